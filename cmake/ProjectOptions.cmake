@@ -1,0 +1,26 @@
+# Warnings and sanitizers shared by every target of this project.
+add_library(kc_options INTERFACE)
+target_compile_options(kc_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+if(KC_SANITIZE)
+  set(_kc_san "")
+  foreach(s IN LISTS KC_SANITIZE)
+    list(APPEND _kc_san "-fsanitize=${s}")
+  endforeach()
+  target_compile_options(kc_options INTERFACE ${_kc_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(kc_options INTERFACE ${_kc_san})
+endif()
+
+# Adds a library of one layer: every source below DIR, headers found from DIR.
+function(kc_layer_library name dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT _srcs)
+    # A layer may have only headers while it is young.
+    set(_empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${_empty} "")
+    set(_srcs ${_empty})
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${dir})
+  target_link_libraries(${name} PRIVATE kc_options)
+endfunction()

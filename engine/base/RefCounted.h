@@ -1,0 +1,42 @@
+#pragma once
+// Reference-counted object base. A new object has a count of 1; autorelease
+// hands that reference to the release pool, drained at the end of each frame.
+
+#include <cstddef>
+
+namespace engine {
+
+class RefCounted {
+public:
+    RefCounted();
+    RefCounted(const RefCounted&) = delete;
+    RefCounted& operator=(const RefCounted&) = delete;
+    virtual ~RefCounted();
+
+    void retain();
+    // Drops one reference; the object is deleted when none is left.
+    void release();
+    // Gives one reference to the current release pool. Returns this.
+    RefCounted* autorelease();
+    unsigned int getReferenceCount() const { return referenceCount_; }
+
+    // Objects alive in the process: lets a test check that nothing leaked.
+    static std::size_t liveObjectCount();
+
+private:
+    unsigned int referenceCount_;
+};
+
+// create() helper: new, init(args...), autorelease; null when init fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+}  // namespace engine
