@@ -1,0 +1,162 @@
+#include "Constants/ValueMapUtils.h"
+
+#include <algorithm>
+
+#include "Constants/CommonUtils.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+// The value under the key, or null when the key is absent.
+const Value* find(const ValueMap& map, const std::string& key) {
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+template <typename T, typename Convert>
+std::vector<T> convertPieces(const std::string& text, const std::string& separator, Convert convert) {
+    std::vector<T> out;
+    for (const std::string& piece : string_split(text, separator)) out.push_back(convert(Value(piece)));
+    return out;
+}
+
+}  // namespace
+
+bool valuemap_contains_key(const ValueMap& map, const std::string& key) { return map.count(key) > 0; }
+
+bool containsKey(const ValueMap& map, const std::string& key) { return valuemap_contains_key(map, key); }
+
+Value valuemap_safe_get(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    return value ? *value : Value();
+}
+
+int valuemap_safe_get_int(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    return value ? value->asInt() : 0;
+}
+
+bool try_get_bool_value(const ValueMap& map, const std::string& key, bool defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value->asBool() : defaultValue;
+}
+
+int try_get_int_value(const ValueMap& map, const std::string& key, int defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value->asInt() : defaultValue;
+}
+
+long try_get_long_value(const ValueMap& map, const std::string& key, long defaultValue) {
+    const Value* value = find(map, key);
+    return value ? static_cast<long>(value->asLong()) : defaultValue;
+}
+
+int64_t try_get_longlong_value(const ValueMap& map, const std::string& key, int64_t defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value->asInt64() : defaultValue;
+}
+
+double try_get_double_value(const ValueMap& map, const std::string& key, double defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value->asDouble() : defaultValue;
+}
+
+std::string try_get_string_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value->asString() : defaultValue;
+}
+
+bool isBaseType(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    return value && !value->isContainer();
+}
+
+bool isValueVector(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    return value && value->getType() == Value::Type::VECTOR;
+}
+
+bool isValueMap(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    return value && value->getType() == Value::Type::MAP;
+}
+
+const ValueMap& try_get_value_map(const ValueMap& map, const std::string& key, const ValueMap& defaultValue) {
+    const Value* value = find(map, key);
+    return value && value->getType() == Value::Type::MAP ? value->asValueMap() : defaultValue;
+}
+
+const ValueVector& try_get_value_vector(const ValueMap& map, const std::string& key,
+                                        const ValueVector& defaultValue) {
+    const Value* value = find(map, key);
+    return value && value->getType() == Value::Type::VECTOR ? value->asValueVector() : defaultValue;
+}
+
+std::vector<int> toIntVector(const ValueVector& list) {
+    std::vector<int> out;
+    out.reserve(list.size());
+    for (const Value& element : list) out.push_back(element.asInt());
+    return out;
+}
+
+std::vector<int> toIntVector(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    if (value == nullptr) return {};
+    if (!value->isContainer()) return getIntVectorFromString(value->asString(), "|");
+    if (value->getType() == Value::Type::VECTOR) return toIntVector(value->asValueVector());
+    return {};
+}
+
+std::vector<double> toDoubleVector(const ValueVector& list) {
+    std::vector<double> out;
+    out.reserve(list.size());
+    for (const Value& element : list) out.push_back(element.asDouble());
+    return out;
+}
+
+std::vector<double> toDoubleVector(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    if (value == nullptr) return {};
+    if (!value->isContainer()) return getDoubleVectorFromString(value->asString(), "|");
+    if (value->getType() == Value::Type::VECTOR) return toDoubleVector(value->asValueVector());
+    return {};
+}
+
+void forEachValueMapVector(const ValueVector& list, const ValueMapCallback& callback) {
+    if (!callback) return;
+    for (const Value& element : list) {
+        if (element.getType() == Value::Type::MAP) callback(element.asValueMap());
+    }
+}
+
+void forEachValueMapVector(const ValueMap& map, const std::string& key, const ValueMapCallback& callback) {
+    const Value* value = find(map, key);
+    if (value && value->getType() == Value::Type::VECTOR) forEachValueMapVector(value->asValueVector(), callback);
+}
+
+bool vector_contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool vector_contains(const std::vector<std::string>& values, const std::string& value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+std::vector<int> getIntVectorFromString(const std::string& text, const std::string& separator) {
+    return convertPieces<int>(text, separator, [](const Value& v) { return v.asInt(); });
+}
+
+std::vector<float> getFloatVectorFromString(const std::string& text, const std::string& separator) {
+    return convertPieces<float>(text, separator, [](const Value& v) { return v.asFloat(); });
+}
+
+std::vector<double> getDoubleVectorFromString(const std::string& text, const std::string& separator) {
+    return convertPieces<double>(text, separator, [](const Value& v) { return v.asDouble(); });
+}
+
+std::vector<std::string> getStringVectorFromString(const std::string& text, const std::string& separator) {
+    return string_split(text, separator);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Readers of value maps: key tests, scalar reads with defaults, containers under a
+// key, lists given as "|"-texts or as value lists, and texts split into vectors.
+// Stateless; never lock or throw.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+
+bool valuemap_contains_key(const engine::ValueMap& map, const std::string& key);
+bool containsKey(const engine::ValueMap& map, const std::string& key);
+// A copy of the value, or null when the key is absent.
+engine::Value valuemap_safe_get(const engine::ValueMap& map, const std::string& key);
+int valuemap_safe_get_int(const engine::ValueMap& map, const std::string& key);
+
+// A present key is converted whatever its kind; the default only for an absent key.
+bool try_get_bool_value(const engine::ValueMap& map, const std::string& key, bool defaultValue);
+int try_get_int_value(const engine::ValueMap& map, const std::string& key, int defaultValue);
+// The phone's 32-bit long conversion.
+long try_get_long_value(const engine::ValueMap& map, const std::string& key, long defaultValue);
+int64_t try_get_longlong_value(const engine::ValueMap& map, const std::string& key, int64_t defaultValue);
+double try_get_double_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
+std::string try_get_string_value(const engine::ValueMap& map, const std::string& key,
+                                 const std::string& defaultValue);
+
+// Null counts as a base value.
+bool isBaseType(const engine::ValueMap& map, const std::string& key);
+bool isValueVector(const engine::ValueMap& map, const std::string& key);
+bool isValueMap(const engine::ValueMap& map, const std::string& key);
+
+// References into the map, or to the caller's default when the key is absent or of
+// another kind: the default must outlive the use of the result.
+const engine::ValueMap& try_get_value_map(const engine::ValueMap& map, const std::string& key,
+                                          const engine::ValueMap& defaultValue);
+const engine::ValueVector& try_get_value_vector(const engine::ValueMap& map, const std::string& key,
+                                                const engine::ValueVector& defaultValue);
+
+std::vector<int> toIntVector(const engine::ValueVector& list);
+// A base value is read as a "|"-separated text, a list element by element; anything
+// else gives an empty vector.
+std::vector<int> toIntVector(const engine::ValueMap& map, const std::string& key);
+std::vector<double> toDoubleVector(const engine::ValueVector& list);
+std::vector<double> toDoubleVector(const engine::ValueMap& map, const std::string& key);
+
+using ValueMapCallback = std::function<void(const engine::ValueMap&)>;
+// Calls the callback for each element that is a value map, in order.
+void forEachValueMapVector(const engine::ValueVector& list, const ValueMapCallback& callback);
+void forEachValueMapVector(const engine::ValueMap& map, const std::string& key, const ValueMapCallback& callback);
+
+bool vector_contains(const std::vector<int>& values, int value);
+bool vector_contains(const std::vector<std::string>& values, const std::string& value);
+
+// Split at every separator, empty pieces kept, each piece converted.
+std::vector<int> getIntVectorFromString(const std::string& text, const std::string& separator);
+std::vector<float> getFloatVectorFromString(const std::string& text, const std::string& separator);
+std::vector<double> getDoubleVectorFromString(const std::string& text, const std::string& separator);
+std::vector<std::string> getStringVectorFromString(const std::string& text, const std::string& separator);

@@ -1,0 +1,40 @@
+#pragma once
+// Plain 2D geometry: a point, a size and a rectangle (origin and size).
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    Vec2() = default;
+    Vec2(float xValue, float yValue) : x(xValue), y(yValue) {}
+
+    bool operator==(const Vec2& other) const;
+    bool operator!=(const Vec2& other) const { return !(*this == other); }
+};
+
+struct Size {
+    float width = 0.0f;
+    float height = 0.0f;
+
+    Size() = default;
+    Size(float w, float h) : width(w), height(h) {}
+
+    bool operator==(const Size& other) const;
+    bool operator!=(const Size& other) const { return !(*this == other); }
+};
+
+struct Rect {
+    Vec2 origin;
+    Size size;
+
+    Rect() = default;
+    Rect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
+    Rect(const Vec2& o, const Size& s) : origin(o), size(s) {}
+
+    bool operator==(const Rect& other) const;
+    bool operator!=(const Rect& other) const { return !(*this == other); }
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "core/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <limits>
+
+namespace engine {
+namespace {
+
+std::atomic<bool> g_manual{false};
+std::atomic<int64_t> g_manualMicros{0};
+
+int64_t saturatingMul(int64_t a, int64_t b) {
+    int64_t out = 0;
+    if (__builtin_mul_overflow(a, b, &out)) {
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return out;
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t out = 0;
+    if (__builtin_add_overflow(a, b, &out)) {
+        return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return out;
+}
+
+// Floor division, so a time before the epoch still reads as whole past milliseconds.
+int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+}  // namespace
+
+int64_t Clock::nowMicros() {
+    if (g_manual.load(std::memory_order_acquire)) return g_manualMicros.load(std::memory_order_acquire);
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t Clock::nowMillis() { return floorDiv(nowMicros(), 1000); }
+
+void Clock::useManualClock(int64_t startMs) {
+    g_manualMicros.store(saturatingMul(startMs, 1000), std::memory_order_release);
+    g_manual.store(true, std::memory_order_release);
+}
+
+void Clock::useSystemClock() { g_manual.store(false, std::memory_order_release); }
+
+bool Clock::isManual() { return g_manual.load(std::memory_order_acquire); }
+
+void Clock::advance(int64_t ms) { advanceMicros(saturatingMul(ms, 1000)); }
+
+void Clock::advanceMicros(int64_t micros) {
+    if (!isManual()) return;
+    int64_t current = g_manualMicros.load(std::memory_order_acquire);
+    while (!g_manualMicros.compare_exchange_weak(current, saturatingAdd(current, micros),
+                                                 std::memory_order_acq_rel)) {
+    }
+}
+
+void Clock::setMillis(int64_t ms) { setMicros(saturatingMul(ms, 1000)); }
+
+void Clock::setMicros(int64_t micros) {
+    if (!isManual()) return;
+    g_manualMicros.store(micros, std::memory_order_release);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The headless GL view: a named drawing surface of a given frame size (pixels)
+// with a design resolution. Nothing is drawn; the view keeps the sizes the
+// system reads and the keyboard state.
+
+#include <string>
+
+#include "base/RefCounted.h"
+
+namespace engine {
+
+// Sizes and points of the view, in frame pixels or design points.
+struct ViewSize {
+    float width = 0;
+    float height = 0;
+    bool operator==(const ViewSize& o) const { return width == o.width && height == o.height; }
+};
+struct ViewPoint {
+    float x = 0;
+    float y = 0;
+    bool operator==(const ViewPoint& o) const { return x == o.x && y == o.y; }
+};
+
+enum class ResolutionPolicy {
+    ExactFit,     // the design size fills the frame, each axis scaled on its own
+    FixedWidth,   // the design width is kept; the height follows the frame's aspect
+    FixedHeight,  // the design height is kept; the width follows the frame's aspect
+};
+
+// Colour, depth and stencil bits asked of the drawing surface.
+struct GLContextAttrs {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+    bool operator==(const GLContextAttrs& o) const {
+        return red == o.red && green == o.green && blue == o.blue && alpha == o.alpha && depth == o.depth &&
+               stencil == o.stencil;
+    }
+};
+
+class GlView : public RefCounted {
+public:
+    static constexpr float kDefaultFrameWidth = 640;
+    static constexpr float kDefaultFrameHeight = 1136;
+    static constexpr float kDefaultDpi = 160;
+
+    // Autoreleased view of the default frame size, or of the given one.
+    static GlView* create(const std::string& name);
+    static GlView* create(const std::string& name, float frameWidth, float frameHeight);
+
+    // Attributes of the surface the host creates, recorded for it to read.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+
+    const std::string& getViewName() const { return name_; }
+
+    // A size that is not positive and finite is refused (soft assertion).
+    void setFrameSize(float width, float height);
+    ViewSize getFrameSize() const { return frame_; }
+
+    // With FixedWidth the height argument is not used: the visible height is
+    // width x frame height / frame width. Refused when a size it uses is not
+    // positive and finite.
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    ViewSize getDesignResolutionSize() const { return design_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The design-point area the frame shows, and its lower-left corner.
+    ViewSize getVisibleSize() const { return visible_; }
+    ViewPoint getVisibleOrigin() const { return ViewPoint{}; }
+    // Frame pixels per design point.
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+
+    void setDpi(float dpi) { dpi_ = dpi; }
+    float getDpi() const { return dpi_; }
+
+    // The on-screen keyboard, as the system last asked for it.
+    void setIMEKeyboardState(bool open) { keyboardOpen_ = open; }
+    bool isIMEKeyboardOpen() const { return keyboardOpen_; }
+    void setKeepKeyboardOpen(bool keep) { keepKeyboardOpen_ = keep; }
+    bool isKeepKeyboardOpen() const { return keepKeyboardOpen_; }
+
+    bool isOpenGLReady() const { return true; }
+
+private:
+    GlView(const std::string& name, float frameWidth, float frameHeight);
+    void updateDesignResolution();
+
+    std::string name_;
+    ViewSize frame_;
+    ViewSize design_;
+    ViewSize visible_;
+    ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    float dpi_ = kDefaultDpi;
+    bool keyboardOpen_ = false;
+    bool keepKeyboardOpen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Named notifications, delivered synchronously on the posting thread to the
+// observers of that name in registration order. Meant for the GL thread: a
+// post from another thread logs a soft assertion and is still delivered.
+//
+// An observer's callback receives the post's object pointer, which the centre
+// never dereferences (the system passes the address of a value map or Value
+// that lives for the post). An observer registered with a non-null sender
+// receives only posts whose object is that sender.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using NotificationCallback = std::function<void(void* object)>;
+
+class NotificationCenter {
+public:
+    static NotificationCenter& getInstance();
+
+    NotificationCenter() = default;
+    NotificationCenter(const NotificationCenter&) = delete;
+    NotificationCenter& operator=(const NotificationCenter&) = delete;
+
+    // One registration per target and name: a second add is ignored (false).
+    bool addObserver(void* target, NotificationCallback callback, const std::string& name, void* sender = nullptr);
+    // Removed during a delivery, an observer is not called later in it.
+    void removeObserver(const void* target, const std::string& name);
+    void removeAllObservers(const void* target);
+    bool hasObserver(const void* target, const std::string& name) const;
+
+    // Observers added during a delivery wait for the next post.
+    void postNotification(const std::string& name);
+    void postNotification(const std::string& name, void* object);
+
+    // Drops every observer.
+    void reset();
+
+private:
+    struct Observer {
+        const void* target;
+        std::string name;
+        void* sender;
+        NotificationCallback callback;
+        bool removed = false;
+    };
+
+    std::vector<std::shared_ptr<Observer>> observers_;
+};
+
+}  // namespace engine

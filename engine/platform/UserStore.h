@@ -1,0 +1,72 @@
+#pragma once
+// The key-value user store: values live in memory as texts and reach the file
+// "UserStore.txt" in the writable folder only on flush(), which writes a new
+// file and renames it over the old one, so a crash never leaves half a store.
+// The file is read on first use. Keys and values may hold any bytes. Safe to
+// call from any thread.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+class UserStore {
+public:
+    static constexpr const char* kFileName = "UserStore.txt";
+
+    static UserStore& getInstance();
+
+    UserStore(const UserStore&) = delete;
+    UserStore& operator=(const UserStore&) = delete;
+
+    // Getters answer the default when the key is absent. A stored text is read
+    // by its leading number; a boolean is "true"/"false" or a number (true when
+    // not 0).
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    int64_t getInt64ForKey(const std::string& key, int64_t defaultValue = 0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = std::string());
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
+    bool hasKey(const std::string& key);
+
+    // Setters change memory only; flush() makes them durable.
+    void setIntegerForKey(const std::string& key, int value);
+    void setInt64ForKey(const std::string& key, int64_t value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setDoubleForKey(const std::string& key, double value);
+    void deleteValueForKey(const std::string& key);
+
+    // Writes the whole store; false (with an error line) when the file could not
+    // be written, in which case the old file stays as it was.
+    bool flush();
+
+    // The file the store reads and writes (in the writable folder).
+    std::string getFilePath();
+
+    // Forgets every value in memory without touching the file; the next use
+    // reads the file again. Run by the engine's reset.
+    void resetForTests();
+
+    // The file form, exposed for the store's own tests.
+    static std::string serialize(const std::map<std::string, std::string>& entries);
+    static bool parse(const std::string& text, std::map<std::string, std::string>& entries);
+
+private:
+    UserStore();
+    ~UserStore() = default;
+
+    // Both need mutex_ held.
+    void ensureLoaded();
+    const std::string* find(const std::string& key);
+    void put(const std::string& key, std::string value);
+
+    std::mutex mutex_;
+    bool loaded_ = false;
+    std::string path_;
+    std::map<std::string, std::string> entries_;
+};
+
+}  // namespace engine

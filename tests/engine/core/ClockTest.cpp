@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "core/Clock.h"
+
+using engine::Clock;
+
+TEST(ClockTest, SystemClockIsTheTimeOfDay) {
+    EXPECT_FALSE(Clock::isManual());
+    using namespace std::chrono;
+    const int64_t before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t now = Clock::nowMillis();
+    const int64_t after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
+    Clock::advance(100000);  // ignored on the system clock
+    EXPECT_LE(Clock::nowMillis(), duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+TEST(ClockTest, ManualClockMovesOnlyWhenTold) {
+    Clock::useManualClock(1700000000123);
+    EXPECT_EQ(Clock::nowMillis(), 1700000000123);
+    EXPECT_EQ(Clock::nowMicros(), 1700000000123000);
+    Clock::advanceMicros(1999);  // whole milliseconds only
+    EXPECT_EQ(Clock::nowMillis(), 1700000000124);
+    Clock::advance(1000);
+    EXPECT_EQ(Clock::nowMicros(), 1700000001124999);
+    Clock::setMillis(-1);
+    Clock::advanceMicros(1);
+    EXPECT_EQ(Clock::nowMillis(), -1);  // floor, as seconds * 1000 + micros / 1000 gives
+    Clock::useSystemClock();
+    EXPECT_GT(Clock::nowMillis(), 1600000000000);
+}
+
+TEST(ClockTest, ExtremeValuesSaturate) {
+    Clock::useManualClock(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(Clock::nowMicros(), std::numeric_limits<int64_t>::max());
+    Clock::advance(5);
+    EXPECT_EQ(Clock::nowMicros(), std::numeric_limits<int64_t>::max());
+    Clock::setMillis(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Clock::nowMicros(), std::numeric_limits<int64_t>::min());
+}
+
+TEST(ClockTest, OtherThreadsReadTheManualClock) {
+    Clock::useManualClock(0);
+    std::atomic<bool> sawLate{false};
+    std::atomic<bool> wentBack{false};
+    std::thread reader([&] {
+        int64_t last = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!sawLate && std::chrono::steady_clock::now() < deadline) {
+            const int64_t t = Clock::nowMillis();
+            if (t < last) wentBack = true;
+            last = t;
+            if (t >= 5000) sawLate = true;
+        }
+    });
+    for (int i = 0; i < 5000; ++i) Clock::advance(1);
+    reader.join();
+    EXPECT_TRUE(sawLate);
+    EXPECT_FALSE(wentBack);
+}

@@ -1,0 +1,276 @@
+#include "platform/UserStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LogCapture.h"
+#include "core/Engine.h"
+#include "platform/FileUtils.h"
+
+using engine::FileUtils;
+using engine::UserStore;
+
+namespace {
+
+UserStore& store() { return UserStore::getInstance(); }
+
+// What a new run of the program would read from the file.
+void forgetMemory() { store().resetForTests(); }
+
+std::vector<std::string> tempFilesBeside(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".tmp.";
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(UserStore, GettersAnswerDefaultsOnAFreshDevice) {
+    EXPECT_EQ(store().getIntegerForKey("pin_code_for_login", -1), -1);
+    EXPECT_EQ(store().getInt64ForKey("big", -5), -5);
+    EXPECT_EQ(store().getStringForKey("name", "none"), "none");
+    EXPECT_TRUE(store().getBoolForKey("flag", true));
+    EXPECT_EQ(store().getDoubleForKey("ratio", 2.5), 2.5);
+    EXPECT_FALSE(store().hasKey("name"));
+    EXPECT_FALSE(FileUtils::getInstance().isFileExist(store().getFilePath()));
+}
+
+TEST(UserStore, ValuesStayInMemoryUntilFlushThenSurviveANewRun) {
+    const int64_t big = std::numeric_limits<int64_t>::min();
+    store().setIntegerForKey("int", -42);
+    store().setInt64ForKey("int64", big);
+    store().setStringForKey("text", "hello");
+    store().setBoolForKey("yes", true);
+    store().setBoolForKey("no", false);
+    store().setDoubleForKey("double", 0.1);
+    store().setStringForKey("gone", "x");
+    EXPECT_EQ(store().getIntegerForKey("int"), -42);
+    EXPECT_FALSE(FileUtils::getInstance().isFileExist(store().getFilePath()));
+    ASSERT_TRUE(store().flush());
+    store().deleteValueForKey("gone");
+    ASSERT_TRUE(store().flush());
+    // Not flushed: lost with the run.
+    store().setIntegerForKey("int", 5);
+
+    forgetMemory();
+    EXPECT_EQ(store().getIntegerForKey("int"), -42);
+    EXPECT_EQ(store().getInt64ForKey("int64"), big);
+    EXPECT_EQ(store().getStringForKey("text"), "hello");
+    EXPECT_TRUE(store().getBoolForKey("yes", false));
+    EXPECT_FALSE(store().getBoolForKey("no", true));
+    EXPECT_EQ(store().getDoubleForKey("double"), 0.1);
+    EXPECT_FALSE(store().hasKey("gone"));
+}
+
+TEST(UserStore, TextsReadAsNumbersAndBooleansByTheirLeadingNumber) {
+    struct Case {
+        const char* stored;
+        int asInt;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {"12abc", 12, true}, {"1", 1, true},   {"0", 0, false},    {"true", 0, true},
+        {"false", 0, false}, {"", 0, false},   {"-7", -7, true},   {"0.5", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store().setStringForKey("k", c.stored);
+        EXPECT_EQ(store().getIntegerForKey("k", 99), c.asInt);
+        EXPECT_EQ(store().getBoolForKey("k", !c.asBool), c.asBool);
+    }
+}
+
+TEST(UserStore, KeysAndValuesWithAnyBytesComeBackFromTheFile) {
+    const std::vector<std::string> texts = {
+        "",
+        "tab\there",
+        "new\nline\r\n",
+        "back\\slash \\x41 \\\\",
+        std::string("nul\0inside", 10),
+        "\x01\x1f\x7f\xff",
+        "end 0",
+        "engine-user-store 1",
+        "utf-8 \xc3\xa9\xe2\x82\xac",
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        store().setStringForKey(texts[i], texts[texts.size() - 1 - i] + std::to_string(i));
+    }
+    ASSERT_TRUE(store().flush());
+    forgetMemory();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store().getStringForKey(texts[i], "?"), texts[texts.size() - 1 - i] + std::to_string(i));
+    }
+}
+
+TEST(UserStore, EveryCutOffOrAlteredFileIsRefused) {
+    const std::map<std::string, std::string> entries = {{"a", "1"}, {"b\n", "two\\"}, {"c", ""}};
+    const std::string whole = UserStore::serialize(entries);
+    std::map<std::string, std::string> read;
+    ASSERT_TRUE(UserStore::parse(whole, read));
+    EXPECT_EQ(read, entries);
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_FALSE(UserStore::parse(whole.substr(0, cut), read));
+        EXPECT_TRUE(read.empty());
+    }
+    const std::string altered[] = {
+        whole + "x",
+        "engine-user-store 2\nend 0\n",
+        "engine-user-store 1\na\t1\nend 2\n",
+        "engine-user-store 1\na\\q\t1\nend 1\n",
+        "engine-user-store 1\na\\x4\t1\nend 1\n",
+        "engine-user-store 1\na\t\r\nend 1\n",
+        "engine-user-store 1\nno tab\nend 1\n",
+    };
+    for (const std::string& text : altered) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(UserStore::parse(text, read));
+    }
+}
+
+TEST(UserStore, CorruptFileLoadsEmptyWithAnErrorAndTheNextFlushReplacesIt) {
+    const std::string path = store().getFilePath();
+    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("<garbage>\x01\x02", path));
+    forgetMemory();
+    {
+        LogCapture log;
+        EXPECT_EQ(store().getStringForKey("anything", "default"), "default");
+        EXPECT_EQ(log.errorCount(), 1u);
+        EXPECT_TRUE(log.contains(path));
+    }
+    store().setStringForKey("fresh", "value");
+    ASSERT_TRUE(store().flush());
+    forgetMemory();
+    LogCapture log;
+    EXPECT_EQ(store().getStringForKey("fresh"), "value");
+    EXPECT_EQ(log.errorCount(), 0u);
+}
+
+// A flush killed half way (SIGKILL while the new file is partly written) or one
+// whose write fails (file size limit, like a full disk) leaves the old store
+// whole: it reads back as before and the next flush works.
+TEST(UserStore, AnInterruptedFlushLeavesTheOldStoreWhole) {
+    enum class Interruption { KilledMidWrite, WriteFails };
+    for (Interruption how : {Interruption::KilledMidWrite, Interruption::WriteFails}) {
+        SCOPED_TRACE(how == Interruption::KilledMidWrite ? "killed mid-write" : "write fails");
+        engine::Engine::reset();
+        store().setStringForKey("old", "whole");
+        store().setIntegerForKey("count", 7);
+        ASSERT_TRUE(store().flush());
+        const std::string path = store().getFilePath();
+        const std::string before = FileUtils::getInstance().getStringFromFile(path);
+        ASSERT_FALSE(before.empty());
+
+        constexpr rlim_t kLimit = 64 * 1024;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            store().setStringForKey("big", std::string(1024 * 1024, 'x'));
+            struct rlimit noCore = {0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            // Past the limit the kernel raises SIGXFSZ: either it kills the
+            // child there, in the middle of the write, or the write fails.
+            if (how == Interruption::KilledMidWrite) {
+                ::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+            } else {
+                ::signal(SIGXFSZ, SIG_IGN);
+            }
+            struct rlimit fileSize = {kLimit, kLimit};
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+            LogCapture quiet;
+            ::_exit(store().flush() ? 0 : 3);
+        }
+
+        int status = 0;
+        pid_t done = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (done == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "the child did not finish";
+        }
+
+        const std::vector<std::string> temps = tempFilesBeside(path);
+        if (how == Interruption::KilledMidWrite) {
+            ASSERT_TRUE(WIFSIGNALED(status));
+            EXPECT_EQ(WTERMSIG(status), SIGKILL);
+            // The half-written new file is still there, cut at the limit.
+            ASSERT_EQ(temps.size(), 1u);
+            EXPECT_EQ(std::filesystem::file_size(temps[0]), kLimit);
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 3);
+            EXPECT_TRUE(temps.empty());
+        }
+
+        EXPECT_EQ(FileUtils::getInstance().getStringFromFile(path), before);
+        forgetMemory();
+        {
+            LogCapture log;
+            EXPECT_EQ(store().getStringForKey("old"), "whole");
+            EXPECT_EQ(store().getIntegerForKey("count"), 7);
+            EXPECT_FALSE(store().hasKey("big"));
+            EXPECT_EQ(log.errorCount(), 0u);
+        }
+
+        store().setStringForKey("after", "crash");
+        ASSERT_TRUE(store().flush());
+        forgetMemory();
+        EXPECT_EQ(store().getStringForKey("after"), "crash");
+        EXPECT_EQ(store().getStringForKey("old"), "whole");
+    }
+}
+
+TEST(UserStore, SettersAndFlushesFromManyThreadsKeepEveryValue) {
+    constexpr int kThreads = 4;
+    constexpr int kKeys = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int k = 0; k < kKeys; ++k) {
+                const std::string key = "t" + std::to_string(t) + "_" + std::to_string(k);
+                store().setIntegerForKey(key, t * 1000 + k);
+                store().getIntegerForKey(key);
+                if (k % 10 == 0) store().flush();
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    ASSERT_TRUE(store().flush());
+    forgetMemory();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int k = 0; k < kKeys; ++k) {
+            EXPECT_EQ(store().getIntegerForKey("t" + std::to_string(t) + "_" + std::to_string(k), -1), t * 1000 + k);
+        }
+    }
+}
+
+TEST(UserStore, EngineResetEmptiesTheStoreInMemoryAndMovesToAFreshFolder) {
+    store().setStringForKey("k", "v");
+    ASSERT_TRUE(store().flush());
+    const std::string oldPath = store().getFilePath();
+    engine::Engine::reset();
+    EXPECT_FALSE(store().hasKey("k"));
+    EXPECT_NE(store().getFilePath(), oldPath);
+}
