@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 
 namespace {
@@ -141,4 +142,9 @@ float caculatePercent(int64_t score, int64_t t1, int64_t t2, int64_t t3) {
     if (score < t2) return stageFill(score, t1, t2) / 3.0f + 0.33333334f;
     if (score < t3) return stageFill(score, t2, t3) / 3.0f + 0.6666667f;
     return 1.0f;
+}
+
+engine::Value getConfigValueFromJsonFile(const std::string& name) {
+    return RapidJSONUtil::getValueFromJsonFile(
+        JsonFileCandidates{{"/json/" + name + ".yy", true}, {"config/" + name + ".yy", false}});
 }

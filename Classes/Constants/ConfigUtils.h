@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Value.h"
+
 // The patterns the parsers scan for, left to right.
 inline constexpr const char* INT_VECTOR_PATTERN = "(\\-?\\d+)";
 inline constexpr const char* FLOAT_VECTOR_PATTERN = "([^\\||^\\;|^\\:]+)";
@@ -24,3 +26,8 @@ int getEventPhrase(int64_t score, int64_t t1, int64_t t2, int64_t t3);
 // Fill of a three-part progress bar, each third one stage; 1 from t3 on. Never NaN
 // or infinite: a stage of no width counts as full once reached, empty before.
 float caculatePercent(int64_t score, int64_t t1, int64_t t2, int64_t t3);
+
+// The data file "/json/<name>.yy" of the writable folder, else "config/<name>.yy"
+// through the search paths (each also tried as ".json"); null when neither is
+// found or the file found does not parse.
+engine::Value getConfigValueFromJsonFile(const std::string& name);

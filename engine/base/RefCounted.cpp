@@ -15,13 +15,13 @@ RefCounted::RefCounted() : referenceCount_(1) { ++g_liveObjects; }
 RefCounted::~RefCounted() { --g_liveObjects; }
 
 void RefCounted::retain() {
-    ENGINE_CHECK(referenceCount_ > 0, "retain of a released object");
-    ++referenceCount_;
+    ENGINE_CHECK(referenceCount_.load() > 0, "retain of a released object");
+    referenceCount_.fetch_add(1);
 }
 
 void RefCounted::release() {
-    if (!ENGINE_CHECK(referenceCount_ > 0, "release of a released object")) return;
-    if (--referenceCount_ == 0) delete this;
+    if (!ENGINE_CHECK(referenceCount_.load() > 0, "release of a released object")) return;
+    if (referenceCount_.fetch_sub(1) == 1) delete this;
 }
 
 RefCounted* RefCounted::autorelease() {

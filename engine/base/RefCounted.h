@@ -2,6 +2,7 @@
 // Reference-counted object base. A new object has a count of 1; autorelease
 // hands that reference to the release pool, drained at the end of each frame.
 
+#include <atomic>
 #include <cstddef>
 
 namespace engine {
@@ -18,13 +19,14 @@ public:
     void release();
     // Gives one reference to the current release pool. Returns this.
     RefCounted* autorelease();
-    unsigned int getReferenceCount() const { return referenceCount_; }
+    unsigned int getReferenceCount() const { return referenceCount_.load(); }
 
     // Objects alive in the process: lets a test check that nothing leaked.
     static std::size_t liveObjectCount();
 
 private:
-    unsigned int referenceCount_;
+    // Atomic: worker threads may retain and release objects that the GL thread also holds.
+    std::atomic<unsigned int> referenceCount_;
 };
 
 // create() helper: new, init(args...), autorelease; null when init fails.

@@ -1,0 +1,198 @@
+#include "Plugin/AsyncTaskManager.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "base/Log.h"
+#include "core/Engine.h"
+
+namespace {
+
+constexpr const char* kLoadingInitStarted = "ui_loading_init_started";
+
+std::once_flag& onceFlag() {
+    static std::once_flag flag;
+    return flag;
+}
+
+// First touched in initInstance after the singletons the events call, so it
+// is destroyed before them at exit.
+std::unique_ptr<AsyncTaskManager>& holder() {
+    static std::unique_ptr<AsyncTaskManager> instance;
+    return instance;
+}
+
+std::mutex& loaderMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::function<void()>& configLoader() {
+    static std::function<void()> loader;
+    return loader;
+}
+
+void logLogicError(const std::logic_error& e) { engine::Log::error("AsyncTaskManager logic error %s", e.what()); }
+void logError(const std::exception& e) { engine::Log::error("AsyncTaskManager error %s", e.what()); }
+
+std::chrono::milliseconds remaining(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? left : std::chrono::milliseconds(0);
+}
+
+// Makes a queue with one repeating event and its detached loop thread.
+template <typename Method>
+void startQueue(std::shared_ptr<AsyncTimerQueue>& queue, std::shared_ptr<std::thread>& thread, int intervalMs,
+                Method method, AsyncTaskManager* manager) {
+    if (queue) return;
+    std::shared_ptr<AsyncTimerQueue> made = AsyncTimerQueue::make();
+    auto loop = std::make_shared<std::thread>(made->startLoopThread());
+    made->create(intervalMs, true, method, manager);
+    loop->detach();
+    queue = std::move(made);
+    thread = std::move(loop);
+}
+
+}  // namespace
+
+AsyncTaskManager* AsyncTaskManager::getInstance() {
+    std::call_once(onceFlag(), &AsyncTaskManager::initInstance);
+    return holder().get();
+}
+
+void AsyncTaskManager::initInstance() {
+    // Made before the manager, so they outlive its threads at exit (the
+    // game-server client is never destroyed).
+    ThreadNotificationCenter::getInstance();
+    MTNotificationQueue::getInstance();
+    {
+        std::lock_guard<std::mutex> lock(loaderMutex());
+        configLoader();
+    }
+
+    AsyncTaskManager* manager = new (std::nothrow) AsyncTaskManager();
+    if (manager == nullptr) return;
+    holder().reset(manager);
+    manager->init();
+    engine::Engine::addResetHook([] {
+        if (AsyncTaskManager* m = holder().get()) m->shutdown();
+    });
+}
+
+AsyncTaskManager::~AsyncTaskManager() {
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        centre->removeObserver(this, kLoadingInitStarted);
+    }
+    shutdown();
+}
+
+bool AsyncTaskManager::init() {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(updateMutex_);
+        startQueue(updateQueue_, updateThread_, kUpdateIntervalMs, &AsyncTaskManager::update, this);
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+        startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
+                   &AsyncTaskManager::updateThreadNotification, this);
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        // Exactly one registration, also when init runs again after a stop.
+        centre->removeObserver(this, kLoadingInitStarted);
+        centre->addObserver(this, thread_notification_selector(&AsyncTaskManager::onLoadingInitStarted),
+                            kLoadingInitStarted);
+    }
+    return true;
+}
+
+void AsyncTaskManager::update() {
+    if (SFSClient* client = SFSClient::getInstance()) client->update();
+}
+
+void AsyncTaskManager::updateThreadNotification() {
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) queue->postNotifications();
+}
+
+void AsyncTaskManager::loadConfig() {
+    std::function<void()> loader;
+    {
+        std::lock_guard<std::mutex> lock(loaderMutex());
+        loader = configLoader();
+    }
+    if (loader) loader();
+}
+
+void AsyncTaskManager::onLoadingInitStarted(void*) {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+        if (notificationQueue_) {
+            notificationQueue_->create(kLoadConfigIntervalMs, false, &AsyncTaskManager::loadConfig, this);
+        }
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+bool AsyncTaskManager::shutdown(std::chrono::milliseconds bound) {
+    std::shared_ptr<AsyncTimerQueue> update;
+    std::shared_ptr<AsyncTimerQueue> notification;
+    {
+        std::lock_guard<std::recursive_mutex> lock(updateMutex_);
+        update = std::move(updateQueue_);
+        updateQueue_.reset();
+        updateThread_.reset();
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+        notification = std::move(notificationQueue_);
+        notificationQueue_.reset();
+        notificationThread_.reset();
+    }
+    if (update) update->shutdown();
+    if (notification) notification->shutdown();
+
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    bool finished = true;
+    if (update && !update->waitUntilFinished(remaining(deadline))) finished = false;
+    if (notification && !notification->waitUntilFinished(remaining(deadline))) finished = false;
+    if (!finished) {
+        engine::Log::error("AsyncTaskManager error timer threads still running after %lld ms",
+                           static_cast<long long>(bound.count()));
+    }
+    return finished;
+}
+
+bool AsyncTaskManager::isRunning() const {
+    std::lock_guard<std::recursive_mutex> a(updateMutex_);
+    std::lock_guard<std::recursive_mutex> b(notificationMutex_);
+    return updateQueue_ != nullptr && notificationQueue_ != nullptr;
+}
+
+void AsyncTaskManager::setConfigLoader(std::function<void()> loader) {
+    std::lock_guard<std::mutex> lock(loaderMutex());
+    configLoader() = std::move(loader);
+}
+
+std::shared_ptr<AsyncTimerQueue> AsyncTaskManager::getUpdateQueue() const {
+    std::lock_guard<std::recursive_mutex> lock(updateMutex_);
+    return updateQueue_;
+}
+
+std::shared_ptr<AsyncTimerQueue> AsyncTaskManager::getNotificationQueue() const {
+    std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+    return notificationQueue_;
+}

@@ -1,0 +1,211 @@
+#include "Plugin/AsyncTimerQueue.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+namespace {
+
+// The queue whose event the current thread runs, if any.
+thread_local const AsyncTimerQueue* tl_eventQueue = nullptr;
+
+}  // namespace
+
+bool AsyncTimerQueue::CompareTimeout::operator()(const EventTable::value_type& a,
+                                                 const EventTable::value_type& b) const {
+    return a.second.front().timeout < b.second.front().timeout;
+}
+
+bool AsyncTimerQueue::CompareNextRun::operator()(const EventTable::value_type& a,
+                                                 const EventTable::value_type& b) const {
+    return a.second.front().nextRun < b.second.front().nextRun;
+}
+
+std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() {
+    return std::shared_ptr<AsyncTimerQueue>(new AsyncTimerQueue());
+}
+
+AsyncTimerQueue::AsyncTimerQueue() : startTime_(std::chrono::steady_clock::now()), events_(10) {}
+
+AsyncTimerQueue::~AsyncTimerQueue() {
+    if (!stopped_.load()) shutdown();
+}
+
+int64_t AsyncTimerQueue::elapsedMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_)
+        .count();
+}
+
+int AsyncTimerQueue::create(int intervalMs, bool repeat, std::function<void()> task) {
+    if (!task) return 0;
+    // A zero or negative interval would spin the loop.
+    const int interval = std::max(intervalMs, 1);
+
+    std::lock_guard<std::mutex> table(tableMutex_);
+    const int id = nextId_++;
+    const int oldTimeout = currentTimeout_;
+
+    Event event;
+    event.id = id;
+    event.timeout = interval;
+    event.nextRun = interval;
+    event.repeat = repeat;
+    event.task = std::move(task);
+    events_[interval].push_back(std::move(event));
+
+    if (oldTimeout == 0) {
+        currentTimeout_ = interval;
+    } else {
+        currentTimeout_ = std::min_element(events_.begin(), events_.end(), CompareTimeout())->first;
+        if (interval < oldTimeout) rescheduled_ = true;
+    }
+    waitMs_ = currentTimeout_;
+
+    // Set under idleMutex_ too: the loop tests it under that lock, so the
+    // event is either seen by the test or wakes the wait that follows it.
+    {
+        std::lock_guard<std::mutex> idle(idleMutex_);
+        hasEvents_ = true;
+    }
+    idleCondition_.notify_one();
+    return id;
+}
+
+std::thread AsyncTimerQueue::startLoopThread() {
+    {
+        std::lock_guard<std::mutex> lock(threadsMutex_);
+        ++loopsRunning_;
+    }
+    try {
+        return std::thread([self = shared_from_this()] {
+            self->timerLoop();
+            self->threadFinished(&self->loopsRunning_);
+        });
+    } catch (...) {
+        threadFinished(&loopsRunning_);
+        throw;
+    }
+}
+
+int AsyncTimerQueue::timerLoop() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> idle(idleMutex_);
+            idleCondition_.wait(idle, [this] { return stopped_.load() || hasEvents_; });
+        }
+        if (stopped_.load()) break;
+
+        std::unique_lock<std::mutex> table(tableMutex_);
+        if (events_.empty()) {
+            std::lock_guard<std::mutex> idle(idleMutex_);
+            hasEvents_ = false;
+            continue;
+        }
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs_);
+        timingCondition_.wait_until(table, deadline, [this] { return stopped_.load() || rescheduled_; });
+        // A stopped queue runs no further group.
+        if (stopped_.load()) break;
+
+        if (rescheduled_) {
+            waitMs_ = currentTimeout_ - elapsedMs();
+            if (waitMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs_));
+            rescheduled_ = false;
+        }
+
+        const int64_t elapsed = elapsedMs();
+        auto group = events_.find(currentTimeout_);
+        if (group != events_.end()) {
+            for (auto event = group->second.begin(); event != group->second.end();) {
+                runEventThread(event->task);
+                if (event->repeat) {
+                    event->nextRun = elapsed + event->timeout;
+                    ++event;
+                } else {
+                    event = group->second.erase(event);
+                }
+            }
+            if (group->second.empty()) events_.erase(group);
+        }
+
+        if (!events_.empty()) {
+            auto next = std::min_element(events_.begin(), events_.end(), CompareNextRun());
+            waitMs_ = next->second.front().nextRun - elapsed;
+            if (waitMs_ < 0) {
+                std::fprintf(stderr, "Event delayed : %" PRId64 "(msec)\n", waitMs_);
+                waitMs_ = 0;
+            }
+            currentTimeout_ = next->second.front().timeout;
+        }
+        std::lock_guard<std::mutex> idle(idleMutex_);
+        hasEvents_ = !events_.empty();
+    }
+    std::fprintf(stderr, "Timer loop has been stopped\n");
+    return 0;
+}
+
+void AsyncTimerQueue::runEventThread(const std::function<void()>& task) {
+    {
+        std::lock_guard<std::mutex> lock(threadsMutex_);
+        ++eventThreads_;
+    }
+    try {
+        std::thread([self = shared_from_this(), task]() mutable {
+            tl_eventQueue = self.get();
+            {
+                // The function and what it holds are gone before the thread counts as done.
+                std::function<void()> run = std::move(task);
+                try {
+                    run();
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "Timer event failed: %s\n", e.what());
+                }
+            }
+            tl_eventQueue = nullptr;
+            self->threadFinished(&self->eventThreads_);
+        }).detach();
+    } catch (const std::exception& e) {
+        // This run is skipped; a repeating event is tried again at its next due time.
+        std::fprintf(stderr, "Timer event thread not started: %s\n", e.what());
+        threadFinished(&eventThreads_);
+    }
+}
+
+void AsyncTimerQueue::threadFinished(int* counter) {
+    {
+        std::lock_guard<std::mutex> lock(threadsMutex_);
+        --*counter;
+    }
+    threadsCondition_.notify_all();
+}
+
+void AsyncTimerQueue::shutdown() {
+    stopped_.store(true);
+    // Taking each lock once before waking closes the window between a
+    // waiter's test of the flag and the start of its wait.
+    { std::lock_guard<std::mutex> idle(idleMutex_); }
+    idleCondition_.notify_all();
+    { std::lock_guard<std::mutex> table(tableMutex_); }
+    timingCondition_.notify_all();
+}
+
+bool AsyncTimerQueue::waitUntilFinished(std::chrono::milliseconds bound) {
+    const int own = tl_eventQueue == this ? 1 : 0;
+    std::unique_lock<std::mutex> lock(threadsMutex_);
+    return threadsCondition_.wait_for(lock, bound,
+                                      [this, own] { return loopsRunning_ == 0 && eventThreads_ <= own; });
+}
+
+std::size_t AsyncTimerQueue::eventCount() const {
+    std::lock_guard<std::mutex> table(tableMutex_);
+    std::size_t count = 0;
+    for (const auto& group : events_) count += group.second.size();
+    return count;
+}
+
+int AsyncTimerQueue::runningEventThreads() const {
+    std::lock_guard<std::mutex> lock(threadsMutex_);
+    return eventThreads_;
+}

@@ -1,0 +1,110 @@
+#include "Plugin/ExtensionHandler.h"
+
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/ResponseHandler.h"
+#include "base/Log.h"
+
+namespace {
+
+constexpr const char* kCmdKey = "cmd";
+constexpr const char* kParamsKey = "params";
+
+std::once_flag instanceOnce;
+ExtensionHandler* instance = nullptr;
+
+}  // namespace
+
+ExtensionHandler* ExtensionHandler::getInstance() {
+    std::call_once(instanceOnce, &ExtensionHandler::initInstance);
+    return instance;
+}
+
+void ExtensionHandler::initInstance() {
+    ExtensionHandler* created = new (std::nothrow) ExtensionHandler();
+    if (created != nullptr && created->init()) {
+        instance = created;
+    }
+}
+
+ExtensionHandler::ExtensionHandler() : handlers_(10) {}
+
+ExtensionHandler::~ExtensionHandler() = default;
+
+bool ExtensionHandler::init() { return true; }
+
+void ExtensionHandler::addHandler(const std::string& code, std::shared_ptr<ResponseHandler> handler) {
+    if (code.empty() || !handler) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        handlers_.erase(code);
+        handlers_.emplace(code, std::move(handler));
+    } catch (const std::logic_error& error) {
+        engine::Log::error("ExtensionHandler logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("ExtensionHandler error %s", error.what());
+    }
+}
+
+void ExtensionHandler::removeHandler(const std::string& code) {
+    if (code.empty()) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        handlers_.erase(code);
+    } catch (const std::logic_error& error) {
+        engine::Log::error("ExtensionHandler logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("ExtensionHandler error %s", error.what());
+    }
+}
+
+std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string& code) {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        auto found = handlers_.find(code);
+        if (found != handlers_.end()) {
+            return found->second;
+        }
+    } catch (const std::logic_error& error) {
+        engine::Log::error("ExtensionHandler logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("ExtensionHandler error %s", error.what());
+    }
+    return nullptr;
+}
+
+void ExtensionHandler::handle(const engine::ValueMap& message) {
+    if (message.empty() || !valuemap_contains_key(message, kCmdKey) || !valuemap_contains_key(message, kParamsKey)) {
+        return;
+    }
+    const std::string code = try_get_string_value(message, kCmdKey, "");
+    if (code.empty()) {
+        return;
+    }
+    // The shared reference keeps the handler alive even if it is replaced or
+    // removed while it runs.
+    std::shared_ptr<ResponseHandler> handler = findHandler(code);
+    if (!handler) {
+        return;
+    }
+    static const engine::ValueMap kEmptyParams;
+    const engine::ValueMap& params = try_get_value_map(message, kParamsKey, kEmptyParams);
+    // A throwing handler would unwind into the host's network thread and end
+    // the process: log it and drop the message instead.
+    try {
+        handler->handle(params);
+    } catch (const std::logic_error& error) {
+        engine::Log::error("ExtensionHandler logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("ExtensionHandler error %s", error.what());
+    } catch (...) {
+        engine::Log::error("ExtensionHandler error %s", "unknown exception");
+    }
+}

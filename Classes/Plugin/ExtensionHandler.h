@@ -1,0 +1,46 @@
+#pragma once
+// Routes every message of the game server ({"cmd": code, "params": map}) to the
+// handler registered under its code. Responses and pushes are dispatched alike;
+// a code has at most one handler and the last registration wins. Safe from any
+// thread; the lock is never held while a handler runs, so a handler may add or
+// remove handlers itself.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "base/RefCounted.h"
+#include "base/Value.h"
+
+class ResponseHandler;
+
+class ExtensionHandler : public engine::RefCounted {
+public:
+    // The process-wide instance, created once on first call from any thread.
+    static ExtensionHandler* getInstance();
+
+    ~ExtensionHandler() override;
+
+    // Ignored for an empty code or a null handler; replaces any earlier handler
+    // of the code.
+    void addHandler(const std::string& code, std::shared_ptr<ResponseHandler> handler);
+    // Ignored for an empty code; a code never registered is no error.
+    void removeHandler(const std::string& code);
+
+    // Dispatches one message on the calling thread. Messages without "cmd" or
+    // "params", with an empty code or with a code nobody handles are dropped
+    // without a word; "params" that is not a map reaches the handler as an empty
+    // map. A handler that throws is logged and the message dropped.
+    virtual void handle(const engine::ValueMap& message);
+
+private:
+    ExtensionHandler();
+    bool init();
+    static void initInstance();
+
+    std::shared_ptr<ResponseHandler> findHandler(const std::string& code);
+
+    std::recursive_mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<ResponseHandler>> handlers_;
+};

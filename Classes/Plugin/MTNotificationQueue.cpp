@@ -1,0 +1,176 @@
+#include "Plugin/MTNotificationQueue.h"
+
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "Plugin/ThreadNotificationCenter.h"
+#include "base/Log.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr std::size_t kInitialBuckets = 10;
+
+std::unique_ptr<MTNotificationQueue>& holder() {
+    static std::unique_ptr<MTNotificationQueue> instance;
+    return instance;
+}
+
+std::once_flag& onceFlag() {
+    static std::once_flag flag;
+    return flag;
+}
+
+void logLogicError(const std::logic_error& e) { engine::Log::error("MTNotificationQueue logic error %s", e.what()); }
+void logError(const std::exception& e) { engine::Log::error("MTNotificationQueue error %s", e.what()); }
+
+using ArgsList = std::list<MTNotificationQueue::NotificationArgs>;
+
+// Moves the queue's entries, oldest first, to the end of `out`. An entry
+// that fails to move stays queued with everything after it.
+template <typename Mutex>
+void takeAll(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex, ArgsList& out) {
+    try {
+        std::lock_guard<Mutex> lock(mutex);
+        while (!queue.empty()) {
+            out.push_back(std::move(queue.front()));
+            queue.pop_front();
+        }
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+template <typename Mutex>
+void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex,
+               const std::vector<std::string>& names) {
+    try {
+        std::lock_guard<Mutex> lock(mutex);
+        // Moves within the queue only: nothing allocates, so nothing is lost midway.
+        auto named = [&names](const MTNotificationQueue::NotificationArgs& entry) {
+            for (const std::string& n : names) {
+                if (entry.name == n) return true;
+            }
+            return false;
+        };
+        queue.erase(std::remove_if(queue.begin(), queue.end(), named), queue.end());
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+}  // namespace
+
+MTNotificationQueue* MTNotificationQueue::getInstance() {
+    std::call_once(onceFlag(), &MTNotificationQueue::initInstance);
+    return holder().get();
+}
+
+void MTNotificationQueue::initInstance() {
+    MTNotificationQueue* queue = new (std::nothrow) MTNotificationQueue();
+    if (queue == nullptr) return;
+    holder().reset(queue);
+    queue->init();
+    // Between tests nothing queued survives; the instance itself stays.
+    engine::Engine::addResetHook([] {
+        if (MTNotificationQueue* q = holder().get()) q->clear();
+    });
+}
+
+bool MTNotificationQueue::init() { return true; }
+
+MTNotificationQueue::~MTNotificationQueue() = default;
+
+void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
+    try {
+        NotificationArgs entry{name, values};
+        std::lock_guard<std::recursive_mutex> lock(workerMutex_);
+        workerQueue_.push_back(std::move(entry));
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
+    std::unique_ptr<engine::ValueMap> handed(values);  // freed on every path
+    if (name.empty()) return;
+    try {
+        NotificationArgs entry;
+        entry.name = name;
+        if (handed) {
+            entry.values = std::move(*handed);
+        } else {
+            entry.values.reserve(kInitialBuckets);
+        }
+        std::lock_guard<std::recursive_mutex> lock(uiMutex_);
+        uiQueue_.push_back(std::move(entry));
+    } catch (const std::logic_error& e) {
+        logLogicError(e);
+    } catch (const std::exception& e) {
+        logError(e);
+    }
+}
+
+void MTNotificationQueue::postNotifications() {
+    ArgsList pass;
+    takeAll(workerQueue_, workerMutex_, pass);
+    if (pass.empty()) return;
+    ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance();
+    for (NotificationArgs& entry : pass) {
+        if (centre != nullptr) centre->postNotification(entry.name, &entry.values);
+        if (entry.name.empty()) continue;  // the UI queue would drop it anyway
+        engine::ValueMap* copy = nullptr;
+        try {
+            copy = new engine::ValueMap(entry.values);
+        } catch (const std::exception& e) {
+            logError(e);
+            continue;
+        }
+        postUINotification(entry.name, copy);
+    }
+}
+
+void MTNotificationQueue::postUINotifications(float) { doPostUINotifications(); }
+
+void MTNotificationQueue::doPostUINotifications() {
+    ArgsList pass;
+    takeAll(uiQueue_, uiMutex_, pass);
+    if (pass.empty()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (NotificationArgs& entry : pass) centre.postNotification(entry.name, &entry.values);
+}
+
+void MTNotificationQueue::removeNotifications(const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    dropNamed(workerQueue_, workerMutex_, names);
+    dropNamed(uiQueue_, uiMutex_, names);
+}
+
+std::size_t MTNotificationQueue::workerQueueSize() const {
+    std::lock_guard<std::recursive_mutex> lock(workerMutex_);
+    return workerQueue_.size();
+}
+
+std::size_t MTNotificationQueue::uiQueueSize() const {
+    std::lock_guard<std::recursive_mutex> lock(uiMutex_);
+    return uiQueue_.size();
+}
+
+void MTNotificationQueue::clear() {
+    {
+        std::lock_guard<std::recursive_mutex> lock(workerMutex_);
+        workerQueue_.clear();
+    }
+    std::lock_guard<std::recursive_mutex> lock(uiMutex_);
+    uiQueue_.clear();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Named notifications with value maps, carried from any thread to observers.
+//
+// postNotification queues for the worker pump (postNotifications, run by the
+// notification timer of AsyncTaskManager on a thread of its own): each entry
+// goes to the ThreadNotificationCenter observers on that thread and is then
+// handed to the UI queue. postUINotification queues for the GL thread only:
+// postUINotifications / doPostUINotifications post each entry through
+// engine::NotificationCenter. Observers on both sides receive the address of
+// the entry's engine::ValueMap, valid during the call only. No lock is held
+// while observers run.
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/RefCounted.h"
+#include "base/Value.h"
+
+class MTNotificationQueue : public engine::RefCounted {
+public:
+    struct NotificationArgs {
+        std::string name;
+        engine::ValueMap values;
+    };
+
+    // The process-wide queue, made once on first use; null only when it could
+    // not be allocated.
+    static MTNotificationQueue* getInstance();
+
+    ~MTNotificationQueue() override;
+
+    // Any thread. Queues copies of the name and values for the worker pump; an
+    // empty name is queued too (no worker observer takes it, and the UI queue
+    // drops it).
+    void postNotification(const std::string& name, const engine::ValueMap& values = engine::ValueMap());
+    // Any thread. Takes over `values` (allocated with new by the caller, or
+    // null for an empty map) and frees it in every case, an empty name included;
+    // the caller must not use it afterwards. An empty name queues nothing.
+    void postUINotification(const std::string& name, engine::ValueMap* values = nullptr);
+
+    // Worker pump: delivers everything queued so far to the worker observers,
+    // then hands it to the UI queue. Entries posted meanwhile wait a pass.
+    void postNotifications();
+    // GL thread, scheduler tick (dt not read): doPostUINotifications.
+    void postUINotifications(float dt);
+    // GL thread: posts everything in the UI queue through the engine centre.
+    void doPostUINotifications();
+    // Drops queued entries (both queues) whose name is one of the names.
+    void removeNotifications(const std::vector<std::string>& names);
+
+    // Entries waiting in each queue.
+    std::size_t workerQueueSize() const;
+    std::size_t uiQueueSize() const;
+
+private:
+    MTNotificationQueue() = default;
+    static void initInstance();
+    bool init();
+    // Empties both queues (engine reset, between tests).
+    void clear();
+
+    std::deque<NotificationArgs> workerQueue_;
+    std::deque<NotificationArgs> uiQueue_;
+    mutable std::recursive_mutex workerMutex_;
+    mutable std::recursive_mutex uiMutex_;
+};

@@ -1,0 +1,410 @@
+#include "Plugin/RapidJSONUtil.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "Constants/CommonUtils.h"
+#include "Plugin/Security/AESUtil.h"
+#include "Plugin/ThreadSafeFileUtils.h"
+#include "Plugin/ZUBFileUtil.h"
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+
+using engine::IntKeyValueMap;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+// Far beyond any message or stored file; deeper texts would only exhaust the
+// stack of the parser and of the value's own copy and destruction.
+constexpr int kMaxDepth = 512;
+
+const char* const kRootError = "The document root must be either object or array.";
+const char* const kDepthError = "The document nests too deeply.";
+
+// Texts end at a first NUL character.
+std::string cutAtNul(const char* text, std::size_t length) {
+    const void* nul = std::memchr(text, '\0', length);
+    return std::string(text, nul ? static_cast<const char*>(nul) - text : length);
+}
+
+// Values and names of the containers still open, reused by every parse of a
+// thread so that a message costs no growth of these.
+struct Scratch {
+    std::vector<Value> values;
+    // Names as read in place: each ends at its NUL in the text.
+    std::vector<const char*> keys;
+    std::vector<char> text;
+
+    void release() {
+        values.clear();
+        keys.clear();
+        // Keep what a usual message needs, not what the largest one took.
+        constexpr std::size_t kKeep = 1 << 14;
+        if (values.capacity() > kKeep) std::vector<Value>().swap(values);
+        if (keys.capacity() > kKeep) std::vector<const char*>().swap(keys);
+        if (text.capacity() > 16 * kKeep) std::vector<char>().swap(text);
+    }
+};
+
+// Builds the variant straight from the reader's events while it reads the
+// text in place, with no document in between: members and elements wait on
+// the scratch stacks until their container closes, which is then made at its
+// final size in one go. Names and texts are taken up to their first NUL.
+class ValueBuilder {
+public:
+    explicit ValueBuilder(Scratch& scratch) : scratch_(scratch) {}
+
+    const char* failure() const { return failure_; }
+    Value takeRoot() { return scratch_.values.empty() ? Value() : std::move(scratch_.values.back()); }
+
+    bool Null() { return add(Value()); }
+    bool Bool(bool b) { return add(Value(b)); }
+    bool Int(int i) { return add(Value(static_cast<long long>(i))); }
+    bool Uint(unsigned u) { return add(Value(static_cast<long long>(u))); }
+    bool Int64(int64_t i) { return add(Value(static_cast<long long>(i))); }
+    bool Uint64(uint64_t u) {
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+            return add(Value(static_cast<long long>(u)));
+        }
+        return add(Value(static_cast<unsigned long long>(u)));
+    }
+    bool Double(double d) { return add(Value(d)); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* s, rapidjson::SizeType, bool) { return add(Value(s)); }
+    bool Key(const char* s, rapidjson::SizeType, bool) {
+        scratch_.keys.push_back(s);
+        return true;
+    }
+    bool StartObject() { return open(); }
+    bool EndObject(rapidjson::SizeType count) {
+        auto& values = scratch_.values;
+        auto& keys = scratch_.keys;
+        ValueMap map;
+        map.reserve(count);
+        const std::size_t firstValue = values.size() - count;
+        const std::size_t firstKey = keys.size() - count;
+        for (std::size_t i = 0; i < count; ++i) {
+            // A repeated name: the later member wins.
+            map.insert_or_assign(std::string(keys[firstKey + i]), std::move(values[firstValue + i]));
+        }
+        values.resize(firstValue);
+        keys.resize(firstKey);
+        return close(Value(std::move(map)));
+    }
+    bool StartArray() { return open(); }
+    bool EndArray(rapidjson::SizeType count) {
+        auto& values = scratch_.values;
+        const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
+        ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        values.erase(first, values.end());
+        return close(Value(std::move(vector)));
+    }
+
+private:
+    // A scalar; the root must be a container.
+    bool add(Value&& value) {
+        if (depth_ == 0) {
+            failure_ = kRootError;
+            return false;
+        }
+        scratch_.values.push_back(std::move(value));
+        return true;
+    }
+
+    bool open() {
+        if (depth_ >= kMaxDepth) {
+            failure_ = kDepthError;
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool close(Value&& container) {
+        --depth_;
+        scratch_.values.push_back(std::move(container));
+        return true;
+    }
+
+    Scratch& scratch_;
+    int depth_ = 0;
+    const char* failure_ = nullptr;
+};
+
+// The compact writer, with numbers that have a fraction written as "%g" does.
+class CompactWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
+public:
+    explicit CompactWriter(rapidjson::StringBuffer& out) : rapidjson::Writer<rapidjson::StringBuffer>(out) {}
+
+    bool Double(double d) {
+        // JSON has no text for these.
+        if (!std::isfinite(d)) return Null();
+        char text[32];
+        // The shortest of fixed and exponent form with six significant digits,
+        // independent of the locale.
+        const auto result = std::to_chars(text, text + sizeof(text), d, std::chars_format::general, 6);
+        return RawValue(text, static_cast<std::size_t>(result.ptr - text), rapidjson::kNumberType);
+    }
+};
+
+// A variant as a JSON value; false for null, which is left out.
+bool toJsonValue(const Value& value, rapidjson::Value& out, rapidjson::Document& document) {
+    auto& allocator = document.GetAllocator();
+    switch (value.getType()) {
+        case Value::Type::NONE:
+            return false;
+        case Value::Type::BYTE:
+            out.SetUint(value.asByte());
+            return true;
+        case Value::Type::INTEGER:
+            out.SetInt(value.asInt());
+            return true;
+        case Value::Type::FLOAT:
+            out.SetDouble(static_cast<double>(value.asFloat()));
+            return true;
+        case Value::Type::DOUBLE:
+            out.SetDouble(value.asDouble());
+            return true;
+        case Value::Type::BOOLEAN:
+            out.SetBool(value.asBool());
+            return true;
+        case Value::Type::STRING: {
+            const std::string& text = value.asString();
+            out.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+            return true;
+        }
+        case Value::Type::VECTOR:
+            RapidJSONUtil::fromValueVectorToJSONValue(&out, value.asValueVector(), document);
+            return true;
+        case Value::Type::MAP:
+            RapidJSONUtil::fromValueMapToJSONValue(&out, value.asValueMap(), document);
+            return true;
+        case Value::Type::INT_KEY_MAP:
+            RapidJSONUtil::fromIntKeyMapToJSONValue(&out, value.asIntKeyMap(), document);
+            return true;
+        case Value::Type::UNSIGNED:
+            out.SetUint(value.asUnsignedInt());
+            return true;
+        case Value::Type::ULONG:
+        case Value::Type::UINT64:
+            out.SetUint64(value.asUint64());
+            return true;
+        case Value::Type::LONG:
+        case Value::Type::INT64:
+            out.SetInt64(value.asInt64());
+            return true;
+    }
+    return false;
+}
+
+std::string write(const rapidjson::Document& document) {
+    rapidjson::StringBuffer buffer(nullptr, 256);
+    CompactWriter writer(buffer);
+    document.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+Value parseValue(const rapidjson::Value& value, int depth) {
+    try {
+        switch (value.GetType()) {
+            case rapidjson::kNullType:
+                return Value();
+            case rapidjson::kFalseType:
+                return Value(false);
+            case rapidjson::kTrueType:
+                return Value(true);
+            case rapidjson::kStringType:
+                return Value(cutAtNul(value.GetString(), value.GetStringLength()));
+            case rapidjson::kNumberType:
+                if (value.IsDouble()) return Value(value.GetDouble());
+                if (value.IsInt64()) return Value(static_cast<long long>(value.GetInt64()));
+                return Value(static_cast<unsigned long long>(value.GetUint64()));
+            case rapidjson::kObjectType: {
+                if (depth >= kMaxDepth) throw std::length_error(kDepthError);
+                Value result{ValueMap()};
+                ValueMap& map = result.asValueMap();
+                map.reserve(value.MemberCount());
+                for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+                    map.insert_or_assign(cutAtNul(it->name.GetString(), it->name.GetStringLength()),
+                                         parseValue(it->value, depth + 1));
+                }
+                return result;
+            }
+            case rapidjson::kArrayType: {
+                if (depth >= kMaxDepth) throw std::length_error(kDepthError);
+                Value result{ValueVector()};
+                ValueVector& vector = result.asValueVector();
+                vector.reserve(value.Size());
+                for (const auto& element : value.GetArray()) vector.push_back(parseValue(element, depth + 1));
+                return result;
+            }
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error("parseValueFromJsonValue error %s", e.what());
+    }
+    return Value();
+}
+
+const char* const kCipheredMark = ".yy";
+
+// The file at the path, then the same path with ".json" from its first ".yy"
+// on. False when neither exists.
+bool readFirstExisting(const std::string& path, Value& result) {
+    auto& files = engine::FileUtils::getInstance();
+    if (!path.empty() && files.isFileExist(path)) {
+        result = RapidJSONUtil::getValueFromJsonFile(path);
+        return true;
+    }
+    const std::size_t mark = path.find(kCipheredMark);
+    if (mark == std::string::npos) return false;
+    const std::string plain = path.substr(0, mark) + ".json";
+    if (!files.isFileExist(plain)) return false;
+    result = RapidJSONUtil::getValueFromJsonFile(plain);
+    return true;
+}
+
+}  // namespace
+
+Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
+    thread_local Scratch scratch;
+    struct Release {
+        Scratch& scratch;
+        ~Release() { scratch.release(); }
+    } release{scratch};
+    try {
+        // Read in place from a copy: names and texts are then not gathered
+        // again by the reader. The copy ends at the first NUL, like the text.
+        const std::size_t length = std::strlen(json.c_str());
+        scratch.text.assign(json.c_str(), json.c_str() + length + 1);
+        ValueBuilder builder(scratch);
+        rapidjson::Reader reader;
+        rapidjson::InsituStringStream stream(scratch.text.data());
+        const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);
+        if (parsed.IsError()) {
+            const char* description = builder.failure();
+            if (!description) description = rapidjson::GetParseError_En(parsed.Code());
+            engine::Log::error("GetParseError: %s\n", description);
+            return Value();
+        }
+        return builder.takeRoot();
+    } catch (const std::exception& e) {
+        engine::Log::error("parseValueFromJsonValue error %s", e.what());
+    }
+    return Value();
+}
+
+Value RapidJSONUtil::parseValueFromJsonValue(const rapidjson::Value& value) { return parseValue(value, 0); }
+
+std::string RapidJSONUtil::getJsonString(const ValueMap& map) {
+    rapidjson::Document document;
+    fromValueMapToJSONValue(&document, map, document);
+    return write(document);
+}
+
+std::string RapidJSONUtil::getJsonString(const ValueVector& vector) {
+    rapidjson::Document document;
+    fromValueVectorToJSONValue(&document, vector, document);
+    return write(document);
+}
+
+std::string RapidJSONUtil::getJsonString(const Value& value) {
+    switch (value.getType()) {
+        case Value::Type::MAP:
+            return getJsonString(value.asValueMap());
+        case Value::Type::VECTOR:
+            return getJsonString(value.asValueVector());
+        default:
+            return std::string();
+    }
+}
+
+void RapidJSONUtil::fromValueMapToJSONValue(rapidjson::Value* target, const ValueMap& map,
+                                            rapidjson::Document& document) {
+    if (!target) return;
+    auto& allocator = document.GetAllocator();
+    target->SetObject();
+    for (const auto& entry : map) {
+        rapidjson::Value member;
+        if (!toJsonValue(entry.second, member, document)) continue;
+        rapidjson::Value name(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()), allocator);
+        target->AddMember(name, member, allocator);
+    }
+}
+
+void RapidJSONUtil::fromValueVectorToJSONValue(rapidjson::Value* target, const ValueVector& vector,
+                                               rapidjson::Document& document) {
+    if (!target) return;
+    auto& allocator = document.GetAllocator();
+    target->SetArray();
+    target->Reserve(static_cast<rapidjson::SizeType>(vector.size()), allocator);
+    for (const auto& element : vector) {
+        rapidjson::Value item;
+        if (toJsonValue(element, item, document)) target->PushBack(item, allocator);
+    }
+}
+
+void RapidJSONUtil::fromIntKeyMapToJSONValue(rapidjson::Value* target, const IntKeyValueMap& map,
+                                             rapidjson::Document& document) {
+    if (!target) return;
+    auto& allocator = document.GetAllocator();
+    target->SetObject();
+    for (const auto& entry : map) {
+        rapidjson::Value member;
+        if (!toJsonValue(entry.second, member, document)) continue;
+        const std::string key = num_to_int_string(entry.first);
+        rapidjson::Value name(key.data(), static_cast<rapidjson::SizeType>(key.size()), allocator);
+        target->AddMember(name, member, allocator);
+    }
+}
+
+Value RapidJSONUtil::getValueFromJsonFile(const std::string& path) {
+    try {
+        const auto& files = ThreadSafeFileUtils::getInstance();
+        if (!files) return Value();
+        std::string text = files->getStringFromFile(path);
+        if (path.find(kCipheredMark) != std::string::npos) text = aes_decrypt(std::move(text));
+        return getValueFromJsonString(text);
+    } catch (const std::exception& e) {
+        engine::Log::error("parseValueFromJsonValue error %s", e.what());
+    }
+    return Value();
+}
+
+Value RapidJSONUtil::getValueFromWritableJsonFile(const std::string& name) {
+    return getValueFromJsonFile(ZUBFileUtil::fullPathForFilename(name));
+}
+
+Value RapidJSONUtil::getValueFromJsonFile(const JsonFileCandidates& candidates) {
+    try {
+        const auto& files = ThreadSafeFileUtils::getInstance();
+        for (const auto& candidate : candidates) {
+            const std::string& name = candidate.first;
+            Value result;
+            if (candidate.second && readFirstExisting(ZUBFileUtil::fullPathForFilename(name), result)) {
+                return result;
+            }
+            // A name the search paths do not find is still tried as given, so
+            // that its ".json" twin can be found through them.
+            std::string searched = files ? files->fullPathForFilename(name) : std::string();
+            if (searched.empty()) searched = name;
+            if (readFirstExisting(searched, result)) return result;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error("parseValueFromJsonValue error %s", e.what());
+    }
+    return Value();
+}

@@ -1,0 +1,428 @@
+#include "Plugin/SFSClient.h"
+
+#include <new>
+#include <stdexcept>
+
+#include "Constants/AppConstants.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/NetworkConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "Plugin/SFSPlatformClient.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "base/Log.h"
+
+namespace {
+
+// Loading-analytics step names of the connection.
+constexpr const char* kEventConnect = "connect";
+constexpr const char* kEventDisconnect = "disconnect";
+constexpr const char* kEventLogout = "logout";
+constexpr const char* kEventConnectOk = "connect_ok";
+constexpr const char* kEventConnectLost = "connect_lost";
+constexpr const char* kEventConnectError = "connect_error";
+constexpr const char* kEventConnectRetry = "connect_retry";
+constexpr const char* kEventConnectResume = "connect_resume";
+constexpr const char* kEventLoginOk = "login_ok";
+constexpr const char* kEventLoginError = "login_error";
+constexpr const char* kEventUdpInit = "udp_init";
+constexpr const char* kEventUdpError = "udp_error";
+constexpr const char* kEventSocketError = "socket_error";
+
+constexpr const char* kKeyIp = "ip";
+constexpr const char* kKeyPort = "port";
+constexpr const char* kKeyMessage = "message";
+constexpr const char* kKeyReason = "reason";
+constexpr const char* kKeyError = "error";
+constexpr const char* kKeyErrorMessage = "errorMessage";
+
+// The queue waits for this many requests or this long before a timer flush.
+constexpr std::size_t kBatchWaitCount = 2;
+constexpr int64_t kBatchWaitMillis = 2999;
+
+using EventHandler = void (SFSClient::*)(void*);
+
+struct EventRegistration {
+    const char* name;
+    EventHandler handler;
+};
+
+const EventRegistration kEventRegistrations[] = {
+    {SFS_INTERNAL_CONNECT_SUCCESS, &SFSClient::onConnection},
+    {SFS_INTERNAL_CONNECT_LOST, &SFSClient::onConnectionLost},
+    {SFS_INTERNAL_CONNECT_ERROR, &SFSClient::onConnectionError},
+    {SFS_INTERNAL_CONNECT_RETRY, &SFSClient::onConnectionRetry},
+    {SFS_INTERNAL_CONNECT_RESUME, &SFSClient::onConnectionResume},
+    {SFS_INTERNAL_LOGIN_SUCCESS, &SFSClient::onLogin},
+    {SFS_INTERNAL_LOGIN_ERROR, &SFSClient::onLoginError},
+    {SFS_INTERNAL_LOGOUT, &SFSClient::onLogout},
+    {SFS_UDP_INIT, &SFSClient::onUDPInit},
+    {SFS_UDP_INIT_ERROR, &SFSClient::onUDPInitError},
+    {SFS_SOCKET_ERROR, &SFSClient::onSocketError},
+};
+
+std::once_flag instanceOnce;
+SFSClient* instance = nullptr;
+
+const engine::ValueMap& payloadOf(void* object) {
+    static const engine::ValueMap kEmpty;
+    return object != nullptr ? *static_cast<const engine::ValueMap*>(object) : kEmpty;
+}
+
+}  // namespace
+
+SFSClient* SFSClient::getInstance() {
+    std::call_once(instanceOnce, &SFSClient::initInstance);
+    return instance;
+}
+
+void SFSClient::initInstance() {
+    // Never deleted: the worker centre it unregisters from may already be gone
+    // when statics are destroyed at exit.
+    SFSClient* created = new (std::nothrow) SFSClient();
+    if (created != nullptr) {
+        instance = created;
+        created->init();
+    }
+}
+
+SFSClient::SFSClient() = default;
+
+SFSClient::~SFSClient() {
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        centre->removeAllObservers(this);
+    }
+}
+
+void SFSClient::init() {
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        for (const EventRegistration& registration : kEventRegistrations) {
+            centre->addObserver(this, thread_notification_selector(registration.handler), registration.name);
+        }
+    }
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    firstQueuedTime_ = 0;
+}
+
+void SFSClient::setPlatformClient(SFSPlatformClient* platformClient) { platformClient_.store(platformClient); }
+
+SFSPlatformClient* SFSClient::getPlatformClient() const { return platformClient_.load(); }
+
+// Connection.
+
+void SFSClient::connect(const std::string& host, int port) {
+    SFSPlatformClient* platform = platformClient_.load();
+    if (platform == nullptr || !platform->isNetworkReachable()) {
+        post(SFS_NETWORK_INVALID);
+        return;
+    }
+    if (!platform->isConnected()) {
+        doConnect(host, port);
+        return;
+    }
+    if (platform->getIp() == host && platform->getPort() == port) {
+        post(SFS_CONNECTION);
+        return;
+    }
+    disconnect();
+    doConnect(host, port);
+}
+
+void SFSClient::doConnect(const std::string& host, int port) {
+    {
+        std::lock_guard<std::mutex> lock(addressMutex_);
+        host_ = host;
+        port_ = port;
+    }
+    checkHostAndSocket();
+    if (SFSPlatformClient* platform = platformClient_.load()) {
+        platform->connect(host, port);
+    }
+    logConnectionEvent(kEventConnect, "");
+}
+
+void SFSClient::disconnect() {
+    SFSPlatformClient* platform = platformClient_.load();
+    if (platform == nullptr) {
+        return;
+    }
+    platform->disconnect();
+    logConnectionEvent(kEventDisconnect, "");
+}
+
+void SFSClient::login(const std::string& userName, const std::string& password, const std::string& zone,
+                      const engine::ValueMap& params) {
+    SFSPlatformClient* platform = platformClient_.load();
+    if (platform != nullptr && platform->isConnected()) {
+        platform->login(userName, password, zone, params);
+    }
+}
+
+void SFSClient::logout() {
+    SFSPlatformClient* platform = platformClient_.load();
+    if (platform == nullptr || !platform->isConnected()) {
+        return;
+    }
+    platform->logout();
+    if (VUVIVO* sdk = VUVIVO::getInstance()) {
+        sdk->logLoadingEvent(kEventLogout, engine::ValueMap());
+    }
+}
+
+void SFSClient::logoutAndDisconnect() {
+    logout();
+    disconnect();
+}
+
+// Sending.
+
+bool SFSClient::isReady(SFSPlatformClient* platform) const {
+    return platform != nullptr && platform->isConnected() && platform->hasUser();
+}
+
+void SFSClient::send(const SFSExtensionRequest& request) {
+    if (!isReady(platformClient_.load())) {
+        return;
+    }
+    if (!request.getAsync()) {
+        batchSend(true);
+        doSend(request);
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        queue_.push_back(std::make_shared<SFSExtensionRequest>(request.getCommand(), request.getParams()));
+        if (queue_.size() == 1) {
+            firstQueuedTime_ = client_timestamp();
+        }
+    } catch (const std::logic_error& error) {
+        engine::Log::error("SFSClient logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("SFSClient error %s", error.what());
+    }
+}
+
+void SFSClient::doSend(const SFSExtensionRequest& request) {
+    SFSPlatformClient* platform = platformClient_.load();
+    if (platform == nullptr) {
+        return;
+    }
+    if (!platform->isConnected() || !platform->hasUser()) {
+        post(SFS_CONNECTION_LOST);
+        return;
+    }
+    platform->send(request);
+}
+
+void SFSClient::batchSend(bool force) {
+    if (!isReady(platformClient_.load())) {
+        return;
+    }
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (queue_.empty()) {
+            return;
+        }
+        if (!force && queue_.size() <= kBatchWaitCount && client_timestamp() - firstQueuedTime_ <= kBatchWaitMillis) {
+            return;
+        }
+        while (!queue_.empty()) {
+            // Removed only once sent: a failure leaves it at the front.
+            std::shared_ptr<SFSExtensionRequest> front = queue_.front();
+            doSend(*front);
+            queue_.pop_front();
+        }
+    } catch (const std::logic_error& error) {
+        engine::Log::error("SFSClient logic error %s", error.what());
+    } catch (const std::exception& error) {
+        engine::Log::error("SFSClient error %s", error.what());
+    }
+}
+
+void SFSClient::update() { batchSend(false); }
+
+// Queries.
+
+bool SFSClient::isConnected() const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isConnected();
+}
+
+bool SFSClient::hasUser() const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return isConnected() && platform->hasUser();
+}
+
+bool SFSClient::hasUser(const std::string& userName) const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return isConnected() && platform->hasUser(userName);
+}
+
+bool SFSClient::isNetworkAvailable() const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isNetworkReachable();
+}
+
+bool SFSClient::isNetworkAvailableViaWiFi() const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isNetworkReachableViaWiFi();
+}
+
+bool SFSClient::isNetworkAvailableViaWWAN() const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isNetworkReachableViaWWAN();
+}
+
+void SFSClient::killConnection() {
+    if (SFSPlatformClient* platform = platformClient_.load()) {
+        platform->killConnection();
+    }
+}
+
+bool SFSClient::isHostReachable(const std::string& host) const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isHostReachable(host);
+}
+
+bool SFSClient::isSocketReachable(const std::string& host, int port) const {
+    SFSPlatformClient* platform = platformClient_.load();
+    return platform != nullptr && platform->isSocketReachable(host, port);
+}
+
+bool SFSClient::isHostReachable() const {
+    const auto address = getStoredAddress();
+    if (address.first.empty()) {
+        return false;
+    }
+    return isHostReachable(address.first);
+}
+
+bool SFSClient::isSocketReachable() const {
+    const auto address = getStoredAddress();
+    if (address.first.empty() || address.second <= 0) {
+        return false;
+    }
+    return isSocketReachable(address.first, address.second);
+}
+
+void SFSClient::reset() {
+    if (SFSPlatformClient* platform = platformClient_.load()) {
+        platform->reset();
+    }
+}
+
+std::pair<std::string, int> SFSClient::getStoredAddress() const {
+    std::lock_guard<std::mutex> lock(addressMutex_);
+    return {host_, port_};
+}
+
+// Notifications and analytics.
+
+void SFSClient::post(const std::string& name, const engine::ValueMap& values) {
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {
+        queue->postNotification(name, values);
+    }
+}
+
+void SFSClient::checkHostAndSocket() {
+    const auto address = getStoredAddress();
+    const engine::ValueMap payload{{kKeyIp, engine::Value(address.first)}, {kKeyPort, engine::Value(address.second)}};
+    post(LOADING_HOST_WILL_CHECK, payload);
+    post(LOADING_SOCKET_WILL_CHECK, payload);
+}
+
+void SFSClient::logConnectionEvent(const std::string& eventName, const std::string& message) {
+    const auto address = getStoredAddress();
+    const engine::ValueMap values{{kKeyMessage, engine::Value(message)},
+                                  {kKeyIp, engine::Value(address.first)},
+                                  {kKeyPort, engine::Value(address.second)}};
+    if (VUVIVO* sdk = VUVIVO::getInstance()) {
+        sdk->logLoadingEvent(eventName, values);
+    }
+}
+
+// Responses.
+
+void SFSClient::onExtensionResponse(const std::string& json) {
+    if (json.empty()) {
+        return;
+    }
+    const engine::Value decoded = RapidJSONUtil::getValueFromJsonString(json);
+    if (decoded.getType() != engine::Value::Type::MAP) {
+        return;
+    }
+    onExtensionResponse(decoded.asValueMap());
+}
+
+void SFSClient::onExtensionResponse(const engine::ValueMap& message) {
+    if (ExtensionHandler* registry = ExtensionHandler::getInstance()) {
+        registry->handle(message);
+    }
+}
+
+// Transport events.
+
+void SFSClient::onConnection(void* object) {
+    logConnectionEvent(kEventConnectOk, "");
+    post(NETWORK_SFS_CONNECTION_OK);
+    post(SFS_CONNECTION);
+}
+
+void SFSClient::onConnectionLost(void* object) {
+    if (object == nullptr) {
+        return;
+    }
+    logConnectionEvent(kEventConnectLost, try_get_string_value(payloadOf(object), kKeyReason, ""));
+    post(NETWORK_SFS_CONNECTION_LOST);
+    post(SFS_CONNECTION_LOST);
+}
+
+void SFSClient::onConnectionError(void* object) {
+    if (object == nullptr) {
+        return;
+    }
+    logConnectionEvent(kEventConnectError, try_get_string_value(payloadOf(object), kKeyError, ""));
+    post(NETWORK_SFS_CONNECTION_ERROR);
+    post(SFS_CONNECTION_ERROR);
+}
+
+void SFSClient::onConnectionRetry(void* object) {
+    logConnectionEvent(kEventConnectRetry, "");
+    post(NETWORK_SFS_CONNECTION_RETRY);
+}
+
+void SFSClient::onConnectionResume(void* object) {
+    logConnectionEvent(kEventConnectResume, "");
+    post(NETWORK_SFS_CONNECTION_RESUME);
+}
+
+void SFSClient::onLogin(void* object) {
+    logConnectionEvent(kEventLoginOk, "");
+    post(SFS_LOGIN_SUCCESS, payloadOf(object));
+}
+
+void SFSClient::onLoginError(void* object) {
+    logConnectionEvent(kEventLoginError, "");
+    post(SFS_LOGIN_ERROR, payloadOf(object));
+}
+
+void SFSClient::onLogout(void* object) {
+    logConnectionEvent(kEventLogout, "");
+    post(SFS_LOGOUT);
+}
+
+void SFSClient::onUDPInit(void* object) { logConnectionEvent(kEventUdpInit, ""); }
+
+void SFSClient::onUDPInitError(void* object) { logConnectionEvent(kEventUdpError, ""); }
+
+void SFSClient::onSocketError(void* object) {
+    logConnectionEvent(kEventSocketError, "");
+    const engine::ValueMap& payload = payloadOf(object);
+    if (valuemap_contains_key(payload, kKeyErrorMessage)) {
+        logConnectionEvent(try_get_string_value(payload, kKeyErrorMessage, ""), "");
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The process-wide client of the game server. It owns no socket: the
+// connection is the platform transport's, and connected, logged in and the
+// current address are always asked of it. The client adds the checks common to
+// every platform, a queue for batched requests, the address of the last
+// connection attempt and the relay of the transport's events into the
+// system's own notifications and loading-analytics events.
+//
+// Safe from any thread: callers' threads connect, log in, send and query; the
+// timer thread calls update(); the worker pump runs the event handlers; the
+// host's network thread delivers responses.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "base/RefCounted.h"
+#include "base/Value.h"
+
+class SFSExtensionRequest;
+class SFSPlatformClient;
+
+class SFSClient : public engine::RefCounted {
+public:
+    // The process instance, created and initialised once on first call from
+    // any thread; it lives until the process ends.
+    static SFSClient* getInstance();
+
+    // The process uses getInstance(); a test may build a client of its own.
+    SFSClient();
+    ~SFSClient() override;
+
+    // Registers the eleven transport-event observers on the worker-thread
+    // centre and clears the first-queued time. The transport stays as set by
+    // setPlatformClient (none by default).
+    void init();
+
+    // Host seam: the transport that the client drives, not owned; it must
+    // outlive its use. Null (the default) turns every operation into a no-op,
+    // except connect, which reports the network as invalid.
+    void setPlatformClient(SFSPlatformClient* platformClient);
+    SFSPlatformClient* getPlatformClient() const;
+
+    // Posts "sfs_network_invalid" without a usable network, "sfs_connection" at
+    // once when already connected to that host and port; else (after a
+    // disconnect when connected elsewhere) stores the address, posts the host
+    // and socket checks and asks the transport to connect.
+    void connect(const std::string& host, int port);
+    void disconnect();
+    // Only while connected.
+    void login(const std::string& userName, const std::string& password, const std::string& zone,
+               const engine::ValueMap& params);
+    void logout();
+    void logoutAndDisconnect();
+
+    // Dropped silently unless connected with a logged-in user. A request that
+    // is not asynchronous flushes the queue first and goes at once; an
+    // asynchronous one is queued as a fresh copy.
+    void send(const SFSExtensionRequest& request);
+    // Flushes the queue when forced, when it holds 3 or more requests or when
+    // its oldest waited 3000 ms or more.
+    void batchSend(bool force);
+    // Timer tick: batchSend(false).
+    void update();
+
+    bool isConnected() const;
+    bool hasUser() const;
+    bool hasUser(const std::string& userName) const;
+    bool isNetworkAvailable() const;
+    bool isNetworkAvailableViaWiFi() const;
+    bool isNetworkAvailableViaWWAN() const;
+    void killConnection();
+    bool isHostReachable(const std::string& host) const;
+    bool isSocketReachable(const std::string& host, int port) const;
+    // On the stored address; false before any connect (or with no port).
+    bool isHostReachable() const;
+    bool isSocketReachable() const;
+    // Posts "loading_host_will_check" then "loading_socket_will_check" with
+    // {"ip": stored host, "port": stored port}.
+    void checkHostAndSocket();
+    // Loading-analytics event with {"message", "ip", "port"}.
+    void logConnectionEvent(const std::string& eventName, const std::string& message);
+    void reset();
+
+    // Entry of every server message as JSON text: anything but a JSON object
+    // is dropped; the object goes to the response registry.
+    void onExtensionResponse(const std::string& json);
+    void onExtensionResponse(const engine::ValueMap& message);
+
+    // Transport events; the object is the address of the payload value map,
+    // or null.
+    void onConnection(void* object);
+    void onConnectionLost(void* object);
+    void onConnectionError(void* object);
+    void onConnectionRetry(void* object);
+    void onConnectionResume(void* object);
+    void onLogin(void* object);
+    void onLoginError(void* object);
+    void onLogout(void* object);
+    void onUDPInit(void* object);
+    void onUDPInitError(void* object);
+    void onSocketError(void* object);
+
+private:
+    static void initInstance();
+
+    void doConnect(const std::string& host, int port);
+    void doSend(const SFSExtensionRequest& request);
+    // Connected with a logged-in user.
+    bool isReady(SFSPlatformClient* platformClient) const;
+    // A copy of the stored host and port, taken under their lock.
+    std::pair<std::string, int> getStoredAddress() const;
+    void post(const std::string& name, const engine::ValueMap& values = engine::ValueMap());
+
+    std::atomic<SFSPlatformClient*> platformClient_{nullptr};
+    // Guards the queue and the first-queued time; recursive because a flush
+    // sends under it.
+    mutable std::recursive_mutex mutex_;
+    std::deque<std::shared_ptr<SFSExtensionRequest>> queue_;
+    int64_t firstQueuedTime_ = 0;
+    // The address is written by connect on the caller's thread and read by the
+    // event handlers on the pump's thread.
+    mutable std::mutex addressMutex_;
+    std::string host_;
+    int port_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "Plugin/SFSPlatformClient.h"
+
+// The interface has no code of its own; this unit keeps the header compiled.

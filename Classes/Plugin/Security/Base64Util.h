@@ -1,0 +1,9 @@
+#pragma once
+// Base64 with the standard alphabet and "=" padding, no line breaks.
+
+#include <cstdint>
+#include <string>
+
+std::string base64_encode(const unsigned char* bytes, uint32_t length);
+// Decodes up to the first "=" or other non-Base64 character; never fails.
+std::string base64_decode(const std::string& text);

@@ -1,0 +1,71 @@
+#pragma once
+// The system's way to the engine's file utilities from any thread: every call
+// runs under one recursive mutex, and an exception of the file utilities
+// becomes an error line and an empty result instead of reaching the caller.
+//
+// Use: ThreadSafeFileUtils::getInstance()->getStringFromFile(path)
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Log.h"
+#include "base/Value.h"
+
+class ThreadSafeFileUtils {
+public:
+    // The process-wide instance, made once on first use (thread-safe) and kept
+    // until the process ends.
+    static const std::unique_ptr<ThreadSafeFileUtils>& getInstance();
+
+    ThreadSafeFileUtils(const ThreadSafeFileUtils&) = delete;
+    ThreadSafeFileUtils& operator=(const ThreadSafeFileUtils&) = delete;
+    ~ThreadSafeFileUtils() = default;
+
+    // One locked call each; the value after "->" is returned on an exception.
+    std::string getWritablePath();                                             // -> ""
+    bool isDirectoryExist(const std::string& path);                           // -> false
+    bool isFileExist(const std::string& filename);                            // -> false
+    std::vector<unsigned char> getDataFromFile(const std::string& filename);  // -> empty
+    std::string getStringFromFile(const std::string& filename);               // -> ""
+    bool createDirectory(const std::string& path);                            // -> false
+    bool removeFile(const std::string& path);                                 // -> false
+    std::string fullPathForFilename(const std::string& filename);             // -> ""
+    engine::ValueMap getValueMapFromFile(const std::string& filename);        // -> empty map
+
+    // isFileExist of "image/<name>.epng" and of "ui/new/<name>.csb".
+    bool isImageExist(const std::string& name);
+    bool isAnimationExist(const std::string& name);
+
+    // MD5 of the file's bytes as 32 lower-case hex digits; "" when the file is
+    // missing, empty or cannot be digested. The existence test and the read
+    // are locked separately.
+    std::string md5(const std::string& path);
+
+    // Runs one call of the file utilities under the lock. A logic error is
+    // logged as "ThreadSafeFileUtils logic error %s", any other standard
+    // exception as "ThreadSafeFileUtils error %s"; either gives the fallback.
+    template <typename Result, typename Call>
+    Result callLocked(Result fallback, Call&& call) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        try {
+            return std::forward<Call>(call)();
+        } catch (const std::logic_error& e) {
+            engine::Log::error("ThreadSafeFileUtils logic error %s", e.what());
+        } catch (const std::exception& e) {
+            engine::Log::error("ThreadSafeFileUtils error %s", e.what());
+        }
+        return fallback;
+    }
+
+private:
+    ThreadSafeFileUtils() = default;
+    static void initInstance();
+    void init() {}
+
+    std::recursive_mutex mutex_;
+};

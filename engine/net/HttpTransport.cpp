@@ -1,0 +1,7 @@
+#include "net/HttpTransport.h"
+
+namespace engine {
+
+HttpTransport::~HttpTransport() = default;
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "JvmHost.h"
+
+#include <cstdarg>
+#include <mutex>
+
+#include "Plugin/SFSAndroidClient.h"
+#include "base/Log.h"
+#include "jni/JniHelper.h"
+
+using engine::JniHelper;
+
+namespace {
+
+std::once_flag g_once;
+JavaVM* g_vm = nullptr;
+bool g_started = false;
+
+bool registerOn(JNIEnv* env, const char* classPath, const JNINativeMethod* methods, jint count) {
+    jclass target = JniHelper::findClass(env, classPath);
+    if (target == nullptr) {
+        engine::Log::error("host: no class %s", classPath);
+        return false;
+    }
+    bool ok = env->RegisterNatives(target, methods, count) == JNI_OK;
+    if (JniHelper::clearException(env)) ok = false;
+    env->DeleteLocalRef(target);
+    if (!ok) engine::Log::error("host: natives of %s not registered", classPath);
+    return ok;
+}
+
+void startOnce(const std::string& classPath, const std::vector<std::string>& extraOptions) {
+    std::vector<std::string> texts;
+    texts.push_back("-Djava.class.path=" + (classPath.empty() ? JvmHost::defaultClassPath() : classPath));
+    // The process keeps its own signal handling (interrupt, quit).
+    texts.push_back("-Xrs");
+    texts.push_back("-Xmx256m");
+    texts.push_back("-XX:+UseSerialGC");
+    texts.push_back("-XX:TieredStopAtLevel=1");
+    for (const std::string& option : extraOptions) texts.push_back(option);
+
+    std::vector<JavaVMOption> options(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        options[i].optionString = const_cast<char*>(texts[i].c_str());
+        options[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(options.size());
+    args.options = options.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        engine::Log::error("host: the Java VM could not be created");
+        g_vm = nullptr;
+        return;
+    }
+    JniHelper::setJavaVM(g_vm);
+    g_started = JvmHost::registerNatives(env);
+}
+
+}  // namespace
+
+bool JvmHost::start(const std::string& classPath, const std::vector<std::string>& extraOptions) {
+    std::call_once(g_once, startOnce, classPath, extraOptions);
+    return g_started;
+}
+
+JavaVM* JvmHost::getJavaVM() { return g_vm; }
+
+std::string JvmHost::defaultClassPath() { return KC_HOST_JAVA_CLASSES; }
+
+bool JvmHost::registerNatives(JNIEnv* env) {
+    if (env == nullptr) return false;
+    const JNINativeMethod net[] = {
+        {const_cast<char*>("nativeOnResponse"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_Net_nativeOnResponse)},
+    };
+    const JNINativeMethod native[] = {
+        {const_cast<char*>("nativePostNotification"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_Native_nativePostNotification)},
+        {const_cast<char*>("nativePostNotificationArgs"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_Native_nativePostNotificationArgs)},
+    };
+    bool ok = registerOn(env, "com/vantel/common/Net", net, 1);
+    return registerOn(env, "com/vantel/common/Native", native, 2) && ok;
+}
+
+bool JvmHost::callStaticVoid(const char* classPath, const char* method, const char* signature, ...) {
+    engine::JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, classPath, method, signature)) {
+        engine::Log::error("host: no method %s.%s%s", classPath, method, signature);
+        return false;
+    }
+    va_list args;
+    va_start(args, signature);
+    info.env->CallStaticVoidMethodV(info.classID, info.methodID, args);
+    va_end(args);
+    bool ok = !JniHelper::clearException(info.env);
+    info.env->DeleteLocalRef(info.classID);
+    return ok;
+}
+
+std::string JvmHost::callStaticString(const char* classPath, const char* method) {
+    engine::JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, classPath, method, "()Ljava/lang/String;")) return std::string();
+    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
+    std::string text;
+    if (!JniHelper::clearException(info.env)) text = JniHelper::jstring2string(info.env, static_cast<jstring>(result));
+    JniHelper::deleteLocalRef(info.env, result);
+    info.env->DeleteLocalRef(info.classID);
+    return text;
+}

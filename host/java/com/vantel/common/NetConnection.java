@@ -1,0 +1,236 @@
+package com.vantel.common;
+
+import com.vantel.common.host.HostSettings;
+import com.vantel.common.host.Json;
+
+import java.io.ByteArrayOutputStream;
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.OutputStream;
+import java.net.InetSocketAddress;
+import java.net.Socket;
+import java.nio.charset.StandardCharsets;
+import java.util.LinkedHashMap;
+import java.util.Map;
+import java.util.concurrent.LinkedBlockingQueue;
+
+/**
+ * One connection attempt and, when it succeeds, its life: a reader thread that
+ * connects (with a time-out) and then reads lines until the socket closes, and
+ * a writer thread so that no caller ever waits on the network. Closing the
+ * socket ends both.
+ */
+final class NetConnection {
+    static final int MAX_LINE = 16 * 1024 * 1024;
+    private static final String STOP = new String("stop");
+
+    final String host;
+    final int port;
+
+    private final Socket socket = new Socket();
+    private final LinkedBlockingQueue<String> outgoing = new LinkedBlockingQueue<>();
+    // Guarded by this.
+    private boolean open;
+    private boolean closed;
+    private boolean quiet;
+    private String closeReason;
+
+    NetConnection(String host, int port) {
+        this.host = host;
+        this.port = port;
+    }
+
+    void start() {
+        Thread reader = new Thread(() -> {
+            try {
+                run();
+            } finally {
+                HostSettings.connectionThreadEnded();
+            }
+        }, "net-reader " + host + ":" + port);
+        HostSettings.connectionThreadStarted();
+        reader.setDaemon(true);
+        reader.start();
+    }
+
+    synchronized boolean isOpen() { return open; }
+
+    /** Quietly (asked by the game) or as a loss, which the reader then reports. */
+    void close(boolean quietly, String reason) {
+        synchronized (this) {
+            if (quietly) quiet = true;
+            if (closeReason == null) closeReason = reason;
+            open = false;
+            closed = true;
+        }
+        outgoing.offer(STOP);
+        closeSocket();
+    }
+
+    void write(String line) {
+        outgoing.offer(line);
+    }
+
+    private void run() {
+        try {
+            if (port <= 0 || port > 65535) throw new IOException("bad port " + port);
+            socket.connect(new InetSocketAddress(host, port), HostSettings.connectTimeoutMs());
+            socket.setTcpNoDelay(true);
+        } catch (IOException | IllegalArgumentException | SecurityException e) {
+            closeSocket();
+            if (!isQuiet() && Net.isCurrent(this)) {
+                postArgs("sfs_internal_connect_error", "error", String.valueOf(e.getMessage() == null ? e : e.getMessage()));
+            }
+            return;
+        }
+        synchronized (this) {
+            if (closed) {
+                closeSocket();
+                return;
+            }
+            open = true;
+        }
+        Thread writer = new Thread(this::writeLoop, "net-writer " + host + ":" + port);
+        writer.setDaemon(true);
+        writer.start();
+        post("sfs_internal_connect_success");
+
+        String reason = readLoop();
+
+        boolean wasQuiet;
+        synchronized (this) {
+            open = false;
+            closed = true;
+            wasQuiet = quiet;
+            if (closeReason != null) reason = closeReason;
+        }
+        outgoing.offer(STOP);
+        closeSocket();
+        Net.onClosed(this);
+        if (!wasQuiet) postArgs("sfs_internal_connect_lost", "reason", reason);
+    }
+
+    /** Reads until the socket ends; the reason it ended. */
+    private String readLoop() {
+        try {
+            InputStream in = socket.getInputStream();
+            ByteArrayOutputStream line = new ByteArrayOutputStream();
+            byte[] buffer = new byte[8192];
+            while (true) {
+                int n = in.read(buffer);
+                if (n < 0) return "closed by the server";
+                int start = 0;
+                for (int i = 0; i < n; i++) {
+                    if (buffer[i] != '\n') continue;
+                    line.write(buffer, start, i - start);
+                    start = i + 1;
+                    if (line.size() > MAX_LINE) return "line too long";
+                    handle(new String(line.toByteArray(), StandardCharsets.UTF_8));
+                    line.reset();
+                }
+                line.write(buffer, start, n - start);
+                if (line.size() > MAX_LINE) return "line too long";
+            }
+        } catch (IOException e) {
+            return e.getMessage() == null ? e.toString() : e.getMessage();
+        }
+    }
+
+    private void writeLoop() {
+        try {
+            OutputStream out = socket.getOutputStream();
+            while (true) {
+                String line = outgoing.take();
+                if (line == STOP || !isOpen()) return;
+                out.write((line + "\n").getBytes(StandardCharsets.UTF_8));
+                out.flush();
+            }
+        } catch (IOException e) {
+            // The reader sees the broken socket and reports the loss.
+            closeSocket();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    private void handle(String text) {
+        if (text.endsWith("\r")) text = text.substring(0, text.length() - 1);
+        if (text.trim().isEmpty()) return;
+        Map<String, Object> message = Json.parseObject(text);
+        if (message == null) {
+            System.err.println("host: ignored a line that is not a JSON object");
+            return;
+        }
+        Object type = message.get("type");
+        if ("login_ok".equals(type)) {
+            Net.onLoginOk(this);
+            post("sfs_internal_login_success", objectText(message.get("params")));
+        } else if ("login_error".equals(type)) {
+            post("sfs_internal_login_error", objectText(message.get("params")));
+        } else if ("logout_ok".equals(type)) {
+            Net.onLogout(this);
+            post("sfs_internal_logout");
+        } else if ("message".equals(type)) {
+            Object body = message.get("message");
+            if (body instanceof Map) {
+                String json = Json.write(body);
+                if (isCurrent()) Net.deliver(json);
+            }
+        } else if ("event".equals(type)) {
+            Object name = message.get("name");
+            if (!(name instanceof String) || ((String) name).isEmpty()) return;
+            Object args = message.get("args");
+            if (args instanceof Map) {
+                post((String) name, Json.write(args));
+            } else {
+                post((String) name);
+            }
+        }
+    }
+
+    private boolean isQuiet() {
+        synchronized (this) { return quiet; }
+    }
+
+    private boolean isCurrent() {
+        return !isQuiet() && Net.isCurrent(this);
+    }
+
+    private void post(String name) {
+        if (!isCurrent()) return;
+        HostSettings.recordPosted(name, null);
+        try {
+            Native.nativePostNotification(name);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("host: no native for " + name + ": " + e);
+        }
+    }
+
+    private void post(String name, String args) {
+        if (!isCurrent()) return;
+        HostSettings.recordPosted(name, args);
+        try {
+            Native.nativePostNotificationArgs(name, args);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("host: no native for " + name + ": " + e);
+        }
+    }
+
+    private void postArgs(String name, String key, String value) {
+        Map<String, Object> args = new LinkedHashMap<>();
+        args.put(key, value);
+        post(name, Json.write(args));
+    }
+
+    private static String objectText(Object value) {
+        return value instanceof Map ? Json.write(value) : "{}";
+    }
+
+    private void closeSocket() {
+        try {
+            socket.close();
+        } catch (IOException e) {
+            // Closing is best effort.
+        }
+    }
+}

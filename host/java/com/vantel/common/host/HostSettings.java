@@ -1,0 +1,194 @@
+package com.vantel.common.host;
+
+import com.vantel.common.Native;
+import com.vantel.common.Net;
+
+import java.io.File;
+import java.net.MalformedURLException;
+import java.net.URL;
+import java.net.URLClassLoader;
+import java.util.ArrayDeque;
+import java.util.Deque;
+
+/**
+ * What the stand-in host answers and what it was asked. A test or the launcher
+ * sets the answers (network reachability, time-outs), reads the record of the
+ * calls the native side made into the host and of the events the host posted,
+ * and posts host events of its own. All methods are static and thread-safe.
+ */
+public final class HostSettings {
+    /** Entries kept per record; the oldest go first. */
+    private static final int RECORD_LIMIT = 10000;
+
+    private static volatile boolean networkReachable = true;
+    private static volatile boolean networkReachableViaWiFi = true;
+    private static volatile boolean networkReachableViaWWAN = false;
+    /** -1: check for real (bounded); 0: false; 1: true. */
+    private static volatile int hostReachable = -1;
+    private static volatile int socketReachable = -1;
+    private static volatile int connectTimeoutMs = 3000;
+    private static volatile int reachabilityTimeoutMs = 1000;
+    private static volatile boolean verbose = false;
+
+    private static final Object threadsLock = new Object();
+    private static int connectionThreads;
+    private static final Deque<String> calls = new ArrayDeque<>();
+    private static final Deque<String> posted = new ArrayDeque<>();
+
+    private HostSettings() {}
+
+    /** Back to the default answers; both records emptied. */
+    public static void reset() {
+        networkReachable = true;
+        networkReachableViaWiFi = true;
+        networkReachableViaWWAN = false;
+        hostReachable = -1;
+        socketReachable = -1;
+        connectTimeoutMs = 3000;
+        reachabilityTimeoutMs = 1000;
+        clearRecords();
+    }
+
+    public static void setNetworkReachable(boolean any, boolean viaWiFi, boolean viaWWAN) {
+        networkReachable = any;
+        networkReachableViaWiFi = viaWiFi;
+        networkReachableViaWWAN = viaWWAN;
+    }
+    public static boolean networkReachable() { return networkReachable; }
+    public static boolean networkReachableViaWiFi() { return networkReachableViaWiFi; }
+    public static boolean networkReachableViaWWAN() { return networkReachableViaWWAN; }
+
+    /** -1 checks for real within the reachability time-out; 0 or 1 is the answer. */
+    public static void setHostReachable(int answer) { hostReachable = answer; }
+    public static void setSocketReachable(int answer) { socketReachable = answer; }
+    public static int hostReachable() { return hostReachable; }
+    public static int socketReachable() { return socketReachable; }
+
+    public static void setConnectTimeoutMs(int ms) { connectTimeoutMs = Math.max(1, ms); }
+    public static int connectTimeoutMs() { return connectTimeoutMs; }
+    public static void setReachabilityTimeoutMs(int ms) { reachabilityTimeoutMs = Math.max(1, ms); }
+    public static int reachabilityTimeoutMs() { return reachabilityTimeoutMs; }
+
+    /** Prints every call and event to stderr as it happens (the launcher's trace). */
+    public static void setVerbose(boolean on) { verbose = on; }
+
+    /** Notes a call of the host: "method(arg1,arg2)". */
+    public static void recordCall(String method, Object... args) {
+        add(calls, format(method, args), "host call ");
+    }
+
+    /** Notes an event the host posted: "name" or "name {json}". */
+    public static void recordPosted(String name, String args) {
+        add(posted, args == null ? name : name + " " + args, "host posts ");
+    }
+
+    /** The calls so far, one per line, oldest first. */
+    public static String calls() { return join(calls); }
+    /** The events posted so far, one per line, oldest first. */
+    public static String posted() { return join(posted); }
+
+    public static void clearRecords() {
+        synchronized (calls) { calls.clear(); }
+        synchronized (posted) { posted.clear(); }
+    }
+
+    /** Waits (bounded) until a recorded event starts with the prefix. */
+    public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
+        return waitFor(posted, prefix, timeoutMs);
+    }
+    /** Waits (bounded) until a recorded call starts with the prefix. */
+    public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
+        return waitFor(calls, prefix, timeoutMs);
+    }
+
+    /** Bookkeeping of the transport: a connection's reader thread started or ended. */
+    public static void connectionThreadStarted() {
+        synchronized (threadsLock) { connectionThreads++; }
+    }
+    public static void connectionThreadEnded() {
+        synchronized (threadsLock) {
+            connectionThreads--;
+            threadsLock.notifyAll();
+        }
+    }
+    /** Reader threads of the transport still running. */
+    public static int connectionThreads() {
+        synchronized (threadsLock) { return connectionThreads; }
+    }
+    /** Waits (bounded) until no reader thread of the transport runs. */
+    public static boolean waitForNoConnectionThreads(long timeoutMs) throws InterruptedException {
+        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
+        synchronized (threadsLock) {
+            while (connectionThreads > 0) {
+                long left = (deadline - System.nanoTime()) / 1_000_000L;
+                if (left <= 0) return false;
+                threadsLock.wait(left);
+            }
+            return true;
+        }
+    }
+
+    /** Posts a host event into the library, as the transport would. */
+    public static void postNotification(String name) {
+        recordPosted(name, null);
+        try {
+            Native.nativePostNotification(name);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("host: no native for " + name + ": " + e);
+        }
+    }
+    public static void postNotification(String name, String argsJson) {
+        recordPosted(name, argsJson);
+        try {
+            Native.nativePostNotificationArgs(name, argsJson);
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("host: no native for " + name + ": " + e);
+        }
+    }
+    /** Delivers a server message (JSON text) as the transport would. */
+    public static void deliverResponse(String json) {
+        Net.deliver(json);
+    }
+
+    /** A loader that sees only the classes below dir (and the JDK's), for stand-in variants. */
+    public static ClassLoader isolatedLoader(String dir) throws MalformedURLException {
+        URL url = new File(dir).toURI().toURL();
+        return new URLClassLoader(new URL[] {url}, ClassLoader.getPlatformClassLoader());
+    }
+
+    private static String format(String method, Object... args) {
+        StringBuilder line = new StringBuilder(method).append('(');
+        for (int i = 0; i < args.length; i++) {
+            if (i > 0) line.append(',');
+            line.append(args[i]);
+        }
+        return line.append(')').toString();
+    }
+
+    private static void add(Deque<String> record, String line, String tracePrefix) {
+        synchronized (record) {
+            if (record.size() >= RECORD_LIMIT) record.removeFirst();
+            record.addLast(line);
+            record.notifyAll();
+        }
+        if (verbose) System.err.println(tracePrefix + line);
+    }
+
+    private static String join(Deque<String> record) {
+        synchronized (record) { return String.join("\n", record); }
+    }
+
+    private static boolean waitFor(Deque<String> record, String prefix, long timeoutMs) throws InterruptedException {
+        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
+        synchronized (record) {
+            while (true) {
+                for (String line : record) {
+                    if (line.startsWith(prefix)) return true;
+                }
+                long left = (deadline - System.nanoTime()) / 1_000_000L;
+                if (left <= 0) return false;
+                record.wait(left);
+            }
+        }
+    }
+}

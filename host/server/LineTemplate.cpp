@@ -1,0 +1,160 @@
+#include "LineTemplate.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kParamPrefix = "${param.";
+
+std::string toText(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+// The text a placeholder stands for inside a longer string: strings unquoted,
+// everything else as compact JSON, a missing value as nothing.
+std::string inlineText(const rapidjson::Value* value) {
+    if (value == nullptr || value->IsNull()) return std::string();
+    if (value->IsString()) return std::string(value->GetString(), value->GetStringLength());
+    return toText(*value);
+}
+
+const rapidjson::Value* findParam(const LineTemplate::Context& context, const std::string& name) {
+    if (context.params == nullptr || !context.params->IsObject()) return nullptr;
+    auto it = context.params->FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), name.size())));
+    return it == context.params->MemberEnd() ? nullptr : &it->value;
+}
+
+// Resolves one placeholder body (the text between "${" and "}").
+// Returns false when the name is not one the server knows; `out` is then unused.
+bool resolve(const std::string& name, const LineTemplate::Context& context, const rapidjson::Value** out,
+             std::string* text) {
+    if (name.rfind("param.", 0) == 0) {
+        *out = findParam(context, name.substr(6));
+        *text = inlineText(*out);
+        return true;
+    }
+    if (name == "user" || name == "zone") {
+        *out = nullptr;
+        *text = name == "user" ? context.user : context.zone;
+        return true;
+    }
+    return false;
+}
+
+void substituteString(rapidjson::Value& value, const LineTemplate::Context& context,
+                      rapidjson::Document::AllocatorType& allocator) {
+    const std::string s(value.GetString(), value.GetStringLength());
+    if (s.find("${") == std::string::npos) return;
+
+    // The whole string is one parameter placeholder: the parameter replaces it with its own type.
+    if (s.rfind(kParamPrefix, 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
+        const rapidjson::Value* param = findParam(context, s.substr(8, s.size() - 9));
+        if (param == nullptr) {
+            value.SetNull();
+        } else {
+            value.CopyFrom(*param, allocator);
+        }
+        return;
+    }
+
+    std::string result;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const std::size_t open = s.find("${", pos);
+        if (open == std::string::npos) break;
+        const std::size_t close = s.find('}', open + 2);
+        if (close == std::string::npos) break;
+        const rapidjson::Value* found = nullptr;
+        std::string text;
+        result.append(s, pos, open - pos);
+        if (resolve(s.substr(open + 2, close - open - 2), context, &found, &text)) {
+            result += text;
+        } else {
+            result.append(s, open, close + 1 - open);  // unknown placeholders stay as written
+        }
+        pos = close + 1;
+    }
+    result.append(s, pos, std::string::npos);
+    value.SetString(result.data(), static_cast<rapidjson::SizeType>(result.size()), allocator);
+}
+
+}  // namespace
+
+void LineTemplate::substitute(rapidjson::Value& value, const Context& context,
+                              rapidjson::Document::AllocatorType& allocator) {
+    if (value.IsString()) {
+        substituteString(value, context, allocator);
+    } else if (value.IsArray()) {
+        for (auto& element : value.GetArray()) substitute(element, context, allocator);
+    } else if (value.IsObject()) {
+        for (auto& member : value.GetObject()) substitute(member.value, context, allocator);
+    }
+}
+
+LineTemplate LineTemplate::message(const rapidjson::Value& body, long delayMs) {
+    LineTemplate t;
+    t.kind_ = Kind::Message;
+    t.delayMs_ = delayMs;
+    auto doc = std::make_shared<rapidjson::Document>();
+    doc->SetObject();
+    auto& a = doc->GetAllocator();
+    doc->AddMember("type", "message", a);
+    doc->AddMember("message", rapidjson::Value(body, a), a);
+    t.doc_ = std::move(doc);
+    return t;
+}
+
+LineTemplate LineTemplate::event(const std::string& name, const rapidjson::Value& args, long delayMs) {
+    LineTemplate t;
+    t.kind_ = Kind::Event;
+    t.delayMs_ = delayMs;
+    auto doc = std::make_shared<rapidjson::Document>();
+    doc->SetObject();
+    auto& a = doc->GetAllocator();
+    doc->AddMember("type", "event", a);
+    doc->AddMember("name", rapidjson::Value(name.data(), static_cast<rapidjson::SizeType>(name.size()), a), a);
+    doc->AddMember("args", rapidjson::Value(args, a), a);
+    t.doc_ = std::move(doc);
+    return t;
+}
+
+LineTemplate LineTemplate::typed(const std::string& type, const rapidjson::Value& params, long delayMs) {
+    LineTemplate t;
+    t.kind_ = Kind::Message;
+    t.delayMs_ = delayMs;
+    auto doc = std::make_shared<rapidjson::Document>();
+    doc->SetObject();
+    auto& a = doc->GetAllocator();
+    doc->AddMember("type", rapidjson::Value(type.data(), static_cast<rapidjson::SizeType>(type.size()), a), a);
+    if (!params.IsNull()) doc->AddMember("params", rapidjson::Value(params, a), a);
+    t.doc_ = std::move(doc);
+    return t;
+}
+
+LineTemplate LineTemplate::raw(const std::string& text, long delayMs) {
+    LineTemplate t;
+    t.kind_ = Kind::Raw;
+    t.delayMs_ = delayMs;
+    t.rawText_ = text;
+    return t;
+}
+
+std::string LineTemplate::render(const Context& context) const {
+    if (kind_ == Kind::Raw || !doc_) return rawText_;
+    rapidjson::Document out;
+    out.CopyFrom(*doc_, out.GetAllocator());
+    // Only the payload is filled; the line's own "type" and names stay as scripted.
+    for (const char* key : {"message", "args", "params"}) {
+        auto it = out.FindMember(key);
+        if (it != out.MemberEnd()) substitute(it->value, context, out.GetAllocator());
+    }
+    return toText(out);
+}
+
+}  // namespace host

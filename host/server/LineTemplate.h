@@ -1,0 +1,52 @@
+#pragma once
+// One line the scripted server sends: a message, an event or a raw text, kept as
+// a template whose "${...}" placeholders are filled from the request that led to it.
+
+#include <memory>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace host {
+
+class LineTemplate {
+public:
+    enum class Kind { Message, Event, Raw };
+
+    // What a placeholder may refer to. `params` may be null (no request parameters).
+    struct Context {
+        const rapidjson::Value* params = nullptr;
+        std::string user;
+        std::string zone;
+    };
+
+    // A message line {"type":"message","message":<body>}; body holds "cmd" and "params".
+    static LineTemplate message(const rapidjson::Value& body, long delayMs = 0);
+    // An event line {"type":"event","name":...,"args":...}.
+    static LineTemplate event(const std::string& name, const rapidjson::Value& args, long delayMs = 0);
+    // A line of the server's own shape (login_ok, login_error, ...): {"type":<type>,"params":<params>}.
+    static LineTemplate typed(const std::string& type, const rapidjson::Value& params, long delayMs = 0);
+    // A line sent exactly as written, without placeholders.
+    static LineTemplate raw(const std::string& text, long delayMs = 0);
+
+    Kind kind() const { return kind_; }
+    long delayMs() const { return delayMs_; }
+
+    // The wire line (no trailing newline) with every placeholder filled from the context.
+    std::string render(const Context& context) const;
+
+    // Fills placeholders inside `value` in place (exposed for tests of the rules).
+    static void substitute(rapidjson::Value& value, const Context& context,
+                           rapidjson::Document::AllocatorType& allocator);
+
+private:
+    LineTemplate() = default;
+
+    Kind kind_ = Kind::Raw;
+    long delayMs_ = 0;
+    std::string rawText_;
+    // Immutable once built; shared so that copies of a template stay cheap.
+    std::shared_ptr<const rapidjson::Document> doc_;
+};
+
+}  // namespace host

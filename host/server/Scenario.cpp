@@ -1,0 +1,285 @@
+#include "Scenario.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <rapidjson/error/en.h>
+
+namespace host {
+
+namespace {
+
+using Value = rapidjson::Value;
+
+// Keys starting with "_" are comments and ignored everywhere.
+bool isComment(const Value::ConstMemberIterator& it) {
+    return it->name.GetStringLength() > 0 && it->name.GetString()[0] == '_';
+}
+
+std::string name(const Value& v) { return std::string(v.GetString(), v.GetStringLength()); }
+
+bool checkKeys(const Value& object, std::initializer_list<const char*> allowed, const std::string& where,
+               std::string& error) {
+    for (auto it = object.MemberBegin(); it != object.MemberEnd(); ++it) {
+        if (isComment(it)) continue;
+        bool ok = false;
+        for (const char* key : allowed) ok = ok || name(it->name) == key;
+        if (!ok) {
+            error = where + ": unknown key \"" + name(it->name) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readMs(const Value& object, const char* key, long minimum, long fallback, long& out, const std::string& where,
+            std::string& error) {
+    auto it = object.FindMember(key);
+    if (it == object.MemberEnd()) {
+        out = fallback;
+        return true;
+    }
+    if (!it->value.IsInt64() || it->value.GetInt64() < minimum || it->value.GetInt64() > Scenario::kMaxDelayMs) {
+        error = where + ": \"" + key + "\" must be an integer from " + std::to_string(minimum) + " to " +
+                std::to_string(Scenario::kMaxDelayMs);
+        return false;
+    }
+    out = static_cast<long>(it->value.GetInt64());
+    return true;
+}
+
+// One outgoing item: a message {"cmd","params"}, an event {"event","args"} or a raw line {"raw"}.
+// `extraKeys` are keys the caller reads itself (a timer's period and count).
+bool readItem(const Value& item, const std::string& where, std::initializer_list<const char*> extraKeys,
+              LineTemplate& out, std::string& error) {
+    if (!item.IsObject()) {
+        error = where + ": an item must be an object";
+        return false;
+    }
+    long delay = 0;
+    if (!readMs(item, "delay_ms", 0, 0, delay, where, error)) return false;
+    auto keysOnly = [&](std::initializer_list<const char*> own) {
+        for (auto it = item.MemberBegin(); it != item.MemberEnd(); ++it) {
+            if (isComment(it)) continue;
+            const std::string key = name(it->name);
+            bool ok = key == "delay_ms";
+            for (const char* k : own) ok = ok || key == k;
+            for (const char* k : extraKeys) ok = ok || key == k;
+            if (!ok) {
+                error = where + ": unknown key \"" + key + "\"";
+                return false;
+            }
+        }
+        return true;
+    };
+
+    const bool hasCmd = item.HasMember("cmd"), hasEvent = item.HasMember("event"), hasRaw = item.HasMember("raw");
+    if (int(hasCmd) + int(hasEvent) + int(hasRaw) != 1) {
+        error = where + ": an item has exactly one of \"cmd\", \"event\" or \"raw\"";
+        return false;
+    }
+    if (hasCmd) {
+        if (!keysOnly({"cmd", "params"})) return false;
+        if (!item["cmd"].IsString()) {
+            error = where + ": \"cmd\" must be a string";
+            return false;
+        }
+        if (item.HasMember("params") && !item["params"].IsObject()) {
+            error = where + ": \"params\" must be an object";
+            return false;
+        }
+        rapidjson::Document body;
+        body.SetObject();
+        auto& a = body.GetAllocator();
+        body.AddMember("cmd", Value(item["cmd"], a), a);
+        auto params = item.FindMember("params");
+        body.AddMember("params", params == item.MemberEnd() ? Value(rapidjson::kObjectType) : Value(params->value, a),
+                       a);
+        out = LineTemplate::message(body, delay);
+        return true;
+    }
+    if (hasEvent) {
+        if (!keysOnly({"event", "args"})) return false;
+        if (!item["event"].IsString()) {
+            error = where + ": \"event\" must be a string";
+            return false;
+        }
+        Value empty(rapidjson::kObjectType);
+        auto args = item.FindMember("args");
+        if (args != item.MemberEnd() && !args->value.IsObject()) {
+            error = where + ": \"args\" must be an object";
+            return false;
+        }
+        out = LineTemplate::event(name(item["event"]), args == item.MemberEnd() ? empty : args->value, delay);
+        return true;
+    }
+    if (!keysOnly({"raw"})) return false;
+    if (!item["raw"].IsString()) {
+        error = where + ": \"raw\" must be a string";
+        return false;
+    }
+    const std::string text = name(item["raw"]);
+    if (text.find('\n') != std::string::npos) {
+        error = where + ": \"raw\" must not hold a line break";
+        return false;
+    }
+    out = LineTemplate::raw(text, delay);
+    return true;
+}
+
+bool readItems(const Value& object, const char* key, const std::string& where, std::vector<LineTemplate>& out,
+               std::string& error) {
+    auto it = object.FindMember(key);
+    if (it == object.MemberEnd()) return true;
+    if (!it->value.IsArray()) {
+        error = where + ": \"" + key + "\" must be an array of items";
+        return false;
+    }
+    for (rapidjson::SizeType i = 0; i < it->value.Size(); ++i) {
+        LineTemplate line = LineTemplate::raw("");
+        if (!readItem(it->value[i], where + "." + key + "[" + std::to_string(i) + "]", {}, line, error)) return false;
+        out.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool readDrop(const Value& object, const std::string& where, bool& out, std::string& error) {
+    auto it = object.FindMember("drop");
+    if (it == object.MemberEnd()) return true;
+    if (!it->value.IsBool()) {
+        error = where + ": \"drop\" must be true or false";
+        return false;
+    }
+    out = it->value.GetBool();
+    return true;
+}
+
+}  // namespace
+
+Scenario::Scenario() { loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
+
+const Scenario::Command* Scenario::command(const std::string& code) const {
+    auto it = commands_.find(code);
+    return it == commands_.end() ? nullptr : &it->second;
+}
+
+bool Scenario::loadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read scenario file " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return loadText(text.str(), error);
+}
+
+bool Scenario::loadText(const std::string& text, std::string& error) {
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (doc.HasParseError()) {
+        error = std::string("scenario is not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
+                " at offset " + std::to_string(doc.GetErrorOffset());
+        return false;
+    }
+    if (!doc.IsObject()) {
+        error = "scenario must be a JSON object";
+        return false;
+    }
+    if (!checkKeys(doc, {"login", "connect", "commands", "timers"}, "scenario", error)) return false;
+
+    Scenario result;
+    result.loginReply_.clear();
+
+    auto login = doc.FindMember("login");
+    if (login != doc.MemberEnd()) {
+        const Value& l = login->value;
+        if (!l.IsObject()) {
+            error = "login: must be an object";
+            return false;
+        }
+        if (!checkKeys(l, {"answer", "params", "reply", "drop"}, "login", error)) return false;
+        std::string answer = "ok";
+        if (l.HasMember("answer")) {
+            if (!l["answer"].IsString()) {
+                error = "login: \"answer\" must be \"ok\", \"error\" or \"none\"";
+                return false;
+            }
+            answer = name(l["answer"]);
+        }
+        if (answer != "ok" && answer != "error" && answer != "none") {
+            error = "login: \"answer\" must be \"ok\", \"error\" or \"none\"";
+            return false;
+        }
+        Value empty(rapidjson::kObjectType);
+        auto params = l.FindMember("params");
+        if (params != l.MemberEnd() && !params->value.IsObject()) {
+            error = "login: \"params\" must be an object";
+            return false;
+        }
+        const Value& p = params == l.MemberEnd() ? empty : params->value;
+        result.loginOk_ = answer == "ok";
+        if (answer != "none") result.loginReply_.push_back(LineTemplate::typed("login_" + answer, p));
+        if (!readItems(l, "reply", "login", result.loginReply_, error)) return false;
+        if (!readDrop(l, "login", result.dropAfterLogin_, error)) return false;
+    } else {
+        result.loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType)));
+    }
+
+    if (!readItems(doc, "connect", "scenario", result.onConnect_, error)) return false;
+
+    auto commands = doc.FindMember("commands");
+    if (commands != doc.MemberEnd()) {
+        if (!commands->value.IsObject()) {
+            error = "commands: must be an object of command codes";
+            return false;
+        }
+        for (auto it = commands->value.MemberBegin(); it != commands->value.MemberEnd(); ++it) {
+            if (isComment(it)) continue;
+            const std::string where = "commands." + name(it->name);
+            if (!it->value.IsObject()) {
+                error = where + ": must be an object";
+                return false;
+            }
+            if (!checkKeys(it->value, {"reply", "drop"}, where, error)) return false;
+            Command command;
+            if (!readItems(it->value, "reply", where, command.reply, error)) return false;
+            if (!readDrop(it->value, where, command.drop, error)) return false;
+            result.commands_[name(it->name)] = std::move(command);
+        }
+    }
+
+    auto timers = doc.FindMember("timers");
+    if (timers != doc.MemberEnd()) {
+        if (!timers->value.IsArray()) {
+            error = "timers: must be an array";
+            return false;
+        }
+        for (rapidjson::SizeType i = 0; i < timers->value.Size(); ++i) {
+            const Value& t = timers->value[i];
+            const std::string where = "timers[" + std::to_string(i) + "]";
+            Timer timer;
+            if (!readItem(t, where, {"every_ms", "count"}, timer.line, error)) return false;
+            if (!t.HasMember("every_ms") || !t.HasMember("count")) {
+                error = where + ": a timer needs \"every_ms\" and \"count\"";
+                return false;
+            }
+            if (!readMs(t, "every_ms", 1, 1000, timer.everyMs, where, error)) return false;
+            if (!t["count"].IsInt64() || t["count"].GetInt64() < 1 || t["count"].GetInt64() > kMaxTimerCount) {
+                error = where + ": \"count\" must be an integer from 1 to " + std::to_string(kMaxTimerCount);
+                return false;
+            }
+            timer.count = static_cast<long>(t["count"].GetInt64());
+            if (timer.line.delayMs() != 0) {
+                error = where + ": a timer has no \"delay_ms\"; its first push comes after \"every_ms\"";
+                return false;
+            }
+            result.timers_.push_back(std::move(timer));
+        }
+    }
+
+    *this = std::move(result);
+    return true;
+}
+
+}  // namespace host

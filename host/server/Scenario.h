@@ -1,0 +1,58 @@
+#pragma once
+// What the scripted game server answers, read from a JSON scenario (see PROTOCOL.md).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LineTemplate.h"
+
+namespace host {
+
+class Scenario {
+public:
+    // What the server does for one command code.
+    struct Command {
+        std::vector<LineTemplate> reply;  // sent in order; an item with a delay is a later push
+        bool drop = false;                // close the connection after the immediate replies
+    };
+
+    // A push repeated on a timer, started when a login is answered ok.
+    struct Timer {
+        long everyMs = 1000;
+        long count = 1;
+        LineTemplate line = LineTemplate::raw("");
+    };
+
+    // Largest delay and timer period accepted (one hour) and largest timer count.
+    static constexpr long kMaxDelayMs = 3600L * 1000L;
+    static constexpr long kMaxTimerCount = 1000000L;
+
+    // The empty scenario: every login is answered ok with empty params, no command is known.
+    Scenario();
+
+    // Reads a scenario from JSON text; on failure returns false and sets `error`.
+    bool loadText(const std::string& text, std::string& error);
+    // Reads a scenario from a file; on failure returns false and sets `error`.
+    bool loadFile(const std::string& path, std::string& error);
+
+    bool loginOk() const { return loginOk_; }
+    // The login answer (login_ok, login_error or nothing) and what follows it.
+    const std::vector<LineTemplate>& loginReply() const { return loginReply_; }
+    bool dropAfterLogin() const { return dropAfterLogin_; }
+    // Lines sent as soon as a connection is accepted.
+    const std::vector<LineTemplate>& onConnect() const { return onConnect_; }
+    const std::vector<Timer>& timers() const { return timers_; }
+    // The entry of a command code, or null for a command the scenario does not know.
+    const Command* command(const std::string& code) const;
+
+private:
+    bool loginOk_ = true;
+    bool dropAfterLogin_ = false;
+    std::vector<LineTemplate> loginReply_;
+    std::vector<LineTemplate> onConnect_;
+    std::vector<Timer> timers_;
+    std::map<std::string, Command> commands_;
+};
+
+}  // namespace host

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "LogCapture.h"
+#include "Plugin/AsyncTaskManager.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "base/Log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename Pred>
+bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+class Gate {
+public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return open_; });
+    }
+    void open() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+// Worker-side observer counting a notification and the threads it ran on.
+class PumpWatcher : public engine::RefCounted {
+public:
+    explicit PumpWatcher(const std::string& name) {
+        ThreadNotificationCenter::getInstance()->addObserver(this, THREAD_NOTIFICATION_SELECTOR(PumpWatcher::onNote),
+                                                             name);
+    }
+    ~PumpWatcher() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
+    void onNote(void*) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            lastThread = std::this_thread::get_id();
+        }
+        ++count;
+    }
+    std::atomic<int> count{0};
+    std::mutex mutex;
+    std::thread::id lastThread;
+};
+
+class AsyncTaskManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager = AsyncTaskManager::getInstance();
+        ASSERT_NE(manager, nullptr);
+        manager->init();  // running again after an earlier test's stop
+        ASSERT_TRUE(manager->isRunning());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(manager->shutdown());
+        AsyncTaskManager::setConfigLoader(nullptr);
+    }
+    AsyncTaskManager* manager = nullptr;
+};
+
+TEST_F(AsyncTaskManagerTest, WorkerPumpDeliversOnItsOwnThread) {
+    PumpWatcher watcher("worker_note");
+    MTNotificationQueue::getInstance()->postNotification("worker_note");
+    ASSERT_TRUE(waitFor([&] { return watcher.count == 1; }));
+    std::lock_guard<std::mutex> lock(watcher.mutex);
+    EXPECT_NE(watcher.lastThread, std::this_thread::get_id());
+}
+
+TEST_F(AsyncTaskManagerTest, InitOnARunningManagerChangesNothing) {
+    auto update = manager->getUpdateQueue();
+    auto notification = manager->getNotificationQueue();
+    manager->init();
+    EXPECT_EQ(manager->getUpdateQueue(), update);
+    EXPECT_EQ(manager->getNotificationQueue(), notification);
+    EXPECT_EQ(update->eventCount(), 1u);
+    EXPECT_EQ(notification->eventCount(), 1u);
+}
+
+TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
+    std::atomic<int> loads{0};
+    std::atomic<bool> loading{false};
+    Gate gate;
+    AsyncTaskManager::setConfigLoader([&] {
+        loading = true;
+        gate.wait();
+        ++loads;
+    });
+    PumpWatcher watcher("during_load");
+
+    MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
+    ASSERT_TRUE(waitFor([&] { return loading.load(); }));
+
+    // The pump goes on while the load is held.
+    MTNotificationQueue::getInstance()->postNotification("during_load");
+    EXPECT_TRUE(waitFor([&] { return watcher.count == 1; }));
+    gate.open();
+    ASSERT_TRUE(waitFor([&] { return loads == 1; }));
+
+    // One load per notification; the one-shot leaves the table.
+    MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
+    ASSERT_TRUE(waitFor([&] { return loads == 2; }));
+    EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
+}
+
+TEST_F(AsyncTaskManagerTest, LoadWithoutLoaderDoesNothing) {
+    manager->loadConfig();
+    manager->onLoadingInitStarted(nullptr);
+    EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
+}
+
+TEST_F(AsyncTaskManagerTest, ShutdownStopsBothLoopsAndIsBounded) {
+    std::atomic<bool> loading{false}, loaded{false};
+    Gate gate;
+    AsyncTaskManager::setConfigLoader([&] {
+        loading = true;
+        gate.wait();
+        loaded = true;
+    });
+    auto update = manager->getUpdateQueue();
+    auto notification = manager->getNotificationQueue();
+    manager->onLoadingInitStarted(nullptr);
+    ASSERT_TRUE(waitFor([&] { return loading.load(); }));
+
+    {
+        LogCapture log;
+        EXPECT_FALSE(manager->shutdown(50ms));  // the held load outlasts the bound
+        EXPECT_TRUE(log.contains("AsyncTaskManager error"));
+    }
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_TRUE(update->isStopped());
+    EXPECT_TRUE(notification->isStopped());
+    EXPECT_TRUE(update->waitUntilFinished(10s));
+
+    gate.open();
+    EXPECT_TRUE(notification->waitUntilFinished(10s));
+    EXPECT_TRUE(loaded.load());
+
+    // A stopped manager takes no further load and starts again on init.
+    manager->onLoadingInitStarted(nullptr);
+    EXPECT_EQ(manager->getNotificationQueue(), nullptr);
+    manager->init();
+    EXPECT_TRUE(manager->isRunning());
+    EXPECT_EQ(ThreadNotificationCenter::getInstance()->removeAllObservers(std::string("ui_loading_init_started")), 1);
+}
+
+TEST_F(AsyncTaskManagerTest, StoppedPumpLeavesNotificationsQueued) {
+    EXPECT_TRUE(manager->shutdown());
+    MTNotificationQueue::getInstance()->postNotification("after_stop");
+    // Nothing drains the worker queue any more; pumping by hand still works.
+    EXPECT_EQ(MTNotificationQueue::getInstance()->workerQueueSize(), 1u);
+    MTNotificationQueue::getInstance()->postNotifications();
+    EXPECT_EQ(MTNotificationQueue::getInstance()->workerQueueSize(), 0u);
+}
+
+// Keeps the worker pump busy: every delivery posts the next notification.
+class Reposter : public engine::RefCounted {
+public:
+    Reposter() {
+        ThreadNotificationCenter::getInstance()->addObserver(this, THREAD_NOTIFICATION_SELECTOR(Reposter::onNote),
+                                                             "busy");
+    }
+    void onNote(void*) {
+        MTNotificationQueue::getInstance()->postNotification("busy");
+        ++count;
+    }
+    std::atomic<int> count{0};
+};
+
+// The process ends while the pump is busy: the manager, destroyed before the
+// queues and the centre it calls, stops its loops first.
+TEST(AsyncTaskManagerExitTest, ProcessExitStopsTheTimerLoopsFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Log::info("child");
+            AsyncTaskManager::getInstance();
+            Reposter reposter;  // lives on: exit does not unwind this frame
+            MTNotificationQueue::getInstance()->postNotification("busy");
+            if (!waitFor([&] { return reposter.count >= 20; })) std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "Timer loop has been stopped");
+}
+
+// A table load that never ends does not hold up the exit past the bound.
+TEST(AsyncTaskManagerExitTest, ExitWaitsForAStuckLoadOnlyUpToTheBound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Log::info("child");
+            Gate never;
+            std::atomic<bool> loading{false};
+            AsyncTaskManager::setConfigLoader([&] {
+                loading = true;
+                never.wait();
+            });
+            AsyncTaskManager::getInstance()->onLoadingInitStarted(nullptr);
+            if (!waitFor([&] { return loading.load(); })) std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "AsyncTaskManager error timer threads still running");
+}
+
+}  // namespace

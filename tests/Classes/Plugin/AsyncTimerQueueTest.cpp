@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Plugin/AsyncTimerQueue.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls a condition until it holds or the bound passes.
+template <typename Pred>
+bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// A gate that event functions block on until the test opens it.
+class Gate {
+public:
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return open_; });
+    }
+    void open() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
+// A running queue, stopped and waited for at the end of the test.
+class RunningQueue {
+public:
+    RunningQueue() : queue(AsyncTimerQueue::make()) { queue->startLoopThread().detach(); }
+    ~RunningQueue() {
+        queue->shutdown();
+        EXPECT_TRUE(queue->waitUntilFinished(10s));
+    }
+    std::shared_ptr<AsyncTimerQueue> queue;
+};
+
+class Counter {
+public:
+    void tick() { ++count; }
+    std::atomic<int> count{0};
+};
+
+TEST(AsyncTimerQueueTest, IdsCountFromOne) {
+    auto queue = AsyncTimerQueue::make();
+    Counter c;
+    EXPECT_EQ(queue->create(1000, true, &Counter::tick, &c), 1);
+    EXPECT_EQ(queue->create(1000, false, &Counter::tick, &c), 2);
+    EXPECT_EQ(queue->create(50, true, [] {}), 3);
+    EXPECT_EQ(queue->create(50, true, std::function<void()>()), 0);
+    EXPECT_EQ(queue->create(50, true, &Counter::tick, static_cast<Counter*>(nullptr)), 0);
+    EXPECT_EQ(queue->eventCount(), 3u);
+}
+
+TEST(AsyncTimerQueueTest, EqualIntervalEventsRunTogether) {
+    Counter first, second, other;
+    RunningQueue running;  // last: stopped before the counters go
+    running.queue->create(11, true, &Counter::tick, &first);
+    running.queue->create(11, true, &Counter::tick, &second);
+    running.queue->create(7, true, &Counter::tick, &other);
+    ASSERT_TRUE(waitFor([&] { return first.count >= 5 && other.count >= 5; }));
+
+    // Stopping between passes: each pass started both or neither.
+    running.queue->shutdown();
+    ASSERT_TRUE(running.queue->waitUntilFinished(10s));
+    EXPECT_EQ(first.count.load(), second.count.load());
+}
+
+TEST(AsyncTimerQueueTest, OneShotOnIdleQueueRunsOnce) {
+    // Fresh queues with the event created as the loop starts: an event made
+    // around the loop's empty-table test must still wake it.
+    for (int round = 0; round < 20; ++round) {
+        Counter once, marker;
+        RunningQueue running;
+        running.queue->create(1, false, &Counter::tick, &once);
+        ASSERT_TRUE(waitFor([&] { return once.count == 1; })) << "round " << round;
+        EXPECT_TRUE(waitFor([&] { return running.queue->eventCount() == 0; }));
+
+        // Later passes of another event do not run it again.
+        running.queue->create(2, true, &Counter::tick, &marker);
+        ASSERT_TRUE(waitFor([&] { return marker.count >= 3; }));
+        EXPECT_EQ(once.count.load(), 1);
+    }
+}
+
+TEST(AsyncTimerQueueTest, OneMillisecondOneShotOnRunningQueue) {
+    Counter pump, once;
+    RunningQueue running;
+    running.queue->create(11, true, &Counter::tick, &pump);
+    ASSERT_TRUE(waitFor([&] { return pump.count >= 5; }));
+
+    running.queue->create(1, false, &Counter::tick, &once);
+    ASSERT_TRUE(waitFor([&] { return once.count == 1; }));
+    EXPECT_TRUE(waitFor([&] { return running.queue->eventCount() == 1; }));
+
+    const int seen = pump.count;
+    ASSERT_TRUE(waitFor([&] { return pump.count >= seen + 5; }));
+    EXPECT_EQ(once.count.load(), 1);
+}
+
+TEST(AsyncTimerQueueTest, ZeroIntervalCountsAsOneMillisecond) {
+    Counter once;
+    RunningQueue running;
+    running.queue->create(0, false, &Counter::tick, &once);
+    ASSERT_TRUE(waitFor([&] { return once.count == 1; }));
+}
+
+TEST(AsyncTimerQueueTest, SlowFunctionRunsInSeveralThreadsAtOnce) {
+    std::atomic<int> inside{0}, most{0};
+    Gate gate;
+    RunningQueue running;
+    running.queue->create(11, true, [&] {
+        const int now = ++inside;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        if (now >= 3) gate.open();  // hold the first ones until runs overlap
+        gate.wait();
+        --inside;
+    });
+    EXPECT_TRUE(waitFor([&] { return most >= 3; }));
+    gate.open();
+}
+
+TEST(AsyncTimerQueueTest, ShutdownEndsALongWaitPromptly) {
+    auto queue = AsyncTimerQueue::make();
+    Counter c;
+    queue->startLoopThread().detach();
+    queue->create(600000, true, &Counter::tick, &c);  // ten minutes
+    queue->shutdown();
+    EXPECT_TRUE(queue->waitUntilFinished(10s));
+    EXPECT_TRUE(queue->isStopped());
+    EXPECT_EQ(c.count.load(), 0);  // the stopped wait ran no group
+}
+
+TEST(AsyncTimerQueueTest, ShutdownOfAnIdleOrUnstartedQueue) {
+    auto idle = AsyncTimerQueue::make();
+    idle->startLoopThread().detach();
+    idle->shutdown();
+    EXPECT_TRUE(idle->waitUntilFinished(10s));
+
+    auto unstarted = AsyncTimerQueue::make();
+    unstarted->shutdown();
+    unstarted->shutdown();
+    EXPECT_TRUE(unstarted->waitUntilFinished(0ms));
+}
+
+TEST(AsyncTimerQueueTest, WaitIsBoundedWhileAnEventRuns) {
+    auto queue = AsyncTimerQueue::make();
+    queue->startLoopThread().detach();
+    Gate gate;
+    std::atomic<bool> started{false}, ended{false};
+    queue->create(1, false, [&] {
+        started = true;
+        gate.wait();
+        ended = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return started.load(); }));
+    queue->shutdown();
+    EXPECT_FALSE(queue->waitUntilFinished(20ms));  // returns although the event still runs
+    EXPECT_EQ(queue->runningEventThreads(), 1);
+    gate.open();
+    EXPECT_TRUE(queue->waitUntilFinished(10s));
+    EXPECT_TRUE(ended.load());
+}
+
+TEST(AsyncTimerQueueTest, EventThreadMayStopItsOwnQueue) {
+    auto queue = AsyncTimerQueue::make();
+    queue->startLoopThread().detach();
+    std::atomic<int> result{-1};
+    queue->create(1, false, [&result, q = queue.get()] {
+        q->shutdown();
+        result = q->waitUntilFinished(10s) ? 1 : 0;
+    });
+    ASSERT_TRUE(waitFor([&] { return result.load() != -1; }));
+    EXPECT_EQ(result.load(), 1);
+    EXPECT_TRUE(queue->waitUntilFinished(10s));
+}
+
+TEST(AsyncTimerQueueTest, QueueOutlivesItsLastOutsideReference) {
+    Counter c;
+    std::weak_ptr<AsyncTimerQueue> weak;
+    {
+        auto queue = AsyncTimerQueue::make();
+        weak = queue;
+        queue->startLoopThread().detach();
+        queue->create(3, true, &Counter::tick, &c);
+    }
+    ASSERT_TRUE(waitFor([&] { return c.count >= 3; }));  // the loop keeps it alive
+    auto queue = weak.lock();
+    ASSERT_TRUE(queue);
+    queue->shutdown();
+    EXPECT_TRUE(queue->waitUntilFinished(10s));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "Logic/ResponseHandler.h"
+#include "Plugin/ExtensionHandler.h"
+
+namespace {
+
+class RecordingHandler : public ResponseHandler {
+public:
+    virtual ~RecordingHandler() = default;
+    void handle(const engine::ValueMap& params) override { received.push_back(params); }
+    void onSuccess(const engine::ValueMap&) override {}
+    void onError(int, const engine::ValueMap&) override {}
+
+    std::vector<engine::ValueMap> received;
+};
+
+class ThrowingHandler : public ResponseHandler {
+public:
+    explicit ThrowingHandler(int kind) : kind_(kind) {}
+    virtual ~ThrowingHandler() = default;
+    void handle(const engine::ValueMap&) override {
+        if (kind_ == 0) throw std::out_of_range("no such key");
+        if (kind_ == 1) throw std::runtime_error("bad state");
+        throw 42;
+    }
+    void onSuccess(const engine::ValueMap&) override {}
+    void onError(int, const engine::ValueMap&) override {}
+
+private:
+    int kind_;
+};
+
+// Removes its own registration while it runs.
+class SelfRemovingHandler : public ResponseHandler {
+public:
+    virtual ~SelfRemovingHandler() = default;
+    void handle(const engine::ValueMap&) override {
+        ExtensionHandler::getInstance()->removeHandler("t_self");
+        ++calls;
+    }
+    void onSuccess(const engine::ValueMap&) override {}
+    void onError(int, const engine::ValueMap&) override {}
+    int calls = 0;
+};
+
+engine::ValueMap message(const engine::Value& cmd, const engine::Value& params) {
+    return engine::ValueMap{{"cmd", cmd}, {"params", params}};
+}
+
+class ExtensionHandlerTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* code : {"t_a", "t_b", "42", "t_throw", "t_self"}) registry->removeHandler(code);
+    }
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+};
+
+TEST_F(ExtensionHandlerTest, DeliversParamsToTheHandlerOfTheCode) {
+    auto a = std::make_shared<RecordingHandler>();
+    auto b = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", a);
+    registry->addHandler("t_b", b);
+
+    registry->handle(message("t_a", engine::ValueMap{{"x", 1}}));
+    registry->handle(message(42, engine::ValueMap()));  // no handler for "42" yet
+
+    ASSERT_EQ(a->received.size(), 1u);
+    EXPECT_EQ(a->received[0].at("x").asInt(), 1);
+    EXPECT_TRUE(b->received.empty());
+}
+
+TEST_F(ExtensionHandlerTest, NumericCodeIsUsedInItsTextForm) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("42", h);
+    registry->handle(message(42, engine::ValueMap{{"y", 2}}));
+    ASSERT_EQ(h->received.size(), 1u);
+}
+
+TEST_F(ExtensionHandlerTest, LastRegistrationOfACodeWins) {
+    auto first = std::make_shared<RecordingHandler>();
+    auto second = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", first);
+    registry->addHandler("t_a", second);
+    registry->addHandler("t_a", nullptr);  // ignored
+    registry->addHandler("", first);       // ignored
+
+    registry->handle(message("t_a", engine::ValueMap()));
+    EXPECT_TRUE(first->received.empty());
+    EXPECT_EQ(second->received.size(), 1u);
+}
+
+TEST_F(ExtensionHandlerTest, RemovedCodeIsNoLongerDispatched) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    registry->removeHandler("t_never_registered");
+    registry->removeHandler("");
+    registry->handle(message("t_a", engine::ValueMap()));
+    registry->removeHandler("t_a");
+    registry->handle(message("t_a", engine::ValueMap()));
+    EXPECT_EQ(h->received.size(), 1u);
+}
+
+TEST_F(ExtensionHandlerTest, MalformedMessagesAreDroppedSilently) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    LogCapture log;
+    const std::vector<engine::ValueMap> cases = {
+        engine::ValueMap(),                                    // empty
+        engine::ValueMap{{"cmd", "t_a"}},                      // no params
+        engine::ValueMap{{"params", engine::ValueMap()}},      // no cmd
+        message("", engine::ValueMap()),                       // empty code
+        message("t_unknown", engine::ValueMap{{"x", 1}}),      // nobody handles it
+    };
+    for (const auto& m : cases) registry->handle(m);
+    EXPECT_TRUE(h->received.empty());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(ExtensionHandlerTest, ParamsThatAreNotAMapArriveAsAnEmptyMap) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    registry->handle(message("t_a", 5));
+    registry->handle(message("t_a", engine::ValueVector{engine::Value(1)}));
+    ASSERT_EQ(h->received.size(), 2u);
+    EXPECT_TRUE(h->received[0].empty());
+    EXPECT_TRUE(h->received[1].empty());
+}
+
+TEST_F(ExtensionHandlerTest, ThrowingHandlerIsLoggedAndTheRegistryGoesOn) {
+    struct Case {
+        int kind;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {0, "ExtensionHandler logic error no such key"},
+        {1, "ExtensionHandler error bad state"},
+        {2, "ExtensionHandler error unknown exception"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        registry->addHandler("t_throw", std::make_shared<ThrowingHandler>(c.kind));
+        registry->handle(message("t_throw", engine::ValueMap()));
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
+    }
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    registry->handle(message("t_a", engine::ValueMap()));
+    EXPECT_EQ(h->received.size(), 1u);
+}
+
+TEST_F(ExtensionHandlerTest, HandlerMayRemoveItselfWhileItRuns) {
+    auto h = std::make_shared<SelfRemovingHandler>();
+    std::weak_ptr<SelfRemovingHandler> weak = h;
+    registry->addHandler("t_self", h);
+    h.reset();  // the registry holds the only reference
+    registry->handle(message("t_self", engine::ValueMap()));
+    EXPECT_TRUE(weak.expired());
+    registry->handle(message("t_self", engine::ValueMap()));  // gone: nothing happens
+}
+
+}  // namespace

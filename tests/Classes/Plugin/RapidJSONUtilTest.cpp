@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "LogCapture.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/Security/AESUtil.h"
+#include "base/Value.h"
+#include "platform/FileUtils.h"
+
+using engine::IntKeyValueMap;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+const std::string kFixtures = std::string(KC_TEST_FIXTURES) + "/json";
+
+// The only element of a one-element array text.
+Value readElement(const std::string& element) {
+    const Value root = RapidJSONUtil::getValueFromJsonString("[" + element + "]");
+    if (root.getType() != Value::Type::VECTOR || root.asValueVector().size() != 1) return Value("<not read>");
+    return root.asValueVector().front();
+}
+
+std::string writeMember(const Value& value) { return RapidJSONUtil::getJsonString(ValueMap{{"k", value}}); }
+
+}  // namespace
+
+TEST(RapidJSONUtil, ReadsEachJsonKindAsItsVariant) {
+    struct Case {
+        std::string json;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {"0", Value(0LL)},
+        {"-1", Value(-1LL)},
+        {"4294967295", Value(4294967295LL)},
+        {"9223372036854775807", Value(std::numeric_limits<long long>::max())},
+        {"-9223372036854775808", Value(std::numeric_limits<long long>::min())},
+        {"9223372036854775808", Value(9223372036854775808ULL)},
+        {"18446744073709551615", Value(std::numeric_limits<unsigned long long>::max())},
+        {"18446744073709551616", Value(18446744073709551616.0)},
+        {"-9223372036854775809", Value(-9223372036854775809.0)},
+        {"1.0", Value(1.0)},
+        {"1e2", Value(100.0)},
+        {"25E-1", Value(2.5)},
+        {"-0.5", Value(-0.5)},
+        {"true", Value(true)},
+        {"false", Value(false)},
+        {"null", Value()},
+        {"\"text\"", Value("text")},
+        {"\"\\u00e9/\\n\"", Value("\xc3\xa9/\n")},
+        {"\"cut\\u0000here\"", Value("cut")},
+        {"[]", Value(ValueVector())},
+        {"{}", Value(ValueMap())},
+    };
+    for (const auto& c : cases) {
+        const Value read = readElement(c.json);
+        EXPECT_EQ(read, c.expected) << c.json << " read as " << read.getDescription();
+    }
+}
+
+TEST(RapidJSONUtil, ReadsObjectsAndArraysWhole) {
+    const Value root = RapidJSONUtil::getValueFromJsonString(
+        R"({"cmd":"egral","params":{"response_status":200,"list":[1,null,"x",{"a":[]}]}})");
+    const Value expected(ValueMap{
+        {"cmd", Value("egral")},
+        {"params", Value(ValueMap{{"response_status", Value(200LL)},
+                                  {"list", Value(ValueVector{Value(1LL), Value(), Value("x"),
+                                                             Value(ValueMap{{"a", Value(ValueVector())}})})}})},
+    });
+    EXPECT_EQ(root, expected) << root.getDescription();
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString("[7,8]"), Value(ValueVector{Value(7LL), Value(8LL)}));
+}
+
+TEST(RapidJSONUtil, LaterOfTwoEqualNamesWinsAndNamesEndAtNul) {
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(R"({"a":1,"b":2,"a":{"c":3}})"),
+              Value(ValueMap{{"a", Value(ValueMap{{"c", Value(3LL)}})}, {"b", Value(2LL)}}));
+    // Both names end up as "a" once cut: the later member wins again.
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(R"({"a\u0000x":1,"a":2,"a\u0000y":3})"),
+              Value(ValueMap{{"a", Value(3LL)}}));
+}
+
+TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {
+    struct Case {
+        std::string json;
+        std::string line;
+    };
+    const char* const root = "GetParseError: The document root must be either object or array.\n";
+    const std::vector<Case> cases = {
+        {"", "GetParseError: The document is empty.\n"},
+        {" \n\t", "GetParseError: The document is empty.\n"},
+        {"5", root},
+        {"\"text\"", root},
+        {"true", root},
+        {"null", root},
+        {"{} x", "GetParseError: The document root must not be followed by other values.\n"},
+        {"[1] [2]", "GetParseError: The document root must not be followed by other values.\n"},
+        {"[1,]", "GetParseError: Invalid value.\n"},
+        {"{\"a\"}", "GetParseError: Missing a colon after a name of object member.\n"},
+        {"[1", "GetParseError: Missing a comma or ']' after an array element.\n"},
+        {"{'a':1}", "GetParseError: Missing a name for object member.\n"},
+        {"[1e400]", "GetParseError: Number too big to be stored in double.\n"},
+        {"[\"\\ud800\"]", "GetParseError: The surrogate pair in string is invalid.\n"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(c.json).isNull()) << c.json;
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line}) << c.json;
+    }
+}
+
+TEST(RapidJSONUtil, TextAfterANulIsNotRead) {
+    const std::string json("{\"a\":1}\0garbage", 15);
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), Value(ValueMap{{"a", Value(1LL)}}));
+}
+
+TEST(RapidJSONUtil, DeepNestingIsReadWithinBoundAndRefusedBeyond) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(nested(500)).getType(), Value::Type::VECTOR);
+    LogCapture log;
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(nested(100000)).isNull());
+    EXPECT_TRUE(log.contains("GetParseError: "));
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(std::string(100000, '{')).isNull());
+}
+
+TEST(RapidJSONUtil, WritesEachVariantKind) {
+    struct Case {
+        Value value;
+        std::string json;
+    };
+    const std::vector<Case> cases = {
+        {Value(static_cast<unsigned char>(200)), "{\"k\":200}"},
+        {Value(-5), "{\"k\":-5}"},
+        {Value(4294967295U), "{\"k\":4294967295}"},
+        {Value::makeLong(-7), "{\"k\":-7}"},
+        {Value::makeUnsignedLong(4000000000U), "{\"k\":4000000000}"},
+        {Value(std::numeric_limits<long long>::min()), "{\"k\":-9223372036854775808}"},
+        {Value(std::numeric_limits<unsigned long long>::max()), "{\"k\":18446744073709551615}"},
+        {Value(0.1f), "{\"k\":0.1}"},
+        {Value(3.0), "{\"k\":3}"},
+        {Value(0.5), "{\"k\":0.5}"},
+        {Value(-2.25), "{\"k\":-2.25}"},
+        {Value(1500000.0), "{\"k\":1.5e+06}"},
+        {Value(123456.0), "{\"k\":123456}"},
+        {Value(1234567.0), "{\"k\":1.23457e+06}"},
+        {Value(123.456789), "{\"k\":123.457}"},
+        {Value(0.0001), "{\"k\":0.0001}"},
+        {Value(0.00001), "{\"k\":1e-05}"},
+        {Value(-0.0), "{\"k\":-0}"},
+        {Value(true), "{\"k\":true}"},
+        {Value(false), "{\"k\":false}"},
+        {Value(""), "{\"k\":\"\"}"},
+        {Value("q\"b\\s/"), "{\"k\":\"q\\\"b\\\\s/\"}"},
+        {Value("\b\t\n\f\r"), "{\"k\":\"\\b\\t\\n\\f\\r\"}"},
+        {Value("\x01\x0b\x1f\x7f"), "{\"k\":\"\\u0001\\u000B\\u001F\x7f\"}"},
+        {Value("\xc3\xa9\xe2\x82\xac"), "{\"k\":\"\xc3\xa9\xe2\x82\xac\"}"},
+        {Value(std::string("a\0b", 3)), "{\"k\":\"a\\u0000b\"}"},
+        {Value(), "{}"},
+        {Value(ValueVector{Value(1), Value(), Value(2)}), "{\"k\":[1,2]}"},
+        {Value(ValueMap{{"n", Value()}}), "{\"k\":{}}"},
+        {Value(IntKeyValueMap{{7, Value("x")}}), "{\"k\":{\"7\":\"x\"}}"},
+        {Value(IntKeyValueMap{{-30, Value(1)}}), "{\"k\":{\"-30\":1}}"},
+        // JSON has no text for these numbers.
+        {Value(std::nan("")), "{\"k\":null}"},
+        {Value(std::numeric_limits<double>::infinity()), "{\"k\":null}"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(writeMember(c.value), c.json) << c.value.getDescription();
+    }
+}
+
+TEST(RapidJSONUtil, WritesNamesWithTheirFullLength) {
+    EXPECT_EQ(RapidJSONUtil::getJsonString(ValueMap{{std::string("a\0b", 3), Value(1)}}), "{\"a\\u0000b\":1}");
+}
+
+TEST(RapidJSONUtil, WritesContainersOnlyAndCompactly) {
+    EXPECT_EQ(RapidJSONUtil::getJsonString(ValueMap()), "{}");
+    EXPECT_EQ(RapidJSONUtil::getJsonString(ValueVector()), "[]");
+    EXPECT_EQ(RapidJSONUtil::getJsonString(ValueVector{Value(1), Value(), Value(2)}), "[1,2]");
+    EXPECT_EQ(RapidJSONUtil::getJsonString(Value(ValueVector{Value("a"), Value(ValueVector{})})), "[\"a\",[]]");
+    EXPECT_EQ(RapidJSONUtil::getJsonString(Value(ValueMap{{"a", Value(ValueMap{{"b", Value(1)}})}})),
+              "{\"a\":{\"b\":1}}");
+    const std::vector<Value> others = {Value(),    Value(1),   Value(2.5), Value("text"),
+                                       Value(true), Value(IntKeyValueMap{{1, Value(1)}})};
+    for (const auto& other : others) {
+        EXPECT_EQ(RapidJSONUtil::getJsonString(other), "") << other.getDescription();
+    }
+}
+
+TEST(RapidJSONUtil, WrittenMapsReadBackWithTheirMembers) {
+    const ValueMap map = {
+        {"int", Value(42)},        {"big", Value(9007199254740993LL)},
+        {"text", Value("x\ny")},   {"list", Value(ValueVector{Value(1.5), Value("a")})},
+        {"none", Value()},         {"keyed", Value(IntKeyValueMap{{7, Value(true)}, {8, Value(0.25f)}})},
+    };
+    const Value back = RapidJSONUtil::getValueFromJsonString(RapidJSONUtil::getJsonString(map));
+    const Value expected(ValueMap{
+        {"int", Value(42LL)},
+        {"big", Value(9007199254740993LL)},
+        {"text", Value("x\ny")},
+        {"list", Value(ValueVector{Value(1.5), Value("a")})},
+        {"keyed", Value(ValueMap{{"7", Value(true)}, {"8", Value(0.25)}})},
+    });
+    EXPECT_EQ(back, expected) << back.getDescription();
+}
+
+TEST(RapidJSONUtil, ConvertsParsedDocumentsAndFillsTargets) {
+    rapidjson::Document document;
+    document.Parse(R"({"a":[1,2.0,"s\u0000t",null],"a":true,"u":18446744073709551615})");
+    ASSERT_FALSE(document.HasParseError());
+    EXPECT_EQ(RapidJSONUtil::parseValueFromJsonValue(document),
+              Value(ValueMap{{"a", Value(true)}, {"u", Value(18446744073709551615ULL)}}));
+    EXPECT_EQ(RapidJSONUtil::parseValueFromJsonValue(document["u"]), Value(18446744073709551615ULL));
+
+    rapidjson::Document out;
+    RapidJSONUtil::fromValueMapToJSONValue(nullptr, ValueMap{{"a", Value(1)}}, out);
+    RapidJSONUtil::fromValueVectorToJSONValue(nullptr, ValueVector{Value(1)}, out);
+    RapidJSONUtil::fromIntKeyMapToJSONValue(nullptr, IntKeyValueMap{{1, Value(1)}}, out);
+    EXPECT_TRUE(out.IsNull());
+    RapidJSONUtil::fromIntKeyMapToJSONValue(&out, IntKeyValueMap{{12, Value("v")}, {13, Value()}}, out);
+    ASSERT_TRUE(out.IsObject());
+    EXPECT_EQ(out.MemberCount(), 1U);
+    EXPECT_STREQ(out["12"].GetString(), "v");
+}
+
+TEST(RapidJSONUtil, ReadsPlainAndEncipheredFiles) {
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonFile(kFixtures + "/config/plain.json"),
+              Value(ValueMap{{"id", Value(12LL)}, {"name", Value("plain")}}));
+
+    auto& files = engine::FileUtils::getInstance();
+    const std::string ciphered = files.getWritablePath() + "table.yy";
+    ASSERT_TRUE(files.writeStringToFile(aes_encrypt("[1,\"two\"]"), ciphered));
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonFile(ciphered), Value(ValueVector{Value(1LL), Value("two")}));
+    EXPECT_EQ(RapidJSONUtil::getValueFromWritableJsonFile("table.yy"), Value(ValueVector{Value(1LL), Value("two")}));
+}
+
+TEST(RapidJSONUtil, FileFailuresGiveNullWithTheirLine) {
+    {
+        LogCapture log;
+        EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(kFixtures + "/config/missing.json").isNull());
+        EXPECT_TRUE(log.contains("GetParseError: The document is empty.\n"));
+    }
+    {
+        LogCapture log;
+        EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(kFixtures + "/config/broken.json").isNull());
+        EXPECT_TRUE(log.contains("GetParseError: "));
+    }
+    {
+        LogCapture log;
+        EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(kFixtures + "/config/damaged.yy").isNull());
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_EQ(lines[0].rfind("parseValueFromJsonValue error ", 0), 0U) << lines[0];
+    }
+}
+
+TEST(RapidJSONUtil, CandidatesAreTriedInOrderAndTheFirstFoundDecides) {
+    engine::FileUtils::getInstance().setSearchPaths({kFixtures});
+    const Value plain(ValueMap{{"id", Value(12LL)}, {"name", Value("plain")}});
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonFile(
+                  JsonFileCandidates{{"config/none.json", true}, {"config/none.json", false},
+                                     {"config/plain.json", false}}),
+              plain);
+    // Found in the writable folder first: the search paths are not asked.
+    ASSERT_TRUE(engine::FileUtils::getInstance().createDirectory(
+        engine::FileUtils::getInstance().getWritablePath() + "config"));
+    ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(
+        "{\"from\":\"writable\"}", engine::FileUtils::getInstance().getWritablePath() + "config/plain.json"));
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonFile(JsonFileCandidates{{"config/plain.json", true}}),
+              Value(ValueMap{{"from", Value("writable")}}));
+    // A found file that does not parse ends the search.
+    LogCapture log;
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(
+                    JsonFileCandidates{{"config/broken.json", false}, {"config/plain.json", false}})
+                    .isNull());
+    EXPECT_TRUE(log.contains("GetParseError: "));
+    log.clear();
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(JsonFileCandidates{}).isNull());
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(JsonFileCandidates{{"config/none.json", false}}).isNull());
+    EXPECT_TRUE(log.lines().empty());
+}

@@ -1,0 +1,135 @@
+// Reading scenarios: what is accepted, and the error for what is not.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Scenario.h"
+
+using host::Scenario;
+
+namespace {
+
+std::string fixtures() { return std::string(KC_TEST_FIXTURES) + "/server/"; }
+
+TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
+    struct Case {
+        const char* json;
+        const char* reason;  // a part of the error text
+    };
+    const Case cases[] = {
+        {"", "not JSON"},
+        {"{\"login\":", "not JSON"},
+        {"[]", "must be a JSON object"},
+        {R"({"logins":{}})", "unknown key \"logins\""},
+        {R"({"login":[]})", "login: must be an object"},
+        {R"({"login":{"answer":"maybe"}})", "\"answer\""},
+        {R"({"login":{"answer":true}})", "\"answer\""},
+        {R"({"login":{"params":[1]}})", "\"params\" must be an object"},
+        {R"({"login":{"drop":"yes"}})", "\"drop\""},
+        {R"({"commands":[]})", "commands: must be an object"},
+        {R"({"commands":{"a":[]}})", "commands.a: must be an object"},
+        {R"({"commands":{"a":{"replies":[]}}})", "unknown key \"replies\""},
+        {R"({"commands":{"a":{"reply":{}}}})", "must be an array"},
+        {R"({"commands":{"a":{"reply":[3]}}})", "an item must be an object"},
+        {R"({"commands":{"a":{"reply":[{}]}}})", "exactly one of"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","event":"y"}]}}})", "exactly one of"},
+        {R"({"commands":{"a":{"reply":[{"cmd":1}]}}})", "\"cmd\" must be a string"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","params":[]}]}}})", "\"params\" must be an object"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","dealy_ms":5}]}}})", "unknown key \"dealy_ms\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","delay_ms":-1}]}}})", "\"delay_ms\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","delay_ms":1.5}]}}})", "\"delay_ms\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","delay_ms":3600001}]}}})", "\"delay_ms\""},
+        {R"({"commands":{"a":{"reply":[{"event":"e","args":1}]}}})", "\"args\" must be an object"},
+        {R"({"commands":{"a":{"reply":[{"raw":"a\nb"}]}}})", "line break"},
+        {R"({"commands":{"a":{"reply":[{"raw":5}]}}})", "\"raw\" must be a string"},
+        {R"({"timers":{}})", "timers: must be an array"},
+        {R"({"timers":[{"cmd":"p","count":1}]})", "\"every_ms\" and \"count\""},
+        {R"({"timers":[{"cmd":"p","every_ms":10}]})", "\"every_ms\" and \"count\""},
+        {R"({"timers":[{"cmd":"p","every_ms":0,"count":1}]})", "\"every_ms\""},
+        {R"({"timers":[{"cmd":"p","every_ms":10,"count":0}]})", "\"count\""},
+        {R"({"timers":[{"cmd":"p","every_ms":10,"count":1000001}]})", "\"count\""},
+        {R"({"timers":[{"cmd":"p","every_ms":10,"count":1,"delay_ms":5}]})", "no \"delay_ms\""},
+        {R"({"connect":{}})", "must be an array"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Scenario scenario;
+        std::string error;
+        EXPECT_FALSE(scenario.loadText(c.json, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(ScenarioTest, ReadsEveryPartAndIgnoresCommentKeys) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({
+        "_note": "comments start with an underscore",
+        "login": {"answer": "error", "params": {"errorCode": 2}, "reply": [{"event": "e", "delay_ms": 5}],
+                  "drop": true, "_why": "x"},
+        "connect": [{"raw": "hello"}],
+        "commands": {"a": {"reply": [{"cmd": "ea"}, {"cmd": "pa", "delay_ms": 10}]}, "b": {}, "_c": 1},
+        "timers": [{"every_ms": 20, "count": 4, "event": "tick", "args": {}}]
+    })", error)) << error;
+    EXPECT_FALSE(scenario.loginOk());
+    EXPECT_TRUE(scenario.dropAfterLogin());
+    ASSERT_EQ(scenario.loginReply().size(), 2u);
+    EXPECT_EQ(scenario.loginReply()[0].render({}), R"({"type":"login_error","params":{"errorCode":2}})");
+    EXPECT_EQ(scenario.loginReply()[1].delayMs(), 5);
+    ASSERT_EQ(scenario.onConnect().size(), 1u);
+    EXPECT_EQ(scenario.onConnect()[0].render({}), "hello");
+    ASSERT_NE(scenario.command("a"), nullptr);
+    ASSERT_EQ(scenario.command("a")->reply.size(), 2u);
+    EXPECT_EQ(scenario.command("a")->reply[0].render({}), R"({"type":"message","message":{"cmd":"ea","params":{}}})");
+    EXPECT_EQ(scenario.command("a")->reply[1].delayMs(), 10);
+    ASSERT_NE(scenario.command("b"), nullptr);
+    EXPECT_TRUE(scenario.command("b")->reply.empty());
+    EXPECT_EQ(scenario.command("_c"), nullptr);
+    EXPECT_EQ(scenario.command("zzz"), nullptr);
+    ASSERT_EQ(scenario.timers().size(), 1u);
+    EXPECT_EQ(scenario.timers()[0].everyMs, 20);
+    EXPECT_EQ(scenario.timers()[0].count, 4);
+    EXPECT_EQ(scenario.timers()[0].line.render({}), R"({"type":"event","name":"tick","args":{}})");
+}
+
+TEST(ScenarioTest, LoginWithoutAnAnswerSendsNothing) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"answer":"none"}})", error)) << error;
+    EXPECT_TRUE(scenario.loginReply().empty());
+    EXPECT_FALSE(scenario.loginOk());
+}
+
+TEST(ScenarioTest, AFailedLoadKeepsThePreviousScenario) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"commands":{"a":{}}})", error));
+    EXPECT_FALSE(scenario.loadText(R"({"commands":{"b":{"reply":[7]}}})", error));
+    EXPECT_NE(scenario.command("a"), nullptr);
+    EXPECT_EQ(scenario.command("b"), nullptr);
+}
+
+TEST(ScenarioTest, MissingFileIsAnError) {
+    Scenario scenario;
+    std::string error;
+    EXPECT_FALSE(scenario.loadFile(fixtures() + "no_such_file.json", error));
+    EXPECT_NE(error.find("no_such_file.json"), std::string::npos);
+}
+
+TEST(ScenarioTest, EveryShippedScenarioLoads) {
+    const std::string files[] = {
+        fixtures() + "basic.json",
+        fixtures() + "timer.json",
+        fixtures() + "login_error.json",
+        fixtures() + "connect_and_drop.json",
+        std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json",
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file);
+        Scenario scenario;
+        std::string error;
+        EXPECT_TRUE(scenario.loadFile(file, error)) << error;
+    }
+}
+
+}  // namespace

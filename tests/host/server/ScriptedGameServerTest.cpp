@@ -1,0 +1,466 @@
+// The scripted game server over real loopback sockets, driven by a plain test client.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Scenario.h"
+#include "ScriptedGameServer.h"
+#include "TestClient.h"
+
+using host::Scenario;
+using host::ScriptedGameServer;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(KC_TEST_FIXTURES) + "/server/" + name; }
+
+std::string text(const rapidjson::Value& v) {
+    return v.IsString() ? std::string(v.GetString(), v.GetStringLength()) : std::string();
+}
+
+class ScriptedGameServerTest : public ::testing::Test {
+protected:
+    void startFile(const std::string& name) {
+        Scenario scenario;
+        std::string error;
+        ASSERT_TRUE(scenario.loadFile(fixture(name), error)) << error;
+        startScenario(std::move(scenario));
+    }
+    void startText(const std::string& json) {
+        Scenario scenario;
+        std::string error;
+        ASSERT_TRUE(scenario.loadText(json, error)) << error;
+        startScenario(std::move(scenario));
+    }
+    void startScenario(Scenario scenario) {
+        server = std::make_unique<ScriptedGameServer>(std::move(scenario));
+        ASSERT_TRUE(server->start()) << server->lastError();
+        ASSERT_GT(server->port(), 0);
+    }
+    // A connected client that logged in and read its login answer.
+    void loggedIn(TestClient& client, const std::string& user = "u1") {
+        ASSERT_TRUE(client.connect(server->port()));
+        ASSERT_TRUE(client.login(user));
+        rapidjson::Document answer;
+        ASSERT_TRUE(client.readJson(answer));
+        ASSERT_EQ(text(answer["type"]), "login_ok");
+    }
+    // The server is still answering on this connection: a ping gets its pong as the very next line.
+    void expectPongNext(TestClient& client, int seq) {
+        ASSERT_TRUE(client.request("ping", "{\"seq\":" + std::to_string(seq) + "}"));
+        rapidjson::Document line;
+        ASSERT_TRUE(client.readJson(line));
+        ASSERT_EQ(text(line["message"]["cmd"]), "epong");
+        EXPECT_EQ(line["message"]["params"]["seq"].GetInt(), seq);
+    }
+
+    std::unique_ptr<ScriptedGameServer> server;
+};
+
+TEST_F(ScriptedGameServerTest, LoginOkAnswerUsesTheLoginsNamesAndParams) {
+    startFile("basic.json");
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(client.login("bob", R"({"device":"pc"})"));
+    rapidjson::Document answer;
+    ASSERT_TRUE(client.readJson(answer));
+    EXPECT_EQ(text(answer["type"]), "login_ok");
+    const auto& params = answer["params"];
+    EXPECT_EQ(text(params["user"]), "bob");
+    EXPECT_EQ(text(params["zone"]), "z1");
+    EXPECT_EQ(text(params["device"]), "pc");
+    EXPECT_EQ(text(params["welcome"]), "hello bob");
+
+    ASSERT_TRUE(server->waitForLogins(1, 5s));
+    const auto entry = server->received().at(0);
+    EXPECT_EQ(entry.kind, ScriptedGameServer::Received::Kind::Login);
+    EXPECT_EQ(entry.connection, 1);
+    EXPECT_EQ(entry.user, "bob");
+    EXPECT_EQ(entry.password, "pw");
+    EXPECT_EQ(entry.zone, "z1");
+    EXPECT_EQ(entry.params, R"({"device":"pc"})");
+}
+
+TEST_F(ScriptedGameServerTest, LoginErrorAnswerCarriesItsParams) {
+    startFile("login_error.json");
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(client.login("eve"));
+    rapidjson::Document answer;
+    ASSERT_TRUE(client.readJson(answer));
+    EXPECT_EQ(text(answer["type"]), "login_error");
+    EXPECT_EQ(text(answer["params"]["errorMessage"]), "banned eve");
+    EXPECT_EQ(answer["params"]["errorCode"].GetInt(), 2);
+}
+
+TEST_F(ScriptedGameServerTest, ReplySubstitutesTheRequestsParameters) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client, "ann");
+    struct Case {
+        const char* value;         // the request's "value" parameter, as JSON
+        const char* expectedText;  // the reply's "got ${param.value}"
+    };
+    const Case cases[] = {
+        {"5", "got 5"},
+        {R"("abc")", "got abc"},
+        {R"({"a":[1,2]})", R"(got {"a":[1,2]})"},
+        {"true", "got true"},
+        {"2.5", "got 2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_TRUE(client.request("echo", std::string(R"({"value":)") + c.value + "}"));
+        rapidjson::Document reply;
+        ASSERT_TRUE(client.readJson(reply));
+        EXPECT_EQ(text(reply["type"]), "message");
+        const auto& message = reply["message"];
+        EXPECT_EQ(text(message["cmd"]), "eecho");
+        rapidjson::Document expected;
+        expected.Parse(c.value);
+        EXPECT_TRUE(message["params"]["value"] == expected) << "the whole placeholder keeps the JSON type";
+        EXPECT_EQ(text(message["params"]["text"]), c.expectedText);
+        EXPECT_TRUE(message["params"]["missing"].IsNull());
+        EXPECT_EQ(text(message["params"]["by"]), "ann");
+        EXPECT_EQ(message["params"]["fixed"].GetInt(), 7);
+    }
+    const auto requests = server->requests();
+    ASSERT_EQ(requests.size(), std::size(cases));
+    EXPECT_EQ(requests[0].cmd, "echo");
+    EXPECT_EQ(requests[0].params, R"({"value":5})");
+    EXPECT_TRUE(requests[0].known);
+}
+
+TEST_F(ScriptedGameServerTest, RequestWithoutParamsIsLoggedWithAnEmptyObject) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.sendLine(R"({"type":"request","cmd":"two"})"));
+    ASSERT_TRUE(server->waitForRequests(1, 5s));
+    EXPECT_EQ(server->requests().at(0).params, "{}");
+}
+
+TEST_F(ScriptedGameServerTest, SeveralRepliesArriveInTheirOrder) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("two"));
+    for (int n = 1; n <= 2; ++n) {
+        rapidjson::Document reply;
+        ASSERT_TRUE(client.readJson(reply));
+        EXPECT_EQ(text(reply["message"]["cmd"]), "etwo");
+        EXPECT_EQ(reply["message"]["params"]["n"].GetInt(), n);
+    }
+}
+
+TEST_F(ScriptedGameServerTest, DelayedPushFollowsTheReplyWithTheRequestsParameters) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("later", R"({"id":42})"));
+    rapidjson::Document reply, push;
+    ASSERT_TRUE(client.readJson(reply));
+    EXPECT_EQ(text(reply["message"]["cmd"]), "elater");
+    ASSERT_TRUE(client.readJson(push));
+    EXPECT_EQ(text(push["message"]["cmd"]), "plater");
+    EXPECT_EQ(push["message"]["params"]["id"].GetInt(), 42);
+    EXPECT_TRUE(server->waitUntil([&] { return server->pendingPushes() == 0; }, 5s));
+}
+
+TEST_F(ScriptedGameServerTest, TimerPushesItsCountAfterLoginAndThenStops) {
+    startFile("timer.json");
+    TestClient client;
+    loggedIn(client, "tim");
+    for (int i = 0; i < 3; ++i) {
+        rapidjson::Document push;
+        ASSERT_TRUE(client.readJson(push));
+        EXPECT_EQ(text(push["message"]["cmd"]), "ptick");
+        EXPECT_EQ(text(push["message"]["params"]["user"]), "tim");
+    }
+    ASSERT_TRUE(server->waitUntil([&] { return server->pendingPushes() == 0; }, 5s));
+    ASSERT_TRUE(client.request("ping"));
+    rapidjson::Document next;
+    ASSERT_TRUE(client.readJson(next));
+    EXPECT_EQ(text(next["message"]["cmd"]), "epong") << "no fourth tick";
+}
+
+TEST_F(ScriptedGameServerTest, TimerDoesNotStartBeforeLogin) {
+    startFile("timer.json");
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(server->waitForConnections(1, 5s));
+    EXPECT_EQ(server->pendingPushes(), 0u);
+}
+
+TEST_F(ScriptedGameServerTest, LogoutIsAnsweredAndEndsTheSessionsTimers) {
+    startText(R"({"timers":[{"every_ms":2,"count":1000000,"cmd":"ptick"}],
+                  "commands":{"ping":{"reply":[{"cmd":"epong","params":{}}]}}})");
+    TestClient client;
+    loggedIn(client);
+    rapidjson::Document line;
+    ASSERT_TRUE(client.readJson(line));
+    ASSERT_EQ(text(line["message"]["cmd"]), "ptick");
+    ASSERT_TRUE(client.sendLine(R"({"type":"logout"})"));
+    for (;;) {  // ticks sent before the logout may still be on their way
+        ASSERT_TRUE(client.readJson(line));
+        if (text(line["type"]) == "logout_ok") break;
+        ASSERT_EQ(text(line["message"]["cmd"]), "ptick");
+    }
+    ASSERT_TRUE(server->waitUntil([&] { return server->pendingPushes() == 0; }, 5s));
+    ASSERT_TRUE(client.request("ping"));
+    ASSERT_TRUE(client.readJson(line));
+    EXPECT_EQ(text(line["message"]["cmd"]), "epong") << "no tick after logout_ok";
+    EXPECT_EQ(server->received().at(1).kind, ScriptedGameServer::Received::Kind::Logout);
+}
+
+TEST_F(ScriptedGameServerTest, NoAnswerAndUnknownCommandsAreOnlyLogged) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    struct Case {
+        const char* cmd;
+        bool known;
+    };
+    const Case cases[] = {{"rf", true}, {"no_such_command", false}};
+    int seq = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        ASSERT_TRUE(client.request(c.cmd, R"({"x":1})"));
+        expectPongNext(client, ++seq);
+        const auto requests = server->requests();
+        ASSERT_GE(requests.size(), 2u);
+        const auto& entry = requests[requests.size() - 2];
+        EXPECT_EQ(entry.cmd, c.cmd);
+        EXPECT_EQ(entry.params, R"({"x":1})");
+        EXPECT_EQ(entry.known, c.known);
+    }
+}
+
+TEST_F(ScriptedGameServerTest, DropAfterCommandSendsTheReplyThenCloses) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("bye"));
+    rapidjson::Document reply;
+    ASSERT_TRUE(client.readJson(reply));
+    EXPECT_EQ(text(reply["message"]["cmd"]), "ebye");
+    EXPECT_TRUE(client.waitClosed());
+    EXPECT_TRUE(server->waitUntil([&] { return server->openConnections() == 0; }, 5s));
+
+    TestClient next;
+    loggedIn(next);
+    expectPongNext(next, 1);
+}
+
+TEST_F(ScriptedGameServerTest, EventAndRawRepliesAreSentAsScripted) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("ev", R"({"why":"boom"})"));
+    EXPECT_EQ(client.readLine().value_or(""),
+              R"({"type":"event","name":"sfs_socket_error","args":{"errorMessage":"boom"}})");
+    ASSERT_TRUE(client.request("junk"));
+    EXPECT_EQ(client.readLine().value_or(""), "this is not json");
+}
+
+TEST_F(ScriptedGameServerTest, ConnectLinesLoginRepliesAndDropAfterLogin) {
+    startFile("connect_and_drop.json");
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    EXPECT_EQ(client.readLine().value_or(""), R"({"type":"event","name":"sfs_internal_connect_retry","args":{}})");
+    ASSERT_TRUE(client.login("cat"));
+    EXPECT_EQ(client.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
+    EXPECT_EQ(client.readLine().value_or(""), R"({"type":"message","message":{"cmd":"pwelcome","params":{"user":"cat"}}})");
+    EXPECT_TRUE(client.waitClosed());
+}
+
+TEST_F(ScriptedGameServerTest, MalformedLinesAreRecordedAndTheConnectionGoesOn) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    const char* lines[] = {
+        "not json at all",
+        "[1,2]",
+        "42",
+        R"({"type":"request")",
+        R"({"cmd":"ping"})",
+        R"({"type":7})",
+        R"({"type":"teleport"})",
+        R"({"type":"request"})",
+        R"({"type":"request","cmd":5})",
+        R"({"type":"request","cmd":"ping","params":[1]})",
+        R"({"type":"login","user":3})",
+        R"({"type":"login","params":"x"})",
+        "{\"type\":\"request\",\"cmd\":\"\xff\xfe\"} trailing",
+    };
+    int seq = 0;
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::size_t before = server->received().size();
+        ASSERT_TRUE(client.sendLine(line));
+        expectPongNext(client, ++seq);
+        const auto received = server->received();
+        ASSERT_EQ(received.size(), before + 2);
+        EXPECT_EQ(received[before].kind, ScriptedGameServer::Received::Kind::Invalid);
+        EXPECT_FALSE(received[before].text.empty());
+    }
+    // Blank lines and a CR before the line break are not errors.
+    const std::size_t before = server->received().size();
+    ASSERT_TRUE(client.send("\n\r\n{\"type\":\"request\",\"cmd\":\"ping\",\"params\":{\"seq\":99}}\r\n"));
+    rapidjson::Document pong;
+    ASSERT_TRUE(client.readJson(pong));
+    EXPECT_EQ(pong["message"]["params"]["seq"].GetInt(), 99);
+    EXPECT_EQ(server->received().size(), before + 1);
+}
+
+TEST_F(ScriptedGameServerTest, LineOfTheLimitIsReadAndALongerOneClosesTheConnection) {
+    startFile("basic.json");
+    TestClient client;
+    loggedIn(client);
+    // A request padded to exactly the limit is still a line.
+    const std::string head = R"({"type":"request","cmd":"ping","params":{"seq":1,"pad":")";
+    const std::string tail = R"("}})";
+    const std::string line =
+        head + std::string(ScriptedGameServer::kMaxLineBytes - head.size() - tail.size(), 'p') + tail;
+    ASSERT_EQ(line.size(), ScriptedGameServer::kMaxLineBytes);
+    ASSERT_TRUE(client.sendLine(line));
+    rapidjson::Document pong;
+    ASSERT_TRUE(client.readJson(pong, 30s));
+    EXPECT_EQ(text(pong["message"]["cmd"]), "epong");
+
+    // One byte more, with or without its line break, closes the connection.
+    for (const bool withBreak : {false, true}) {
+        SCOPED_TRACE(withBreak);
+        TestClient big;
+        loggedIn(big);
+        std::string over(ScriptedGameServer::kMaxLineBytes + 1, 'x');
+        if (withBreak) over += "\n";
+        big.send(over);  // the server may close before it has taken everything
+        EXPECT_TRUE(big.waitClosed(30s));
+    }
+    std::size_t overLong = 0;
+    for (const auto& entry : server->received()) {
+        overLong += entry.kind == ScriptedGameServer::Received::Kind::Invalid &&
+                    entry.text.find("line over") != std::string::npos;
+    }
+    EXPECT_EQ(overLong, 2u);
+    expectPongNext(client, 2);
+}
+
+TEST_F(ScriptedGameServerTest, ClientVanishingMidLineLeavesTheServerServing) {
+    startFile("basic.json");
+    {
+        TestClient gone;
+        loggedIn(gone);
+        ASSERT_TRUE(gone.send(R"({"type":"request","cmd":"pi)"));
+    }
+    ASSERT_TRUE(server->waitUntil([&] { return server->openConnections() == 0; }, 5s));
+    EXPECT_TRUE(server->requests().empty());
+    TestClient next;
+    loggedIn(next);
+    expectPongNext(next, 1);
+}
+
+TEST_F(ScriptedGameServerTest, PushNowReachesEveryOpenConnection) {
+    startFile("basic.json");
+    TestClient a, b;
+    loggedIn(a);
+    loggedIn(b, "u2");
+    EXPECT_EQ(server->pushMessage("pnews", R"({"n":1})"), 2u);
+    EXPECT_EQ(server->pushEvent("sfs_internal_connect_retry"), 2u);
+    for (TestClient* client : {&a, &b}) {
+        EXPECT_EQ(client->readLine().value_or(""), R"({"type":"message","message":{"cmd":"pnews","params":{"n":1}}})");
+        EXPECT_EQ(client->readLine().value_or(""), R"({"type":"event","name":"sfs_internal_connect_retry","args":{}})");
+    }
+    EXPECT_EQ(server->pushMessage("pnews", "[1]"), 0u);
+    EXPECT_EQ(server->pushEvent("e", "not json"), 0u);
+    EXPECT_EQ(server->pushLine("two\nlines"), 0u);
+    EXPECT_EQ(server->pushLine("anything"), 2u);
+    EXPECT_EQ(a.readLine().value_or(""), "anything");
+}
+
+TEST_F(ScriptedGameServerTest, DropConnectionsClosesThemAllAndKeepsListening) {
+    startFile("basic.json");
+    TestClient a, b;
+    loggedIn(a);
+    loggedIn(b);
+    server->dropConnections();
+    EXPECT_TRUE(a.waitClosed());
+    EXPECT_TRUE(b.waitClosed());
+    EXPECT_EQ(server->pushLine("nobody"), 0u);
+    TestClient c;
+    loggedIn(c);
+    expectPongNext(c, 1);
+}
+
+TEST_F(ScriptedGameServerTest, StopWithIdleAndHalfLineClientsReturnsPromptly) {
+    startFile("basic.json");
+    TestClient idle, loggedInIdle, halfLine;
+    ASSERT_TRUE(idle.connect(server->port()));
+    loggedIn(loggedInIdle);
+    ASSERT_TRUE(halfLine.connect(server->port()));
+    ASSERT_TRUE(halfLine.send(R"({"type":"log)"));
+    ASSERT_TRUE(server->waitForConnections(3, 5s));
+
+    const auto begin = std::chrono::steady_clock::now();
+    server->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+    EXPECT_FALSE(server->running());
+    for (TestClient* client : {&idle, &loggedInIdle, &halfLine}) EXPECT_TRUE(client->waitClosed());
+    server->stop();  // a second stop does nothing
+}
+
+TEST_F(ScriptedGameServerTest, StopReturnsWhileAClientThatNeverReadsIsFlooded) {
+    const std::string pad(256 * 1024, 'f');
+    startText(R"({"timers":[{"every_ms":1,"count":1000000,"cmd":"pflood","params":{"pad":")" + pad + "\"}}]}");
+    TestClient deaf;
+    ASSERT_TRUE(deaf.connect(server->port()));
+    ASSERT_TRUE(deaf.login());
+    ASSERT_TRUE(server->waitForLogins(1, 5s));
+    ASSERT_TRUE(server->waitUntil([&] { return server->pendingPushes() > 0; }, 5s));
+    const auto begin = std::chrono::steady_clock::now();
+    server->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 5s);
+}
+
+TEST_F(ScriptedGameServerTest, StartFailsWhenRunningOrThePortIsTaken) {
+    startFile("basic.json");
+    EXPECT_FALSE(server->start());
+    ScriptedGameServer other;
+    EXPECT_FALSE(other.start(server->port()));
+    EXPECT_NE(other.lastError().find("cannot listen"), std::string::npos) << other.lastError();
+    EXPECT_FALSE(other.start(70000));
+}
+
+TEST_F(ScriptedGameServerTest, RestartAfterStopAndANewScenarioTakeEffect) {
+    startFile("basic.json");
+    server->stop();
+    ASSERT_TRUE(server->start());
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"commands":{"ping":{"reply":[{"cmd":"enew","params":{}}]}}})", error));
+    server->setScenario(std::move(scenario));
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("ping"));
+    rapidjson::Document reply;
+    ASSERT_TRUE(client.readJson(reply));
+    EXPECT_EQ(text(reply["message"]["cmd"]), "enew");
+}
+
+TEST_F(ScriptedGameServerTest, TheDefaultScenarioAnswersLoginsOnly) {
+    startScenario(Scenario());
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(client.login());
+    EXPECT_EQ(client.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
+    ASSERT_TRUE(client.request("anything"));
+    ASSERT_TRUE(server->waitForRequests(1, 5s));
+    EXPECT_FALSE(server->requests().at(0).known);
+}
+
+}  // namespace
