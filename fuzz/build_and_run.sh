@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
-# Builds the JSON fuzz target with clang and runs it for a bounded time on the
-# seed corpus. Usage: build_and_run.sh BUILD_DIR [libFuzzer options...]
-# Without options: -runs=20000 -max_total_time=20.
+# Builds a fuzz target with clang and runs it for a bounded time on its seed
+# corpus. Usage: build_and_run.sh [--target json|cipher] BUILD_DIR [libFuzzer options...]
+# The target is json (json_fuzzer, seeds in corpus/) unless named; cipher is
+# cipher_fuzzer with seeds in corpus_cipher/. Without options:
+# -runs=20000 -max_total_time=20. Runs sharing a BUILD_DIR take turns to build.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="${1:?usage: build_and_run.sh BUILD_DIR [libFuzzer options...]}"
+target=json
+if [ "${1:-}" = "--target" ]; then
+  target="${2:?usage: build_and_run.sh [--target json|cipher] BUILD_DIR [libFuzzer options...]}"
+  shift 2
+fi
+case "$target" in
+  json) program=json_fuzzer; seeds="$here/corpus"; work_name=corpus; prefix="" ;;
+  cipher) program=cipher_fuzzer; seeds="$here/corpus_cipher"; work_name=corpus-cipher; prefix="cipher-" ;;
+  *) echo "unknown fuzz target: $target (json or cipher)" >&2; exit 2 ;;
+esac
+build="${1:?usage: build_and_run.sh [--target json|cipher] BUILD_DIR [libFuzzer options...]}"
 shift
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-runs=20000 -max_total_time=20)
 
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$here" -B "$build" -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-if ! log="$(cmake --build "$build" -j8 2>&1)"; then
-  echo "$log" >&2
-  exit 1
-fi
+mkdir -p "$build"
+{
+  flock 9
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$here" -B "$build" -G Ninja \
+      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  if ! log="$(cmake --build "$build" -j8 --target "$program" 2>&1)"; then
+    echo "$log" >&2
+    exit 1
+  fi
+} 9>"$build/.build.lock"
 
 # New inputs go to a scratch folder; the seed corpus stays as it is.
-work="$build/corpus"
+work="$build/$work_name"
 rm -rf "$work"
 mkdir -p "$work"
-exec "$build/json_fuzzer" "${options[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/" "$work" "$here/corpus"
+exec "$build/$program" "${options[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix="$build/$prefix" "$work" "$seeds"

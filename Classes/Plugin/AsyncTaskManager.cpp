@@ -1,9 +1,9 @@
 #include "Plugin/AsyncTaskManager.h"
 
 #include <new>
-#include <stdexcept>
 #include <string>
 
+#include "Constants/GuardedStep.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
@@ -36,8 +36,7 @@ std::function<void()>& configLoader() {
     return loader;
 }
 
-void logLogicError(const std::logic_error& e) { engine::Log::error("AsyncTaskManager logic error %s", e.what()); }
-void logError(const std::exception& e) { engine::Log::error("AsyncTaskManager error %s", e.what()); }
+constexpr const char* kOwner = "AsyncTaskManager";
 
 std::chrono::milliseconds remaining(std::chrono::steady_clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -91,23 +90,15 @@ AsyncTaskManager::~AsyncTaskManager() {
 }
 
 bool AsyncTaskManager::init() {
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(updateMutex_);
         startQueue(updateQueue_, updateThread_, kUpdateIntervalMs, &AsyncTaskManager::update, this);
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
-    try {
+    });
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
         startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
                    &AsyncTaskManager::updateThreadNotification, this);
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         // Exactly one registration, also when init runs again after a stop.
         centre->removeObserver(this, kLoadingInitStarted);
@@ -135,16 +126,12 @@ void AsyncTaskManager::loadConfig() {
 }
 
 void AsyncTaskManager::onLoadingInitStarted(void*) {
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
         if (notificationQueue_) {
             notificationQueue_->create(kLoadConfigIntervalMs, false, &AsyncTaskManager::loadConfig, this);
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 bool AsyncTaskManager::shutdown(std::chrono::milliseconds bound) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Logic/ResponseHandler.h"
 #include "base/Log.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kCmdKey = "cmd";
 constexpr const char* kParamsKey = "params";
+constexpr const char* kOwner = "ExtensionHandler";
 
 std::once_flag instanceOnce;
 ExtensionHandler* instance = nullptr;
@@ -40,44 +42,33 @@ void ExtensionHandler::addHandler(const std::string& code, std::shared_ptr<Respo
     if (code.empty() || !handler) {
         return;
     }
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         handlers_.erase(code);
         handlers_.emplace(code, std::move(handler));
-    } catch (const std::logic_error& error) {
-        engine::Log::error("ExtensionHandler logic error %s", error.what());
-    } catch (const std::exception& error) {
-        engine::Log::error("ExtensionHandler error %s", error.what());
-    }
+    });
 }
 
 void ExtensionHandler::removeHandler(const std::string& code) {
     if (code.empty()) {
         return;
     }
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         handlers_.erase(code);
-    } catch (const std::logic_error& error) {
-        engine::Log::error("ExtensionHandler logic error %s", error.what());
-    } catch (const std::exception& error) {
-        engine::Log::error("ExtensionHandler error %s", error.what());
-    }
+    });
 }
 
 std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string& code) {
-    try {
+    std::shared_ptr<ResponseHandler> handler;
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         auto found = handlers_.find(code);
         if (found != handlers_.end()) {
-            return found->second;
+            handler = found->second;
         }
-    } catch (const std::logic_error& error) {
-        engine::Log::error("ExtensionHandler logic error %s", error.what());
-    } catch (const std::exception& error) {
-        engine::Log::error("ExtensionHandler error %s", error.what());
-    }
-    return nullptr;
+    });
+    return handler;
 }
 
 void ExtensionHandler::handle(const engine::ValueMap& message) {

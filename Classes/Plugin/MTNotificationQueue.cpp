@@ -1,13 +1,13 @@
 #include "Plugin/MTNotificationQueue.h"
 
 #include <algorithm>
+#include <exception>
 #include <list>
 #include <memory>
 #include <new>
-#include <stdexcept>
 
+#include "Constants/GuardedStep.h"
 #include "Plugin/ThreadNotificationCenter.h"
-#include "base/Log.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
@@ -25,32 +25,28 @@ std::once_flag& onceFlag() {
     return flag;
 }
 
-void logLogicError(const std::logic_error& e) { engine::Log::error("MTNotificationQueue logic error %s", e.what()); }
-void logError(const std::exception& e) { engine::Log::error("MTNotificationQueue error %s", e.what()); }
+constexpr const char* kOwner = "MTNotificationQueue";
 
 using ArgsList = std::list<MTNotificationQueue::NotificationArgs>;
 
 // Moves the queue's entries, oldest first, to the end of `out`. An entry
-// that fails to move stays queued with everything after it.
+// that fails to move stays queued with everything after it; those moved
+// before it stay in `out`.
 template <typename Mutex>
 void takeAll(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex, ArgsList& out) {
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<Mutex> lock(mutex);
         while (!queue.empty()) {
             out.push_back(std::move(queue.front()));
             queue.pop_front();
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 template <typename Mutex>
 void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex,
                const std::vector<std::string>& names) {
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<Mutex> lock(mutex);
         // Moves within the queue only: nothing allocates, so nothing is lost midway.
         auto named = [&names](const MTNotificationQueue::NotificationArgs& entry) {
@@ -60,11 +56,7 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
             return false;
         };
         queue.erase(std::remove_if(queue.begin(), queue.end(), named), queue.end());
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 }  // namespace
@@ -90,21 +82,17 @@ bool MTNotificationQueue::init() { return true; }
 MTNotificationQueue::~MTNotificationQueue() = default;
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
-    try {
+    run_guarded(kOwner, [&] {
         NotificationArgs entry{name, values};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
     std::unique_ptr<engine::ValueMap> handed(values);  // freed on every path
     if (name.empty()) return;
-    try {
+    run_guarded(kOwner, [&] {
         NotificationArgs entry;
         entry.name = name;
         if (handed) {
@@ -114,11 +102,7 @@ void MTNotificationQueue::postUINotification(const std::string& name, engine::Va
         }
         std::lock_guard<std::recursive_mutex> lock(uiMutex_);
         uiQueue_.push_back(std::move(entry));
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 void MTNotificationQueue::postNotifications() {
@@ -133,7 +117,8 @@ void MTNotificationQueue::postNotifications() {
         try {
             copy = new engine::ValueMap(entry.values);
         } catch (const std::exception& e) {
-            logError(e);
+            // A failed copy is logged as a plain error, whatever its kind.
+            log_guarded_failure(kOwner, false, e.what());
             continue;
         }
         postUINotification(entry.name, copy);

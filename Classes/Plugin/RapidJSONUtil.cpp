@@ -7,6 +7,7 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include <rapidjson/error/en.h>
@@ -41,12 +42,17 @@ std::string cutAtNul(const char* text, std::size_t length) {
     return std::string(text, nul ? static_cast<const char*>(nul) - text : length);
 }
 
+// A name as read in place, with its length up to its first NUL.
+struct Name {
+    const char* text;
+    std::size_t length;
+};
+
 // Values and names of the containers still open, reused by every parse of a
 // thread so that a message costs no growth of these.
 struct Scratch {
     std::vector<Value> values;
-    // Names as read in place: each ends at its NUL in the text.
-    std::vector<const char*> keys;
+    std::vector<Name> keys;
     std::vector<char> text;
 
     void release() {
@@ -55,10 +61,27 @@ struct Scratch {
         // Keep what a usual message needs, not what the largest one took.
         constexpr std::size_t kKeep = 1 << 14;
         if (values.capacity() > kKeep) std::vector<Value>().swap(values);
-        if (keys.capacity() > kKeep) std::vector<const char*>().swap(keys);
+        if (keys.capacity() > kKeep) std::vector<Name>().swap(keys);
         if (text.capacity() > 16 * kKeep) std::vector<char>().swap(text);
     }
 };
+
+// Whether a text may hold an escaped NUL: only then can a read name or text
+// hold a NUL, and only then must each be searched for one.
+bool mayEscapeNul(const char* text, std::size_t length) {
+    const char* const end = text + length;
+    static const char kEscape[] = "\\u0000";
+    constexpr std::size_t kEscapeLength = sizeof(kEscape) - 1;
+    for (const char* p = text; end - p >= static_cast<std::ptrdiff_t>(kEscapeLength);) {
+        const void* found = std::memchr(p, '\\', static_cast<std::size_t>(end - p - kEscapeLength + 1));
+        if (!found) return false;
+        p = static_cast<const char*>(found);
+        if (std::memcmp(p, kEscape, kEscapeLength) == 0) return true;
+        // An escape is two characters at least.
+        p += 2;
+    }
+    return false;
+}
 
 // Builds the variant straight from the reader's events while it reads the
 // text in place, with no document in between: members and elements wait on
@@ -66,44 +89,47 @@ struct Scratch {
 // final size in one go. Names and texts are taken up to their first NUL.
 class ValueBuilder {
 public:
-    explicit ValueBuilder(Scratch& scratch) : scratch_(scratch) {}
+    ValueBuilder(Scratch& scratch, bool mayHoldNul) : scratch_(scratch), mayHoldNul_(mayHoldNul) {}
 
     const char* failure() const { return failure_; }
     Value takeRoot() { return scratch_.values.empty() ? Value() : std::move(scratch_.values.back()); }
 
-    bool Null() { return add(Value()); }
-    bool Bool(bool b) { return add(Value(b)); }
-    bool Int(int i) { return add(Value(static_cast<long long>(i))); }
-    bool Uint(unsigned u) { return add(Value(static_cast<long long>(u))); }
-    bool Int64(int64_t i) { return add(Value(static_cast<long long>(i))); }
+    bool Null() { return add(); }
+    bool Bool(bool b) { return add(b); }
+    bool Int(int i) { return add(static_cast<long long>(i)); }
+    bool Uint(unsigned u) { return add(static_cast<long long>(u)); }
+    bool Int64(int64_t i) { return add(static_cast<long long>(i)); }
     bool Uint64(uint64_t u) {
         if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            return add(Value(static_cast<long long>(u)));
+            return add(static_cast<long long>(u));
         }
-        return add(Value(static_cast<unsigned long long>(u)));
+        return add(static_cast<unsigned long long>(u));
     }
-    bool Double(double d) { return add(Value(d)); }
+    bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    bool String(const char* s, rapidjson::SizeType, bool) { return add(Value(s)); }
-    bool Key(const char* s, rapidjson::SizeType, bool) {
-        scratch_.keys.push_back(s);
+    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, cut(s, length))); }
+    bool Key(const char* s, rapidjson::SizeType length, bool) {
+        scratch_.keys.push_back(Name{s, cut(s, length)});
         return true;
     }
     bool StartObject() { return open(); }
     bool EndObject(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         auto& keys = scratch_.keys;
-        ValueMap map;
-        map.reserve(count);
+        // Buckets for every member at once: no rehash while it fills.
+        ValueMap map(count);
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
         for (std::size_t i = 0; i < count; ++i) {
-            // A repeated name: the later member wins.
-            map.insert_or_assign(std::string(keys[firstKey + i]), std::move(values[firstValue + i]));
+            const Name& name = keys[firstKey + i];
+            // The name is made in its node; a repeated name: the later member wins.
+            auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
+                                    std::forward_as_tuple());
+            slot.first->second = std::move(values[firstValue + i]);
         }
         values.resize(firstValue);
         keys.resize(firstKey);
-        return close(Value(std::move(map)));
+        return close(std::move(map));
     }
     bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType count) {
@@ -111,17 +137,24 @@ public:
         const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
         ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()));
         values.erase(first, values.end());
-        return close(Value(std::move(vector)));
+        return close(std::move(vector));
     }
 
 private:
-    // A scalar; the root must be a container.
-    bool add(Value&& value) {
+    std::size_t cut(const char* s, std::size_t length) const {
+        if (!mayHoldNul_) return length;
+        const void* nul = std::memchr(s, '\0', length);
+        return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - s) : length;
+    }
+
+    // A scalar, made in its place; the root must be a container.
+    template <typename... Args>
+    bool add(Args&&... args) {
         if (depth_ == 0) {
             failure_ = kRootError;
             return false;
         }
-        scratch_.values.push_back(std::move(value));
+        scratch_.values.emplace_back(std::forward<Args>(args)...);
         return true;
     }
 
@@ -134,13 +167,15 @@ private:
         return true;
     }
 
-    bool close(Value&& container) {
+    template <typename Container>
+    bool close(Container&& container) {
         --depth_;
-        scratch_.values.push_back(std::move(container));
+        scratch_.values.emplace_back(std::forward<Container>(container));
         return true;
     }
 
     Scratch& scratch_;
+    const bool mayHoldNul_;
     int depth_ = 0;
     const char* failure_ = nullptr;
 };
@@ -290,7 +325,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         // again by the reader. The copy ends at the first NUL, like the text.
         const std::size_t length = std::strlen(json.c_str());
         scratch.text.assign(json.c_str(), json.c_str() + length + 1);
-        ValueBuilder builder(scratch);
+        ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length));
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(scratch.text.data());
         const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);

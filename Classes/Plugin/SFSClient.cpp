@@ -5,6 +5,7 @@
 
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/GuardedStep.h"
 #include "Constants/NetworkConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Plugin/ExtensionHandler.h"
@@ -17,6 +18,8 @@
 #include "base/Log.h"
 
 namespace {
+
+constexpr const char* kOwner = "SFSClient";
 
 // Loading-analytics step names of the connection.
 constexpr const char* kEventConnect = "connect";
@@ -193,17 +196,13 @@ void SFSClient::send(const SFSExtensionRequest& request) {
         doSend(request);
         return;
     }
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         queue_.push_back(std::make_shared<SFSExtensionRequest>(request.getCommand(), request.getParams()));
         if (queue_.size() == 1) {
             firstQueuedTime_ = client_timestamp();
         }
-    } catch (const std::logic_error& error) {
-        engine::Log::error("SFSClient logic error %s", error.what());
-    } catch (const std::exception& error) {
-        engine::Log::error("SFSClient error %s", error.what());
-    }
+    });
 }
 
 void SFSClient::doSend(const SFSExtensionRequest& request) {
@@ -222,7 +221,7 @@ void SFSClient::batchSend(bool force) {
     if (!isReady(platformClient_.load())) {
         return;
     }
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (queue_.empty()) {
             return;
@@ -236,11 +235,7 @@ void SFSClient::batchSend(bool force) {
             doSend(*front);
             queue_.pop_front();
         }
-    } catch (const std::logic_error& error) {
-        engine::Log::error("SFSClient logic error %s", error.what());
-    } catch (const std::exception& error) {
-        engine::Log::error("SFSClient error %s", error.what());
-    }
+    });
 }
 
 void SFSClient::update() { batchSend(false); }

@@ -1,10 +1,9 @@
 #include "Plugin/ThreadNotificationCenter.h"
 
 #include <new>
-#include <stdexcept>
 #include <vector>
 
-#include "base/Log.h"
+#include "Constants/GuardedStep.h"
 
 namespace {
 
@@ -18,8 +17,7 @@ std::once_flag& onceFlag() {
     return flag;
 }
 
-void logLogicError(const std::logic_error& e) { engine::Log::error("ThreadNotificationCenter logic error %s", e.what()); }
-void logError(const std::exception& e) { engine::Log::error("ThreadNotificationCenter error %s", e.what()); }
+constexpr const char* kOwner = "ThreadNotificationCenter";
 
 }  // namespace
 
@@ -37,21 +35,17 @@ ThreadNotificationCenter::~ThreadNotificationCenter() = default;
 void ThreadNotificationCenter::addObserver(engine::RefCounted* target, ThreadNotificationSelector selector,
                                            const std::string& name, void* sender) {
     if (target == nullptr || selector == nullptr || name.empty()) return;
-    try {
+    run_guarded(kOwner, [&] {
         auto observer = std::make_shared<ThreadNotificationObserver>(target, selector, name, sender);
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         observers_.push_back(std::move(observer));
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 void ThreadNotificationCenter::removeObserver(engine::RefCounted* target, const std::string& name) {
     if (target == nullptr || name.empty()) return;
     std::shared_ptr<ThreadNotificationObserver> removed;  // destroyed after the lock is released
-    try {
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (auto it = observers_.begin(); it != observers_.end(); ++it) {
             if ((*it)->getTarget() == target && (*it)->getName() == name) {
@@ -60,48 +54,34 @@ void ThreadNotificationCenter::removeObserver(engine::RefCounted* target, const 
                 break;
             }
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
 }
 
 int ThreadNotificationCenter::removeAllObservers(engine::RefCounted* target) {
     std::list<std::shared_ptr<ThreadNotificationObserver>> removed;
-    try {
+    const bool ran = run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (auto it = observers_.begin(); it != observers_.end();) {
             auto next = std::next(it);
             if ((*it)->getTarget() == target) removed.splice(removed.end(), observers_, it);
             it = next;
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-        return 0;
-    } catch (const std::exception& e) {
-        logError(e);
-        return 0;
-    }
+    });
+    if (!ran) return 0;
     return static_cast<int>(removed.size());
 }
 
 int ThreadNotificationCenter::removeAllObservers(const std::string& name) {
     std::list<std::shared_ptr<ThreadNotificationObserver>> removed;
-    try {
+    const bool ran = run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (auto it = observers_.begin(); it != observers_.end();) {
             auto next = std::next(it);
             if ((*it)->getName() == name) removed.splice(removed.end(), observers_, it);
             it = next;
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-        return 0;
-    } catch (const std::exception& e) {
-        logError(e);
-        return 0;
-    }
+    });
+    if (!ran) return 0;
     return static_cast<int>(removed.size());
 }
 
@@ -112,18 +92,15 @@ void ThreadNotificationCenter::postNotification(const std::string& name, void* o
     // Shared references keep an observer alive for this delivery even when it
     // is removed meanwhile.
     std::vector<std::shared_ptr<ThreadNotificationObserver>> matched;
-    try {
+    // Observers matched before a failure are still delivered to.
+    run_guarded(kOwner, [&] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         for (const auto& observer : observers_) {
             if (observer->getName() != name) continue;
             void* sender = observer->getSender();
             if (sender == nullptr || object == nullptr || sender == object) matched.push_back(observer);
         }
-    } catch (const std::logic_error& e) {
-        logLogicError(e);
-    } catch (const std::exception& e) {
-        logError(e);
-    }
+    });
     for (const auto& observer : matched) observer->performSelector(object);
 }
 

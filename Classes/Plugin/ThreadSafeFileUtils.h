@@ -5,15 +5,14 @@
 //
 // Use: ThreadSafeFileUtils::getInstance()->getStringFromFile(path)
 
-#include <exception>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/Log.h"
+#include "Constants/GuardedStep.h"
 #include "base/Value.h"
 
 class ThreadSafeFileUtils {
@@ -52,14 +51,10 @@ public:
     template <typename Result, typename Call>
     Result callLocked(Result fallback, Call&& call) {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        try {
-            return std::forward<Call>(call)();
-        } catch (const std::logic_error& e) {
-            engine::Log::error("ThreadSafeFileUtils logic error %s", e.what());
-        } catch (const std::exception& e) {
-            engine::Log::error("ThreadSafeFileUtils error %s", e.what());
-        }
-        return fallback;
+        // Made inside the step, so a throwing conversion also gives the fallback.
+        std::optional<Result> result;
+        run_guarded("ThreadSafeFileUtils", [&] { result.emplace(std::forward<Call>(call)()); });
+        return result ? std::move(*result) : std::move(fallback);
     }
 
 private:

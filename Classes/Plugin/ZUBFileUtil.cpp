@@ -30,7 +30,28 @@ bool writeBytes(const std::string& name, const void* data, std::size_t length) {
 
 }  // namespace
 
+bool ZUBFileUtil::isSafeName(const std::string& name) {
+    // A leading "/" is harmless: the name is always joined under the writable
+    // directory (the system's own "/json/..." names rely on that). What could
+    // escape is a ".." component.
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return name.find('\0') == std::string::npos;
+}
+
 std::string ZUBFileUtil::fullPathForFilename(const std::string& name) {
+    // Names come from the server, the tables and the update list: one that
+    // climbs out with ".." resolves to no path, so nothing outside the
+    // writable directory is read or written.
+    if (!isSafeName(name)) {
+        engine::Log::error("ZUBFileUtil refused name outside the writable directory");
+        return std::string();
+    }
     return files().fullPathForFilename(files().getWritablePath() + "/" + name);
 }
 
@@ -53,12 +74,14 @@ bool ZUBFileUtil::saveFile(const std::string& name, const unsigned char* data, s
 
 bool ZUBFileUtil::createDirectory(const std::string& name) {
     std::string path = fullPathForFilename(name);
+    if (path.empty()) return false;
     if (files().isDirectoryExist(path)) return true;
     return files().createDirectory(path);
 }
 
 bool ZUBFileUtil::deleteFile(const std::string& name) {
     std::string path = fullPathForFilename(name);
+    if (path.empty()) return false;
     if (!files().isFileExist(path)) return true;
     return files().removeFile(path);
 }

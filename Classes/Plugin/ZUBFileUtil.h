@@ -16,8 +16,12 @@ public:
     ZUBFileUtil() = delete;
 
     // The writable directory and the name joined as "%s/%s", then resolved by
-    // ThreadSafeFileUtils::fullPathForFilename.
+    // ThreadSafeFileUtils::fullPathForFilename; "" (and an error line) for a
+    // name that climbs out with ".." (or holds a NUL), so every operation
+    // below fails on it. A leading "/" stays under the writable directory.
     static std::string fullPathForFilename(const std::string& name);
+    // A relative name that stays inside the writable directory.
+    static bool isSafeName(const std::string& name);
     static bool isFileExist(const std::string& name);
     // The whole file as text; "" when missing.
     static std::string getFile(const std::string& name);

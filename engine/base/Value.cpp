@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -115,56 +116,37 @@ void describe(const Value& v, std::ostringstream& out, int depth) {
 
 }  // namespace
 
+static_assert(std::is_nothrow_move_constructible<ValueVector>::value, "moves of a value must not throw");
+static_assert(std::is_nothrow_move_constructible<ValueMap>::value, "moves of a value must not throw");
+static_assert(std::is_nothrow_move_constructible<IntKeyValueMap>::value, "moves of a value must not throw");
+
 const Value Value::Null;
 
-Value::Value() : type_(Type::NONE) { field_.int64Val = 0; }
-Value::Value(unsigned char v) : type_(Type::BYTE) { field_.byteVal = v; }
-Value::Value(int v) : type_(Type::INTEGER) { field_.intVal = v; }
-Value::Value(unsigned int v) : type_(Type::UNSIGNED) { field_.uintVal = v; }
-Value::Value(long v) : type_(Type::INT64) { field_.int64Val = v; }
-Value::Value(unsigned long v) : type_(Type::UINT64) { field_.uint64Val = v; }
-Value::Value(long long v) : type_(Type::INT64) { field_.int64Val = v; }
-Value::Value(unsigned long long v) : type_(Type::UINT64) { field_.uint64Val = v; }
-Value::Value(float v) : type_(Type::FLOAT) { field_.floatVal = v; }
-Value::Value(double v) : type_(Type::DOUBLE) { field_.doubleVal = v; }
-Value::Value(bool v) : type_(Type::BOOLEAN) { field_.boolVal = v; }
-Value::Value(const char* v) : type_(Type::STRING) { field_.strVal = new std::string(v ? v : ""); }
-Value::Value(const std::string& v) : type_(Type::STRING) { field_.strVal = new std::string(v); }
-Value::Value(std::string&& v) : type_(Type::STRING) { field_.strVal = new std::string(std::move(v)); }
-Value::Value(const ValueVector& v) : type_(Type::VECTOR) { field_.vectorVal = new ValueVector(v); }
-Value::Value(ValueVector&& v) : type_(Type::VECTOR) { field_.vectorVal = new ValueVector(std::move(v)); }
-Value::Value(const ValueMap& v) : type_(Type::MAP) { field_.mapVal = new ValueMap(v); }
-Value::Value(ValueMap&& v) : type_(Type::MAP) { field_.mapVal = new ValueMap(std::move(v)); }
-Value::Value(const IntKeyValueMap& v) : type_(Type::INT_KEY_MAP) { field_.intKeyMapVal = new IntKeyValueMap(v); }
+Value::Value(const char* v) : type_(Type::STRING) { new (&strVal_) std::string(v ? v : ""); }
+Value::Value(const std::string& v) : type_(Type::STRING) { new (&strVal_) std::string(v); }
+Value::Value(const ValueVector& v) : type_(Type::VECTOR) { new (&vectorVal_) ValueVector(v); }
+Value::Value(const ValueMap& v) : type_(Type::MAP) { new (&mapVal_) ValueMap(v); }
+Value::Value(const IntKeyValueMap& v) : type_(Type::INT_KEY_MAP) { new (&intKeyMapVal_) IntKeyValueMap(v); }
 Value::Value(IntKeyValueMap&& v) : type_(Type::INT_KEY_MAP) {
-    field_.intKeyMapVal = new IntKeyValueMap(std::move(v));
+    new (&intKeyMapVal_) IntKeyValueMap(std::move(v));
 }
 
 Value Value::makeLong(int32_t v) {
-    Value value;
+    Value value(v);
     value.type_ = Type::LONG;
-    value.field_.intVal = v;
     return value;
 }
 
 Value Value::makeUnsignedLong(uint32_t v) {
-    Value value;
+    Value value(v);
     value.type_ = Type::ULONG;
-    value.field_.uintVal = v;
     return value;
 }
 
 Value::Value(const Value& other) : type_(Type::NONE) {
-    field_.int64Val = 0;
+    scalar_.int64Val = 0;
     copyFrom(other);
 }
-
-Value::Value(Value&& other) noexcept : type_(Type::NONE) {
-    field_.int64Val = 0;
-    moveFrom(other);
-}
-
-Value::~Value() { reset(); }
 
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
@@ -175,44 +157,59 @@ Value& Value::operator=(const Value& other) {
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept {
-    if (this != &other) {
-        reset();
-        moveFrom(other);
-    }
-    return *this;
-}
-
-void Value::reset() {
+void Value::destroyStorage() noexcept {
     switch (type_) {
-        case Type::STRING: delete field_.strVal; break;
-        case Type::VECTOR: delete field_.vectorVal; break;
-        case Type::MAP: delete field_.mapVal; break;
-        case Type::INT_KEY_MAP: delete field_.intKeyMapVal; break;
+        case Type::STRING: strVal_.~basic_string(); break;
+        case Type::VECTOR: vectorVal_.~vector(); break;
+        case Type::MAP: mapVal_.~ValueMap(); break;
+        case Type::INT_KEY_MAP: intKeyMapVal_.~IntKeyValueMap(); break;
         default: break;
     }
     type_ = Type::NONE;
-    field_.int64Val = 0;
+    scalar_.int64Val = 0;
+}
+
+void Value::moveStorageFrom(Value& other) noexcept {
+    switch (other.type_) {
+        case Type::STRING:
+            new (&strVal_) std::string(std::move(other.strVal_));
+            other.strVal_.~basic_string();
+            break;
+        case Type::VECTOR:
+            new (&vectorVal_) ValueVector(std::move(other.vectorVal_));
+            other.vectorVal_.~vector();
+            break;
+        case Type::MAP:
+            new (&mapVal_) ValueMap(std::move(other.mapVal_));
+            other.mapVal_.~ValueMap();
+            break;
+        case Type::INT_KEY_MAP:
+            new (&intKeyMapVal_) IntKeyValueMap(std::move(other.intKeyMapVal_));
+            other.intKeyMapVal_.~IntKeyValueMap();
+            break;
+        default:
+            break;
+    }
+}
+
+void Value::reset() {
+    if (ownsStorage()) destroyStorage();
+    type_ = Type::NONE;
+    scalar_.int64Val = 0;
 }
 
 void Value::clear() { reset(); }
 
+// This holds no storage before.
 void Value::copyFrom(const Value& other) {
     switch (other.type_) {
-        case Type::STRING: field_.strVal = new std::string(*other.field_.strVal); break;
-        case Type::VECTOR: field_.vectorVal = new ValueVector(*other.field_.vectorVal); break;
-        case Type::MAP: field_.mapVal = new ValueMap(*other.field_.mapVal); break;
-        case Type::INT_KEY_MAP: field_.intKeyMapVal = new IntKeyValueMap(*other.field_.intKeyMapVal); break;
-        default: field_ = other.field_; break;
+        case Type::STRING: new (&strVal_) std::string(other.strVal_); break;
+        case Type::VECTOR: new (&vectorVal_) ValueVector(other.vectorVal_); break;
+        case Type::MAP: new (&mapVal_) ValueMap(other.mapVal_); break;
+        case Type::INT_KEY_MAP: new (&intKeyMapVal_) IntKeyValueMap(other.intKeyMapVal_); break;
+        default: scalar_ = other.scalar_; break;
     }
     type_ = other.type_;
-}
-
-void Value::moveFrom(Value& other) noexcept {
-    field_ = other.field_;
-    type_ = other.type_;
-    other.type_ = Type::NONE;
-    other.field_.int64Val = 0;
 }
 
 bool Value::isInteger() const {
@@ -234,42 +231,42 @@ bool Value::isNumber() const { return isInteger() || type_ == Type::FLOAT || typ
 
 int64_t Value::asInt64() const {
     switch (type_) {
-        case Type::BYTE: return field_.byteVal;
+        case Type::BYTE: return scalar_.byteVal;
         case Type::INTEGER:
-        case Type::LONG: return field_.intVal;
+        case Type::LONG: return scalar_.intVal;
         case Type::UNSIGNED:
-        case Type::ULONG: return field_.uintVal;
-        case Type::INT64: return field_.int64Val;
-        case Type::UINT64: return static_cast<int64_t>(field_.uint64Val);
-        case Type::FLOAT: return saturate<int64_t>(field_.floatVal);
-        case Type::DOUBLE: return saturate<int64_t>(field_.doubleVal);
-        case Type::BOOLEAN: return field_.boolVal ? 1 : 0;
-        case Type::STRING: return leadingInt64(*field_.strVal);
+        case Type::ULONG: return scalar_.uintVal;
+        case Type::INT64: return scalar_.int64Val;
+        case Type::UINT64: return static_cast<int64_t>(scalar_.uint64Val);
+        case Type::FLOAT: return saturate<int64_t>(scalar_.floatVal);
+        case Type::DOUBLE: return saturate<int64_t>(scalar_.doubleVal);
+        case Type::BOOLEAN: return scalar_.boolVal ? 1 : 0;
+        case Type::STRING: return leadingInt64(strVal_);
         default: return 0;
     }
 }
 
 uint64_t Value::asUint64() const {
     switch (type_) {
-        case Type::UINT64: return field_.uint64Val;
+        case Type::UINT64: return scalar_.uint64Val;
         case Type::FLOAT:
-            return field_.floatVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(field_.floatVal))
-                                       : saturate<uint64_t>(field_.floatVal);
+            return scalar_.floatVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(scalar_.floatVal))
+                                       : saturate<uint64_t>(scalar_.floatVal);
         case Type::DOUBLE:
-            return field_.doubleVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(field_.doubleVal))
-                                        : saturate<uint64_t>(field_.doubleVal);
-        case Type::STRING: return leadingUint64(*field_.strVal);
+            return scalar_.doubleVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(scalar_.doubleVal))
+                                        : saturate<uint64_t>(scalar_.doubleVal);
+        case Type::STRING: return leadingUint64(strVal_);
         default: return static_cast<uint64_t>(asInt64());
     }
 }
 
 int Value::asInt() const {
     switch (type_) {
-        case Type::FLOAT: return saturate<int32_t>(field_.floatVal);
-        case Type::DOUBLE: return saturate<int32_t>(field_.doubleVal);
-        case Type::STRING: return clampInt64<int32_t>(leadingInt64(*field_.strVal));
+        case Type::FLOAT: return saturate<int32_t>(scalar_.floatVal);
+        case Type::DOUBLE: return saturate<int32_t>(scalar_.doubleVal);
+        case Type::STRING: return clampInt64<int32_t>(leadingInt64(strVal_));
         // Wider integers wrap to 32 bits, as a C cast does on the phone.
-        case Type::UINT64: return static_cast<int32_t>(static_cast<uint32_t>(field_.uint64Val));
+        case Type::UINT64: return static_cast<int32_t>(static_cast<uint32_t>(scalar_.uint64Val));
         default: return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(asInt64())));
     }
 }
@@ -281,7 +278,7 @@ unsigned int Value::asUnsignedInt() const {
             double d = asDouble();
             return d < 0 ? static_cast<uint32_t>(saturate<int32_t>(d)) : saturate<uint32_t>(d);
         }
-        case Type::STRING: return static_cast<uint32_t>(leadingUint64(*field_.strVal));
+        case Type::STRING: return static_cast<uint32_t>(leadingUint64(strVal_));
         default: return static_cast<uint32_t>(asUint64());
     }
 }
@@ -292,17 +289,17 @@ uint32_t Value::asUnsignedLong() const { return asUnsignedInt(); }
 
 unsigned char Value::asByte() const {
     switch (type_) {
-        case Type::BYTE: return field_.byteVal;
+        case Type::BYTE: return scalar_.byteVal;
         default: return static_cast<unsigned char>(asInt());
     }
 }
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::FLOAT: return field_.floatVal;
-        case Type::DOUBLE: return field_.doubleVal;
-        case Type::UINT64: return static_cast<double>(field_.uint64Val);
-        case Type::STRING: return leadingDouble(*field_.strVal);
+        case Type::FLOAT: return scalar_.floatVal;
+        case Type::DOUBLE: return scalar_.doubleVal;
+        case Type::UINT64: return static_cast<double>(scalar_.uint64Val);
+        case Type::STRING: return leadingDouble(strVal_);
         case Type::NONE:
         case Type::VECTOR:
         case Type::MAP:
@@ -313,22 +310,22 @@ double Value::asDouble() const {
 
 float Value::asFloat() const {
     switch (type_) {
-        case Type::FLOAT: return field_.floatVal;
-        case Type::STRING: return std::strtof(field_.strVal->c_str(), nullptr);
+        case Type::FLOAT: return scalar_.floatVal;
+        case Type::STRING: return std::strtof(strVal_.c_str(), nullptr);
         default: return static_cast<float>(asDouble());
     }
 }
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::BOOLEAN: return field_.boolVal;
+        case Type::BOOLEAN: return scalar_.boolVal;
         case Type::STRING: {
-            const std::string& s = *field_.strVal;
+            const std::string& s = strVal_;
             return !(s.empty() || s == "0" || s == "false");
         }
-        case Type::FLOAT: return field_.floatVal != 0.0f;
-        case Type::DOUBLE: return field_.doubleVal != 0.0;
-        case Type::UINT64: return field_.uint64Val != 0;
+        case Type::FLOAT: return scalar_.floatVal != 0.0f;
+        case Type::DOUBLE: return scalar_.doubleVal != 0.0;
+        case Type::UINT64: return scalar_.uint64Val != 0;
         case Type::NONE:
         case Type::VECTOR:
         case Type::MAP:
@@ -339,44 +336,44 @@ bool Value::asBool() const {
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::BYTE: return std::string(1, static_cast<char>(field_.byteVal));
+        case Type::BYTE: return std::string(1, static_cast<char>(scalar_.byteVal));
         case Type::INTEGER:
-        case Type::LONG: return std::to_string(field_.intVal);
+        case Type::LONG: return std::to_string(scalar_.intVal);
         case Type::UNSIGNED:
-        case Type::ULONG: return std::to_string(field_.uintVal);
-        case Type::INT64: return std::to_string(field_.int64Val);
-        case Type::UINT64: return std::to_string(field_.uint64Val);
-        case Type::FLOAT: return fixed(field_.floatVal, 7);
-        case Type::DOUBLE: return fixed(field_.doubleVal, 16);
-        case Type::BOOLEAN: return field_.boolVal ? "true" : "false";
-        case Type::STRING: return *field_.strVal;
+        case Type::ULONG: return std::to_string(scalar_.uintVal);
+        case Type::INT64: return std::to_string(scalar_.int64Val);
+        case Type::UINT64: return std::to_string(scalar_.uint64Val);
+        case Type::FLOAT: return fixed(scalar_.floatVal, 7);
+        case Type::DOUBLE: return fixed(scalar_.doubleVal, 16);
+        case Type::BOOLEAN: return scalar_.boolVal ? "true" : "false";
+        case Type::STRING: return strVal_;
         default: return std::string();
     }
 }
 
 const ValueVector& Value::asValueVector() const {
-    return type_ == Type::VECTOR ? *field_.vectorVal : kEmptyVector;
+    return type_ == Type::VECTOR ? vectorVal_ : kEmptyVector;
 }
 
-const ValueMap& Value::asValueMap() const { return type_ == Type::MAP ? *field_.mapVal : kEmptyMap; }
+const ValueMap& Value::asValueMap() const { return type_ == Type::MAP ? mapVal_ : kEmptyMap; }
 
 const IntKeyValueMap& Value::asIntKeyMap() const {
-    return type_ == Type::INT_KEY_MAP ? *field_.intKeyMapVal : kEmptyIntKeyMap;
+    return type_ == Type::INT_KEY_MAP ? intKeyMapVal_ : kEmptyIntKeyMap;
 }
 
 ValueVector& Value::asValueVector() {
     if (type_ != Type::VECTOR) *this = Value(ValueVector());
-    return *field_.vectorVal;
+    return vectorVal_;
 }
 
 ValueMap& Value::asValueMap() {
     if (type_ != Type::MAP) *this = Value(ValueMap());
-    return *field_.mapVal;
+    return mapVal_;
 }
 
 IntKeyValueMap& Value::asIntKeyMap() {
     if (type_ != Type::INT_KEY_MAP) *this = Value(IntKeyValueMap());
-    return *field_.intKeyMapVal;
+    return intKeyMapVal_;
 }
 
 bool Value::operator==(const Value& other) const {
@@ -384,20 +381,20 @@ bool Value::operator==(const Value& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
         case Type::NONE: return true;
-        case Type::BYTE: return field_.byteVal == other.field_.byteVal;
+        case Type::BYTE: return scalar_.byteVal == other.scalar_.byteVal;
         case Type::INTEGER:
-        case Type::LONG: return field_.intVal == other.field_.intVal;
+        case Type::LONG: return scalar_.intVal == other.scalar_.intVal;
         case Type::UNSIGNED:
-        case Type::ULONG: return field_.uintVal == other.field_.uintVal;
-        case Type::INT64: return field_.int64Val == other.field_.int64Val;
-        case Type::UINT64: return field_.uint64Val == other.field_.uint64Val;
-        case Type::FLOAT: return field_.floatVal == other.field_.floatVal;
-        case Type::DOUBLE: return field_.doubleVal == other.field_.doubleVal;
-        case Type::BOOLEAN: return field_.boolVal == other.field_.boolVal;
-        case Type::STRING: return *field_.strVal == *other.field_.strVal;
-        case Type::VECTOR: return *field_.vectorVal == *other.field_.vectorVal;
-        case Type::MAP: return *field_.mapVal == *other.field_.mapVal;
-        case Type::INT_KEY_MAP: return *field_.intKeyMapVal == *other.field_.intKeyMapVal;
+        case Type::ULONG: return scalar_.uintVal == other.scalar_.uintVal;
+        case Type::INT64: return scalar_.int64Val == other.scalar_.int64Val;
+        case Type::UINT64: return scalar_.uint64Val == other.scalar_.uint64Val;
+        case Type::FLOAT: return scalar_.floatVal == other.scalar_.floatVal;
+        case Type::DOUBLE: return scalar_.doubleVal == other.scalar_.doubleVal;
+        case Type::BOOLEAN: return scalar_.boolVal == other.scalar_.boolVal;
+        case Type::STRING: return strVal_ == other.strVal_;
+        case Type::VECTOR: return vectorVal_ == other.vectorVal_;
+        case Type::MAP: return mapVal_ == other.mapVal_;
+        case Type::INT_KEY_MAP: return intKeyMapVal_ == other.intKeyMapVal_;
     }
     return false;
 }

@@ -8,7 +8,9 @@
 // long and long long both make the signed 64-bit kind here.
 
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -42,24 +44,40 @@ public:
 
     static const Value Null;
 
-    Value();
-    explicit Value(unsigned char v);
-    Value(int v);
-    Value(unsigned int v);
-    Value(long v);
-    Value(unsigned long v);
-    Value(long long v);
-    Value(unsigned long long v);
-    Value(float v);
-    Value(double v);
-    Value(bool v);
+    // The cheap constructors are inline: a message makes one value per member.
+    Value() : type_(Type::NONE) { scalar_.int64Val = 0; }
+    explicit Value(unsigned char v) : type_(Type::BYTE) {
+        scalar_.int64Val = 0;
+        scalar_.byteVal = v;
+    }
+    Value(int v) : type_(Type::INTEGER) {
+        scalar_.int64Val = 0;
+        scalar_.intVal = v;
+    }
+    Value(unsigned int v) : type_(Type::UNSIGNED) {
+        scalar_.int64Val = 0;
+        scalar_.uintVal = v;
+    }
+    Value(long v) : type_(Type::INT64) { scalar_.int64Val = v; }
+    Value(unsigned long v) : type_(Type::UINT64) { scalar_.uint64Val = v; }
+    Value(long long v) : type_(Type::INT64) { scalar_.int64Val = v; }
+    Value(unsigned long long v) : type_(Type::UINT64) { scalar_.uint64Val = v; }
+    Value(float v) : type_(Type::FLOAT) {
+        scalar_.int64Val = 0;
+        scalar_.floatVal = v;
+    }
+    Value(double v) : type_(Type::DOUBLE) { scalar_.doubleVal = v; }
+    Value(bool v) : type_(Type::BOOLEAN) {
+        scalar_.int64Val = 0;
+        scalar_.boolVal = v;
+    }
     Value(const char* v);
     Value(const std::string& v);
-    Value(std::string&& v);
+    Value(std::string&& v) : type_(Type::STRING) { new (&strVal_) std::string(std::move(v)); }
     Value(const ValueVector& v);
-    Value(ValueVector&& v);
+    Value(ValueVector&& v) : type_(Type::VECTOR) { new (&vectorVal_) ValueVector(std::move(v)); }
     Value(const ValueMap& v);
-    Value(ValueMap&& v);
+    Value(ValueMap&& v) : type_(Type::MAP) { new (&mapVal_) ValueMap(std::move(v)); }
     Value(const IntKeyValueMap& v);
     Value(IntKeyValueMap&& v);
 
@@ -68,10 +86,19 @@ public:
     static Value makeUnsignedLong(uint32_t v);
 
     Value(const Value& other);
-    Value(Value&& other) noexcept;
-    ~Value();
+    // Moves are inline: a message's values are moved many times while it is built.
+    Value(Value&& other) noexcept : type_(Type::NONE) { moveFrom(other); }
+    ~Value() {
+        if (ownsStorage()) destroyStorage();
+    }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            if (ownsStorage()) destroyStorage();
+            moveFrom(other);
+        }
+        return *this;
+    }
 
     bool operator==(const Value& other) const;
     bool operator!=(const Value& other) const { return !(*this == other); }
@@ -117,12 +144,28 @@ public:
     void clear();
 
 private:
+    // Kinds whose storage has a destructor to run.
+    bool ownsStorage() const { return type_ >= Type::STRING && type_ <= Type::INT_KEY_MAP; }
+    // Ends the owned storage and leaves a null value.
+    void destroyStorage() noexcept;
     void reset();
     void copyFrom(const Value& other);
-    void moveFrom(Value& other) noexcept;
+    // Takes other's contents; this holds no storage before. Other becomes null.
+    void moveFrom(Value& other) noexcept {
+        if (other.ownsStorage()) {
+            moveStorageFrom(other);
+        } else {
+            scalar_ = other.scalar_;
+        }
+        type_ = other.type_;
+        other.type_ = Type::NONE;
+        other.scalar_.int64Val = 0;
+    }
+    // The text or container of other into this; other's own is ended.
+    void moveStorageFrom(Value& other) noexcept;
 
-    Type type_;
-    union {
+    // Numbers: copied as they are.
+    union Scalar {
         unsigned char byteVal;
         int32_t intVal;
         uint32_t uintVal;
@@ -131,11 +174,18 @@ private:
         bool boolVal;
         int64_t int64Val;
         uint64_t uint64Val;
-        std::string* strVal;
-        ValueVector* vectorVal;
-        ValueMap* mapVal;
-        IntKeyValueMap* intKeyMapVal;
-    } field_;
+    };
+
+    Type type_;
+    // Texts and containers live in the value itself, with no allocation of their own
+    // (the standard libraries in use accept a map of the still incomplete value here).
+    union {
+        Scalar scalar_;
+        std::string strVal_;
+        ValueVector vectorVal_;
+        ValueMap mapVal_;
+        IntKeyValueMap intKeyMapVal_;
+    };
 };
 
 }  // namespace engine

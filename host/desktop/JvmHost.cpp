@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <mutex>
 
+#include "Plugin/Kivo/PaySDKNatives.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "base/Log.h"
 #include "jni/JniHelper.h"
@@ -82,7 +83,16 @@ bool JvmHost::registerNatives(JNIEnv* env) {
         {const_cast<char*>("nativePostNotificationArgs"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&Java_com_vantel_common_Native_nativePostNotificationArgs)},
     };
+    const JNINativeMethod pay[] = {
+        {const_cast<char*>("nativeOnPaymentInitSuccess"), const_cast<char*>("()V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_sdk_PaySDK_nativeOnPaymentInitSuccess)},
+        {const_cast<char*>("nativeOnPaymentSuccess"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_sdk_PaySDK_nativeOnPaymentSuccess)},
+        {const_cast<char*>("nativeOnPaymentError"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Java_com_vantel_common_sdk_PaySDK_nativeOnPaymentError)},
+    };
     bool ok = registerOn(env, "com/vantel/common/Net", net, 1);
+    ok = registerOn(env, "com/vantel/common/sdk/PaySDK", pay, 3) && ok;
     return registerOn(env, "com/vantel/common/Native", native, 2) && ok;
 }
 

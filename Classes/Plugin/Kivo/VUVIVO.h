@@ -1,12 +1,20 @@
 #pragma once
 // The platform SDK facade: the library's one entry to the maker's platform
-// services. For now it holds the loading funnel only: each loading step is
-// counted on the device. The HTTP send of the event is not there yet; until it
-// is, the last events are kept in a small bounded list that can be read back.
+// services that the host runs (start-up and per-game hooks, the store purchase
+// of a shop pack and its results, the device's country and language codes,
+// URL opening, attribution texts) and the game's analytics events. Every
+// platform call goes through ZUBPlatformSDK; without a platform object each
+// delegating operation does nothing and answers its default.
+//
+// Threads: the hooks, the 10-s update and the engine-centre observers run on
+// the GL thread; onGameLog on the worker pump; the payment results on the
+// host's calling thread. Analytics may be logged from any thread.
 
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,9 +22,27 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
+class AppseeSDK;
+class GiftBagData;
+class SFSClient;
+class ZUBPlatformSDK;
+
 class VUVIVO : public engine::RefCounted {
 public:
-    // One game event as it is to go out.
+    // Answer of a nickname request.
+    enum class GetGameNicknameResult { Success, Failed, NotSupported };
+    using GetGameNicknameCallback = std::function<void(GetGameNicknameResult, const engine::ValueMap&)>;
+
+    // Why the current loading or reconnection happens.
+    enum LoadingMode : int {
+        kLoadingModeLoading = 0,
+        kLoadingModeHome = 2,
+        kLoadingModeReconnect = 3,
+        kLoadingModeAutoRetry = 4,
+        kLoadingModeAutoReconnect = 5,
+    };
+
+    // One game event as it went out, kept for tests and diagnostics.
     struct LoggedEvent {
         std::string name;
         engine::ValueMap values;
@@ -24,36 +50,135 @@ public:
         std::string cause2;
         std::string cause3;
     };
-
-    // How many of the latest events the list keeps.
+    // How many of the latest events the record keeps.
     static constexpr std::size_t kRecentEventLimit = 32;
+    // Seconds between two platform updates once the game has started.
+    static constexpr float kUpdateInterval = 10.0f;
+    // Scheduler key of the platform update.
+    static constexpr const char* kUpdateKey = "VUVIVO::update";
+    // Message key of the three checks when there is no platform object.
+    static constexpr const char* kNoPlatformString = "W102000";
 
-    // The process-wide instance, created once on first call from any thread.
+    // The process-wide instance, created once on first call from any thread
+    // and kept until exit; init has run on it.
     static VUVIVO* getInstance();
 
+    // The process uses getInstance(); a test may build a facade of its own.
+    VUVIVO();
     ~VUVIVO() override;
 
-    // Counts the step under "loading_" + step in the key-value user store
-    // (flushed) and logs the event "loading" with the map, the step, the
-    // loading mode's text and the new count.
+    // Takes the Android platform and registers the ten observers.
+    void init();
+    // Scheduler target: the platform's periodic update.
+    virtual void update(float dt);
+
+    // Test seam: replaces the platform object (null: none).
+    void setPlatform(std::shared_ptr<ZUBPlatformSDK> platform);
+    std::shared_ptr<ZUBPlatformSDK> getPlatform() const;
+    // Test seam: the answer to "is the player in the new-user tutorial"; an
+    // empty function restores the tutorial table's answer.
+    void setNewUserTutorialCheck(std::function<bool()> check);
+    // Test seam: the session-analytics bridge told of logins and new-user
+    // steps, not owned; null restores the process instance.
+    void setSessionAnalytics(AppseeSDK* appsee);
+    // Test seam: the game-server client that carries "glog", not owned; null
+    // restores the process instance.
+    void setGameServerClient(SFSClient* client);
+
+    int getLoadingMode() const { return loadingMode_.load(); }
+    // "loading", "home", "reconnect", "auto_retry", "auto_reconnect", else "".
+    std::string getLoadingModeText() const;
+
+    // Hooks.
+    void initWhenAppStarts();
+    // Also stops the periodic update.
+    void exitWhenAppEnds();
+    // Also starts (or keeps) the single 10-s update timer.
+    void initWhenGameStarted();
+    void getGameNickname(const GetGameNicknameCallback& callback);
+
+    // Store purchase. Nothing for a null pack: else the pack id, product id,
+    // pushed-gift id and device UID go to the platform.
+    void startPayment(const std::shared_ptr<GiftBagData>& pack);
+    bool isDeviceSupports();
+    bool isServiceAvailable();
+    bool isConnected();
+    std::string deviceNotSupportedString();
+    std::string serviceNotAvailableString();
+    std::string notConnectedString();
+    // Results from the host, any thread: each posts its notification through
+    // the worker queue; the error also logs its analytics.
+    void onGooglePlayInitSuccess();
+    void onGooglePlayPaymentSuccess(const std::string& purchaseData, const std::string& signature);
+    void onGooglePlayPaymentError(const std::string& errorData, const std::string& errorCode);
+
+    void openUrl(const std::string& url);
+    // Process-wide caches: a non-empty answer of the platform is kept for good.
+    std::string getCountryCode();
+    std::string getLanguageCode();
+    std::string getAppsFlyerConversionJSON();
+    std::string getAppsFlyerAppOpenJSON();
+    // Called with every other reset of the player state; keeps nothing to reset.
+    void resetAllData();
+    // RFC 3986 percent-encoding (unreserved characters stay).
+    static std::string url_encode(const std::string& text);
+
+    // Analytics. A game event goes through the game server while a user is
+    // logged in, otherwise over HTTP; an empty name logs nothing.
+    void logGameEvent(std::string eventName, const engine::ValueMap& values, std::string cause1,
+                      std::string cause2, std::string cause3);
+    void logGameEventBySFS(std::string eventName, const engine::ValueMap& values, std::string cause1,
+                           std::string cause2, std::string cause3);
+    void logGameEventByHttp(std::string eventName, const engine::ValueMap& values, std::string cause1,
+                            std::string cause2, std::string cause3);
+    // Counts the step under "loading_" + step in the user store (flushed) and
+    // posts the event "loading" over HTTP with the step, the loading mode's
+    // text and the new count.
     void logLoadingEvent(std::string step, const engine::ValueMap& values);
     void logLoadingEvent(std::string step);
+    // Counts the step under its own name and logs the event "new_user".
+    void logNewUserEvent(std::string step);
+    // A purchase the game server confirmed (its response parameters); the game
+    // event is always "purchase".
+    void logPurchaseSuccess(std::string eventName, const engine::ValueMap& params);
+    void logAppsFlyerEvent(std::string eventName);
+    void logAppsFlyerEvent(std::string eventName, std::string value);
+    void logAppsFlyerEvent(std::string eventName, const engine::ValueMap& values);
+    void logFacebookPurchase(double amount, std::string currency);
 
-    // The latest events, oldest first, waiting for the HTTP send.
+    // The latest events sent, oldest first (both transports).
     std::vector<LoggedEvent> getRecentEvents() const;
     void clearRecentEvents();
 
+    // Observers; the object is the notification's value map or null.
+    void onGameLog(void* object);
+    void onUserLoginSuccess(void* object);
+    void onAppWillEnterForeground(void* object);
+    void onAppDidEnterMainScene(void* object);
+    void onAppWillReconnect(void* object);
+    void onAppWillAutoRetry(void* object);
+    void onAppDidAutoRetry(void* object);
+    void onAppWillAutoReconnect(void* object);
+    void onAppDidAutoReconnect(void* object);
+
 private:
-    VUVIVO();
-    bool init();
     static void initInstance();
 
-    // The text sent for the loading mode: why the current load happens.
-    std::string getLoadingModeText() const;
+    // Adds one to the integer under the key and flushes; returns the new count.
+    int incrementCounter(const std::string& key);
+    bool isInNewUserTutorial() const;
+    AppseeSDK* sessionAnalytics() const;
+    SFSClient* gameServerClient() const;
     void recordEvent(LoggedEvent event);
 
-    std::atomic<int> loadingMode_{0};
-    // Guards the funnel counters' read-add-write and the event list.
+    mutable std::mutex platformMutex_;
+    std::shared_ptr<ZUBPlatformSDK> platform_;
+    std::atomic<int> loadingMode_{kLoadingModeLoading};
+    bool registered_ = false;
+    std::function<bool()> tutorialCheck_;
+    AppseeSDK* sessionAnalytics_ = nullptr;
+    SFSClient* gameServerClient_ = nullptr;
+    // Guards the funnel counters' read-add-write and the event record.
     mutable std::mutex mutex_;
     std::deque<LoggedEvent> recentEvents_;
 };

@@ -101,3 +101,24 @@ TEST_F(ZUBFileUtilTest, GetValueMapFromFile) {
 }
 
 }  // namespace
+
+TEST(ZUBFileUtilNames, NamesThatClimbOutOfTheWritableDirectoryAreRefused) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"image/a.png", true},      {"/json/tiles.yy", true},   {"a..b/c", true},
+        {"..", false},              {"../outside.txt", false},  {"image/../../x", false},
+        {"image/..", false},        {"a\\..\\b", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZUBFileUtil::isSafeName(c.name), c.safe) << c.name;
+
+    LogCapture log;
+    EXPECT_EQ(ZUBFileUtil::fullPathForFilename("../outside.txt"), "");
+    EXPECT_FALSE(ZUBFileUtil::saveFile("../outside.txt", std::string("x")));
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("../outside.txt"));
+    EXPECT_FALSE(ZUBFileUtil::deleteFile("../outside.txt"));
+    EXPECT_FALSE(ZUBFileUtil::createDirectory("../outside"));
+    EXPECT_TRUE(log.contains("ZUBFileUtil refused name outside the writable directory"));
+}

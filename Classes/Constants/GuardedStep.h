@@ -1,0 +1,25 @@
+#pragma once
+// The one guard of the process-wide singletons around their locked work: a
+// std::logic_error is logged as "<owner> logic error %s", any other standard
+// exception as "<owner> error %s", with the exception's message, and the step
+// ends there while the singleton stays usable.
+
+#include <exception>
+#include <stdexcept>
+
+void log_guarded_failure(const char* owner, bool logicError, const char* message);
+
+// Runs the step; true when it ran to its end, false when it was stopped by an
+// exception (already logged).
+template <typename Step>
+bool run_guarded(const char* owner, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::logic_error& error) {
+        log_guarded_failure(owner, true, error.what());
+    } catch (const std::exception& error) {
+        log_guarded_failure(owner, false, error.what());
+    }
+    return false;
+}

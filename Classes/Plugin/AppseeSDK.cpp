@@ -1,0 +1,85 @@
+#include "Plugin/AppseeSDK.h"
+
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "Controller/BuildingController.h"
+#include "Data/User/UserDataManager.h"
+
+namespace {
+
+std::unique_ptr<AppseeSDK> g_instance;
+std::once_flag g_once;
+
+int32_t bracket(double sum, double from) { return sum >= from ? 1 : 0; }
+
+}  // namespace
+
+const std::unique_ptr<AppseeSDK>& AppseeSDK::getInstance() {
+    std::call_once(g_once, &AppseeSDK::initInstance);
+    return g_instance;
+}
+
+void AppseeSDK::initInstance() {
+    AppseeSDK* created = new (std::nothrow) AppseeSDK();
+    if (created == nullptr) return;
+    g_instance.reset(created);
+    created->init();
+}
+
+AppseeSDK::AppseeSDK(std::shared_ptr<AppseePlatformSDK> platform) : platform(std::move(platform)) {}
+
+void AppseeSDK::init() {}
+
+void AppseeSDK::startScreen(const std::string& name) {
+    if (platform) platform->startScreen(name);
+}
+
+void AppseeSDK::addEvent(const std::string& name) {
+    if (platform) platform->addEvent(name, engine::ValueMap());
+}
+
+void AppseeSDK::addEvent(const std::string& name, const engine::ValueMap& values) {
+    if (platform) platform->addEvent(name, values);
+}
+
+void AppseeSDK::onUserLogin() {
+    wholeSession = false;
+    BuildingController* buildings = BuildingController::getInstance();
+    const int32_t level = buildings != nullptr ? buildings->getStrongholdLevel() : 0;
+    if (level <= kWholeSessionMaxLevel) wholeSession = true;
+
+    int64_t registerTime = 0;
+    double sum = 0.0;
+    UserDataManager* users = UserDataManager::getInstance();
+    if (std::shared_ptr<UserData> userData = users != nullptr ? users->getUserData() : nullptr) {
+        registerTime = userData->getRegisterTime();
+        sum = userData->getPurchaseSum();
+        if (sum >= kWholeSessionMinSum) wholeSession = true;
+    }
+
+    if (platform) platform->setWholeSession(wholeSession);
+    if (wholeSession && platform) platform->resume();
+
+    const engine::ValueMap values{
+        {"level", engine::Value(level)},
+        {"register_time", engine::Value(static_cast<long long>(registerTime))},
+        {"sum", engine::Value(sum)},
+        {"sum_1000", engine::Value(bracket(sum, 1000.0))},
+        {"sum_10000", engine::Value(bracket(sum, 10000.0))},
+        {"sum_100000", engine::Value(bracket(sum, 100000.0))},
+    };
+    addEvent(kLoginEvent, values);
+}
+
+void AppseeSDK::pause() {
+    if (wholeSession) return;
+    if (platform) platform->pause();
+}
+
+void AppseeSDK::resume() {
+    if (wholeSession) return;
+    if (platform) platform->resume();
+}

@@ -1,0 +1,188 @@
+#include "Plugin/DeviceUtil.h"
+
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "Constants/DeviceConstants.h"
+#include "Plugin/DeviceAndroidUtil.h"
+#include "base/Log.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+std::unique_ptr<DeviceUtil> g_instance;
+std::once_flag g_once;
+
+// Runs one step of an operation; an exception is logged (never with a UID:
+// the messages are the library's own) and the step counts as having found
+// nothing.
+template <typename Step>
+bool guarded(Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::logic_error& e) {
+        engine::Log::error("DeviceUtil logic error %s", e.what());
+    } catch (const std::exception& e) {
+        engine::Log::error("DeviceUtil error %s", e.what());
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::unique_ptr<DeviceUtil>& DeviceUtil::getInstance() {
+    std::call_once(g_once, &DeviceUtil::initInstance);
+    return g_instance;
+}
+
+void DeviceUtil::initInstance() {
+    DeviceUtil* created = new (std::nothrow) DeviceUtil();
+    if (created == nullptr) return;
+    g_instance.reset(created);
+    created->init();
+}
+
+DeviceUtil::DeviceUtil(DevicePlatformUtil* platform) : platform(platform) {}
+
+void DeviceUtil::init() { platform = DeviceAndroidUtil::getInstance(); }
+
+std::string DeviceUtil::getDeviceUID() {
+    std::string found;
+    if (guarded([&] {
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            found = deviceUID;
+        }) &&
+        !found.empty()) {
+        return found;
+    }
+    if (guarded([&] {
+            std::string stored = engine::UserStore::getInstance().getStringForKey(QWN_DEVICE_UID);
+            if (stored.empty()) return;
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            deviceUID = stored;
+            found = std::move(stored);
+        }) &&
+        !found.empty()) {
+        return found;
+    }
+    std::string fromPlatform = platform != nullptr ? platform->getDeviceUID() : std::string();
+    found.clear();
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        if (!fromPlatform.empty()) deviceUID = fromPlatform;
+        found = deviceUID;
+    });
+    return found;
+}
+
+std::string DeviceUtil::newDeviceUID() {
+    std::string uid = getDeviceUID();
+    if (uid.empty() && platform != nullptr) uid = platform->newDeviceUID();
+    std::string result;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        deviceUID = uid;
+        result = deviceUID;
+    });
+    return result;
+}
+
+std::string DeviceUtil::getOrNewDeviceUID() {
+    getDeviceUID();
+    std::string known;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        known = deviceUID;
+    });
+    if (!known.empty()) return known;
+    std::string made = newDeviceUID();
+    setDeviceUID(made, true);
+    std::string result;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        result = deviceUID;
+    });
+    return result;
+}
+
+void DeviceUtil::setDeviceUID(const std::string& uid, bool toHost) {
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        deviceUID = uid;
+    });
+    if (platform != nullptr) platform->setDeviceUID(uid, toHost);
+    guarded([&] {
+        engine::UserStore& store = engine::UserStore::getInstance();
+        store.setStringForKey(QWN_DEVICE_UID, uid);
+        store.flush();
+    });
+}
+
+std::string DeviceUtil::getDeviceModel() {
+    std::string model;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        if (deviceModel.empty() && platform != nullptr) deviceModel = platform->getDeviceModel();
+        model = deviceModel;
+    });
+    return model;
+}
+
+void DeviceUtil::getDeviceInfo(engine::ValueMap* info) {
+    if (info == nullptr) return;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        if (deviceInfo.empty() && platform != nullptr) platform->getDeviceInfo(&deviceInfo);
+        for (const auto& entry : deviceInfo) info->insert(entry);
+    });
+}
+
+int32_t DeviceUtil::getPerformanceLevel() {
+    int32_t level = 0;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        if (performanceLevel < 1 && platform != nullptr) performanceLevel = platform->getPerformanceLevel();
+        level = performanceLevel;
+    });
+    return level;
+}
+
+void DeviceUtil::exitGame() {
+    if (platform != nullptr) platform->exitGame();
+}
+
+int32_t DeviceUtil::getLocalHour() { return platform != nullptr ? platform->getLocalHour() : 0; }
+
+std::string DeviceUtil::getVersion() {
+    bool known = false;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        known = !version.empty();
+    });
+    if (!known) {
+        engine::ValueMap info;
+        getDeviceInfo(&info);
+        guarded([&] {
+            auto found = info.find("app_build");
+            std::string text = found != info.end() ? found->second.asString() : std::string();
+            std::lock_guard<std::recursive_mutex> lock(mutex);
+            version = std::move(text);
+        });
+    }
+    std::string result;
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        result = version;
+    });
+    return result;
+}
+
+int32_t DeviceUtil::getAppBuild() {
+    std::string digits = getVersion();
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    // The leading number of the text, clamped rather than overflowing.
+    return engine::Value(std::move(digits)).asInt();
+}

@@ -1,0 +1,229 @@
+#include "Plugin/FacebookSDK.h"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "Constants/SocialConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/FacebookAndroidSDK.h"
+#include "Plugin/FacebookLikeUrl.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "base/Log.h"
+
+namespace {
+
+// Never destroyed: the worker centre the instance unregisters from may already
+// be gone when statics are destroyed at exit.
+std::unique_ptr<FacebookSDK>& holder() {
+    static auto* owner = new std::unique_ptr<FacebookSDK>();
+    return *owner;
+}
+std::once_flag g_once;
+
+struct LoginObserver {
+    const char* name;
+    void (FacebookSDK::*handler)(void*);
+};
+
+const LoginObserver kLoginObservers[] = {
+    {UI_FACEBOOK_LOGIN_SUCCESS, &FacebookSDK::onLoginSuccess},
+    {UI_FACEBOOK_LOGIN_CANCEL, &FacebookSDK::onLoginCancel},
+    {UI_FACEBOOK_LOGIN_ERROR, &FacebookSDK::onLoginError},
+};
+
+// Observers run on the worker pump's thread, where an escaping exception would
+// end the process: a failing callback is logged instead.
+void deliver(const FacebookLoginCallback& callback, FacebookLoginResult result, const engine::ValueMap& values) {
+    if (!callback) return;
+    try {
+        callback(result, values);
+    } catch (const std::logic_error& e) {
+        engine::Log::error("FacebookSDK logic error %s", e.what());
+    } catch (const std::exception& e) {
+        engine::Log::error("FacebookSDK error %s", e.what());
+    }
+}
+
+const engine::ValueMap& mapOf(void* object) {
+    static const engine::ValueMap kEmpty;
+    return object != nullptr ? *static_cast<const engine::ValueMap*>(object) : kEmpty;
+}
+
+}  // namespace
+
+const std::unique_ptr<FacebookSDK>& FacebookSDK::getInstance() {
+    std::call_once(g_once, &FacebookSDK::initInstance);
+    return holder();
+}
+
+void FacebookSDK::initInstance() {
+    FacebookSDK* created = new (std::nothrow) FacebookSDK();
+    if (created == nullptr) return;
+    holder().reset(created);
+    created->init();
+}
+
+FacebookSDK::FacebookSDK() = default;
+
+FacebookSDK::~FacebookSDK() {
+    stopWatching();
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        for (const LoginObserver& observer : kLoginObservers) centre->removeObserver(this, observer.name);
+    }
+}
+
+void FacebookSDK::init() {
+    setPlatform(std::make_shared<FacebookAndroidSDK>());
+    if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+        for (const LoginObserver& observer : kLoginObservers) {
+            centre->addObserver(this, thread_notification_selector(observer.handler), observer.name);
+        }
+    }
+}
+
+void FacebookSDK::login(const FacebookLoginCallback& callback) {
+    {
+        std::lock_guard<std::mutex> lock(loginMutex_);
+        loginCallback_ = callback;
+        ++loginAttempt_;
+        awaitingAnswer_ = loginTimeout_.count() > 0;
+        if (awaitingAnswer_) {
+            deadline_ = std::chrono::steady_clock::now() + loginTimeout_;
+            if (!watchdog_.joinable() && !stopping_) {
+                try {
+                    watchdog_ = std::thread(&FacebookSDK::watchLogins, this);
+                } catch (const std::exception& e) {
+                    // The login goes on, without its time-out.
+                    engine::Log::error("FacebookSDK error %s", e.what());
+                    awaitingAnswer_ = false;
+                }
+            }
+        }
+    }
+    wake_.notify_all();
+    if (auto platform = getPlatform()) platform->login(callback);
+}
+
+void FacebookSDK::logout() {
+    if (auto platform = getPlatform()) platform->logout();
+}
+
+void FacebookSDK::inviteFriends(const std::string& first, const std::string& second) {
+    if (auto platform = getPlatform()) platform->inviteFriends(first, second);
+}
+
+void FacebookSDK::logAchievedLevel(int32_t level) {
+    if (auto platform = getPlatform()) platform->logAchievedLevel(level);
+}
+
+void FacebookSDK::logCompletedTutorial() {
+    auto platform = getPlatform();
+    if (!platform) return;
+    std::string uid;
+    if (const auto& device = DeviceUtil::getInstance()) uid = device->getDeviceUID();
+    platform->logCompletedTutorial(uid);
+}
+
+void FacebookSDK::openLikeURL() {
+    std::shared_ptr<FacebookLikeUrl> likeUrl = FacebookLikeUrl::getFacebookLikeUrl();
+    if (auto platform = getPlatform()) platform->openURL(likeUrl->getFburl(), likeUrl->getUrl());
+    resetLikeURL();
+}
+
+void FacebookSDK::resetLikeURL() {
+    if (const auto& local = LocalDataManager::getInstance()) {
+        local->setUserValueMap(USER_FACEBOOK_LIKE_URL, engine::ValueMap());
+    }
+}
+
+FacebookLoginResult FacebookSDK::getLoginResult() const { return static_cast<FacebookLoginResult>(loginResult_.load()); }
+
+void FacebookSDK::setLoginResult(FacebookLoginResult result) { loginResult_.store(static_cast<int32_t>(result)); }
+
+void FacebookSDK::onLoginSuccess(void* object) {
+    if (object == nullptr) return;
+    const engine::ValueMap& values = mapOf(object);
+    if (!valuemap_contains_key(values, "user_id")) return;
+    deliver(takeAnswer(), FacebookLoginResult::Success, values);
+}
+
+void FacebookSDK::onLoginCancel(void*) {
+    deliver(takeAnswer(), FacebookLoginResult::Cancel, engine::ValueMap());
+}
+
+void FacebookSDK::onLoginError(void* object) {
+    const engine::ValueMap& values = mapOf(object);
+    FacebookLoginCallback callback;
+    if (valuemap_contains_key(values, kLoginAttemptKey)) {
+        // A time-out counts only for the login it ended, and only while no
+        // outcome of the host has come since.
+        std::lock_guard<std::mutex> lock(loginMutex_);
+        int64_t attempt = try_get_longlong_value(values, kLoginAttemptKey, 0);
+        if (attempt != loginAttempt_ || attempt != timedOutAttempt_) return;
+        timedOutAttempt_ = 0;
+        callback = loginCallback_;
+    } else {
+        callback = takeAnswer();
+    }
+    deliver(callback, FacebookLoginResult::Error, values);
+}
+
+void FacebookSDK::setPlatform(std::shared_ptr<FacebookPlatformSDK> platform) {
+    std::lock_guard<std::mutex> lock(platformMutex_);
+    platform_ = std::move(platform);
+}
+
+std::shared_ptr<FacebookPlatformSDK> FacebookSDK::getPlatform() const {
+    std::lock_guard<std::mutex> lock(platformMutex_);
+    return platform_;
+}
+
+void FacebookSDK::setLoginTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard<std::mutex> lock(loginMutex_);
+    loginTimeout_ = timeout;
+}
+
+FacebookLoginCallback FacebookSDK::takeAnswer() {
+    std::lock_guard<std::mutex> lock(loginMutex_);
+    awaitingAnswer_ = false;
+    timedOutAttempt_ = 0;
+    return loginCallback_;
+}
+
+void FacebookSDK::watchLogins() {
+    std::unique_lock<std::mutex> lock(loginMutex_);
+    while (!stopping_) {
+        if (!awaitingAnswer_) {
+            wake_.wait(lock);
+            continue;
+        }
+        if (std::chrono::steady_clock::now() < deadline_) {
+            wake_.wait_until(lock, deadline_);
+            continue;
+        }
+        // No outcome in time: report it the way the host reports an error.
+        awaitingAnswer_ = false;
+        timedOutAttempt_ = loginAttempt_;
+        engine::ValueMap error{{kErrorKey, engine::Value(kTimeoutError)},
+                               {kLoginAttemptKey, engine::Value(static_cast<int64_t>(loginAttempt_))}};
+        lock.unlock();
+        if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {
+            queue->postNotification(UI_FACEBOOK_LOGIN_ERROR, error);
+        }
+        lock.lock();
+    }
+}
+
+void FacebookSDK::stopWatching() {
+    {
+        std::lock_guard<std::mutex> lock(loginMutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (watchdog_.joinable()) watchdog_.join();
+}

@@ -1,0 +1,71 @@
+#include "Plugin/HelpshiftSDK.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "Data/GameUser.h"
+#include "Data/User/UserDataManager.h"
+#include "Plugin/HelpshiftAndroidSDK.h"
+
+namespace {
+std::unique_ptr<HelpshiftSDK> g_instance;
+std::once_flag g_once;
+}  // namespace
+
+const std::unique_ptr<HelpshiftSDK>& HelpshiftSDK::getInstance() {
+    std::call_once(g_once, &HelpshiftSDK::initInstance);
+    return g_instance;
+}
+
+void HelpshiftSDK::initInstance() {
+    HelpshiftSDK* created = new (std::nothrow) HelpshiftSDK();
+    if (created == nullptr) return;
+    g_instance.reset(created);
+    created->init();
+}
+
+void HelpshiftSDK::init() { setPlatform(std::make_shared<HelpshiftAndroidSDK>()); }
+
+void HelpshiftSDK::showConversation() { showConversation(std::vector<std::string>()); }
+
+void HelpshiftSDK::showConversation(const std::vector<std::string>& tags) {
+    if (auto platform = getPlatform()) platform->showConversation(getTags(tags));
+}
+
+void HelpshiftSDK::showFAQs() { showFAQs(std::vector<std::string>()); }
+
+void HelpshiftSDK::showFAQs(const std::vector<std::string>& tags) {
+    if (auto platform = getPlatform()) platform->showFAQs(getTags(tags));
+}
+
+std::vector<std::string> HelpshiftSDK::getTags(const std::vector<std::string>& tags) const {
+    std::vector<std::string> result(tags);
+    if (const auto& manager = UserDataManager::getInstance()) {
+        if (std::shared_ptr<UserData> userData = manager->getUserData()) {
+            std::string bracket = purchaseBracket(userData->getPurchaseSum());
+            if (!bracket.empty()) result.push_back(std::move(bracket));
+        }
+    }
+    const auto& user = GameUser::getInstance();
+    result.push_back("k" + std::to_string(user != nullptr ? user->getWorldServerId() : 0));
+    return result;
+}
+
+std::string HelpshiftSDK::purchaseBracket(double purchaseSum) {
+    if (purchaseSum > 5000.0) return "r3";
+    if (purchaseSum > 1000.0) return "r2";
+    if (purchaseSum > 200.0) return "r1";
+    if (purchaseSum > 0.0) return "r0";
+    return std::string();
+}
+
+void HelpshiftSDK::setPlatform(std::shared_ptr<HelpshiftPlatformSDK> platform) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    platform_ = std::move(platform);
+}
+
+std::shared_ptr<HelpshiftPlatformSDK> HelpshiftSDK::getPlatform() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return platform_;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The support desk, which the host runs: a support conversation or the list of
+// frequently asked questions. Every request carries the calling screen's tags,
+// then a bracket of the player's total purchases ("r0" .. "r3", none without
+// purchases or without an account record) and the kingdom ("k" + world server
+// id). Called on the GL thread.
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Plugin/HelpshiftPlatformSDK.h"
+
+class HelpshiftSDK {
+public:
+    // The owner of the process instance, made and initialised once on first
+    // call from any thread (with the Android platform); empty only when it
+    // could not be allocated. Lives until the process ends.
+    static const std::unique_ptr<HelpshiftSDK>& getInstance();
+
+    // The process uses getInstance(); a test may build one of its own.
+    HelpshiftSDK() = default;
+    virtual ~HelpshiftSDK() = default;
+    HelpshiftSDK(const HelpshiftSDK&) = delete;
+    HelpshiftSDK& operator=(const HelpshiftSDK&) = delete;
+
+    // Sets the Android platform.
+    void init();
+
+    virtual void showConversation();
+    virtual void showConversation(const std::vector<std::string>& tags);
+    virtual void showFAQs();
+    virtual void showFAQs(const std::vector<std::string>& tags);
+
+    // The caller's tags, then the purchase bracket (when any) and the kingdom.
+    std::vector<std::string> getTags(const std::vector<std::string>& tags) const;
+    // The bracket tag of a purchase sum; empty for a sum of 0 or less.
+    static std::string purchaseBracket(double purchaseSum);
+
+    // Host seam: the platform the requests go to (null turns them off).
+    void setPlatform(std::shared_ptr<HelpshiftPlatformSDK> platform);
+    std::shared_ptr<HelpshiftPlatformSDK> getPlatform() const;
+
+private:
+    static void initInstance();
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<HelpshiftPlatformSDK> platform_;
+};

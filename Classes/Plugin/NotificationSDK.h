@@ -1,0 +1,47 @@
+#pragma once
+// Two facts of the host's push-notification service: the device's push token
+// (empty when there is none) and the action of the deep link that opened the
+// app from a push. The host forgets the link once it has been read.
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "Plugin/NotificationPlatformSDK.h"
+
+class NotificationSDK {
+public:
+    // The screen opened when no deep link names another.
+    static constexpr const char* kDefaultAction = "city";
+
+    // The owner of the process instance, made and initialised once on first
+    // call from any thread (with the Android platform); empty only when it
+    // could not be allocated. Lives until the process ends.
+    static const std::unique_ptr<NotificationSDK>& getInstance();
+
+    // The process uses getInstance(); a test may build one of its own.
+    NotificationSDK() = default;
+    NotificationSDK(const NotificationSDK&) = delete;
+    NotificationSDK& operator=(const NotificationSDK&) = delete;
+
+    // Sets the Android platform.
+    void init();
+
+    // The "action=" parameter of the latest deep link, up to its first "&"
+    // (possibly empty); "city" without a link or without the parameter.
+    std::string getLatestAction();
+    std::string getToken();
+
+    // The action named by a link, as above.
+    static std::string actionOfLink(const std::string& link);
+
+    // Host seam: the platform asked (null: no link, no token).
+    void setPlatform(std::shared_ptr<NotificationPlatformSDK> platform);
+    std::shared_ptr<NotificationPlatformSDK> getPlatform() const;
+
+private:
+    static void initInstance();
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<NotificationPlatformSDK> platform_;
+};

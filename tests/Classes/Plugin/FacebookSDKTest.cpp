@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Constants/SocialConstants.h"
+#include "LogCapture.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/FacebookAndroidSDK.h"
+#include "Plugin/FacebookLikeUrl.h"
+#include "Plugin/FacebookSDK.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "platform/UserStore.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Records the operations it is asked for; a test may answer a login at once.
+class FakeFacebookPlatform : public FacebookPlatformSDK {
+public:
+    void logAchievedLevel(int32_t level) override { record("logAchievedLevel(" + std::to_string(level) + ")"); }
+    void logCompletedTutorial(const std::string& uid) override { record("logCompletedTutorial(" + uid + ")"); }
+    void openURL(const std::string& fburl, const std::string& url) override {
+        record("openURL(" + fburl + "," + url + ")");
+    }
+    void login(FacebookLoginCallback) override {
+        record("login()");
+        if (onLogin) onLogin();
+    }
+    void logout() override { record("logout()"); }
+    void inviteFriends(const std::string& first, const std::string& second) override {
+        record("inviteFriends(" + first + "," + second + ")");
+    }
+
+    std::vector<std::string> calls() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return calls_;
+    }
+
+    std::function<void()> onLogin;
+
+private:
+    void record(const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        calls_.push_back(line);
+    }
+    mutable std::mutex mutex_;
+    std::vector<std::string> calls_;
+};
+
+// The outcomes a login callback received, with their values.
+class Outcomes {
+public:
+    FacebookLoginCallback callback() {
+        return [this](const FacebookLoginResult& result, const engine::ValueMap& values) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            results_.push_back(result);
+            values_.push_back(values);
+        };
+    }
+    std::size_t count() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return results_.size();
+    }
+    std::vector<FacebookLoginResult> results() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return results_;
+    }
+    std::vector<engine::ValueMap> values() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return values_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<FacebookLoginResult> results_;
+    std::vector<engine::ValueMap> values_;
+};
+
+using Maps = std::vector<engine::ValueMap>;
+
+class FacebookSDKTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdk_ = std::make_unique<FacebookSDK>();
+        sdk_->init();
+        sdk_->setPlatform(platform_);
+        queue_ = MTNotificationQueue::getInstance();
+        ASSERT_NE(queue_, nullptr);
+    }
+
+    // Runs the worker pump, as the notification timer would, until the
+    // condition holds or the time is up.
+    template <typename Condition>
+    bool pumpUntil(Condition condition, std::chrono::milliseconds timeout = 5s) {
+        auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (true) {
+            queue_->postNotifications();
+            if (condition()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    void pumpAll() {
+        while (queue_->workerQueueSize() > 0) queue_->postNotifications();
+    }
+
+    void post(const char* name, const engine::ValueMap& values = engine::ValueMap()) {
+        queue_->postNotification(name, values);
+    }
+
+    std::shared_ptr<FakeFacebookPlatform> platform_ = std::make_shared<FakeFacebookPlatform>();
+    std::unique_ptr<FacebookSDK> sdk_;
+    MTNotificationQueue* queue_ = nullptr;
+};
+
+const engine::ValueMap kLoginValues{{"user_id", engine::Value("1001")}, {"name", engine::Value("Ann")}};
+
+}  // namespace
+
+TEST_F(FacebookSDKTest, SuccessWithUserIdCallsBackOnceWithTheSameValues) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    EXPECT_EQ(platform_->calls(), std::vector<std::string>{"login()"});
+
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Success});
+    EXPECT_EQ(outcomes.values(), Maps{kLoginValues});
+}
+
+TEST_F(FacebookSDKTest, SuccessWithoutUserIdOrWithoutObjectIsDropped) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    post(UI_FACEBOOK_LOGIN_SUCCESS, engine::ValueMap{{"name", engine::Value("Ann")}});
+    pumpAll();
+    sdk_->onLoginSuccess(nullptr);
+    EXPECT_EQ(outcomes.count(), 0u);
+}
+
+TEST_F(FacebookSDKTest, CancelCallsBackWithAnEmptyMap) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    post(UI_FACEBOOK_LOGIN_CANCEL, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Cancel});
+    EXPECT_EQ(outcomes.values(), Maps{engine::ValueMap()});
+}
+
+TEST_F(FacebookSDKTest, HostErrorCallsBackWithTheHostsDetails) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    post(UI_FACEBOOK_LOGIN_ERROR, engine::ValueMap{{"errorMessage", engine::Value("no network")}});
+    pumpAll();
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
+    const engine::ValueMap details{{"errorMessage", engine::Value("no network")}};
+    EXPECT_EQ(outcomes.values(), Maps{details});
+}
+
+TEST_F(FacebookSDKTest, WithoutALoginOutcomesReachNoOne) {
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    post(UI_FACEBOOK_LOGIN_CANCEL);
+    post(UI_FACEBOOK_LOGIN_ERROR);
+    pumpAll();  // nothing to call, nothing breaks
+    EXPECT_EQ(queue_->workerQueueSize(), 0u);
+}
+
+TEST_F(FacebookSDKTest, TheCallbackStaysUntilTheNextLoginReplacesIt) {
+    Outcomes first, second;
+    sdk_->login(first.callback());
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(first.count(), 2u);
+
+    sdk_->login(second.callback());
+    post(UI_FACEBOOK_LOGIN_CANCEL);
+    pumpAll();
+    EXPECT_EQ(first.count(), 2u);
+    EXPECT_EQ(second.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Cancel});
+}
+
+TEST_F(FacebookSDKTest, AFailingCallbackIsLoggedAndTheNextOutcomeStillArrives) {
+    int calls = 0;
+    sdk_->login([&](const FacebookLoginResult&, const engine::ValueMap&) {
+        if (++calls == 1) throw std::logic_error("bad state");
+    });
+    LogCapture log;
+    post(UI_FACEBOOK_LOGIN_CANCEL);
+    post(UI_FACEBOOK_LOGIN_CANCEL);
+    pumpAll();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"FacebookSDK logic error bad state"});
+}
+
+TEST_F(FacebookSDKTest, AnAnswerDuringTheHostCallFindsTheCallbackInPlace) {
+    Outcomes outcomes;
+    engine::ValueMap values = kLoginValues;
+    platform_->onLogin = [&] {
+        std::thread host([&] { sdk_->onLoginSuccess(&values); });
+        host.join();
+    };
+    sdk_->login(outcomes.callback());
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Success});
+}
+
+TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
+    sdk_->setLoginTimeout(20ms);
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    ASSERT_TRUE(pumpUntil([&] { return outcomes.count() > 0; }));
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
+    const engine::ValueMap timeout{{"error", engine::Value("timeout")}, {"login_attempt", engine::Value(int64_t{1})}};
+    EXPECT_EQ(outcomes.values(), Maps{timeout});
+
+    // A late answer of the host still reaches the caller.
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(outcomes.results(),
+              (std::vector<FacebookLoginResult>{FacebookLoginResult::Error, FacebookLoginResult::Success}));
+}
+
+TEST_F(FacebookSDKTest, ALoginWithoutPlatformAlsoEndsInTheTimeOut) {
+    sdk_->setPlatform(nullptr);
+    sdk_->setLoginTimeout(20ms);
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    ASSERT_TRUE(pumpUntil([&] { return outcomes.count() > 0; }));
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
+}
+
+TEST_F(FacebookSDKTest, ATimeOutOfAnEarlierLoginDoesNotReachTheNextOne) {
+    sdk_->setLoginTimeout(10ms);
+    Outcomes first, second;
+    sdk_->login(first.callback());
+    // The time-out is queued but not yet delivered when the next login starts.
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (queue_->workerQueueSize() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(queue_->workerQueueSize(), 1u);
+    sdk_->setLoginTimeout(FacebookSDK::kDefaultLoginTimeout);
+    sdk_->login(second.callback());
+    pumpAll();
+    EXPECT_EQ(first.count(), 0u);
+    EXPECT_EQ(second.count(), 0u);
+
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(second.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Success});
+}
+
+TEST_F(FacebookSDKTest, ATimeOutOvertakenByTheHostsAnswerIsDropped) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    // A time-out mark of this login arriving after the answer.
+    post(UI_FACEBOOK_LOGIN_ERROR, engine::ValueMap{{FacebookSDK::kErrorKey, engine::Value(FacebookSDK::kTimeoutError)},
+                                                   {FacebookSDK::kLoginAttemptKey, engine::Value(int64_t{1})}});
+    pumpAll();
+    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Success});
+}
+
+TEST_F(FacebookSDKTest, PlatformOperationsPassTheirArgumentsInOrder) {
+    engine::UserStore::getInstance().setStringForKey("qwn_device_uid", "uid-7");
+    sdk_->logout();
+    sdk_->inviteFriends("message", "title");
+    sdk_->logAchievedLevel(-3);
+    sdk_->logCompletedTutorial();
+    // The device's UID as the device facts give it (the stored one, unless cached before).
+    const std::string uid = DeviceUtil::getInstance()->getDeviceUID();
+    EXPECT_FALSE(uid.empty());
+    EXPECT_EQ(platform_->calls(), (std::vector<std::string>{"logout()", "inviteFriends(message,title)",
+                                                            "logAchievedLevel(-3)", "logCompletedTutorial(" + uid + ")"}));
+}
+
+TEST_F(FacebookSDKTest, WithoutPlatformNothingIsAskedAndTheLikeLinkIsStillCleared) {
+    GameUser::getInstance()->setId("9");
+    FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap{{"url", engine::Value("u")}});
+    sdk_->setPlatform(nullptr);
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+    sdk_->logout();
+    sdk_->inviteFriends("a", "b");
+    sdk_->logAchievedLevel(1);
+    sdk_->logCompletedTutorial();
+    sdk_->openLikeURL();
+    EXPECT_TRUE(platform_->calls().empty());
+    EXPECT_EQ(engine::UserStore::getInstance().getStringForKey("9user_facebook_like_url"), "{}");
+}
+
+TEST_F(FacebookSDKTest, OpenLikeURLWithNothingStoredHandsTwoEmptyTextsAndStoresAnEmptyMap) {
+    GameUser::getInstance()->setId("42");
+    sdk_->openLikeURL();
+    EXPECT_EQ(platform_->calls(), std::vector<std::string>{"openURL(,)"});
+    EXPECT_EQ(engine::UserStore::getInstance().getStringForKey("42user_facebook_like_url"), "{}");
+}
+
+TEST_F(FacebookSDKTest, OpenLikeURLHandsThePlayersStoredLinkAndClearsIt) {
+    GameUser::getInstance()->setId("42");
+    FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap{{"fburl", engine::Value("fb://page/1")},
+                                                         {"url", engine::Value("https://fb.example/1")}});
+    sdk_->openLikeURL();
+    EXPECT_EQ(platform_->calls(), std::vector<std::string>{"openURL(fb://page/1,https://fb.example/1)"});
+    EXPECT_FALSE(FacebookLikeUrl::getFacebookLikeUrl()->hasUrl());
+}
+
+TEST_F(FacebookSDKTest, LoginResultIsKeptOnlyByItsAccessors) {
+    EXPECT_EQ(sdk_->getLoginResult(), FacebookLoginResult::None);
+    sdk_->setLoginResult(FacebookLoginResult::Cancel);
+    EXPECT_EQ(sdk_->getLoginResult(), FacebookLoginResult::Cancel);
+}
+
+TEST_F(FacebookSDKTest, TheDestructorRemovesTheThreeObservers) {
+    ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance();
+    std::size_t before = centre->observerCount();
+    sdk_->login(Outcomes().callback());  // starts the time-out watch, which must end too
+    sdk_.reset();
+    EXPECT_EQ(centre->observerCount(), before - 3);
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+}
+
+TEST_F(FacebookSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
+    const auto& instance = FacebookSDK::getInstance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(&FacebookSDK::getInstance(), &instance);
+    EXPECT_NE(std::dynamic_pointer_cast<FacebookAndroidSDK>(instance->getPlatform()), nullptr);
+}
+
+TEST(FacebookLikeUrlTest, FieldsFollowThePlayersSetting) {
+    GameUser::getInstance()->setId("7");
+    const auto& local = LocalDataManager::getInstance();
+
+    // Only "url" pushed: still a link.
+    FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap{{"url", engine::Value("https://fb.example/p")}});
+    auto likeUrl = FacebookLikeUrl::getFacebookLikeUrl();
+    EXPECT_TRUE(likeUrl->hasUrl());
+    EXPECT_EQ(likeUrl->getFburl(), "");
+    EXPECT_EQ(likeUrl->getUrl(), "https://fb.example/p");
+
+    // Cleared by the like window, then read again.
+    FacebookSDK sdk;
+    sdk.resetLikeURL();
+    EXPECT_TRUE(local->getUserValueMap(USER_FACEBOOK_LIKE_URL).empty());
+    EXPECT_FALSE(FacebookLikeUrl::getFacebookLikeUrl()->hasUrl());
+    EXPECT_EQ(FacebookLikeUrl::getFacebookLikeUrl(), likeUrl);  // one shared instance
+}
+
+TEST(FacebookLikeUrlTest, APushWithExtraKeysIsStoredWhole) {
+    GameUser::getInstance()->setId("7");
+    FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap{{"fburl", engine::Value("fb://x")},
+                                                         {"url", engine::Value(5)},
+                                                         {"reward", engine::Value(100)}});
+    engine::Value stored = RapidJSONUtil::getValueFromJsonString(
+        engine::UserStore::getInstance().getStringForKey("7user_facebook_like_url"));
+    ASSERT_EQ(stored.getType(), engine::Value::Type::MAP);
+    EXPECT_EQ(stored.asValueMap().size(), 3u);
+    EXPECT_EQ(stored.asValueMap().at("reward").asInt(), 100);
+    auto likeUrl = FacebookLikeUrl::getFacebookLikeUrl();
+    EXPECT_EQ(likeUrl->getFburl(), "fb://x");
+    EXPECT_EQ(likeUrl->getUrl(), "5");
+}
+
+TEST(FacebookLikeUrlTest, ASettingThatIsNotAnObjectReadsAsNoLink) {
+    GameUser::getInstance()->setId("7");
+    engine::UserStore::getInstance().setStringForKey("7user_facebook_like_url", "[\"fb://x\"]");
+    EXPECT_FALSE(FacebookLikeUrl::getFacebookLikeUrl()->hasUrl());
+}

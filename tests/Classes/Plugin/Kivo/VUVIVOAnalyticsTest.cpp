@@ -1,0 +1,284 @@
+// The facade's analytics: the two transports, the loading and new-user
+// funnels with their counters, confirmed purchases and "game_log".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../RecordingPlatformClient.h"
+#include "Constants/AppConstants.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/SdkConstants.h"
+#include "Plugin/AppseeSDK.h"
+#include "Plugin/DeviceUtil.h"
+#include "SdkFacadeFixture.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+class VUVIVOAnalyticsTest : public SdkFacadeFixture {
+protected:
+    void TearDown() override {
+        client.setPlatformClient(nullptr);
+        SdkFacadeFixture::TearDown();
+    }
+
+    void logIn() {
+        transport.connected = true;
+        transport.user = true;
+        client.setPlatformClient(&transport);
+    }
+
+    RecordingPlatformClient transport;
+};
+
+// A session-analytics bridge that notes what reaches it.
+class RecordingAppsee : public AppseeSDK {
+public:
+    void addEvent(const std::string& name) override { events.push_back(name); }
+    void addEvent(const std::string& name, const engine::ValueMap& values) override {
+        events.push_back(name + " " + RapidJSONUtil::getJsonString(values));
+    }
+    void onUserLogin() override { events.push_back("onUserLogin"); }
+    std::vector<std::string> events;
+};
+
+std::string currentDeviceUID() {
+    const auto& device = DeviceUtil::getInstance();
+    return device ? device->getDeviceUID() : std::string();
+}
+
+int storedCount(const std::string& key) {
+    engine::UserStore& store = engine::UserStore::getInstance();
+    store.resetForTests();  // read back from the file: the count was flushed
+    return store.getIntegerForKey(key, 0);
+}
+
+}  // namespace
+
+TEST_F(VUVIVOAnalyticsTest, WithoutAUserTheEventIsPostedOverHttp) {
+    sdk->logGameEvent("enter_shop", {{"b", 1}, {"a", "x"}}, "c1", "c2", "c3");
+
+    const auto requests = http->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].type, engine::HttpRequest::Type::Post);
+    EXPECT_EQ(requests[0].url, "http://log-test.example/collect");
+    EXPECT_TRUE(requests[0].headers.empty());
+    const engine::ValueMap body = posted().at(0);
+    EXPECT_EQ(body.at("key").asString(), "enter_shop");
+    EXPECT_EQ(body.at("cause1").asString(), "c1");
+    EXPECT_EQ(body.at("cause2").asString(), "c2");
+    EXPECT_EQ(body.at("cause3").asString(), "c3");
+    const auto values = valueTexts(body);
+    ASSERT_EQ(values.size(), 30u);
+    EXPECT_EQ(values[0], "x");
+    EXPECT_EQ(values[1], "1");
+    EXPECT_EQ(body.at("server_id").asInt(), 0);
+    EXPECT_EQ(body.at("uuid").asString(), currentDeviceUID());
+    EXPECT_EQ(body.at("language").asString(), "en");
+    EXPECT_EQ(body.at("region").asString(), "US");
+    EXPECT_EQ(body.at("channel").asInt(), getAppChannel());
+    EXPECT_EQ(body.at("cv").asString(), getCV());
+    EXPECT_TRUE(body.at("app_version").getType() == engine::Value::Type::STRING);
+
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    EXPECT_EQ(client->getTimeoutForConnect(), 2);
+    EXPECT_EQ(client->getTimeoutForRead(), 10);
+    EXPECT_TRUE(transport.sent().empty());
+}
+
+TEST_F(VUVIVOAnalyticsTest, TheAddressFollowsTheBuildAndTheServerType) {
+    struct Case {
+        std::string settings;
+        int serverType;
+        std::string url;
+    };
+    const std::vector<Case> cases = {
+        {"test", 0, "http://log-test.example/collect"},
+        {"test", 1, "http://log.example/collect"},
+        {"prod", 0, "http://log.example/collect"},
+        {"prod", 2, "http://log.example/collect"},
+        {"missing", 0, ""},
+    };
+    for (const Case& c : cases) {
+        engine::FileUtils::getInstance().setSearchPaths({settingsDir(c.settings)});
+        engine::UserStore::getInstance().setIntegerForKey("server_type", c.serverType);
+        http->clear();
+        sdk->logGameEvent("e", {}, "", "", "");
+        ASSERT_EQ(http->requestCount(), 1u);
+        EXPECT_EQ(http->requests()[0].url, c.url) << c.settings << " " << c.serverType;
+    }
+}
+
+TEST_F(VUVIVOAnalyticsTest, WithAUserTheEventGoesThroughTheGameServer) {
+    logIn();
+    sdk->logGameEvent("enter_shop", {{"b", 2.5}, {"a", true}}, "c1", "", "c3");
+
+    EXPECT_EQ(http->requestCount(), 0u);
+    const auto sent = transport.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getCommand(), CMD_GLOG);
+    EXPECT_FALSE(sent[0].getAsync());
+    const engine::ValueMap& params = sent[0].getParams();
+    EXPECT_EQ(params.at("key").asString(), "c_enter_shop");
+    EXPECT_EQ(params.at("cause1").asString(), "c1");
+    EXPECT_EQ(params.at("cause2").asString(), "");
+    EXPECT_EQ(params.at("cause3").asString(), "c3");
+    const auto values = valueTexts(params);
+    ASSERT_EQ(values.size(), 30u);
+    EXPECT_EQ(values[0], "true");
+    EXPECT_EQ(values[1], "2.5000000000000000");
+}
+
+TEST_F(VUVIVOAnalyticsTest, AnEmptyEventNameLogsNothing) {
+    sdk->logGameEvent("", {{"a", 1}}, "", "", "");
+    logIn();
+    sdk->logGameEvent("", {{"a", 1}}, "", "", "");
+    EXPECT_EQ(http->requestCount(), 0u);
+    EXPECT_TRUE(transport.sent().empty());
+    EXPECT_TRUE(sdk->getRecentEvents().empty());
+}
+
+TEST_F(VUVIVOAnalyticsTest, LoadingStepsAreCountedAndAlwaysPostedOverHttp) {
+    logIn();
+    sdk->logLoadingEvent("logo");
+    sdk->logLoadingEvent("logo", {{"ip", "10.0.0.1"}});
+    EXPECT_EQ(storedCount("loading_logo"), 2);
+    EXPECT_TRUE(transport.sent().empty());
+
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0].at("key").asString(), "loading");
+    EXPECT_EQ(bodies[0].at("cause1").asString(), "logo");
+    EXPECT_EQ(bodies[0].at("cause2").asString(), "loading");
+    EXPECT_EQ(bodies[0].at("cause3").asString(), "1");
+    EXPECT_EQ(valueTexts(bodies[0])[0], "");
+    EXPECT_EQ(bodies[1].at("cause3").asString(), "2");
+    EXPECT_EQ(valueTexts(bodies[1])[0], "10.0.0.1");
+
+    const auto events = sdk->getRecentEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].cause3, "2");
+}
+
+TEST_F(VUVIVOAnalyticsTest, LoadingStepsCarryTheModeOfTheLoad) {
+    engine::NotificationCenter::getInstance().postNotification(APP_WILL_AUTO_RETRY);
+    sdk->logLoadingEvent("sfs_connection");
+    engine::NotificationCenter::getInstance().postNotification(APP_DID_AUTO_RETRY);
+    sdk->logLoadingEvent("sfs_connection");
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0].at("cause2").asString(), "auto_retry");
+    EXPECT_EQ(bodies[1].at("cause2").asString(), "loading");
+}
+
+TEST_F(VUVIVOAnalyticsTest, CountsFromSeveralThreadsAreNotLost) {
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([this] {
+            for (int i = 0; i < 25; ++i) sdk->logLoadingEvent("busy");
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(storedCount("loading_busy"), 100);
+    EXPECT_EQ(http->requestCount(), 100u);
+}
+
+TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
+    RecordingAppsee appsee;
+    sdk->setSessionAnalytics(&appsee);
+    sdk->setNewUserTutorialCheck([] { return false; });
+    sdk->logNewUserEvent("tutorial_3");
+    sdk->logNewUserEvent("tutorial_3");
+    EXPECT_EQ(storedCount("tutorial_3"), 2);
+    EXPECT_TRUE(appsee.events.empty());
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[1].at("key").asString(), "new_user");
+    const auto values = valueTexts(bodies[1]);
+    EXPECT_EQ(values[0], "tutorial_3");
+    EXPECT_EQ(values[1], "2");
+    EXPECT_EQ(bodies[1].at("cause1").asString(), "");
+
+    sdk->setNewUserTutorialCheck([] { return true; });
+    sdk->logNewUserEvent("tutorial_4");
+    EXPECT_EQ(storedCount("tutorial_4"), 1);
+    EXPECT_EQ(http->requestCount(), 3u);
+    ASSERT_EQ(appsee.events.size(), 2u);
+    EXPECT_EQ(appsee.events[0], "tutorial_4");
+    const std::string prefix = "new_user ";
+    ASSERT_EQ(appsee.events[1].compare(0, prefix.size(), prefix), 0);
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(appsee.events[1].substr(prefix.size())).asValueMap(),
+              (engine::ValueMap{{"step", "tutorial_4"}, {"times", static_cast<long long>(1)}}));
+    sdk->setSessionAnalytics(nullptr);
+}
+
+TEST_F(VUVIVOAnalyticsTest, TheLoginTellsTheSessionAnalytics) {
+    RecordingAppsee appsee;
+    sdk->setSessionAnalytics(&appsee);
+    engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
+    EXPECT_EQ(appsee.events, std::vector<std::string>{"onUserLogin"});
+    sdk->setSessionAnalytics(nullptr);
+}
+
+TEST_F(VUVIVOAnalyticsTest, APurchaseConfirmationWithoutItsFourKeysLogsNothing) {
+    const engine::ValueMap full{
+        {"order_id", "GPA.42"}, {"product_id", "gems_1"}, {"purchase_price", 4.99}, {"purchase_diamond", 500}};
+    for (const char* missing : {"order_id", "product_id", "purchase_price", "purchase_diamond"}) {
+        engine::ValueMap params = full;
+        params.erase(missing);
+        sdk->logPurchaseSuccess("purchase", params);
+    }
+    EXPECT_TRUE(fake->calls().empty());
+    EXPECT_EQ(http->requestCount(), 0u);
+}
+
+TEST_F(VUVIVOAnalyticsTest, AConfirmedPurchaseLogsFacebookAppsFlyerAndTheGameEvent) {
+    sdk->logPurchaseSuccess("anything", {{"order_id", "GPA.42"},
+                                         {"product_id", "gems_1"},
+                                         {"purchase_price", "4.99"},
+                                         {"purchase_diamond", 500},
+                                         {"extra", 1}});
+    EXPECT_EQ(fake->calls(), (std::vector<std::string>{"logFacebookPurchase(4.990000,USD)",
+                                                       "logAppsFlyerEvent(af_purchase,map)"}));
+    const engine::ValueMap appsFlyer = fake->appsFlyerMaps().at(0);
+    EXPECT_EQ(appsFlyer.size(), 2u);
+    EXPECT_EQ(appsFlyer.at("af_revenue").getType(), engine::Value::Type::DOUBLE);
+    EXPECT_DOUBLE_EQ(appsFlyer.at("af_revenue").asDouble(), 4.99);
+    EXPECT_EQ(appsFlyer.at("af_currency").asString(), "USD");
+
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].at("key").asString(), "purchase");
+    const auto values = valueTexts(bodies[0]);
+    // diamond, order_id, price, product_id, uuid
+    EXPECT_EQ(std::vector<std::string>(values.begin(), values.begin() + 5),
+              (std::vector<std::string>{"500", "GPA.42", "4.99", "gems_1", currentDeviceUID()}));
+}
+
+TEST_F(VUVIVOAnalyticsTest, GameLogEventsNeedAnEventName) {
+    sdk->onGameLog(nullptr);
+    engine::ValueMap unnamed{{"a", 1}};
+    sdk->onGameLog(&unnamed);
+    EXPECT_EQ(http->requestCount(), 0u);
+
+    engine::ValueMap named{{"event_name", "host_event"}, {"a", 1}};
+    sdk->onGameLog(&named);
+    const auto bodies = posted();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].at("key").asString(), "host_event");
+    const auto values = valueTexts(bodies[0]);
+    EXPECT_EQ(values[0], "1");
+    EXPECT_EQ(values[1], "host_event");
+}
+
+TEST_F(VUVIVOAnalyticsTest, GameLogArrivesThroughTheWorkerCentre) {
+    MTNotificationQueue::getInstance()->postNotification(GAME_LOG, {{"event_name", "from_host"}, {"n", 3}});
+    MTNotificationQueue::getInstance()->postNotification(GAME_LOG, {{"n", 4}});
+    drain();
+    const auto events = sdk->getRecentEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "from_host");
+    EXPECT_EQ(events[0].values.at("n").asInt(), 3);
+}

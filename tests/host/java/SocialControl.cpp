@@ -1,0 +1,61 @@
+#include "SocialControl.h"
+
+#include "JvmHost.h"
+#include "jni/JniHelper.h"
+
+using engine::JniHelper;
+
+namespace {
+
+constexpr const char* kSettings = "com/vantel/common/host/SocialSettings";
+
+void callWithText(const char* method, const std::string& text) {
+    JNIEnv* env = JniHelper::getEnv();
+    jstring jtext = JniHelper::newString(env, text);
+    JvmHost::callStaticVoid(kSettings, method, "(Ljava/lang/String;)V", jtext);
+    JniHelper::deleteLocalRef(env, jtext);
+}
+
+}  // namespace
+
+void SocialControl::reset() { JvmHost::callStaticVoid(kSettings, "reset", "()V"); }
+
+void SocialControl::setFacebookLoginAnswer(LoginAnswer answer, const std::string& valuesJson) {
+    JNIEnv* env = JniHelper::getEnv();
+    jstring jvalues = JniHelper::newString(env, valuesJson);
+    JvmHost::callStaticVoid(kSettings, "setFacebookLoginAnswer", "(ILjava/lang/String;)V", static_cast<jint>(answer),
+                            jvalues);
+    JniHelper::deleteLocalRef(env, jvalues);
+}
+
+void SocialControl::setPushToken(const std::string& token) { callWithText("setPushToken", token); }
+
+void SocialControl::setDeepLink(const std::string& link) { callWithText("setDeepLink", link); }
+
+void SocialControl::postFacebookLoginResult(LoginAnswer answer, const std::string& valuesJson) {
+    engine::JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kSettings, "postFacebookLoginResult",
+                                        "(ILjava/lang/String;)Ljava/lang/Thread;")) {
+        return;
+    }
+    jstring jvalues = JniHelper::newString(info.env, valuesJson);
+    jobject thread = info.env->CallStaticObjectMethod(info.classID, info.methodID, static_cast<jint>(answer), jvalues);
+    JniHelper::clearException(info.env);
+    JniHelper::deleteLocalRef(info.env, thread);
+    JniHelper::deleteLocalRef(info.env, jvalues);
+    JniHelper::deleteLocalRef(info.env, info.classID);
+}
+
+std::string SocialControl::calls() { return JvmHost::callStaticString(kSettings, "calls"); }
+
+bool SocialControl::waitForCall(const std::string& prefix, std::chrono::milliseconds timeout) {
+    engine::JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, kSettings, "waitForCall", "(Ljava/lang/String;J)Z")) return false;
+    jstring jprefix = JniHelper::newString(info.env, prefix);
+    jboolean found = info.env->CallStaticBooleanMethod(info.classID, info.methodID, jprefix,
+                                                       static_cast<jlong>(timeout.count()));
+    bool failed = JniHelper::clearException(info.env);
+    JniHelper::deleteLocalRef(info.env, jprefix);
+    JniHelper::deleteLocalRef(info.env, info.classID);
+    return !failed && found == JNI_TRUE;
+}
