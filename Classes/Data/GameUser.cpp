@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "Data/Hero/General.h"
 #include "core/Engine.h"
 
 namespace {
@@ -63,10 +64,32 @@ void GameUser::setTimeDiff(int64_t timeDiff) {
     timeDiff_ = timeDiff;
 }
 
+int GameUser::getGuide() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return guide_;
+}
+
+void GameUser::setGuide(int guide) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    guide_ = guide;
+}
+
+std::shared_ptr<General> GameUser::getGeneral() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return general_;
+}
+
+void GameUser::setGeneral(std::shared_ptr<General> general) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    general_ = std::move(general);
+}
+
 void GameUser::resetAllData() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     id_.clear();
     userName_.clear();
     worldServerId_ = 0;
     timeDiff_ = 0;
+    guide_ = 0;
+    general_.reset();
 }

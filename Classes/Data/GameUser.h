@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+class General;
+
 class GameUser {
 public:
     // The process-wide instance, made once on first call from any thread;
@@ -29,6 +31,12 @@ public:
     // Server clock minus client clock in milliseconds; 0 until set.
     int64_t getTimeDiff() const;
     void setTimeDiff(int64_t timeDiff);
+    // The player's stored new-user tutorial step; 0 until set.
+    int getGuide() const;
+    void setGuide(int guide);
+    // The player's own general; null when there is none.
+    std::shared_ptr<General> getGeneral() const;
+    void setGeneral(std::shared_ptr<General> general);
 
     // Empties the player state.
     void resetAllData();
@@ -42,4 +50,6 @@ private:
     std::string userName_;
     int worldServerId_ = 0;
     int64_t timeDiff_ = 0;
+    int guide_ = 0;
+    std::shared_ptr<General> general_;
 };

@@ -17,7 +17,11 @@
 #include "Constants/NetworkConstants.h"
 #include "JvmHost.h"
 #include "Logic/ResponseHandler.h"
+#include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ConfigConstants.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -43,6 +47,7 @@ namespace {
 
 struct Options {
     std::string assets = "assets";
+    std::string generatedAssets;  // the build's packed tables (build/<preset>/assets)
     int frames = 10;
     std::string classPath;
     std::string serverHost;
@@ -73,6 +78,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--assets") == 0 && hasValue) {
             options.assets = argv[++i];
+        } else if (std::strcmp(arg, "--generated-assets") == 0 && hasValue) {
+            options.generatedAssets = argv[++i];
         } else if (std::strcmp(arg, "--frames") == 0 && hasValue) {
             options.frames = std::atoi(argv[++i]);
         } else if (std::strcmp(arg, "--classpath") == 0 && hasValue) {
@@ -102,7 +109,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
 
 void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--assets DIR] [--frames N] [--classpath DIR]\n"
+                 "usage: %s [--assets DIR] [--generated-assets DIR] [--frames N] [--classpath DIR]\n"
                  "          [--server HOST:PORT [--user NAME] [--password TEXT] [--zone NAME]\n"
                  "           [--request CMD] [--params JSON] [--response CODE] [--timeout SECONDS]]\n",
                  program);
@@ -226,7 +233,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "launcher: no asset folder %s\n", options.assets.c_str());
         return 1;
     }
-    files.setSearchPaths({options.assets});
+    std::vector<std::string> searchPaths;
+    if (!options.generatedAssets.empty()) {
+        searchPaths.push_back(std::filesystem::absolute(options.generatedAssets).lexically_normal().string());
+    }
+    searchPaths.push_back(options.assets);
+    files.setSearchPaths(searchPaths);
 
     if (!JvmHost::start(options.classPath)) {
         std::fprintf(stderr, "launcher: the Java host could not be started\n");
@@ -257,6 +269,11 @@ int main(int argc, char** argv) {
     int ticks = 0;
     director.getScheduler().schedule([&ticks](float) { ++ticks; }, &ticks, 0.0f, false, "launcher_tick");
 
+    // The platform SDK bridge is made on the GL thread at launch (it observes
+    // GL notifications); the table store before the task manager, so the
+    // timer threads stop before the tables go at exit.
+    VUVIVO::getInstance();
+    ConfigManager::getInstance();
     // Cross-thread notifications: the worker pump runs on the task manager's
     // timer, the UI queue drains every frame.
     AsyncTaskManager::getInstance();
@@ -270,7 +287,21 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(next);
     };
 
-    int status = 0;
+    // The table load, as the loading flow starts it: off the GL thread, its end
+    // announced on the UI queue.
+    bool tablesLoaded = false;
+    engine::NotificationCenter::getInstance().addObserver(
+        &tablesLoaded, [&tablesLoaded](void*) { tablesLoaded = true; }, UI_CONFIG_LOADING_FINISHED);
+    MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED, engine::ValueMap());
+    auto tablesDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!tablesLoaded && std::chrono::steady_clock::now() < tablesDeadline) runFrame();
+    engine::NotificationCenter::getInstance().removeObserver(&tablesLoaded, UI_CONFIG_LOADING_FINISHED);
+    std::printf("launcher: tables %s, %d of %d load steps done, text \"%s\"\n",
+                tablesLoaded ? "loaded" : "not loaded in time", ConfigManager::getInstance()->getCount(),
+                ConfigManager::getInstance()->getTotal(),
+                LanguageConfig::getInstance()->getString("115000").c_str());
+
+    int status = tablesLoaded ? 0 : 1;
     if (!options.serverHost.empty()) {
         ServerSession session(options);
         session.start();
@@ -282,7 +313,7 @@ int main(int argc, char** argv) {
             }
             runFrame();
         }
-        status = session.succeeded() ? 0 : 1;
+        if (!session.succeeded()) status = 1;
         std::printf("launcher: server session %s\n", session.succeeded() ? "completed" : "failed");
         SFSClient::getInstance()->logoutAndDisconnect();
         session.stop();

@@ -13,6 +13,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/SdkConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/GlobalData.h"
 #include "Data/Recharge/GiftBagData.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/DeviceUtil.h"
@@ -48,7 +49,6 @@ constexpr const char* kAppsFlyerRevenueError = "af_revenue_error";
 constexpr const char* kPurchaseCurrency = "USD";
 constexpr const char* kEventNameKey = "event_name";
 
-constexpr const char* kGlobalSettingsFile = "config/global_data.plist";
 constexpr const char* kProductionModeKey = "production_mode";
 constexpr const char* kProductionMode = "prod";
 constexpr const char* kServerTypeKey = "server_type";
@@ -85,12 +85,12 @@ CodeCaches& codeCaches() {
 
 // The analytics address from the global settings: "log_url" in production
 // (or when the device is switched to the production servers), else
-// "log_test_url". Read at each use; an absent file gives the empty text.
+// "log_test_url". An absent file gives the empty text.
 std::string analyticsLogUrl() {
-    const engine::ValueMap settings = engine::FileUtils::getInstance().getValueMapFromFile(kGlobalSettingsFile);
-    const bool production = try_get_string_value(settings, kProductionModeKey, "") == kProductionMode ||
+    GlobalData* settings = GlobalData::getInstance();
+    const bool production = settings->stringFromKey(kProductionModeKey) == kProductionMode ||
                             engine::UserStore::getInstance().getIntegerForKey(kServerTypeKey, 0) == 1;
-    return try_get_string_value(settings, production ? kLogUrlKey : kLogTestUrlKey, "");
+    return settings->stringFromKey(production ? kLogUrlKey : kLogTestUrlKey);
 }
 
 std::string lowerCase(std::string text) {

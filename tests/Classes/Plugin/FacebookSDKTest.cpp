@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Constants/SocialConstants.h"
+#include "FacebookLoginOutcomes.h"
 #include "LogCapture.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
@@ -58,34 +59,7 @@ private:
     std::vector<std::string> calls_;
 };
 
-// The outcomes a login callback received, with their values.
-class Outcomes {
-public:
-    FacebookLoginCallback callback() {
-        return [this](const FacebookLoginResult& result, const engine::ValueMap& values) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            results_.push_back(result);
-            values_.push_back(values);
-        };
-    }
-    std::size_t count() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_.size();
-    }
-    std::vector<FacebookLoginResult> results() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_;
-    }
-    std::vector<engine::ValueMap> values() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return values_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<FacebookLoginResult> results_;
-    std::vector<engine::ValueMap> values_;
-};
+using Outcomes = FacebookLoginOutcomes;
 
 using Maps = std::vector<engine::ValueMap>;
 

@@ -1,5 +1,6 @@
 #include "HostControl.h"
 
+#include "HostStaticCall.h"
 #include "JvmHost.h"
 #include "jni/JniHelper.h"
 
@@ -8,20 +9,6 @@ using engine::JniHelper;
 namespace {
 
 constexpr const char* kSettings = "com/vantel/common/host/HostSettings";
-
-// Calls a static void method with string arguments.
-void callWithStrings(const char* method, const char* signature, const std::string& a, const std::string* b) {
-    JNIEnv* env = JniHelper::getEnv();
-    jstring ja = JniHelper::newString(env, a);
-    jstring jb = b != nullptr ? JniHelper::newString(env, *b) : nullptr;
-    if (b != nullptr) {
-        JvmHost::callStaticVoid(kSettings, method, signature, ja, jb);
-    } else {
-        JvmHost::callStaticVoid(kSettings, method, signature, ja);
-    }
-    JniHelper::deleteLocalRef(env, ja);
-    JniHelper::deleteLocalRef(env, jb);
-}
 
 }  // namespace
 
@@ -48,36 +35,23 @@ std::string HostControl::posted() { return JvmHost::callStaticString(kSettings, 
 void HostControl::clearRecords() { JvmHost::callStaticVoid(kSettings, "clearRecords", "()V"); }
 
 bool HostControl::waitForPosted(const std::string& prefix, std::chrono::milliseconds timeout) {
-    engine::JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kSettings, "waitForPosted", "(Ljava/lang/String;J)Z")) return false;
-    jstring jprefix = JniHelper::newString(info.env, prefix);
-    jboolean found = info.env->CallStaticBooleanMethod(info.classID, info.methodID, jprefix,
-                                                       static_cast<jlong>(timeout.count()));
-    bool failed = JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, jprefix);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-    return !failed && found == JNI_TRUE;
+    return HostStaticCall::waitForPrefix(kSettings, "waitForPosted", prefix, timeout);
 }
 
 bool HostControl::waitForNoConnectionThreads(std::chrono::milliseconds timeout) {
-    engine::JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kSettings, "waitForNoConnectionThreads", "(J)Z")) return false;
-    jboolean done = info.env->CallStaticBooleanMethod(info.classID, info.methodID, static_cast<jlong>(timeout.count()));
-    bool failed = JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-    return !failed && done == JNI_TRUE;
+    return HostStaticCall::waitFor(kSettings, "waitForNoConnectionThreads", timeout);
 }
 
 void HostControl::postNotification(const std::string& name) {
-    callWithStrings("postNotification", "(Ljava/lang/String;)V", name, nullptr);
+    HostStaticCall::withText(kSettings, "postNotification", name);
 }
 
 void HostControl::postNotification(const std::string& name, const std::string& argsJson) {
-    callWithStrings("postNotification", "(Ljava/lang/String;Ljava/lang/String;)V", name, &argsJson);
+    HostStaticCall::withTexts(kSettings, "postNotification", name, argsJson);
 }
 
 void HostControl::deliverResponse(const std::string& json) {
-    callWithStrings("deliverResponse", "(Ljava/lang/String;)V", json, nullptr);
+    HostStaticCall::withText(kSettings, "deliverResponse", json);
 }
 
 jobject HostControl::isolatedLoader(const std::string& dir) {

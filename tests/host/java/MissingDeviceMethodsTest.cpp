@@ -3,54 +3,19 @@
 // defaults on top of them.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "HostControl.h"
 #include "LogCapture.h"
+#include "MissingMethodHarness.h"
 #include "Plugin/AndroidInputHelper.h"
 #include "Plugin/DeviceAndroidUtil.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/InputHelper.h"
-#include "jni/JniHelper.h"
-
-using engine::JniHelper;
 
 namespace {
 
-class MissingDeviceMethodsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env_ = JniHelper::getEnv();
-        ASSERT_NE(env_, nullptr);
-        original_ = JniHelper::getClassLoader(env_);
-        jobject stub = HostControl::isolatedLoader(KC_JVM_STUB_CLASSES);
-        ASSERT_NE(stub, nullptr);
-        JniHelper::setClassLoader(stub);
-        env_->DeleteLocalRef(stub);
-    }
-    void TearDown() override {
-        JniHelper::setClassLoader(original_);
-        JniHelper::deleteLocalRef(env_, original_);
-    }
-
-    struct Case {
-        std::function<bool()> callIsDefault;
-        std::string line;
-    };
-    void expectEach(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            LogCapture log;
-            EXPECT_TRUE(c.callIsDefault()) << c.line;
-            EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
-            EXPECT_FALSE(env_->ExceptionCheck());
-        }
-    }
-
-    JNIEnv* env_ = nullptr;
-    jobject original_ = nullptr;
-};
+class MissingDeviceMethodsTest : public MissingMethodHarness {};
 
 }  // namespace
 

@@ -2,47 +2,21 @@
 // and answers its default.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "HostControl.h"
 #include "LogCapture.h"
+#include "MissingMethodHarness.h"
 #include "Plugin/SFSAndroidClient.h"
-#include "jni/JniHelper.h"
-
-using engine::JniHelper;
 
 namespace {
 
-class MissingMethodsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env_ = JniHelper::getEnv();
-        ASSERT_NE(env_, nullptr);
-        original_ = JniHelper::getClassLoader(env_);
-        jobject stub = HostControl::isolatedLoader(KC_JVM_STUB_CLASSES);
-        ASSERT_NE(stub, nullptr);
-        JniHelper::setClassLoader(stub);
-        env_->DeleteLocalRef(stub);
-    }
-    void TearDown() override {
-        JniHelper::setClassLoader(original_);
-        JniHelper::deleteLocalRef(env_, original_);
-    }
-
-    JNIEnv* env_ = nullptr;
-    jobject original_ = nullptr;
-};
+class MissingMethodsTest : public MissingMethodHarness {};
 
 }  // namespace
 
 TEST_F(MissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
-    struct Case {
-        std::function<bool()> callIsDefault;
-        std::vector<std::string> lines;
-    };
-    const std::vector<Case> cases = {
+    expectEach({
         {[] { java_connect("127.0.0.1", 1); return true; }, {"jni: no method: connect"}},
         {[] { java_disconnect(); return true; }, {"jni: no method java_disconnect"}},
         {[] { return !java_isConnect(); }, {"jni: no method: isConnected"}},
@@ -62,13 +36,7 @@ TEST_F(MissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
         {[] { return !java_isSocketReachable("localhost", 80); },
          {"jni: no method: isSocketReachable(const std::string&)"}},
         {[] { java_reset(); return true; }, {"jni: java_reset", "jni: no method: reset()"}},
-    };
-    for (const Case& c : cases) {
-        LogCapture log;
-        EXPECT_TRUE(c.callIsDefault()) << c.lines.back();
-        EXPECT_EQ(log.lines(), c.lines);
-        EXPECT_FALSE(env_->ExceptionCheck());
-    }
+    });
 }
 
 TEST_F(MissingMethodsTest, ConnectAsksForTheConnectionFirst) {

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Constants/SdkConstants.h"
 #include "Data/Recharge/GiftBagData.h"
-#include "HostControl.h"
 #include "LogCapture.h"
+#include "MissingMethodHarness.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/Kivo/ZUBAndroidSDK.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -215,34 +214,12 @@ TEST_F(PlatformSdkTest, APaymentErrorThatIsNotAnObjectIsOnlyPosted) {
 
 namespace {
 
-class SdkMissingMethodsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env_ = JniHelper::getEnv();
-        ASSERT_NE(env_, nullptr);
-        original_ = JniHelper::getClassLoader(env_);
-        jobject stub = HostControl::isolatedLoader(KC_JVM_STUB_CLASSES);
-        ASSERT_NE(stub, nullptr);
-        JniHelper::setClassLoader(stub);
-        env_->DeleteLocalRef(stub);
-    }
-    void TearDown() override {
-        JniHelper::setClassLoader(original_);
-        JniHelper::deleteLocalRef(env_, original_);
-    }
-
-    JNIEnv* env_ = nullptr;
-    jobject original_ = nullptr;
-};
+class SdkMissingMethodsTest : public MissingMethodHarness {};
 
 }  // namespace
 
 TEST_F(SdkMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
-    struct Case {
-        std::function<bool()> callIsDefault;
-        std::string line;
-    };
-    const std::vector<Case> cases = {
+    expectEach({
         {[] { java_vuvivo_startPayment("1", "p", "0", "u"); return true; }, "jni: no method: startPayment"},
         {[] { return !java_vuvivo_isConnected(); }, "jni: no method: isConnected"},
         {[] { return !java_vuvivo_isDeviceSupports(); }, "jni: no method: isDeviceSupports"},
@@ -264,13 +241,7 @@ TEST_F(SdkMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
         {[] { return java_getLanguageCode().empty(); }, "jni: no method: getLanguageCode"},
         {[] { return java_getAppsFlyerConversionJSON().empty(); }, "jni: no method: getConversionJSON"},
         {[] { return java_getAppsFlyerAppOpenJSON().empty(); }, "jni: no method: getAppOpenJSON"},
-    };
-    for (const Case& c : cases) {
-        LogCapture log;
-        EXPECT_TRUE(c.callIsDefault()) << c.line;
-        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
-        EXPECT_FALSE(env_->ExceptionCheck());
-    }
+    });
 }
 
 TEST_F(SdkMissingMethodsTest, TheFacadeShowsWhatTheDefaultsMean) {

@@ -1,23 +1,11 @@
 #include "SdkControl.h"
 
+#include "HostStaticCall.h"
 #include "JvmHost.h"
-#include "jni/JniHelper.h"
-
-using engine::JniHelper;
 
 namespace {
 
 constexpr const char* kSettings = "com/vantel/common/host/SdkSettings";
-constexpr const char* kTwoStrings = "(Ljava/lang/String;Ljava/lang/String;)V";
-
-void callWithTwoStrings(const char* method, const std::string& a, const std::string& b) {
-    JNIEnv* env = JniHelper::getEnv();
-    jstring ja = JniHelper::newString(env, a);
-    jstring jb = JniHelper::newString(env, b);
-    JvmHost::callStaticVoid(kSettings, method, kTwoStrings, ja, jb);
-    JniHelper::deleteLocalRef(env, ja);
-    JniHelper::deleteLocalRef(env, jb);
-}
 
 }  // namespace
 
@@ -29,7 +17,7 @@ void SdkControl::setStore(bool deviceSupports, bool serviceAvailable, bool conne
 }
 
 void SdkControl::setCodes(const std::string& country, const std::string& language) {
-    callWithTwoStrings("setCodes", country, language);
+    HostStaticCall::withTexts(kSettings, "setCodes", country, language);
 }
 
 void SdkControl::setPurchaseAnswer(PurchaseAnswer answer) {
@@ -43,20 +31,15 @@ void SdkControl::setFailing(bool on) {
 void SdkControl::postPaymentInitSuccess() { JvmHost::callStaticVoid(kSettings, "postPaymentInitSuccess", "()V"); }
 
 void SdkControl::postPaymentSuccess(const std::string& purchaseData, const std::string& signature) {
-    callWithTwoStrings("postPaymentSuccess", purchaseData, signature);
+    HostStaticCall::withTexts(kSettings, "postPaymentSuccess", purchaseData, signature);
 }
 
 void SdkControl::postPaymentError(const std::string& errorData, const std::string& errorCode) {
-    callWithTwoStrings("postPaymentError", errorData, errorCode);
+    HostStaticCall::withTexts(kSettings, "postPaymentError", errorData, errorCode);
 }
 
 bool SdkControl::awaitResults(std::chrono::milliseconds timeout) {
-    engine::JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kSettings, "awaitResults", "(J)Z")) return false;
-    jboolean done = info.env->CallStaticBooleanMethod(info.classID, info.methodID, static_cast<jlong>(timeout.count()));
-    bool failed = JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-    return !failed && done == JNI_TRUE;
+    return HostStaticCall::waitFor(kSettings, "awaitResults", timeout);
 }
 
 std::string SdkControl::calls() { return JvmHost::callStaticString(kSettings, "calls"); }

@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Data/GameUser.h"
 #include "Data/User/UserDataManager.h"
+#include "../../Classes/Plugin/FacebookLoginOutcomes.h"
 #include "HostControl.h"
 #include "LogCapture.h"
+#include "MissingMethodHarness.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/FacebookAndroidSDK.h"
 #include "Plugin/FacebookSDK.h"
@@ -25,42 +25,13 @@
 #include "Plugin/NotificationAndroidSDK.h"
 #include "Plugin/NotificationSDK.h"
 #include "SocialControl.h"
-#include "jni/JniHelper.h"
 #include "platform/UserStore.h"
 
-using engine::JniHelper;
 using namespace std::chrono_literals;
 
 namespace {
 
-// The outcomes a login callback received.
-class Outcomes {
-public:
-    FacebookLoginCallback callback() {
-        return [this](const FacebookLoginResult& result, const engine::ValueMap& values) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            results_.push_back(result);
-            values_.push_back(values);
-        };
-    }
-    std::size_t count() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_.size();
-    }
-    std::vector<FacebookLoginResult> results() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_;
-    }
-    std::vector<engine::ValueMap> values() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return values_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<FacebookLoginResult> results_;
-    std::vector<engine::ValueMap> values_;
-};
+using Outcomes = FacebookLoginOutcomes;
 
 // Runs the worker pump, as the notification timer would, until the outcome
 // arrived or the time is up.
@@ -95,34 +66,12 @@ protected:
 };
 
 // The host's classes seen through a loader that has none of the methods.
-class SocialMissingMethodsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env_ = JniHelper::getEnv();
-        ASSERT_NE(env_, nullptr);
-        original_ = JniHelper::getClassLoader(env_);
-        jobject stub = HostControl::isolatedLoader(KC_JVM_STUB_CLASSES);
-        ASSERT_NE(stub, nullptr);
-        JniHelper::setClassLoader(stub);
-        env_->DeleteLocalRef(stub);
-    }
-    void TearDown() override {
-        JniHelper::setClassLoader(original_);
-        JniHelper::deleteLocalRef(env_, original_);
-    }
-
-    JNIEnv* env_ = nullptr;
-    jobject original_ = nullptr;
-};
+class SocialMissingMethodsTest : public MissingMethodHarness {};
 
 }  // namespace
 
 TEST_F(SocialMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
-    struct Case {
-        std::function<bool()> callIsDefault;
-        std::string line;
-    };
-    const std::vector<Case> cases = {
+    expectEach({
         {[] { java_facebooksdk_logAchievedLevel(5); return true; }, "jni: no method: logAchievedLevel"},
         {[] { java_facebooksdk_logCompletedTutorial("uid"); return true; }, "jni: no method: logCompletedTutorial"},
         {[] { java_facebooksdk_openURL("fb://x", "https://x"); return true; }, "jni: no method: openURL"},
@@ -134,13 +83,7 @@ TEST_F(SocialMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
         {[] { return java_NotificationAndroidSDK_getAndResetDeepLink().empty(); },
          "jni: no method: getAndResetDeepLink"},
         {[] { return java_NotificationAndroidSDK_getToken().empty(); }, "jni: no method: getToken"},
-    };
-    for (const Case& c : cases) {
-        LogCapture log;
-        EXPECT_TRUE(c.callIsDefault()) << c.line;
-        EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
-        EXPECT_FALSE(env_->ExceptionCheck());
-    }
+    });
 }
 
 TEST_F(SocialMissingMethodsTest, FacadesOverAHostWithoutMethodsGiveTheirDefaults) {

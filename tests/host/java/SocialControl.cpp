@@ -1,5 +1,6 @@
 #include "SocialControl.h"
 
+#include "HostStaticCall.h"
 #include "JvmHost.h"
 #include "jni/JniHelper.h"
 
@@ -8,13 +9,6 @@ using engine::JniHelper;
 namespace {
 
 constexpr const char* kSettings = "com/vantel/common/host/SocialSettings";
-
-void callWithText(const char* method, const std::string& text) {
-    JNIEnv* env = JniHelper::getEnv();
-    jstring jtext = JniHelper::newString(env, text);
-    JvmHost::callStaticVoid(kSettings, method, "(Ljava/lang/String;)V", jtext);
-    JniHelper::deleteLocalRef(env, jtext);
-}
 
 }  // namespace
 
@@ -28,9 +22,9 @@ void SocialControl::setFacebookLoginAnswer(LoginAnswer answer, const std::string
     JniHelper::deleteLocalRef(env, jvalues);
 }
 
-void SocialControl::setPushToken(const std::string& token) { callWithText("setPushToken", token); }
+void SocialControl::setPushToken(const std::string& token) { HostStaticCall::withText(kSettings, "setPushToken", token); }
 
-void SocialControl::setDeepLink(const std::string& link) { callWithText("setDeepLink", link); }
+void SocialControl::setDeepLink(const std::string& link) { HostStaticCall::withText(kSettings, "setDeepLink", link); }
 
 void SocialControl::postFacebookLoginResult(LoginAnswer answer, const std::string& valuesJson) {
     engine::JniMethodInfo info;
@@ -49,13 +43,5 @@ void SocialControl::postFacebookLoginResult(LoginAnswer answer, const std::strin
 std::string SocialControl::calls() { return JvmHost::callStaticString(kSettings, "calls"); }
 
 bool SocialControl::waitForCall(const std::string& prefix, std::chrono::milliseconds timeout) {
-    engine::JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kSettings, "waitForCall", "(Ljava/lang/String;J)Z")) return false;
-    jstring jprefix = JniHelper::newString(info.env, prefix);
-    jboolean found = info.env->CallStaticBooleanMethod(info.classID, info.methodID, jprefix,
-                                                       static_cast<jlong>(timeout.count()));
-    bool failed = JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, jprefix);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-    return !failed && found == JNI_TRUE;
+    return HostStaticCall::waitForPrefix(kSettings, "waitForCall", prefix, timeout);
 }

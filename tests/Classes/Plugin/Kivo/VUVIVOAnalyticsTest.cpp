@@ -10,6 +10,7 @@
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/SdkConstants.h"
+#include "Data/GlobalData.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/DeviceUtil.h"
 #include "SdkFacadeFixture.h"
@@ -103,6 +104,7 @@ TEST_F(VUVIVOAnalyticsTest, TheAddressFollowsTheBuildAndTheServerType) {
     };
     for (const Case& c : cases) {
         engine::FileUtils::getInstance().setSearchPaths({settingsDir(c.settings)});
+        GlobalData::purge();  // the settings are read once per process
         engine::UserStore::getInstance().setIntegerForKey("server_type", c.serverType);
         http->clear();
         sdk->logGameEvent("e", {}, "", "", "");

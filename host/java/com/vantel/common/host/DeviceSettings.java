@@ -1,10 +1,6 @@
 package com.vantel.common.host;
 
-import com.vantel.common.Native;
-
 import java.time.LocalTime;
-import java.util.ArrayDeque;
-import java.util.Deque;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.concurrent.ExecutorService;
@@ -41,8 +37,6 @@ public final class DeviceSettings {
     private static final int DEFAULT_KEYBOARD_HEIGHT = 540;
     private static final int DEFAULT_SCREEN_HEIGHT = 1920;
     private static final int DEFAULT_SCREEN_WIDTH = 1080;
-    /** Entries kept per record; the oldest go first. */
-    private static final int RECORD_LIMIT = 10000;
 
     private static final Object lock = new Object();
     // Device facts.
@@ -64,16 +58,12 @@ public final class DeviceSettings {
     private static int screenWidth = DEFAULT_SCREEN_WIDTH;
     private static boolean keyboardWithEditBox = true;
 
-    private static volatile boolean verbose = false;
-    private static final Deque<String> calls = new ArrayDeque<>();
-    private static final Deque<String> posted = new ArrayDeque<>();
+    private static final CallRecord calls = new CallRecord("host call ");
+    private static final CallRecord posted = new CallRecord("host posts ");
 
     /** One thread posts every event, so they arrive in the order they happened. */
-    private static final ExecutorService events = Executors.newSingleThreadExecutor(task -> {
-        Thread thread = new Thread(task, "device-host-events");
-        thread.setDaemon(true);
-        return thread;
-    });
+    private static final ExecutorService events =
+        Executors.newSingleThreadExecutor(task -> CallRecord.daemonThread("device-host-events", task));
 
     private DeviceSettings() {}
 
@@ -312,35 +302,33 @@ public final class DeviceSettings {
     // ---- Records ----
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) { verbose = on; }
+    public static void setVerbose(boolean on) {
+        calls.setVerbose(on);
+        posted.setVerbose(on);
+    }
 
     /** Notes a call of the host: "method(arg1,arg2)". */
     public static void recordCall(String method, Object... args) {
-        StringBuilder line = new StringBuilder(method).append('(');
-        for (int i = 0; i < args.length; i++) {
-            if (i > 0) line.append(',');
-            line.append(args[i]);
-        }
-        add(calls, line.append(')').toString(), "host call ");
+        calls.addCall(method, args);
     }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return join(calls); }
+    public static String calls() { return calls.joined(); }
     /** The events posted so far ("name" or "name {json}"), one per line, oldest first. */
-    public static String posted() { return join(posted); }
+    public static String posted() { return posted.joined(); }
 
     public static void clearRecords() {
-        synchronized (calls) { calls.clear(); }
-        synchronized (posted) { posted.clear(); }
+        calls.clear();
+        posted.clear();
     }
 
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(calls, prefix, timeoutMs);
+        return calls.waitFor(prefix, timeoutMs);
     }
     /** Waits (bounded) until a posted event starts with the prefix. */
     public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(posted, prefix, timeoutMs);
+        return posted.waitFor(prefix, timeoutMs);
     }
 
     private static String textArgs(String text) {
@@ -357,43 +345,11 @@ public final class DeviceSettings {
 
     private static void post(String name, String argsJson) {
         events.execute(() -> {
-            add(posted, argsJson == null ? name : name + " " + argsJson, "host posts ");
-            try {
-                if (argsJson == null) {
-                    Native.nativePostNotification(name);
-                } else {
-                    Native.nativePostNotificationArgs(name, argsJson);
-                }
-            } catch (UnsatisfiedLinkError e) {
-                System.err.println("host: no native for " + name + ": " + e);
+            if (argsJson == null) {
+                posted.post(name);
+            } else {
+                posted.postArgs(name, argsJson);
             }
         });
-    }
-
-    private static void add(Deque<String> record, String line, String tracePrefix) {
-        synchronized (record) {
-            if (record.size() >= RECORD_LIMIT) record.removeFirst();
-            record.addLast(line);
-            record.notifyAll();
-        }
-        if (verbose) System.err.println(tracePrefix + line);
-    }
-
-    private static String join(Deque<String> record) {
-        synchronized (record) { return String.join("\n", record); }
-    }
-
-    private static boolean waitFor(Deque<String> record, String prefix, long timeoutMs) throws InterruptedException {
-        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
-        synchronized (record) {
-            while (true) {
-                for (String line : record) {
-                    if (line.startsWith(prefix)) return true;
-                }
-                long left = (deadline - System.nanoTime()) / 1_000_000L;
-                if (left <= 0) return false;
-                record.wait(left);
-            }
-        }
     }
 }

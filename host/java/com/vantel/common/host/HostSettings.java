@@ -1,14 +1,11 @@
 package com.vantel.common.host;
 
-import com.vantel.common.Native;
 import com.vantel.common.Net;
 
 import java.io.File;
 import java.net.MalformedURLException;
 import java.net.URL;
 import java.net.URLClassLoader;
-import java.util.ArrayDeque;
-import java.util.Deque;
 
 /**
  * What the stand-in host answers and what it was asked. A test or the launcher
@@ -17,9 +14,6 @@ import java.util.Deque;
  * and posts host events of its own. All methods are static and thread-safe.
  */
 public final class HostSettings {
-    /** Entries kept per record; the oldest go first. */
-    private static final int RECORD_LIMIT = 10000;
-
     private static volatile boolean networkReachable = true;
     private static volatile boolean networkReachableViaWiFi = true;
     private static volatile boolean networkReachableViaWWAN = false;
@@ -28,12 +22,11 @@ public final class HostSettings {
     private static volatile int socketReachable = -1;
     private static volatile int connectTimeoutMs = 3000;
     private static volatile int reachabilityTimeoutMs = 1000;
-    private static volatile boolean verbose = false;
 
     private static final Object threadsLock = new Object();
     private static int connectionThreads;
-    private static final Deque<String> calls = new ArrayDeque<>();
-    private static final Deque<String> posted = new ArrayDeque<>();
+    private static final CallRecord calls = new CallRecord("host call ");
+    private static final CallRecord posted = new CallRecord("host posts ");
 
     private HostSettings() {}
 
@@ -70,35 +63,38 @@ public final class HostSettings {
     public static int reachabilityTimeoutMs() { return reachabilityTimeoutMs; }
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) { verbose = on; }
+    public static void setVerbose(boolean on) {
+        calls.setVerbose(on);
+        posted.setVerbose(on);
+    }
 
     /** Notes a call of the host: "method(arg1,arg2)". */
     public static void recordCall(String method, Object... args) {
-        add(calls, format(method, args), "host call ");
+        calls.addCall(method, args);
     }
 
     /** Notes an event the host posted: "name" or "name {json}". */
     public static void recordPosted(String name, String args) {
-        add(posted, args == null ? name : name + " " + args, "host posts ");
+        posted.addEvent(name, args);
     }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return join(calls); }
+    public static String calls() { return calls.joined(); }
     /** The events posted so far, one per line, oldest first. */
-    public static String posted() { return join(posted); }
+    public static String posted() { return posted.joined(); }
 
     public static void clearRecords() {
-        synchronized (calls) { calls.clear(); }
-        synchronized (posted) { posted.clear(); }
+        calls.clear();
+        posted.clear();
     }
 
     /** Waits (bounded) until a recorded event starts with the prefix. */
     public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(posted, prefix, timeoutMs);
+        return posted.waitFor(prefix, timeoutMs);
     }
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(calls, prefix, timeoutMs);
+        return calls.waitFor(prefix, timeoutMs);
     }
 
     /** Bookkeeping of the transport: a connection's reader thread started or ended. */
@@ -129,22 +125,8 @@ public final class HostSettings {
     }
 
     /** Posts a host event into the library, as the transport would. */
-    public static void postNotification(String name) {
-        recordPosted(name, null);
-        try {
-            Native.nativePostNotification(name);
-        } catch (UnsatisfiedLinkError e) {
-            System.err.println("host: no native for " + name + ": " + e);
-        }
-    }
-    public static void postNotification(String name, String argsJson) {
-        recordPosted(name, argsJson);
-        try {
-            Native.nativePostNotificationArgs(name, argsJson);
-        } catch (UnsatisfiedLinkError e) {
-            System.err.println("host: no native for " + name + ": " + e);
-        }
-    }
+    public static void postNotification(String name) { posted.post(name); }
+    public static void postNotification(String name, String argsJson) { posted.postArgs(name, argsJson); }
     /** Delivers a server message (JSON text) as the transport would. */
     public static void deliverResponse(String json) {
         Net.deliver(json);
@@ -154,41 +136,5 @@ public final class HostSettings {
     public static ClassLoader isolatedLoader(String dir) throws MalformedURLException {
         URL url = new File(dir).toURI().toURL();
         return new URLClassLoader(new URL[] {url}, ClassLoader.getPlatformClassLoader());
-    }
-
-    private static String format(String method, Object... args) {
-        StringBuilder line = new StringBuilder(method).append('(');
-        for (int i = 0; i < args.length; i++) {
-            if (i > 0) line.append(',');
-            line.append(args[i]);
-        }
-        return line.append(')').toString();
-    }
-
-    private static void add(Deque<String> record, String line, String tracePrefix) {
-        synchronized (record) {
-            if (record.size() >= RECORD_LIMIT) record.removeFirst();
-            record.addLast(line);
-            record.notifyAll();
-        }
-        if (verbose) System.err.println(tracePrefix + line);
-    }
-
-    private static String join(Deque<String> record) {
-        synchronized (record) { return String.join("\n", record); }
-    }
-
-    private static boolean waitFor(Deque<String> record, String prefix, long timeoutMs) throws InterruptedException {
-        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
-        synchronized (record) {
-            while (true) {
-                for (String line : record) {
-                    if (line.startsWith(prefix)) return true;
-                }
-                long left = (deadline - System.nanoTime()) / 1_000_000L;
-                if (left <= 0) return false;
-                record.wait(left);
-            }
-        }
     }
 }

@@ -2,10 +2,9 @@ package com.vantel.common.host;
 
 import com.vantel.common.sdk.PaySDK;
 
-import java.util.ArrayDeque;
 import java.util.ArrayList;
-import java.util.Deque;
 import java.util.List;
+import java.util.function.Supplier;
 
 /**
  * What the stand-in platform SDK (sdk/VUVIVO, sdk/PaySDK) answers and what it
@@ -15,9 +14,6 @@ import java.util.List;
  * static and thread-safe.
  */
 public final class SdkSettings {
-    /** Entries kept in the record; the oldest go first. */
-    private static final int RECORD_LIMIT = 10000;
-
     /** Answers of startPayment: none, a purchase, a failure. */
     public static final int PURCHASE_NONE = 0;
     public static final int PURCHASE_SUCCESS = 1;
@@ -31,10 +27,9 @@ public final class SdkSettings {
     private static volatile String conversionJSON = "{}";
     private static volatile String appOpenJSON = "{}";
     private static volatile int purchaseAnswer = PURCHASE_NONE;
-    private static volatile boolean verbose = false;
     private static volatile boolean failing = false;
 
-    private static final Deque<String> calls = new ArrayDeque<>();
+    private static final CallRecord calls = new CallRecord("sdk call ");
     private static final List<Thread> resultThreads = new ArrayList<>();
     private static long orderCounter;
 
@@ -88,48 +83,31 @@ public final class SdkSettings {
     public static void failIfAsked(String method) {
         if (failing) throw new IllegalStateException("host failure in " + method);
     }
+    /** An answering method of the SDK: records its call, throws when failing is on, else answers the value. */
+    public static <T> T answer(String method, Supplier<T> value) {
+        recordCall(method);
+        failIfAsked(method);
+        return value.get();
+    }
 
     /** Prints every call to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) { verbose = on; }
+    public static void setVerbose(boolean on) { calls.setVerbose(on); }
 
     /** Notes a call of the platform SDK: "method(arg1,arg2)". */
     public static void recordCall(String method, Object... args) {
-        StringBuilder line = new StringBuilder(method).append('(');
-        for (int i = 0; i < args.length; i++) {
-            if (i > 0) line.append(',');
-            line.append(args[i]);
-        }
-        String text = line.append(')').toString();
-        synchronized (calls) {
-            if (calls.size() >= RECORD_LIMIT) calls.removeFirst();
-            calls.addLast(text);
-            calls.notifyAll();
-        }
-        if (verbose) System.err.println("sdk call " + text);
+        calls.addCall(method, args);
     }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() {
-        synchronized (calls) { return String.join("\n", calls); }
-    }
+    public static String calls() { return calls.joined(); }
 
     public static void clearRecords() {
-        synchronized (calls) { calls.clear(); }
+        calls.clear();
     }
 
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
-        synchronized (calls) {
-            while (true) {
-                for (String line : calls) {
-                    if (line.startsWith(prefix)) return true;
-                }
-                long left = (deadline - System.nanoTime()) / 1_000_000L;
-                if (left <= 0) return false;
-                calls.wait(left);
-            }
-        }
+        return calls.waitFor(prefix, timeoutMs);
     }
 
     /** The store service became ready: nativeOnPaymentInitSuccess from a new thread. */
@@ -177,14 +155,13 @@ public final class SdkSettings {
     }
 
     private static void startResultThread(String name, Runnable post) {
-        Thread thread = new Thread(() -> {
+        Thread thread = CallRecord.daemonThread(name, () -> {
             try {
                 post.run();
             } catch (UnsatisfiedLinkError e) {
                 System.err.println("sdk: no payment native: " + e);
             }
-        }, name);
-        thread.setDaemon(true);
+        });
         synchronized (resultThreads) { resultThreads.add(thread); }
         thread.start();
     }

@@ -1,10 +1,5 @@
 package com.vantel.common.host;
 
-import com.vantel.common.Native;
-
-import java.util.ArrayDeque;
-import java.util.Deque;
-
 /**
  * What the stand-in host's social services (Facebook, the support desk, push
  * notifications) answer and what they were asked. A test or the launcher sets
@@ -27,8 +22,6 @@ public final class SocialSettings {
 
     private static final String DEFAULT_LOGIN_VALUES = "{\"user_id\":\"100000000000001\",\"name\":\"Desktop Player\"}";
     private static final String DEFAULT_ERROR_VALUES = "{\"errorMessage\":\"login failed\"}";
-    /** Entries kept per record; the oldest go first. */
-    private static final int RECORD_LIMIT = 10000;
 
     private static volatile int loginAnswer = LOGIN_SUCCESS;
     private static volatile String loginValues = DEFAULT_LOGIN_VALUES;
@@ -37,10 +30,9 @@ public final class SocialSettings {
     private static volatile String pushToken = "";
     private static final Object deepLinkLock = new Object();
     private static String deepLink = "";
-    private static volatile boolean verbose = false;
 
-    private static final Deque<String> calls = new ArrayDeque<>();
-    private static final Deque<String> posted = new ArrayDeque<>();
+    private static final CallRecord calls = new CallRecord("host call ");
+    private static final CallRecord posted = new CallRecord("host posts ");
 
     private SocialSettings() {}
 
@@ -84,7 +76,10 @@ public final class SocialSettings {
     }
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) { verbose = on; }
+    public static void setVerbose(boolean on) {
+        calls.setVerbose(on);
+        posted.setVerbose(on);
+    }
 
     /** The host's login ran: its result goes in as set, after the delay. */
     public static void answerFacebookLogin() {
@@ -105,30 +100,30 @@ public final class SocialSettings {
 
     /** Notes a call of the host: "method(arg1,arg2)". */
     public static void recordCall(String method, Object... args) {
-        add(calls, format(method, args), "host call ");
+        calls.addCall(method, args);
     }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return join(calls); }
+    public static String calls() { return calls.joined(); }
     /** The results posted so far ("name" or "name {json}"), one per line, oldest first. */
-    public static String posted() { return join(posted); }
+    public static String posted() { return posted.joined(); }
 
     public static void clearRecords() {
-        synchronized (calls) { calls.clear(); }
-        synchronized (posted) { posted.clear(); }
+        calls.clear();
+        posted.clear();
     }
 
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(calls, prefix, timeoutMs);
+        return calls.waitFor(prefix, timeoutMs);
     }
     /** Waits (bounded) until a posted result starts with the prefix. */
     public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return waitFor(posted, prefix, timeoutMs);
+        return posted.waitFor(prefix, timeoutMs);
     }
 
     private static Thread postLater(int answer, String valuesJson, int delayMs) {
-        Thread thread = new Thread(() -> {
+        Thread thread = CallRecord.daemonThread("facebook-login", () -> {
             if (delayMs > 0) {
                 try {
                     Thread.sleep(delayMs);
@@ -137,68 +132,24 @@ public final class SocialSettings {
                 }
             }
             post(answer, valuesJson);
-        }, "facebook-login");
-        thread.setDaemon(true);
+        });
         thread.start();
         return thread;
     }
 
     private static void post(int answer, String valuesJson) {
-        try {
-            switch (answer) {
-                case LOGIN_SUCCESS:
-                    add(posted, LOGIN_SUCCESS_NAME + " " + valuesJson, "host posts ");
-                    Native.nativePostNotificationArgs(LOGIN_SUCCESS_NAME, valuesJson);
-                    break;
-                case LOGIN_CANCEL:
-                    add(posted, LOGIN_CANCEL_NAME, "host posts ");
-                    Native.nativePostNotification(LOGIN_CANCEL_NAME);
-                    break;
-                case LOGIN_ERROR:
-                    add(posted, LOGIN_ERROR_NAME + " " + valuesJson, "host posts ");
-                    Native.nativePostNotificationArgs(LOGIN_ERROR_NAME, valuesJson);
-                    break;
-                default:
-                    break;
-            }
-        } catch (UnsatisfiedLinkError e) {
-            System.err.println("host: no native for the Facebook login result: " + e);
-        }
-    }
-
-    private static String format(String method, Object... args) {
-        StringBuilder line = new StringBuilder(method).append('(');
-        for (int i = 0; i < args.length; i++) {
-            if (i > 0) line.append(',');
-            line.append(args[i]);
-        }
-        return line.append(')').toString();
-    }
-
-    private static void add(Deque<String> record, String line, String tracePrefix) {
-        synchronized (record) {
-            if (record.size() >= RECORD_LIMIT) record.removeFirst();
-            record.addLast(line);
-            record.notifyAll();
-        }
-        if (verbose) System.err.println(tracePrefix + line);
-    }
-
-    private static String join(Deque<String> record) {
-        synchronized (record) { return String.join("\n", record); }
-    }
-
-    private static boolean waitFor(Deque<String> record, String prefix, long timeoutMs) throws InterruptedException {
-        long deadline = System.nanoTime() + timeoutMs * 1_000_000L;
-        synchronized (record) {
-            while (true) {
-                for (String line : record) {
-                    if (line.startsWith(prefix)) return true;
-                }
-                long left = (deadline - System.nanoTime()) / 1_000_000L;
-                if (left <= 0) return false;
-                record.wait(left);
-            }
+        switch (answer) {
+            case LOGIN_SUCCESS:
+                posted.postArgs(LOGIN_SUCCESS_NAME, valuesJson);
+                break;
+            case LOGIN_CANCEL:
+                posted.post(LOGIN_CANCEL_NAME);
+                break;
+            case LOGIN_ERROR:
+                posted.postArgs(LOGIN_ERROR_NAME, valuesJson);
+                break;
+            default:
+                break;
         }
     }
 }

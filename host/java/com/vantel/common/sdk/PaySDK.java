@@ -17,21 +17,15 @@ public final class PaySDK {
     }
 
     public static boolean isConnected() {
-        SdkSettings.recordCall("isConnected");
-        SdkSettings.failIfAsked("isConnected");
-        return SdkSettings.connected();
+        return SdkSettings.answer("isConnected", SdkSettings::connected);
     }
 
     public static boolean isDeviceSupports() {
-        SdkSettings.recordCall("isDeviceSupports");
-        SdkSettings.failIfAsked("isDeviceSupports");
-        return SdkSettings.deviceSupports();
+        return SdkSettings.answer("isDeviceSupports", SdkSettings::deviceSupports);
     }
 
     public static boolean isServiceAvailable() {
-        SdkSettings.recordCall("isServiceAvailable");
-        SdkSettings.failIfAsked("isServiceAvailable");
-        return SdkSettings.serviceAvailable();
+        return SdkSettings.answer("isServiceAvailable", SdkSettings::serviceAvailable);
     }
 
     public static native void nativeOnPaymentInitSuccess();

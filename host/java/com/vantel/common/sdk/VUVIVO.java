@@ -34,24 +34,16 @@ public final class VUVIVO {
     }
 
     public static String getCountryCode() {
-        SdkSettings.recordCall("getCountryCode");
-        SdkSettings.failIfAsked("getCountryCode");
-        return SdkSettings.countryCode();
+        return SdkSettings.answer("getCountryCode", SdkSettings::countryCode);
     }
     public static String getLanguageCode() {
-        SdkSettings.recordCall("getLanguageCode");
-        SdkSettings.failIfAsked("getLanguageCode");
-        return SdkSettings.languageCode();
+        return SdkSettings.answer("getLanguageCode", SdkSettings::languageCode);
     }
     public static String getConversionJSON() {
-        SdkSettings.recordCall("getConversionJSON");
-        SdkSettings.failIfAsked("getConversionJSON");
-        return SdkSettings.conversionJSON();
+        return SdkSettings.answer("getConversionJSON", SdkSettings::conversionJSON);
     }
     public static String getAppOpenJSON() {
-        SdkSettings.recordCall("getAppOpenJSON");
-        SdkSettings.failIfAsked("getAppOpenJSON");
-        return SdkSettings.appOpenJSON();
+        return SdkSettings.answer("getAppOpenJSON", SdkSettings::appOpenJSON);
     }
 
     /** Facebook account calls of the Facebook bridge, handed on to the host's Facebook services. */

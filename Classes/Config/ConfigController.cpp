@@ -1,0 +1,117 @@
+#include "Config/ConfigController.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "Constants/ConfigConstants.h"
+#include "Plugin/Security/AESUtil.h"
+#include "Plugin/ThreadSafeFileUtils.h"
+#include "core/Engine.h"
+
+namespace {
+
+std::once_flag& onceFlag() {
+    static std::once_flag flag;
+    return flag;
+}
+
+std::unique_ptr<ConfigController>& holder() {
+    static std::unique_ptr<ConfigController> instance;
+    return instance;
+}
+
+std::string nameOf(const rapidxml::xml_attribute<char>* attribute) {
+    return std::string(attribute->name(), attribute->name_size());
+}
+
+std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
+    return std::string(attribute->value(), attribute->value_size());
+}
+
+// The document's first element; null when it has none.
+rapidxml::xml_node<char>* rootElement(rapidxml::xml_document<char>& document) {
+    for (rapidxml::xml_node<char>* node = document.first_node(); node != nullptr; node = node->next_sibling()) {
+        if (node->type() == rapidxml::node_element) return node;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ConfigController* ConfigController::getInstance() {
+    std::call_once(onceFlag(), &ConfigController::initInstance);
+    return holder().get();
+}
+
+void ConfigController::initInstance() {
+    ConfigController* controller = new (std::nothrow) ConfigController();
+    if (controller == nullptr) return;
+    holder().reset(controller);
+    controller->init();
+    engine::Engine::addResetHook([] {
+        if (ConfigController* c = holder().get()) c->resetForTests();
+    });
+}
+
+void ConfigController::resetForTests() {
+    if (configDataMap_) configDataMap_->clear();
+}
+
+ConfigController::~ConfigController() = default;
+
+bool ConfigController::init() {
+    configDataMap_ = std::make_shared<ConfigDataMap>();
+    return true;
+}
+
+void ConfigController::loadConfig() {
+    std::string text = ThreadSafeFileUtils::getInstance()->getStringFromFile(CONFIG_DATABASE_FILE);
+    if (text.empty()) return;
+
+    const std::string plain = aes_decrypt(std::move(text));
+    // The parser works in place on a writable, terminated copy; every value
+    // is copied out before the document goes.
+    std::vector<char> buffer(plain.begin(), plain.end());
+    buffer.push_back('\0');
+    rapidxml::xml_document<char> document;
+    document.parse<rapidxml::parse_default>(buffer.data());
+
+    // A document without a root element has no tables.
+    rapidxml::xml_node<char>* root = rootElement(document);
+    if (root == nullptr) return;
+    for (rapidxml::xml_node<char>* table = root->first_node(); table != nullptr; table = table->next_sibling()) {
+        loadConfigData(table);
+    }
+}
+
+void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
+    if (node == nullptr || !configDataMap_) return;
+    // A child of the root without attributes (or text) names no table.
+    const rapidxml::xml_attribute<char>* first = node->first_attribute();
+    if (first == nullptr) return;
+    std::string name = valueOf(first);
+    if (configDataMap_->count(name) != 0) return;
+
+    auto table = std::make_shared<ConfigData>();
+    for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
+        const rapidxml::xml_attribute<char>* attribute = child->first_attribute();
+        if (attribute == nullptr) continue;
+        engine::ValueMap record;
+        for (; attribute != nullptr; attribute = attribute->next_attribute()) {
+            record.emplace(nameOf(attribute), engine::Value(valueOf(attribute)));
+        }
+        auto id = record.find(CONFIG_RECORD_ID);
+        std::string key = id != record.end() ? id->second.asString() : std::string();
+        if (table->count(key) == 0) table->emplace(std::move(key), engine::Value(std::move(record)));
+    }
+    configDataMap_->emplace(std::move(name), std::move(table));
+}
+
+ConfigController::ConfigDataPtr ConfigController::getConfigDataMap(const std::string& name) const {
+    if (!configDataMap_) return nullptr;
+    auto found = configDataMap_->find(name);
+    return found != configDataMap_->end() ? found->second : nullptr;
+}

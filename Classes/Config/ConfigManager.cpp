@@ -1,0 +1,316 @@
+#include "Config/ConfigManager.h"
+
+#include <new>
+#include <utility>
+
+#include "Config/Alliance/AllianceGiftDesc.h"
+#include "Config/Alliance/AllianceNewsDesc.h"
+#include "Config/Alliance/AllianceRankConfig.h"
+#include "Config/ConfigController.h"
+#include "Config/LanguageConfig.h"
+#include "Config/Notification/NotificationDesc.h"
+#include "Config/Quest/QuestDetail.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/ConfigConstants.h"
+#include "Constants/GuardedStep.h"
+#include "Constants/StopWatch.h"
+#include "Constants/ValueMapUtils.h"
+#include "Plugin/AsyncTaskManager.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "base/Log.h"
+#include "core/Engine.h"
+
+namespace {
+
+std::once_flag& onceFlag() {
+    static std::once_flag flag;
+    return flag;
+}
+
+std::unique_ptr<ConfigManager>& holder() {
+    static std::unique_ptr<ConfigManager> instance;
+    return instance;
+}
+
+// The step of a table that a later issue loads; it keeps its place in the list.
+ConfigManager::Step later() {
+    return [] {};
+}
+
+template <typename Map>
+typename Map::mapped_type findRecord(const Map& map, int id) {
+    auto found = map.find(id);
+    return found != map.end() ? found->second : nullptr;
+}
+
+template <typename Map>
+void deleteRecords(Map& map) {
+    for (auto& entry : map) delete entry.second;
+    map.clear();
+}
+
+// The row filed under the id's decimal text in the named table, or null.
+const engine::ValueMap* findRow(const char* tableName, const std::string& key,
+                                ConfigController::ConfigDataPtr& keepAlive) {
+    ConfigController* controller = ConfigController::getInstance();
+    if (controller == nullptr) return nullptr;
+    keepAlive = controller->getConfigDataMap(tableName);
+    if (!keepAlive) return nullptr;
+    auto row = keepAlive->find(key);
+    if (row == keepAlive->end() || row->second.getType() != engine::Value::Type::MAP) return nullptr;
+    return &row->second.asValueMap();
+}
+
+// Lookup of a table read row by row: the cached record, else the row of the id
+// made into a record and cached under the record's own id. A miss caches nothing.
+template <typename Record, typename Fill>
+Record* lazyRecord(std::unordered_map<int, Record*>& records, const char* tableName, int id, Fill fill) {
+    if (Record* cached = findRecord(records, id)) return cached;
+    ConfigController::ConfigDataPtr table;
+    const engine::ValueMap* row = findRow(tableName, engine::Value(id).asString(), table);
+    if (row == nullptr) return nullptr;
+    auto record = std::make_unique<Record>();
+    fill(*record, *row);
+    if (records.emplace(record->getId(), record.get()).second) record.release();
+    return findRecord(records, id);
+}
+
+void fillQuestDetail(QuestDetail& detail, const engine::ValueMap& row) {
+    detail.setId(try_get_int_value(row, "id", 0));
+    detail.setQuestId(try_get_int_value(row, "quest_id", 0));
+    detail.setQuestIndex(try_get_int_value(row, "quest_index", 0));
+    detail.setType(try_get_int_value(row, "type_quest", 0));
+    detail.setPara1(try_get_string_value(row, "para1", ""));
+    detail.setPara2(try_get_string_value(row, "para2", ""));
+    detail.setReward(try_get_int_value(row, "reward", 0));
+}
+
+bool isFavoritePosition(int mailId, int x, int y) {
+    return mailId != 0 && x >= 0 && x <= ConfigManager::kMaxFavoriteX && y >= 0 && y <= ConfigManager::kMaxFavoriteY;
+}
+
+}  // namespace
+
+ConfigManager* ConfigManager::getInstance() {
+    std::call_once(onceFlag(), &ConfigManager::initInstance);
+    return holder().get();
+}
+
+void ConfigManager::initInstance() {
+    // Made before the registry, so it outlives the registry at exit.
+    ConfigController::getInstance();
+    holder();
+    ConfigManager* manager = new (std::nothrow) ConfigManager();
+    if (manager == nullptr) return;
+    holder().reset(manager);
+    manager->init();
+    // After the task manager's own reset hook: its loads have stopped by then.
+    engine::Engine::addResetHook([] {
+        if (ConfigManager* m = holder().get()) m->resetForTests();
+    });
+}
+
+ConfigManager::~ConfigManager() { freeRecords(); }
+
+bool ConfigManager::init() {
+    count_ = 0;
+    total_ = 0;
+    registerSteps();
+    total_ = static_cast<int>(steps_.size());
+
+    hookTableLoad();
+    // Made after the registry, so at exit it stops its threads first.
+    AsyncTaskManager::getInstance();
+    return true;
+}
+
+void ConfigManager::hookTableLoad() {
+    AsyncTaskManager::setConfigLoader([] {
+        if (ConfigManager* manager = ConfigManager::getInstance()) manager->loadConfig();
+    });
+}
+
+void ConfigManager::registerSteps() {
+    steps_.clear();
+    steps_.reserve(34);
+    // 1: the table database; every later table step except 2 and 15 reads it.
+    steps_.emplace_back([] {
+        if (ConfigController* controller = ConfigController::getInstance()) controller->loadConfig();
+    });
+    // 2: the language texts.
+    steps_.emplace_back([] {
+        if (LanguageConfig* language = LanguageConfig::getInstance()) language->loadLanguageConfig();
+    });
+    steps_.emplace_back(later());  // 3 later: BuildingConfig::loadBuildingConfig ("building")
+    steps_.emplace_back(later());  // 4 later: BuildingConfigManager::loadBuildingPositions ("building_position_des")
+    steps_.emplace_back(later());  // 5 later: BuildingConfigManager::loadBuildingShapeDescs ("building_shape_des")
+    steps_.emplace_back(later());  // 6 later: BuildingConfigManager::loadCityAnimationConfigs ("city_animation")
+    steps_.emplace_back(later());  // 7 later: EquipmentConfig::loadEquipmentConfig ("equipment")
+    steps_.emplace_back(later());  // 8 later: GemConfig::loadGemConfig ("gem")
+    steps_.emplace_back(later());  // 9 later: MaterialDesc::loadMaterialDesc ("material")
+    steps_.emplace_back(later());  // 10 later: RateEquipmentConfig::loadRateEquipmentConfig ("rate_equipment")
+    steps_.emplace_back(later());  // 11 later: ItemConfig::loadItemConfig ("item")
+    steps_.emplace_back(later());  // 12 later: ItemDesc::loadItemDesc ("item")
+    steps_.emplace_back(later());  // 13 later: SkillDesc::loadSkillDesc, skill descriptions ("skill_des")
+    steps_.emplace_back(later());  // 14 later: ScienceDesc::loadScienceDesc, research descriptions ("science_des")
+    // 15: the favourite mail attachments of the key-value store.
+    steps_.emplace_back([this] { MailAttachmentFavorites::loadMailAttachmentFavorites(&mailAttachmentFavorites_); });
+    steps_.emplace_back(later());  // 16 later: CityBuffDesc::loadCityBuffDesc ("citybuff_des")
+    steps_.emplace_back(later());  // 17 later: StatusConfig::loadStatusConfig ("status")
+    steps_.emplace_back([this] { MailDesc::loadMailDesc(&mailDescs_); });  // 18
+    steps_.emplace_back(later());  // 19 later: EffectDesc::loadEffectDesc ("effect")
+    steps_.emplace_back([] { NewTutorialConfig::loadNewTutorialConfig(); });     // 20
+    steps_.emplace_back([] { AllianceGiftDesc::loadAllianceGiftDesc(); });       // 21
+    steps_.emplace_back([] { AllianceNewsDesc::loadAllianceNewsDesc(); });       // 22
+    steps_.emplace_back([] { AllianceRankConfig::loadAllianceRankConfig(); });   // 23
+    steps_.emplace_back(later());  // 24 later: VipDesc::loadVipDesc ("vip_des")
+    steps_.emplace_back(later());  // 25 later: DailyQuestQualityDesc::loadDailyQuestQualityDesc ("dailyquestquality_des")
+    steps_.emplace_back(later());  // 26 later: TileDesc::loadTileDesc ("tile")
+    steps_.emplace_back([this] { RankDesc::loadRankDesc(&rankDescs_); });    // 27
+    steps_.emplace_back([this] { SoundDesc::loadSoundDesc(&soundDescs_); });  // 28
+    steps_.emplace_back(later());  // 29 later: WorldConfigManager::loadKingdomWarTitleDescs ("title_des")
+    steps_.emplace_back(later());  // 30 later: SystemNoticeConfigManager::loadSystemNoticeDescs ("notice_des")
+    steps_.emplace_back(later());  // 31 later: WorldConfigManager::loadMarchDescs ("march_des")
+    steps_.emplace_back(later());  // 32 later: WorldConfigManager::loadMonsterDescs ("monster_des")
+    steps_.emplace_back(later());  // 33 later: TMXConfig::loadTMXConfig, world tile-map configuration
+    steps_.emplace_back([] { NotificationDesc::loadNotificationDesc(); });  // 34
+}
+
+void ConfigManager::loadConfig() {
+    // A second load waits for the running one, then finds its tables whole.
+    beginLoad(std::chrono::milliseconds::max());
+    struct End {
+        ConfigManager* manager;
+        ~End() { manager->endLoad(); }
+    } end{this};
+    if (count_.load() < total_.load()) {
+        runSteps();
+    } else {
+        postFinished();
+    }
+}
+
+bool ConfigManager::beginLoad(std::chrono::milliseconds bound) {
+    std::unique_lock<std::mutex> lock(loadMutex_);
+    auto idle = [this] { return !loading_; };
+    if (bound == std::chrono::milliseconds::max()) {
+        loadDone_.wait(lock, idle);
+    } else if (!loadDone_.wait_for(lock, bound, idle)) {
+        return false;
+    }
+    loading_ = true;
+    return true;
+}
+
+void ConfigManager::endLoad() {
+    {
+        std::lock_guard<std::mutex> lock(loadMutex_);
+        loading_ = false;
+    }
+    loadDone_.notify_all();
+}
+
+void ConfigManager::runSteps() {
+    run_guarded(CONFIG_MANAGER_OWNER, [&] {
+        std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+        if (count_.load() > 0) count_ = 0;
+    });
+    StopWatch watch("loadConfig");
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        run_guarded(CONFIG_MANAGER_OWNER, [&] {
+            std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+            if (stepHook_) stepHook_(static_cast<int>(i) + 1);
+            if (steps_[i]) steps_[i]();
+            ++count_;
+        });
+    }
+    postFinished();
+}
+
+void ConfigManager::postFinished() {
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {
+        queue->postUINotification(UI_CONFIG_LOADING_FINISHED, nullptr);
+    }
+}
+
+int ConfigManager::getCount() { return count_.load(); }
+
+int ConfigManager::getTotal() { return total_.load(); }
+
+void ConfigManager::resetAllData() {}
+
+std::shared_ptr<DataConfig> ConfigManager::getDataConfig(const std::string& key) {
+    auto cached = dataConfigs_.find(key);
+    if (cached != dataConfigs_.end()) return cached->second;
+    ConfigController::ConfigDataPtr table;
+    const engine::ValueMap* row = findRow(CONFIG_TABLE_DATA_CONFIG, key, table);
+    if (row == nullptr) return nullptr;
+    auto config = std::make_shared<DataConfig>();
+    config->fromValueMap(*row);
+    return dataConfigs_.emplace(key, std::move(config)).first->second;
+}
+
+QuestDetail* ConfigManager::getQuestDetail(int id) {
+    return lazyRecord(questDetails_, CONFIG_TABLE_QUEST_DETAIL, id, fillQuestDetail);
+}
+
+MailDesc* ConfigManager::getMailDesc(int id) const { return findRecord(mailDescs_, id); }
+
+RankDesc* ConfigManager::getRankDesc(int id) const { return findRecord(rankDescs_, id); }
+
+SoundDesc* ConfigManager::getSoundDesc(int id) const { return findRecord(soundDescs_, id); }
+
+void ConfigManager::addMailAttachmentFavorites(int mailId, int x, int y) {
+    if (!isFavoritePosition(mailId, x, y)) return;
+    MailAttachmentFavorites* record = findRecord(mailAttachmentFavorites_, mailId);
+    std::unique_ptr<MailAttachmentFavorites> made;
+    if (record == nullptr) {
+        made = std::make_unique<MailAttachmentFavorites>();
+        record = made.get();
+    }
+    record->setMailId(mailId);
+    record->addPos(x, y);
+    if (made && mailAttachmentFavorites_.emplace(mailId, made.get()).second) made.release();
+    MailAttachmentFavorites::saveMailAttachmentFavorites(&mailAttachmentFavorites_);
+}
+
+bool ConfigManager::isHaveMailAttachmentFavorites(int mailId, int x, int y) const {
+    if (!isFavoritePosition(mailId, x, y)) return false;
+    const MailAttachmentFavorites* record = findRecord(mailAttachmentFavorites_, mailId);
+    return record != nullptr && record->isHavePos(x, y);
+}
+
+void ConfigManager::resetMailAttachmentFavorites() {
+    MailAttachmentFavorites::clearMailAttachmentFavorites(&mailAttachmentFavorites_);
+    MailAttachmentFavorites::saveMailAttachmentFavorites(&mailAttachmentFavorites_);
+}
+
+void ConfigManager::setStepHook(StepHook hook) {
+    std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+    stepHook_ = std::move(hook);
+}
+
+void ConfigManager::resetForTests() {
+    if (!beginLoad(kResetBound)) {
+        engine::Log::error("ConfigManager error table load still running after %lld ms",
+                           static_cast<long long>(kResetBound.count()));
+        return;
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+        stepHook_ = nullptr;
+        freeRecords();
+        count_ = 0;
+        hookTableLoad();
+    }
+    endLoad();
+}
+
+void ConfigManager::freeRecords() {
+    dataConfigs_.clear();
+    deleteRecords(questDetails_);
+    deleteRecords(mailDescs_);
+    deleteRecords(rankDescs_);
+    deleteRecords(soundDescs_);
+    MailAttachmentFavorites::clearMailAttachmentFavorites(&mailAttachmentFavorites_);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// Registry of the rule tables: an ordered list of loader steps, run once off
+// the GL thread during the loading scene, and the record maps some tables are
+// loaded into, with lookups by id over them.
+//
+// loadConfig runs every step under the recursive step lock, one step per lock
+// hold; a step that throws a standard exception is logged ("ConfigManager
+// logic error %s" / "ConfigManager error %s") and skipped, and the next load
+// starts over from the first step. Every call ends by posting
+// "ui_config_loading_finished" through the UI queue. Only one load runs at a
+// time: a call made while another runs waits for it and then posts its own
+// finish notification, so each notification follows whole tables.
+//
+// Lookups take no lock and are meant for the GL thread once the finish
+// notification has arrived. Records belong to the registry and live until it
+// is destroyed; a lookup miss caches nothing.
+//
+// Tables of later issues have their steps in place, loading nothing yet
+// ("later: ..." in the step list); their record maps and lookups come with
+// them: troop and research configs and descriptions (getArmConfig,
+// getArmDesc, getScienceConfig, getScienceDesc), skill descriptions
+// (getSkillDesc), daily quest qualities (getDailyQuestQualityDesc) and the
+// world tile-map configuration (getTMXConfig).
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Config/DataConfig.h"
+#include "Config/Mail/MailAttachmentFavorites.h"
+#include "Config/Mail/MailDesc.h"
+#include "Config/Rank/RankDesc.h"
+#include "Config/Sound/SoundDesc.h"
+
+class QuestDetail;
+
+class ConfigManager final {
+public:
+    using DataConfigMap = std::unordered_map<std::string, std::shared_ptr<DataConfig>>;
+    using QuestDetailMap = std::unordered_map<int, QuestDetail*>;
+    using Step = std::function<void()>;
+    // Test seam: called inside the step lock before each step with the step's
+    // number (1 for the first); throwing fails that step.
+    using StepHook = std::function<void(int step)>;
+
+    // Highest attachment coordinates of a favourite (a tile of one kingdom).
+    static constexpr int kMaxFavoriteX = 511;
+    static constexpr int kMaxFavoriteY = 1023;
+    // Longest wait of the engine reset for a running load.
+    static constexpr std::chrono::milliseconds kResetBound{3000};
+
+    // The process-wide registry, made once (thread-safe): the table reader
+    // first, then the registry, then the task manager, whose table load it
+    // hooks to "ui_loading_init_started" (so at exit the task manager, made
+    // last, stops its threads before the registry goes).
+    static ConfigManager* getInstance();
+
+    ~ConfigManager();
+    ConfigManager(const ConfigManager&) = delete;
+    ConfigManager& operator=(const ConfigManager&) = delete;
+
+    // Registers the steps (count and total start at 0; total becomes the
+    // number of steps) and hooks the table load to the task manager.
+    bool init();
+
+    // Runs the steps (see above). Any thread.
+    void loadConfig();
+
+    // Steps completed in the current run, and steps registered.
+    virtual int getCount();
+    virtual int getTotal();
+
+    // Nothing: tables and cached records survive the session reset.
+    void resetAllData();
+
+    // Lazily read tables: the row of the id becomes a record on first use.
+    std::shared_ptr<DataConfig> getDataConfig(const std::string& key);
+    QuestDetail* getQuestDetail(int id);
+
+    // Preloaded tables: the record of the id, or null.
+    MailDesc* getMailDesc(int id) const;
+    RankDesc* getRankDesc(int id) const;
+    SoundDesc* getSoundDesc(int id) const;
+
+    // The registry's own maps.
+    const MailDescMap& getMailDescs() const { return mailDescs_; }
+    const RankDescMap& getRankDescs() const { return rankDescs_; }
+    const SoundDescMap& getSoundDescs() const { return soundDescs_; }
+    const MailAttachmentFavoritesMap& getMailAttachmentFavorites() const { return mailAttachmentFavorites_; }
+
+    // Favourite attachment positions: mail id 0 and positions outside
+    // 0..511 x 0..1023 are ignored by the add and answered false by the query.
+    // The add and the reset save all favourites.
+    void addMailAttachmentFavorites(int mailId, int x, int y);
+    bool isHaveMailAttachmentFavorites(int mailId, int x, int y) const;
+    void resetMailAttachmentFavorites();
+
+    // Test seam (see StepHook); an empty hook clears it. Any thread.
+    void setStepHook(StepHook hook);
+
+private:
+    ConfigManager() = default;
+    static void initInstance();
+    void registerSteps();
+    void hookTableLoad();
+    void runSteps();
+    void postFinished();
+    // Engine reset (between tests): waits (bounded) for a running load, then
+    // frees the records, sets count back to 0 and hooks the table load again.
+    void resetForTests();
+    void freeRecords();
+
+    DataConfigMap dataConfigs_;
+    QuestDetailMap questDetails_;
+    MailAttachmentFavoritesMap mailAttachmentFavorites_;
+    MailDescMap mailDescs_;
+    RankDescMap rankDescs_;
+    SoundDescMap soundDescs_;
+
+    std::atomic<int> count_{0};
+    std::atomic<int> total_{0};
+    std::recursive_mutex stepMutex_;
+    // Taken for a whole load, so that two loads never overlap.
+    bool beginLoad(std::chrono::milliseconds bound);
+    void endLoad();
+    std::mutex loadMutex_;
+    std::condition_variable loadDone_;
+    bool loading_ = false;
+    std::vector<Step> steps_;
+    StepHook stepHook_;
+};

@@ -1,0 +1,61 @@
+#include "Config/Mail/MailDesc.h"
+
+#include "Config/ConfigController.h"
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
+
+int MailDesc::getId() const { return _id; }
+void MailDesc::setId(int id) { _id = id; }
+int MailDesc::getTab() const { return _tab; }
+void MailDesc::setTab(int tab) { _tab = tab; }
+int MailDesc::getType() const { return _type; }
+void MailDesc::setType(int type) { _type = type; }
+std::string MailDesc::getTitle() const { return _title; }
+void MailDesc::setTitle(std::string title) { _title = std::move(title); }
+std::string MailDesc::getSender() const { return _sender; }
+void MailDesc::setSender(std::string sender) { _sender = std::move(sender); }
+std::string MailDesc::getContent() const { return _content; }
+void MailDesc::setContent(std::string content) { _content = std::move(content); }
+std::string MailDesc::getReward() const { return _reward; }
+void MailDesc::setReward(std::string reward) { _reward = std::move(reward); }
+
+void MailDesc::fromValueMap(const engine::ValueMap& row) {
+    setId(try_get_int_value(row, "id", 0));
+    setTab(try_get_int_value(row, "tab", 0));
+    setType(try_get_int_value(row, "type", 0));
+    setTitle(try_get_string_value(row, "title", ""));
+    setSender(try_get_string_value(row, "sender", ""));
+    setContent(try_get_string_value(row, "content", ""));
+    setReward(try_get_string_value(row, "reward", ""));
+}
+
+void MailDesc::loadMailDesc(MailDescMap* map) {
+    const ConfigController::ConfigDataPtr table = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
+    if (table) loadMailDescFromTable(map, *table);
+}
+
+void MailDesc::loadMailDescFromTable(MailDescMap* map, const ConfigController::ConfigData& table) {
+    if (map == nullptr) return;
+    for (const auto& entry : table) {
+        if (entry.second.getType() != engine::Value::Type::MAP) {
+            engine::Log::error("MailDesc skipped record %s: not a record", entry.first.c_str());
+            continue;
+        }
+        const engine::ValueMap& row = entry.second.asValueMap();
+        // A template without its id, tab or type cannot be shown; only that one is lost.
+        const char* missing = nullptr;
+        for (const char* key : {"id", "tab", "type"}) {
+            if (!valuemap_contains_key(row, key)) {
+                missing = key;
+                break;
+            }
+        }
+        if (missing != nullptr) {
+            engine::Log::error("MailDesc skipped record %s: no \"%s\"", entry.first.c_str(), missing);
+            continue;
+        }
+        auto* desc = new MailDesc();
+        desc->fromValueMap(row);
+        if (!map->emplace(desc->getId(), desc).second) delete desc;
+    }
+}

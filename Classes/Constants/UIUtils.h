@@ -1,0 +1,31 @@
+#pragma once
+// Language texts with their placeholders filled in, the thousand-separator
+// number text and the material name, icon and colour with their fall-backs.
+// Read the text store and the material table; callable after the table load.
+
+#include <string>
+
+#include "base/Value.h"
+
+// 1234 gives "1,234"; a negative number keeps its leading "-".
+std::string toThousandSeparatorString(int value);
+// The language text of the key with the first "{0}" and "{1}" (and "{2}")
+// replaced; an absent placeholder is skipped.
+std::string ui_get_string_with_arg_2(const std::string& key, const std::string& arg0, const std::string& arg1);
+std::string ui_get_string_with_arg_3(const std::string& key, const std::string& arg0, const std::string& arg1,
+                                     const std::string& arg2);
+
+// "901401", "icon_material_0000" and 0 when the material table lacks the id.
+std::string getMaterialName(int materialId);
+std::string getMaterialIcon(int materialId);
+int getMaterialColor(int materialId);
+
+namespace game {
+namespace ui {
+
+std::string getText(const std::string& key);
+// The text of the key with the first "{i}" replaced by the i-th value's text.
+std::string getText(const std::string& key, const engine::ValueVector& args);
+
+}  // namespace ui
+}  // namespace game

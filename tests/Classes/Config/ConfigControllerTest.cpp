@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "Config/ConfigController.h"
+#include "LogCapture.h"
+#include "TableDatabaseFile.h"
+#include "core/Engine.h"
+
+namespace {
+
+ConfigController* controller() { return ConfigController::getInstance(); }
+
+// The text value of a column of a record, "<none>" when the table, record or
+// column is missing.
+std::string cell(const std::string& table, const std::string& id, const std::string& column) {
+    auto rows = controller()->getConfigDataMap(table);
+    if (!rows) return "<none>";
+    auto row = rows->find(id);
+    if (row == rows->end()) return "<none>";
+    const engine::ValueMap& record = row->second.asValueMap();
+    auto value = record.find(column);
+    return value == record.end() ? "<none>" : value->second.asString();
+}
+
+std::size_t rowCount(const std::string& table) {
+    auto rows = controller()->getConfigDataMap(table);
+    return rows ? rows->size() : 0;
+}
+
+class ConfigControllerTest : public ::testing::Test {
+protected:
+    TableDatabaseFile database;
+};
+
+TEST_F(ConfigControllerTest, DuplicatesKeepTheFirstTableRecordAndAttribute) {
+    ASSERT_TRUE(database.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!-- tables -->
+<database>
+  <table name="arms">
+    <record id="1" upkeep="3" upkeep="9"/>
+    <record id="1" upkeep="7"/>
+    <record upkeep="11"/>
+    <record upkeep="12"/>
+  </table>
+  <table name="arms"><record id="1" upkeep="100"/><record id="2" upkeep="200"/></table>
+  <sheet title="sound_des" name="ignored"><row id="5" key="click"/></sheet>
+</database>)"));
+    controller()->loadConfig();
+
+    EXPECT_EQ(cell("arms", "1", "upkeep"), "3");
+    EXPECT_EQ(cell("arms", "", "upkeep"), "11");  // filed under the empty id
+    EXPECT_EQ(rowCount("arms"), 2u);              // the second "arms" is not merged
+    EXPECT_EQ(cell("arms", "2", "upkeep"), "<none>");
+    // Named by the first attribute, whatever it is called.
+    EXPECT_EQ(cell("sound_des", "5", "key"), "click");
+    EXPECT_EQ(controller()->getConfigDataMap("ignored"), nullptr);
+    EXPECT_EQ(cell("arms", "1", "id"), "1");  // the id stays a column of the record
+}
+
+TEST_F(ConfigControllerTest, RecordsWithoutAttributesAndTextAreSkipped) {
+    ASSERT_TRUE(database.write(R"(<db>
+  <t name="mail">
+    <r id="1" title="a &amp; b &lt;&#65;&#x42;&gt; &quot;q&quot; &apos;s&apos;"/>
+    <r/>
+    some text <![CDATA[more]]>
+    <r id="2" title="second"><inner id="9"/></r>
+  </t>
+</db>)"));
+    controller()->loadConfig();
+
+    EXPECT_EQ(rowCount("mail"), 2u);
+    EXPECT_EQ(cell("mail", "1", "title"), "a & b <AB> \"q\" 's'");
+    EXPECT_EQ(cell("mail", "2", "title"), "second");
+}
+
+TEST_F(ConfigControllerTest, OddRootChildrenAndRootlessDocumentsLoadNothingOfThem) {
+    struct Case {
+        const char* xml;
+        std::size_t soundRows;
+    };
+    const Case cases[] = {
+        {"<db>text<nameless><r id=\"1\"/></nameless><t name=\"sound_des\"><r id=\"1\"/></t></db>", 1},
+        {"<?xml version=\"1.0\"?><!-- nothing else -->", 0},
+        {"", 0},
+        {"<db/>", 0},
+        {"<db><t name=\"sound_des\"/></db>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        engine::Engine::reset();
+        TableDatabaseFile file;
+        ASSERT_TRUE(file.write(c.xml));
+        EXPECT_NO_THROW(controller()->loadConfig());
+        EXPECT_EQ(rowCount("sound_des"), c.soundRows);
+    }
+    // An empty table still exists.
+    EXPECT_NE(controller()->getConfigDataMap("sound_des"), nullptr);
+}
+
+TEST_F(ConfigControllerTest, EmptyOrMissingFileGivesNoTablesSilently) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "empty file" : "missing file");
+        if (present) {
+            ASSERT_TRUE(database.writeRaw(""));
+        }
+        LogCapture log;
+        EXPECT_NO_THROW(controller()->loadConfig());
+        EXPECT_EQ(controller()->getConfigDataMap("mail"), nullptr);
+        EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);
+        EXPECT_EQ(log.errorCount(), 0u);
+    }
+}
+
+TEST_F(ConfigControllerTest, DamagedFilesThrowAndAddNoTable) {
+    const std::string tableFirst = "<db><t name=\"mail\"><r id=\"1\"/></t><t name=\"x\"><r id=\"1\"></t></db>";
+    const std::string cases[] = {
+        "not base64 at all!",
+        aes_encrypt("<db><t name=\"mail\"/></db>").substr(0, 12),  // not whole blocks
+        aes_encrypt(tableFirst),                                   // malformed after a good table
+        aes_encrypt("<db><t name=\"mail\"><r id=\"1></t></db>"),   // unterminated attribute
+        aes_encrypt("plain text, no element"),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        ASSERT_TRUE(database.writeRaw(content));
+        EXPECT_THROW(controller()->loadConfig(), std::exception);
+        EXPECT_EQ(controller()->getConfigDataMap("mail"), nullptr);
+    }
+}
+
+TEST_F(ConfigControllerTest, SecondLoadAddsOnlyNewTablesAndTablesAreShared) {
+    ASSERT_TRUE(database.write("<db><t name=\"mail\"><r id=\"1\" tab=\"1\"/></t></db>"));
+    controller()->loadConfig();
+    auto first = controller()->getConfigDataMap("mail");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(controller()->getConfigDataMap("mail"), first);
+
+    ASSERT_TRUE(database.write(
+        "<db><t name=\"mail\"><r id=\"1\" tab=\"2\"/><r id=\"3\"/></t><t name=\"gcm_push\"><r id=\"4\"/></t></db>"));
+    controller()->loadConfig();
+    EXPECT_EQ(controller()->getConfigDataMap("mail"), first);
+    EXPECT_EQ(cell("mail", "1", "tab"), "1");
+    EXPECT_EQ(rowCount("mail"), 1u);
+    EXPECT_EQ(rowCount("gcm_push"), 1u);
+}
+
+TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
+    EXPECT_NO_FATAL_FAILURE(controller()->loadConfigData(nullptr));
+    EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Config/ConfigController.h"
+#include "Config/ConfigManager.h"
+#include "Config/Quest/QuestDetail.h"
+#include "Constants/ConfigConstants.h"
+#include "LogCapture.h"
+#include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "TableDatabaseFile.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSteps = 34;
+
+const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="mail">
+    <row id="1" tab="2" type="3" title="M1"/>
+    <row id="2" type="3" title="no tab"/>
+    <row id="4" tab="1" type="1" title="M4"/>
+  </table>
+  <table name="sound_des"><row id="7" key="click" res="button" priority="2" duration="300"/></table>
+  <table name="leaderboard_des"><row id="3" tab="1" type="5" value_type="0" name="L3" order="1"/></table>
+  <table name="quest_detail">
+    <row id="10" quest_id="100" quest_index="2" type_quest="4" para1="a|b" para2="c" reward="55"/>
+    <row id="-5" quest_id="1"/>
+  </table>
+  <table name="data_config"><row id="march_speed" k1="1.5" k2="4" k1_tips="fast"/></table>
+</database>)";
+
+std::vector<int> allSteps(int runs = 1) {
+    std::vector<int> steps;
+    for (int r = 0; r < runs; ++r) {
+        for (int i = 1; i <= kSteps; ++i) steps.push_back(i);
+    }
+    return steps;
+}
+
+template <typename Pred>
+bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// GL-thread observer of the end of the load; notes the registry's count at
+// each delivery.
+class FinishWatcher {
+public:
+    FinishWatcher() {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this](void*) {
+                counts.push_back(ConfigManager::getInstance()->getCount());
+                ++deliveries;
+            },
+            UI_CONFIG_LOADING_FINISHED);
+    }
+    ~FinishWatcher() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+    // Drains the UI queue as the GL thread does until `n` deliveries arrived.
+    bool drainUntil(std::size_t n, std::chrono::milliseconds bound = 10s) {
+        return waitFor(
+            [&] {
+                MTNotificationQueue::getInstance()->doPostUINotifications();
+                return counts.size() >= n;
+            },
+            bound);
+    }
+    std::vector<int> counts;
+    std::atomic<int> deliveries{0};
+};
+
+// Finish notifications posted so far, delivered or still queued.
+int finishesPosted(const FinishWatcher& watcher) {
+    return watcher.deliveries.load() + static_cast<int>(MTNotificationQueue::getInstance()->uiQueueSize());
+}
+
+// Step numbers seen by the step hook, from any thread.
+class StepLog {
+public:
+    void add(int step) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        steps_.push_back(step);
+    }
+    std::vector<int> steps() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return steps_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<int> steps_;
+};
+
+class ConfigManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        manager = ConfigManager::getInstance();
+        ASSERT_NE(manager, nullptr);
+    }
+    void hookSteps(std::function<void(int)> extra = nullptr) {
+        manager->setStepHook([this, extra](int step) {
+            log.add(step);
+            if (extra) extra(step);
+        });
+    }
+
+    ConfigManager* manager = nullptr;
+    TableDatabaseFile database;
+    StepLog log;
+};
+
+TEST_F(ConfigManagerTest, FullLoadFillsTheTablesAndPostsTheFinish) {
+    ASSERT_TRUE(database.write(kDatabase));
+    FinishWatcher watcher;
+    LogCapture logs;
+    manager->loadConfig();
+
+    EXPECT_EQ(manager->getTotal(), kSteps);
+    EXPECT_EQ(manager->getCount(), kSteps);
+    ASSERT_TRUE(watcher.drainUntil(1));
+    EXPECT_EQ(watcher.counts, std::vector<int>{kSteps});
+    EXPECT_TRUE(logs.contains("loadConfig: "));
+
+    // The mail row without "tab" is skipped with a line; its table loads.
+    ASSERT_NE(manager->getMailDesc(1), nullptr);
+    EXPECT_EQ(manager->getMailDesc(1)->getTitle(), "M1");
+    EXPECT_NE(manager->getMailDesc(4), nullptr);
+    EXPECT_EQ(manager->getMailDesc(2), nullptr);
+    EXPECT_TRUE(logs.contains("MailDesc"));
+    EXPECT_EQ(manager->getMailDescs().size(), 2u);
+
+    ASSERT_NE(manager->getSoundDesc(7), nullptr);
+    EXPECT_EQ(manager->getSoundDesc(7)->getKey(), "click");
+    EXPECT_EQ(manager->getSoundDesc(8), nullptr);
+    ASSERT_NE(manager->getRankDesc(3), nullptr);
+    EXPECT_EQ(manager->getRankDesc(4), nullptr);
+    EXPECT_EQ(&manager->getSoundDescs(), &manager->getSoundDescs());
+
+    // The session reset keeps every table.
+    manager->resetAllData();
+    EXPECT_NE(manager->getMailDesc(1), nullptr);
+    EXPECT_NE(manager->getSoundDesc(7), nullptr);
+}
+
+TEST_F(ConfigManagerTest, LoadAfterACompleteRunOnlyPostsTheFinish) {
+    ASSERT_TRUE(database.write(kDatabase));
+    manager->loadConfig();
+    MailDesc* mail = manager->getMailDesc(1);
+    hookSteps();
+    FinishWatcher watcher;
+
+    manager->loadConfig();
+    EXPECT_TRUE(log.steps().empty());
+    EXPECT_EQ(manager->getCount(), kSteps);
+    ASSERT_TRUE(watcher.drainUntil(2));
+    EXPECT_EQ(manager->getMailDesc(1), mail);
+}
+
+TEST_F(ConfigManagerTest, WithoutADatabaseEveryStepCompletesAndTablesAreEmpty) {
+    FinishWatcher watcher;
+    manager->loadConfig();
+    EXPECT_EQ(manager->getCount(), kSteps);
+    ASSERT_TRUE(watcher.drainUntil(1));
+    EXPECT_TRUE(manager->getMailDescs().empty());
+    EXPECT_TRUE(manager->getSoundDescs().empty());
+    EXPECT_EQ(manager->getDataConfig("march_speed"), nullptr);
+    EXPECT_EQ(manager->getQuestDetail(10), nullptr);
+}
+
+TEST_F(ConfigManagerTest, DamagedDatabaseIsLoggedAndTheLoadStillFinishes) {
+    const std::string cases[] = {
+        "this is not a cipher text",
+        aes_encrypt("<db><t name=\"mail\"><row id=\"1\" tab=\"1\" type=\"1\"></t></db>"),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        engine::Engine::reset();
+        manager = ConfigManager::getInstance();
+        TableDatabaseFile file;
+        ASSERT_TRUE(file.writeRaw(content));
+        FinishWatcher watcher;
+        LogCapture logs;
+        manager->loadConfig();
+
+        EXPECT_TRUE(logs.contains("ConfigManager error "));
+        EXPECT_EQ(manager->getCount(), kSteps - 1);
+        ASSERT_TRUE(watcher.drainUntil(1));
+        EXPECT_TRUE(manager->getMailDescs().empty());
+
+        // Mended, the next load runs every step again and gets the tables.
+        ASSERT_TRUE(file.write(kDatabase));
+        StepLog steps;
+        manager->setStepHook([&](int step) { steps.add(step); });
+        manager->loadConfig();
+        EXPECT_EQ(steps.steps(), allSteps());
+        EXPECT_EQ(manager->getCount(), kSteps);
+        EXPECT_NE(manager->getMailDesc(1), nullptr);
+        ASSERT_TRUE(watcher.drainUntil(2));
+    }
+}
+
+TEST_F(ConfigManagerTest, ThrowingStepIsSkippedAndTheNextLoadStartsOver) {
+    struct Case {
+        std::function<void()> raise;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[] { throw std::logic_error("boom"); }, "ConfigManager logic error boom"},
+        {[] { throw std::runtime_error("boom"); }, "ConfigManager error boom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::Engine::reset();
+        manager = ConfigManager::getInstance();
+        TableDatabaseFile file;
+        ASSERT_TRUE(file.write(kDatabase));
+        FinishWatcher watcher;
+        LogCapture logs;
+        StepLog steps;
+        bool failed = false;
+        manager->setStepHook([&](int step) {
+            steps.add(step);
+            if (step == 20 && !failed) {
+                failed = true;
+                c.raise();
+            }
+        });
+        manager->loadConfig();
+
+        EXPECT_TRUE(logs.contains(c.line));
+        EXPECT_EQ(manager->getCount(), kSteps - 1);
+        EXPECT_EQ(steps.steps(), allSteps());              // the run went on after the failure
+        EXPECT_NE(manager->getSoundDesc(7), nullptr);      // step 28
+        ASSERT_TRUE(watcher.drainUntil(1));
+
+        int countAtFirstStep = -1;
+        StepLog again;
+        manager->setStepHook([&](int step) {
+            if (step == 1) countAtFirstStep = manager->getCount();
+            again.add(step);
+        });
+        manager->loadConfig();
+        EXPECT_EQ(again.steps(), allSteps());
+        EXPECT_EQ(countAtFirstStep, 0);
+        EXPECT_EQ(manager->getCount(), kSteps);
+        ASSERT_TRUE(watcher.drainUntil(2));
+        EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps - 1, kSteps}));
+    }
+}
+
+// Two loads started together: the second waits for the first, so the steps
+// never interleave and each finish follows whole tables.
+TEST_F(ConfigManagerTest, TwoLoadsAtOnceNeverOverlap) {
+    for (bool firstFails : {false, true}) {
+        SCOPED_TRACE(firstFails ? "first load has a failing step" : "first load completes");
+        engine::Engine::reset();
+        manager = ConfigManager::getInstance();
+        TableDatabaseFile file;
+        ASSERT_TRUE(file.write(kDatabase));
+        FinishWatcher watcher;
+
+        std::atomic<bool> secondStarted{false};
+        std::atomic<int> inHook{0};
+        std::atomic<int> overlap{0};
+        std::atomic<int> stepFives{0};
+        std::atomic<int> stepOnes{0};
+        std::atomic<int> postedBeforeSecondRun{-1};
+        StepLog steps;
+        manager->setStepHook([&](int step) {
+            if (++inHook > 1) ++overlap;
+            steps.add(step);
+            if (step == 1 && stepOnes++ == 1) postedBeforeSecondRun = finishesPosted(watcher);
+            const bool first = step == 5 && stepFives++ == 0;
+            --inHook;
+            if (first) {
+                // The second load is under way while the first still has steps to run.
+                waitFor([&] { return secondStarted.load(); });
+                if (firstFails) throw std::runtime_error("held");
+            }
+        });
+        std::thread one([&] { manager->loadConfig(); });
+        ASSERT_TRUE(waitFor([&] { return stepFives.load() == 1; }));
+        std::thread two([&] {
+            secondStarted = true;
+            manager->loadConfig();
+        });
+        // The test thread is the GL thread: it drains while the loads run.
+        EXPECT_TRUE(watcher.drainUntil(2));
+        one.join();
+        two.join();
+
+        EXPECT_EQ(overlap.load(), 0);
+        EXPECT_EQ(steps.steps(), allSteps(firstFails ? 2 : 1));
+        EXPECT_EQ(manager->getCount(), kSteps);
+        ASSERT_EQ(watcher.counts.size(), 2u);
+        EXPECT_EQ(watcher.counts.back(), kSteps);
+        // A rerun starts only after the first load's finish is on its way.
+        if (firstFails) {
+            EXPECT_EQ(postedBeforeSecondRun.load(), 1);
+        } else {
+            EXPECT_EQ(watcher.counts.front(), kSteps);
+        }
+    }
+}
+
+// "ui_loading_init_started" through the worker queue runs the load on the task
+// manager's timer thread; the finish comes back on the GL drain.
+TEST_F(ConfigManagerTest, LoadingInitStartedRunsTheLoadThroughTheTaskManager) {
+    ASSERT_TRUE(database.write(kDatabase));
+    // Made on the GL thread at launch, as the application does: its first use
+    // by the language step must not register GL observers from the worker.
+    VUVIVO::getInstance();
+    AsyncTaskManager* tasks = AsyncTaskManager::getInstance();
+    ASSERT_NE(tasks, nullptr);
+    tasks->init();
+    hookSteps();
+    FinishWatcher watcher;
+
+    MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
+    ASSERT_TRUE(watcher.drainUntil(1));
+    EXPECT_EQ(watcher.counts, std::vector<int>{kSteps});
+    EXPECT_NE(manager->getMailDesc(1), nullptr);
+
+    // Two more in a row: no step runs again, and each is answered.
+    MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
+    MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
+    ASSERT_TRUE(watcher.drainUntil(3));
+    EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps, kSteps, kSteps}));
+    EXPECT_EQ(log.steps(), allSteps());
+    EXPECT_TRUE(tasks->shutdown());
+}
+
+// The process ends while a load triggered through the task manager runs: the
+// task manager, made after the registry, stops first and the exit is clean.
+TEST(ConfigManagerExitTest, ExitDuringALoadIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TableDatabaseFile file;
+            if (!file.write(kDatabase)) std::exit(4);
+            ConfigManager* manager = ConfigManager::getInstance();
+            std::atomic<bool> loading{false};
+            manager->setStepHook([&](int step) {
+                loading = true;
+                if (step == 3) std::this_thread::sleep_for(20ms);  // a slow table, not a wait
+            });
+            MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
+            if (!waitFor([&] { return loading.load(); })) std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ConfigManagerTest, LazyQuestDetailsBecomeRecordsOnFirstUse) {
+    ASSERT_TRUE(database.write(kDatabase));
+    manager->loadConfig();
+
+    QuestDetail* detail = manager->getQuestDetail(10);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getId(), 10);
+    EXPECT_EQ(detail->getQuestId(), 100);
+    EXPECT_EQ(detail->getQuestIndex(), 2);
+    EXPECT_EQ(detail->getType(), 4);
+    EXPECT_EQ(detail->getPara1(), "a|b");
+    EXPECT_EQ(detail->getPara2(), "c");
+    EXPECT_EQ(detail->getReward(), 55);
+    EXPECT_EQ(manager->getQuestDetail(10), detail);
+
+    QuestDetail* negative = manager->getQuestDetail(-5);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(negative->getQuestId(), 1);
+    EXPECT_EQ(negative->getPara1(), "");
+    EXPECT_EQ(negative->getReward(), 0);
+
+    // A miss caches nothing: a row that appears later is found.
+    EXPECT_EQ(manager->getQuestDetail(11), nullptr);
+    auto table = ConfigController::getInstance()->getConfigDataMap(CONFIG_TABLE_QUEST_DETAIL);
+    ASSERT_NE(table, nullptr);
+    (*table)["11"] = engine::ValueMap{{"id", engine::Value("11")}, {"quest_id", engine::Value("7")}};
+    ASSERT_NE(manager->getQuestDetail(11), nullptr);
+    EXPECT_EQ(manager->getQuestDetail(11)->getQuestId(), 7);
+}
+
+TEST_F(ConfigManagerTest, DataConfigsAreCachedByKey) {
+    ASSERT_TRUE(database.write(kDatabase));
+    manager->loadConfig();
+
+    std::shared_ptr<DataConfig> config = manager->getDataConfig("march_speed");
+    ASSERT_NE(config, nullptr);
+    EXPECT_DOUBLE_EQ(config->getValue(0), 1.5);
+    EXPECT_EQ(config->getTip(0), "fast");
+    EXPECT_EQ(manager->getDataConfig("march_speed"), config);
+
+    EXPECT_EQ(manager->getDataConfig("absent"), nullptr);
+    auto table = ConfigController::getInstance()->getConfigDataMap(CONFIG_TABLE_DATA_CONFIG);
+    ASSERT_NE(table, nullptr);
+    (*table)["absent"] = engine::ValueMap{{"id", engine::Value("absent")}, {"k1", engine::Value("2")}};
+    ASSERT_NE(manager->getDataConfig("absent"), nullptr);
+    EXPECT_DOUBLE_EQ(manager->getDataConfig("absent")->getValue(0), 2.0);
+}
+
+TEST_F(ConfigManagerTest, FavoriteAttachmentsCheckTheirRangeAndSave) {
+    manager->loadConfig();
+    engine::UserStore& store = engine::UserStore::getInstance();
+    const std::string key = MailAttachmentFavorites::STORE_KEY;
+
+    manager->addMailAttachmentFavorites(5, 511, 1023);
+    EXPECT_TRUE(manager->isHaveMailAttachmentFavorites(5, 511, 1023));
+    const std::string saved = store.getStringForKey(key);
+    EXPECT_EQ(saved, R"({"favorites":[{"mailId":5,"v":[{"x":511,"y":1023}]}]})");
+
+    struct Ignored {
+        int mail, x, y;
+    };
+    for (const Ignored& c : {Ignored{5, 512, 0}, Ignored{0, 1, 1}, Ignored{5, -1, 0}, Ignored{5, 0, 1024},
+                             Ignored{5, 0, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.mail << " " << c.x << " " << c.y);
+        store.setStringForKey(key, "unchanged");
+        manager->addMailAttachmentFavorites(c.mail, c.x, c.y);
+        EXPECT_EQ(store.getStringForKey(key), "unchanged");
+        EXPECT_FALSE(manager->isHaveMailAttachmentFavorites(c.mail, c.x, c.y));
+    }
+
+    // The same position twice: one entry, saved again.
+    store.setStringForKey(key, "unchanged");
+    manager->addMailAttachmentFavorites(5, 511, 1023);
+    EXPECT_EQ(store.getStringForKey(key), saved);
+    EXPECT_EQ(manager->getMailAttachmentFavorites().size(), 1u);
+
+    EXPECT_FALSE(manager->isHaveMailAttachmentFavorites(6, 1, 1));
+    EXPECT_FALSE(manager->isHaveMailAttachmentFavorites(5, 1, 1));
+
+    manager->resetMailAttachmentFavorites();
+    EXPECT_TRUE(manager->getMailAttachmentFavorites().empty());
+    EXPECT_FALSE(manager->isHaveMailAttachmentFavorites(5, 511, 1023));
+    EXPECT_EQ(store.getStringForKey(key), R"({"favorites":[]})");
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "Config/Rank/RankDesc.h"
+#include "../TableRows.h"
+
+TEST(RankDescTest, TabListIsSortedByOrderAndMissingTabIsZero) {
+    RankDescMap ranks;
+    RankDesc::loadRankDescFromTable(&ranks, tableOfRows({{{"id", "1"}, {"tab", "1"}, {"order", "3"}, {"type", "11"}},
+                                                          {{"id", "2"}, {"tab", "1"}, {"order", "1"}, {"type", "12"}},
+                                                          {{"id", "3"}, {"order", "2"}, {"type", "13"}}}));
+    const auto tab1 = RankDesc::getRankDescsOfTab(ranks, 1);
+    ASSERT_EQ(tab1.size(), 2u);
+    EXPECT_EQ(tab1[0]->getId(), 2);
+    EXPECT_EQ(tab1[1]->getId(), 1);
+    const auto tab0 = RankDesc::getRankDescsOfTab(ranks, 0);
+    ASSERT_EQ(tab0.size(), 1u);
+    EXPECT_EQ(tab0[0]->getId(), 3);
+    EXPECT_EQ(RankDesc::getRankDescByType(ranks, 12)->getId(), 2);
+    EXPECT_EQ(RankDesc::getRankDescByType(ranks, 14), nullptr);
+    for (auto& entry : ranks) delete entry.second;
+}
+
+TEST(RankDescTest, ValuesAreFormattedByValueType) {
+    const struct {
+        int valueType;
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, 1234567, "1,234,567"}, {1, 2.5, "2.50"}, {2, 3725, "01:02:05"},
+        {7, 5, ""},                {0, 1e300, "0"},  {2, -5, "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        RankDesc desc;
+        desc.fromValueMap({{"value_type", c.valueType}});
+        EXPECT_EQ(desc.formatValue(c.value), c.text) << c.valueType << " " << c.value;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Writes a table database for a test: the XML text, enciphered as the shipped
+// file is, under "config/Database.yy" of the writable folder, which is put on
+// the search path. The engine reset of every test drops both again.
+
+#include <string>
+
+#include "Plugin/Security/AESUtil.h"
+#include "platform/FileUtils.h"
+
+class TableDatabaseFile {
+public:
+    TableDatabaseFile() {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        folder_ = files.getWritablePath();
+        files.createDirectory(folder_ + "config");
+        files.addSearchPath(folder_, true);
+    }
+
+    // The XML of the database, enciphered.
+    bool write(const std::string& xml) const { return writeRaw(aes_encrypt(xml)); }
+    // The file content as it stands (for damaged files).
+    bool writeRaw(const std::string& content) const {
+        return engine::FileUtils::getInstance().writeStringToFile(content, path());
+    }
+    void remove() const { engine::FileUtils::getInstance().removeFile(path()); }
+    std::string path() const { return folder_ + "config/Database.yy"; }
+
+private:
+    std::string folder_;
+};
