@@ -1,6 +1,7 @@
 #include "Config/Alliance/AllianceGiftDesc.h"
 
 #include "Config/MapUtils.h"
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -29,24 +30,13 @@ void AllianceGiftDesc::fromValueMap(const engine::ValueMap& row) {
     setExp(try_get_int_value(row, "exp", 0));
 }
 
-void AllianceGiftDesc::loadAllianceGiftDesc() {
-    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
-    if (data) loadAllianceGiftDescFromTable(*data);
-}
+void AllianceGiftDesc::loadAllianceGiftDesc() { game::config::loadRecords<AllianceGiftDesc>(table(), TABLE_NAME); }
 
 void AllianceGiftDesc::loadAllianceGiftDescFromTable(const ConfigController::ConfigData& data) {
-    for (const auto& entry : data) {
-        auto desc = std::make_shared<AllianceGiftDesc>();
-        desc->fromValueMap(entry.second.asValueMap());
-        table().emplace(desc->getId(), desc);
-    }
+    game::config::loadRecordsFromTable<AllianceGiftDesc>(table(), data);
 }
 
-void AllianceGiftDesc::addAllianceGiftDesc(const engine::ValueMap& row) {
-    auto desc = std::make_shared<AllianceGiftDesc>();
-    desc->fromValueMap(row);
-    table()[desc->getId()] = desc;
-}
+void AllianceGiftDesc::addAllianceGiftDesc(const engine::ValueMap& row) { game::config::addRecord<AllianceGiftDesc>(table(), row); }
 
 const AllianceGiftDescMap& AllianceGiftDesc::getAllianceGiftDescs() { return table(); }
 

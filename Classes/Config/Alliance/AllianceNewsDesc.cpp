@@ -2,6 +2,7 @@
 
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/MapUtils.h"
+#include "Config/RecordTable.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/UIUtils.h"
 #include "Constants/ValueMapUtils.h"
@@ -69,24 +70,13 @@ std::string AllianceNewsDesc::getIcon(const std::shared_ptr<AllianceNewsData>& n
     return getIcon();
 }
 
-void AllianceNewsDesc::loadAllianceNewsDesc() {
-    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
-    if (data) loadAllianceNewsDescFromTable(*data);
-}
+void AllianceNewsDesc::loadAllianceNewsDesc() { game::config::loadRecords<AllianceNewsDesc>(table(), TABLE_NAME); }
 
 void AllianceNewsDesc::loadAllianceNewsDescFromTable(const ConfigController::ConfigData& data) {
-    for (const auto& entry : data) {
-        auto desc = std::make_shared<AllianceNewsDesc>();
-        desc->fromValueMap(entry.second.asValueMap());
-        table().emplace(desc->getId(), desc);
-    }
+    game::config::loadRecordsFromTable<AllianceNewsDesc>(table(), data);
 }
 
-void AllianceNewsDesc::addAllianceNewsDesc(const engine::ValueMap& row) {
-    auto desc = std::make_shared<AllianceNewsDesc>();
-    desc->fromValueMap(row);
-    table()[desc->getId()] = desc;
-}
+void AllianceNewsDesc::addAllianceNewsDesc(const engine::ValueMap& row) { game::config::addRecord<AllianceNewsDesc>(table(), row); }
 
 const AllianceNewsDescMap& AllianceNewsDesc::getAllianceNewsDescs() { return table(); }
 

@@ -1,6 +1,7 @@
 #include "Config/Alliance/AllianceRankConfig.h"
 
 #include "Config/MapUtils.h"
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -45,17 +46,10 @@ void AllianceRankConfig::fromValueMap(const engine::ValueMap& row) {
     }
 }
 
-void AllianceRankConfig::loadAllianceRankConfig() {
-    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
-    if (data) loadAllianceRankConfigFromTable(*data);
-}
+void AllianceRankConfig::loadAllianceRankConfig() { game::config::loadRecords<AllianceRankConfig>(table(), TABLE_NAME); }
 
 void AllianceRankConfig::loadAllianceRankConfigFromTable(const ConfigController::ConfigData& data) {
-    for (const auto& entry : data) {
-        auto config = std::make_shared<AllianceRankConfig>();
-        config->fromValueMap(entry.second.asValueMap());
-        table().emplace(config->getId(), config);
-    }
+    game::config::loadRecordsFromTable<AllianceRankConfig>(table(), data);
 }
 
 const AllianceRankConfigMap& AllianceRankConfig::getAllianceRankConfigs() { return table(); }

@@ -1,6 +1,7 @@
 #include "Config/Notification/NotificationDesc.h"
 
 #include "Config/MapUtils.h"
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -58,24 +59,13 @@ void NotificationDesc::fromValueMap(const engine::ValueMap& row) {
 
 bool NotificationDesc::isListed() const { return getActive() != 0 && getShow() != 0; }
 
-void NotificationDesc::loadNotificationDesc() {
-    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
-    if (data) loadNotificationDescFromTable(*data);
-}
+void NotificationDesc::loadNotificationDesc() { game::config::loadRecords<NotificationDesc>(table(), TABLE_NAME); }
 
 void NotificationDesc::loadNotificationDescFromTable(const ConfigController::ConfigData& data) {
-    for (const auto& entry : data) {
-        auto desc = std::make_shared<NotificationDesc>();
-        desc->fromValueMap(entry.second.asValueMap());
-        table().emplace(desc->getId(), desc);
-    }
+    game::config::loadRecordsFromTable<NotificationDesc>(table(), data);
 }
 
-void NotificationDesc::addNotificationDesc(const engine::ValueMap& row) {
-    auto desc = std::make_shared<NotificationDesc>();
-    desc->fromValueMap(row);
-    table()[desc->getId()] = desc;
-}
+void NotificationDesc::addNotificationDesc(const engine::ValueMap& row) { game::config::addRecord<NotificationDesc>(table(), row); }
 
 const NotificationDescMap& NotificationDesc::getNotificationDescs() { return table(); }
 
