@@ -2,7 +2,6 @@
 
 #include <new>
 #include <string>
-#include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -71,13 +70,11 @@ void ConfigController::loadConfig() {
     std::string text = ThreadSafeFileUtils::getInstance()->getStringFromFile(CONFIG_DATABASE_FILE);
     if (text.empty()) return;
 
-    const std::string plain = aes_decrypt(std::move(text));
-    // The parser works in place on a writable, terminated copy; every value
-    // is copied out before the document goes.
-    std::vector<char> buffer(plain.begin(), plain.end());
-    buffer.push_back('\0');
+    // The parser works in place on the deciphered text (terminated by the
+    // string's own NUL); every value is copied out before the text goes.
+    std::string plain = aes_decrypt(std::move(text));
     rapidxml::xml_document<char> document;
-    document.parse<rapidxml::parse_default>(buffer.data());
+    document.parse<rapidxml::parse_default>(&plain[0]);
 
     // A document without a root element has no tables.
     rapidxml::xml_node<char>* root = rootElement(document);
@@ -96,16 +93,30 @@ void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
     if (configDataMap_->count(name) != 0) return;
 
     auto table = std::make_shared<ConfigData>();
+    std::size_t rows = 0;
+    for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) ++rows;
+    table->reserve(rows);
+    const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
     for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
-        const rapidxml::xml_attribute<char>* attribute = child->first_attribute();
-        if (attribute == nullptr) continue;
-        engine::ValueMap record;
-        for (; attribute != nullptr; attribute = attribute->next_attribute()) {
-            record.emplace(nameOf(attribute), engine::Value(valueOf(attribute)));
+        rapidxml::xml_attribute<char>* first = child->first_attribute();
+        if (first == nullptr) continue;
+        std::size_t count = 0;
+        // The first attribute named "id" is the one the record keeps.
+        const rapidxml::xml_attribute<char>* id = nullptr;
+        for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
+            ++count;
+            if (id == nullptr && a->name_size() == idSize &&
+                std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0) {
+                id = a;
+            }
         }
-        auto id = record.find(CONFIG_RECORD_ID);
-        std::string key = id != record.end() ? id->second.asString() : std::string();
-        if (table->count(key) == 0) table->emplace(std::move(key), engine::Value(std::move(record)));
+        std::string key = id != nullptr ? valueOf(id) : std::string();
+        if (table->find(key) != table->end()) continue;
+        engine::ValueMap record(count);
+        for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
+            record.try_emplace(nameOf(a), valueOf(a));
+        }
+        table->try_emplace(std::move(key), std::move(record));
     }
     configDataMap_->emplace(std::move(name), std::move(table));
 }

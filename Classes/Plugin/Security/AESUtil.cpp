@@ -91,6 +91,8 @@ std::string aes_decrypt(std::string text) {
     initKV();
     CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(key, kKeyLength);
     std::string plain;
+    // The plain text is never longer than the cipher text.
+    plain.reserve(cipherText.size());
     // A wrong length or padding throws CryptoPP::InvalidCiphertext to the caller.
     CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(cipherText.data()), cipherText.size(),
                                   true,

@@ -2,17 +2,17 @@
 
 namespace {
 
-const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Index in the alphabet, or -1 for a character outside it.
-int indexOf(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// Index in the alphabet of every byte, or -1 for one outside it.
+struct DecodeTable {
+    signed char index[256];
+    constexpr DecodeTable() : index() {
+        for (int c = 0; c < 256; ++c) index[c] = -1;
+        for (int i = 0; i < 64; ++i) index[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+    }
+};
+constexpr DecodeTable decodeTable;
 
 }  // namespace
 
@@ -41,27 +41,28 @@ std::string base64_encode(const unsigned char* bytes, uint32_t length) {
 }
 
 std::string base64_decode(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() / 4 * 3 + 2);
-    int quad[4];
-    int count = 0;
-    for (unsigned char c : text) {
-        int index = indexOf(c);
-        // "=" and any other character outside the alphabet end the input.
-        if (index < 0) break;
-        quad[count++] = index;
-        if (count == 4) {
-            out += static_cast<char>((quad[0] * 4 + quad[1] / 16) & 0xFF);
-            out += static_cast<char>(((quad[1] % 16) * 16 + quad[2] / 4) & 0xFF);
-            out += static_cast<char>(((quad[2] % 4) * 64 + quad[3]) & 0xFF);
-            count = 0;
-        }
-    }
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    // "=" and any other character outside the alphabet end the input.
+    std::size_t length = 0;
+    while (length < text.size() && decodeTable.index[in[length]] >= 0) ++length;
+    const std::size_t groups = length / 4;
+    const std::size_t rest = length % 4;
     // A last group of k characters gives k - 1 bytes; the missing ones count as 0.
-    if (count >= 2) {
-        for (int k = count; k < 4; ++k) quad[k] = 0;
-        out += static_cast<char>((quad[0] * 4 + quad[1] / 16) & 0xFF);
-        if (count == 3) out += static_cast<char>(((quad[1] % 16) * 16 + quad[2] / 4) & 0xFF);
+    std::string out(groups * 3 + (rest >= 2 ? rest - 1 : 0), '\0');
+    char* o = &out[0];
+    auto at = [&](std::size_t j) { return static_cast<uint32_t>(decodeTable.index[in[j]]); };
+    std::size_t i = 0;
+    for (std::size_t g = 0; g < groups; ++g, i += 4, o += 3) {
+        const uint32_t group = (at(i) << 18) | (at(i + 1) << 12) | (at(i + 2) << 6) | at(i + 3);
+        o[0] = static_cast<char>(group >> 16);
+        o[1] = static_cast<char>((group >> 8) & 0xFF);
+        o[2] = static_cast<char>(group & 0xFF);
+    }
+    if (rest >= 2) {
+        uint32_t group = (at(i) << 18) | (at(i + 1) << 12);
+        if (rest == 3) group |= at(i + 2) << 6;
+        o[0] = static_cast<char>(group >> 16);
+        if (rest == 3) o[1] = static_cast<char>((group >> 8) & 0xFF);
     }
     return out;
 }
