@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Waiting.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -52,16 +54,6 @@ std::vector<int> allSteps(int runs = 1) {
         for (int i = 1; i <= kSteps; ++i) steps.push_back(i);
     }
     return steps;
-}
-
-template <typename Pred>
-bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 // GL-thread observer of the end of the load; notes the registry's count at

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Waiting.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <chrono>
@@ -16,36 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-template <typename Pred>
-bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-class Gate {
-public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait(lock, [this] { return open_; });
-    }
-    void open() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
 
 // Worker-side observer counting a notification and the threads it ran on.
 class PumpWatcher : public engine::RefCounted {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Waiting.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,38 +13,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Polls a condition until it holds or the bound passes.
-template <typename Pred>
-bool waitFor(Pred pred, std::chrono::milliseconds bound = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// A gate that event functions block on until the test opens it.
-class Gate {
-public:
-    void wait() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait(lock, [this] { return open_; });
-    }
-    void open() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            open_ = true;
-        }
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool open_ = false;
-};
 
 // A running queue, stopped and waited for at the end of the test.
 class RunningQueue {
