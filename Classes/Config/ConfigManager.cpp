@@ -6,7 +6,12 @@
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Alliance/AllianceNewsDesc.h"
 #include "Config/Alliance/AllianceRankConfig.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Config/Building/BuildingConfigManager.h"
 #include "Config/ConfigController.h"
+#include "Config/Effect/CityBuffDesc.h"
+#include "Config/Effect/EffectDesc.h"
+#include "Config/Effect/StatusConfig.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Notification/NotificationDesc.h"
 #include "Config/Quest/QuestDetail.h"
@@ -141,10 +146,16 @@ void ConfigManager::registerSteps() {
     steps_.emplace_back([] {
         if (LanguageConfig* language = LanguageConfig::getInstance()) language->loadLanguageConfig();
     });
-    steps_.emplace_back(later());  // 3 later: BuildingConfig::loadBuildingConfig ("building")
-    steps_.emplace_back(later());  // 4 later: BuildingConfigManager::loadBuildingPositions ("building_position_des")
-    steps_.emplace_back(later());  // 5 later: BuildingConfigManager::loadBuildingShapeDescs ("building_shape_des")
-    steps_.emplace_back(later());  // 6 later: BuildingConfigManager::loadCityAnimationConfigs ("city_animation")
+    steps_.emplace_back([] { BuildingConfig::loadBuildingConfig(); });  // 3
+    steps_.emplace_back([] {  // 4
+        if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadBuildingPositions();
+    });
+    steps_.emplace_back([] {  // 5
+        if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadBuildingShapeDescs();
+    });
+    steps_.emplace_back([] {  // 6
+        if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadCityAnimationConfigs();
+    });
     steps_.emplace_back(later());  // 7 later: EquipmentConfig::loadEquipmentConfig ("equipment")
     steps_.emplace_back(later());  // 8 later: GemConfig::loadGemConfig ("gem")
     steps_.emplace_back(later());  // 9 later: MaterialDesc::loadMaterialDesc ("material")
@@ -152,13 +163,13 @@ void ConfigManager::registerSteps() {
     steps_.emplace_back(later());  // 11 later: ItemConfig::loadItemConfig ("item")
     steps_.emplace_back(later());  // 12 later: ItemDesc::loadItemDesc ("item")
     steps_.emplace_back(later());  // 13 later: SkillDesc::loadSkillDesc, skill descriptions ("skill_des")
-    steps_.emplace_back(later());  // 14 later: ScienceDesc::loadScienceDesc, research descriptions ("science_des")
+    steps_.emplace_back([this] { ScienceDesc::loadScienceDesc(scienceDescs_); });  // 14
     // 15: the favourite mail attachments of the key-value store.
     steps_.emplace_back([this] { MailAttachmentFavorites::loadMailAttachmentFavorites(&mailAttachmentFavorites_); });
-    steps_.emplace_back(later());  // 16 later: CityBuffDesc::loadCityBuffDesc ("citybuff_des")
-    steps_.emplace_back(later());  // 17 later: StatusConfig::loadStatusConfig ("status")
+    steps_.emplace_back([] { CityBuffDesc::loadCityBuffDesc(); });  // 16
+    steps_.emplace_back([] { StatusConfig::loadStatusConfig(); });  // 17
     steps_.emplace_back([this] { MailDesc::loadMailDesc(&mailDescs_); });  // 18
-    steps_.emplace_back(later());  // 19 later: EffectDesc::loadEffectDesc ("effect")
+    steps_.emplace_back([] { EffectDesc::loadEffectDesc(); });  // 19
     steps_.emplace_back([] { NewTutorialConfig::loadNewTutorialConfig(); });     // 20
     steps_.emplace_back([] { AllianceGiftDesc::loadAllianceGiftDesc(); });       // 21
     steps_.emplace_back([] { AllianceNewsDesc::loadAllianceNewsDesc(); });       // 22
@@ -254,11 +265,28 @@ QuestDetail* ConfigManager::getQuestDetail(int id) {
     return lazyRecord(questDetails_, CONFIG_TABLE_QUEST_DETAIL, id, fillQuestDetail);
 }
 
+ArmConfig* ConfigManager::getArmConfig(int id) {
+    return lazyRecord(armConfigs_, ArmConfig::TABLE_NAME, id,
+                      [](ArmConfig& config, const engine::ValueMap& row) { config.fromValueMap(row); });
+}
+
+ArmDesc* ConfigManager::getArmDesc(int id) {
+    return lazyRecord(armDescs_, ArmDesc::TABLE_NAME, id,
+                      [](ArmDesc& desc, const engine::ValueMap& row) { desc.fromValueMap(row); });
+}
+
+ScienceConfig* ConfigManager::getScienceConfig(int id) {
+    return lazyRecord(scienceConfigs_, ScienceConfig::TABLE_NAME, id,
+                      [](ScienceConfig& config, const engine::ValueMap& row) { config.fromValueMap(row); });
+}
+
 MailDesc* ConfigManager::getMailDesc(int id) const { return findRecord(mailDescs_, id); }
 
 RankDesc* ConfigManager::getRankDesc(int id) const { return findRecord(rankDescs_, id); }
 
 SoundDesc* ConfigManager::getSoundDesc(int id) const { return findRecord(soundDescs_, id); }
+
+ScienceDesc* ConfigManager::getScienceDesc(int id) const { return findRecord(scienceDescs_, id); }
 
 void ConfigManager::addMailAttachmentFavorites(int mailId, int x, int y) {
     if (!isFavoritePosition(mailId, x, y)) return;
@@ -309,8 +337,12 @@ void ConfigManager::resetForTests() {
 void ConfigManager::freeRecords() {
     dataConfigs_.clear();
     deleteRecords(questDetails_);
+    deleteRecords(armConfigs_);
+    deleteRecords(armDescs_);
     deleteRecords(mailDescs_);
     deleteRecords(rankDescs_);
     deleteRecords(soundDescs_);
+    deleteRecords(scienceConfigs_);
+    deleteRecords(scienceDescs_);
     MailAttachmentFavorites::clearMailAttachmentFavorites(&mailAttachmentFavorites_);
 }

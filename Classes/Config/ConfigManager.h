@@ -17,10 +17,9 @@
 //
 // Tables of later issues have their steps in place, loading nothing yet
 // ("later: ..." in the step list); their record maps and lookups come with
-// them: troop and research configs and descriptions (getArmConfig,
-// getArmDesc, getScienceConfig, getScienceDesc), skill descriptions
-// (getSkillDesc), daily quest qualities (getDailyQuestQualityDesc) and the
-// world tile-map configuration (getTMXConfig).
+// them: skill descriptions (getSkillDesc), daily quest qualities
+// (getDailyQuestQualityDesc) and the world tile-map configuration
+// (getTMXConfig).
 
 #include <atomic>
 #include <chrono>
@@ -32,10 +31,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Arm/ArmDesc.h"
 #include "Config/DataConfig.h"
 #include "Config/Mail/MailAttachmentFavorites.h"
 #include "Config/Mail/MailDesc.h"
 #include "Config/Rank/RankDesc.h"
+#include "Config/Science/ScienceConfig.h"
+#include "Config/Science/ScienceDesc.h"
 #include "Config/Sound/SoundDesc.h"
 
 class QuestDetail;
@@ -82,16 +85,21 @@ public:
     // Lazily read tables: the row of the id becomes a record on first use.
     std::shared_ptr<DataConfig> getDataConfig(const std::string& key);
     QuestDetail* getQuestDetail(int id);
+    ArmConfig* getArmConfig(int id);
+    ArmDesc* getArmDesc(int id);
+    ScienceConfig* getScienceConfig(int id);
 
     // Preloaded tables: the record of the id, or null.
     MailDesc* getMailDesc(int id) const;
     RankDesc* getRankDesc(int id) const;
     SoundDesc* getSoundDesc(int id) const;
+    ScienceDesc* getScienceDesc(int id) const;
 
     // The registry's own maps.
     const MailDescMap& getMailDescs() const { return mailDescs_; }
     const RankDescMap& getRankDescs() const { return rankDescs_; }
     const SoundDescMap& getSoundDescs() const { return soundDescs_; }
+    const ScienceDescMap& getScienceDescs() const { return scienceDescs_; }
     const MailAttachmentFavoritesMap& getMailAttachmentFavorites() const { return mailAttachmentFavorites_; }
 
     // Favourite attachment positions: mail id 0 and positions outside
@@ -118,10 +126,14 @@ private:
 
     DataConfigMap dataConfigs_;
     QuestDetailMap questDetails_;
+    ArmConfigMap armConfigs_;
+    ArmDescMap armDescs_;
     MailAttachmentFavoritesMap mailAttachmentFavorites_;
     MailDescMap mailDescs_;
     RankDescMap rankDescs_;
     SoundDescMap soundDescs_;
+    ScienceConfigMap scienceConfigs_;
+    ScienceDescMap scienceDescs_;
 
     std::atomic<int> count_{0};
     std::atomic<int> total_{0};

@@ -1,6 +1,6 @@
 #pragma once
 // Lookups with a default over any map type (ordered or hash), keyed by text or by a
-// C string. Neither helper changes the map.
+// C string; neither lookup changes the map. clear empties a list for good.
 
 #include <string>
 
@@ -31,6 +31,13 @@ typename Map::mapped_type getOrDefault(const Map& map, const char* key,
                                        const typename Map::mapped_type& defaultValue) {
     if (key == nullptr) return defaultValue;
     return getOrDefault(map, std::string(key), defaultValue);
+}
+
+// Empties a list and gives its storage back; an empty list is left alone.
+template <typename List>
+void clear(List& list) {
+    if (list.empty()) return;
+    List().swap(list);
 }
 
 }  // namespace map

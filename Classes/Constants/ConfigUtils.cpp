@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "Data/Effect/EffectDataManager.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 
@@ -147,4 +148,38 @@ float caculatePercent(int64_t score, int64_t t1, int64_t t2, int64_t t3) {
 engine::Value getConfigValueFromJsonFile(const std::string& name) {
     return RapidJSONUtil::getValueFromJsonFile(
         JsonFileCandidates{{"/json/" + name + ".yy", true}, {"config/" + name + ".yy", false}});
+}
+
+double getConfigEffectPercent(const std::vector<int>& effectIds) {
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    double sum = 0.0;
+    if (!effects) return sum;
+    for (int effectId : effectIds) {
+        const std::shared_ptr<EffectData> effect = effects->getEffectData(effectId);
+        if (effect && effect->getEffectPercent() > 0.0) sum += effect->getEffectPercent();
+    }
+    return sum;
+}
+
+double getConfigEffectValue(const std::vector<int>& effectIds) {
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    double sum = 0.0;
+    if (!effects) return sum;
+    for (int effectId : effectIds) {
+        const std::shared_ptr<EffectData> effect = effects->getEffectData(effectId);
+        if (effect && effect->getEffectValue() > 0) sum += effect->getEffectValue();
+    }
+    return sum;
+}
+
+double getConfigPositivePercentEffect(double base, const std::vector<int>& effectIds) {
+    return base * ((100.0 + getConfigEffectPercent(effectIds)) / 100.0);
+}
+
+double getConfigNegativePercentEffect(double base, const std::vector<int>& effectIds) {
+    return base * ((100.0 - getConfigEffectPercent(effectIds)) / 100.0);
+}
+
+double getConfigSpeedupPercentEffect(double base, const std::vector<int>& effectIds) {
+    return base / ((100.0 + getConfigEffectPercent(effectIds)) / 100.0);
 }

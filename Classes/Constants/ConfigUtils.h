@@ -21,6 +21,16 @@ std::vector<double> getDoubleVectorFromRegex(const std::string& text);
 // Every run of characters other than '|', ';' and '^'.
 std::vector<std::string> getStringVectorFromRegex(const std::string& text);
 
+// Sums over the player's effects of the ids (an id listed twice counts twice);
+// effects the player lacks and amounts of 0 or less add nothing.
+double getConfigEffectPercent(const std::vector<int>& effectIds);
+double getConfigEffectValue(const std::vector<int>& effectIds);
+// The base raised, lowered or sped up by the summed percent P of the ids:
+// base * (100 + P) / 100, base * (100 - P) / 100, base / ((100 + P) / 100).
+double getConfigPositivePercentEffect(double base, const std::vector<int>& effectIds);
+double getConfigNegativePercentEffect(double base, const std::vector<int>& effectIds);
+double getConfigSpeedupPercentEffect(double base, const std::vector<int>& effectIds);
+
 // 0 below t1, 1 below t2, 2 below t3, else 3.
 int getEventPhrase(int64_t score, int64_t t1, int64_t t2, int64_t t3);
 // Fill of a three-part progress bar, each third one stage; 1 from t3 on. Never NaN

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "Data/Effect/EffectDataManager.h"
 #include "Data/Hero/General.h"
 #include "core/Engine.h"
 
@@ -85,11 +86,15 @@ void GameUser::setGeneral(std::shared_ptr<General> general) {
 }
 
 void GameUser::resetAllData() {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    id_.clear();
-    userName_.clear();
-    worldServerId_ = 0;
-    timeDiff_ = 0;
-    guide_ = 0;
-    general_.reset();
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        id_.clear();
+        userName_.clear();
+        worldServerId_ = 0;
+        timeDiff_ = 0;
+        guide_ = 0;
+        general_.reset();
+    }
+    // The player's stores follow, outside this lock: they read the server clock from here.
+    if (EffectDataManager* effects = EffectDataManager::getInstance()) effects->resetAllData();
 }

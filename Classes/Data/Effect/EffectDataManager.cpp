@@ -1,0 +1,153 @@
+#include "Data/Effect/EffectDataManager.h"
+
+#include <new>
+#include <utility>
+
+#include "Config/MapUtils.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/GuardedStep.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "core/Engine.h"
+
+namespace {
+constexpr const char* kOwner = "EffectDataManager";
+
+struct Holder {
+    // The store is reference counted; the holder keeps its one reference.
+    ~Holder() {
+        if (store) store->release();
+        store = nullptr;
+    }
+    EffectDataManager* store = nullptr;
+};
+Holder g_holder;
+std::once_flag g_once;
+
+// The server's clock in milliseconds.
+int64_t serverNow() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user ? user->getTimeDiff() : 0);
+}
+}  // namespace
+
+EffectDataManager* EffectDataManager::getInstance() {
+    std::call_once(g_once, &EffectDataManager::initInstance);
+    return g_holder.store;
+}
+
+void EffectDataManager::initInstance() {
+    EffectDataManager* store = new (std::nothrow) EffectDataManager();
+    if (!store) return;
+    store->init();
+    g_holder.store = store;
+    engine::Engine::addResetHook([] {
+        if (g_holder.store) g_holder.store->resetAllData();
+    });
+}
+
+bool EffectDataManager::init() { return true; }
+
+EffectDataManager::CityBuffDataMap& EffectDataManager::getCityBuffDatas() { return cityBuffDatas_; }
+
+std::shared_ptr<CityBuffData> EffectDataManager::getCityBuffData(int buffId) {
+    std::shared_ptr<CityBuffData> found;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] { found = game::map::getOrDefault(cityBuffDatas_, buffId, nullptr); });
+    return found;
+}
+
+std::shared_ptr<CityBuffData> EffectDataManager::getCityBuffDataByType(int buffType) {
+    std::shared_ptr<CityBuffData> found;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] { found = game::map::getOrDefault(cityBuffDatasByType_, buffType, nullptr); });
+    return found;
+}
+
+void EffectDataManager::addCityBuffDatas(const engine::ValueVector& list) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        run_guarded(kOwner, [&] {
+            game::map::clear(cityBuffDatas_);
+            game::map::clear(cityBuffDatasByType_);
+        });
+    }
+    forEachValueMapVector(list, [this](const engine::ValueMap& buff) { addCityBuffData(buff); });
+}
+
+void EffectDataManager::addCityBuffData(const engine::ValueMap& map) {
+    if (!valuemap_contains_key(map, "id")) return;
+    std::shared_ptr<CityBuffData> buff = getCityBuffData(try_get_int_value(map, "id", 0));
+    if (!buff) buff = std::make_shared<CityBuffData>();
+    // Read outside the lock: a held record is updated in place.
+    buff->fromValueMap(map);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] {
+        cityBuffDatas_.emplace(buff->getId(), buff);
+        cityBuffDatasByType_.emplace(buff->getType(), buff);
+    });
+}
+
+bool EffectDataManager::hasStatus(int buffType) {
+    const int64_t now = serverNow();
+    const std::shared_ptr<CityBuffData> buff = getCityBuffDataByType(buffType);
+    return buff && now < buff->getEndTime();
+}
+
+bool EffectDataManager::hasStatus(const std::vector<int>& buffTypes) {
+    if (buffTypes.empty()) return false;
+    const int64_t now = serverNow();
+    for (int buffType : buffTypes) {
+        const std::shared_ptr<CityBuffData> buff = getCityBuffDataByType(buffType);
+        if (buff && now < buff->getEndTime()) return true;
+    }
+    return false;
+}
+
+bool EffectDataManager::hasStatus(const CityBuffDataHashMap& buffs, int buffType) {
+    const auto it = buffs.find(buffType);
+    if (it == buffs.end() || !it->second) return false;
+    return serverNow() < it->second->getEndTime();
+}
+
+EffectDataManager::EffectDataMap& EffectDataManager::getEffectDatas() { return effectDatas_; }
+
+std::shared_ptr<EffectData> EffectDataManager::getEffectData(int effectId) {
+    std::shared_ptr<EffectData> found;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] { found = game::map::getOrDefault(effectDatas_, effectId, nullptr); });
+    return found;
+}
+
+void EffectDataManager::addEffectDatas(const engine::ValueVector& list) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        run_guarded(kOwner, [&] { game::map::clear(effectDatas_); });
+    }
+    forEachValueMapVector(list, [this](const engine::ValueMap& effect) { addEffectData(effect); });
+}
+
+void EffectDataManager::addEffectData(const engine::ValueMap& map) {
+    if (!valuemap_contains_key(map, "effect_id")) return;
+    // The store's key is the map's effect id, whatever the record reads later.
+    const int key = try_get_int_value(map, "effect_id", 0);
+    std::shared_ptr<EffectData> effect = getEffectData(key);
+    if (!effect) effect = std::make_shared<EffectData>();
+    effect->fromValueMap(map);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] { effectDatas_.emplace(key, effect); });
+}
+
+bool EffectDataManager::hasEffectData(int effectId) {
+    const std::shared_ptr<EffectData> effect = getEffectData(effectId);
+    return effect && (effect->getEffectValue() > 0 || effect->getEffectPercent() > 0.0);
+}
+
+void EffectDataManager::resetAllData() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_guarded(kOwner, [&] {
+        game::map::clear(cityBuffDatas_);
+        game::map::clear(cityBuffDatasByType_);
+        game::map::clear(effectDatas_);
+    });
+}
