@@ -8,6 +8,8 @@
 #include "Config/RecordTable.h"
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/User/UserData.h"
+#include "Data/User/UserDataManager.h"
 
 namespace {
 BuildingConfigMap& table() {
@@ -175,6 +177,11 @@ int BuildingConfig::getResource(ResourceType type) const {
         case STONE: return _stone;
     }
     return 0;
+}
+
+bool BuildingConfig::isLockForUpgrade() const {
+    const std::shared_ptr<UserData> user = UserDataManager::getInstance()->getUserData();
+    return user && getDollar() > user->getPurchasePriceMax();
 }
 
 bool BuildingConfig::isResource() const {

@@ -124,6 +124,9 @@ public:
     double getActualDestroyTime() const;
     // The level's cost in the resource; 0 for a value outside 1 to 5.
     int getResource(ResourceType type) const;
+    // True when the player's user data has arrived and this level's purchase
+    // amount is above the player's highest single purchase.
+    bool isLockForUpgrade() const;
     bool isResource() const;
     bool isDefense() const;
 

@@ -8,6 +8,8 @@
 #include "../TableRows.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "Data/User/UserData.h"
+#include "Data/User/UserDataManager.h"
 
 namespace {
 void giveEffect(int effectId, int value, double percent) {
@@ -206,4 +208,19 @@ TEST_F(BuildingConfigTest, ProducersAreResourceBuildingsAndNothingIsDefense) {
         EXPECT_EQ(config.isResource(), type != 102900 && type != 100900) << type;
         EXPECT_FALSE(config.isDefense());
     }
+}
+
+TEST_F(BuildingConfigTest, UpgradeIsLockedOnlyAboveThePlayersHighestPurchase) {
+    BuildingConfig config;
+    config.fromValueMap({{"dollar", "4.99"}});
+    UserDataManager::getInstance()->setUserData(nullptr);
+    EXPECT_FALSE(config.isLockForUpgrade());  // the user data has not arrived
+
+    auto user = std::make_shared<UserData>();
+    UserDataManager::getInstance()->setUserData(user);
+    user->setPurchasePriceMax(0.99);
+    EXPECT_TRUE(config.isLockForUpgrade());
+    user->setPurchasePriceMax(4.99);
+    EXPECT_FALSE(config.isLockForUpgrade());
+    UserDataManager::getInstance()->setUserData(nullptr);
 }
