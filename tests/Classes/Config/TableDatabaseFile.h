@@ -3,6 +3,9 @@
 // file is, under "config/Database.yy" of the writable folder, which is put on
 // the search path. The engine reset of every test drops both again.
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Plugin/Security/AESUtil.h"
@@ -29,3 +32,14 @@ public:
 private:
     std::string folder_;
 };
+
+// The XML source of the sample database under assets/ (the fixtures folder is
+// tests/Classes/fixtures of the source tree).
+inline std::string sampleDatabaseXml() {
+    const std::filesystem::path source =
+        std::filesystem::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path();
+    std::ifstream in(source / "assets" / "config" / "Database.xml", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

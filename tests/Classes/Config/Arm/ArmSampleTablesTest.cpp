@@ -13,23 +13,10 @@
 #include "Constants/ValueMapUtils.h"
 #include "../TableDatabaseFile.h"
 
-namespace {
-
-std::string sampleDatabase() {
-    const std::filesystem::path source =
-        std::filesystem::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path();
-    std::ifstream in(source / "assets" / "config" / "Database.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 // The sample city's troops and traps: every kind has its description, and
 // every unlock condition names a building or research level the city has rows for.
 TEST(ArmSampleTablesTest, EveryKindHasADescriptionAndWellFormedConditions) {
-    const std::string xml = sampleDatabase();
+    const std::string xml = sampleDatabaseXml();
     ASSERT_FALSE(xml.empty());
     TableDatabaseFile file;
     ASSERT_TRUE(file.write(xml));

@@ -12,19 +12,10 @@
 #include "../TableDatabaseFile.h"
 
 namespace {
-std::string sampleDatabase() {
-    const std::filesystem::path source =
-        std::filesystem::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path();
-    std::ifstream in(source / "assets" / "config" / "Database.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class EffectSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string xml = sampleDatabase();
+        const std::string xml = sampleDatabaseXml();
         ASSERT_FALSE(xml.empty());
         ASSERT_TRUE(file.write(xml));
         ConfigController::getInstance()->loadConfig();

@@ -12,22 +12,11 @@
 #include "Config/Science/ScienceDesc.h"
 #include "../TableDatabaseFile.h"
 
-namespace {
-std::string sampleDatabase() {
-    const std::filesystem::path source =
-        std::filesystem::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path();
-    std::ifstream in(source / "assets" / "config" / "Database.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-}  // namespace
-
 // The sample research branch: every level row belongs to a tree node, its
 // research prerequisites name nodes at reachable levels, and every connector
 // reaches all of its targets.
 TEST(ScienceSampleTablesTest, BranchLevelsPrerequisitesAndLinesAgree) {
-    const std::string xml = sampleDatabase();
+    const std::string xml = sampleDatabaseXml();
     ASSERT_FALSE(xml.empty());
     TableDatabaseFile file;
     ASSERT_TRUE(file.write(xml));
