@@ -6,10 +6,32 @@
 #include <memory>
 
 #include "Config/ConfigController.h"
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
 #include "base/Value.h"
 
 namespace game {
 namespace config {
+
+// The row of a table entry when it is a record holding every required
+// attribute; otherwise null, after the line "<owner> skipped record <id>: ...",
+// so one bad row is lost and not the rest of its table.
+template <typename Keys>
+const engine::ValueMap* requiredRow(const char* owner, const std::string& id, const engine::Value& entry,
+                                    const Keys& requiredKeys) {
+    if (entry.getType() != engine::Value::Type::MAP) {
+        engine::Log::error("%s skipped record %s: not a record", owner, id.c_str());
+        return nullptr;
+    }
+    const engine::ValueMap& row = entry.asValueMap();
+    for (const char* key : requiredKeys) {
+        if (!valuemap_contains_key(row, key)) {
+            engine::Log::error("%s skipped record %s: no \"%s\"", owner, id.c_str(), key);
+            return nullptr;
+        }
+    }
+    return &row;
+}
 
 template <typename Record, typename Map>
 void loadRecordsFromTable(Map& table, const ConfigController::ConfigData& data) {

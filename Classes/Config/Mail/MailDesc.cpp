@@ -1,6 +1,7 @@
 #include "Config/Mail/MailDesc.h"
 
 #include "Config/ConfigController.h"
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
 
@@ -36,26 +37,13 @@ void MailDesc::loadMailDesc(MailDescMap* map) {
 
 void MailDesc::loadMailDescFromTable(MailDescMap* map, const ConfigController::ConfigData& table) {
     if (map == nullptr) return;
+    // A template without its id, tab or type cannot be shown; only that one is lost.
+    static constexpr const char* kRequired[] = {"id", "tab", "type"};
     for (const auto& entry : table) {
-        if (entry.second.getType() != engine::Value::Type::MAP) {
-            engine::Log::error("MailDesc skipped record %s: not a record", entry.first.c_str());
-            continue;
-        }
-        const engine::ValueMap& row = entry.second.asValueMap();
-        // A template without its id, tab or type cannot be shown; only that one is lost.
-        const char* missing = nullptr;
-        for (const char* key : {"id", "tab", "type"}) {
-            if (!valuemap_contains_key(row, key)) {
-                missing = key;
-                break;
-            }
-        }
-        if (missing != nullptr) {
-            engine::Log::error("MailDesc skipped record %s: no \"%s\"", entry.first.c_str(), missing);
-            continue;
-        }
+        const engine::ValueMap* row = game::config::requiredRow("MailDesc", entry.first, entry.second, kRequired);
+        if (row == nullptr) continue;
         auto* desc = new MailDesc();
-        desc->fromValueMap(row);
+        desc->fromValueMap(*row);
         if (!map->emplace(desc->getId(), desc).second) delete desc;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
 
@@ -37,12 +38,6 @@ void parseInfoTable(const std::string& text, InfoTable& table) {
     }
 }
 
-const char* missingRequiredKey(const engine::ValueMap& row) {
-    for (const char* key : ScienceDesc::REQUIRED_KEYS) {
-        if (!valuemap_contains_key(row, key)) return key;
-    }
-    return nullptr;
-}
 }  // namespace
 
 ScienceDesc::ScienceDesc() : _infoTable(new InfoTable()) {}
@@ -111,19 +106,13 @@ void ScienceDesc::loadScienceDesc(ScienceDescMap& map) {
 }
 
 void ScienceDesc::loadScienceDescFromTable(ScienceDescMap& map, const ConfigController::ConfigData& table) {
+    // One research without its place or texts is lost, not the rest of the tree.
     for (const auto& entry : table) {
-        if (entry.second.getType() != engine::Value::Type::MAP) {
-            engine::Log::error("ScienceDesc skipped record %s: not a record", entry.first.c_str());
-            continue;
-        }
-        const engine::ValueMap& row = entry.second.asValueMap();
-        // One research without its place or texts is lost, not the rest of the tree.
-        if (const char* missing = missingRequiredKey(row)) {
-            engine::Log::error("ScienceDesc skipped record %s: no \"%s\"", entry.first.c_str(), missing);
-            continue;
-        }
+        const engine::ValueMap* row =
+            game::config::requiredRow("ScienceDesc", entry.first, entry.second, ScienceDesc::REQUIRED_KEYS);
+        if (row == nullptr) continue;
         auto desc = std::make_unique<ScienceDesc>();
-        desc->fromValueMap(row);
+        desc->fromValueMap(*row);
         if (map.emplace(desc->getId(), desc.get()).second) desc.release();
     }
     buildLines(map);
