@@ -24,3 +24,5 @@ function(kc_layer_library name dir)
   target_include_directories(${name} PUBLIC ${dir})
   target_link_libraries(${name} PRIVATE kc_options)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/FlatBuffersCode.cmake)

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it for a bounded time on its seed
-# corpus. Usage: build_and_run.sh [--target json|cipher|table] BUILD_DIR [libFuzzer options...]
+# corpus. Usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]
 # The target is json (json_fuzzer, seeds in corpus/) unless named; cipher is
 # cipher_fuzzer with seeds in corpus_cipher/; table is table_fuzzer (table
-# database and language file readers) with seeds in corpus_table/. Without options:
+# database and language file readers) with seeds in corpus_table/; tmx is tmx_fuzzer
+# (tile-id file reader) with seeds in corpus_tmx/. Without options:
 # -runs=20000 -max_total_time=20. Runs sharing a BUILD_DIR take turns to build.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 target=json
 if [ "${1:-}" = "--target" ]; then
-  target="${2:?usage: build_and_run.sh [--target json|cipher|table] BUILD_DIR [libFuzzer options...]}"
+  target="${2:?usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]}"
   shift 2
 fi
 case "$target" in
   json) program=json_fuzzer; seeds="$here/corpus"; work_name=corpus; prefix="" ;;
   cipher) program=cipher_fuzzer; seeds="$here/corpus_cipher"; work_name=corpus-cipher; prefix="cipher-" ;;
   table) program=table_fuzzer; seeds="$here/corpus_table"; work_name=corpus-table; prefix="table-" ;;
-  *) echo "unknown fuzz target: $target (json, cipher or table)" >&2; exit 2 ;;
+  tmx) program=tmx_fuzzer; seeds="$here/corpus_tmx"; work_name=corpus-tmx; prefix="tmx-" ;;
+  *) echo "unknown fuzz target: $target (json, cipher, table or tmx)" >&2; exit 2 ;;
 esac
-build="${1:?usage: build_and_run.sh [--target json|cipher|table] BUILD_DIR [libFuzzer options...]}"
+build="${1:?usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]}"
 shift
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-runs=20000 -max_total_time=20)

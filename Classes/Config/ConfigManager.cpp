@@ -13,9 +13,21 @@
 #include "Config/Effect/EffectDesc.h"
 #include "Config/Effect/StatusConfig.h"
 #include "Config/LanguageConfig.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
+#include "Config/Equipment/RateEquipmentConfig.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Config/Notification/NotificationDesc.h"
+#include "Config/Quest/QuestDesc.h"
 #include "Config/Quest/QuestDetail.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Config/Vip/VipDesc.h"
+#include "Config/World/TMXConfig.h"
+#include "Config/World/TileDesc.h"
+#include "Config/World/WorldConfigManager.h"
 #include "Constants/ConfigConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/StopWatch.h"
@@ -35,11 +47,6 @@ std::once_flag& onceFlag() {
 std::unique_ptr<ConfigManager>& holder() {
     static std::unique_ptr<ConfigManager> instance;
     return instance;
-}
-
-// The step of a table that a later issue loads; it keeps its place in the list.
-ConfigManager::Step later() {
-    return [] {};
 }
 
 template <typename Map>
@@ -117,9 +124,14 @@ void ConfigManager::initInstance() {
 
 ConfigManager::~ConfigManager() { freeRecords(); }
 
+namespace {
+WorldConfigManager* world() { return WorldConfigManager::getInstance(); }
+}  // namespace
+
 bool ConfigManager::init() {
     count_ = 0;
     total_ = 0;
+    if (!tmxConfig_) tmxConfig_ = std::make_unique<TMXConfig>();
     registerSteps();
     total_ = static_cast<int>(steps_.size());
 
@@ -156,13 +168,13 @@ void ConfigManager::registerSteps() {
     steps_.emplace_back([] {  // 6
         if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadCityAnimationConfigs();
     });
-    steps_.emplace_back(later());  // 7 later: EquipmentConfig::loadEquipmentConfig ("equipment")
-    steps_.emplace_back(later());  // 8 later: GemConfig::loadGemConfig ("gem")
-    steps_.emplace_back(later());  // 9 later: MaterialDesc::loadMaterialDesc ("material")
-    steps_.emplace_back(later());  // 10 later: RateEquipmentConfig::loadRateEquipmentConfig ("rate_equipment")
-    steps_.emplace_back(later());  // 11 later: ItemConfig::loadItemConfig ("item")
-    steps_.emplace_back(later());  // 12 later: ItemDesc::loadItemDesc ("item")
-    steps_.emplace_back(later());  // 13 later: SkillDesc::loadSkillDesc, skill descriptions ("skill_des")
+    steps_.emplace_back([] { EquipmentConfig::loadEquipmentConfig(); });          // 7
+    steps_.emplace_back([] { GemConfig::loadGemConfig(); });                      // 8
+    steps_.emplace_back([] { MaterialDesc::loadMaterialDesc(); });                // 9
+    steps_.emplace_back([] { RateEquipmentConfig::loadRateEquipmentConfig(); });  // 10
+    steps_.emplace_back([] { ItemConfig::loadItemConfig(); });                    // 11
+    steps_.emplace_back([] { ItemDesc::loadItemDesc(); });                        // 12
+    steps_.emplace_back([this] { SkillDesc::loadSkillDesc(skillDescs_); });       // 13
     steps_.emplace_back([this] { ScienceDesc::loadScienceDesc(scienceDescs_); });  // 14
     // 15: the favourite mail attachments of the key-value store.
     steps_.emplace_back([this] { MailAttachmentFavorites::loadMailAttachmentFavorites(&mailAttachmentFavorites_); });
@@ -174,16 +186,28 @@ void ConfigManager::registerSteps() {
     steps_.emplace_back([] { AllianceGiftDesc::loadAllianceGiftDesc(); });       // 21
     steps_.emplace_back([] { AllianceNewsDesc::loadAllianceNewsDesc(); });       // 22
     steps_.emplace_back([] { AllianceRankConfig::loadAllianceRankConfig(); });   // 23
-    steps_.emplace_back(later());  // 24 later: VipDesc::loadVipDesc ("vip_des")
-    steps_.emplace_back(later());  // 25 later: DailyQuestQualityDesc::loadDailyQuestQualityDesc ("dailyquestquality_des")
-    steps_.emplace_back(later());  // 26 later: TileDesc::loadTileDesc ("tile")
+    steps_.emplace_back([] { VipDesc::loadVipDesc(); });  // 24
+    steps_.emplace_back([this] { DailyQuestQualityDesc::loadDailyQuestQualityDesc(dailyQuestQualityDescs_); });  // 25
+    steps_.emplace_back([] { TileDesc::loadTileDesc(); });  // 26
     steps_.emplace_back([this] { RankDesc::loadRankDesc(&rankDescs_); });    // 27
     steps_.emplace_back([this] { SoundDesc::loadSoundDesc(&soundDescs_); });  // 28
-    steps_.emplace_back(later());  // 29 later: WorldConfigManager::loadKingdomWarTitleDescs ("title_des")
-    steps_.emplace_back(later());  // 30 later: SystemNoticeConfigManager::loadSystemNoticeDescs ("notice_des")
-    steps_.emplace_back(later());  // 31 later: WorldConfigManager::loadMarchDescs ("march_des")
-    steps_.emplace_back(later());  // 32 later: WorldConfigManager::loadMonsterDescs ("monster_des")
-    steps_.emplace_back(later());  // 33 later: TMXConfig::loadTMXConfig, world tile-map configuration
+    steps_.emplace_back([] {  // 29
+        if (WorldConfigManager* w = world()) w->loadKingdomWarTitleDescs();
+    });
+    steps_.emplace_back([] {  // 30
+        if (SystemNoticeConfigManager* notices = SystemNoticeConfigManager::getInstance()) {
+            notices->loadSystemNoticeDescs();
+        }
+    });
+    steps_.emplace_back([] {  // 31
+        if (WorldConfigManager* w = world()) w->loadMarchDescs();
+    });
+    steps_.emplace_back([] {  // 32
+        if (WorldConfigManager* w = world()) w->loadMonsterDescs();
+    });
+    steps_.emplace_back([this] {  // 33
+        if (tmxConfig_) tmxConfig_->loadTMXConfig();
+    });
     steps_.emplace_back([] { NotificationDesc::loadNotificationDesc(); });  // 34
 }
 
@@ -288,6 +312,12 @@ SoundDesc* ConfigManager::getSoundDesc(int id) const { return findRecord(soundDe
 
 ScienceDesc* ConfigManager::getScienceDesc(int id) const { return findRecord(scienceDescs_, id); }
 
+SkillDesc* ConfigManager::getSkillDesc(int id) const { return findRecord(skillDescs_, id); }
+
+DailyQuestQualityDesc* ConfigManager::getDailyQuestQualityDesc(int quality) const {
+    return findRecord(dailyQuestQualityDescs_, quality);
+}
+
 void ConfigManager::addMailAttachmentFavorites(int mailId, int x, int y) {
     if (!isFavoritePosition(mailId, x, y)) return;
     MailAttachmentFavorites* record = findRecord(mailAttachmentFavorites_, mailId);
@@ -328,10 +358,33 @@ void ConfigManager::resetForTests() {
         std::lock_guard<std::recursive_mutex> lock(stepMutex_);
         stepHook_ = nullptr;
         freeRecords();
+        clearClassTables();
+        tmxConfig_ = std::make_unique<TMXConfig>();
         count_ = 0;
         hookTableLoad();
     }
     endLoad();
+}
+
+void ConfigManager::clearClassTables() {
+    BuildingConfig::clearBuildingConfigs();
+    EquipmentConfig::clearEquipmentConfigs();
+    GemConfig::clearGemConfigs();
+    MaterialDesc::clearMaterialDescs();
+    RateEquipmentConfig::clearRateEquipmentConfigs();
+    ItemConfig::clearItemConfigs();
+    ItemDesc::clearItemDescs();
+    CityBuffDesc::clearCityBuffDescs();
+    StatusConfig::clearStatusConfigs();
+    EffectDesc::clearEffectDescs();
+    NewTutorialConfig::clearNewTutorialConfigs();
+    AllianceGiftDesc::clearAllianceGiftDescs();
+    AllianceNewsDesc::clearAllianceNewsDescs();
+    AllianceRankConfig::clearAllianceRankConfigs();
+    VipDesc::clearVipDescs();
+    TileDesc::clearTileDescs();
+    QuestDesc::clearQuestDescs();
+    NotificationDesc::clearNotificationDescs();
 }
 
 void ConfigManager::freeRecords() {
@@ -344,5 +397,7 @@ void ConfigManager::freeRecords() {
     deleteRecords(soundDescs_);
     deleteRecords(scienceConfigs_);
     deleteRecords(scienceDescs_);
+    deleteRecords(skillDescs_);
+    deleteRecords(dailyQuestQualityDescs_);
     MailAttachmentFavorites::clearMailAttachmentFavorites(&mailAttachmentFavorites_);
 }

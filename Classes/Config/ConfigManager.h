@@ -15,11 +15,8 @@
 // notification has arrived. Records belong to the registry and live until it
 // is destroyed; a lookup miss caches nothing.
 //
-// Tables of later issues have their steps in place, loading nothing yet
-// ("later: ..." in the step list); their record maps and lookups come with
-// them: skill descriptions (getSkillDesc), daily quest qualities
-// (getDailyQuestQualityDesc) and the world tile-map configuration
-// (getTMXConfig).
+// The registry also owns the world tile-map configuration (getTMXConfig),
+// made by init and loaded as one of the steps.
 
 #include <atomic>
 #include <chrono>
@@ -36,12 +33,15 @@
 #include "Config/DataConfig.h"
 #include "Config/Mail/MailAttachmentFavorites.h"
 #include "Config/Mail/MailDesc.h"
+#include "Config/Quest/DailyQuestQualityDesc.h"
 #include "Config/Rank/RankDesc.h"
 #include "Config/Science/ScienceConfig.h"
 #include "Config/Science/ScienceDesc.h"
+#include "Config/Skill/SkillDesc.h"
 #include "Config/Sound/SoundDesc.h"
 
 class QuestDetail;
+class TMXConfig;
 
 class ConfigManager final {
 public:
@@ -94,12 +94,19 @@ public:
     RankDesc* getRankDesc(int id) const;
     SoundDesc* getSoundDesc(int id) const;
     ScienceDesc* getScienceDesc(int id) const;
+    SkillDesc* getSkillDesc(int id) const;
+    DailyQuestQualityDesc* getDailyQuestQualityDesc(int quality) const;
+
+    // The one tile-map configuration; null only before init.
+    TMXConfig* getTMXConfig() const { return tmxConfig_.get(); }
 
     // The registry's own maps.
     const MailDescMap& getMailDescs() const { return mailDescs_; }
     const RankDescMap& getRankDescs() const { return rankDescs_; }
     const SoundDescMap& getSoundDescs() const { return soundDescs_; }
     const ScienceDescMap& getScienceDescs() const { return scienceDescs_; }
+    const SkillDescMap& getSkillDescs() const { return skillDescs_; }
+    const DailyQuestQualityDescMap& getDailyQuestQualityDescs() const { return dailyQuestQualityDescs_; }
     const MailAttachmentFavoritesMap& getMailAttachmentFavorites() const { return mailAttachmentFavorites_; }
 
     // Favourite attachment positions: mail id 0 and positions outside
@@ -120,9 +127,12 @@ private:
     void runSteps();
     void postFinished();
     // Engine reset (between tests): waits (bounded) for a running load, then
-    // frees the records, sets count back to 0 and hooks the table load again.
+    // frees the records, empties the class-level tables, makes a new tile-map
+    // configuration, sets count back to 0 and hooks the table load again.
     void resetForTests();
     void freeRecords();
+    // The class-level tables that the steps fill.
+    static void clearClassTables();
 
     DataConfigMap dataConfigs_;
     QuestDetailMap questDetails_;
@@ -134,6 +144,9 @@ private:
     SoundDescMap soundDescs_;
     ScienceConfigMap scienceConfigs_;
     ScienceDescMap scienceDescs_;
+    SkillDescMap skillDescs_;
+    DailyQuestQualityDescMap dailyQuestQualityDescs_;
+    std::unique_ptr<TMXConfig> tmxConfig_;
 
     std::atomic<int> count_{0};
     std::atomic<int> total_{0};

@@ -1,6 +1,5 @@
 #include "Constants/UIUtils.h"
 
-#include "Config/Equipment/MaterialDesc.h"
 #include "Config/LanguageConfig.h"
 
 namespace {
@@ -36,21 +35,6 @@ std::string ui_get_string_with_arg_3(const std::string& key, const std::string& 
     replaceFirst(text, "{1}", arg1);
     replaceFirst(text, "{2}", arg2);
     return text;
-}
-
-std::string getMaterialName(int materialId) {
-    const auto desc = MaterialDesc::getMaterialDesc(materialId);
-    return desc ? desc->getName() : "901401";
-}
-
-std::string getMaterialIcon(int materialId) {
-    const auto desc = MaterialDesc::getMaterialDesc(materialId);
-    return desc ? desc->getIcon() : "icon_material_0000";
-}
-
-int getMaterialColor(int materialId) {
-    const auto desc = MaterialDesc::getMaterialDesc(materialId);
-    return desc ? desc->getColor() : 0;
 }
 
 namespace game {

@@ -1,7 +1,6 @@
 #pragma once
-// Language texts with their placeholders filled in, the thousand-separator
-// number text and the material name, icon and colour with their fall-backs.
-// Read the text store and the material table; callable after the table load.
+// Language texts with their placeholders filled in and the thousand-separator
+// number text. Read the text store; callable after the table load.
 
 #include <string>
 
@@ -14,11 +13,6 @@ std::string toThousandSeparatorString(int value);
 std::string ui_get_string_with_arg_2(const std::string& key, const std::string& arg0, const std::string& arg1);
 std::string ui_get_string_with_arg_3(const std::string& key, const std::string& arg0, const std::string& arg1,
                                      const std::string& arg2);
-
-// "901401", "icon_material_0000" and 0 when the material table lacks the id.
-std::string getMaterialName(int materialId);
-std::string getMaterialIcon(int materialId);
-int getMaterialColor(int materialId);
 
 namespace game {
 namespace ui {

@@ -7,6 +7,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/GameLookupUtils.h"
 #include "Constants/UIUtils.h"
 #include "Constants/ValueMapUtils.h"
 

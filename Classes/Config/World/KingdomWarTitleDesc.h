@@ -1,8 +1,7 @@
 #pragma once
-// Stand-in for one kingdom-war title: only its icon, which alliance news read; the title table comes with the world tables.
+// One kingdom title of the table "title_des" that can be granted to a player.
+// The titles are held by WorldConfigManager.
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "base/Value.h"
@@ -10,21 +9,28 @@
 // Final: records are freed through their own type, so no virtual destructor is needed.
 class KingdomWarTitleDesc final {
 public:
+    static constexpr const char* TABLE_NAME = "title_des";
+
     KingdomWarTitleDesc() = default;
 
     virtual int getId() const;
     virtual void setId(int id);
+    virtual std::string getName() const;
+    virtual void setName(std::string name);
     virtual std::string getIcon() const;
     virtual void setIcon(std::string icon);
+    virtual std::string getDescription() const;
+    virtual void setDescription(std::string description);
+    virtual int getOrder() const;
+    virtual void setOrder(int order);
 
+    // Missing columns read as 0 or "".
     void fromValueMap(const engine::ValueMap& row);
-
-    // Stores a record under its id, replacing any record of that id.
-    static void addKingdomWarTitleDesc(const engine::ValueMap& row);
-    static std::shared_ptr<KingdomWarTitleDesc> getKingdomWarTitleDesc(int id);
-    static void clearKingdomWarTitleDescs();
 
 private:
     int _id = 0;
+    std::string _name;
     std::string _icon;
+    std::string _description;
+    int _order = 0;
 };

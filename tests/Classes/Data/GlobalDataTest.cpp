@@ -95,4 +95,37 @@ TEST_F(GlobalDataTest, AMissingFileGivesAnEmptyTable) {
     EXPECT_FALSE(data()->booleanFromKey("server_map"));
 }
 
+TEST(GlobalDataAssetTest, ThePackagedFileHoldsEverySettingOnLoopback) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
+    GlobalData* data = GlobalData::getInstance();
+    const std::vector<std::string> texts = {
+        "production_mode", "sfs_first_login_ip", "sfs_first_login_zone", "sfs_test_login_ip",
+        "sfs_test_login_zone", "config_url", "config_test_url", "config_host", "config_test_host",
+        "server_status_url", "server_status_test_url", "log_url", "log_test_url", "valid_languages",
+        "loading_image", "loading_animation", "loading_bar", "casino_armature_name", "casino_background_name",
+        "default_city_window_pos", "facebook_like_url"};
+    for (const std::string& key : texts) EXPECT_NE(data->stringFromKey(key), "") << key;
+    for (const char* key : {"sfs_first_login_port", "sfs_test_login_port", "requesting_speed"}) {
+        EXPECT_GT(data->intFromKey(key), 0) << key;
+    }
+    // Switches are real booleans, whichever way they are set.
+    for (const char* key : {"new_join_alliance", "new_alliance_news", "new_alliance_card",
+                            "new_alliance_news_announcement", "new_join_alliance_process", "new_idle_guide",
+                            "tutorial_dialogue_zombies", "city_moutain", "city_weather", "server_map"}) {
+        const std::string text = data->stringFromKey(key);
+        EXPECT_TRUE(text == "true" || text == "false") << key;
+    }
+    // Every address stays on this machine.
+    for (const char* key : {"sfs_first_login_ip", "sfs_test_login_ip", "config_host", "config_test_host"}) {
+        EXPECT_EQ(data->stringFromKey(key), "127.0.0.1") << key;
+    }
+    for (const char* key : {"config_url", "config_test_url", "server_status_url", "server_status_test_url",
+                            "log_url", "log_test_url", "facebook_like_url"}) {
+        EXPECT_EQ(data->stringFromKey(key).rfind("http://127.0.0.1:", 0), 0u) << key;
+    }
+    // The status address is a template of four values.
+    EXPECT_NE(data->stringFromKey("server_status_url").find("uid=%s&new_user=%d&channel=%d&market=%d"),
+              std::string::npos);
+}
+
 }  // namespace

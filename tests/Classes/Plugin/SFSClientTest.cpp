@@ -13,6 +13,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "RecordingPlatformClient.h"
 #include "core/Clock.h"
@@ -71,11 +72,16 @@ std::vector<std::string> eventSteps() {
 class SFSClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process-wide client, made by any earlier event log, would
+        // answer the same transport events: it stays deaf during the test.
+        ThreadNotificationCenter::getInstance()->removeAllObservers(SFSClient::getInstance());
         client = std::make_unique<SFSClient>();
         client->init();
         client->setPlatformClient(&transport);
         forget();
     }
+
+    void TearDown() override { SFSClient::getInstance()->init(); }
 
     // Forgets what was recorded so far.
     void forget() {

@@ -54,6 +54,8 @@ protected:
     void SetUp() override {
         HostControl::reset();
         SocialControl::reset();
+        // The lord's name is the nickname of the player's own profile.
+        GameUser::getInstance()->addLordInfo({{"target_id", GameUser::getInstance()->getId()}});
         GameUser::getInstance()->setUserName("L\xC3\xB6rd");
         GameUser::getInstance()->setWorldServerId(12);
         engine::UserStore::getInstance().setStringForKey("qwn_device_uid", "uid-1");

@@ -5,7 +5,7 @@
 #include "Config/Alliance/AllianceRankConfig.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "../TableRows.h"
-#include "Config/World/KingdomWarTitleDesc.h"
+#include "Config/World/WorldConfigManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
 
 namespace {
@@ -16,7 +16,6 @@ protected:
         AllianceNewsDesc::clearAllianceNewsDescs();
         AllianceRankConfig::clearAllianceRankConfigs();
         EquipmentConfig::clearEquipmentConfigs();
-        KingdomWarTitleDesc::clearKingdomWarTitleDescs();
     }
 };
 
@@ -95,7 +94,8 @@ TEST_F(AllianceTablesTest, EquipmentNewsSwapsInQualityAndEquipmentNames) {
 }
 
 TEST_F(AllianceTablesTest, IconByTypeAndParameters) {
-    KingdomWarTitleDesc::addKingdomWarTitleDesc({{"id", 6}, {"icon", "title_icon"}});
+    WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
+        tableOfRows({{{"id", "6"}, {"icon", "title_icon"}}}));
     const struct {
         int type;
         engine::ValueVector params;

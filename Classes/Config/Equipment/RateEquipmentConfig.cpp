@@ -1,0 +1,78 @@
+#include "Config/Equipment/RateEquipmentConfig.h"
+
+#include "Config/MapUtils.h"
+
+namespace {
+RateEquipmentConfigMap& table() {
+    static RateEquipmentConfigMap configs;
+    return configs;
+}
+
+// The lookups throw std::out_of_range for an absent key.
+int requiredInt(const engine::ValueMap& row, const char* key) { return row.at(key).asInt(); }
+// Rates are single-precision numbers in the table.
+double requiredRate(const engine::ValueMap& row, const char* key) {
+    return static_cast<double>(row.at(key).asFloat());
+}
+}  // namespace
+
+int RateEquipmentConfig::getId() const { return _id; }
+void RateEquipmentConfig::setId(int id) { _id = id; }
+int RateEquipmentConfig::getNum1() const { return _num1; }
+void RateEquipmentConfig::setNum1(int num) { _num1 = num; }
+int RateEquipmentConfig::getNum2() const { return _num2; }
+void RateEquipmentConfig::setNum2(int num) { _num2 = num; }
+int RateEquipmentConfig::getNum3() const { return _num3; }
+void RateEquipmentConfig::setNum3(int num) { _num3 = num; }
+int RateEquipmentConfig::getNum4() const { return _num4; }
+void RateEquipmentConfig::setNum4(int num) { _num4 = num; }
+int RateEquipmentConfig::getNum5() const { return _num5; }
+void RateEquipmentConfig::setNum5(int num) { _num5 = num; }
+int RateEquipmentConfig::getNum6() const { return _num6; }
+void RateEquipmentConfig::setNum6(int num) { _num6 = num; }
+double RateEquipmentConfig::getRate1() const { return _rate1; }
+void RateEquipmentConfig::setRate1(double rate) { _rate1 = rate; }
+double RateEquipmentConfig::getRate2() const { return _rate2; }
+void RateEquipmentConfig::setRate2(double rate) { _rate2 = rate; }
+double RateEquipmentConfig::getRate3() const { return _rate3; }
+void RateEquipmentConfig::setRate3(double rate) { _rate3 = rate; }
+double RateEquipmentConfig::getRate4() const { return _rate4; }
+void RateEquipmentConfig::setRate4(double rate) { _rate4 = rate; }
+double RateEquipmentConfig::getRate5() const { return _rate5; }
+void RateEquipmentConfig::setRate5(double rate) { _rate5 = rate; }
+double RateEquipmentConfig::getRate6() const { return _rate6; }
+void RateEquipmentConfig::setRate6(double rate) { _rate6 = rate; }
+
+void RateEquipmentConfig::loadRateEquipmentConfig() {
+    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
+    if (data) loadRateEquipmentConfigFromTable(*data);
+}
+
+void RateEquipmentConfig::loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& data) {
+    for (const auto& entry : data) {
+        const engine::ValueMap& row = entry.second.asValueMap();
+        auto record = std::make_shared<RateEquipmentConfig>();
+        record->setId(requiredInt(row, "id"));
+        record->setNum1(requiredInt(row, "num1"));
+        record->setNum2(requiredInt(row, "num2"));
+        record->setNum3(requiredInt(row, "num3"));
+        record->setNum4(requiredInt(row, "num4"));
+        record->setNum5(requiredInt(row, "num5"));
+        record->setNum6(requiredInt(row, "num6"));
+        record->setRate1(requiredRate(row, "rate1"));
+        record->setRate2(requiredRate(row, "rate2"));
+        record->setRate3(requiredRate(row, "rate3"));
+        record->setRate4(requiredRate(row, "rate4"));
+        record->setRate5(requiredRate(row, "rate5"));
+        record->setRate6(requiredRate(row, "rate6"));
+        table().emplace(record->getId(), record);
+    }
+}
+
+const RateEquipmentConfigMap& RateEquipmentConfig::getRateEquipmentConfigs() { return table(); }
+
+std::shared_ptr<RateEquipmentConfig> RateEquipmentConfig::getRateEquipmentConfig(int id) {
+    return game::map::getOrDefault(table(), id, nullptr);
+}
+
+void RateEquipmentConfig::clearRateEquipmentConfigs() { table().clear(); }

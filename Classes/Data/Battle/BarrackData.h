@@ -1,0 +1,38 @@
+#pragma once
+// The troops of one soldier kind the player owns (also an entry of the
+// hospital's injured and healing lists, where the count is the wounded).
+
+#include "base/Value.h"
+
+class BarrackData {
+public:
+    BarrackData() = default;
+    virtual ~BarrackData();
+
+    virtual int getSoldierId() const;
+    virtual void setSoldierId(int soldierId);
+    // Idle soldiers (for an injured-list entry: the injured).
+    virtual int getSoldierNums() const;
+    virtual void setSoldierNums(int soldierNums);
+    // Soldiers away in marches.
+    virtual int getMilitaryNums() const;
+    virtual void setMilitaryNums(int militaryNums);
+    // Non-zero when the kind is unlocked.
+    virtual int getUnlock() const;
+    virtual void setUnlock(int unlock);
+
+    // Reads "soldier_id", "soldier_nums", "military_nums" and "unlock"; a
+    // missing key leaves its field.
+    void fromValueMap(const engine::ValueMap& record);
+
+    // Upkeep of all the player's troops: per kind, the troop table's upkeep
+    // times (idle + in the military); kinds without a table row count 0.
+    // Saturates at the 32-bit limits.
+    static int getAllUpkeep();
+
+private:
+    int soldierId_ = 0;
+    int soldierNums_ = 0;
+    int militaryNums_ = 0;
+    int unlock_ = 0;
+};

@@ -1,0 +1,31 @@
+#include "Data/Battle/HospitalData.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Battle/BarrackData.h"
+#include "base/Log.h"
+
+HospitalData::~HospitalData() = default;
+
+int HospitalData::getMax() const { return max_; }
+void HospitalData::setMax(int max) { max_ = max; }
+const HospitalData::Soldiers& HospitalData::getInjuredSoldiers() const { return injuredSoldiers_; }
+
+void HospitalData::fromValueMap(const engine::ValueMap& record) {
+    bool hasMax = valuemap_contains_key(record, "store_max");
+    bool hasContent = valuemap_contains_key(record, "content");
+    if (!hasMax) ENGINE_ASSERT_LOG();
+    if (!hasContent) ENGINE_ASSERT_LOG();
+    // A part the server left out keeps what the hospital last showed.
+    if (hasMax) max_ = record.at("store_max").asInt();
+    if (!hasContent) return;
+    injuredSoldiers_.clear();
+    for (const auto& entry : record.at("content").asValueMap()) {
+        int count = entry.second.asInt();
+        if (count <= 0) continue;
+        auto soldier = std::make_shared<BarrackData>();
+        soldier->setSoldierId(engine::Value(entry.first).asInt());
+        soldier->setSoldierNums(count);
+        soldier->setUnlock(1);
+        injuredSoldiers_[soldier->getSoldierId()] = soldier;
+    }
+}

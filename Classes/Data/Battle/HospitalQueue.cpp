@@ -1,0 +1,46 @@
+#include "Data/Battle/HospitalQueue.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Battle/BarrackData.h"
+
+HospitalQueue::~HospitalQueue() = default;
+
+int HospitalQueue::getProcess() const { return process_; }
+void HospitalQueue::setProcess(int process) { process_ = process; }
+int HospitalQueue::getHelped() const { return helped_; }
+void HospitalQueue::setHelped(int helped) { helped_ = helped; }
+bool HospitalQueue::isBusy() const { return status_ == 1; }
+const HospitalQueue::Soldiers& HospitalQueue::getHealingSoldiers() const { return healingSoldiers_; }
+
+int HospitalQueue::getHealingTotal() const {
+    int64_t total = 0;
+    for (const auto& entry : healingSoldiers_) total += entry.second->getSoldierNums();
+    // Saturate rather than wrap on absurd counts.
+    if (total > INT32_MAX) return INT32_MAX;
+    if (total < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(total);
+}
+
+void HospitalQueue::fromValueMap(const engine::ValueMap& record) {
+    for (const char* key : {"queue_id", "uid", "process", "status"}) {
+        if (!valuemap_contains_key(record, key)) return;
+    }
+    id_ = record.at("queue_id").asInt();
+    uid_ = record.at("uid").asString();
+    process_ = record.at("process").asInt();
+    status_ = record.at("status").asInt();
+    startTime_ = readTime(record, "starttime", 1000, startTime_);
+    endTime_ = readTime(record, "endtime", 1000, endTime_);
+    if (!valuemap_contains_key(record, "content")) return;
+    healingSoldiers_.clear();
+    // Healing keeps every listed kind, a count of 0 included.
+    for (const auto& entry : record.at("content").asValueMap()) {
+        auto soldier = std::make_shared<BarrackData>();
+        soldier->setSoldierId(engine::Value(entry.first).asInt());
+        soldier->setSoldierNums(entry.second.asInt());
+        soldier->setUnlock(1);
+        healingSoldiers_.emplace(soldier->getSoldierId(), soldier);
+    }
+    helped_ = try_get_int_value(record, "help_id", helped_);
+    readBoostInfo(record);
+}

@@ -1,0 +1,29 @@
+#include "Data/Battle/TrainingQueue.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
+
+TrainingQueue::~TrainingQueue() = default;
+
+int TrainingQueue::getSoldierId() const { return soldierId_; }
+void TrainingQueue::setSoldierId(int soldierId) { soldierId_ = soldierId; }
+int TrainingQueue::getSoldierNums() const { return soldierNums_; }
+void TrainingQueue::setSoldierNums(int soldierNums) { soldierNums_ = soldierNums; }
+int TrainingQueue::getProcess() const { return process_; }
+void TrainingQueue::setProcess(int process) { process_ = process; }
+bool TrainingQueue::isBusy() const { return status_ == 1; }
+
+void TrainingQueue::fromValueMap(const engine::ValueMap& record) {
+    for (const char* key : {"id", "uid", "soldier_id", "soldier_nums", "process", "status"}) {
+        if (!valuemap_contains_key(record, key)) ENGINE_ASSERT_LOG();
+    }
+    id_ = try_get_int_value(record, "id", id_);
+    uid_ = try_get_string_value(record, "uid", uid_);
+    soldierId_ = try_get_int_value(record, "soldier_id", soldierId_);
+    soldierNums_ = try_get_int_value(record, "soldier_nums", soldierNums_);
+    process_ = try_get_int_value(record, "process", process_);
+    status_ = try_get_int_value(record, "status", status_);
+    startTime_ = readTime(record, "starttime", 1000, startTime_);
+    endTime_ = readTime(record, "endtime", 1000, endTime_);
+    readBoostInfo(record);
+}

@@ -1,0 +1,29 @@
+#include "Data/Battle/TrapQueue.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
+
+TrapQueue::~TrapQueue() = default;
+
+int TrapQueue::getTrapId() const { return trapId_; }
+void TrapQueue::setTrapId(int trapId) { trapId_ = trapId; }
+int TrapQueue::getTrapNums() const { return trapNums_; }
+void TrapQueue::setTrapNums(int trapNums) { trapNums_ = trapNums; }
+int TrapQueue::getProcess() const { return process_; }
+void TrapQueue::setProcess(int process) { process_ = process; }
+bool TrapQueue::isBusy() const { return status_ == 1; }
+
+void TrapQueue::fromValueMap(const engine::ValueMap& record) {
+    for (const char* key : {"id", "uid", "trap_id", "trap_nums", "process", "status"}) {
+        if (!valuemap_contains_key(record, key)) ENGINE_ASSERT_LOG();
+    }
+    id_ = try_get_int_value(record, "id", id_);
+    uid_ = try_get_string_value(record, "uid", uid_);
+    trapId_ = try_get_int_value(record, "trap_id", trapId_);
+    trapNums_ = try_get_int_value(record, "trap_nums", trapNums_);
+    process_ = try_get_int_value(record, "process", process_);
+    status_ = try_get_int_value(record, "status", status_);
+    startTime_ = readTime(record, "starttime", 1000, startTime_);
+    endTime_ = readTime(record, "endtime", 1000, endTime_);
+    readBoostInfo(record);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// One skill a hero has learnt and its level.
+
+class SkillData {
+public:
+    SkillData() = default;
+    virtual ~SkillData();
+
+    virtual int getId() const;
+    virtual void setId(int id);
+    virtual int getLevel() const;
+    virtual void setLevel(int level);
+
+private:
+    int id_ = 0;
+    int level_ = 0;
+};

@@ -1,0 +1,100 @@
+#include "Data/Queue/IQueue.h"
+
+#include <limits>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+
+namespace {
+
+// Server times are far from the limits; saturating keeps wild input defined.
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t result = 0;
+    if (__builtin_add_overflow(a, b, &result)) {
+        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return result;
+}
+
+int64_t saturatingSub(int64_t a, int64_t b) {
+    int64_t result = 0;
+    if (__builtin_sub_overflow(a, b, &result)) {
+        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
+    return result;
+}
+
+int64_t saturatingMul(int64_t a, int64_t b) {
+    int64_t result = 0;
+    if (__builtin_mul_overflow(a, b, &result)) {
+        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return result;
+}
+
+int64_t positiveSpan(int64_t start, int64_t end) {
+    int64_t span = saturatingSub(end, start);
+    return span > 0 ? span : 0;
+}
+
+}  // namespace
+
+IQueue::~IQueue() = default;
+
+int IQueue::getId() const { return id_; }
+void IQueue::setId(int id) { id_ = id; }
+std::string IQueue::getUID() const { return uid_; }
+void IQueue::setUID(std::string uid) { uid_ = std::move(uid); }
+int IQueue::getStatus() const { return status_; }
+void IQueue::setStatus(int status) { status_ = status; }
+int64_t IQueue::getStartTime() const { return startTime_; }
+void IQueue::setStartTime(int64_t startTime) { startTime_ = startTime; }
+int64_t IQueue::getEndTime() const { return endTime_; }
+void IQueue::setEndTime(int64_t endTime) { endTime_ = endTime; }
+BoostInfo IQueue::getBoostInfo() const { return boostInfo_; }
+void IQueue::setBoostInfo(BoostInfo boostInfo) { boostInfo_ = std::move(boostInfo); }
+
+int64_t IQueue::getActualTotalTime() const { return positiveSpan(startTime_, endTime_); }
+
+int64_t IQueue::getOriginalTotalTime() const {
+    int64_t original = positiveSpan(boostInfo_.getStartTime(), boostInfo_.getEndTime());
+    return original > 0 ? original : getActualTotalTime();
+}
+
+int64_t IQueue::getActualEndTime() const { return endTime_; }
+
+int64_t IQueue::getOriginalEndTime() const {
+    return boostInfo_.getEndTime() > 0 ? boostInfo_.getEndTime() : getActualEndTime();
+}
+
+int64_t IQueue::getReducedTime() const {
+    int64_t reduced = 0;
+    for (const BoostInfo::Entry& boost : boostInfo_.getContent()) reduced = saturatingAdd(reduced, boost.second);
+    return reduced;
+}
+
+float IQueue::getCompletePercent() const {
+    int64_t total = getOriginalTotalTime();
+    if (total <= 0) return 0.0f;
+    GameUser* user = GameUser::getInstance();
+    int64_t now = saturatingAdd(client_timestamp(), user ? user->getTimeDiff() : 0);
+    int64_t elapsed = saturatingAdd(saturatingSub(now, startTime_), getReducedTime());
+    float ratio = static_cast<float>(elapsed) / static_cast<float>(total);
+    return ratio * 100.0f;
+}
+
+void IQueue::assignBoostInfo(const BoostInfo& boostInfo) {
+    boostInfo_.setStartTime(boostInfo.getStartTime());
+    boostInfo_.setEndTime(boostInfo.getEndTime());
+    boostInfo_.setContent(boostInfo.getContent());
+}
+
+bool IQueue::readBoostInfo(const engine::ValueMap& record) { return boostInfo_.fromJobRecord(record); }
+
+int64_t IQueue::readTime(const engine::ValueMap& record, const char* key, int64_t scale, int64_t current) {
+    if (!valuemap_contains_key(record, key)) return current;
+    const engine::Value& value = record.at(key);
+    if (value.isContainer()) return current;
+    return saturatingMul(string_to_timestamp(value.asString()), scale);
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../TableDatabaseFile.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Config/ConfigController.h"
+#include "Config/Effect/CityBuffDesc.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+
+namespace {
+class ItemSampleTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string xml = sampleDatabaseXml();
+        ASSERT_FALSE(xml.empty());
+        ASSERT_TRUE(file.write(xml));
+        ConfigController::getInstance()->loadConfig();
+        ItemConfig::loadItemConfig();
+        ItemDesc::loadItemDesc();
+        BuildingConfig::loadBuildingConfig();
+        CityBuffDesc::loadCityBuffDesc();
+        if (ItemConfig::getItemConfigs().empty()) GTEST_SKIP() << "the sample database has no item rows";
+    }
+    void TearDown() override {
+        ItemConfig::clearItemConfigs();
+        ItemDesc::clearItemDescs();
+        BuildingConfig::clearBuildingConfigs();
+        CityBuffDesc::clearCityBuffDescs();
+    }
+
+    TableDatabaseFile file;
+};
+}  // namespace
+
+// Every item has both sides, and the prices have items to work with.
+TEST_F(ItemSampleTablesTest, ItemsHaveTextsAndFillThePriceLists) {
+    for (const auto& entry : ItemConfig::getItemConfigs()) EXPECT_NE(ItemDesc::getItemDesc(entry.first), nullptr);
+    EXPECT_FALSE(ItemConfig::getSpeedUpItems().empty());
+    for (const auto* list : {&ItemConfig::getWoodItems(), &ItemConfig::getIronItems(), &ItemConfig::getFoodItems(),
+                             &ItemConfig::getGoldItems(), &ItemConfig::getStoneItems()}) {
+        EXPECT_FALSE(list->empty());
+    }
+}
+
+// The items that building levels and city buffs name are items of the table.
+TEST_F(ItemSampleTablesTest, NamedItemsExist) {
+    for (const auto& entry : BuildingConfig::getBuildingConfigs()) {
+        for (const auto& condition : entry.second->getPreItemConditions()) {
+            EXPECT_NE(ItemConfig::getItemConfig(condition.itemId), nullptr) << entry.first << " " << condition.itemId;
+        }
+    }
+    for (const auto& entry : CityBuffDesc::getCityBuffDescs()) {
+        for (int itemId : entry.second->getItemIds()) {
+            EXPECT_NE(ItemDesc::getItemDesc(itemId), nullptr) << entry.first << " " << itemId;
+        }
+    }
+}

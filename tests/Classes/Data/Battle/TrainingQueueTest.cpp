@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Data/Battle/TrainingQueue.h"
+#include "LogCapture.h"
+#include "base/Value.h"
+
+namespace {
+
+engine::ValueMap trainingRecord() {
+    return {{"id", 4},           {"uid", "q4"},         {"soldier_id", 1001},       {"soldier_nums", 250},
+            {"process", 3},      {"status", 1},         {"starttime", "1700000000"}, {"endtime", 1700000600},
+            {"boost_map", engine::ValueMap{{"starttime", 1700000000000LL},
+                                           {"endtime", 1700000900000LL},
+                                           {"content", engine::ValueVector{engine::ValueMap{{"t", 5}, {"s", 300000}}}}}}};
+}
+
+}  // namespace
+
+TEST(TrainingQueueTest, ReadsSecondsAsMillisecondsAndTheSpeedUps) {
+    TrainingQueue queue;
+    queue.fromValueMap(trainingRecord());
+    EXPECT_EQ(queue.getId(), 4);
+    EXPECT_EQ(queue.getUID(), "q4");
+    EXPECT_EQ(queue.getSoldierId(), 1001);
+    EXPECT_EQ(queue.getSoldierNums(), 250);
+    EXPECT_EQ(queue.getProcess(), 3);
+    EXPECT_EQ(queue.getStartTime(), 1700000000000LL);
+    EXPECT_EQ(queue.getEndTime(), 1700000600000LL);
+    EXPECT_EQ(queue.getOriginalTotalTime(), 900000);
+    EXPECT_EQ(queue.getReducedTime(), 300000);
+}
+
+TEST(TrainingQueueTest, BusyExactlyAtStatusOne) {
+    TrainingQueue queue;
+    for (int status : {0, 1, 2, -1}) {
+        queue.setStatus(status);
+        EXPECT_EQ(queue.isBusy(), status == 1) << status;
+    }
+}
+
+TEST(TrainingQueueTest, LaterRecordUpdatesInPlaceAndMissingKeysKeepFields) {
+    TrainingQueue queue;
+    queue.fromValueMap(trainingRecord());
+    LogCapture log;
+    queue.fromValueMap({{"id", 4}, {"status", 2}, {"starttime", engine::ValueVector{}}});
+    EXPECT_EQ(queue.getStatus(), 2);
+    EXPECT_EQ(queue.getSoldierNums(), 250);
+    EXPECT_EQ(queue.getUID(), "q4");
+    EXPECT_EQ(queue.getStartTime(), 1700000000000LL);  // a list is no time
+    EXPECT_EQ(queue.getBoostInfo(), BoostInfo());  // no speed-up keys: emptied
+    EXPECT_EQ(log.errorCount(), 4u);  // uid, soldier_id, soldier_nums, process
+}

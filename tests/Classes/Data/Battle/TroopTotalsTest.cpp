@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../Config/TableDatabaseFile.h"
+#include "Config/ConfigController.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/TrapData.h"
+#include "Data/GameUser.h"
+#include "base/Value.h"
+
+namespace {
+
+engine::ValueMap troops(int soldierId, int idle, int military) {
+    return {{"soldier_id", soldierId}, {"soldier_nums", idle}, {"military_nums", military}, {"unlock", 1}};
+}
+
+void writeArms(const std::string& rows) {
+    TableDatabaseFile file;
+    ASSERT_TRUE(file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<database><table name=\"arms\">" + rows +
+                           "</table></database>"));
+    ConfigController::getInstance()->loadConfig();
+}
+
+}  // namespace
+
+TEST(TroopTotalsTest, UpkeepCountsIdleAndMarchingSoldiersOfKnownKinds) {
+    writeArms(R"(<row id="1001" type="1" upkeep="2"/><row id="1002" type="1" upkeep="5"/>)");
+    EXPECT_EQ(BarrackData::getAllUpkeep(), 0);
+    GameUser::getInstance()->addBarrackDatas(
+        engine::ValueVector{troops(1001, 10, 5), troops(1002, 0, 3), troops(4040, 100, 100)});
+    EXPECT_EQ(BarrackData::getAllUpkeep(), 2 * 15 + 5 * 3);  // 4040 has no table row
+}
+
+TEST(TroopTotalsTest, UpkeepSaturatesInsteadOfWrapping) {
+    writeArms(R"(<row id="1001" type="1" upkeep="1000000"/>)");
+    GameUser::getInstance()->addBarrackDatas(engine::ValueVector{troops(1001, 2000000000, 0)});
+    EXPECT_EQ(BarrackData::getAllUpkeep(), INT32_MAX);
+}
+
+TEST(TroopTotalsTest, TrapCountSumsEveryKind) {
+    EXPECT_EQ(TrapData::getAllCount(), 0);
+    GameUser::getInstance()->addTrapDatas(engine::ValueVector{
+        engine::ValueMap{{"trap_id", 2001}, {"trap_nums", 8}}, engine::ValueMap{{"trap_id", 2002}, {"trap_nums", 0}},
+        engine::ValueMap{{"trap_id", 2003}, {"trap_nums", 12}}});
+    EXPECT_EQ(TrapData::getAllCount(), 20);
+}

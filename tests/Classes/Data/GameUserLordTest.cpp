@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Data/Lord/LordInfo.h"
+
+namespace {
+class GameUserLordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        user = GameUser::getInstance();
+        ASSERT_NE(user, nullptr);
+        user->setId("7");
+    }
+
+    GameUser* user = nullptr;
+};
+}  // namespace
+
+TEST_F(GameUserLordTest, BeforeAnOwnProfileTheNameIsEmptyAndCannotBeSet) {
+    user->addLordInfo({{"target_id", "8"}, {"nickname", "Other"}});
+    EXPECT_EQ(user->getLordInfo(), nullptr);
+    EXPECT_EQ(user->getUserName(), "");
+    user->setUserName("Lord");
+    EXPECT_EQ(user->getUserName(), "");
+    EXPECT_EQ(user->getLordInfo("8")->getNickname(), "Other");
+}
+
+TEST_F(GameUserLordTest, TheOwnProfileIsTheOneUnderThePlayersId) {
+    user->addLordInfo({{"target_id", 7}, {"nickname", "Lord"}});
+    const std::shared_ptr<LordInfo> own = user->getLordInfo();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(user->getLordInfo("7"), own);
+    EXPECT_EQ(user->getUserName(), "Lord");
+
+    user->addLordInfo({{"target_id", "7"}, {"nickname", "Renamed"}});
+    EXPECT_EQ(user->getLordInfo(), own);
+    EXPECT_EQ(own->getNickname(), "Renamed");
+    user->setUserName("Chosen");
+    EXPECT_EQ(own->getNickname(), "Chosen");
+
+    user->addLordInfo({{"nickname", "Nobody"}});
+    EXPECT_EQ(user->getUserName(), "Chosen");
+}
+
+TEST_F(GameUserLordTest, HeroesAreKeptUnderTheOwnersIdText) {
+    EXPECT_EQ(user->getGeneral("9"), nullptr);
+    user->addGeneral({{"target_id", 9}, {"level", 3}, {"skill_tree", engine::ValueMap{{"11", 2}, {"12", 1}}}});
+    const std::shared_ptr<General> hero = user->getGeneral("9");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getLevel(), 3);
+    EXPECT_EQ(hero->getSkillDatas().size(), 2u);
+    EXPECT_EQ(user->getGeneral(), nullptr);
+
+    user->addGeneral({{"target_id", "9"}, {"level", 4}});
+    EXPECT_EQ(user->getGeneral("9"), hero);
+    EXPECT_EQ(hero->getLevel(), 4);
+    EXPECT_EQ(hero->getSkillDatas().size(), 2u);  // no "skill_tree": skills stay
+
+    user->addGeneral({{"target_id", "9"}, {"skill_tree", engine::ValueMap{{"13", 5}}}});
+    EXPECT_EQ(hero->getSkillDatas().size(), 1u);
+    EXPECT_NE(hero->getSkillData(13), nullptr);
+
+    user->addGeneral({{"level", 1}});
+    EXPECT_EQ(user->getGeneral(""), nullptr);
+}
+
+TEST_F(GameUserLordTest, TheOwnHeroFollowsThePlayersId) {
+    user->addGeneral({{"target_id", "7"}, {"level", 2}});
+    ASSERT_NE(user->getGeneral(), nullptr);
+    EXPECT_EQ(user->getGeneral(), user->getGeneral("7"));
+
+    auto replacement = std::make_shared<General>();
+    user->setGeneral(replacement);
+    EXPECT_EQ(user->getGeneral(), replacement);
+    user->setId("8");
+    EXPECT_EQ(user->getGeneral(), nullptr);
+    user->setId("7");
+    user->setGeneral(nullptr);
+    EXPECT_EQ(user->getGeneral(), nullptr);
+}
+
+TEST_F(GameUserLordTest, ResetEmptiesProfilesAndHeroes) {
+    user->addLordInfo({{"target_id", "7"}, {"nickname", "Lord"}});
+    user->addGeneral({{"target_id", "7"}});
+    user->resetAllData();
+    EXPECT_EQ(user->getLordInfo(), nullptr);
+    EXPECT_EQ(user->getGeneral(), nullptr);
+    EXPECT_EQ(user->getUserName(), "");
+}

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Constants/CommonUtils.h"
+#include "Data/Battle/HospitalData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
+#if __has_include("Data/User/VipData.h")
+#include "Data/User/VipData.h"
+#define GAMEUSER_HAS_VIP 1
+#endif
+#include "Data/Village.h"
+#include "core/Clock.h"
+
+namespace {
+class GameUserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        user = GameUser::getInstance();
+        ASSERT_NE(user, nullptr);
+    }
+
+    GameUser* user = nullptr;
+};
+
+engine::ValueMap item(int itemId, int count) {
+    return {{"id", itemId * 10}, {"uid", "7"}, {"item_id", itemId}, {"item_nums", count}};
+}
+}  // namespace
+
+TEST_F(GameUserTest, EveryThreadGetsTheOneInstance) {
+    std::vector<GameUser*> seen(4, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&seen, i] { seen[i] = GameUser::getInstance(); });
+    }
+    for (auto& thread : threads) thread.join();
+    for (GameUser* instance : seen) EXPECT_EQ(instance, user);
+}
+
+TEST_F(GameUserTest, ResetRenewsTheContainersAndKeepsThePlainFields) {
+    user->setId("7");
+    user->setServerId(3);
+    user->setGuide(12);
+    const auto village = user->getVillage();
+    const auto hospital = user->getHospitalData();
+    const auto healing = user->getHospitalQueue();
+    ASSERT_TRUE(village && hospital && healing);
+    user->addItem(item(5, 2));
+    user->addMarchQueue({{"id", 1}, {"uid", "7"}});
+    user->addTrainingQueue(
+        {{"id", 2}, {"uid", "7"}, {"soldier_id", 1}, {"soldier_nums", 1}, {"process", 0}, {"status", 1}});
+    user->addTips({{"has_capture", true}});
+    ASSERT_NE(user->getItem(5), nullptr);
+
+    user->resetAllData();
+
+    EXPECT_NE(user->getVillage(), village);
+    EXPECT_NE(user->getHospitalData(), hospital);
+    EXPECT_NE(user->getHospitalQueue(), healing);
+    EXPECT_TRUE(user->getVillage() && user->getHospitalData() && user->getHospitalQueue());
+    EXPECT_TRUE(user->getItems().empty());
+    EXPECT_TRUE(user->getMarchQueues().empty());
+    EXPECT_TRUE(user->getTrainingQueues().empty());
+    EXPECT_TRUE(user->getTips().empty());
+    EXPECT_EQ(user->getId(), "7");
+    EXPECT_EQ(user->getServerId(), 3);
+    EXPECT_EQ(user->getGuide(), 12);
+}
+
+#ifdef GAMEUSER_HAS_VIP
+TEST_F(GameUserTest, ResetRenewsTheVipRecord) {
+    const auto vip = user->getVipData();
+    ASSERT_NE(vip, nullptr);
+    user->resetAllData();
+    EXPECT_NE(user->getVipData(), nullptr);
+    EXPECT_NE(user->getVipData(), vip);
+}
+#endif
+
+TEST_F(GameUserTest, ResetDropsTheAccountsGroupsAndTranslationSwitches) {
+    // Another account may log in next: it must not inherit them.
+    user->fromValueMap({{"id", "7"}, {"ab_test", engine::ValueVector{engine::Value(3)}}});
+    user->setTranslateLanguageStatus("fr", 1);
+    user->resetAllData();
+    EXPECT_TRUE(user->getABTest().empty());
+    EXPECT_EQ(user->getTranslateLanguageStatus("fr"), 0);
+}
+
+TEST_F(GameUserTest, ResetEmptiesTheOtherStoresOfTheSession) {
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    ASSERT_NE(effects, nullptr);
+    effects->addEffectData({{"id", 1}, {"uid", "u"}, {"effect_id", 9}, {"effect_value", 3}});
+    ASSERT_NE(effects->getEffectData(9), nullptr);
+    user->resetAllData();
+    EXPECT_EQ(effects->getEffectData(9), nullptr);
+}
+
+TEST_F(GameUserTest, TheServerClockRunsOnTheClientClockPlusTheOffset) {
+    engine::Clock::useManualClock(500);
+    // A response stamped 750 arrives at client time 500.
+    user->setServerTime(750);
+    user->setTimeDiff(750 - client_timestamp());
+    EXPECT_EQ(user->getTimeDiff(), 250);
+    engine::Clock::setMillis(1000);
+    EXPECT_EQ(10000 - (client_timestamp() + user->getTimeDiff()), 8750);
+}
+
+TEST_F(GameUserTest, TheLoginRecordSetsEveryFieldAndDefaultsTheAbsentOnes) {
+    user->fromValueMap({{"id", "7"}, {"sid", 4}, {"world_server_id", 9}, {"uuid", "u-1"}, {"free_time", 300},
+                        {"guide", 1002}, {"register_time", 1700000000123LL}, {"favorite_max", 50},
+                        {"pin", 42}, {"device_lock", "dev"}});
+    EXPECT_EQ(user->getId(), "7");
+    EXPECT_EQ(user->getServerId(), 4);
+    EXPECT_EQ(user->getWorldServerId(), 9);
+    EXPECT_EQ(user->getUUID(), "u-1");
+    EXPECT_EQ(user->getFreeTime(), 300);
+    EXPECT_EQ(user->getGuide(), 1002);
+    EXPECT_EQ(user->getRegisterTime(), 1700000000123);
+    EXPECT_EQ(user->getFavoriteMax(), 50);
+    EXPECT_EQ(user->getPinCode(), 42);
+    EXPECT_EQ(user->getDeviceLock(), "dev");
+
+    // A later login without the keys resets them.
+    user->fromValueMap({{"id", "8"}});
+    EXPECT_EQ(user->getId(), "8");
+    EXPECT_EQ(user->getServerId(), 0);
+    EXPECT_EQ(user->getWorldServerId(), 0);
+    EXPECT_EQ(user->getUUID(), "");
+    EXPECT_EQ(user->getFreeTime(), 0);
+    EXPECT_EQ(user->getRegisterTime(), 0);
+    EXPECT_EQ(user->getDeviceLock(), "");
+}
+
+TEST_F(GameUserTest, ServerIdsPinAndConvertedValues) {
+    struct Case {
+        const char* name;
+        engine::ValueMap record;
+        int serverId;
+        int worldServerId;
+        int pin;
+    };
+    const std::vector<Case> cases = {
+        {"world server defaults to sid", {{"sid", 17}}, 17, 17, GameUser::kNoPinCode},
+        {"no server at all", {}, 0, 0, GameUser::kNoPinCode},
+        {"pin 0000 is a pin", {{"sid", 2}, {"pin", 0}}, 2, 2, 0},
+        {"numbers sent as text", {{"sid", "5"}, {"world_server_id", "6"}, {"pin", "0123"}}, 5, 6, 123},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->fromValueMap({{"sid", 99}, {"world_server_id", 98}, {"pin", 1234}});
+        user->fromValueMap(c.record);
+        EXPECT_EQ(user->getServerId(), c.serverId);
+        EXPECT_EQ(user->getWorldServerId(), c.worldServerId);
+        EXPECT_EQ(user->getPinCode(), c.pin);
+    }
+}
+
+TEST_F(GameUserTest, ABTestGroupsAccumulateWithinASessionAndOnlyFromLists) {
+    user->fromValueMap({{"ab_test", engine::ValueVector{engine::Value(3), engine::Value(5)}}});
+    user->fromValueMap({{"ab_test", engine::ValueVector{engine::Value(5), engine::Value("8")}}});
+    user->fromValueMap({{"ab_test", 11}});
+    const GameUser::ABTestMap expected = {{3, 3}, {5, 5}, {8, 8}};
+    EXPECT_EQ(user->getABTest(), expected);
+}
+
+#ifdef GAMEUSER_HAS_VIP
+TEST_F(GameUserTest, TheVipLevelGoesToTheHeldVipRecord) {
+    const auto vip = user->getVipData();
+    user->fromValueMap({{"vip", 4}});
+    EXPECT_EQ(user->getVipData(), vip);
+    EXPECT_EQ(vip->getLevel(), 4);
+    user->fromValueMap({});
+    EXPECT_EQ(vip->getLevel(), 4);
+}
+#endif

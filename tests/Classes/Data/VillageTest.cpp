@@ -1,0 +1,303 @@
+#include "Data/Village.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Config/TableRows.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
+#include "core/Clock.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr int64_t kStart = 1700000000000;
+constexpr int kWood = 102000;
+constexpr int kIron = 101900;
+constexpr int kFood = 101800;
+constexpr int kGold = 100900;
+constexpr int kStone = 102500;
+
+engine::ValueMap level(int type, int level, int para1, int para2) {
+    return {{"id", std::to_string(type + level - 1)},
+            {"type", std::to_string(type)},
+            {"level", std::to_string(level)},
+            {"para1", std::to_string(para1)},
+            {"para2", std::to_string(para2)}};
+}
+
+void giveEffect(int effectId, engine::ValueMap percents) {
+    percents["id"] = effectId;
+    percents["uid"] = "u";
+    percents["effect_id"] = effectId;
+    EffectDataManager::getInstance()->addEffectData(percents);
+}
+
+class VillageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(kStart);
+        BuildingConfig::clearBuildingConfigs();
+        // Each resource building at level 1 makes 3600 an hour and stores 5000;
+        // level 2 of wood makes 1000 more and stores 1000 more.
+        BuildingConfig::loadBuildingConfigFromTable(tableOfRows({
+            level(kWood, 1, 3600, 5000), level(kWood, 2, 4600, 6000), level(kIron, 1, 3600, 5000),
+            level(kFood, 1, 3600, 5000), level(kGold, 1, 3600, 5000), level(kStone, 1, 3600, 5000),
+        }));
+        buildings_ = {kWood, kIron, kFood, kGold, kStone};
+        Village::setCityBuildingsSource([this] { return buildings_; });
+    }
+    void TearDown() override {
+        BuildingConfig::clearBuildingConfigs();
+        EffectDataManager::getInstance()->resetAllData();
+    }
+
+    std::shared_ptr<Village> city() { return GameUser::getInstance()->getVillage(); }
+
+    std::vector<int32_t> buildings_;
+};
+
+}  // namespace
+
+TEST_F(VillageTest, ANewCityIsEmpty) {
+    Village village;
+    EXPECT_EQ(village.getId(), 0);
+    EXPECT_EQ(village.getPos(), engine::Vec2());
+    EXPECT_EQ(village.getDiamond(), 0);
+    EXPECT_EQ(village.getWoodProductivity()->effectId, 0);
+    EXPECT_EQ(village.getWoodProductivity()->totalValue, 0);
+    EXPECT_EQ(village.getFoodConsumption()->baseValue, 0);
+    EXPECT_EQ(village.getStoneUpperLimit(), 0);
+}
+
+TEST_F(VillageTest, AServerRecordFillsTheCity) {
+    Village village;
+    village.fromValueMap({{"id", 12}, {"x", 40}, {"y", "-7"}, {"wood", 100.5}, {"iron", 2}, {"food", 3},
+                          {"gold", 4}, {"stone", 5}, {"diamond", 99}});
+    EXPECT_EQ(village.getId(), 12);
+    EXPECT_EQ(village.getPos(), engine::Vec2(40, -7));
+    EXPECT_EQ(village.getServerWood(), 100.5);
+    EXPECT_EQ(village.getUserWood(), 100.5);
+    EXPECT_EQ(village.getUserStone(), 5);
+    EXPECT_EQ(village.getServerStone(), 5);
+    EXPECT_EQ(village.getServerTime(), kStart);
+    EXPECT_EQ(village.getUserStoneTime(), kStart);
+    EXPECT_EQ(village.getDiamond(), 99);
+
+    // setX and setY leave the float position alone.
+    village.setX(1);
+    EXPECT_EQ(village.getPos(), engine::Vec2(40, -7));
+}
+
+TEST_F(VillageTest, TheClockIsTheServerClock) {
+    GameUser::getInstance()->setTimeDiff(-5000);
+    Village village;
+    village.fromValueMap({{"wood", 1}});
+    EXPECT_EQ(village.getUserWoodTime(), kStart - 5000);
+    EXPECT_EQ(Village::now(), kStart - 5000);
+}
+
+TEST_F(VillageTest, ProductionComesFromBuildingsAndEffects) {
+    buildings_.push_back(kWood + 1);  // a second wood building, at level 2
+    giveEffect(1000, {{"detail_percent_building", 10}, {"detail_percent_item", 25}});
+    giveEffect(1004, {{"detail_percent_tech", 5}});
+    giveEffect(1002, {{"detail_percent_vip", 50}});
+    giveEffect(3060, {{"detail_percent_skill", 90}});
+    Village village;
+    village.updateResource();
+
+    const ResourceProductivity* wood = village.getWoodProductivity();
+    EXPECT_EQ(wood->effectId, 1000);
+    EXPECT_EQ(wood->baseValue, 8200);
+    EXPECT_DOUBLE_EQ(wood->totalValue, 8200 * 140 / 100.0);
+    EXPECT_DOUBLE_EQ(wood->getTotalEffect(), 40);
+    EXPECT_EQ(village.getWoodUpperLimit(), 11000);
+
+    // 1004 raises every resource, 1002 only food; the upkeep effect none.
+    EXPECT_DOUBLE_EQ(village.getIronProductivity()->totalValue, 3600 * 1.05);
+    EXPECT_DOUBLE_EQ(village.getFoodProductivity()->totalValue, 3600 * 1.55);
+    EXPECT_DOUBLE_EQ(village.getStoneProductivity()->totalValue, 3600 * 1.05);
+    EXPECT_EQ(village.getStoneProductivity()->effectId, 1005);
+    EXPECT_EQ(village.getGoldProductivity()->effectId, 1003);
+
+    // Percents are counted afresh on each recomputation.
+    village.updateResource();
+    EXPECT_DOUBLE_EQ(wood->totalValue, 8200 * 1.4);
+}
+
+TEST_F(VillageTest, ACityWithoutBuildingsProducesNothing) {
+    buildings_.clear();
+    giveEffect(1004, {{"detail_percent_tech", 50}});
+    Village village;
+    village.fromValueMap({{"wood", 100}, {"iron", 100}, {"gold", 100}, {"stone", 100}});
+    village.updateResource();
+    engine::Clock::advance(3600 * 1000);
+    EXPECT_EQ(village.getWood(), 100);
+    EXPECT_EQ(village.getIron(), 100);
+    EXPECT_EQ(village.getGold(), 100);
+    EXPECT_EQ(village.getStone(), 100);
+    EXPECT_EQ(village.getResourceUpperLimit(WOOD), 0);
+}
+
+TEST_F(VillageTest, AmountsAdvanceOnReadOverMovedClockTime) {
+    Village village;
+    village.fromValueMap({{"wood", 100}, {"iron", 100}, {"food", 100}, {"gold", 100}, {"stone", 100}});
+    village.updateResource();
+
+    engine::Clock::advance(10000);
+    EXPECT_DOUBLE_EQ(village.getWood(), 110);
+    EXPECT_EQ(village.getUserWood(), 110);
+    EXPECT_EQ(village.getUserWoodTime(), kStart + 10000);
+    // Only the resource that is read moves.
+    EXPECT_EQ(village.getUserIron(), 100);
+    EXPECT_EQ(village.getUserIronTime(), kStart);
+
+    engine::Clock::advance(10000);
+    EXPECT_DOUBLE_EQ(village.getWood(), 120);
+    EXPECT_DOUBLE_EQ(village.getIron(), 120);
+    EXPECT_DOUBLE_EQ(village.getFood(), 120);
+    EXPECT_DOUBLE_EQ(village.getGold(), 120);
+    EXPECT_DOUBLE_EQ(village.getStone(), 120);
+
+    // A new rate applies to the whole time since the last read.
+    buildings_.push_back(kWood + 1);
+    engine::NotificationCenter::getInstance().postNotification("building_updated");
+    engine::Clock::advance(10000);
+    EXPECT_DOUBLE_EQ(village.getWood(), 120 + 8200 * 10.0 / 3600);
+}
+
+TEST_F(VillageTest, AmountsStopAtTheLimitAndOverflowStays) {
+    Village village;
+    village.fromValueMap({{"wood", 4990}, {"iron", 9000}});
+    village.updateResource();
+    engine::Clock::advance(3600 * 1000);
+    EXPECT_EQ(village.getWood(), 5000);
+    engine::Clock::advance(3600 * 1000);
+    EXPECT_EQ(village.getWood(), 5000);
+    // Above the limit after a reward: neither grows nor shrinks.
+    EXPECT_EQ(village.getIron(), 9000);
+    EXPECT_EQ(village.getUserIronTime(), kStart + 2 * 3600 * 1000);
+}
+
+TEST_F(VillageTest, FoodFallsWhileTheTroopsEatMore) {
+    buildings_ = {};
+    Village::setUpkeepSource([] { return 360; });
+    Village village;
+    village.fromValueMap({{"food", 1}});
+    village.updateResource();
+    engine::Clock::advance(10000);
+    EXPECT_EQ(village.getFood(), 0);
+    EXPECT_TRUE(village.isFoodDecreasing());
+    engine::Clock::advance(10000);
+    EXPECT_EQ(village.getFood(), 0);
+}
+
+TEST_F(VillageTest, FoodAboveItsLimitFallsOnlyWhileConsumptionExceedsProduction) {
+    Village village;
+    village.fromValueMap({{"food", 6000}});
+    village.updateResource();  // 3600 an hour, limit 5000
+    engine::Clock::advance(3600 * 1000);
+    EXPECT_EQ(village.getFood(), 6000);
+    EXPECT_FALSE(village.isFoodDecreasing());
+
+    Village::setUpkeepSource([] { return 7200; });
+    engine::Clock::advance(3600 * 1000);
+    EXPECT_DOUBLE_EQ(village.getFood(), 6000 - 3600);
+    // Under the limit again, it goes on falling.
+    engine::Clock::advance(1800 * 1000);
+    EXPECT_DOUBLE_EQ(village.getFood(), 2400 - 1800);
+}
+
+TEST_F(VillageTest, TheUpkeepReductionLowersOnlyTheConsumption) {
+    Village::setUpkeepSource([] { return 500 * 2; });
+    giveEffect(3060, {{"detail_percent_tech", 20}});
+    Village village;
+    village.updateResource();
+    village.getFood();
+    EXPECT_EQ(village.getFoodConsumption()->baseValue, 1000);
+    EXPECT_DOUBLE_EQ(village.getFoodConsumption()->totalValue, 800);
+    EXPECT_EQ(village.getFoodConsumption()->effectId, 0);
+    EXPECT_DOUBLE_EQ(village.getFoodProductivity()->totalValue, 3600);
+}
+
+TEST_F(VillageTest, ARecordWithoutAResourceKeepsItsProduction) {
+    Village village;
+    village.fromValueMap({{"wood", 100}, {"stone", 100}, {"food", 100}});
+    village.updateResource();
+    engine::Clock::advance(10000);
+    village.fromValueMap({{"wood", 50}});
+    EXPECT_EQ(village.getUserWood(), 50);
+    // Stone and food were advanced before their time moved on.
+    EXPECT_DOUBLE_EQ(village.getUserStone(), 110);
+    EXPECT_DOUBLE_EQ(village.getUserFood(), 110);
+    EXPECT_EQ(village.getUserStoneTime(), kStart + 10000);
+    engine::Clock::advance(10000);
+    EXPECT_DOUBLE_EQ(village.getStone(), 120);
+}
+
+TEST_F(VillageTest, TheValueMapHoldsEveryResource) {
+    Village village;
+    village.fromValueMap({{"id", 3}, {"x", 1}, {"y", 2}, {"wood", 1}, {"iron", 2}, {"food", 3}, {"gold", 4},
+                          {"stone", 5}, {"diamond", 6}});
+    std::unique_ptr<engine::ValueMap> map(village.toValueMap());
+    EXPECT_EQ(map->at("id").asInt(), 3);
+    EXPECT_EQ(map->at("x").asInt(), 1);
+    EXPECT_EQ(map->at("y").asInt(), 2);
+    EXPECT_EQ(map->at("wood").asDouble(), 1);
+    EXPECT_EQ(map->at("gold").asDouble(), 4);
+    EXPECT_EQ(map->at("stone").asDouble(), 5);
+    EXPECT_EQ(map->at("diamond").asDouble(), 6);
+
+    Village copy;
+    copy.fromValueMap(*map);
+    EXPECT_EQ(copy.getUserStone(), 5);
+}
+
+TEST_F(VillageTest, ResourceTypesOutsideTheRange) {
+    city()->fromValueMap({{"wood", 1}, {"iron", 2}, {"food", 3}, {"gold", 4}, {"stone", 5}});
+    city()->updateResource();
+    struct Case {
+        int type;
+        double amount;
+        double limit;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1, 5000}, {2, 2, 5000}, {3, 3, 5000}, {4, 4, 5000}, {5, 5, 5000},
+                                           {0, 0, 0}, {6, 0, 0}, {-1, 0, 0}}) {
+        const auto type = static_cast<ResourceType>(c.type);
+        EXPECT_EQ(city()->getResource(type), c.amount) << c.type;
+        EXPECT_EQ(city()->getResourceUpperLimit(type), c.limit) << c.type;
+    }
+    EXPECT_EQ(city()->getResourceProductivity(static_cast<ResourceType>(0)), city()->getFoodProductivity());
+    EXPECT_EQ(city()->getResourceProductivity(STONE), city()->getStoneProductivity());
+}
+
+TEST_F(VillageTest, GetResourceReadsTheCityOfThePlayerNow) {
+    Village other;
+    other.setUserWood(77);
+    city()->setUserWood(5);
+    EXPECT_EQ(other.getResource(WOOD), 5);
+    GameUser::getInstance()->resetAllData();
+    EXPECT_EQ(other.getResource(WOOD), 0);
+}
+
+TEST_F(VillageTest, EffectListUpdatesRecomputeAndADestroyedCityStopsListening) {
+    {
+        Village village;
+        engine::NotificationCenter::getInstance().postNotification("ui_effect_list_updated");
+        EXPECT_EQ(village.getWoodUpperLimit(), 5000);
+    }
+    engine::NotificationCenter::getInstance().postNotification("ui_effect_list_updated");
+}
+
+TEST_F(VillageTest, AClockThatStepsBackProducesNothing) {
+    Village village;
+    village.fromValueMap({{"wood", 100}, {"food", 100}});
+    village.updateResource();
+    engine::Clock::setMillis(kStart - 60000);
+    EXPECT_EQ(village.getWood(), 100);
+    EXPECT_EQ(village.getFood(), 100);
+}
