@@ -25,20 +25,9 @@
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
-// The VIP, blacklist and comment records join the build with their own
-// stores; until then the player state goes without those parts.
-#if __has_include("Data/User/VipData.h")
-#include "Data/User/VipData.h"
-#define GAMEUSER_HAS_VIP 1
-#endif
-#if __has_include("Data/User/BlacklistData.h")
 #include "Data/User/BlacklistData.h"
-#define GAMEUSER_HAS_BLACKLIST 1
-#endif
-#if __has_include("Data/User/UserCommentList.h")
 #include "Data/User/UserCommentList.h"
-#define GAMEUSER_HAS_COMMENTS 1
-#endif
+#include "Data/User/VipData.h"
 #include "Data/World/MarchQueue.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "core/Engine.h"
@@ -150,9 +139,7 @@ void GameUser::initData() {
     generals_.clear();
     tips_ = std::make_shared<engine::ValueMap>();
     blacklistDatas_.clear();
-#ifdef GAMEUSER_HAS_VIP
     vipData_ = std::make_shared<VipData>();
-#endif
 }
 
 void GameUser::destroyData() {
@@ -337,11 +324,9 @@ void GameUser::fromValueMap(const engine::ValueMap& user) {
             abTest_.emplace(id, id);
         }
     }
-#ifdef GAMEUSER_HAS_VIP
     if (valuemap_contains_key(user, "vip")) {
         if (std::shared_ptr<VipData> vip = getVipData()) vip->setLevel(try_get_int_value(user, "vip", 0));
     }
-#endif
 }
 
 // ---- Marches -------------------------------------------------------------
@@ -678,7 +663,6 @@ void GameUser::setUserName(const std::string& name) {
     if (std::shared_ptr<LordInfo> profile = getLordInfo()) profile->setNickname(name);
 }
 
-#ifdef GAMEUSER_HAS_BLACKLIST
 // ---- Blacklist -----------------------------------------------------------
 
 namespace {
@@ -691,7 +675,6 @@ int truncatedLimit(double value) {
     return static_cast<int>(whole);
 }
 }  // namespace
-
 
 GameUser::BlacklistDataMap& GameUser::getBlacklistDatas() { return blacklistDatas_; }
 
@@ -745,8 +728,6 @@ bool GameUser::isBlacklistFull() const {
     return getBlacklistSize() >= truncatedLimit(limit->getValue(1));
 }
 
-#endif
-
 // ---- Translation switches ------------------------------------------------
 
 void GameUser::setTranslateLanguageStatusMap(const engine::ValueMap& statuses) {
@@ -762,7 +743,6 @@ int GameUser::getTranslateLanguageStatus(const std::string& language) const {
     return game::map::getOrDefault(translateLanguageStatusMap_, language, 0);
 }
 
-#ifdef GAMEUSER_HAS_COMMENTS
 // ---- Profile comments ----------------------------------------------------
 
 namespace {
@@ -801,4 +781,3 @@ std::shared_ptr<UserComment> GameUser::getUserCommentFromSession(const std::stri
     std::shared_ptr<UserCommentList> list = getUserCommentSession(sessionKey);
     return list ? list->getComment(commentId) : nullptr;
 }
-#endif

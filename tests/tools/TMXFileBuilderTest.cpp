@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ToolFolderTest.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,38 +20,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using tooltest::readAll;
+using tooltest::writeAll;
 
-void writeAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-class TMXFileBuilderTest : public ::testing::Test {
+class TMXFileBuilderTest : public tooltest::ToolFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kc_tmx_builder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    TMXFileBuilderTest() : ToolFolderTest("tmx_builder") {}
 
     int run(std::vector<std::string> sources, const std::string& flatc = KC_FLATC) {
         std::vector<std::string> args = {"--flatc", flatc, "--schema-dir", KC_TMX_SCHEMA_DIR, "--out", (dir_ / "out").string()};
         for (const std::string& source : sources) args.push_back((dir_ / source).string());
-        out_.str("");
-        err_.str("");
+        clearOutput();
         return TMXFileBuilder::run(args, out_, err_);
     }
 
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ToolFolderTest.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -23,39 +25,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tooltest::readAll;
+using tooltest::writeAll;
+
 // The source tree, three levels above tests/tools/fixtures (taken lexically).
 const fs::path kSource = fs::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path();
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-class TablePackerTest : public ::testing::Test {
+class TablePackerTest : public tooltest::ToolFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kc_table_packer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    TablePackerTest() : ToolFolderTest("table_packer") {}
 
     int run(const std::vector<std::string>& args) {
-        out_.str("");
-        err_.str("");
+        clearOutput();
         return TablePacker::run(args, out_, err_);
     }
 
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
 
 const std::string kDatabase =

@@ -15,7 +15,19 @@
 
 #include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
+#include "Config/Equipment/RateEquipmentConfig.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Config/Notice/SystemNoticeConfigManager.h"
+#include "Config/Quest/QuestDesc.h"
 #include "Config/Quest/QuestDetail.h"
+#include "Config/Vip/VipDesc.h"
+#include "Config/World/TMXConfig.h"
+#include "Config/World/TileDesc.h"
+#include "Config/World/WorldConfigManager.h"
 #include "Constants/ConfigConstants.h"
 #include "LogCapture.h"
 #include "Plugin/AsyncTaskManager.h"
@@ -452,3 +464,65 @@ TEST_F(ConfigManagerTest, FavoriteAttachmentsCheckTheirRangeAndSave) {
 }
 
 }  // namespace
+
+// The sample database through the whole step list: every table of the
+// item, quest and world steps is found by its own lookups afterwards.
+TEST_F(ConfigManagerTest, SampleDatabaseFillsTheItemQuestAndWorldTables) {
+    ASSERT_TRUE(database.writeSample());
+    LogCapture logs;
+    manager->loadConfig();
+    ASSERT_EQ(manager->getCount(), kSteps);
+    EXPECT_FALSE(logs.contains("ConfigManager logic error"));
+    EXPECT_FALSE(logs.contains("ConfigManager error"));
+
+    EXPECT_FALSE(EquipmentConfig::getEquipmentConfigs().empty());
+    EXPECT_NE(GemConfig::getGemConfig(60101), nullptr);
+    EXPECT_NE(MaterialDesc::getMaterialDesc(50100), nullptr);
+    EXPECT_FALSE(RateEquipmentConfig::getRateEquipmentConfigs().empty());
+    EXPECT_NE(ItemConfig::getItemConfig(200001), nullptr);
+    EXPECT_NE(ItemDesc::getItemDesc(200001), nullptr);
+    EXPECT_GT(ItemConfig::diamondsForSpeedUp(3600), 0.0);
+    ASSERT_NE(manager->getSkillDesc(1003), nullptr);
+    EXPECT_EQ(manager->getSkillDesc(1003)->getSkillConditions().size(), 1u);
+    EXPECT_FALSE(manager->getSkillDesc(1001)->getLines().empty());
+    EXPECT_EQ(manager->getSkillDescs().size(), 8u);
+    EXPECT_EQ(VipDesc::getCount(), 5);
+    ASSERT_NE(manager->getDailyQuestQualityDesc(1), nullptr);
+    EXPECT_EQ(manager->getDailyQuestQualityDesc(1)->getIcon(), "quest_quality_1");
+    EXPECT_EQ(manager->getDailyQuestQualityDesc(99), nullptr);
+    EXPECT_NE(TileDesc::getTileDesc(1), nullptr);
+    WorldConfigManager* world = WorldConfigManager::getInstance();
+    EXPECT_NE(world->getKingdomWarTitleDesc(1), nullptr);
+    EXPECT_NE(world->getMarchDesc(1), nullptr);
+    EXPECT_NE(world->getMonsterDesc(300101), nullptr);
+    EXPECT_NE(SystemNoticeConfigManager::getInstance()->getSystemNoticeDesc(1), nullptr);
+    EXPECT_NE(QuestDesc::getQuestDesc(1001), nullptr);
+
+    // Tiles of a kingdom the layout does not hold fall back to the property
+    // of the smallest key; the properties themselves are loaded.
+    TMXConfig* tiles = manager->getTMXConfig();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->getTMXName(4321, 10, 10), "Unknown");
+    EXPECT_EQ(tiles->getTMXImage(4321, 10, 10), "map_plain_01.png");
+}
+
+// A forge-rate row without one of its keys ends that step with a logic
+// error; the steps after it run.
+TEST_F(ConfigManagerTest, ARateRowWithoutAKeyEndsOnlyItsOwnStep) {
+    ASSERT_TRUE(database.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="rate_equipment">
+    <row id="1" num1="2" num2="1" num3="0" num4="0" num5="0" num6="0" rate1="50" rate2="30" rate3="10" rate4="5" rate5="4" rate6="1"/>
+    <row id="2" num1="3" num2="0" num3="0" num4="0" num5="0" num6="0" rate1="50" rate2="30" rate3="10" rate4="5" rate5="4"/>
+    <row id="3" num1="1" num2="1" num3="1" num4="0" num5="0" num6="0" rate1="50" rate2="30" rate3="10" rate4="5" rate5="4" rate6="1"/>
+  </table>
+  <table name="item"><row id="5" type="1" para1="1" para3="60" price="2"/></table>
+</database>)"));
+    LogCapture logs;
+    manager->loadConfig();
+    EXPECT_EQ(manager->getCount(), kSteps - 1);
+    EXPECT_TRUE(logs.contains("ConfigManager logic error"));
+    EXPECT_EQ(RateEquipmentConfig::getRateEquipmentConfig(2), nullptr);
+    EXPECT_LT(RateEquipmentConfig::getRateEquipmentConfigs().size(), 3u);
+    EXPECT_NE(ItemConfig::getItemConfig(5), nullptr);
+}

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "Config/ConfigController.h"
 #include "Plugin/Security/AESUtil.h"
 #include "platform/FileUtils.h"
 
@@ -26,6 +27,14 @@ public:
     bool writeRaw(const std::string& content) const {
         return engine::FileUtils::getInstance().writeStringToFile(content, path());
     }
+    // The sample database under assets/; false when it cannot be read.
+    bool writeSample() const;
+    // The sample database, read into the table reader.
+    bool loadSample() const {
+        if (!writeSample()) return false;
+        ConfigController::getInstance()->loadConfig();
+        return true;
+    }
     void remove() const { engine::FileUtils::getInstance().removeFile(path()); }
     std::string path() const { return folder_ + "config/Database.yy"; }
 
@@ -42,4 +51,9 @@ inline std::string sampleDatabaseXml() {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+inline bool TableDatabaseFile::writeSample() const {
+    const std::string xml = sampleDatabaseXml();
+    return !xml.empty() && write(xml);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <memory>
 
 #include "Data/GameUser.h"
@@ -7,15 +9,12 @@
 #include "Data/Lord/LordInfo.h"
 
 namespace {
-class GameUserLordTest : public ::testing::Test {
+class GameUserLordTest : public GameUserFixture {
 protected:
     void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
+        GameUserFixture::SetUp();
         user->setId("7");
     }
-
-    GameUser* user = nullptr;
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <memory>
 
 #include "Data/Battle/TrainingQueue.h"
@@ -8,15 +10,12 @@
 #include "Data/World/MarchQueue.h"
 
 namespace {
-class GameUserQueueTest : public ::testing::Test {
+class GameUserQueueTest : public GameUserFixture {
 protected:
     void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
+        GameUserFixture::SetUp();
         user->setId("7");
     }
-
-    GameUser* user = nullptr;
 };
 
 engine::ValueMap march(int id, int status, int identity = 1) {

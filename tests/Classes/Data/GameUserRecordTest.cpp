@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <memory>
 
 #include "Data/Battle/BarrackData.h"
@@ -12,19 +14,7 @@
 #include "LogCapture.h"
 
 namespace {
-class GameUserRecordTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
-    }
-
-    GameUser* user = nullptr;
-};
-
-engine::ValueMap item(int itemId, int count) {
-    return {{"id", itemId * 10}, {"uid", "7"}, {"item_id", itemId}, {"item_nums", count}};
-}
+class GameUserRecordTest : public GameUserFixture {};
 
 engine::ValueMap troop(int soldierId, int count) { return {{"soldier_id", soldierId}, {"soldier_nums", count}}; }
 
@@ -39,10 +29,10 @@ engine::ValueVector list(std::initializer_list<engine::ValueMap> records) {
 
 TEST_F(GameUserRecordTest, AnItemSentAgainUpdatesTheHeldRecord) {
     EXPECT_EQ(user->getItem(5), nullptr);
-    user->addItem(item(5, 2));
+    user->addItem(itemRecord(5, 2));
     const std::shared_ptr<Item> held = user->getItem(5);
     ASSERT_NE(held, nullptr);
-    user->addItem(item(5, 0));
+    user->addItem(itemRecord(5, 0));
     EXPECT_EQ(user->getItem(5), held);
     EXPECT_EQ(held->getCount(), 0);  // a spent stack stays, with count 0
     EXPECT_EQ(user->getItems().size(), 1u);
@@ -57,17 +47,17 @@ TEST_F(GameUserRecordTest, AnItemRecordThatDoesNotParseIsNotStored) {
     EXPECT_EQ(user->getItem(6), nullptr);
     EXPECT_TRUE(logs.contains("GameUser logic error"));
     // A held record stays in the bag.
-    user->addItem(item(6, 4));
+    user->addItem(itemRecord(6, 4));
     user->addItem({{"item_id", 6}});
     ASSERT_NE(user->getItem(6), nullptr);
     EXPECT_EQ(user->getItem(6)->getCount(), 4);
 }
 
 TEST_F(GameUserRecordTest, AnItemListReplacesTheBag) {
-    user->addItem(item(1, 1));
+    user->addItem(itemRecord(1, 1));
     const std::shared_ptr<Item> old = user->getItem(1);
     GameUser::ItemMap& bag = user->getItems();
-    user->addItems(list({item(2, 1), item(3, 1), item(2, 9), {{"item_nums", 4}}}));
+    user->addItems(list({itemRecord(2, 1), itemRecord(3, 1), itemRecord(2, 9), {{"item_nums", 4}}}));
     EXPECT_EQ(&user->getItems(), &bag);
     EXPECT_EQ(user->getItem(1), nullptr);
     EXPECT_EQ(bag.size(), 2u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,25 +9,13 @@
 #include "../Config/TableDatabaseFile.h"
 #include "Config/ConfigController.h"
 #include "Data/GameUser.h"
-// The blacklist and comment records come with their own stores; their tests
-// run once those are part of the build.
-#if __has_include("Data/User/BlacklistData.h")
 #include "Data/User/BlacklistData.h"
-#define GAMEUSER_TEST_BLACKLIST 1
-#endif
-#if __has_include("Data/User/UserCommentList.h") && __has_include("Data/User/UserComment.h")
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
-#define GAMEUSER_TEST_COMMENTS 1
-#endif
 
 namespace {
-class GameUserSocialTest : public ::testing::Test {
+class GameUserSocialTest : public GameUserFixture {
 protected:
-    void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
-    }
 
     // The table store with the data constant "max_num_1" of these columns.
     static void loadLimitRow(const std::string& columns) {
@@ -36,10 +26,8 @@ protected:
         ConfigController::getInstance()->loadConfig();
     }
 
-    GameUser* user = nullptr;
 };
 
-#ifdef GAMEUSER_TEST_BLACKLIST
 engine::ValueMap entry(int id, const std::string& blockedId) {
     return {{"id", id}, {"black_uid", blockedId}, {"nickname", "n" + blockedId}};
 }
@@ -49,11 +37,9 @@ engine::ValueMap blacklist(std::initializer_list<engine::ValueMap> entries) {
     for (const auto& e : entries) list.emplace_back(e);
     return {{"blacklist", list}};
 }
-#endif
 
-#ifdef GAMEUSER_TEST_COMMENTS
 engine::ValueMap comment(int id, const std::string& text) {
-    return {{"id", id}, {"content", text}, {"time", 1000 + id}};
+    return {{"id", id}, {"content", text}, {"comment_time", 1000 + id}};
 }
 
 engine::ValueMap page(std::initializer_list<engine::ValueMap> comments) {
@@ -61,10 +47,8 @@ engine::ValueMap page(std::initializer_list<engine::ValueMap> comments) {
     for (const auto& c : comments) list.emplace_back(c);
     return {{"list", list}, {"target_uid", "9"}};
 }
-#endif
 }  // namespace
 
-#ifdef GAMEUSER_TEST_BLACKLIST
 TEST_F(GameUserSocialTest, EachBlacklistAnswerReplacesTheWholeList) {
     user->updateBlacklistDatas(blacklist({entry(3, "30"), entry(1, "10"), entry(3, "31")}));
     const std::shared_ptr<BlacklistData> first = user->getBlacklistData(3);
@@ -116,8 +100,6 @@ TEST_F(GameUserSocialTest, AConstantWithoutItsLimitColumnMakesTheBlacklistFull) 
     EXPECT_TRUE(user->isBlacklistFull());
 }
 
-#endif
-
 TEST_F(GameUserSocialTest, TranslationSwitchesAreSetOneByOneOrReplacedWhole) {
     EXPECT_EQ(user->getTranslateLanguageStatus("de"), 0);
     user->setTranslateLanguageStatus("de", 1);
@@ -128,7 +110,6 @@ TEST_F(GameUserSocialTest, TranslationSwitchesAreSetOneByOneOrReplacedWhole) {
     EXPECT_EQ(user->getTranslateLanguageStatus("es"), 0);
 }
 
-#ifdef GAMEUSER_TEST_COMMENTS
 TEST_F(GameUserSocialTest, CommentPagesAddToOneListPerKey) {
     user->addUserComments("9", {{"target_uid", "9"}});
     EXPECT_EQ(user->getUserCommentList("9"), nullptr);
@@ -158,4 +139,3 @@ TEST_F(GameUserSocialTest, CommentPagesAddToOneListPerKey) {
     EXPECT_EQ(user->getUserCommentList("9"), nullptr);
     EXPECT_EQ(user->getUserCommentSession("9"), nullptr);
 }
-#endif

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <memory>
 #include <thread>
 #include <vector>
@@ -9,27 +11,13 @@
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
-#if __has_include("Data/User/VipData.h")
 #include "Data/User/VipData.h"
-#define GAMEUSER_HAS_VIP 1
-#endif
 #include "Data/Village.h"
 #include "core/Clock.h"
 
 namespace {
-class GameUserTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
-    }
+class GameUserTest : public GameUserFixture {};
 
-    GameUser* user = nullptr;
-};
-
-engine::ValueMap item(int itemId, int count) {
-    return {{"id", itemId * 10}, {"uid", "7"}, {"item_id", itemId}, {"item_nums", count}};
-}
 }  // namespace
 
 TEST_F(GameUserTest, EveryThreadGetsTheOneInstance) {
@@ -50,7 +38,7 @@ TEST_F(GameUserTest, ResetRenewsTheContainersAndKeepsThePlainFields) {
     const auto hospital = user->getHospitalData();
     const auto healing = user->getHospitalQueue();
     ASSERT_TRUE(village && hospital && healing);
-    user->addItem(item(5, 2));
+    user->addItem(itemRecord(5, 2));
     user->addMarchQueue({{"id", 1}, {"uid", "7"}});
     user->addTrainingQueue(
         {{"id", 2}, {"uid", "7"}, {"soldier_id", 1}, {"soldier_nums", 1}, {"process", 0}, {"status", 1}});
@@ -72,7 +60,6 @@ TEST_F(GameUserTest, ResetRenewsTheContainersAndKeepsThePlainFields) {
     EXPECT_EQ(user->getGuide(), 12);
 }
 
-#ifdef GAMEUSER_HAS_VIP
 TEST_F(GameUserTest, ResetRenewsTheVipRecord) {
     const auto vip = user->getVipData();
     ASSERT_NE(vip, nullptr);
@@ -80,7 +67,6 @@ TEST_F(GameUserTest, ResetRenewsTheVipRecord) {
     EXPECT_NE(user->getVipData(), nullptr);
     EXPECT_NE(user->getVipData(), vip);
 }
-#endif
 
 TEST_F(GameUserTest, ResetDropsTheAccountsGroupsAndTranslationSwitches) {
     // Another account may log in next: it must not inherit them.
@@ -168,7 +154,6 @@ TEST_F(GameUserTest, ABTestGroupsAccumulateWithinASessionAndOnlyFromLists) {
     EXPECT_EQ(user->getABTest(), expected);
 }
 
-#ifdef GAMEUSER_HAS_VIP
 TEST_F(GameUserTest, TheVipLevelGoesToTheHeldVipRecord) {
     const auto vip = user->getVipData();
     user->fromValueMap({{"vip", 4}});
@@ -177,4 +162,3 @@ TEST_F(GameUserTest, TheVipLevelGoesToTheHeldVipRecord) {
     user->fromValueMap({});
     EXPECT_EQ(vip->getLevel(), 4);
 }
-#endif

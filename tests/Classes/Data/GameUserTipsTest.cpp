@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "GameUserFixture.h"
+
 #include <functional>
 #include <vector>
 
 #include "Data/GameUser.h"
 
 namespace {
-class GameUserTipsTest : public ::testing::Test {
+class GameUserTipsTest : public GameUserFixture {
 protected:
     void SetUp() override {
-        user = GameUser::getInstance();
-        ASSERT_NE(user, nullptr);
+        GameUserFixture::SetUp();
         user->setAllianceTest([this] { return inAlliance; });
     }
 
-    GameUser* user = nullptr;
     bool inAlliance = false;
 };
 }  // namespace

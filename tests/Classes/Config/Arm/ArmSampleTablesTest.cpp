@@ -16,11 +16,8 @@
 // The sample city's troops and traps: every kind has its description, and
 // every unlock condition names a building or research level the city has rows for.
 TEST(ArmSampleTablesTest, EveryKindHasADescriptionAndWellFormedConditions) {
-    const std::string xml = sampleDatabaseXml();
-    ASSERT_FALSE(xml.empty());
     TableDatabaseFile file;
-    ASSERT_TRUE(file.write(xml));
-    ConfigController::getInstance()->loadConfig();
+    ASSERT_TRUE(file.loadSample());
     const ConfigController::ConfigDataPtr arms = ConfigController::getInstance()->getConfigDataMap("arms");
     ASSERT_NE(arms, nullptr);
     ASSERT_FALSE(arms->empty());

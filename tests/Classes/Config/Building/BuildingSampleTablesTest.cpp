@@ -15,10 +15,7 @@ class BuildingSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         BuildingConfig::clearBuildingConfigs();
-        const std::string xml = sampleDatabaseXml();
-        ASSERT_FALSE(xml.empty());
-        ASSERT_TRUE(file.write(xml));
-        ConfigController::getInstance()->loadConfig();
+        ASSERT_TRUE(file.loadSample());
         BuildingConfig::loadBuildingConfig();
         city = BuildingConfigManager::getInstance();
         city->loadBuildingPositions();

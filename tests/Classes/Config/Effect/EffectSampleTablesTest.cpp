@@ -15,10 +15,7 @@ namespace {
 class EffectSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string xml = sampleDatabaseXml();
-        ASSERT_FALSE(xml.empty());
-        ASSERT_TRUE(file.write(xml));
-        ConfigController::getInstance()->loadConfig();
+        ASSERT_TRUE(file.loadSample());
         CityBuffDesc::loadCityBuffDesc();
         StatusConfig::loadStatusConfig();
         EffectDesc::loadEffectDesc();

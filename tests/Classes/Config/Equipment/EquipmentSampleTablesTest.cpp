@@ -15,10 +15,7 @@ class EquipmentSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clearTables();
-        const std::string xml = sampleDatabaseXml();
-        ASSERT_FALSE(xml.empty());
-        ASSERT_TRUE(file.write(xml));
-        ConfigController::getInstance()->loadConfig();
+        ASSERT_TRUE(file.loadSample());
         EquipmentConfig::loadEquipmentConfig();
         GemConfig::loadGemConfig();
         MaterialDesc::loadMaterialDesc();

@@ -13,10 +13,7 @@ namespace {
 class ItemSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string xml = sampleDatabaseXml();
-        ASSERT_FALSE(xml.empty());
-        ASSERT_TRUE(file.write(xml));
-        ConfigController::getInstance()->loadConfig();
+        ASSERT_TRUE(file.loadSample());
         ItemConfig::loadItemConfig();
         ItemDesc::loadItemDesc();
         BuildingConfig::loadBuildingConfig();

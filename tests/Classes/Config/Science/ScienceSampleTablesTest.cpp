@@ -16,10 +16,8 @@
 // research prerequisites name nodes at reachable levels, and every connector
 // reaches all of its targets.
 TEST(ScienceSampleTablesTest, BranchLevelsPrerequisitesAndLinesAgree) {
-    const std::string xml = sampleDatabaseXml();
-    ASSERT_FALSE(xml.empty());
     TableDatabaseFile file;
-    ASSERT_TRUE(file.write(xml));
+    ASSERT_TRUE(file.writeSample());
     ConfigManager* manager = ConfigManager::getInstance();
     manager->loadConfig();
 
