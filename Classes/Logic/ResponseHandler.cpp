@@ -1,9 +1,141 @@
 #include "Logic/ResponseHandler.h"
 
-#include "Constants/ValueMapUtils.h"
+#include <cstdint>
+#include <limits>
+#include <utility>
 
-void ResponseHandler::handle(const engine::ValueMap& params) {
-    doHandle(try_get_int_value(params, "response_status", 0), params);
+#include "Constants/AppConstants.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kTimestamp = "timestamp";
+constexpr const char* kCmd = "cmd";
+constexpr const char* kMessageId = "message_id";
+constexpr const char* kTimestampStart = "timestamp_start";
+constexpr const char* kAndroidStart = "android_start";
+constexpr const char* kAndroidEnd = "android_end";
+constexpr const char* kResponseStatus = "response_status";
+constexpr const char* kRequestPerformance = "request_performance";
+constexpr const char* kAndroidPerformance = "android_performance";
+constexpr std::size_t kReportBuckets = 10;
+
+// a - b, held at the 64-bit limits: stamps come from the wire and may be anything.
+long long difference(int64_t a, int64_t b) {
+    int64_t result = 0;
+    if (__builtin_sub_overflow(a, b, &result)) {
+        return b < 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    return static_cast<long long>(result);
 }
 
-void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {}
+bool containsAll(const engine::ValueMap& params, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (!valuemap_contains_key(params, key)) return false;
+    }
+    return true;
+}
+
+void syncServerClock(const engine::ValueMap& params, long long now) {
+    if (!valuemap_contains_key(params, kTimestamp)) return;
+    const long long server = string_to_timestamp(try_get_string_value(params, kTimestamp, ""));
+    const long long diff = difference(server, now);
+    GameUser* user = GameUser::getInstance();
+    user->setServerTime(server);
+    user->setTimeDiff(diff);
+    engine::Log::info("timestamp client %lld server %lld diff %lld", now, server, diff);
+}
+
+void reportRequestLatency(const engine::ValueMap& params, long long now) {
+    if (!containsAll(params, {kCmd, kMessageId, kTimestampStart, kTimestamp})) return;
+    const int64_t messageId = try_get_longlong_value(params, kMessageId, 0);
+    const int64_t timestamp = try_get_longlong_value(params, kTimestamp, 0);
+    const int64_t timestampStart = try_get_longlong_value(params, kTimestampStart, 0);
+    const long long sinceSent = difference(now, messageId);
+    const long long serverShare = difference(timestamp, timestampStart);
+
+    engine::ValueMap report;
+    report.reserve(kReportBuckets);
+    report.emplace("cmd", params.at(kCmd));
+    report.emplace("t1", params.at(kMessageId));
+    report.emplace("t2", params.at(kTimestampStart));
+    report.emplace("t3", params.at(kTimestamp));
+    report.emplace("t4", engine::Value(now));
+    report.emplace("t5", engine::Value(sinceSent));
+    report.emplace("t6", engine::Value(serverShare));
+    report.emplace("t7", engine::Value(difference(sinceSent, serverShare)));
+    VUVIVO::getInstance()->logGameEvent(kRequestPerformance, report, "", "", "");
+}
+
+void reportPlatformLatency(const engine::ValueMap& params, long long now) {
+    if (!containsAll(params, {kCmd, kMessageId, kAndroidStart, kAndroidEnd})) return;
+    const int64_t messageId = try_get_longlong_value(params, kMessageId, 0);
+    const int64_t androidStart = try_get_longlong_value(params, kAndroidStart, 0);
+    const int64_t androidEnd = try_get_longlong_value(params, kAndroidEnd, 0);
+    const long long sinceSent = difference(now, messageId);
+    const long long platformShare = difference(androidEnd, androidStart);
+
+    engine::ValueMap report;
+    report.reserve(kReportBuckets);
+    report.emplace("cmd", params.at(kCmd));
+    report.emplace("t1", params.at(kAndroidStart));
+    report.emplace("t2", params.at(kAndroidEnd));
+    report.emplace("t3", engine::Value(sinceSent));
+    report.emplace("t4", engine::Value(platformShare));
+    report.emplace("t5", engine::Value(difference(sinceSent, platformShare)));
+    report.emplace("t6", engine::Value(difference(now, androidEnd)));
+    VUVIVO::getInstance()->logGameEvent(kAndroidPerformance, report, "", "", "");
+}
+
+}  // namespace
+
+void ResponseHandler::handle(const engine::ValueMap& params) {
+    const long long now = client_timestamp();
+    engine::Log::info("timestamp client %lld", now);
+    syncServerClock(params, now);
+    reportRequestLatency(params, now);
+    reportPlatformLatency(params, now);
+
+    doHandle(try_get_int_value(params, kResponseStatus, 0), params);
+
+    // Every answer, good, bad or dropped, is a sign that the connection lives.
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {
+        queue->postUINotification(APP_HEARTBEAT_UPDATED, nullptr);
+    }
+}
+
+void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
+    const bool present = valuemap_contains_key(params, kResponseStatus);
+    engine::Director& director = engine::Director::getInstance();
+    if (!director.isValid()) return;
+
+    ResponseHandler* handler = this;
+    engine::ValueMap copy = params;
+    director.getScheduler().runOnGlThread([handler, present, status, copy = std::move(copy)]() mutable {
+        if (!present || status == 200) {
+            handler->onSuccess(copy);
+            return;
+        }
+        handler->onError(status, copy);
+        if (const char* name = errorNotificationFor(status)) {
+            engine::NotificationCenter::getInstance().postNotification(name, &copy);
+        }
+    });
+}
+
+const char* ResponseHandler::errorNotificationFor(int status) {
+    switch (status) {
+        case 300: return USER_DATA_ERROR;
+        case 400:
+        case 500: return LOGIC_ERROR_MESSAGE;
+        default: return nullptr;
+    }
+}

@@ -1,11 +1,22 @@
 #pragma once
 // Base of every handler of a game-server response or push. The dispatch
 // registry calls handle() with the message's "params" on the thread that
-// delivered the message; handle() reads the status and passes it to doHandle(),
-// which decides between onSuccess() and onError().
+// delivered the message. handle() does what every response shares: it moves
+// the player's server clock ("timestamp"), sends the latency reports
+// ("request_performance", "android_performance"), passes the integer
+// "response_status" (0 when absent) to doHandle() and finally posts
+// "app_heartbeat_updated" to the GL thread.
+//
+// doHandle() copies the response into a closure for the GL thread; there a
+// response without "response_status" or with 200 reaches onSuccess(), any
+// other status onError(). After onError(), 300 posts "user_data_error" and
+// 400 or 500 "logic_error_message" on the engine's notification centre, with
+// the response's value map as the object. Without a running director the
+// response is dropped. AsyncResponseHandler decides on the delivering thread.
 //
 // Handlers are owned through shared pointers made for their concrete class,
-// so the base's destructor is protected and not virtual.
+// so the base's destructor is protected and not virtual. A handler outlives
+// the closures it queues (instances live until exit).
 
 #include <memory>
 
@@ -17,8 +28,7 @@ public:
     virtual void handle(const engine::ValueMap& params);
     virtual void onSuccess(const engine::ValueMap& params) = 0;
     virtual void onError(int status, const engine::ValueMap& params) = 0;
-    // Status dispatch. Does nothing yet: moving the answer to the GL thread
-    // and choosing onSuccess or onError comes with the response layer.
+    // Status dispatch on the GL thread.
     virtual void doHandle(int status, const engine::ValueMap& params);
 
 protected:
@@ -26,4 +36,7 @@ protected:
     ResponseHandler(const ResponseHandler&) = default;
     ResponseHandler& operator=(const ResponseHandler&) = default;
     ~ResponseHandler() = default;
+
+    // The name posted after onError for a status, or null for none.
+    static const char* errorNotificationFor(int status);
 };

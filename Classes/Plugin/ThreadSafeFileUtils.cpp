@@ -4,11 +4,7 @@
 #include <cctype>
 #include <new>
 
-#define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
-#include <cryptopp/md5.h>
-
+#include "Plugin/Security/MD5Util.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -79,15 +75,5 @@ std::string ThreadSafeFileUtils::md5(const std::string& path) {
     if (!isFileExist(path)) return std::string();
     std::vector<unsigned char> data = getDataFromFile(path);
     if (data.empty()) return std::string();
-    try {
-        CryptoPP::Weak::MD5 hash;
-        std::string digest;
-        CryptoPP::StringSource source(data.data(), data.size(), true,
-                                      new CryptoPP::HashFilter(hash, new CryptoPP::HexEncoder(new CryptoPP::StringSink(digest))));
-        std::transform(digest.begin(), digest.end(), digest.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return digest;
-    } catch (const std::exception&) {
-        return std::string();
-    }
+    return md5_hex(data.data(), data.size());
 }

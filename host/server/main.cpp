@@ -1,9 +1,5 @@
 // kc_game_server: runs the scripted game server on loopback until SIGINT, SIGTERM
 // or the end of its standard input (so that a parent that dies takes it along).
-#include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "ProgramStop.h"
 #include "Scenario.h"
 #include "ScriptedGameServer.h"
 
@@ -62,19 +59,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Signals are taken from a descriptor, so every thread the server starts inherits them blocked.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGHUP);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    const int signalFd = ::signalfd(-1, &signals, SFD_CLOEXEC);
-    if (signalFd < 0) {
-        std::fprintf(stderr, "kc_game_server: signalfd: %s\n", std::strerror(errno));
+    // Made before the server starts its threads, so they inherit the signals blocked.
+    host::ProgramStop stop;
+    if (!stop.ok()) {
+        std::fprintf(stderr, "kc_game_server: %s\n", stop.error().c_str());
         return 1;
     }
-    ::signal(SIGPIPE, SIG_IGN);
 
     host::ScriptedGameServer server(std::move(scenario));
     std::mutex outMutex;
@@ -89,35 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    for (;;) {
-        pollfd fds[2] = {{signalFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-        const int ready = ::poll(fds, options.watchStdin ? 2 : 1, -1);
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        if (fds[0].revents & POLLIN) {
-            signalfd_siginfo info{};
-            if (::read(signalFd, &info, sizeof info) > 0) {
-                std::lock_guard<std::mutex> lock(outMutex);
-                std::printf("signal %u: stopping\n", info.ssi_signo);
-                std::fflush(stdout);
-            }
-            break;
-        }
-        if (options.watchStdin && fds[1].revents) {
-            char discard[4096];
-            const ssize_t n = ::read(STDIN_FILENO, discard, sizeof discard);
-            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (n <= 0) {
-                std::lock_guard<std::mutex> lock(outMutex);
-                std::printf("standard input closed: stopping\n");
-                std::fflush(stdout);
-                break;
-            }
-        }
-    }
+    stop.wait(options.watchStdin, outMutex);
     server.stop();
-    ::close(signalFd);
     return 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The answer to the zone join of a login ("ejzh") and to a reload ("ereload"):
+// fills the player's whole client-side state (the player root, the hero, the
+// city, its queues, troops, traps, research, buffs and effects, switches and
+// the bound login accounts), marks the account loaded and posts
+// "loading_user_login_ok". One instance serves both codes; the fill runs on
+// the GL thread, in the order the later steps rely on.
+//
+// An answer that lacks "user", "general", "village" or "queue" as a map is
+// refused whole: nothing is filled, the account stays unloaded and nothing is
+// posted. Optional keys of another kind than expected are skipped.
+//
+// Use: ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance())
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class JoinZoneHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<JoinZoneHandler> getInstance();
+
+    JoinZoneHandler(const JoinZoneHandler&) = delete;
+    JoinZoneHandler& operator=(const JoinZoneHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    // The fill.
+    void onSuccess(const engine::ValueMap& params) override;
+    // Nothing: a failed join shows through the base's error notifications.
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~JoinZoneHandler();
+
+private:
+    JoinZoneHandler() = default;
+};

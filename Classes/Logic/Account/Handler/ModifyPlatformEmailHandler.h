@@ -1,0 +1,23 @@
+#pragma once
+// The answer to a change of the platform e-mail ("empe"): reports the verdict.
+// One instance, registered by the account manager; runs on the GL thread.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class ModifyPlatformEmailHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<ModifyPlatformEmailHandler> getInstance();
+
+    ModifyPlatformEmailHandler() = default;
+    ModifyPlatformEmailHandler(const ModifyPlatformEmailHandler&) = delete;
+    ModifyPlatformEmailHandler& operator=(const ModifyPlatformEmailHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~ModifyPlatformEmailHandler();
+};

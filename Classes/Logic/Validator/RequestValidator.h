@@ -1,0 +1,28 @@
+#pragma once
+// Base of the checks a form runs before its request goes out: validate()
+// answers whether the input passes; on a failure the validator keeps an icon
+// name and a text key (a language key) for the caller to show.
+
+#include <string>
+
+class RequestValidator {
+public:
+    virtual bool validate() = 0;
+    virtual std::string getIcon() const;
+    virtual void setIcon(const std::string& icon);
+    virtual std::string getText() const;
+    virtual void setText(const std::string& text);
+    virtual ~RequestValidator() = default;
+
+protected:
+    RequestValidator() = default;
+    RequestValidator(const RequestValidator&) = default;
+    RequestValidator& operator=(const RequestValidator&) = default;
+
+    // Records the failure (an empty icon and the key) and logs it.
+    void fail(const std::string& textKey);
+
+private:
+    std::string icon_;
+    std::string text_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// A texture record: the file it came from and its pixel size. Nothing is
+// decoded or uploaded; the size comes from a PNG's header, or from a file whose
+// text is "{w,h}" (the headless stand-in of a compressed texture), else 0 x 0.
+
+#include <string>
+
+#include "base/Geometry.h"
+#include "base/RefCounted.h"
+
+namespace engine {
+
+class Texture : public RefCounted {
+public:
+    // Autoreleased; null when the file cannot be read.
+    static Texture* createWithFile(const std::string& fullPath);
+    // A texture of a given size, for textures made in memory. Autoreleased.
+    static Texture* createWithSize(const std::string& key, int pixelsWide, int pixelsHigh);
+
+    bool initWithFile(const std::string& fullPath);
+    bool initWithSize(const std::string& key, int pixelsWide, int pixelsHigh);
+
+    // The full path it was loaded from (the texture cache's key), or the key given.
+    const std::string& getPath() const { return path_; }
+    int getPixelsWide() const { return pixelsWide_; }
+    int getPixelsHigh() const { return pixelsHigh_; }
+    // Pixels and points are the same on the headless view.
+    Size getContentSize() const;
+    Size getContentSizeInPixels() const { return getContentSize(); }
+
+    // The size a file's first bytes give: a PNG header, or a "{w,h}" text.
+    // False when neither form is there (or a dimension is out of range).
+    static bool readPixelSize(const std::string& header, int& wide, int& high);
+
+private:
+    std::string path_;
+    int pixelsWide_ = 0;
+    int pixelsHigh_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "ProgramStop.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace host {
+
+namespace {
+void say(std::mutex& outMutex, const char* format, unsigned value = 0) {
+    std::lock_guard<std::mutex> lock(outMutex);
+    std::printf(format, value);
+    std::fflush(stdout);
+}
+}  // namespace
+
+ProgramStop::ProgramStop() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    signalFd_ = ::signalfd(-1, &signals, SFD_CLOEXEC);
+    if (signalFd_ < 0) error_ = std::string("signalfd: ") + std::strerror(errno);
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+ProgramStop::~ProgramStop() {
+    if (signalFd_ >= 0) ::close(signalFd_);
+}
+
+void ProgramStop::wait(bool watchStdin, std::mutex& outMutex) {
+    if (signalFd_ < 0) return;
+    for (;;) {
+        pollfd fds[2] = {{signalFd_, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        const int ready = ::poll(fds, watchStdin ? 2 : 1, -1);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents & POLLIN) {
+            signalfd_siginfo info{};
+            if (::read(signalFd_, &info, sizeof info) > 0) say(outMutex, "signal %u: stopping\n", info.ssi_signo);
+            return;
+        }
+        if (watchStdin && fds[1].revents) {
+            char discard[4096];
+            const ssize_t n = ::read(STDIN_FILENO, discard, sizeof discard);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) {
+                say(outMutex, "standard input closed: stopping\n");
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+// How the scripted servers' programs end: on SIGINT, SIGTERM or SIGHUP, or
+// when their standard input closes (so a parent that dies takes them along).
+// Signals are taken from a descriptor, so make this before any thread starts:
+// every thread then inherits them blocked.
+
+#include <mutex>
+#include <string>
+
+namespace host {
+
+class ProgramStop {
+public:
+    // Blocks the signals and ignores SIGPIPE; on failure ok() is false and
+    // error() says why.
+    ProgramStop();
+    ~ProgramStop();
+    ProgramStop(const ProgramStop&) = delete;
+    ProgramStop& operator=(const ProgramStop&) = delete;
+
+    bool ok() const { return signalFd_ >= 0; }
+    const std::string& error() const { return error_; }
+
+    // Waits for a stop and prints its cause under the output lock.
+    void wait(bool watchStdin, std::mutex& outMutex);
+
+private:
+    int signalFd_ = -1;
+    std::string error_;
+};
+
+}  // namespace host

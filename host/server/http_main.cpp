@@ -1,0 +1,104 @@
+// kc_http_service: runs the scripted HTTP service on loopback until SIGINT, SIGTERM
+// or the end of its standard input (so that a parent that dies takes it along).
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "HttpScenario.h"
+#include "ProgramStop.h"
+#include "ScriptedHttpService.h"
+
+namespace {
+
+struct Options {
+    std::string scenario;
+    std::string root;
+    int port = 0;
+    int gamePort = 0;
+    bool watchStdin = true;
+};
+
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--scenario FILE] [--root DIR] [--port N] [--game-port N] [--ignore-stdin]\n",
+                 program);
+    return 2;
+}
+
+bool parsePort(const char* text, int& port) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--scenario" && i + 1 < argc) {
+            options.scenario = argv[++i];
+        } else if (arg == "--root" && i + 1 < argc) {
+            options.root = argv[++i];
+        } else if (arg == "--port" && i + 1 < argc) {
+            if (!parsePort(argv[++i], options.port)) return usage(argv[0]);
+        } else if (arg == "--game-port" && i + 1 < argc) {
+            if (!parsePort(argv[++i], options.gamePort)) return usage(argv[0]);
+        } else if (arg == "--ignore-stdin") {
+            options.watchStdin = false;
+        } else {
+            return usage(argv[0]);
+        }
+    }
+
+    host::HttpScenario scenario;
+    std::string error;
+    if (!options.scenario.empty() && !scenario.loadFile(options.scenario, error)) {
+        std::fprintf(stderr, "kc_http_service: %s\n", error.c_str());
+        return 1;
+    }
+    std::error_code ec;
+    if (!options.root.empty() && !std::filesystem::is_directory(options.root, ec)) {
+        std::fprintf(stderr, "kc_http_service: cannot read folder %s\n", options.root.c_str());
+        return 1;
+    }
+
+    // Made before the service starts its threads, so they inherit the signals blocked.
+    host::ProgramStop stop;
+    if (!stop.ok()) {
+        std::fprintf(stderr, "kc_http_service: %s\n", stop.error().c_str());
+        return 1;
+    }
+
+    host::ScriptedHttpService service(std::move(scenario), options.root);
+    service.setGameServerPort(options.gamePort);
+    std::mutex outMutex;
+    service.setLogger([&outMutex](const std::string& line) {
+        std::lock_guard<std::mutex> lock(outMutex);
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    if (!service.start(options.port)) {
+        std::fprintf(stderr, "kc_http_service: %s\n", service.lastError().c_str());
+        return 1;
+    }
+    {
+        std::lock_guard<std::mutex> lock(outMutex);
+        std::printf("listening on 127.0.0.1:%d\n", service.port());
+        std::fflush(stdout);
+    }
+
+    stop.wait(options.watchStdin, outMutex);
+    service.stop();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Records, on the GL side, every account notification and "user_data_error",
+// with a copy of the object when the post carries one.
+
+#include <string>
+#include <vector>
+
+#include "Constants/AccountConstants.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+
+class AccountNotifications {
+public:
+    struct Posted {
+        std::string name;
+        bool hasObject;
+        engine::ValueMap object;
+    };
+
+    AccountNotifications() {
+        for (const char* name : ACCOUNT_CONSTANTS) {
+            if (std::string(name).rfind("ui_", 0) == 0) observe(name);
+        }
+        observe("user_data_error");
+    }
+    ~AccountNotifications() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    AccountNotifications(const AccountNotifications&) = delete;
+    AccountNotifications& operator=(const AccountNotifications&) = delete;
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const auto& p : posted) result.push_back(p.name);
+        return result;
+    }
+
+    std::vector<Posted> posted;
+
+private:
+    void observe(const std::string& name) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this, name](void* object) {
+                posted.push_back(Posted{name, object != nullptr,
+                                        object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                                                          : engine::ValueMap()});
+            },
+            name);
+    }
+};

@@ -1,0 +1,390 @@
+#include "Logic/Account/Handler/JoinZoneHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../../../support/LogCapture.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapData.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/TechData.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Data/LocalDataManager.h"
+#include "Data/User/Item.h"
+#include "Data/User/VipData.h"
+#include "Data/Village.h"
+#include "Data/World/MarchQueue.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+constexpr const char* kLoginOk = "loading_user_login_ok";
+constexpr const char* kOwnId = "1000017";
+
+engine::ValueMap sampleAnswer() {
+    const engine::Value answer =
+        RapidJSONUtil::getValueFromJsonFile(std::string(KC_TEST_FIXTURES) + "/json/account/join_zone_answer.json");
+    return answer.asValueMap();
+}
+
+// The four parts every answer has, with nothing queued.
+engine::ValueMap minimalAnswer() {
+    return {{"user", engine::ValueMap{{"id", kOwnId}, {"sid", 1}}},
+            {"general", engine::ValueMap{{"target_id", kOwnId}, {"level", 4}}},
+            {"village", engine::ValueMap{{"id", 88001}, {"x", 256}, {"y", 500}}},
+            {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}};
+}
+
+GameUser* user() { return GameUser::getInstance(); }
+LocalDataManager* local() { return LocalDataManager::getInstance(); }
+EffectDataManager* effects() { return EffectDataManager::getInstance(); }
+
+// Counts the posts of "loading_user_login_ok" and runs a check inside each.
+class LoginOkObserver {
+public:
+    explicit LoginOkObserver(std::function<void()> check = {}) : check_(std::move(check)) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this](void*) {
+                ++posts;
+                if (check_) check_();
+            },
+            kLoginOk);
+    }
+    ~LoginOkObserver() { engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk); }
+
+    int posts = 0;
+
+private:
+    std::function<void()> check_;
+};
+
+class JoinZoneHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(user(), nullptr);
+        ASSERT_NE(local(), nullptr);
+        ASSERT_NE(AccountManager::getInstance(), nullptr);
+        AccountManager::getInstance()->setAccountLoaded(false);
+    }
+
+    void fill(const engine::ValueMap& answer) { JoinZoneHandler::getInstance()->onSuccess(answer); }
+
+    // State that a minimal answer must leave alone.
+    void seedOptionalState() {
+        user()->addBarrackDatas({engine::ValueMap{{"soldier_id", 3001}, {"soldier_nums", 9}}});
+        user()->addTrapDatas({engine::ValueMap{{"trap_id", 5101}, {"trap_nums", 4}}});
+        effects()->addEffectDatas({engine::ValueMap{{"id", 1}, {"uid", kOwnId}, {"effect_id", 1003}, {"effect_percent", 2.0}}});
+        effects()->addCityBuffDatas({engine::ValueMap{{"id", 5}, {"buff_type", 7}}});
+        local()->setUserBindedEmail("kept@mail.example.org");
+    }
+
+    void expectOptionalStateKept() {
+        EXPECT_NE(user()->getBarrackData(3001), nullptr);
+        EXPECT_NE(user()->getTrapData(5101), nullptr);
+        EXPECT_NE(effects()->getEffectData(1003), nullptr);
+        EXPECT_NE(effects()->getCityBuffData(5), nullptr);
+        EXPECT_EQ(local()->getUserBindedEmail(), "kept@mail.example.org");
+    }
+};
+
+TEST_F(JoinZoneHandlerTest, OneInstanceServesBothCodes) {
+    EXPECT_EQ(JoinZoneHandler::getInstance(), JoinZoneHandler::getInstance());
+    EXPECT_NE(JoinZoneHandler::getInstance(), nullptr);
+}
+
+TEST_F(JoinZoneHandlerTest, TheSampleAnswerFillsEveryStoreBeforeTheLoginIsAnnounced) {
+    const engine::ValueMap answer = sampleAnswer();
+    ASSERT_FALSE(answer.empty());
+
+    // What an observer of the notice sees is the whole state.
+    bool checked = false;
+    LoginOkObserver observer([&] {
+        checked = true;
+        EXPECT_TRUE(AccountManager::getInstance()->isAccountLoaded());
+
+        EXPECT_EQ(user()->getId(), kOwnId);
+        EXPECT_EQ(user()->getServerId(), 1);
+        EXPECT_EQ(user()->getWorldServerId(), 1);
+        EXPECT_EQ(user()->getPinCode(), GameUser::kNoPinCode);
+        ASSERT_NE(user()->getVipData(), nullptr);
+        EXPECT_EQ(user()->getVipData()->getLevel(), 2);
+        EXPECT_EQ(user()->getABTest().count(5), 1u);
+
+        ASSERT_NE(user()->getGeneral(), nullptr);
+        EXPECT_EQ(user()->getGeneral()->getName(), "Aldric");
+        EXPECT_EQ(user()->getGeneral()->getLevel(), 3);
+
+        const std::shared_ptr<Village> village = user()->getVillage();
+        ASSERT_NE(village, nullptr);
+        EXPECT_EQ(village->getId(), 88001);
+        EXPECT_EQ(village->getX(), 256);
+        EXPECT_EQ(village->getY(), 500);
+        EXPECT_DOUBLE_EQ(village->getServerWood(), 12500);
+        EXPECT_DOUBLE_EQ(village->getServerStone(), 1500);
+        EXPECT_DOUBLE_EQ(village->getDiamond(), 250);
+
+        // The player record came first, so only the player's own march is kept.
+        ASSERT_NE(user()->getMarchQueue(401), nullptr);
+        EXPECT_EQ(user()->getMarchQueue(402), nullptr);
+        EXPECT_NE(user()->getTrainingQueue(501), nullptr);
+        ASSERT_NE(user()->getHospitalQueue(), nullptr);
+        EXPECT_EQ(user()->getHospitalQueue()->getId(), 801);
+        EXPECT_NE(user()->getTrapQueue(901), nullptr);
+
+        ASSERT_NE(user()->getBarrackData(1001), nullptr);
+        EXPECT_EQ(user()->getBarrackData(1001)->getSoldierNums(), 240);
+        EXPECT_NE(user()->getBarrackData(2001), nullptr);
+        ASSERT_NE(user()->getTrapData(5001), nullptr);
+        EXPECT_EQ(user()->getTrapData(5001)->getTrapNums(), 30);
+
+        ASSERT_NE(user()->getTechData(5000), nullptr);
+        EXPECT_EQ(user()->getTechData(5000)->getLevel(), 2);
+        EXPECT_NE(user()->getTechData(5100), nullptr);
+        EXPECT_EQ(user()->getTechDatas().size(), 2u);
+
+        EXPECT_NE(effects()->getCityBuffData(11), nullptr);
+        EXPECT_NE(effects()->getEffectData(1000), nullptr);
+        EXPECT_NE(effects()->getEffectData(1002), nullptr);
+
+        EXPECT_EQ(user()->getTranslateLanguageStatus("en"), 1);
+        EXPECT_EQ(user()->getTranslateLanguageStatus("de"), 0);
+        EXPECT_TRUE(user()->isBlockWord());
+
+        EXPECT_EQ(local()->getUserBindedEmail(), "aldric@mail.example.org");
+        EXPECT_EQ(local()->getUserBindedFacebook(), "fb-10203040");
+    });
+
+    fill(answer);
+
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(observer.posts, 1);
+    // Items are not part of the join: the answer's "items" stays unread.
+    EXPECT_TRUE(user()->getItems().empty());
+}
+
+TEST_F(JoinZoneHandlerTest, AMinimalAnswerFillsTheRootAndLeavesTheRestAlone) {
+    seedOptionalState();
+    LoginOkObserver observer;
+
+    fill(minimalAnswer());
+
+    EXPECT_EQ(user()->getId(), kOwnId);
+    ASSERT_NE(user()->getGeneral(), nullptr);
+    EXPECT_EQ(user()->getGeneral()->getLevel(), 4);
+    EXPECT_EQ(user()->getVillage()->getX(), 256);
+    EXPECT_EQ(user()->getVillage()->getY(), 500);
+    EXPECT_TRUE(user()->getMarchQueues().empty());
+    EXPECT_TRUE(user()->getTrainingQueues().empty());
+    EXPECT_TRUE(user()->getTrapQueues().empty());
+    expectOptionalStateKept();
+    EXPECT_TRUE(AccountManager::getInstance()->isAccountLoaded());
+    EXPECT_EQ(observer.posts, 1);
+}
+
+TEST_F(JoinZoneHandlerTest, AReloadFillsTheSameWayWithoutEmptyingFirst) {
+    ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance());
+    ExtensionHandler::getInstance()->addHandler("ereload", JoinZoneHandler::getInstance());
+    LoginOkObserver observer;
+    engine::Director& director = engine::Director::getInstance();
+
+    ExtensionHandler::getInstance()->handle({{"cmd", "ejzh"}, {"params", sampleAnswer()}});
+    EXPECT_EQ(observer.posts, 0);  // the fill waits for the GL thread
+    director.step(0.016f);
+    ASSERT_EQ(observer.posts, 1);
+    EXPECT_DOUBLE_EQ(user()->getVillage()->getServerWood(), 12500);
+
+    // Something the reload does not carry stays.
+    user()->addItem({{"id", 1}, {"uid", kOwnId}, {"item_id", 200001}, {"item_nums", 2}});
+    AccountManager::getInstance()->setAccountLoaded(false);
+
+    engine::ValueMap reload = sampleAnswer();
+    reload["village"].asValueMap()["wood"] = 13000;
+    reload["barracks"] = engine::ValueVector{engine::ValueMap{{"soldier_id", 1001}, {"soldier_nums", 250}}};
+    ExtensionHandler::getInstance()->handle({{"cmd", "ereload"}, {"params", reload}});
+    director.step(0.016f);
+
+    EXPECT_EQ(observer.posts, 2);
+    EXPECT_TRUE(AccountManager::getInstance()->isAccountLoaded());
+    EXPECT_DOUBLE_EQ(user()->getVillage()->getServerWood(), 13000);
+    ASSERT_NE(user()->getBarrackData(1001), nullptr);
+    EXPECT_EQ(user()->getBarrackData(1001)->getSoldierNums(), 250);
+    EXPECT_EQ(user()->getBarrackData(2001), nullptr);  // a list replaces the troops
+    EXPECT_NE(user()->getItem(200001), nullptr);
+    EXPECT_NE(user()->getMarchQueue(401), nullptr);
+}
+
+TEST_F(JoinZoneHandlerTest, AFailedJoinFillsNothing) {
+    LoginOkObserver observer;
+    JoinZoneHandler::getInstance()->onError(500, sampleAnswer());
+    EXPECT_EQ(user()->getId(), "");
+    EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
+    EXPECT_EQ(observer.posts, 0);
+}
+
+TEST_F(JoinZoneHandlerTest, BoundAccountsAreStoredByTypeAndFlushed) {
+    struct Case {
+        const char* name;
+        engine::Value platforms;
+        std::string email;
+        std::string facebook;
+    };
+    const engine::ValueMap email{{"type", 2}, {"platform_id", "a@mail.example.org"}};
+    const engine::ValueMap facebook{{"type", 4}, {"platform_id", "fb-77"}};
+    const engine::ValueMap guest{{"type", 1}, {"platform_id", "device-1"}};
+    const std::vector<Case> cases = {
+        {"both types", engine::ValueVector{email, facebook}, "a@mail.example.org", "fb-77"},
+        {"a guest entry is skipped", engine::ValueVector{guest}, "old@mail", "fb-old"},
+        {"entries that are not maps are skipped", engine::ValueVector{engine::Value(2), engine::Value("x"), facebook},
+         "old@mail", "fb-77"},
+        {"a type given as text", engine::ValueVector{engine::ValueMap{{"type", "2"}, {"platform_id", "t@mail"}}},
+         "t@mail", "fb-old"},
+        {"a map is not a list", engine::Value(email), "old@mail", "fb-old"},
+        {"a number is not a list", engine::Value(4), "old@mail", "fb-old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        local()->setUserBindedEmail("old@mail");
+        local()->setUserBindedFacebook("fb-old");
+        engine::ValueMap answer = minimalAnswer();
+        answer["user_platform"] = c.platforms;
+
+        fill(answer);
+        engine::UserStore::getInstance().resetForTests();  // what the next run reads
+
+        EXPECT_EQ(local()->getUserBindedEmail(), c.email);
+        EXPECT_EQ(local()->getUserBindedFacebook(), c.facebook);
+    }
+}
+
+TEST_F(JoinZoneHandlerTest, TheBlockWordSwitchTakesOnlyAPlainValue) {
+    struct Case {
+        const char* name;
+        engine::Value blockWord;
+        bool before;
+        bool after;
+    };
+    const std::vector<Case> cases = {
+        {"0 turns it off", engine::Value(0), true, false},
+        {"1 turns it on", engine::Value(1), false, true},
+        {"a number as text", engine::Value("3"), false, true},
+        {"a map is ignored", engine::Value(engine::ValueMap{{"a", 1}}), true, true},
+        {"a list is ignored", engine::Value(engine::ValueVector{engine::Value(1)}), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user()->setBlockWord(c.before);
+        engine::ValueMap answer = minimalAnswer();
+        answer["user"].asValueMap()["game_switch"] = engine::ValueMap{{"block_word", c.blockWord}};
+        fill(answer);
+        EXPECT_EQ(user()->isBlockWord(), c.after);
+    }
+}
+
+TEST_F(JoinZoneHandlerTest, SwitchesWithoutTranslationsKeepTheTranslations) {
+    user()->setTranslateLanguageStatus("fr", 1);
+    engine::ValueMap answer = minimalAnswer();
+    answer["user"].asValueMap()["game_switch"] = engine::ValueMap{{"push", engine::ValueVector{engine::Value(1)}}};
+    fill(answer);
+    EXPECT_EQ(user()->getTranslateLanguageStatus("fr"), 1);
+}
+
+TEST_F(JoinZoneHandlerTest, OnlyTheResearchTreeIsRead) {
+    engine::ValueMap answer = minimalAnswer();
+    answer["research"] = engine::ValueMap{{"tree", engine::ValueMap{{"5200", 1}}}, {"5000", 3}};
+    fill(answer);
+    ASSERT_NE(user()->getTechData(5200), nullptr);
+    EXPECT_EQ(user()->getTechData(5200)->getLevel(), 1);
+    EXPECT_EQ(user()->getTechData(5000), nullptr);
+}
+
+TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
+    for (const char* key : {"user", "general", "village", "queue"}) {
+        for (const engine::Value& wrong : {engine::Value(), engine::Value("text"), engine::Value(engine::ValueVector{})}) {
+            SCOPED_TRACE(std::string(key) + " as " + wrong.getDescription());
+            engine::Engine::reset();
+            ASSERT_NE(AccountManager::getInstance(), nullptr);
+            AccountManager::getInstance()->setAccountLoaded(false);
+            seedOptionalState();
+            LogCapture log;
+            LoginOkObserver observer;
+            engine::ValueMap answer = sampleAnswer();
+            if (wrong.isNull()) {
+                answer.erase(key);
+            } else {
+                answer[key] = wrong;
+            }
+
+            fill(answer);
+
+            EXPECT_TRUE(log.contains(std::string("JoinZoneHandler answer without the map \"") + key + "\""));
+            EXPECT_EQ(user()->getId(), "");
+            EXPECT_EQ(user()->getGeneral(kOwnId), nullptr);
+            EXPECT_EQ(user()->getVillage()->getX(), 0);
+            EXPECT_TRUE(user()->getMarchQueues().empty());
+            expectOptionalStateKept();
+            EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
+            EXPECT_EQ(observer.posts, 0);
+        }
+    }
+}
+
+TEST_F(JoinZoneHandlerTest, OptionalPartsOfTheWrongKindAreSkipped) {
+    seedOptionalState();
+    user()->setTranslateLanguageStatus("fr", 1);
+    user()->setBlockWord(true);
+    LoginOkObserver observer;
+
+    engine::ValueMap answer = minimalAnswer();
+    engine::ValueMap& queues = answer["queue"].asValueMap();
+    queues["march_queue"] = engine::ValueMap{{"id", 1}};
+    queues["training_queue"] = "501";
+    queues["hospital_queue"] = engine::ValueMap{{"queue_id", 801}};
+    queues["trap_queue"] = 3;
+    queues["building_queue"] = engine::ValueVector{engine::Value(1)};
+    answer["buildings"] = engine::ValueMap{{"id", 1}};
+    answer["barracks"] = "lots";
+    answer["traps"] = engine::ValueMap{{"trap_id", 1}};
+    answer["research"] = engine::ValueVector{engine::Value(1)};
+    answer["buff"] = 7;
+    answer["effect"] = engine::ValueMap{{"effect_id", 1000}};
+    answer["alliance_member_info"] = engine::ValueVector{};
+    answer["user"].asValueMap()["game_switch"] = engine::ValueMap{{"translate", "en"}};
+
+    fill(answer);
+
+    expectOptionalStateKept();
+    EXPECT_TRUE(user()->getMarchQueues().empty());
+    EXPECT_TRUE(user()->getTrainingQueues().empty());
+    EXPECT_EQ(user()->getTranslateLanguageStatus("fr"), 1);
+    EXPECT_TRUE(user()->isBlockWord());
+    EXPECT_EQ(observer.posts, 1);
+
+    // Lists whose entries are not maps, and a tree that is not a map.
+    answer = minimalAnswer();
+    answer["queue"].asValueMap()["march_queue"] = engine::ValueVector{engine::Value(1), engine::Value("x")};
+    answer["queue"].asValueMap()["hospital_queue"] = engine::ValueVector{engine::Value()};
+    answer["barracks"] = engine::ValueVector{engine::Value("x"), engine::Value(engine::ValueVector{})};
+    answer["research"] = engine::ValueMap{{"tree", 5}};
+    fill(answer);
+    EXPECT_TRUE(user()->getMarchQueues().empty());
+    EXPECT_TRUE(user()->getBarrackDatas().empty());
+    EXPECT_EQ(observer.posts, 2);
+}
+
+}  // namespace

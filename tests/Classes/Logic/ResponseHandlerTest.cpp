@@ -1,0 +1,277 @@
+// The GL-thread response base: status dispatch and its notifications, the
+// server clock, the latency reports and the heartbeat notice.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LogCapture.h"
+#include "Plugin/ExtensionHandler.h"
+#include "ResponseTestSupport.h"
+#include "Waiting.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+
+class ResponseHandlerTest : public ResponseFixture {};
+
+struct StatusCase {
+    const char* label;
+    std::optional<Value> status;  // absent: no "response_status" key
+    std::vector<std::string> steps;
+    int errorStatus;
+};
+
+TEST_F(ResponseHandlerTest, StatusDecidesTheCallAndTheNotificationOnTheGlThread) {
+    const std::vector<StatusCase> cases = {
+        {"absent", std::nullopt, {"success"}, 0},
+        {"200", Value(200), {"success"}, 0},
+        {"200 as text", Value("200"), {"success"}, 0},
+        {"300", Value(300), {"error", USER_DATA_ERROR}, 300},
+        {"400", Value(400), {"error", LOGIC_ERROR_MESSAGE}, 400},
+        {"500", Value(500), {"error", LOGIC_ERROR_MESSAGE}, 500},
+        {"0 present", Value(0), {"error"}, 0},
+        {"404", Value(404), {"error"}, 404},
+        {"not a number", Value("bad"), {"error"}, 0},
+    };
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        journal.clear();
+        ValueMap params{{"payload", Value(c.label)}};
+        if (c.status) params["response_status"] = *c.status;
+
+        handler->handle(params);
+        // Nothing of the handler runs before the GL thread's next frame.
+        EXPECT_TRUE(journal.entries().empty());
+        engine::Director::getInstance().step(0.0f);
+
+        const auto entries = journal.entries();
+        ASSERT_EQ(journal.names(), c.steps);
+        if (entries[0].what == "error") {
+            EXPECT_EQ(entries[0].status, c.errorStatus);
+        }
+        for (const auto& e : entries) {
+            // The handler and the notification observers get the whole response.
+            EXPECT_EQ(e.params, params);
+            EXPECT_EQ(e.thread, std::this_thread::get_id());
+        }
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+        EXPECT_EQ(journal.names().back(), APP_HEARTBEAT_UPDATED);
+    }
+}
+
+TEST_F(ResponseHandlerTest, HeartbeatIsPostedOnceAfterDispatchEvenWhenTheResponseIsDropped) {
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    handler->handle({{"response_status", Value(500)}});
+    // Posted through the UI queue before onError has run on the GL thread.
+    ASSERT_EQ(MTNotificationQueue::getInstance()->uiQueueSize(), 1u);
+    MTNotificationQueue::getInstance()->doPostUINotifications();
+    engine::Director::getInstance().step(0.0f);
+    EXPECT_EQ(journal.names(), (std::vector<std::string>{APP_HEARTBEAT_UPDATED, "error", LOGIC_ERROR_MESSAGE}));
+
+    // Without a running director the response is dropped; the heartbeat still goes out.
+    journal.clear();
+    engine::Director::getInstance().end();
+    handler->handle({{"response_status", Value(200)}});
+    EXPECT_EQ(engine::Director::getInstance().getScheduler().queuedFunctionCount(), 0u);
+    MTNotificationQueue::getInstance()->doPostUINotifications();
+    EXPECT_EQ(journal.names(), (std::vector<std::string>{APP_HEARTBEAT_UPDATED}));
+}
+
+struct ClockCase {
+    const char* label;
+    int64_t now;
+    Value timestamp;
+    int64_t server;
+    int64_t diff;
+};
+
+TEST_F(ResponseHandlerTest, TimestampMovesTheServerClockAndTheDifference) {
+    const std::vector<ClockCase> cases = {
+        {"decimal text", 500, Value("750"), 750, 250},
+        {"64-bit number", 1700000000000, Value(static_cast<long long>(1700000000123)), 1700000000123, 123},
+        {"client ahead", 2000, Value(1500), 1500, -500},
+        {"text with tail", 0, Value("42ms"), 42, 42},
+    };
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Clock::setMillis(c.now);
+        LogCapture log;
+        handler->handle({{"timestamp", c.timestamp}});
+        EXPECT_EQ(GameUser::getInstance()->getServerTime(), c.server);
+        EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), c.diff);
+        EXPECT_TRUE(log.contains("timestamp client " + std::to_string(c.now) + " server " +
+                                 std::to_string(c.server) + " diff " + std::to_string(c.diff)));
+    }
+}
+
+TEST_F(ResponseHandlerTest, WithoutTimestampTheClockStaysAndTheResponseIsStillDispatched) {
+    GameUser::getInstance()->setServerTime(77);
+    GameUser::getInstance()->setTimeDiff(-7);
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    LogCapture log;
+    handler->handle({{"cmd", Value("eabc")}, {"message_id", Value(1)}, {"timestamp_start", Value(2)}});
+    engine::Director::getInstance().step(0.0f);
+    EXPECT_EQ(GameUser::getInstance()->getServerTime(), 77);
+    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), -7);
+    EXPECT_TRUE(log.contains("timestamp client 1000000"));
+    EXPECT_FALSE(log.contains("server"));
+    EXPECT_TRUE(VUVIVO::getInstance()->getRecentEvents().empty());
+    EXPECT_EQ(journal.names(), (std::vector<std::string>{"success"}));
+}
+
+TEST_F(ResponseHandlerTest, RequestReportSplitsTheTimeIntoServerAndNetworkShares) {
+    engine::Clock::setMillis(1300);
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    handler->handle({{"cmd", Value("ejzh")},
+                     {"message_id", Value(1000)},
+                     {"timestamp_start", Value("1100")},
+                     {"timestamp", Value(1150)}});
+
+    const auto events = eventsNamed("request_performance");
+    ASSERT_EQ(events.size(), 1u);
+    const ValueMap& r = events[0].values;
+    EXPECT_EQ(r.size(), 8u);
+    EXPECT_EQ(r.at("cmd"), Value("ejzh"));
+    // t1 to t3 are the response's own values, unchanged.
+    EXPECT_EQ(r.at("t1"), Value(1000));
+    EXPECT_EQ(r.at("t2"), Value("1100"));
+    EXPECT_EQ(r.at("t3"), Value(1150));
+    EXPECT_EQ(r.at("t4").asInt64(), 1300);
+    EXPECT_EQ(r.at("t5").asInt64(), 300);
+    EXPECT_EQ(r.at("t6").asInt64(), 50);
+    EXPECT_EQ(r.at("t7").asInt64(), 250);
+    EXPECT_EQ(r.at("t7").getType(), Value::Type::INT64);
+    EXPECT_EQ(events[0].cause1, "");
+    EXPECT_EQ(events[0].cause2, "");
+    EXPECT_EQ(events[0].cause3, "");
+    EXPECT_TRUE(eventsNamed("android_performance").empty());
+}
+
+TEST_F(ResponseHandlerTest, PlatformReportMeasuresTheTimeOutsideThePlatform) {
+    engine::Clock::setMillis(1300);
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    handler->handle({{"cmd", Value("eabc")},
+                     {"message_id", Value(1000)},
+                     {"android_start", Value(1010)},
+                     {"android_end", Value(1040)}});
+
+    const auto events = eventsNamed("android_performance");
+    ASSERT_EQ(events.size(), 1u);
+    const ValueMap& r = events[0].values;
+    EXPECT_EQ(r.size(), 7u);
+    EXPECT_EQ(r.at("cmd"), Value("eabc"));
+    EXPECT_EQ(r.at("t1"), Value(1010));
+    EXPECT_EQ(r.at("t2"), Value(1040));
+    EXPECT_EQ(r.at("t3").asInt64(), 300);
+    EXPECT_EQ(r.at("t4").asInt64(), 30);
+    EXPECT_EQ(r.at("t5").asInt64(), 270);
+    EXPECT_EQ(r.at("t6").asInt64(), 260);
+    EXPECT_EQ(events[0].cause1 + events[0].cause2 + events[0].cause3, "");
+    EXPECT_TRUE(eventsNamed("request_performance").empty());
+}
+
+TEST_F(ResponseHandlerTest, EachReportNeedsAllFourOfItsKeys) {
+    const ValueMap full{{"cmd", Value("e")},           {"message_id", Value(1)},  {"timestamp_start", Value(2)},
+                        {"timestamp", Value(3)},       {"android_start", Value(4)}, {"android_end", Value(5)}};
+    struct Case {
+        const char* missing;
+        bool request;
+        bool platform;
+    };
+    const std::vector<Case> cases = {
+        {"", true, true},
+        {"cmd", false, false},
+        {"message_id", false, false},
+        {"timestamp_start", false, true},
+        {"timestamp", false, true},
+        {"android_start", true, false},
+        {"android_end", true, false},
+    };
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        VUVIVO::getInstance()->clearRecentEvents();
+        ValueMap params = full;
+        params.erase(c.missing);
+        handler->handle(params);
+        EXPECT_EQ(eventsNamed("request_performance").size(), c.request ? 1u : 0u);
+        EXPECT_EQ(eventsNamed("android_performance").size(), c.platform ? 1u : 0u);
+    }
+}
+
+TEST_F(ResponseHandlerTest, StampsAtTheLimitsSaturateInsteadOfOverflowing) {
+    engine::Clock::setMillis(1000);
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    const long long lowest = std::numeric_limits<long long>::min();
+    handler->handle({{"cmd", Value("e")},
+                     {"message_id", Value(lowest)},
+                     {"timestamp_start", Value(std::numeric_limits<long long>::max())},
+                     {"timestamp", Value(lowest)}});
+    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), lowest);
+    const auto events = eventsNamed("request_performance");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].values.at("t5").asInt64(), std::numeric_limits<long long>::max());
+    EXPECT_EQ(events[0].values.at("t6").asInt64(), lowest);
+    EXPECT_EQ(events[0].values.at("t7").asInt64(), std::numeric_limits<long long>::max());
+}
+
+TEST_F(ResponseHandlerTest, OneHandlerUnderTwoCodesGetsBothAnswersInArrivalOrder) {
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_ejzh", handler);
+    registry->addHandler("t_ereload", handler);
+    registry->handle({{"cmd", Value("t_ejzh")}, {"params", Value(ValueMap{{"n", Value(1)}})}});
+    registry->handle({{"cmd", Value("t_ereload")}, {"params", Value(ValueMap{{"n", Value(2)}})}});
+    registry->removeHandler("t_ejzh");
+    registry->removeHandler("t_ereload");
+
+    engine::Director::getInstance().step(0.0f);
+    const auto entries = journal.entries();
+    ASSERT_EQ(journal.names(), (std::vector<std::string>{"success", "success"}));
+    EXPECT_EQ(entries[0].params.at("n").asInt(), 1);
+    EXPECT_EQ(entries[1].params.at("n").asInt(), 2);
+}
+
+TEST_F(ResponseHandlerTest, ResponsesDeliveredOnAnotherThreadRunOnTheGlThreadInOrder) {
+    constexpr int kResponses = 50;
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    std::thread network([&] {
+        for (int i = 0; i < kResponses; ++i) {
+            handler->handle({{"n", Value(i)}, {"timestamp", Value(2000000 + i)}, {"response_status", Value(200)}});
+        }
+    });
+    // The GL thread keeps running frames while the answers arrive.
+    ASSERT_TRUE(waitFor([&] {
+        runGlFrame();
+        return journal.names().size() >= 2 * kResponses;
+    }));
+    network.join();
+    runGlFrame();
+
+    int next = 0;
+    int heartbeats = 0;
+    for (const auto& e : journal.entries()) {
+        EXPECT_EQ(e.thread, std::this_thread::get_id());
+        if (e.what == APP_HEARTBEAT_UPDATED) {
+            ++heartbeats;
+            continue;
+        }
+        ASSERT_EQ(e.what, "success");
+        EXPECT_EQ(e.params.at("n").asInt(), next++);
+    }
+    EXPECT_EQ(next, kResponses);
+    EXPECT_EQ(heartbeats, kResponses);
+    EXPECT_EQ(GameUser::getInstance()->getServerTime(), 2000000 + kResponses - 1);
+}
+
+}  // namespace
