@@ -1,0 +1,56 @@
+#include "Controller/AudioController.h"
+
+#include <new>
+
+#include "Constants/ConfigConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "audio/AudioEngine.h"
+#include "core/NotificationCenter.h"
+
+AudioController* AudioController::getInstance() {
+    static AudioController* instance = [] {
+        AudioController* created = new (std::nothrow) AudioController();
+        if (created != nullptr) created->init();
+        return created;
+    }();
+    return instance;
+}
+
+AudioController::~AudioController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+bool AudioController::init() {
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
+    return true;
+}
+
+void AudioController::onLoadingInitStarted(void*) {
+    std::vector<std::string> files;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        count_ = 0;
+        files = effects_;
+    }
+    for (const std::string& file : files) {
+        engine::AudioEngine::getInstance().preloadEffect(file);
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++count_;
+    }
+    engine::NotificationCenter::getInstance().postNotification(UI_AUDIO_LOADING_FINISHED);
+}
+
+void AudioController::setPreloadEffects(const std::vector<std::string>& files) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    effects_ = files;
+    count_ = 0;
+}
+
+int AudioController::getAudioCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
+}
+
+int AudioController::getAudioTotal() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(effects_.size());
+}

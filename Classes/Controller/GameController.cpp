@@ -1,0 +1,109 @@
+#include "Controller/GameController.h"
+
+#include <new>
+#include <utility>
+
+#include "Constants/SessionConstants.h"
+#include "Data/GameUser.h"
+#include "Data/GlobalData.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/SFSClient.h"
+#include "base/Log.h"
+#include "core/Director.h"
+
+namespace {
+
+constexpr const char* kProductionModeKey = "production_mode";
+constexpr const char* kTestMode = "test";
+constexpr const char* kNotTestTitle = "A200036";
+constexpr const char* kNotTestText = "W102000";
+constexpr const char* kRestartTitle = "Notice";
+constexpr const char* kRestartText = "Restart Game?";
+
+}  // namespace
+
+std::once_flag GameController::_once;
+GameController* GameController::_instance = nullptr;
+
+GameController* GameController::getInstance() {
+    std::call_once(_once, &GameController::initInstance);
+    return _instance;
+}
+
+void GameController::initInstance() {
+    GameController* created = new (std::nothrow) GameController();
+    if (created == nullptr) return;
+    _instance = created;
+    created->init();
+}
+
+void GameController::restartGame() {
+    GlobalData* global = GlobalData::getInstance();
+    const std::string mode = global != nullptr ? global->stringFromKey(kProductionModeKey) : std::string();
+    if (mode != kTestMode) {
+        if (alertWindow_) {
+            alertWindow_(kNotTestTitle, kNotTestText, Action(), BUTTON_KEY_OK);
+        } else {
+            engine::Log::info("GameController alert %s: %s", kNotTestTitle, kNotTestText);
+        }
+        return;
+    }
+    // The fade is looked up when the player confirms: the main scene may
+    // have gone by then.
+    Action confirm = [this] {
+        if (mainSceneFade_) mainSceneFade_(kRestartFadeSeconds, [this] { doRestartGame(); });
+    };
+    if (confirmWindow_) {
+        confirmWindow_(kRestartTitle, kRestartText, confirm, Action(), BUTTON_KEY_OK, BUTTON_KEY_CANCEL,
+                       Action());
+    } else {
+        engine::Log::info("GameController confirm %s: %s", kRestartTitle, kRestartText);
+    }
+}
+
+void GameController::doRestartGame() {
+    if (SFSClient* client = gameServerClient()) client->logoutAndDisconnect();
+    if (LocalDataManager* local = LocalDataManager::getInstance()) {
+        local->resetUserLocalData();
+        local->clearUserAllBindInfo();
+        local->setNewUser(true);
+    }
+    if (GameUser* user = GameUser::getInstance()) user->resetAllData();
+    startLoadingScene();
+}
+
+void GameController::doSwitchABTest() {
+    if (SFSClient* client = gameServerClient()) client->disconnect();
+    startLoadingScene();
+    engine::Director::getInstance().getScheduler().runOnGlThread([] {
+        LocalDataManager* local = LocalDataManager::getInstance();
+        if (local == nullptr) return;
+        local->setABTestCode(local->getABTestCode() == kABTestCodeB ? kABTestCodeA : kABTestCodeB);
+    });
+}
+
+bool GameController::openBlogLayer() { return blogOpener_ ? blogOpener_() : false; }
+
+void GameController::startLoadingScene() {
+    if (loadingSceneStarter_) {
+        loadingSceneStarter_();
+        return;
+    }
+    engine::Log::info("GameController no loading scene to start");
+}
+
+void GameController::setAlertWindow(AlertWindow window) { alertWindow_ = std::move(window); }
+
+void GameController::setConfirmWindow(ConfirmWindow window) { confirmWindow_ = std::move(window); }
+
+void GameController::setMainSceneFade(MainSceneFade fade) { mainSceneFade_ = std::move(fade); }
+
+void GameController::setLoadingSceneStarter(LoadingSceneStarter starter) { loadingSceneStarter_ = std::move(starter); }
+
+void GameController::setBlogOpener(BlogOpener opener) { blogOpener_ = std::move(opener); }
+
+void GameController::setGameServerClient(SFSClient* client) { client_ = client; }
+
+SFSClient* GameController::gameServerClient() const {
+    return client_ != nullptr ? client_ : SFSClient::getInstance();
+}

@@ -1,0 +1,317 @@
+#pragma once
+// Carries each start of the game from the loading scene's first frame to the
+// main scene: the update check against the server's "md5.json", the download
+// of changed data files, the loading of UI atlases, tables and sounds, the
+// server status and maintenance check and the login, joined by the load
+// completion, which posts exactly one outcome for the loading screen.
+//
+// A machine of two state words. Every step (do...) first asks its guard
+// (canGoTo... / is...) and does nothing when the guard says no, so a late or
+// repeated event is harmless. The words, counters and file sets change under
+// the recursive mutex, which is never held across a call into another step
+// or component; a failure inside a locked block is logged as
+// "LoadingController logic error %s" / "LoadingController error %s" and the
+// step goes on.
+//
+// GL thread: HTTP answers come back there and are handed on through the UI
+// notification queue; timers are engine scheduler timers on this object.
+//
+// Use: LoadingController::getInstance()->initLoading()
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/RefCounted.h"
+#include "base/Value.h"
+#include "net/HttpRequest.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+class Texture;
+}  // namespace engine
+
+// One answer of the status server.
+struct ServerStatus {
+    std::string ip;
+    std::string ipv4;
+    std::string ipv6;
+    int port = 0;
+    int port1 = 0;
+    int port2 = 0;
+    std::string zone;
+    int httpPort = 0;
+    bool maintaince = false;
+};
+
+// Completion callback of every asynchronous atlas load: posts
+// "ui_loading_finished_event" on a later pass of the GL thread.
+void onUILoadingFinished(engine::Texture* texture);
+
+class LoadingController : public engine::RefCounted {
+public:
+    enum UpdateState {
+        Idle = 0,
+        MD5Download = 1,
+        MD5DownloadOK = 2,
+        MD5DownloadError = 3,
+        MD5Validate = 4,
+        ForceUpdate = 5,
+        MD5ValidateSkip = 6,
+        MD5ValidateOK = 7,
+        ResourceDownload = 8,
+        ResourceDownloadOK = 9,
+        ResourceDownloadError = 10,
+        ResourceLoading = 11,
+        ResourceLoadingOK = 12,
+        FinishedNetworkError = 13,
+        FinishedLoginOK = 14,
+        FinishedMaintaince = 15,
+        FinishedVersionError = 16,
+    };
+    enum LoginState {
+        LoginNone = 0,
+        CheckServerMaintaince = 1,
+        ServerUnderMaintaince = 2,
+        CheckServerMaintainceOK = 3,
+        CheckServerMaintainceError = 4,
+        Login = 5,
+        LoginByDefault = 6,
+        LoginByGuest = 7,
+        LoginByEmail = 8,
+        LoginByFacebook = 9,
+        LoginTimeout = 10,
+        LoginPincode = 11,
+        InputAccount = 12,
+        LoginOK = 13,
+        NetworkError = 14,
+        LoginFinished = 15,
+        VersionError = 16,
+        // The server refused the login for a ban or for maintenance; the
+        // loading screen was told directly, so the stage only stops.
+        LoginRefused = 17,
+    };
+
+    using FileSet = std::map<std::string, std::string>;
+    using Counter = std::function<int()>;
+
+    // The process instance, created once (allocate, construct, init).
+    static LoadingController* getInstance();
+
+    // The process uses getInstance(); a test builds its own and calls init.
+    LoadingController();
+    ~LoadingController() override;
+    LoadingController(const LoadingController&) = delete;
+    LoadingController& operator=(const LoadingController&) = delete;
+
+    // Builds the atlas list, registers the observers and installs the retry
+    // count and server list into the device settings and the login flow.
+    bool init();
+    // Restarts the machine at Idle / LoginNone and begins the update check.
+    void initLoading();
+    void initValues();
+
+    float getLoadingPercent() const;
+    const engine::ValueMap& getServerMd5Map() const { return serverMd5Map_; }
+    int64_t getServerMd5Time() const { return serverMd5Time_; }
+    int getLoginRetryTimes() const;
+    void resetLoginRetryTimes();
+
+    void updateMusic(float dt);
+    void onReloadGame(void* object);
+
+    // Guards.
+    bool canGoToMD5Download();
+    bool isMD5Download();
+    bool canGoToMD5Validate();
+    bool isMD5Validate();
+    bool canGoToResourceDownload();
+    bool isResourceDownload();
+    bool canGoToResourceLoading();
+    bool isResourceLoading();
+    bool isResourceLoadingOK();
+    bool canGoToCheckServerMaintaince();
+    bool isCheckServerMaintaince();
+    bool canGoToLogin();
+    bool isLogin();
+    bool canGoToLoginByDefault();
+    bool canGoToLoginByGuest();
+    bool canGoToLoginByEmail();
+    bool canGoToLoginByFacebook();
+    bool isLoginByDefault();
+    bool isLoginByGuest();
+    bool isLoginByEmail();
+    bool isLoginByFacebook();
+    bool canGoToLoginTimeout();
+    bool canGoToLoginOK();
+    bool isLoginTimeout();
+    bool isLoginOK();
+    bool canGoToNetworkError();
+    bool isNetworkError();
+    bool canGoToLoginPincode();
+    bool isLoginPincode();
+    bool canGoToInputAccount();
+    bool isInputAccount();
+
+    // Update check.
+    void requestConfig(const std::string& path, engine::HttpResponseCallback callback, bool updateList);
+    void doMD5Download();
+    void updateMD5(float dt);
+    void onValidateRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    void doMD5DownloadRetry();
+    void onValidateRequestCompletedOK(void* object);
+    void onValidateRequestCompletedError(void* object);
+    void doMD5DownloadOK(const engine::ValueMap& map);
+    void doMD5DownloadError();
+    void doMD5Validate(const engine::ValueMap& map);
+    void doForceUpdate(const engine::ValueMap& payload);
+    void doMD5ValidateSkip();
+    void doMD5ValidateOK();
+
+    // Resource download.
+    void doResourceDownload();
+    void updateResourceDownload(float dt);
+    void onDownloadRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
+    void doResourceDownloadRetry(const std::string& url);
+    void onDownloadRequestCompletedOK(void* object);
+    void onDownloadRequestCompletedError(void* object);
+    void doResourceDownloadOK();
+    void doResourceDownloadError();
+
+    // Reachability probes (analytics only).
+    void onAsyncResourceHostWillCheck(void* object);
+    void onAsyncHostWillCheck(void* object);
+    void onAsyncSocketWillCheck(void* object);
+
+    // Resource loading stage.
+    void doResourceLoading(bool force);
+    void updateResourceLoading(float dt);
+    void onUILoadingFinishedEvent(void* object);
+    void onUIFileLoaded(const std::string& name);
+    void onAudioLoadingFinished(void* object);
+    void onConfigLoadingFinished(void* object);
+    bool isResourceLoadingFinished();
+    void doResourceLoadingOK();
+    void forceLoadUIResources();
+
+    // Server status and maintenance check.
+    void doCheckServerMaintaince();
+    void doRequestServerMaintaince();
+    void onCheckServerMaintaince(engine::HttpClient* client, engine::HttpResponse* response);
+    void onCheckServerMaintainceOK(void* object);
+    void onCheckServerMaintainceRetry(void* object);
+    void onCheckServerMaintainceError(void* object);
+    void doCheckServerUnderMaintaince();
+    void doCheckServerMaintainceOK(const engine::ValueMap& map);
+    void doCheckServerMaintainceError();
+
+    // Login stage.
+    void doLogin();
+    void doLoginByDefault();
+    void doLoginByGuest();
+    void doLoginByEmail();
+    void doLoginByFacebook();
+    void updateLogin(float dt);
+    void doLoginTimeout();
+    void doSFSNetworkError();
+    void onLoginSuccess(void* object);
+    void doLoginOK();
+    void onNotifyShowPincodeWindow(void* object);
+    void onNotifyShowLoginWindow(void* object);
+    void onPincodeDoLogin(void* object);
+    void onAccountDoLogin(void* object);
+    void onVersionError(void* object);
+    // A ban or maintenance refusal of the login under way ends the stage.
+    void onLoginRefused(void* object);
+    void changeAccount(int loginType);
+
+    // Load completion.
+    void doLoginFinish();
+
+    // Dot-separated numbers compared one by one (missing parts count as 0,
+    // a part's trailing non-digits compared as text): <0, 0, >0.
+    static int compareVersions(const std::string& a, const std::string& b);
+    // base + "/" + path with doubled slashes after the scheme collapsed.
+    static std::string joinConfigUrl(const std::string& base, const std::string& path);
+    // The template's printf conversions filled with the texts in order;
+    // conversions beyond the texts become empty, "%%" stays a percent sign.
+    static std::string fillTemplate(const std::string& pattern, const std::vector<std::string>& values);
+
+    // Read-outs.
+    int getUpdateState();
+    int getLoginState();
+    FileSet getDownloadFiles();
+    FileSet getRequestedFiles();
+    FileSet getFinishedFiles();
+    std::vector<std::string> getUIResourceNames();
+    int getUILoadedCount();
+    int getUITotalCount();
+
+    // Seams for neighbours that are not part of this controller. Empty
+    // functions restore the defaults: the table store's and the audio
+    // controller's counts; the language pack file of "pack" in the current
+    // language; a reload that restarts this machine directly.
+    void setTableProgress(Counter count, Counter total);
+    void setAudioProgress(Counter count, Counter total);
+    void setLanguagePackName(std::function<std::string()> name);
+    void setSceneReloader(std::function<void()> reloader);
+
+private:
+    static void initInstance();
+
+    template <typename Fn>
+    bool locked(Fn&& fn);
+    bool updateIn(std::initializer_list<int> states);
+    bool loginIn(std::initializer_list<int> states);
+    void buildUIResourceNames();
+    void registerObservers();
+    std::string findRequestedName(const std::string& url);
+    void requestNextFile();
+    bool storeVerified(const std::string& name, const std::string& data, const std::string& digest);
+    std::string languagePackName() const;
+    static void logStep(const std::string& step);
+    void logNetworkKind();
+    engine::HttpResponseCallback guardedCallback(
+        void (LoadingController::*handler)(engine::HttpClient*, engine::HttpResponse*));
+
+    mutable std::recursive_mutex mutex_;
+    int md5RetryCount_ = 0;
+    int downloadRetryCount_ = 0;
+    int maintainceRetryCount_ = 0;
+    int loginRetryTimes_ = 0;
+    int updateState_ = Idle;
+    int loginState_ = LoginNone;
+    float loadingPercent_ = 0;
+    float md5ElapsedTime_ = 0;
+    float downloadElapsedTime_ = 0;
+    float loginElapsedTime_ = 0;
+    FileSet downloadFiles_;
+    FileSet requestedFiles_;
+    FileSet finishedFiles_;
+    std::vector<std::string> uiResourceNames_;
+    int uiLoadedCount_ = 0;
+    int uiTotalCount_ = 0;
+    // Any start of the resource loading stage in this load.
+    bool resourceLoadingStarted_ = false;
+    std::string currentUIResource_;
+    bool accountChanged_ = false;
+    engine::ValueMap serverMd5Map_;
+    engine::ValueMap versionErrorInfo_;
+    engine::ValueMap pincodeWindowInfo_;
+    int64_t serverMd5Time_ = 0;
+
+    Counter tableCount_;
+    Counter tableTotal_;
+    Counter audioCount_;
+    Counter audioTotal_;
+    std::function<std::string()> languagePackName_;
+    std::function<void()> sceneReloader_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,92 @@
+#include "Controller/MainController.h"
+
+#include <new>
+#include <utility>
+
+#include "Constants/ControllerConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Plugin/NotificationSDK.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kAfterEventKey = "after_event";
+constexpr const char* kPushTokenKey = "gcm_regid";
+
+}  // namespace
+
+std::once_flag MainController::_once;
+MainController* MainController::_instance = nullptr;
+
+MainController* MainController::getInstance() {
+    std::call_once(_once, &MainController::initInstance);
+    return _instance;
+}
+
+void MainController::initInstance() {
+    MainController* created = new (std::nothrow) MainController();
+    if (created == nullptr) return;
+    _instance = created;
+    created->init();
+}
+
+MainController::~MainController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+bool MainController::init() {
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(
+        this, [this](void* object) { onSwitchToVillageStartEvent(object); }, UI_SWITCH_TO_VILLAGE_START_EVENT);
+    center.addObserver(
+        this, [this](void* object) { onSwitchToVillageEndEvent(object); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
+    center.addObserver(this, [this](void* object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    return true;
+}
+
+void MainController::onSwitchToVillageStartEvent(void* object) {
+    if (const auto* map = static_cast<const engine::ValueMap*>(object)) {
+        if (valuemap_contains_key(*map, kAfterEventKey)) {
+            afterEvent = try_get_string_value(*map, kAfterEventKey, std::string());
+            // insert keeps the values of keys already pending.
+            afterEventArgs.insert(map->begin(), map->end());
+        }
+    }
+    if (citySwitch_) citySwitch_();
+}
+
+void MainController::onSwitchToVillageEndEvent(void*) {
+    if (afterEvent.empty()) return;
+    // Taken out first: an observer of the posted event may ask for a new switch.
+    const std::string name = std::move(afterEvent);
+    engine::ValueMap args = std::move(afterEventArgs);
+    afterEvent.clear();
+    afterEventArgs = engine::ValueMap();
+    engine::NotificationCenter::getInstance().postNotification(name, &args);
+}
+
+void MainController::onUserLogin(void*) {
+    NotificationSDK* sdk = notificationSDK();
+    if (sdk == nullptr) return;
+    const std::string token = sdk->getToken();
+    if (token.empty()) return;
+    SFSClient* client = gameServerClient();
+    if (client == nullptr) return;
+    client->send(SFSExtensionRequest(CMD_SNP, engine::ValueMap{{kPushTokenKey, engine::Value(token)}}, false));
+}
+
+void MainController::setCitySwitch(CitySwitch citySwitch) { citySwitch_ = std::move(citySwitch); }
+
+void MainController::setGameServerClient(SFSClient* client) { client_ = client; }
+
+void MainController::setNotificationSDK(NotificationSDK* sdk) { notificationSDK_ = sdk; }
+
+SFSClient* MainController::gameServerClient() const {
+    return client_ != nullptr ? client_ : SFSClient::getInstance();
+}
+
+NotificationSDK* MainController::notificationSDK() const {
+    if (notificationSDK_ != nullptr) return notificationSDK_;
+    return NotificationSDK::getInstance().get();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Two small jobs for the main scene: it carries out requests to return to the
+// city, optionally with a notification to post once the city is shown, and
+// after each login it registers the device's push token with the game server.
+//
+// GL thread only (every notification arrives there); no lock.
+//
+// Use: post "ui_switch_to_village_start_event" with {"after_event": name, ...}
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+#include "base/RefCounted.h"
+#include "base/Value.h"
+
+class NotificationSDK;
+class SFSClient;
+
+class MainController : public engine::RefCounted {
+public:
+    // Switches the main scene to the city mode; empty while there is no main
+    // scene.
+    using CitySwitch = std::function<void()>;
+
+    // The process instance, created once (allocate, construct, init).
+    static MainController* getInstance();
+
+    // The process uses getInstance(); a test builds its own and calls init.
+    MainController() = default;
+    ~MainController() override;
+    MainController(const MainController&) = delete;
+    MainController& operator=(const MainController&) = delete;
+
+    // Observes the two switch events and "loading_user_login_ok".
+    bool init();
+
+    void onSwitchToVillageStartEvent(void* object);
+    void onSwitchToVillageEndEvent(void* object);
+    void onUserLogin(void* object);
+
+    const std::string& getAfterEvent() const { return afterEvent; }
+    const engine::ValueMap& getAfterEventArgs() const { return afterEventArgs; }
+
+    // Seam for the main scene, which this build does not have.
+    void setCitySwitch(CitySwitch citySwitch);
+    // Test seams, not owned; null restores the process instance.
+    void setGameServerClient(SFSClient* client);
+    void setNotificationSDK(NotificationSDK* sdk);
+
+private:
+    static void initInstance();
+
+    SFSClient* gameServerClient() const;
+    NotificationSDK* notificationSDK() const;
+
+    std::string afterEvent;
+    engine::ValueMap afterEventArgs;
+    CitySwitch citySwitch_;
+    SFSClient* client_ = nullptr;
+    NotificationSDK* notificationSDK_ = nullptr;
+
+    static std::once_flag _once;
+    static MainController* _instance;
+};

@@ -1,0 +1,581 @@
+#include "Controller/LoadingController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Plugin/RecordingPlatformClient.h"
+#include "2d/TextureCache.h"
+#include "Constants/AppConstants.h"
+#include "Constants/ConfigConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Data/GlobalData.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/Security/MD5Util.h"
+#include "Plugin/ZUBFileUtil.h"
+#include "audio/AudioEngine.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "net/ScriptedHttpTransport.h"
+#include "platform/FileUtils.h"
+
+using engine::Value;
+using engine::ValueMap;
+using LC = LoadingController;
+
+namespace {
+
+const std::string kConfigBase = "http://cfg.test/res/";
+const std::string kMd5Url = "http://cfg.test/res/md5.json";
+const std::string kStatusPrefix = "http://status.test/";
+const std::string kPack = "lang/pack-en.properties";
+
+engine::HttpTransportReply ok(const std::string& body) {
+    engine::HttpTransportReply reply;
+    reply.body = body;
+    return reply;
+}
+
+engine::HttpTransportReply failure() {
+    engine::HttpTransportReply reply;
+    reply.error = "connection refused";
+    return reply;
+}
+
+std::string statusBody(int maintaince) {
+    return "{\"server\":{\"maintaince\":" + std::to_string(maintaince) +
+           ",\"ip\":\"h.test\",\"ipv4\":\"1.1.1.1\",\"ipv6\":\"v6.test\",\"port\":9001,\"port1\":9002,"
+           "\"port2\":9003,\"zone\":\"z\",\"http_port\":8080}}";
+}
+
+class LoadingControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(1'700'000'000'000);
+        transport = std::make_shared<engine::ScriptedHttpTransport>();
+        engine::HttpClient::getInstance()->setTransport(transport);
+        engine::TextureCache::getInstance();
+        writeSettings();
+        DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
+        SFSClient::getInstance()->setPlatformClient(&platform);
+        hook = engine::Director::getInstance().addFrameHook([](float) {
+            MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+            queue->postNotifications();
+            queue->doPostUINotifications();
+        });
+        for (const char* name : {LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
+                                 LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
+                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED}) {
+            const std::string n = name;
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, n](void* object) {
+                    outcomes.push_back(n);
+                    payloads.push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+                },
+                n);
+        }
+        controller.reset(new LC());
+        controller->setLanguagePackName([] { return kPack; });
+        controller->setTableProgress([this] { return tables; }, [this] { return tablesTotal; });
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+    }
+
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        controller.reset();
+        engine::Director::getInstance().removeFrameHook(hook);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        engine::HttpClient::getInstance()->setTransport(nullptr);
+        engine::Clock::useSystemClock();
+        GlobalData::purge();
+    }
+
+    // Global settings and shipped files live in a search folder of their own.
+    void writeSettings() {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        shipped = files.getWritablePath() + "package/";
+        ZUBFileUtil::createDirectory("package");
+        ZUBFileUtil::createDirectory("package/config");
+        ZUBFileUtil::createDirectory("package/plist");
+        std::ofstream(shipped + "config/global_data.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            << "<key>production_mode</key><string>prod</string>"
+            << "<key>config_url</key><string>" << kConfigBase << "</string>"
+            << "<key>config_host</key><string>cfg.test</string>"
+            << "<key>server_status_url</key><string>" << kStatusPrefix
+            << "s?uid=%s&amp;new=%d&amp;ch=%d&amp;m=%d</string>"
+            << "</dict></plist>";
+        files.setSearchPaths({shipped});
+        GlobalData::purge();
+    }
+
+    void ship(const std::string& relative, const std::string& content) {
+        std::ofstream(shipped + relative, std::ios::binary) << content;
+    }
+
+    // Runs frames of dt seconds; the cross-thread queues drain every frame.
+    void run(int frames, float dt = 1.0f / 30.0f) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
+    }
+
+    // Runs frames until the condition holds, at most `bound` frames.
+    template <typename Pred>
+    bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
+        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
+        return pred();
+    }
+
+    std::size_t requestsTo(const std::string& url) const {
+        std::size_t n = 0;
+        for (const auto& r : transport->requests()) n += r.url == url ? 1 : 0;
+        return n;
+    }
+    std::size_t statusRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : transport->requests()) n += r.url.rfind(kStatusPrefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> connects() const {
+        std::vector<std::string> out;
+        for (const std::string& c : platform.callNames()) {
+            if (c.rfind("connect ", 0) == 0) out.push_back(c.substr(8));
+        }
+        return out;
+    }
+    int count(const std::string& outcome) const {
+        int n = 0;
+        for (const auto& o : outcomes) n += o == outcome ? 1 : 0;
+        return n;
+    }
+
+    // Update check skipped (no files), status answered, first login attempt made.
+    void startToLogin(int maintaince = 0) {
+        transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.5\"}}"));
+        transport->setPrefixReply(kStatusPrefix, ok(statusBody(maintaince)));
+        controller->init();
+        controller->initLoading();
+        ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }))
+            << controller->getLoginState();
+    }
+
+    static void post(const char* name, ValueMap values) {
+        engine::NotificationCenter::getInstance().postNotification(name, &values);
+    }
+    static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+    std::shared_ptr<engine::ScriptedHttpTransport> transport;
+    RecordingPlatformClient platform;
+    std::unique_ptr<LC, void (*)(LC*)> controller{nullptr, [](LC* c) { c->release(); }};
+    std::string shipped;
+    int hook = 0;
+    int tables = 0;
+    int tablesTotal = 0;
+    std::vector<std::string> outcomes;
+    std::vector<ValueMap> payloads;
+};
+
+}  // namespace
+
+TEST(LoadingControllerHelpers, VersionsCompareAsDotSeparatedNumbers) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"1.0.10", "1.0.9", 1}, {"1.0.6", "1.0.5", 1},   {"1.0.5", "1.0.5", 0},  {"1.0", "1.0.0", 0},
+        {"1.0.5", "1.0.10", -1}, {"2", "10", -1},        {"007", "7", 0},        {"1.0.5b", "1.0.5a", 1},
+        {"", "1", -1},           {"99999999999999999999.1", "99999999999999999998.9", 1},
+    };
+    for (const Case& c : cases) {
+        const int r = LC::compareVersions(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(LoadingControllerHelpers, ConfigAddressesAndStatusTemplates) {
+    EXPECT_EQ(LC::joinConfigUrl("http://h/res/", "/md5.json"), "http://h/res/md5.json");
+    EXPECT_EQ(LC::joinConfigUrl("http://h/res", "json/a.json"), "http://h/res/json/a.json");
+    // Slashes before the junction are the base's own.
+    EXPECT_EQ(LC::joinConfigUrl("http://h//", "//x"), "http://h//x");
+    EXPECT_EQ(LC::fillTemplate("u=%s&n=%d&c=%d&m=%d", {"id", "0", "0", "1"}), "u=id&n=0&c=0&m=1");
+    // A template from the settings file never reads past the values it is given.
+    EXPECT_EQ(LC::fillTemplate("%s %s %s %5.2f 100%% %", {"a"}), "a    100% ");
+}
+
+TEST_F(LoadingControllerTest, ANewerServerVersionForcesTheUpdateAndStops) {
+    transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.10\",\"url_0\":\"market://game\"},"
+                                    "\"json/a.json\":\"0123456789abcdef0123456789abcdef\"}"));
+    controller->init();
+    controller->initLoading();
+    EXPECT_EQ(controller->getLoadingPercent(), 0.0f);
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() == LC::ForceUpdate; }));
+    run(30);
+    ASSERT_EQ(outcomes, std::vector<std::string>{NETWORK_UPDATE_CHECK_FAILED});
+    EXPECT_EQ(payloads[0].at("url").asString(), "market://game");
+    EXPECT_EQ(controller->getUpdateState(), LC::ForceUpdate);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginNone);
+    EXPECT_EQ(statusRequests(), 0u);
+    EXPECT_EQ(controller->getLoadingPercent(), 10.0f);
+    EXPECT_GT(controller->getServerMd5Time(), 0);
+    EXPECT_LE(controller->getServerMd5Time(), engine::Clock::nowMillis());
+}
+
+TEST_F(LoadingControllerTest, AnOlderOrEqualServerVersionGoesOn) {
+    for (const char* cv : {"1.0.5", "1.0.4", "0.9.99"}) {
+        SCOPED_TRACE(cv);
+        transport->clear();
+        transport->setReply(kMd5Url, ok(std::string("{\"version_control\":{\"cv\":\"") + cv + "\"}}"));
+        transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+        controller.reset(new LC());
+        controller->setTableProgress([] { return 0; }, [] { return 0; });
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        controller->setLanguagePackName([] { return kPack; });
+        controller->init();
+        controller->initLoading();
+        ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::MD5ValidateSkip; }));
+        EXPECT_NE(controller->getUpdateState(), LC::ForceUpdate);
+    }
+}
+
+TEST_F(LoadingControllerTest, TheDigestListFetchesOnlyChangedFilesAndKeepsOnlyVerifiedBytes) {
+    const std::string same = "{\"same\":1}";
+    const std::string fresh = "{\"fresh\":true}";
+    const std::string shippedBody = "{\"shipped\":2}";
+    const std::string packText = "K1=hello world";
+    ZUBFileUtil::createDirectory("json");
+    ZUBFileUtil::createDirectory("lang");
+    ZUBFileUtil::saveFile("json/same.json", same);
+    ZUBFileUtil::saveFile("json/changed.json", "{\"old\":0}");
+    ZUBFileUtil::saveFile("json/tampered.json", "{\"keep\":0}");
+    ZUBFileUtil::saveFile("json/shipped.json", "{\"stale\":9}");
+    ZUBFileUtil::saveFile(kPack, packText);
+    ship("config/shipped.json", shippedBody);
+
+    ValueMap list{
+        {"version_control", Value(ValueMap{{"loading", Value("pic_2")}})},
+        {"json/same.json", Value(md5_hex(same))},
+        {"json/changed.json", Value(md5_hex(fresh))},
+        {"json/tampered.json", Value(md5_hex("{\"real\":1}"))},
+        {"json/shipped.json", Value(md5_hex(shippedBody))},
+        {"../json/escape.json", Value(md5_hex("x"))},
+        {"json/list.json", Value(engine::ValueVector{Value(1)})},
+        {kPack, Value(md5_hex(packText))},
+    };
+    std::string body = "{";
+    for (const auto& e : list) {
+        if (body.size() > 1) body += ",";
+        body += "\"" + e.first + "\":";
+        if (e.first == "version_control") body += "{\"loading\":\"pic_2\"}";
+        else if (e.first == "json/list.json") body += "[1]";
+        else body += "\"" + e.second.asString() + "\"";
+    }
+    body += "}";
+    transport->setReply(kMd5Url, ok(body));
+    transport->setReply(kConfigBase + "json/changed.json", ok(fresh));
+    transport->setReply(kConfigBase + "json/tampered.json", ok("{\"forged\":1}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadOK; }));
+
+    const LC::FileSet expected{{"json/changed.json", "json/changed.json"},
+                               {"json/tampered.json", "json/tampered.json"}};
+    EXPECT_EQ(controller->getDownloadFiles(), expected);
+    EXPECT_EQ(controller->getFinishedFiles(), expected);
+    EXPECT_NE(controller->getUpdateState(), LC::ResourceDownloadError);
+    // Requested in name order, once each.
+    EXPECT_EQ(requestsTo(kConfigBase + "json/changed.json"), 1u);
+    EXPECT_EQ(requestsTo(kConfigBase + "json/tampered.json"), 1u);
+    EXPECT_EQ(requestsTo(kConfigBase + "json/same.json"), 0u);
+    EXPECT_EQ(requestsTo(kConfigBase + "json/escape.json"), 0u);
+    EXPECT_EQ(ZUBFileUtil::getFile("json/changed.json"), fresh);
+    // The forged body is not kept; the old copy stays and nothing half-written is left.
+    EXPECT_EQ(ZUBFileUtil::getFile("json/tampered.json"), "{\"keep\":0}");
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/tampered.json.download"));
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/changed.json.download"));
+    // The shipped copy matches: the downloaded one goes.
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/shipped.json"));
+    EXPECT_EQ(LocalDataManager::getInstance()->getLoadingPicture(""), "pic_2");
+    EXPECT_EQ(controller->getServerMd5Map().size(), list.size());
+    // The download ends in the status check.
+    ASSERT_TRUE(runUntil([&] { return statusRequests() > 0; }));
+}
+
+TEST_F(LoadingControllerTest, AFailingDownloadIsRetriedToItsLimitThenTheGameLoadsWithWhatItHas) {
+    transport->setReply(kMd5Url, ok("{\"json/a.json\":\"" + md5_hex("{\"a\":\"new\"}") + "\"}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    const std::string url = kConfigBase + "json/a.json";
+    transport->addReply(url, ok("123456789"));  // 9 bytes: a failure
+    for (int i = 0; i < 8; ++i) transport->addReply(url, failure());
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadError; }));
+    EXPECT_EQ(requestsTo(url), 6u);
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/a.json"));
+    EXPECT_TRUE(runUntil([&] { return statusRequests() > 0; }));
+}
+
+TEST_F(LoadingControllerTest, FiveFailedDownloadsThenAGoodOneStoreTheFile) {
+    const std::string body = "{\"a\":\"new\"}";
+    transport->setReply(kMd5Url, ok("{\"json/a.json\":\"" + md5_hex(body) + "\"}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    const std::string url = kConfigBase + "json/a.json";
+    for (int i = 0; i < 5; ++i) transport->addReply(url, failure());
+    transport->setReply(url, ok(body));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadOK; }));
+    EXPECT_NE(controller->getUpdateState(), LC::ResourceDownloadError);
+    EXPECT_EQ(requestsTo(url), 6u);
+    EXPECT_EQ(ZUBFileUtil::getFile("json/a.json"), body);
+}
+
+TEST_F(LoadingControllerTest, AnUnreachableFileListLoadsTheGameAfterFourRequests) {
+    transport->setReply(kMd5Url, failure());
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
+    EXPECT_EQ(requestsTo(kMd5Url), 4u);
+    EXPECT_GE(controller->getUpdateState(), LC::MD5DownloadError);
+}
+
+TEST_F(LoadingControllerTest, MaintenanceIsShownOnlyOnceTheTablesAreLoaded) {
+    tablesTotal = 5;
+    transport->setReply(kMd5Url, ok("{}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(1)));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::ServerUnderMaintaince; }));
+    run(30);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(controller->getUpdateState(), LC::ResourceLoading);
+    EXPECT_TRUE(connects().empty());
+    tables = 5;
+    MTNotificationQueue::getInstance()->postUINotification(UI_CONFIG_LOADING_FINISHED);
+    ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
+    run(30);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_SERVER_UNDER_MAINTAINCE});
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedMaintaince);
+}
+
+TEST_F(LoadingControllerTest, TheStatusCheckGivesUpAfterSixFailuresAndTheLoginStartsAnyway) {
+    transport->setReply(kMd5Url, ok("{}"));
+    transport->setPrefixReply(kStatusPrefix, ok("short"));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
+    EXPECT_EQ(statusRequests(), 6u);
+    EXPECT_EQ(LocalDataManager::getInstance()->getUserBalanceIp(0), "");
+}
+
+TEST_F(LoadingControllerTest, AValidStatusAfterFailuresStoresTheEndpoint) {
+    transport->setReply(kMd5Url, ok("{}"));
+    const std::string statusUrl = kStatusPrefix + "s?uid=uid-1&new=0&ch=0&m=1";
+    for (int i = 0; i < 5; ++i) transport->addReply(statusUrl, ok("{\"server\":{}}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }));
+    EXPECT_EQ(statusRequests(), 6u);
+    LocalDataManager* local = LocalDataManager::getInstance();
+    EXPECT_EQ(local->getUserBalanceIp(0), "h.test");
+    EXPECT_EQ(local->getUserBalancePort(8), 9003);
+    EXPECT_EQ(local->getUserBalanceZone(), "z");
+    EXPECT_EQ(local->getUserBalanceHttpPort(), 8080);
+}
+
+TEST_F(LoadingControllerTest, TimedOutLoginsWalkEveryAddressWithEveryPortThenReportTheNetworkError) {
+    startToLogin();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::NetworkError; }, 400, 0.5f));
+    const std::vector<std::string> expected{"h.test:9001", "1.1.1.1:9001", "v6.test:9001",
+                                            "h.test:9002", "1.1.1.1:9002", "v6.test:9002",
+                                            "h.test:9003", "1.1.1.1:9003", "v6.test:9003"};
+    EXPECT_EQ(connects(), expected);
+    run(3);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_NETWORK_ERROR});
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedNetworkError);
+    run(100, 0.5f);
+    EXPECT_EQ(connects().size(), 9u);
+}
+
+TEST_F(LoadingControllerTest, ASuccessInTheNinthAttemptStillWins) {
+    startToLogin();
+    ASSERT_TRUE(runUntil([&] { return connects().size() == 9; }, 400, 0.5f));
+    post(LOADING_USER_LOGIN_OK);
+    run(3);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_LOGIN_FINISHED_EVENT});
+    EXPECT_EQ(controller->getLoginState(), LC::LoginFinished);
+}
+
+TEST_F(LoadingControllerTest, ALoginBeforeTheAssetsEntersTheGameOnceTheyAreLoaded) {
+    tablesTotal = 3;
+    startToLogin();
+    post(LOADING_USER_LOGIN_OK);
+    run(60, 0.5f);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_EQ(controller->getLoginState(), LC::LoginOK);
+    EXPECT_EQ(connects().size(), 1u);  // the login timer counts no time now
+    tables = 3;
+    ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
+    run(30);
+    post(LOADING_USER_LOGIN_OK);
+    run(3);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_LOGIN_FINISHED_EVENT});
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedLoginOK);
+}
+
+TEST_F(LoadingControllerTest, APinCodeRequestShowsItsWindowAndTheAnswerStartsANewAttempt) {
+    startToLogin();
+    post(UI_PINCODE_DO_LOGIN);  // ignored outside the pin-code state
+    EXPECT_EQ(connects().size(), 1u);
+    post(UI_SHOW_PINCODE_INPUT_WINDOW, ValueMap{{"email", Value("lord@game.test")}});
+    EXPECT_EQ(controller->getLoginState(), LC::LoginPincode);
+    run(2);
+    ASSERT_EQ(outcomes, std::vector<std::string>{LOADING_SHOW_PINCODE_WINDOW});
+    EXPECT_EQ(payloads[0].at("email").asString(), "lord@game.test");
+    run(60, 0.5f);  // no time-out while the player types
+    EXPECT_EQ(connects().size(), 1u);
+    post(UI_PINCODE_DO_LOGIN);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginByDefault);
+    EXPECT_EQ(connects().size(), 2u);
+}
+
+TEST_F(LoadingControllerTest, AnAccountChangeLogsInWithTheChosenType) {
+    startToLogin();
+    post(UI_SHOW_LOGIN_WINDOW);
+    run(2);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_SHOW_LOGIN_WINDOW});
+    controller->changeAccount(2);
+    post(UI_ACCOUNT_DO_LOGIN);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginByEmail);
+}
+
+TEST_F(LoadingControllerTest, AVersionRefusalShowsTheUpdateWindow) {
+    startToLogin();
+    post(UI_LOADING_VERSION_ERROR);  // no payload: nothing
+    EXPECT_EQ(controller->getLoginState(), LC::LoginByDefault);
+    post(UI_LOADING_VERSION_ERROR, ValueMap{{"url", Value("market://update")}});
+    run(2);
+    ASSERT_EQ(outcomes, std::vector<std::string>{LOADING_LOGIN_VERSION_ERROR});
+    EXPECT_EQ(payloads[0].at("url").asString(), "market://update");
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedVersionError);
+    run(60, 0.5f);
+    EXPECT_EQ(connects().size(), 1u);
+}
+
+TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetrying) {
+    for (const char* refusal : {LOADING_USER_BANNED, LOADING_SERVER_UNDER_MAINTAINCE}) {
+        SCOPED_TRACE(refusal);
+        platform.clear();
+        outcomes.clear();
+        controller.reset(new LC());
+        controller->setTableProgress([] { return 0; }, [] { return 0; });
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        controller->setLanguagePackName([] { return kPack; });
+        startToLogin();
+        post(refusal, ValueMap{{"endtime", Value("1")}});
+        EXPECT_EQ(controller->getLoginState(), LC::LoginRefused);
+        run(100, 0.5f);
+        EXPECT_EQ(connects().size(), 1u);
+        // The loading screen heard the refusal itself; nothing is posted again.
+        EXPECT_EQ(outcomes.size(), std::string(refusal) == LOADING_SERVER_UNDER_MAINTAINCE ? 1u : 0u);
+    }
+}
+
+TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAtlases) {
+    ship("plist/bg-0.plist", "<plist/>");
+    ship("plist/bg-2.plist", "<plist/>");
+    for (int i = 0; i <= 10; ++i) ship("plist/mail-" + std::to_string(i) + ".plist", "<plist/>");
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
+    tablesTotal = 0;
+    transport->setReply(kMd5Url, ok("{}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    controller->init();
+    const std::vector<std::string> names = controller->getUIResourceNames();
+    ASSERT_EQ(names.size(), 11u);
+    EXPECT_EQ(names.front(), "plist/bg-0");
+    EXPECT_EQ(names.back(), "plist/mail-9");
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading(); }));
+    run(2);
+    // No tables and no sounds to load count as loaded: 40 + 0 + 30 + 14.
+    EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 84.0f);
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 1u) << i;
+        engine::TextureCache::getInstance().completeAsync(names[static_cast<std::size_t>(i)] + ".pvr.ccz");
+        run(2);
+    }
+    EXPECT_TRUE(controller->isResourceLoadingOK());
+    EXPECT_EQ(controller->getUILoadedCount(), 11);
+}
+
+TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
+    transport->setReply(kMd5Url, ok("{}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }));
+    post(UI_RELOAD_GAME_EVENT);
+    EXPECT_EQ(controller->getUpdateState(), LC::MD5Download);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginNone);
+    EXPECT_EQ(controller->getLoginRetryTimes(), 0);
+    int reloads = 0;
+    controller->setSceneReloader([&] { ++reloads; });
+    post(UI_RELOAD_GAME_EVENT);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(LoadingControllerTest, TheLoadingMusicPlaysOnlyWhenSwitchedOn) {
+    transport->setReply(kMd5Url, ok("{}"));
+    controller->init();
+    controller->updateMusic(0);
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    EXPECT_EQ(audio.getPreloadedMusic(),
+              (std::vector<std::string>{"audio/loading.mp3", "audio/city.mp3", "audio/world.mp3"}));
+    EXPECT_EQ(audio.getCurrentMusic(), "audio/loading.mp3");
+    EXPECT_TRUE(audio.isMusicLooping());
+    audio.resetForTests();
+    LocalDataManager::getInstance()->setUserMusicOn(false);
+    controller->updateMusic(0);
+    EXPECT_EQ(audio.getPreloadedMusic().size(), 3u);
+    EXPECT_EQ(audio.getCurrentMusic(), "");
+}
+
+TEST_F(LoadingControllerTest, ReachabilityProbesLogTheNetworkKindAndTheTargetOnlyWithItsKeys) {
+    controller->init();
+    struct Case {
+        const char* name;
+        ValueMap payload;
+        bool network;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {LOADING_RESOURCE_HOST_WILL_CHECK, {{"ip", Value("cfg.test")}}, true, {"isHostReachable cfg.test"}},
+        {LOADING_RESOURCE_HOST_WILL_CHECK, {}, true, {}},
+        {LOADING_HOST_WILL_CHECK, {{"ip", Value("h.test")}, {"port", Value(1)}}, false, {"isHostReachable h.test"}},
+        {LOADING_SOCKET_WILL_CHECK, {{"ip", Value("h.test")}, {"port", Value(9001)}}, true,
+         {"isSocketReachable h.test:9001"}},
+        {LOADING_SOCKET_WILL_CHECK, {{"ip", Value("h.test")}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.clear();
+        platform.networkReachable = c.network;
+        post(c.name, c.payload);
+        EXPECT_EQ(platform.callNames(), c.calls);
+    }
+    post(LOADING_SOCKET_WILL_CHECK);  // no payload: nothing
+    EXPECT_EQ(controller->getUpdateState(), LC::Idle);
+}
