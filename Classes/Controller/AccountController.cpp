@@ -1,0 +1,286 @@
+#include "Controller/AccountController.h"
+
+#include <memory>
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "Constants/AccountConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Controller/LoadingController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/FacebookSDK.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/SFSClient.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "net/HttpResponse.h"
+
+namespace {
+
+constexpr const char* kStatus = "status";
+constexpr const char* kEmail = "email";
+constexpr const char* kError = "error";
+constexpr const char* kUserId = "user_id";
+
+constexpr int kHttpOk = 200;
+constexpr int kPinMin = 0;
+constexpr int kPinMax = 9999;
+// Feedback statuses of the forgotten-password window and its login error.
+constexpr int kFeedbackSent = 105;
+constexpr int kFeedbackNotSent = 104;
+constexpr int kLoginErrorForgetEmail = 106;
+// Answer statuses that have a window of their own.
+constexpr int kCheckAccountNotFound = 1;
+constexpr int kBindAccountTaken = 55;
+
+std::once_flag g_once;
+AccountController* _instance = nullptr;
+
+void postUI(const char* name, const engine::ValueMap* values) {
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    if (queue == nullptr) return;
+    queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
+}
+
+void relayAnswer(engine::HttpResponse* response, const char* okName, const char* errorName) {
+    if (response == nullptr || response->getResponseCode() != kHttpOk) {
+        postUI(errorName, nullptr);
+        return;
+    }
+    const engine::Value parsed = RapidJSONUtil::getValueFromJsonString(response->getResponseDataString());
+    // Anything but a JSON object counts as an empty answer.
+    const engine::ValueMap map =
+        parsed.getType() == engine::Value::Type::MAP ? parsed.asValueMap() : engine::ValueMap();
+    postUI(okName, &map);
+}
+
+const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::ValueMap*>(object); }
+
+void post(const char* name, engine::ValueMap values) {
+    engine::NotificationCenter::getInstance().postNotification(name, &values);
+}
+
+}  // namespace
+
+void onEmailValidateComplete(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
+    relayAnswer(response, UI_FORGET_EMAIL_CALLBACK_OK, UI_FORGET_EMAIL_CALLBACK_ERROR);
+}
+
+void onResetPinCodeConfirmed(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
+    relayAnswer(response, UI_FORGET_PIN_CODE_CALLBACK_OK, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
+}
+
+AccountController* AccountController::getInstance() {
+    std::call_once(g_once, &AccountController::initInstance);
+    return _instance;
+}
+
+void AccountController::initInstance() {
+    AccountController* controller = new (std::nothrow) AccountController();
+    if (controller == nullptr) return;
+    _instance = controller;
+    controller->init();
+}
+
+AccountController::AccountController() = default;
+
+AccountController::~AccountController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+bool AccountController::init() {
+    using Handler = void (AccountController::*)(void*);
+    const std::pair<const char*, Handler> observers[] = {
+        {UI_FORGET_EMAIL_CALLBACK_OK, &AccountController::onEmailValidateCompleteOK},
+        {UI_FORGET_EMAIL_CALLBACK_ERROR, &AccountController::onEmailValidateCompleteError},
+        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, &AccountController::onBindAccountOK},
+        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, &AccountController::onBindAccountError},
+        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, &AccountController::onCheckAccountOK},
+        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, &AccountController::onCheckAccountError},
+    };
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const auto& entry : observers) {
+        const Handler handler = entry.second;
+        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.first);
+    }
+    return true;
+}
+
+std::string AccountController::getEmail() const { return email_; }
+
+void AccountController::setEmail(std::string email) { email_ = std::move(email); }
+
+// Queries.
+
+bool AccountController::isBindJuxAccount() const { return !getBindingEmail().empty(); }
+
+bool AccountController::isBindFacebook() const {
+    return !LocalDataManager::getInstance()->getUserBindedFacebook().empty();
+}
+
+bool AccountController::isGuestAccount() const { return !isBindJuxAccount() && !isBindFacebook(); }
+
+std::string AccountController::getBindingEmail() const {
+    return LocalDataManager::getInstance()->getUserBindedEmail();
+}
+
+bool AccountController::isDeviceLockOpen() const {
+    return !GameUser::getInstance()->getDeviceLock().empty() && !getBindingEmail().empty();
+}
+
+bool AccountController::hasSettedPincode() const {
+    const int pin = GameUser::getInstance()->getPinCode();
+    return pin >= kPinMin && pin <= kPinMax;
+}
+
+// Facebook flows.
+
+void AccountController::doLoginByFacebook() {
+    if (!isGuestAccount()) {
+        startFacebookLogin(FacebookFlow::Check);
+        return;
+    }
+    // A guest would leave the device's account behind: ask first.
+    showConfirm("A200138", "A200139", [this] { startFacebookLogin(FacebookFlow::Check); });
+}
+
+void AccountController::doBindFacebook() { startFacebookLogin(FacebookFlow::Bind); }
+
+void AccountController::startFacebookLogin(FacebookFlow flow) {
+    const std::unique_ptr<FacebookSDK>& facebook = FacebookSDK::getInstance();
+    if (hooks_.facebookLogout) {
+        hooks_.facebookLogout();
+    } else if (facebook) {
+        facebook->logout();
+    }
+    // The result may come on any thread; it is handled on the GL thread.
+    FacebookLoginCallback callback = [this, flow](const FacebookLoginResult& result, const engine::ValueMap& data) {
+        const FacebookLoginResult resultCopy = result;
+        auto dataCopy = std::make_shared<engine::ValueMap>(data);
+        engine::Director::getInstance().getScheduler().runOnGlThread(
+            [this, flow, resultCopy, dataCopy] { onFacebookLogin(flow, resultCopy, *dataCopy); });
+    };
+    if (hooks_.facebookLogin) {
+        hooks_.facebookLogin(std::move(callback));
+    } else if (facebook) {
+        facebook->login(callback);
+    }
+}
+
+void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult result,
+                                        const engine::ValueMap& data) {
+    if (result != FacebookLoginResult::Success || !valuemap_contains_key(data, kUserId)) return;
+    facebookUserId_ = data.at(kUserId).asString();
+    constexpr auto kFacebook = LoginRequest::LOGIN_TYPE_FACEBOOK;
+    if (flow == FacebookFlow::Check) {
+        if (hooks_.checkAccount) {
+            hooks_.checkAccount(kFacebook, facebookUserId_);
+        } else {
+            AccountManager::getInstance()->doCheckAccount(kFacebook, facebookUserId_);
+        }
+        if (hooks_.addRequestingSprite) {
+            hooks_.addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
+                                       ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
+        }
+        return;
+    }
+    if (hooks_.bind) {
+        hooks_.bind(kFacebook, facebookUserId_, std::string());
+    } else {
+        AccountManager::getInstance()->doBind(kFacebook, facebookUserId_, std::string());
+    }
+    if (hooks_.addRequestingSprite) {
+        hooks_.addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
+                                   ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR);
+    }
+}
+
+// Check and bind answers.
+
+void AccountController::onCheckAccountOK(void* /*object*/) {
+    // The id of this answer, whatever a later login stores meanwhile.
+    const std::string facebookUserId = facebookUserId_;
+    showConfirm("A200140", "A200141", [this, facebookUserId] { switchToFacebookAccount(facebookUserId); });
+}
+
+void AccountController::switchToFacebookAccount(const std::string& facebookUserId) {
+    GameUser::getInstance()->resetAllData();
+    LocalDataManager* local = LocalDataManager::getInstance();
+    local->clearUserAllBindInfo();
+    local->setUserBindedFacebook(facebookUserId);
+    std::function<void()> replaceScene;
+    if (hooks_.makeLoadingScene) replaceScene = hooks_.makeLoadingScene();
+    if (hooks_.logoutAndDisconnect) {
+        hooks_.logoutAndDisconnect();
+    } else {
+        SFSClient::getInstance()->logoutAndDisconnect();
+    }
+    if (hooks_.changeAccount) {
+        hooks_.changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
+    } else if (LoadingController* loading = LoadingController::getInstance()) {
+        loading->changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
+    }
+    if (replaceScene) replaceScene();
+}
+
+void AccountController::onCheckAccountError(void* object) {
+    const engine::ValueMap* map = mapOf(object);
+    if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
+    if (try_get_int_value(*map, kStatus, 0) == kCheckAccountNotFound) {
+        showAlert("W300044", "W300045");
+    } else {
+        showAlert("W300050", "W300051");
+    }
+}
+
+void AccountController::onBindAccountOK(void* /*object*/) {
+    if (hooks_.showBindFacebookSuccess) hooks_.showBindFacebookSuccess();
+}
+
+void AccountController::onBindAccountError(void* object) {
+    const engine::ValueMap* map = mapOf(object);
+    if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
+    if (try_get_int_value(*map, kStatus, 0) == kBindAccountTaken) {
+        showAlert("W300068", "W300069");
+    } else {
+        showAlert("W300064", "W300065");
+    }
+}
+
+// Forgotten password.
+
+void AccountController::onEmailValidateCompleteOK(void* object) {
+    const engine::ValueMap* map = mapOf(object);
+    if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
+    const bool sent = try_get_int_value(*map, kStatus, -1) == 0;
+    const std::string email = getEmail();
+    if (hooks_.showEmailNotValid) hooks_.showEmailNotValid(email, sent ? 1 : 0);
+    post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK,
+         engine::ValueMap{{kStatus, engine::Value(sent ? kFeedbackSent : kFeedbackNotSent)},
+                          {kEmail, engine::Value(email)}});
+    engine::NotificationCenter::getInstance().postNotification(UI_CLOSE_FORGET_PASSWORD_WINDOW);
+    setEmail(std::string());
+}
+
+void AccountController::onEmailValidateCompleteError(void* /*object*/) {
+    showAlert("W300066", "W300067");
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.postNotification(UI_SHOW_JUX_LOGIN_WINDOW);
+    post(UI_SHOW_LOGIN_ERROR, engine::ValueMap{{kError, engine::Value(kLoginErrorForgetEmail)}});
+    center.postNotification(UI_CLOSE_FORGET_PASSWORD_WINDOW);
+    setEmail(std::string());
+}
+
+// Windows.
+
+void AccountController::showAlert(const std::string& titleKey, const std::string& textKey) {
+    if (hooks_.showAlert) hooks_.showAlert(titleKey, textKey);
+}
+
+void AccountController::showConfirm(const std::string& titleKey, const std::string& textKey,
+                                    std::function<void()> onConfirm) {
+    if (hooks_.showConfirm) hooks_.showConfirm(titleKey, textKey, std::move(onConfirm));
+}

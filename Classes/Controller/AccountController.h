@@ -1,0 +1,111 @@
+#pragma once
+// The account questions and flows that several account screens share: guest
+// or bound account, device lock and pin code; the Facebook login and bind
+// flows with their confirmations and the switch to an account found through
+// Facebook; the answers of the account web server to a forgotten password or
+// pin code.
+//
+// GL thread: notifications arrive there, the Facebook result is handed there
+// through the scheduler, the HTTP answers through the UI notification queue.
+// No lock.
+//
+// Use: AccountController::getInstance()->isGuestAccount()
+
+#include <functional>
+#include <string>
+
+#include "Logic/Account/LoginRequest.h"
+#include "Plugin/FacebookPlatformSDK.h"
+#include "base/RefCounted.h"
+#include "base/Value.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+}  // namespace engine
+
+// Response callbacks of the forgotten-password and forgotten-pin requests:
+// a 200 answer's JSON object goes on as the "..._ok" notification, anything
+// else as "..._error" without object, both through the UI queue.
+void onEmailValidateComplete(engine::HttpClient* client, engine::HttpResponse* response);
+void onResetPinCodeConfirmed(engine::HttpClient* client, engine::HttpResponse* response);
+
+class AccountController : public engine::RefCounted {
+public:
+    // What the controller asks of the screen framework, the platform and the
+    // account logic. An empty member means the process default: the Facebook
+    // bridge, the account manager, the game-server client and the loading
+    // controller; the windows, the spinner and the loading scene have no
+    // screen framework behind them yet and do nothing by default.
+    struct Hooks {
+        // An alert with one button ("B100033").
+        std::function<void(const std::string& titleKey, const std::string& textKey)> showAlert;
+        // A confirmation ("B100033", "B100034"), no cancel or close action.
+        std::function<void(const std::string& titleKey, const std::string& textKey, std::function<void()> onConfirm)>
+            showConfirm;
+        std::function<void()> showBindFacebookSuccess;
+        std::function<void(const std::string& email, int mode)> showEmailNotValid;
+        // Puts the request spinner on the main scene's popup layer, when there is one.
+        std::function<void(const std::string& successName, const std::string& successRepostName,
+                           const std::string& errorName, const std::string& errorRepostName)>
+            addRequestingSprite;
+        std::function<void()> facebookLogout;
+        std::function<void(FacebookLoginCallback)> facebookLogin;
+        std::function<void(LoginRequest::LoginType type, const std::string& account)> checkAccount;
+        std::function<void(LoginRequest::LoginType type, const std::string& account, const std::string& password)>
+            bind;
+        // A new loading scene; the function it returns replaces the running scene with it.
+        std::function<std::function<void()>()> makeLoadingScene;
+        std::function<void()> logoutAndDisconnect;
+        std::function<void(int loginType)> changeAccount;
+    };
+
+    // The process instance, created once (allocate, construct, init).
+    static AccountController* getInstance();
+
+    // The process uses getInstance(); a test builds its own and calls init.
+    AccountController();
+    ~AccountController() override;
+    AccountController(const AccountController&) = delete;
+    AccountController& operator=(const AccountController&) = delete;
+
+    // Registers the six observers.
+    bool init();
+
+    virtual std::string getEmail() const;
+    virtual void setEmail(std::string email);
+
+    bool isBindJuxAccount() const;
+    bool isBindFacebook() const;
+    bool isGuestAccount() const;
+    std::string getBindingEmail() const;
+    bool isDeviceLockOpen() const;
+    bool hasSettedPincode() const;
+
+    void doLoginByFacebook();
+    void doBindFacebook();
+
+    void onEmailValidateCompleteOK(void* object);
+    void onEmailValidateCompleteError(void* object);
+    void onBindAccountOK(void* object);
+    void onBindAccountError(void* object);
+    void onCheckAccountOK(void* object);
+    void onCheckAccountError(void* object);
+
+    const std::string& getFacebookUserId() const { return facebookUserId_; }
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+private:
+    enum class FacebookFlow { Check, Bind };
+
+    static void initInstance();
+    void startFacebookLogin(FacebookFlow flow);
+    void onFacebookLogin(FacebookFlow flow, FacebookLoginResult result, const engine::ValueMap& data);
+    void switchToFacebookAccount(const std::string& facebookUserId);
+    void showAlert(const std::string& titleKey, const std::string& textKey);
+    void showConfirm(const std::string& titleKey, const std::string& textKey, std::function<void()> onConfirm);
+
+    std::string email_;
+    std::string facebookUserId_;
+    Hooks hooks_;
+};

@@ -1,0 +1,101 @@
+#include "Controller/HeartbeatController.h"
+
+#include <mutex>
+#include <new>
+#include <utility>
+
+#include "Constants/AppConstants.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kTickKey = "HeartbeatController::update";
+
+std::once_flag g_once;
+HeartbeatController* _instance = nullptr;
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
+
+}  // namespace
+
+HeartbeatController* HeartbeatController::getInstance() {
+    std::call_once(g_once, &HeartbeatController::initInstance);
+    return _instance;
+}
+
+void HeartbeatController::initInstance() {
+    HeartbeatController* controller = new (std::nothrow) HeartbeatController();
+    if (controller == nullptr) return;
+    _instance = controller;
+    controller->init();
+}
+
+HeartbeatController::HeartbeatController() = default;
+
+HeartbeatController::~HeartbeatController() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    scheduler().unschedule(kTickKey, this);
+}
+
+bool HeartbeatController::init() {
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    center.addObserver(this, [this](void* object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
+    center.addObserver(this, [this](void* object) { onHeartbeatUpdated(object); }, UI_RESOURCE_UPDATED);
+    center.addObserver(this, [this](void* object) { onHeartbeatUpdated(object); }, APP_HEARTBEAT_UPDATED);
+    center.addObserver(this, [this](void* object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    return true;
+}
+
+void HeartbeatController::onAppDidEnterMainScene(void* /*object*/) {
+    inMainScene_ = 1;
+    // Entering again only renews the same timer.
+    scheduler().schedule([this](float dt) { update(dt); }, this, kTickSeconds, false, kTickKey);
+}
+
+void HeartbeatController::onAppDidExitMainScene(void* /*object*/) { inMainScene_ = 0; }
+
+void HeartbeatController::onHeartbeatUpdated(void* /*object*/) { clearWait(); }
+
+void HeartbeatController::onUserLogin(void* /*object*/) { clearWait(); }
+
+void HeartbeatController::clearWait() {
+    phase_ = Idle;
+    syncSentTime_ = 0;
+}
+
+void HeartbeatController::update(float /*dt*/) {
+    if (inMainScene_ != 1) {
+        clearWait();
+        return;
+    }
+    ++tickCount_;
+    if (phase_ == Idle) {
+        if (tickCount_ % kSyncEveryTicks != 0) return;
+        phase_ = WaitingForAnswer;
+        syncSentTime_ = client_timestamp();
+        if (hooks_.syncResource) {
+            hooks_.syncResource();
+        } else if (SFSClient* client = SFSClient::getInstance()) {
+            client->send(SFSExtensionRequest(CMD_SYNC_RESOURCE, engine::ValueMap(), false));
+        }
+    } else if (phase_ == WaitingForAnswer) {
+        const int64_t now = client_timestamp();
+        if (syncSentTime_ <= 0 || now - syncSentTime_ <= kAnswerLimitMs) return;
+        phase_ = Expired;
+        syncSentTime_ = 0;
+        if (hooks_.logLoadingEvent) {
+            hooks_.logLoadingEvent(LOADING_STEP_HEARTBEAT_EXPIRED);
+        } else if (VUVIVO* vuvivo = VUVIVO::getInstance()) {
+            vuvivo->logLoadingEvent(LOADING_STEP_HEARTBEAT_EXPIRED);
+        }
+        engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Keeps a quiet connection honest while the player is in the main scene: on
+// every 60th one-second tick it asks the server for a resource sync ("syncr");
+// any server answer, a resource update or a login clears the wait. When more
+// than 60 s pass after a sync without any of them, the connection counts as
+// broken: "network_status_error" is posted (the connection supervision then
+// reconnects) and the heartbeat stays quiet until the next answer.
+//
+// GL thread only; no lock.
+//
+// Use: HeartbeatController::getInstance() (the controller loader creates it).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/RefCounted.h"
+
+class HeartbeatController : public engine::RefCounted {
+public:
+    enum Phase {
+        Idle = 0,
+        WaitingForAnswer = 1,
+        Expired = 2,
+    };
+
+    static constexpr float kTickSeconds = 1.0f;
+    static constexpr int kSyncEveryTicks = 60;
+    static constexpr int64_t kAnswerLimitMs = 60000;
+
+    // The neighbours it calls; an empty member means the process default (the
+    // sync request through the game-server client, the platform SDK's loading
+    // analytics).
+    struct Hooks {
+        std::function<void()> syncResource;
+        std::function<void(const std::string&)> logLoadingEvent;
+    };
+
+    // The process instance, created once (allocate, construct, init).
+    static HeartbeatController* getInstance();
+
+    // The process uses getInstance(); a test builds its own and calls init.
+    HeartbeatController();
+    ~HeartbeatController() override;
+    HeartbeatController(const HeartbeatController&) = delete;
+    HeartbeatController& operator=(const HeartbeatController&) = delete;
+
+    // Registers the five observers.
+    bool init();
+    void update(float dt);
+
+    void onAppDidEnterMainScene(void* object);
+    void onAppDidExitMainScene(void* object);
+    // An answer, a resource update or a login: the wait is over.
+    void onHeartbeatUpdated(void* object);
+    void onUserLogin(void* object);
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    int getPhase() const { return phase_; }
+    int getTickCount() const { return tickCount_; }
+    int64_t getSyncSentTime() const { return syncSentTime_; }
+    bool isInMainScene() const { return inMainScene_ == 1; }
+
+private:
+    static void initInstance();
+    void clearWait();
+
+    int inMainScene_ = 0;
+    int tickCount_ = 0;
+    int phase_ = Idle;
+    int64_t syncSentTime_ = 0;
+    Hooks hooks_;
+};

@@ -1,0 +1,388 @@
+#include "Controller/NetworkController.h"
+
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "Constants/AppConstants.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/GuardedStep.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/NetworkConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kOwner = "NetworkController";
+constexpr const char* kTickKey = "NetworkController::update";
+
+std::once_flag g_once;
+NetworkController* _instance = nullptr;
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
+
+void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+void callOr(const std::function<void()>& hook, void (*fallback)()) {
+    if (hook) {
+        hook();
+    } else {
+        fallback();
+    }
+}
+
+// A report is counted when it is the first of its episode (no start time yet)
+// or lies more than the spacing after both the first and the last counted one.
+bool isCounted(int64_t now, int64_t start, int64_t last, int64_t spacing) {
+    return start == 0 || (now > start + spacing && now > last + spacing);
+}
+
+}  // namespace
+
+NetworkController* NetworkController::getInstance() {
+    std::call_once(g_once, &NetworkController::initInstance);
+    return _instance;
+}
+
+void NetworkController::initInstance() {
+    NetworkController* controller = new (std::nothrow) NetworkController();
+    if (controller == nullptr) return;
+    _instance = controller;
+    controller->init();
+}
+
+NetworkController::NetworkController() = default;
+
+NetworkController::~NetworkController() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    scheduler().unschedule(kTickKey, this);
+}
+
+bool NetworkController::init() {
+    using Handler = void (NetworkController::*)(void*);
+    const std::pair<const char*, Handler> observers[] = {
+        {APP_DID_ENTER_MAIN_SCENE, &NetworkController::onAppDidEnterMainScene},
+        {APP_DID_EXIT_MAIN_SCENE, &NetworkController::onAppDidExitMainScene},
+        {APP_WILL_ENTER_BACKGROUND, &NetworkController::onAppWillEnterBackground},
+        {APP_DID_ENTER_FOREGROUND, &NetworkController::onAppDidEnterForeground},
+        {NETWORK_SFS_CONNECTION_ERROR, &NetworkController::onSFSConnectionError},
+        {NETWORK_SFS_CONNECTION_LOST, &NetworkController::onSFSConnectionLost},
+        {NETWORK_SFS_CONNECTION_RETRY, &NetworkController::onSFSConnectionRetry},
+        {NETWORK_SFS_CONNECTION_RESUME, &NetworkController::onSFSConnectionResume},
+        {NETWORK_STATUS_ERROR, &NetworkController::onNetworkStatusError},
+        {LOADING_USER_LOGIN_OK, &NetworkController::onUserLogin},
+    };
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const auto& entry : observers) {
+        const Handler handler = entry.second;
+        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.first);
+    }
+    return true;
+}
+
+template <typename Fn>
+void NetworkController::locked(Fn&& fn) {
+    run_guarded(kOwner, [&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        fn();
+    });
+}
+
+void NetworkController::setHooks(Hooks hooks) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    hooks_ = std::move(hooks);
+}
+
+// Main scene and background.
+
+void NetworkController::onAppDidEnterMainScene(void* /*object*/) { state_ = InMainScene; }
+
+void NetworkController::onAppDidExitMainScene(void* /*object*/) { state_ = OutsideMainScene; }
+
+void NetworkController::onAppWillEnterBackground(void* /*object*/) {
+    locked([&] { state_ = InBackground; });
+}
+
+void NetworkController::onAppDidEnterForeground(void* /*object*/) {
+    if (state_ != InBackground) return;
+    const std::function<bool()> sceneInited = hooks().isMainSceneInited;
+    // Without a screen framework no main scene is ever initialised.
+    const bool inited = sceneInited ? sceneInited() : false;
+    if (!inited) return;
+    removeNetworkNotifications();
+    locked([&] { state_ = InMainScene; });
+    clearAutoReconnectStatus();
+    clearAutoRetryStatus();
+    onNetworkStatusError(nullptr);
+}
+
+// Connection failures.
+
+void NetworkController::onSFSConnectionError(void* object) { onConnectionFailure(object); }
+
+void NetworkController::onSFSConnectionLost(void* object) { onConnectionFailure(object); }
+
+void NetworkController::onConnectionFailure(void* object) {
+    if (state_ != InMainScene) return;
+    bool episode = false;
+    locked([&] { episode = autoReconnecting_ || autoRetrying_; });
+    if (!episode && !hasUser()) onNetworkStatusError(object);
+}
+
+// Auto retry.
+
+void NetworkController::onSFSConnectionRetry(void* /*object*/) {
+    if (state_ != InMainScene) return;
+    bool reconnecting = false;
+    locked([&] {
+        reconnecting = autoReconnecting_;
+        if (!reconnecting && !autoRetrying_) {
+            clearAutoRetryStatus();
+            autoRetrying_ = true;
+        }
+    });
+    if (reconnecting) return;
+
+    const int64_t now = client_timestamp();
+    bool counted = false;
+    bool exceeded = false;
+    locked([&] {
+        if (!isCounted(now, retryStartTime_, retryLastTime_, kRetrySpacingMs)) return;
+        counted = true;
+        if (retryStartTime_ == 0) {
+            retryStartTime_ = client_timestamp();
+            scheduleTick();
+        }
+        retryLastTime_ = client_timestamp();
+        ++retryCount_;
+        exceeded = now >= retryStartTime_ + kEpisodeLimitMs || retryCount_ > kRetryCountLimit;
+    });
+    if (!counted) return;
+    if (exceeded) {
+        doRetryExpired();
+        return;
+    }
+    post(APP_WILL_AUTO_RETRY);
+    logLoadingEvent(LOADING_STEP_LOGIN_REQUEST);
+}
+
+void NetworkController::onSFSConnectionResume(void* /*object*/) {
+    if (state_ != InMainScene) return;
+    bool relogin = false;
+    locked([&] {
+        if (autoReconnecting_ || retryResumed_) return;
+        retryResumed_ = true;
+        relogin = true;
+    });
+    if (relogin) doLogin();
+}
+
+void NetworkController::doRetryExpired() {
+    clearAutoReconnectStatus();
+    clearAutoRetryStatus();
+    // The screens that show the retry end it here; the reconnect follows.
+    post(APP_AUTO_RETRY_EXPIRED);
+    onNetworkStatusError(nullptr);
+}
+
+// Auto reconnect.
+
+void NetworkController::onNetworkStatusError(void* /*object*/) {
+    if (state_ != InMainScene) return;
+    locked([&] {
+        if (!autoReconnecting_) {
+            clearAutoReconnectStatus();
+            clearAutoRetryStatus();
+            autoReconnecting_ = true;
+        }
+    });
+
+    const int64_t now = client_timestamp();
+    bool counted = false;
+    bool exceeded = false;
+    locked([&] {
+        if (!isCounted(now, reconnectStartTime_, reconnectLastTime_, kReconnectSpacingMs)) return;
+        counted = true;
+        if (reconnectStartTime_ == 0) {
+            reconnectStartTime_ = client_timestamp();
+            scheduleTick();
+        }
+        reconnectLastTime_ = client_timestamp();
+        ++reconnectCount_;
+        exceeded = now >= reconnectStartTime_ + kEpisodeLimitMs || reconnectCount_ > kReconnectCountLimit;
+    });
+    if (!counted) return;
+    if (exceeded) {
+        doNetworkExpired();
+        return;
+    }
+    post(APP_WILL_AUTO_RECONNECT);
+    doLogin();
+}
+
+// Supervision tick.
+
+void NetworkController::update(float /*dt*/) {
+    if (state_ != InMainScene) {
+        doReset();
+        return;
+    }
+    const int64_t now = client_timestamp();
+    bool reconnectExpired = false;
+    bool retryExpired = false;
+    locked([&] {
+        if (autoReconnecting_) {
+            reconnectExpired =
+                now >= reconnectStartTime_ + kEpisodeLimitMs || reconnectCount_ > kReconnectCountLimit;
+        } else if (autoRetrying_) {
+            retryExpired = now >= retryStartTime_ + kEpisodeLimitMs || retryCount_ > kRetryCountLimit;
+        }
+    });
+    if (reconnectExpired) {
+        doNetworkExpired();
+    } else if (retryExpired) {
+        doRetryExpired();
+    }
+}
+
+// Re-login and login.
+
+void NetworkController::doLogin() {
+    const Hooks hooks = this->hooks();
+    callOr(hooks.checkHostAndSocket, [] { SFSClient::getInstance()->checkHostAndSocket(); });
+    if (hasUser()) {
+        // Still logged in: only the player state is loaded again.
+        callOr(hooks.reload, [] { AccountManager::getInstance()->doReload(); });
+        return;
+    }
+    callOr(hooks.logoutAndDisconnect, [] { SFSClient::getInstance()->logoutAndDisconnect(); });
+    // The new login must not ask the player for the pin again.
+    LocalDataManager::getInstance()->setUserTempPincode(GameUser::getInstance()->getPinCode());
+    callOr(hooks.login, [] { AccountManager::getInstance()->doLogin(); });
+}
+
+void NetworkController::onUserLogin(void* /*object*/) {
+    removeNetworkNotifications();
+    bool reconnecting = false;
+    bool retrying = false;
+    locked([&] {
+        state_ = InMainScene;
+        reconnecting = autoReconnecting_;
+        retrying = autoRetrying_;
+    });
+    if (reconnecting) post(APP_DID_AUTO_RECONNECT);
+    if (retrying) post(APP_DID_AUTO_RETRY);
+    doReset();
+    logLoadingEvent(LOADING_STEP_LOGIN_FINISH);
+}
+
+// Internal operations.
+
+void NetworkController::clearAutoReconnectStatus() {
+    locked([&] {
+        autoReconnecting_ = false;
+        reconnectStartTime_ = 0;
+        reconnectLastTime_ = 0;
+        reconnectCount_ = 0;
+    });
+}
+
+void NetworkController::clearAutoRetryStatus() {
+    locked([&] {
+        autoRetrying_ = false;
+        retryResumed_ = false;
+        retryStartTime_ = 0;
+        retryLastTime_ = 0;
+        retryCount_ = 0;
+    });
+}
+
+void NetworkController::doReset() {
+    clearAutoReconnectStatus();
+    clearAutoRetryStatus();
+    scheduler().unschedule(kTickKey, this);
+}
+
+void NetworkController::doNetworkExpired() {
+    locked([&] { state_ = Expired; });
+    doReset();
+    const Hooks hooks = this->hooks();
+    callOr(hooks.resetClient, [] { SFSClient::getInstance()->reset(); });
+    post(APP_AUTO_RECONNECT_EXPIRED);
+}
+
+void NetworkController::removeNetworkNotifications() {
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    if (queue == nullptr) return;
+    queue->removeNotifications({SFS_CONNECTION_ERROR, SFS_CONNECTION_LOST, SFS_NETWORK_INVALID,
+                                NETWORK_SFS_CONNECTION_OK, NETWORK_SFS_CONNECTION_ERROR, NETWORK_SFS_CONNECTION_LOST,
+                                NETWORK_SFS_CONNECTION_RETRY, NETWORK_SFS_CONNECTION_RESUME, NETWORK_STATUS_ERROR});
+}
+
+NetworkController::Hooks NetworkController::hooks() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return hooks_;
+}
+
+void NetworkController::scheduleTick() {
+    scheduler().schedule([this](float dt) { update(dt); }, this, kTickSeconds, false, kTickKey);
+}
+
+bool NetworkController::hasUser() const {
+    std::function<bool()> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        hook = hooks_.hasUser;
+    }
+    return hook ? hook() : SFSClient::getInstance()->hasUser();
+}
+
+void NetworkController::logLoadingEvent(const std::string& step) const {
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        hook = hooks_.logLoadingEvent;
+    }
+    if (hook) {
+        hook(step);
+    } else if (VUVIVO* vuvivo = VUVIVO::getInstance()) {
+        vuvivo->logLoadingEvent(step);
+    }
+}
+
+// Read-outs.
+
+bool NetworkController::isAutoReconnecting() {
+    bool value = false;
+    locked([&] { value = autoReconnecting_; });
+    return value;
+}
+
+bool NetworkController::isAutoRetrying() {
+    bool value = false;
+    locked([&] { value = autoRetrying_; });
+    return value;
+}
+
+int NetworkController::getRetryCount() {
+    int value = 0;
+    locked([&] { value = retryCount_; });
+    return value;
+}
+
+int NetworkController::getReconnectCount() {
+    int value = 0;
+    locked([&] { value = reconnectCount_; });
+    return value;
+}
+
+bool NetworkController::isTickScheduled() const { return scheduler().isScheduled(kTickKey, this); }

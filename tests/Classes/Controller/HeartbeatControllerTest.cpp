@@ -1,0 +1,117 @@
+// The heartbeat on the manual clock: one director frame of 1 s per tick.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Controller/HeartbeatController.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr int64_t kStart = 1700000000000;
+
+class HeartbeatControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(kStart);
+        controller_ = std::make_unique<HeartbeatController>();
+        controller_->init();
+        HeartbeatController::Hooks hooks;
+        hooks.syncResource = [this] { syncTimes_.push_back(engine::Clock::nowMillis()); };
+        hooks.logLoadingEvent = [this](const std::string& step) { events_.push_back(step); };
+        controller_->setHooks(hooks);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [this](void*) { ++statusErrors_; }, NETWORK_STATUS_ERROR);
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        controller_.reset();
+    }
+
+    static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+    static void seconds(int count) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance().step(1.0f);
+    }
+
+    std::unique_ptr<HeartbeatController> controller_;
+    std::vector<int64_t> syncTimes_;
+    std::vector<std::string> events_;
+    int statusErrors_ = 0;
+};
+
+TEST_F(HeartbeatControllerTest, FirstSyncGoesOnTheSixtiethTickInTheMainScene) {
+    post(APP_DID_ENTER_MAIN_SCENE);
+    seconds(59);
+    EXPECT_TRUE(syncTimes_.empty());
+    seconds(1);
+    ASSERT_EQ(syncTimes_.size(), 1u);
+    EXPECT_EQ(syncTimes_[0], kStart + 60000);
+    EXPECT_EQ(controller_->getPhase(), HeartbeatController::WaitingForAnswer);
+    EXPECT_EQ(controller_->getSyncSentTime(), kStart + 60000);
+}
+
+TEST_F(HeartbeatControllerTest, AnAnswerEndsTheWaitAndTheNextSyncKeepsTheSixtyTickBeat) {
+    for (const char* answer : {APP_HEARTBEAT_UPDATED, UI_RESOURCE_UPDATED, LOADING_USER_LOGIN_OK}) {
+        SetUp();
+        syncTimes_.clear();
+        post(APP_DID_ENTER_MAIN_SCENE);
+        seconds(60 + 59);
+        post(answer);
+        EXPECT_EQ(controller_->getPhase(), HeartbeatController::Idle) << answer;
+        EXPECT_EQ(controller_->getSyncSentTime(), 0) << answer;
+        seconds(1);
+        // Tick 120: the next multiple of 60, not 60 ticks after the answer.
+        EXPECT_EQ(syncTimes_.size(), 2u) << answer;
+        EXPECT_EQ(statusErrors_, 0) << answer;
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+TEST_F(HeartbeatControllerTest, NoAnswerForMoreThanSixtySecondsExpiresOnce) {
+    post(APP_DID_ENTER_MAIN_SCENE);
+    seconds(60);
+    // Exactly 60,000 ms after the sync is not yet past the limit.
+    seconds(60);
+    EXPECT_EQ(statusErrors_, 0);
+    EXPECT_EQ(controller_->getPhase(), HeartbeatController::WaitingForAnswer);
+    seconds(1);
+    EXPECT_EQ(statusErrors_, 1);
+    EXPECT_EQ(events_, std::vector<std::string>{LOADING_STEP_HEARTBEAT_EXPIRED});
+    EXPECT_EQ(controller_->getPhase(), HeartbeatController::Expired);
+    EXPECT_EQ(controller_->getSyncSentTime(), 0);
+
+    // Quiet while expired: no sync on tick 180, no second expiry.
+    seconds(120);
+    EXPECT_EQ(syncTimes_.size(), 1u);
+    EXPECT_EQ(statusErrors_, 1);
+    EXPECT_EQ(events_.size(), 1u);
+}
+
+TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
+    post(APP_DID_ENTER_MAIN_SCENE);
+    seconds(60);
+    post(APP_DID_EXIT_MAIN_SCENE);
+    seconds(1);
+    EXPECT_EQ(controller_->getPhase(), HeartbeatController::Idle);
+    seconds(120);
+    EXPECT_EQ(statusErrors_, 0);
+    EXPECT_TRUE(events_.empty());
+    // Ticks outside the main scene are not counted.
+    EXPECT_EQ(controller_->getTickCount(), 60);
+
+    // Back in: the timer is the same one, renewed; the beat goes on from tick 60.
+    post(APP_DID_ENTER_MAIN_SCENE);
+    post(APP_DID_ENTER_MAIN_SCENE);
+    seconds(60);
+    EXPECT_EQ(controller_->getTickCount(), 120);
+    EXPECT_EQ(syncTimes_.size(), 2u);
+}
+
+}  // namespace

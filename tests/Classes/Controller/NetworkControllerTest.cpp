@@ -1,0 +1,285 @@
+// Connection supervision on the manual clock: the test posts the transport's
+// reports and steps the director one second at a time for the tick.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/NetworkConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Controller/NetworkController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr int64_t kStart = 1700000000000;
+
+class Recorder {
+public:
+    explicit Recorder(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            engine::NotificationCenter::getInstance().addObserver(
+                this, [this, name](void*) { posted.push_back(name); }, name);
+        }
+    }
+    ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    std::vector<std::string> posted;
+};
+
+class NetworkControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(kStart);
+        controller_ = std::make_unique<NetworkController>();
+        controller_->init();
+        NetworkController::Hooks hooks;
+        hooks.hasUser = [this] { return hasUser_; };
+        hooks.checkHostAndSocket = [this] { calls_.push_back("check"); };
+        hooks.logoutAndDisconnect = [this] { calls_.push_back("logout"); };
+        hooks.resetClient = [this] { calls_.push_back("reset"); };
+        hooks.reload = [this] { calls_.push_back("reload"); };
+        hooks.login = [this] { calls_.push_back("login"); };
+        hooks.isMainSceneInited = [this] { return sceneInited_; };
+        hooks.logLoadingEvent = [this](const std::string& step) { events_.push_back(step); };
+        controller_->setHooks(hooks);
+    }
+    void TearDown() override { controller_.reset(); }
+
+    static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+    static void enterMainScene() { post(APP_DID_ENTER_MAIN_SCENE); }
+    static void retry() { post(NETWORK_SFS_CONNECTION_RETRY); }
+    static void statusError() { post(NETWORK_STATUS_ERROR); }
+    // Whole seconds of frames: the clock moves with every frame.
+    static void seconds(int count) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance().step(1.0f);
+    }
+
+    const std::vector<std::string> kReloginWithoutUser{"check", "logout", "login"};
+
+    std::unique_ptr<NetworkController> controller_;
+    Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
+                     APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
+    std::vector<std::string> calls_;
+    std::vector<std::string> events_;
+    bool hasUser_ = false;
+    bool sceneInited_ = true;
+};
+
+TEST_F(NetworkControllerTest, FifthCountedRetryGivesTheRetryUpAndReconnects) {
+    enterMainScene();
+    for (int i = 0; i < 4; ++i) {
+        retry();
+        engine::Clock::advance(200);
+    }
+    EXPECT_EQ(posts_.posted, std::vector<std::string>(4, APP_WILL_AUTO_RETRY));
+    EXPECT_EQ(events_, std::vector<std::string>(4, LOADING_STEP_LOGIN_REQUEST));
+    EXPECT_EQ(controller_->getRetryCount(), 4);
+    EXPECT_TRUE(calls_.empty());
+
+    posts_.posted.clear();
+    retry();
+    EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT}));
+    EXPECT_EQ(calls_, kReloginWithoutUser);
+    EXPECT_FALSE(controller_->isAutoRetrying());
+    EXPECT_TRUE(controller_->isAutoReconnecting());
+    EXPECT_EQ(controller_->getReconnectCount(), 1);
+}
+
+TEST_F(NetworkControllerTest, RetryReportsWithinTheSpacingAreIgnored) {
+    struct Case {
+        int64_t at;  // ms after the first report
+        bool counted;
+    };
+    // Within 100 ms of the first, exactly 100 ms after it, just past it, then
+    // within 100 ms of that last counted one.
+    const Case cases[] = {{0, true}, {50, false}, {100, false}, {101, true}, {150, false}, {201, false}, {202, true}};
+    enterMainScene();
+    int expected = 0;
+    for (const Case& c : cases) {
+        engine::Clock::setMillis(kStart + c.at);
+        retry();
+        if (c.counted) ++expected;
+        EXPECT_EQ(controller_->getRetryCount(), expected) << "at " << c.at;
+        EXPECT_EQ(posts_.posted.size(), static_cast<std::size_t>(expected)) << "at " << c.at;
+    }
+}
+
+TEST_F(NetworkControllerTest, TwoResumesInOneRetryEpisodeLogInOnce) {
+    enterMainScene();
+    retry();
+    hasUser_ = true;
+    post(NETWORK_SFS_CONNECTION_RESUME);
+    post(NETWORK_SFS_CONNECTION_RESUME);
+    // Still logged in: only the player state is loaded again.
+    EXPECT_EQ(calls_, (std::vector<std::string>{"check", "reload"}));
+}
+
+TEST_F(NetworkControllerTest, ReloginWithoutUserKeepsThePinForTheNextLogin) {
+    GameUser::getInstance()->setPinCode(4321);
+    LocalDataManager::getInstance()->setUserTempPincode(-1);
+    enterMainScene();
+    retry();
+    post(NETWORK_SFS_CONNECTION_RESUME);
+    EXPECT_EQ(calls_, kReloginWithoutUser);
+    EXPECT_EQ(LocalDataManager::getInstance()->getUserTempPincode(), 4321);
+    GameUser::getInstance()->setPinCode(GameUser::kNoPinCode);
+}
+
+TEST_F(NetworkControllerTest, LoginEndsTheRunningEpisodeWithItsNotification) {
+    struct Case {
+        void (*start)();
+        const char* did;
+    };
+    const Case cases[] = {{&retry, APP_DID_AUTO_RETRY}, {&statusError, APP_DID_AUTO_RECONNECT}};
+    for (const Case& c : cases) {
+        enterMainScene();
+        c.start();
+        EXPECT_TRUE(controller_->isTickScheduled());
+        posts_.posted.clear();
+        events_.clear();
+        post(LOADING_USER_LOGIN_OK);
+        EXPECT_EQ(posts_.posted, std::vector<std::string>{c.did});
+        EXPECT_EQ(events_, std::vector<std::string>{LOADING_STEP_LOGIN_FINISH});
+        EXPECT_FALSE(controller_->isAutoRetrying());
+        EXPECT_FALSE(controller_->isAutoReconnecting());
+        EXPECT_FALSE(controller_->isTickScheduled());
+    }
+}
+
+TEST_F(NetworkControllerTest, ThirdCountedReconnectExpires) {
+    enterMainScene();
+    statusError();
+    engine::Clock::advance(500);
+    statusError();  // within 1,000 ms: not counted
+    engine::Clock::advance(600);
+    statusError();
+    EXPECT_EQ(posts_.posted, std::vector<std::string>(2, APP_WILL_AUTO_RECONNECT));
+    EXPECT_EQ(calls_.size(), 2 * kReloginWithoutUser.size());
+
+    calls_.clear();
+    posts_.posted.clear();
+    engine::Clock::advance(1001);
+    statusError();
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_AUTO_RECONNECT_EXPIRED});
+    EXPECT_EQ(calls_, std::vector<std::string>{"reset"});
+    EXPECT_EQ(controller_->getState(), NetworkController::Expired);
+    EXPECT_FALSE(controller_->isTickScheduled());
+
+    // Dormant until the main scene is entered again.
+    posts_.posted.clear();
+    statusError();
+    retry();
+    EXPECT_TRUE(posts_.posted.empty());
+    enterMainScene();
+    statusError();
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RECONNECT});
+}
+
+TEST_F(NetworkControllerTest, TickGivesTheRetryUpAfterFifteenSecondsThenExpiresTheReconnect) {
+    enterMainScene();
+    retry();
+    seconds(14);
+    EXPECT_TRUE(controller_->isAutoRetrying());
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RETRY});
+
+    seconds(1);
+    EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED,
+                                                       APP_WILL_AUTO_RECONNECT}));
+    EXPECT_TRUE(controller_->isAutoReconnecting());
+
+    seconds(14);
+    EXPECT_EQ(controller_->getState(), NetworkController::InMainScene);
+    seconds(1);
+    EXPECT_EQ(posts_.posted.back(), APP_AUTO_RECONNECT_EXPIRED);
+    EXPECT_EQ(controller_->getState(), NetworkController::Expired);
+    EXPECT_FALSE(controller_->isTickScheduled());
+}
+
+TEST_F(NetworkControllerTest, RetryEpisodeNearTheClocksOriginStillEnds) {
+    // The first report of an episode always starts its clock, so the tick
+    // runs and the episode ends by its time limit.
+    engine::Clock::setMillis(50);
+    enterMainScene();
+    retry();
+    EXPECT_EQ(controller_->getRetryCount(), 1);
+    EXPECT_TRUE(controller_->isTickScheduled());
+    seconds(15);
+    EXPECT_FALSE(controller_->isAutoRetrying());
+    EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED,
+                                                       APP_WILL_AUTO_RECONNECT}));
+}
+
+TEST_F(NetworkControllerTest, ConnectionFailureReconnectsOnlyWithoutUserOrEpisodeInTheMainScene) {
+    struct Case {
+        const char* name;
+        bool inMainScene;
+        bool hasUser;
+        bool episode;
+        bool reconnects;
+    };
+    const Case cases[] = {
+        {"no user", true, false, false, true},
+        {"user still logged in", true, true, false, false},
+        {"during a retry episode", true, false, true, false},
+        {"outside the main scene", false, false, false, false},
+    };
+    for (const char* report : {NETWORK_SFS_CONNECTION_ERROR, NETWORK_SFS_CONNECTION_LOST}) {
+        for (const Case& c : cases) {
+            SetUp();
+            if (c.inMainScene) enterMainScene();
+            if (c.episode) retry();
+            hasUser_ = c.hasUser;
+            posts_.posted.clear();
+            calls_.clear();
+            post(report);
+            EXPECT_EQ(controller_->isAutoReconnecting(), c.reconnects) << report << ", " << c.name;
+            EXPECT_EQ(posts_.posted.size(), c.reconnects ? 1u : 0u) << report << ", " << c.name;
+            EXPECT_EQ(calls_.empty(), !c.reconnects) << report << ", " << c.name;
+        }
+    }
+}
+
+TEST_F(NetworkControllerTest, BackgroundEndsTheEpisodeAndForegroundStartsAReconnect) {
+    enterMainScene();
+    retry();
+    post(APP_WILL_ENTER_BACKGROUND);
+    EXPECT_EQ(controller_->getState(), NetworkController::InBackground);
+    seconds(1);
+    EXPECT_FALSE(controller_->isAutoRetrying());
+    EXPECT_FALSE(controller_->isTickScheduled());
+
+    // A stale report queued while away is dropped on the return.
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    queue->postUINotification(NETWORK_SFS_CONNECTION_LOST);
+    queue->postUINotification("ui_unrelated");
+    posts_.posted.clear();
+    post(APP_DID_ENTER_FOREGROUND);
+    EXPECT_EQ(controller_->getState(), NetworkController::InMainScene);
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RECONNECT});
+    EXPECT_TRUE(controller_->isAutoReconnecting());
+    EXPECT_EQ(queue->uiQueueSize(), 1u);
+}
+
+TEST_F(NetworkControllerTest, ForegroundWithoutInitialisedMainSceneChangesNothing) {
+    sceneInited_ = false;
+    enterMainScene();
+    post(APP_WILL_ENTER_BACKGROUND);
+    post(APP_DID_ENTER_FOREGROUND);
+    EXPECT_EQ(controller_->getState(), NetworkController::InBackground);
+    EXPECT_TRUE(posts_.posted.empty());
+    // Foreground outside the background changes nothing either.
+    sceneInited_ = true;
+    enterMainScene();
+    post(APP_DID_ENTER_FOREGROUND);
+    EXPECT_TRUE(posts_.posted.empty());
+}
+
+}  // namespace

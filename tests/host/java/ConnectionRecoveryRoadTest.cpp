@@ -1,0 +1,222 @@
+// Connection supervision on the whole road: the supervisor, the account
+// manager's login flow, the game-server client, the Android transport, the
+// Java host's TCP connection and a scripted server. The test thread plays
+// both the worker pump and the GL thread (cross-thread queues, frames).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Controller/NetworkController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "DeviceControl.h"
+#include "HostControl.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSAndroidClient.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "ScriptedGameServer.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+constexpr auto kWait = std::chrono::seconds(10);
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string replaced(std::string text, const std::string& placeholder, const std::string& with) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+        text.replace(at, placeholder.size(), with);
+        at += with.size();
+    }
+    return text;
+}
+
+class Recorder {
+public:
+    explicit Recorder(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            engine::NotificationCenter::getInstance().addObserver(
+                this, [this, name](void*) { posted.push_back(name); }, name);
+        }
+    }
+    ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    std::size_t count(const std::string& name) const {
+        std::size_t n = 0;
+        for (const std::string& p : posted) n += p == name ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> posted;
+};
+
+class ConnectionRecoveryRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HostControl::reset();
+        DeviceControl::reset();
+        DeviceControl::setDeviceUID("road-device-2");
+        client_ = SFSClient::getInstance();
+        client_->setPlatformClient(SFSAndroidClient::getInstance());
+        LocalDataManager* local = LocalDataManager::getInstance();
+        local->clearUserBalanceInfo();
+        local->clearSFSLastLoginInfo();
+        local->clearUserAllBindInfo();
+        GameUser::getInstance()->resetAllData();
+        AccountManager::getInstance()->setAccountLoaded(false);
+        AccountManager::getInstance()->start();
+
+        host::Scenario scenario;
+        std::string error;
+        const std::string text = replaced(fixture("connection_recovery/recovery.json"), "\"@JOIN_ZONE@\"",
+                                          fixture("account_login/join_zone_answer.json"));
+        ASSERT_TRUE(scenario.loadText(text, error)) << error;
+        server_.setScenario(scenario);
+        ASSERT_TRUE(server_.start(0)) << server_.lastError();
+        local->setSFSLastLoginIp("127.0.0.1");
+        local->setSFSLastLoginPort(server_.port());
+        local->setSFSLastLoginZone("kingdom");
+        local->setUserTempPincode(-1);
+    }
+    void TearDown() override {
+        supervisor_.reset();
+        client_->disconnect();
+        client_->setPlatformClient(nullptr);
+        server_.stop();
+        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
+        HostControl::reset();
+    }
+
+    // Logs in, then starts supervising as the main scene does.
+    void enterMainSceneLoggedIn() {
+        Recorder login({LOADING_USER_LOGIN_OK});
+        AccountManager::getInstance()->doLogin();
+        ASSERT_TRUE(pumpUntil([&] { return login.count(LOADING_USER_LOGIN_OK) == 1 && client_->hasUser(); }))
+            << HostControl::posted();
+        supervisor_ = std::make_unique<NetworkController>();
+        supervisor_->init();
+        NetworkController::Hooks hooks;
+        hooks.isMainSceneInited = [] { return true; };
+        hooks.logLoadingEvent = [this](const std::string& step) { steps_.push_back(step); };
+        supervisor_->setHooks(hooks);
+        engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
+    }
+
+    void send(const std::string& command) { client_->send(SFSExtensionRequest(command, engine::ValueMap(), false)); }
+
+    static bool pumpUntil(const std::function<bool()>& condition) {
+        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            queue->postNotifications();
+            queue->doPostUINotifications();
+            engine::Director::getInstance().step(0.02f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::size_t logins() const {
+        std::size_t n = 0;
+        for (const auto& r : server_.received()) n += r.kind == host::ScriptedGameServer::Received::Kind::Login;
+        return n;
+    }
+    std::size_t requests(const std::string& command) const {
+        std::size_t n = 0;
+        for (const auto& r : server_.received()) {
+            n += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == command;
+        }
+        return n;
+    }
+
+    SFSClient* client_ = nullptr;
+    host::ScriptedGameServer server_;
+    std::unique_ptr<NetworkController> supervisor_;
+    std::vector<std::string> steps_;
+    Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
+                     APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
+};
+
+}  // namespace
+
+TEST_F(ConnectionRecoveryRoadTest, LostConnectionRetriesAndLogsInAgainWhenTheTransportResumes) {
+    enterMainSceneLoggedIn();
+    send("cut");
+    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_WILL_AUTO_RETRY) == 1 && !client_->isConnected(); }))
+        << HostControl::posted();
+    // The loss itself is left to the running retry.
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_lost", kWait)) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return MTNotificationQueue::getInstance()->workerQueueSize() == 0; }));
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RETRY});
+
+    // The host's transport has no reconnection of its own: report its resume
+    // as a transport that came back would.
+    HostControl::postNotification("sfs_internal_connect_resume");
+    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RETRY) == 1; })) << HostControl::posted();
+    EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY}));
+    EXPECT_EQ(logins(), 2u);
+    EXPECT_EQ(server_.acceptedConnections(), 2u);
+    EXPECT_TRUE(client_->hasUser());
+    EXPECT_FALSE(supervisor_->isAutoRetrying());
+    EXPECT_FALSE(supervisor_->isTickScheduled());
+    EXPECT_EQ(steps_, (std::vector<std::string>{LOADING_STEP_LOGIN_REQUEST, LOADING_STEP_LOGIN_FINISH}));
+}
+
+TEST_F(ConnectionRecoveryRoadTest, RetriesPastTheirLimitGiveUpAndReconnect) {
+    enterMainSceneLoggedIn();
+    send("retry_five");
+    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RECONNECT) == 1; })) << HostControl::posted();
+    std::vector<std::string> expected(4, APP_WILL_AUTO_RETRY);
+    expected.insert(expected.end(), {APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT, APP_DID_AUTO_RECONNECT});
+    EXPECT_EQ(posts_.posted, expected);
+    // Still logged in: the reconnect reloads the player state on the same connection.
+    EXPECT_EQ(requests("reload"), 1u);
+    EXPECT_EQ(logins(), 1u);
+    EXPECT_EQ(server_.acceptedConnections(), 1u);
+    EXPECT_FALSE(supervisor_->isAutoReconnecting());
+}
+
+TEST_F(ConnectionRecoveryRoadTest, NetworkErrorReconnectsUntilItsOwnLimitExpires) {
+    engine::Clock::useManualClock(1700000000000);
+    enterMainSceneLoggedIn();
+    // The server goes away: the loss without a user starts a reconnect, whose
+    // login finds no server.
+    server_.stop();
+    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_WILL_AUTO_RECONNECT) == 1; })) << HostControl::posted();
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_error", kWait)) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return MTNotificationQueue::getInstance()->workerQueueSize() == 0; }));
+    EXPECT_EQ(supervisor_->getReconnectCount(), 1);
+
+    // Two more network status errors, as the heartbeat posts them, more than
+    // 1,000 ms apart: the second counted attempt reconnects, the third expires.
+    engine::Clock::advance(1001);
+    engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
+    EXPECT_EQ(posts_.count(APP_WILL_AUTO_RECONNECT), 2u);
+    engine::Clock::advance(1001);
+    engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
+    EXPECT_EQ(posts_.posted.back(), APP_AUTO_RECONNECT_EXPIRED);
+    EXPECT_EQ(posts_.count(APP_AUTO_RETRY_EXPIRED), 0u);
+    EXPECT_EQ(supervisor_->getState(), NetworkController::Expired);
+    EXPECT_FALSE(client_->isConnected());
+    EXPECT_EQ(logins(), 1u);
+}
