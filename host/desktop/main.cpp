@@ -1,20 +1,50 @@
 // Desktop launcher: starts the host's Java VM, sets the engine up the way the
 // phone's host does, runs the frame loop in real time and reports what it set
-// up. With --server it also takes the whole network road: connect and log in
-// through the game-server client, the Java transport and the scripted server,
-// send one request and print what went out and what came back.
+// up. With an HTTP service (--http URL or KC_HTTP_SERVICE) it plays the
+// loading road as the loading scene will: controllers started, the loading
+// controller's phases (update check, downloads, resources and tables, server
+// status, connection and login) printed as they pass, then the outcome and a
+// summary of the player's state. With --server it takes the network road by
+// hand instead: connect and log in through the game-server client, the Java
+// transport and the scripted server, send one request and print the answer.
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
+#include "Controller/AudioController.h"
+#include "Controller/BuildingController.h"
+#include "Controller/ErrorController.h"
+#include "Controller/GameController.h"
+#include "Controller/LoadingController.h"
+#include "Controller/LogController.h"
+#include "Controller/MainController.h"
+#include "Controller/WorldCrossServerController.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Data/LocalDataManager.h"
+#include "Data/Village.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/Security/MD5Util.h"
+#include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
 #include "Logic/ResponseHandler.h"
 #include "Config/ConfigManager.h"
@@ -59,6 +89,9 @@ struct Options {
     std::string params = "{\"page\":1}";
     std::string response;  // handler code; "e" + the request code when empty
     double timeoutSeconds = 10;
+    std::string writable;    // the writable folder; a fresh temporary one when empty
+    std::string httpService;  // http://HOST:PORT of the HTTP service; KC_HTTP_SERVICE when not given
+    double loadingTimeoutSeconds = 240;
 };
 
 bool parseServer(const std::string& text, Options& options) {
@@ -100,18 +133,27 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.response = argv[++i];
         } else if (std::strcmp(arg, "--timeout") == 0 && hasValue) {
             options.timeoutSeconds = std::atof(argv[++i]);
+        } else if (std::strcmp(arg, "--writable") == 0 && hasValue) {
+            options.writable = argv[++i];
+        } else if (std::strcmp(arg, "--http") == 0 && hasValue) {
+            options.httpService = argv[++i];
+        } else if (std::strcmp(arg, "--loading-timeout") == 0 && hasValue) {
+            options.loadingTimeoutSeconds = std::atof(argv[++i]);
         } else {
             return false;
         }
     }
-    return options.frames > 0 && options.timeoutSeconds > 0;
+    return options.frames > 0 && options.timeoutSeconds > 0 && options.loadingTimeoutSeconds > 0;
 }
 
 void usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--assets DIR] [--generated-assets DIR] [--frames N] [--classpath DIR]\n"
+                 "          [--writable DIR] [--http URL] [--loading-timeout SECONDS]\n"
                  "          [--server HOST:PORT [--user NAME] [--password TEXT] [--zone NAME]\n"
-                 "           [--request CMD] [--params JSON] [--response CODE] [--timeout SECONDS]]\n",
+                 "           [--request CMD] [--params JSON] [--response CODE] [--timeout SECONDS]]\n"
+                 "Without --server the loading road runs against the HTTP service of --http or\n"
+                 "KC_HTTP_SERVICE.\n",
                  program);
 }
 
@@ -218,6 +260,271 @@ private:
     std::atomic<bool> received_{false};
 };
 
+
+// The address the shipped global settings give the HTTP side (update check,
+// server status, logs): a placeholder that the launcher replaces.
+constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
+constexpr const char* kSettingsName = "config/global_data.plist";
+
+// The shipped global settings with the HTTP side's address replaced by the
+// service's, written into the writable folder (which the search path reads
+// first) through a temporary file and a rename, so a broken write never
+// leaves a half settings file behind.
+bool writeSettingsOverlay(const std::string& shipped, const std::string& writable, std::string service,
+                          std::string& error) {
+    while (!service.empty() && service.back() == '/') service.pop_back();
+    std::ifstream in(shipped, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + shipped;
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    const std::string from = kShippedHttpAddress;
+    std::size_t replaced = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + service.size())) {
+        text.replace(at, from.size(), service);
+        ++replaced;
+    }
+    if (replaced == 0) {
+        error = "no " + from + " in " + shipped;
+        return false;
+    }
+    namespace fs = std::filesystem;
+    const fs::path target = fs::path(writable) / kSettingsName;
+    const fs::path partial = target.string() + ".partial";
+    std::error_code code;
+    fs::create_directories(target.parent_path(), code);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            fs::remove(partial, code);
+            error = "cannot write " + partial.string();
+            return false;
+        }
+    }
+    fs::rename(partial, target, code);
+    if (code) {
+        fs::remove(partial, code);
+        error = "cannot rename " + partial.string();
+        return false;
+    }
+    return true;
+}
+
+const char* updateStateName(int state) {
+    static const char* const names[] = {
+        "Idle",           "MD5Download",        "MD5DownloadOK",         "MD5DownloadError",   "MD5Validate",
+        "ForceUpdate",    "MD5ValidateSkip",    "MD5ValidateOK",         "ResourceDownload",   "ResourceDownloadOK",
+        "ResourceDownloadError", "ResourceLoading", "ResourceLoadingOK", "FinishedNetworkError", "FinishedLoginOK",
+        "FinishedMaintaince", "FinishedVersionError",
+    };
+    return state >= 0 && state < static_cast<int>(sizeof names / sizeof names[0]) ? names[state] : "?";
+}
+
+const char* loginStateName(int state) {
+    static const char* const names[] = {
+        "LoginNone",      "CheckServerMaintaince", "ServerUnderMaintaince", "CheckServerMaintainceOK",
+        "CheckServerMaintainceError", "Login",     "LoginByDefault",        "LoginByGuest",
+        "LoginByEmail",   "LoginByFacebook",       "LoginTimeout",          "LoginPincode",
+        "InputAccount",   "LoginOK",               "NetworkError",          "LoginFinished",
+        "VersionError",   "LoginRefused",
+    };
+    return state >= 0 && state < static_cast<int>(sizeof names / sizeof names[0]) ? names[state] : "?";
+}
+
+// What a loading screen starts with: its texts, every controller there is in
+// the controller start-up's order, then the account logic's observers.
+void startControllers() {
+    // The loading screen shows its own texts before anything else loads.
+    LanguageConfig::getInstance()->loadLoadingLanguageConfig();
+    AudioController::getInstance();
+    BuildingController::getInstance();
+    ErrorController::getInstance();
+    GameController::getInstance();
+    LoadingController::getInstance();
+    LogController::getInstance()->start();
+    MainController::getInstance();
+    WorldCrossServerController::getInstance();
+    AccountManager::getInstance()->start();
+}
+
+std::string number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+// The loading road as the loading scene drives it: the controller's phases
+// and the loading percent printed as they pass, ended by the first outcome
+// a loading screen would act on.
+class LoadingSession {
+public:
+    void start() {
+        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+        for (const char* name : {LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
+                                 LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
+                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED}) {
+            centre.addObserver(this, [this, name](void* object) { onOutcome(name, object); }, name);
+        }
+        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION); }, SFS_CONNECTION);
+        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION_ERROR); },
+                           SFS_CONNECTION_ERROR);
+        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION_LOST); },
+                           SFS_CONNECTION_LOST);
+        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_LOGIN_SUCCESS); }, SFS_LOGIN_SUCCESS);
+        centre.addObserver(
+            this, [](void*) { std::printf("loading:   %s: the login answer filled the player state\n", LOADING_USER_LOGIN_OK); },
+            LOADING_USER_LOGIN_OK);
+        centre.addObserver(this, [](void*) { onTablesLoaded(); }, UI_CONFIG_LOADING_FINISHED);
+        startControllers();
+        std::printf("loading: controllers started; initLoading\n");
+        LoadingController::getInstance()->initLoading();
+        frame();
+    }
+
+    void stop() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+    // Checked every frame.
+    void frame() {
+        LoadingController* controller = LoadingController::getInstance();
+        printSteps(*controller);
+        const int update = controller->getUpdateState();
+        const int login = controller->getLoginState();
+        const int percent = static_cast<int>(std::floor(controller->getLoadingPercent()));
+        if (update != update_) {
+            update_ = update;
+            std::printf("loading: update %-22s %3d%%\n", updateStateName(update), percent);
+            printedPercent_ = percent;
+        }
+        if (login != login_) {
+            login_ = login;
+            std::printf("loading: login  %-22s %3d%%\n", loginStateName(login), percent);
+            printedPercent_ = percent;
+        }
+        if (percent / 10 != printedPercent_ / 10) {
+            std::printf("loading: %d%%\n", percent);
+            printedPercent_ = percent;
+        }
+        std::fflush(stdout);
+    }
+
+    bool finished() const { return !outcome_.empty(); }
+    const std::string& outcome() const { return outcome_; }
+    bool succeeded() const {
+        return outcome_ == LOADING_LOGIN_FINISHED_EVENT && AccountManager::getInstance()->isAccountLoaded();
+    }
+    void timeOut() {
+        std::printf("loading: no outcome in time (update %s, login %s)\n", updateStateName(update_),
+                    loginStateName(login_));
+    }
+
+    static void printSummary() {
+        GameUser* user = GameUser::getInstance();
+        std::shared_ptr<General> general = user->getGeneral();
+        std::string name = user->getUserName();
+        if (name.empty() && general) name = general->getName();
+        std::printf("player: %s (id %s, server %d, hero level %d)\n", name.c_str(), user->getId().c_str(),
+                    user->getServerId(), general ? general->getLevel() : 0);
+        if (std::shared_ptr<Village> village = user->getVillage()) {
+            std::printf("city: %d at (%d, %d)\n", village->getId(), village->getX(), village->getY());
+            std::printf("resources: wood %s, iron %s, food %s, gold %s, stone %s, diamond %s\n",
+                        number(village->getServerWood()).c_str(), number(village->getServerIron()).c_str(),
+                        number(village->getServerFood()).c_str(), number(village->getServerGold()).c_str(),
+                        number(village->getServerStone()).c_str(), number(village->getDiamond()).c_str());
+        } else {
+            std::printf("city: none\n");
+        }
+        std::printf("buildings: no building store in the client yet\n");
+        std::string training;
+        for (const auto& entry : user->getTrainingQueues()) {
+            training += " #" + std::to_string(entry.first) + (entry.second->getStatus() == 0 ? " idle" : " busy");
+        }
+        std::string traps;
+        for (const auto& entry : user->getTrapQueues()) {
+            traps += " #" + std::to_string(entry.first) + (entry.second->getStatus() == 0 ? " idle" : " busy");
+        }
+        std::shared_ptr<HospitalQueue> hospital = user->getHospitalQueue();
+        std::printf("queues: %zu march, training%s, trap%s, hospital %s\n", user->getMarchQueues().size(),
+                    training.empty() ? " none" : training.c_str(), traps.empty() ? " none" : traps.c_str(),
+                    hospital ? ("#" + std::to_string(hospital->getId())).c_str() : "none");
+        int soldiers = 0;
+        for (const auto& entry : user->getBarrackDatas()) soldiers += entry.second->getSoldierNums();
+        std::printf("troops: %d soldiers of %zu kinds; %zu item kinds\n", soldiers, user->getBarrackDatas().size(),
+                    user->getItems().size());
+    }
+
+private:
+    // The controller reports every step of its phases to the analytics
+    // bridge: the step lines show the phases that pass within one frame.
+    void printSteps(LoadingController& controller) {
+        VUVIVO* vuvivo = VUVIVO::getInstance();
+        if (vuvivo == nullptr) return;
+        const std::vector<VUVIVO::LoggedEvent> events = vuvivo->getRecentEvents();
+        vuvivo->clearRecentEvents();
+        for (const VUVIVO::LoggedEvent& event : events) {
+            if (event.name != "loading") continue;
+            const std::string& step = event.cause1;
+            std::printf("loading: step   %-22s %3d%%\n", step.c_str(),
+                        static_cast<int>(std::floor(controller.getLoadingPercent())));
+            if (step == "config_download" || step == "config_skip") reportDownloads(controller);
+            if (step == "maintain_finish") reportEndpoint();
+        }
+    }
+
+    void onOutcome(const char* name, void* object) {
+        const auto* map = static_cast<const engine::ValueMap*>(object);
+        const bool withMap = object != nullptr && (std::strcmp(name, LOADING_SHOW_PINCODE_WINDOW) == 0 ||
+                                                   std::strcmp(name, LOADING_LOGIN_VERSION_ERROR) == 0 ||
+                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0);
+        std::printf("loading: outcome %s%s%s\n", name, withMap ? " " : "",
+                    withMap ? RapidJSONUtil::getJsonString(*map).c_str() : "");
+        if (outcome_.empty()) outcome_ = name;
+    }
+
+    static void onTablesLoaded() {
+        std::printf("loading:   tables loaded, %d of %d steps; text \"%s\"", ConfigManager::getInstance()->getCount(),
+                    ConfigManager::getInstance()->getTotal(),
+                    LanguageConfig::getInstance()->getString("loading_title").c_str());
+        const std::string update = LanguageConfig::getInstance()->getString("loading_update_notice");
+        if (!update.empty() && update != "loading_update_notice") {
+            std::printf(", downloaded text \"%s\"", update.c_str());
+        }
+        std::printf("\n");
+    }
+
+    static void reportDownloads(LoadingController& controller) {
+        const engine::ValueMap& list = controller.getServerMd5Map();
+        for (const auto& entry : controller.getDownloadFiles()) {
+            const std::string& file = entry.first;
+            auto listed = list.find(file);
+            const std::string digest =
+                listed != list.end() && !listed->second.isContainer() ? listed->second.asString() : std::string();
+            const std::string data = ZUBFileUtil::isFileExist(file) ? ZUBFileUtil::getFile(file) : std::string();
+            if (!data.empty() && md5_hex(data) == digest) {
+                std::printf("loading:   downloaded %s, %zu bytes, md5 %s as listed\n", file.c_str(), data.size(),
+                            digest.c_str());
+            } else {
+                std::printf("loading:   %s not stored (listed md5 %s)\n", file.c_str(), digest.c_str());
+            }
+        }
+    }
+
+    static void reportEndpoint() {
+        LocalDataManager* local = LocalDataManager::getInstance();
+        std::printf("loading:   game server %s:%d zone \"%s\"\n", local->getUserBalanceIp().c_str(),
+                    local->getUserBalancePort(), local->getUserBalanceZone().c_str());
+    }
+
+    int update_ = -1;
+    int login_ = -1;
+    int printedPercent_ = 0;
+    std::string outcome_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,7 +540,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "launcher: no asset folder %s\n", options.assets.c_str());
         return 1;
     }
+    if (options.httpService.empty() && options.serverHost.empty()) {
+        if (const char* service = std::getenv("KC_HTTP_SERVICE")) options.httpService = service;
+    }
+    const bool loadingRoad = options.serverHost.empty() && !options.httpService.empty();
+    if (!options.writable.empty()) {
+        std::error_code code;
+        std::filesystem::create_directories(options.writable, code);
+        files.setWritablePath(std::filesystem::absolute(options.writable).lexically_normal().string());
+    }
     std::vector<std::string> searchPaths;
+    if (loadingRoad) {
+        // The settings overlay and the downloaded files come first.
+        std::string error;
+        if (!writeSettingsOverlay(options.assets + "/" + kSettingsName, files.getWritablePath(), options.httpService,
+                                  error)) {
+            std::fprintf(stderr, "launcher: %s\n", error.c_str());
+            return 1;
+        }
+        searchPaths.push_back(files.getWritablePath());
+    }
     if (!options.generatedAssets.empty()) {
         searchPaths.push_back(std::filesystem::absolute(options.generatedAssets).lexically_normal().string());
     }
@@ -287,21 +613,51 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(next);
     };
 
-    // The table load, as the loading flow starts it: off the GL thread, its end
-    // announced on the UI queue.
-    bool tablesLoaded = false;
-    engine::NotificationCenter::getInstance().addObserver(
-        &tablesLoaded, [&tablesLoaded](void*) { tablesLoaded = true; }, UI_CONFIG_LOADING_FINISHED);
-    MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED, engine::ValueMap());
-    auto tablesDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!tablesLoaded && std::chrono::steady_clock::now() < tablesDeadline) runFrame();
-    engine::NotificationCenter::getInstance().removeObserver(&tablesLoaded, UI_CONFIG_LOADING_FINISHED);
-    std::printf("launcher: tables %s, %d of %d load steps done, text \"%s\"\n",
-                tablesLoaded ? "loaded" : "not loaded in time", ConfigManager::getInstance()->getCount(),
-                ConfigManager::getInstance()->getTotal(),
-                LanguageConfig::getInstance()->getString("115000").c_str());
+    int status = 0;
+    if (loadingRoad) {
+        std::printf("launcher: HTTP service %s\n", options.httpService.c_str());
+        std::printf("launcher: update check %s\n",
+                    LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY).c_str());
+        LoadingSession session;
+        session.start();
+        auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(options.loadingTimeoutSeconds);
+        while (!session.finished()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                session.timeOut();
+                break;
+            }
+            runFrame();
+            session.frame();
+        }
+        // The outcome's own frame, as the loading screen would see it.
+        for (int frame = 0; frame < 3; ++frame) {
+            runFrame();
+            session.frame();
+        }
+        LoadingSession::printSummary();
+        if (!session.succeeded()) status = 1;
+        std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",
+                    session.finished() ? " with " : "", session.outcome().c_str());
+        SFSClient::getInstance()->logoutAndDisconnect();
+        session.stop();
+    } else {
+        // The table load, as the loading flow starts it: off the GL thread, its
+        // end announced on the UI queue.
+        bool tablesLoaded = false;
+        engine::NotificationCenter::getInstance().addObserver(
+            &tablesLoaded, [&tablesLoaded](void*) { tablesLoaded = true; }, UI_CONFIG_LOADING_FINISHED);
+        MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED, engine::ValueMap());
+        auto tablesDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!tablesLoaded && std::chrono::steady_clock::now() < tablesDeadline) runFrame();
+        engine::NotificationCenter::getInstance().removeObserver(&tablesLoaded, UI_CONFIG_LOADING_FINISHED);
+        std::printf("launcher: tables %s, %d of %d load steps done, text \"%s\"\n",
+                    tablesLoaded ? "loaded" : "not loaded in time", ConfigManager::getInstance()->getCount(),
+                    ConfigManager::getInstance()->getTotal(),
+                    LanguageConfig::getInstance()->getString("115000").c_str());
+        status = tablesLoaded ? 0 : 1;
+    }
 
-    int status = tablesLoaded ? 0 : 1;
     if (!options.serverHost.empty()) {
         ServerSession session(options);
         session.start();

@@ -33,10 +33,13 @@ protected:
         client_->connect("127.0.0.1", peer_.port());
         ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_success", kWait)) << HostControl::posted();
         ASSERT_TRUE(client_->isConnected());
+        // The client may see the connection before the peer has accepted it.
+        ASSERT_TRUE(peer_.waitForAccepted(++connects_, kWait));
     }
 
     SFSAndroidClient* client_ = SFSAndroidClient::getInstance();
     LoopbackPeer peer_;
+    std::size_t connects_ = 0;
 };
 
 }  // namespace
