@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace host {
@@ -18,6 +19,15 @@ void say(std::mutex& outMutex, const char* format, unsigned value = 0) {
     std::fflush(stdout);
 }
 }  // namespace
+
+bool parsePortOption(const char* text, int& port) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
 
 ProgramStop::ProgramStop() {
     sigset_t signals;

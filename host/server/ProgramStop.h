@@ -1,5 +1,5 @@
 #pragma once
-// How the scripted servers' programs end: on SIGINT, SIGTERM or SIGHUP, or
+// What the scripted servers' programs share: their port option, and how they end: on SIGINT, SIGTERM or SIGHUP, or
 // when their standard input closes (so a parent that dies takes them along).
 // Signals are taken from a descriptor, so make this before any thread starts:
 // every thread then inherits them blocked.
@@ -8,6 +8,9 @@
 #include <string>
 
 namespace host {
+
+// A port option: decimal digits only, 0 to 65535 (0 picks a free port).
+bool parsePortOption(const char* text, int& port);
 
 class ProgramStop {
 public:

@@ -30,15 +30,6 @@ int usage(const char* program) {
     return 2;
 }
 
-bool parsePort(const char* text, int& port) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
-    port = static_cast<int>(value);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,9 +41,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--root" && i + 1 < argc) {
             options.root = argv[++i];
         } else if (arg == "--port" && i + 1 < argc) {
-            if (!parsePort(argv[++i], options.port)) return usage(argv[0]);
+            if (!host::parsePortOption(argv[++i], options.port)) return usage(argv[0]);
         } else if (arg == "--game-port" && i + 1 < argc) {
-            if (!parsePort(argv[++i], options.gamePort)) return usage(argv[0]);
+            if (!host::parsePortOption(argv[++i], options.gamePort)) return usage(argv[0]);
         } else if (arg == "--ignore-stdin") {
             options.watchStdin = false;
         } else {

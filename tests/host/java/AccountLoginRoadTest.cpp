@@ -28,6 +28,8 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
+#include "RoadFixtures.h"
+
 namespace {
 
 using engine::Value;
@@ -36,20 +38,9 @@ using engine::ValueMap;
 constexpr auto kWait = std::chrono::seconds(10);
 constexpr const char* kUid = "road-device-1";
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/account_login/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string fixture(const std::string& name) { return road::fixture("account_login/" + name); }
 
-std::string replaced(std::string text, const std::string& placeholder, const std::string& with) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-        text.replace(at, placeholder.size(), with);
-        at += with.size();
-    }
-    return text;
-}
+using road::replaced;
 
 // The accepting scenario, with the join-zone answer in place.
 std::string acceptingScenario() {

@@ -31,24 +31,14 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
+#include "RoadFixtures.h"
+
 namespace {
 
 constexpr auto kWait = std::chrono::seconds(10);
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& with) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-        text.replace(at, placeholder.size(), with);
-        at += with.size();
-    }
-    return text;
-}
+using road::fixture;
+using road::replaced;
 
 class Recorder {
 public:

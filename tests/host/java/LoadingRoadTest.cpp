@@ -40,6 +40,8 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 
+#include "RoadFixtures.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,22 +56,9 @@ const std::vector<std::string> kOutcomes = {
     "loading_login_version_error",   "network_update_check_failed",    "loading_user_banned",
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string fixturePath(const std::string& name) { return std::string(KC_TEST_FIXTURES) + "/" + name; }
-
-std::string replaced(std::string text, const std::string& placeholder, const std::string& with) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-        text.replace(at, placeholder.size(), with);
-        at += with.size();
-    }
-    return text;
-}
+using road::fixturePath;
+using road::readFile;
+using road::replaced;
 
 std::string acceptingScenario() {
     return replaced(readFile(fixturePath("account_login/guest_login.json")), "\"@JOIN_ZONE@\"",

@@ -493,12 +493,13 @@ TEST_F(ScriptedHttpServiceTest, StartRefusesASecondStartAndAPortInUse) {
     EXPECT_FALSE(service->running());
 }
 
-TEST(ScriptedHttpServiceSample, TheLaunchersScenarioServesTheAssetsWithTheClientsVersion) {
+TEST(ScriptedHttpServiceSample, TheLaunchersScenarioServesTheSampleUpdateWithTheClientsVersion) {
     const std::string assets = std::string(KC_TEST_FIXTURES) + "/../../../assets";
+    const std::string root = assets + "/server/http-root";
     HttpScenario scenario;
     std::string error;
     ASSERT_TRUE(scenario.loadFile(assets + "/server/http.json", error)) << error;
-    ScriptedHttpService service(std::move(scenario), assets);
+    ScriptedHttpService service(std::move(scenario), root);
     service.setGameServerPort(9933);
     ASSERT_TRUE(service.start());
 
@@ -506,10 +507,14 @@ TEST(ScriptedHttpServiceSample, TheLaunchersScenarioServesTheAssetsWithTheClient
     ASSERT_TRUE(list.IsObject());
     // The client's own version: no forced store update.
     EXPECT_STREQ(list["version_control"]["cv"].GetString(), "1.0.5");
-    ASSERT_TRUE(list.HasMember("config/global_data.plist"));
-    EXPECT_FALSE(list.HasMember("server/http.json"));
-    EXPECT_EQ(fetch(service.url("/config_test/config/global_data.plist")).body,
-              readBytes(assets + "/config/global_data.plist"));
+    // The files the sample update brings, listed with their digests and served as they are.
+    for (const char* name : {"json/notice.json", "lang/pack-en.properties"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(list.HasMember(name));
+        const std::string bytes = readBytes(root + "/" + name);
+        EXPECT_EQ(list[name].GetString(), ScriptedHttpService::md5Hex(bytes));
+        EXPECT_EQ(fetch(service.url(std::string("/config_test/") + name)).body, bytes);
+    }
 
     const rapidjson::Document status = parse(fetch(service.url("/status_test?uid=u&new_user=0&channel=0&market=1")).body);
     ASSERT_TRUE(status.IsObject());
