@@ -10,14 +10,15 @@
 
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
-#include "Config/LanguageConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ConfigConstants.h"
+#include "Constants/DownloadConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/AudioController.h"
+#include "Controller/LanguageDownloadController.h"
 #include "Config/ConfigManager.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
@@ -430,9 +431,7 @@ std::string LoadingController::fillTemplate(const std::string& pattern, const st
 
 std::string LoadingController::languagePackName() const {
     if (languagePackName_) return languagePackName_();
-    LanguageConfig* language = LanguageConfig::getInstance();
-    const std::string code = language != nullptr ? language->getCurrentLanguage() : std::string();
-    return "lang/pack-" + code + ".properties";
+    return LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK);
 }
 
 // Read-outs and seams.

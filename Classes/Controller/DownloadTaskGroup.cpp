@@ -1,0 +1,171 @@
+#include "Controller/DownloadTaskGroup.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "Constants/DownloadConstants.h"
+#include "Controller/DownloadController.h"
+#include "Controller/DownloadTask.h"
+#include "base/Log.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "net/HttpRequest.h"
+#include "net/HttpResponse.h"
+
+namespace {
+
+// Runs a block under the group's lock; a failure is logged and reported as false.
+template <typename Fn>
+bool guarded(std::recursive_mutex& mutex, Fn&& fn) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    try {
+        fn();
+        return true;
+    } catch (const std::logic_error& e) {
+        engine::Log::error("DownloadController logic error %s", e.what());
+    } catch (const std::exception& e) {
+        engine::Log::error("DownloadController error %s", e.what());
+    }
+    return false;
+}
+
+}  // namespace
+
+DownloadTaskGroup::DownloadTaskGroup(const std::string& id, const std::vector<std::string>& fileNames,
+                                     const std::string& eventName)
+    : id_(id), fileNames_(fileNames), eventName_(eventName) {
+    completedFiles_.reserve(10);
+    failedFiles_.reserve(10);
+    tasks_.reserve(10);
+    init();
+}
+
+DownloadTaskGroup::~DownloadTaskGroup() = default;
+
+std::string DownloadTaskGroup::getId(const std::vector<std::string>& fileNames) {
+    std::vector<std::string> sorted = fileNames;
+    std::sort(sorted.begin(), sorted.end());
+    std::string id;
+    for (const std::string& name : sorted) id += name + "_";
+    return id;
+}
+
+void DownloadTaskGroup::init() {
+    lastActivity_ = engine::Clock::nowMillis();
+    for (const std::string& name : fileNames_) {
+        // Created with the lock released: the constructor sends the request.
+        auto task = std::make_shared<DownloadTask>(name, id_, &onGroupTaskCompleted);
+        guarded(mutex_, [&] { tasks_[name] = task; });
+    }
+}
+
+std::shared_ptr<DownloadTask> DownloadTaskGroup::getTask(const std::string& fileName) {
+    std::shared_ptr<DownloadTask> task;
+    guarded(mutex_, [&] {
+        auto found = tasks_.find(fileName);
+        if (found != tasks_.end()) task = found->second;
+    });
+    return task;
+}
+
+std::shared_ptr<DownloadTask> DownloadTaskGroup::getTask(engine::HttpResponse* response) {
+    if (response == nullptr || response->getRequest() == nullptr) return nullptr;
+    const std::string& tag = response->getRequest()->getTag();
+    if (tag.empty()) return nullptr;
+    return getTask(tag);
+}
+
+DownloadTaskGroup::NameSet DownloadTaskGroup::getCompletedFiles() {
+    NameSet copy;
+    guarded(mutex_, [&] { copy = completedFiles_; });
+    return copy;
+}
+
+DownloadTaskGroup::NameSet DownloadTaskGroup::getFailedFiles() {
+    NameSet copy;
+    guarded(mutex_, [&] { copy = failedFiles_; });
+    return copy;
+}
+
+bool DownloadTaskGroup::takeFinishLocked() {
+    if (finished_) return false;
+    if (completedFiles_.size() + failedFiles_.size() < fileNames_.size()) return false;
+    finished_ = true;
+    return true;
+}
+
+void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
+    std::shared_ptr<DownloadTask> task = getTask(response);
+    if (!task) return;
+    lastActivity_ = engine::Clock::nowMillis();
+    task->onCompleted(response);
+    bool finish = false;
+    const std::string name = task->getFileName();
+    if (!guarded(mutex_, [&] {
+            tasks_.erase(name);
+            completedFiles_[name] = name;
+            finish = takeFinishLocked();
+        })) {
+        // The bookkeeping failed: end the group rather than leave it waiting.
+        finish = !finished_.exchange(true);
+    }
+    if (finish) onFinish();
+}
+
+void DownloadTaskGroup::onError(engine::HttpResponse* response) {
+    std::shared_ptr<DownloadTask> task = getTask(response);
+    if (!task) return;
+    lastActivity_ = engine::Clock::nowMillis();
+    const std::string name = task->getFileName();
+    engine::Log::error("DownloadTaskGroup download error: %s", name.c_str());
+    if (task->canRetry()) {
+        task->retry();
+        return;
+    }
+    bool finish = false;
+    if (!guarded(mutex_, [&] {
+            tasks_.erase(name);
+            failedFiles_[name] = name;
+            finish = takeFinishLocked();
+        })) {
+        finish = !finished_.exchange(true);
+    }
+    if (finish) onFinish();
+}
+
+bool DownloadTaskGroup::finishIfStalled(int64_t nowMs, int64_t stallMs) {
+    if (finished_ || nowMs - lastActivity_.load() < stallMs) return false;
+    bool finish = false;
+    if (!guarded(mutex_, [&] {
+            for (const std::string& name : fileNames_) {
+                if (completedFiles_.count(name) == 0) failedFiles_[name] = name;
+            }
+            tasks_.clear();
+            finish = !finished_.exchange(true);
+        })) {
+        finish = !finished_.exchange(true);
+    }
+    if (!finish) return false;
+    engine::Log::error("DownloadTaskGroup download timed out: %s", id_.c_str());
+    onFinish();
+    return true;
+}
+
+void DownloadTaskGroup::onFinish() {
+    DownloadController::getInstance()->onGroupCompleted(id_, this);
+    const std::vector<std::string> names = fileNames_;
+    const std::string id = id_;
+    const std::string eventName = eventName_;
+    engine::Director::getInstance().getScheduler().runOnGlThread([names, id, eventName] {
+        engine::ValueVector list;
+        list.reserve(names.size());
+        for (const std::string& name : names) list.emplace_back(name);
+        engine::ValueMap payload;
+        payload[DOWNLOAD_KEY_ID] = engine::Value(id);
+        payload[DOWNLOAD_KEY_FILE_NAMES] = engine::Value(std::move(list));
+        engine::NotificationCenter::getInstance().postNotification(eventName, &payload);
+    });
+}

@@ -1,0 +1,48 @@
+#include "Controller/ImageDownloadController.h"
+
+#include "2d/TextureCache.h"
+#include "Constants/DownloadConstants.h"
+#include "Controller/DownloadController.h"
+#include "Controller/DownloadTask.h"
+#include "Controller/DownloadTaskGroup.h"
+#include "Plugin/ZUBFileUtil.h"
+
+std::string ImageDownloadController::getImageFileName(const std::string& imageName) {
+    return "image/" + imageName + ".png";
+}
+
+bool ImageDownloadController::isImageDownloaded(const std::string& imageName) {
+    return DownloadController::getInstance()->isFileDownloaded(getImageFileName(imageName));
+}
+
+bool ImageDownloadController::isImagesDownloaded(const std::vector<std::string>& imageNames) {
+    for (const std::string& name : imageNames) {
+        if (!name.empty() && !isImageDownloaded(name)) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<DownloadTask> ImageDownloadController::downloadImage(const std::string& imageName,
+                                                                     const std::string& eventName) {
+    ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
+    if (isImageDownloaded(imageName)) return nullptr;
+    return DownloadController::getInstance()->downloadFile(getImageFileName(imageName), eventName);
+}
+
+std::shared_ptr<DownloadTaskGroup> ImageDownloadController::downloadImages(const std::vector<std::string>& imageNames,
+                                                                           const std::string& eventName) {
+    ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
+    std::vector<std::string> files;
+    for (const std::string& name : imageNames) {
+        if (!name.empty() && !isImageDownloaded(name)) files.push_back(getImageFileName(name));
+    }
+    if (files.empty()) return nullptr;
+    return DownloadController::getInstance()->downloadFiles(files, eventName);
+}
+
+engine::Texture* ImageDownloadController::loadImageTexture(const std::string& imageName) {
+    if (imageName.empty()) return nullptr;
+    const std::string path = ZUBFileUtil::fullPathForFilename(getImageFileName(imageName));
+    if (path.empty()) return nullptr;
+    return engine::TextureCache::getInstance().addImage(path);
+}

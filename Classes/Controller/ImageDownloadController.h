@@ -1,0 +1,35 @@
+#pragma once
+// Server images: "image/<name>.png" in the writable directory, fetched on
+// demand. Stateless; every operation is static.
+//
+// Use: ImageDownloadController::downloadImage("hero_12", "hero_icon_loaded")
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+class DownloadTask;
+class DownloadTaskGroup;
+
+class ImageDownloadController {
+public:
+    ImageDownloadController() = delete;
+
+    static std::string getImageFileName(const std::string& imageName);
+    static bool isImageDownloaded(const std::string& imageName);
+    // True when every non-empty name is downloaded (an empty list is true).
+    static bool isImagesDownloaded(const std::vector<std::string>& imageNames);
+    // Null when the image is present and current.
+    static std::shared_ptr<DownloadTask> downloadImage(const std::string& imageName, const std::string& eventName);
+    // A group of the missing images, in the given order; null when none is missing.
+    static std::shared_ptr<DownloadTaskGroup> downloadImages(const std::vector<std::string>& imageNames,
+                                                             const std::string& eventName);
+    // The downloaded image's texture from the engine's texture cache (loaded
+    // by its full path in the writable directory); null for an empty name or
+    // a missing file.
+    static engine::Texture* loadImageTexture(const std::string& imageName);
+};
