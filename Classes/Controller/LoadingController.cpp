@@ -873,7 +873,11 @@ void LoadingController::onDownloadRequestCompletedError(void*) { doResourceDownl
 
 void LoadingController::doResourceDownloadOK() {
     if (!isResourceDownload()) return;
-    locked([&] { updateState_ = ResourceDownloadOK; });
+    // A download that ends before its bar animation does leaves the bar at its end.
+    locked([&] {
+        updateState_ = ResourceDownloadOK;
+        loadingPercent_ = std::max(loadingPercent_, 40.0f);
+    });
     scheduler().unschedule(kUpdateDownloadKey, this);
     logStep("config_download");
     doCheckServerMaintaince();
@@ -882,7 +886,10 @@ void LoadingController::doResourceDownloadOK() {
 
 void LoadingController::doResourceDownloadError() {
     if (!isResourceDownload()) return;
-    locked([&] { updateState_ = ResourceDownloadError; });
+    locked([&] {
+        updateState_ = ResourceDownloadError;
+        loadingPercent_ = std::max(loadingPercent_, 40.0f);
+    });
     scheduler().unschedule(kUpdateDownloadKey, this);
     logStep("config_skip");
     doCheckServerMaintaince();
@@ -1037,6 +1044,8 @@ bool LoadingController::isResourceLoadingFinished() {
 
 void LoadingController::doResourceLoadingOK() {
     if (!isResourceLoading() || !isResourceLoadingFinished()) return;
+    // The stage may end between two of its timer's frames: the bar shows the finished stage.
+    updateResourceLoading(0);
     locked([&] {
         updateState_ = ResourceLoadingOK;
         uiLoadedCount_ = uiTotalCount_;

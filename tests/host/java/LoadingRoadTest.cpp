@@ -246,6 +246,8 @@ TEST_F(LoadingRoadTest, MainRoadDownloadsVerifiedFilesLogsInAndEntersTheGame) {
     EXPECT_TRUE(outcomes.loginOk);
     EXPECT_EQ(controller_->getUpdateState(), LoadingController::FinishedLoginOK);
     EXPECT_EQ(controller_->getLoginState(), LoadingController::LoginFinished);
+    // The bar shows the finished stages, even when they ended between its animation frames.
+    EXPECT_GE(controller_->getLoadingPercent(), 98.0f);
 
     // Both changed files came down and match the list's digests.
     const std::string root = fixturePath("loading_road/http-root/");
@@ -336,4 +338,55 @@ TEST_F(LoadingRoadTest, ConnectionDroppedInTheMiddleOfTheLoginEndsInTheNetworkEr
     EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
     EXPECT_EQ(GameUser::getInstance()->getId(), "");
     expectNothingHalfWritten();
+}
+
+TEST_F(LoadingRoadTest, ANewerClientVersionOnTheServerForcesTheStoreUpdate) {
+    startGame(acceptingScenario());
+    Outcomes outcomes;
+    startLoading(replaced(httpScenario(), "\"cv\": \"1.0.5\"", "\"cv\": \"1.0.10\""), game_.port());
+
+    ASSERT_TRUE(pumpToOutcome(outcomes)) << HostControl::posted();
+    EXPECT_EQ(outcomes.posted, (std::vector<std::string>{"network_update_check_failed"}));
+    EXPECT_EQ(controller_->getUpdateState(), LoadingController::ForceUpdate);
+    EXPECT_FALSE(outcomes.loginOk);
+    EXPECT_EQ(http_.requestCount("/status"), 0u);
+    expectNothingHalfWritten();
+}
+
+TEST_F(LoadingRoadTest, AStatusAnswerUnderMaintenanceEndsTheLoadWithoutALogin) {
+    startGame(acceptingScenario());
+    Outcomes outcomes;
+    startLoading(replaced(httpScenario(), "\"status\": {\"paths\": [\"/status\"],",
+                          "\"status\": {\"paths\": [\"/status\"], \"answer\": \"maintenance\","),
+                 game_.port());
+
+    ASSERT_TRUE(pumpToOutcome(outcomes)) << HostControl::posted();
+    EXPECT_EQ(outcomes.posted, (std::vector<std::string>{"loading_server_under_maintaince"}));
+    EXPECT_FALSE(outcomes.loginOk);
+    std::size_t logins = 0;
+    for (const auto& r : game_.received()) {
+        if (r.kind == host::ScriptedGameServer::Received::Kind::Login) ++logins;
+    }
+    EXPECT_EQ(logins, 0u);
+}
+
+// A login refused with the error text: the loading screen answers with the outcome's window.
+#define EXPECT_LOGIN_REFUSAL(errorMessage, outcome)                                                              \
+    do {                                                                                                        \
+        startGame(std::string("{\"login\": {\"answer\": \"error\", \"params\": {\"errorMessage\": \"") +              \
+                  (errorMessage) + "\", \"errorCode\": 2}}}");                                                      \
+        Outcomes outcomes;                                                                                      \
+        startLoading(httpScenario(), game_.port());                                                             \
+        ASSERT_TRUE(pumpToOutcome(outcomes)) << HostControl::posted();                                          \
+        EXPECT_EQ(outcomes.posted, (std::vector<std::string>{(outcome)}));                                      \
+        EXPECT_FALSE(outcomes.loginOk);                                                                         \
+        EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());                                         \
+    } while (false)
+
+TEST_F(LoadingRoadTest, AVersionRefusalOfTheLoginEndsInTheUpdateWindow) {
+    EXPECT_LOGIN_REFUSAL("1`http://store.example/update", "loading_login_version_error");
+}
+
+TEST_F(LoadingRoadTest, APinRefusalOfTheLoginEndsInThePinWindow) {
+    EXPECT_LOGIN_REFUSAL("16`lord@example.com", "loading_show_pincode_window");
 }
