@@ -40,6 +40,11 @@ void DownloadTask::init() {
     doRequest();
 }
 
+std::string DownloadTask::tagOf(engine::HttpResponse* response) {
+    if (response == nullptr || response->getRequest() == nullptr) return std::string();
+    return response->getRequest()->getTag();
+}
+
 std::string DownloadTask::buildUrl(const std::string& base, const std::string& fileName) {
     std::string url = base + "/" + fileName;
     const std::size_t from = base.empty() ? 0 : base.size() - 1;

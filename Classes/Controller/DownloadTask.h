@@ -55,6 +55,8 @@ public:
     // Engine clock (ms) of the last request sent.
     int64_t getLastRequestTime() const { return lastRequestTime_.load(); }
 
+    // The file name a response answers (its request's tag); empty when none.
+    static std::string tagOf(engine::HttpResponse* response);
     // "%s/%s" of base and name, "//" collapsed from the base's last character on.
     static std::string buildUrl(const std::string& base, const std::string& fileName);
     // Writes the bytes aside and renames them over the file when whole; the

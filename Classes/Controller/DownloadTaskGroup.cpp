@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"
 #include "Controller/DownloadController.h"
 #include "Controller/DownloadTask.h"
@@ -64,18 +65,13 @@ void DownloadTaskGroup::init() {
 
 std::shared_ptr<DownloadTask> DownloadTaskGroup::getTask(const std::string& fileName) {
     std::shared_ptr<DownloadTask> task;
-    guarded(mutex_, [&] {
-        auto found = tasks_.find(fileName);
-        if (found != tasks_.end()) task = found->second;
-    });
+    guarded(mutex_, [&] { task = game::map::getOrDefault(tasks_, fileName, nullptr); });
     return task;
 }
 
 std::shared_ptr<DownloadTask> DownloadTaskGroup::getTask(engine::HttpResponse* response) {
-    if (response == nullptr || response->getRequest() == nullptr) return nullptr;
-    const std::string& tag = response->getRequest()->getTag();
-    if (tag.empty()) return nullptr;
-    return getTask(tag);
+    const std::string tag = DownloadTask::tagOf(response);
+    return tag.empty() ? nullptr : getTask(tag);
 }
 
 DownloadTaskGroup::NameSet DownloadTaskGroup::getCompletedFiles() {
