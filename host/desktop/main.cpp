@@ -27,6 +27,7 @@
 #include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
 #include "Controller/AudioController.h"
+#include "Controller/ControllerLoader.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
 #include "Controller/GameController.h"
@@ -341,14 +342,7 @@ const char* loginStateName(int state) {
 void startControllers() {
     // The loading screen shows its own texts before anything else loads.
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
-    AudioController::getInstance();
-    BuildingController::getInstance();
-    ErrorController::getInstance();
-    GameController::getInstance();
-    LoadingController::getInstance();
-    LogController::getInstance()->start();
-    MainController::getInstance();
-    WorldCrossServerController::getInstance();
+    ControllerLoader::getInstance()->start();
     AccountManager::getInstance()->start();
 }
 

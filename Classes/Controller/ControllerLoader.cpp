@@ -1,0 +1,53 @@
+#include "Controller/ControllerLoader.h"
+
+#include <new>
+
+#include "Controller/AccountController.h"
+#include "Controller/AudioController.h"
+#include "Controller/BuildingController.h"
+#include "Controller/ErrorController.h"
+#include "Controller/GameController.h"
+#include "Controller/HeartbeatController.h"
+#include "Controller/LoadingController.h"
+#include "Controller/LogController.h"
+#include "Controller/MainController.h"
+#include "Controller/NetworkController.h"
+#include "Controller/WorldCrossServerController.h"
+
+std::once_flag ControllerLoader::_once;
+std::unique_ptr<ControllerLoader> ControllerLoader::_instance;
+
+ControllerLoader* ControllerLoader::getInstance() {
+    std::call_once(_once, &ControllerLoader::initInstance);
+    return _instance.get();
+}
+
+void ControllerLoader::initInstance() {
+    ControllerLoader* made = new (std::nothrow) ControllerLoader();
+    if (made == nullptr) return;
+    _instance.reset(made);
+    made->init();
+}
+
+void ControllerLoader::start() {
+    AccountController::getInstance();
+    // AllianceController joins here with the alliance features.
+    AudioController::getInstance();
+    // BattleController joins here with the troop logic.
+    BuildingController::getInstance();
+    ErrorController::getInstance();
+    // EventController joins here with the events.
+    GameController::getInstance();
+    HeartbeatController::getInstance();
+    // HeroController joins here with the hero features.
+    LoadingController::getInstance();
+    if (LogController* log = LogController::getInstance()) log->start();
+    // MailController joins here with the mail features.
+    MainController::getInstance();
+    NetworkController::getInstance();
+    // PayController, PopupEffectController (with its start), RechargeController,
+    // ResearchController, ResourceController, SystemNoticeController,
+    // TaskController, WindowController and WorldController join here, in this
+    // order, with their features.
+    WorldCrossServerController::getInstance();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Brings every controller into existence when the loading screen starts, so
+// each registers its observers (in its init) before anything it waits for can
+// be posted. Controllers are made once per process; start may run again at
+// every start of the loading scene and then only repeats the start calls.
+
+#include <memory>
+#include <mutex>
+
+#include "base/RefCounted.h"
+
+class ControllerLoader : public engine::RefCounted {
+public:
+    static ControllerLoader* getInstance();
+
+    bool init() { return true; }
+    // The controllers in alphabetical order of their classes.
+    void start();
+
+private:
+    ControllerLoader() = default;
+    static void initInstance();
+    static std::once_flag _once;
+    static std::unique_ptr<ControllerLoader> _instance;
+};
