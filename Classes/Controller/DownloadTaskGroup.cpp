@@ -6,6 +6,7 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"
+#include "Constants/GuardedStep.h"
 #include "Controller/DownloadController.h"
 #include "Controller/DownloadTask.h"
 #include "base/Log.h"
@@ -22,15 +23,7 @@ namespace {
 template <typename Fn>
 bool guarded(std::recursive_mutex& mutex, Fn&& fn) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
-    try {
-        fn();
-        return true;
-    } catch (const std::logic_error& e) {
-        engine::Log::error("DownloadController logic error %s", e.what());
-    } catch (const std::exception& e) {
-        engine::Log::error("DownloadController error %s", e.what());
-    }
-    return false;
+    return run_guarded("DownloadController", fn);
 }
 
 }  // namespace

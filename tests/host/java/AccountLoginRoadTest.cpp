@@ -135,16 +135,7 @@ protected:
     // One pass of the worker pump and one GL frame at a time until the
     // condition holds or the bound passes.
     static bool pumpUntil(const std::function<bool()>& condition) {
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            queue->postNotifications();
-            queue->doPostUINotifications();
-            engine::Director::getInstance().step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return road::pumpUntil(condition, kWait, 0.02f);
     }
 
     static std::vector<host::ScriptedGameServer::Received> logins(const host::ScriptedGameServer& server) {

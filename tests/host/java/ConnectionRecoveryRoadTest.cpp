@@ -114,16 +114,7 @@ protected:
     void send(const std::string& command) { client_->send(SFSExtensionRequest(command, engine::ValueMap(), false)); }
 
     static bool pumpUntil(const std::function<bool()>& condition) {
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            queue->postNotifications();
-            queue->doPostUINotifications();
-            engine::Director::getInstance().step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return road::pumpUntil(condition, kWait, 0.02f);
     }
 
     std::size_t logins() const {

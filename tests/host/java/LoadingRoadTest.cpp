@@ -186,16 +186,7 @@ protected:
     // One worker pass and one GL frame of frameSeconds at a time until the
     // condition holds or the bound passes.
     static bool pumpUntil(const std::function<bool()>& condition, float frameSeconds = 0.05f) {
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            queue->postNotifications();
-            queue->doPostUINotifications();
-            engine::Director::getInstance().step(frameSeconds);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return road::pumpUntil(condition, kWait, frameSeconds);
     }
 
     bool pumpToOutcome(const Outcomes& outcomes, float frameSeconds = 0.05f) {

@@ -1,10 +1,17 @@
 #pragma once
-// Fixture files of the road tests (tests/host/java/fixtures) and the
-// placeholder filling of their scenario templates.
+// Fixture files of the road tests (tests/host/java/fixtures), the
+// placeholder filling of their scenario templates, and the frame pump that
+// plays the GL thread.
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include "Plugin/MTNotificationQueue.h"
+#include "core/Director.h"
 
 namespace road {
 
@@ -26,6 +33,21 @@ inline std::string replaced(std::string text, const std::string& placeholder, co
         at += with.size();
     }
     return text;
+}
+
+// One pass of the worker pump, one drain of the UI queue and one GL frame of
+// frameSeconds at a time, until the condition holds or the bound passes.
+inline bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound, float frameSeconds) {
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        queue->postNotifications();
+        queue->doPostUINotifications();
+        engine::Director::getInstance().step(frameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 }  // namespace road
