@@ -93,6 +93,8 @@ struct Options {
     std::string writable;    // the writable folder; a fresh temporary one when empty
     std::string httpService;  // http://HOST:PORT of the HTTP service; KC_HTTP_SERVICE when not given
     double loadingTimeoutSeconds = 240;
+    double mainSeconds = 0;  // time in the main scene after a completed loading road
+    int reconnectionSeconds = 5;  // how long the host's transport tries to come back after a loss
 };
 
 bool parseServer(const std::string& text, Options& options) {
@@ -140,21 +142,28 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.httpService = argv[++i];
         } else if (std::strcmp(arg, "--loading-timeout") == 0 && hasValue) {
             options.loadingTimeoutSeconds = std::atof(argv[++i]);
+        } else if (std::strcmp(arg, "--main-seconds") == 0 && hasValue) {
+            options.mainSeconds = std::atof(argv[++i]);
+        } else if (std::strcmp(arg, "--reconnection-seconds") == 0 && hasValue) {
+            options.reconnectionSeconds = std::atoi(argv[++i]);
         } else {
             return false;
         }
     }
-    return options.frames > 0 && options.timeoutSeconds > 0 && options.loadingTimeoutSeconds > 0;
+    return options.frames > 0 && options.timeoutSeconds > 0 && options.loadingTimeoutSeconds > 0 &&
+           options.mainSeconds >= 0 && options.reconnectionSeconds >= 0;
 }
 
 void usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--assets DIR] [--generated-assets DIR] [--frames N] [--classpath DIR]\n"
-                 "          [--writable DIR] [--http URL] [--loading-timeout SECONDS]\n"
+                 "          [--writable DIR] [--http URL] [--loading-timeout SECONDS] [--main-seconds SECONDS]\n"
+                 "          [--reconnection-seconds SECONDS]\n"
                  "          [--server HOST:PORT [--user NAME] [--password TEXT] [--zone NAME]\n"
                  "           [--request CMD] [--params JSON] [--response CODE] [--timeout SECONDS]]\n"
                  "Without --server the loading road runs against the HTTP service of --http or\n"
-                 "KC_HTTP_SERVICE.\n",
+                 "KC_HTTP_SERVICE; with --main-seconds the session then stays that long in the\n"
+                 "main scene, where a lost connection is recovered.\n",
                  program);
 }
 
@@ -519,6 +528,91 @@ private:
     std::string outcome_;
 };
 
+// The main scene's side of the session after the loading road: the
+// connection supervision's episodes printed as they pass; after a recovery
+// one request shows that the session goes on.
+class MainSession {
+public:
+    void start() {
+        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+        for (const char* name : {APP_WILL_AUTO_RETRY, APP_WILL_AUTO_RECONNECT, APP_AUTO_RETRY_EXPIRED}) {
+            centre.addObserver(this, [this, name](void*) { onEpisode(name); }, name);
+        }
+        for (const char* name : {APP_DID_AUTO_RETRY, APP_DID_AUTO_RECONNECT}) {
+            centre.addObserver(this, [this, name](void*) { onRecovered(name); }, name);
+        }
+        centre.addObserver(this, [this](void*) { onExpired(); }, APP_AUTO_RECONNECT_EXPIRED);
+        for (const char* name : {NETWORK_SFS_CONNECTION_LOST, NETWORK_SFS_CONNECTION_RETRY,
+                                 NETWORK_SFS_CONNECTION_RESUME, SFS_LOGIN_SUCCESS}) {
+            centre.addObserver(this, [name](void*) { std::printf("main:   %s\n", name); }, name);
+        }
+        centre.addObserver(
+            this, [](void*) { std::printf("main:   %s: logged in again\n", LOADING_USER_LOGIN_OK); },
+            LOADING_USER_LOGIN_OK);
+        ExtensionHandler::getInstance()->addHandler(kAnswer, std::make_shared<PrintingHandler>(kAnswer, answered_));
+        std::printf("main: entered the main scene\n");
+        std::fflush(stdout);
+        // As the main scene announces itself when it is shown.
+        centre.postNotification(APP_DID_ENTER_MAIN_SCENE);
+    }
+
+    void stop() {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        ExtensionHandler::getInstance()->removeHandler(kAnswer);
+    }
+
+    // Done once a recovery was followed by an answer, or on expiry.
+    bool finished() const { return expired_ || (recovered_ && answered_); }
+    // Fails on expiry, on an episode that has not ended, or on no answer after a recovery.
+    bool succeeded() const { return !expired_ && !inEpisode_ && (!recovered_ || answered_); }
+    void report() const {
+        if (expired_) {
+            std::printf("main: the connection could not be recovered\n");
+        } else if (inEpisode_) {
+            std::printf("main: still recovering the connection\n");
+        } else if (recovered_) {
+            std::printf("main: %s\n", answered_ ? "the session goes on after the recovery"
+                                               : "no answer after the recovery");
+        } else {
+            std::printf("main: the connection held\n");
+        }
+    }
+
+private:
+    static constexpr const char* kRequest = "gral";
+    static constexpr const char* kAnswer = "egral";
+
+    void onEpisode(const char* name) {
+        inEpisode_ = true;
+        std::printf("main: %s\n", name);
+        std::fflush(stdout);
+    }
+
+    void onRecovered(const char* name) {
+        inEpisode_ = false;
+        recovered_ = true;
+        answered_ = false;
+        std::printf("main: %s\n", name);
+        SFSExtensionRequest request(kRequest, engine::ValueMap{{"page", engine::Value(1)}});
+        std::printf("main: sent %s %s\n", request.getCommand().c_str(),
+                    RapidJSONUtil::getJsonString(request.getParams()).c_str());
+        std::fflush(stdout);
+        SFSClient::getInstance()->send(request);
+    }
+
+    void onExpired() {
+        expired_ = true;
+        inEpisode_ = false;
+        std::printf("main: %s\n", APP_AUTO_RECONNECT_EXPIRED);
+        std::fflush(stdout);
+    }
+
+    bool inEpisode_ = false;
+    bool recovered_ = false;
+    bool expired_ = false;
+    std::atomic<bool> answered_{false};
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -566,6 +660,9 @@ int main(int argc, char** argv) {
     }
     std::printf("launcher: Java host classes %s\n",
                 (options.classPath.empty() ? JvmHost::defaultClassPath() : options.classPath).c_str());
+    // The transport tries to come back after a loss, as on the phone.
+    JvmHost::callStaticVoid("com/vantel/common/host/HostSettings", "setReconnectionSeconds", "(I)V",
+                            static_cast<jint>(options.reconnectionSeconds));
     // The client drives the Java transport, as on the phone.
     SFSClient::getInstance()->setPlatformClient(SFSAndroidClient::getInstance());
 
@@ -633,8 +730,17 @@ int main(int argc, char** argv) {
         if (!session.succeeded()) status = 1;
         std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",
                     session.finished() ? " with " : "", session.outcome().c_str());
-        SFSClient::getInstance()->logoutAndDisconnect();
         session.stop();
+        if (session.succeeded() && options.mainSeconds > 0) {
+            MainSession main;
+            main.start();
+            auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.mainSeconds);
+            while (!main.finished() && std::chrono::steady_clock::now() < end) runFrame();
+            main.report();
+            if (!main.succeeded()) status = 1;
+            main.stop();
+        }
+        SFSClient::getInstance()->logoutAndDisconnect();
     } else {
         // The table load, as the loading flow starts it: off the GL thread, its
         // end announced on the UI queue.

@@ -154,6 +154,35 @@ bool readDrop(const Value& object, const std::string& where, bool& out, std::str
     return true;
 }
 
+// The login's "drop": true, false, or {"after_ms": N, "logins": K} for a later
+// drop that only the first K logins get.
+bool readLoginDrop(const Value& object, Scenario::LoginDrop& out, std::string& error) {
+    auto it = object.FindMember("drop");
+    if (it == object.MemberEnd()) return true;
+    const Value& drop = it->value;
+    if (drop.IsBool()) {
+        out.enabled = drop.GetBool();
+        return true;
+    }
+    if (!drop.IsObject()) {
+        error = "login: \"drop\" must be true, false or an object";
+        return false;
+    }
+    if (!checkKeys(drop, {"after_ms", "logins"}, "login.drop", error)) return false;
+    if (!readMs(drop, "after_ms", 0, 0, out.afterMs, "login.drop", error)) return false;
+    auto logins = drop.FindMember("logins");
+    if (logins != drop.MemberEnd()) {
+        if (!logins->value.IsInt64() || logins->value.GetInt64() < 1 ||
+            logins->value.GetInt64() > Scenario::kMaxTimerCount) {
+            error = "login.drop: \"logins\" must be an integer from 1 to " + std::to_string(Scenario::kMaxTimerCount);
+            return false;
+        }
+        out.logins = static_cast<long>(logins->value.GetInt64());
+    }
+    out.enabled = true;
+    return true;
+}
+
 }  // namespace
 
 Scenario::Scenario() { loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
@@ -221,7 +250,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
         result.loginOk_ = answer == "ok";
         if (answer != "none") result.loginReply_.push_back(LineTemplate::typed("login_" + answer, p));
         if (!readItems(l, "reply", "login", result.loginReply_, error)) return false;
-        if (!readDrop(l, "login", result.dropAfterLogin_, error)) return false;
+        if (!readLoginDrop(l, result.loginDrop_, error)) return false;
     } else {
         result.loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType)));
     }

@@ -24,6 +24,13 @@ public:
         LineTemplate line = LineTemplate::raw("");
     };
 
+    // When the server closes a connection after its login was answered.
+    struct LoginDrop {
+        bool enabled = false;
+        long afterMs = 0;  // 0: right after the login's immediate items
+        long logins = 0;   // applies to the first this many logins of the server's run; 0: every login
+    };
+
     // Largest delay and timer period accepted (one hour) and largest timer count.
     static constexpr long kMaxDelayMs = 3600L * 1000L;
     static constexpr long kMaxTimerCount = 1000000L;
@@ -39,7 +46,8 @@ public:
     bool loginOk() const { return loginOk_; }
     // The login answer (login_ok, login_error or nothing) and what follows it.
     const std::vector<LineTemplate>& loginReply() const { return loginReply_; }
-    bool dropAfterLogin() const { return dropAfterLogin_; }
+    bool dropAfterLogin() const { return loginDrop_.enabled; }
+    const LoginDrop& loginDrop() const { return loginDrop_; }
     // Lines sent as soon as a connection is accepted.
     const std::vector<LineTemplate>& onConnect() const { return onConnect_; }
     const std::vector<Timer>& timers() const { return timers_; }
@@ -48,7 +56,7 @@ public:
 
 private:
     bool loginOk_ = true;
-    bool dropAfterLogin_ = false;
+    LoginDrop loginDrop_;
     std::vector<LineTemplate> loginReply_;
     std::vector<LineTemplate> onConnect_;
     std::vector<Timer> timers_;

@@ -76,6 +76,7 @@ struct ScriptedGameServer::Pending {
     std::uint64_t session = 0;
     long everyMs = 0;    // timers only
     long remaining = 1;  // pushes still to send, this one included
+    bool drop = false;   // closes the connection instead of sending a line
     std::chrono::steady_clock::time_point due;
 };
 
@@ -542,10 +543,21 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     if (!self) return;
     auto current = scenario();
     sendLines(self, current->loginReply(), context, true);
-    if (current->dropAfterLogin()) {
-        log("#" + std::to_string(connection.id) + " dropped after login, as scripted");
-        close(connection);
-        return;
+    const long login = ++logins_;
+    const Scenario::LoginDrop& drop = current->loginDrop();
+    if (drop.enabled && (drop.logins == 0 || login <= drop.logins)) {
+        if (drop.afterMs == 0) {
+            log("#" + std::to_string(connection.id) + " dropped after login, as scripted");
+            close(connection);
+            return;
+        }
+        Pending pending;
+        pending.connection = self;
+        pending.drop = true;
+        pending.sessionBound = true;
+        pending.session = session;
+        pending.due = std::chrono::steady_clock::now() + std::chrono::milliseconds(drop.afterMs);
+        schedule(std::move(pending));
     }
     if (!current->loginOk()) return;
     const auto now = std::chrono::steady_clock::now();
@@ -679,7 +691,12 @@ void ScriptedGameServer::schedulerLoop() {
                 std::lock_guard<std::mutex> state(connection->stateMutex);
                 return connection->session == next->session;
             };
-            if (writeLine(*connection, next->line, current)) {
+            if (next->drop) {
+                if (connection->open && current()) {
+                    log("#" + std::to_string(connection->id) + " dropped after login, as scripted");
+                    close(*connection);
+                }
+            } else if (writeLine(*connection, next->line, current)) {
                 again = --next->remaining > 0;
             }
         }

@@ -136,6 +136,7 @@ private:
     std::atomic<bool> running_{false};
     std::atomic<bool> stopping_{false};
     std::atomic<int> port_{0};
+    std::atomic<long> logins_{0};  // logins handled since construction
     int listenFd_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;

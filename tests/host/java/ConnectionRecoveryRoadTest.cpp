@@ -141,20 +141,20 @@ protected:
 }  // namespace
 
 TEST_F(ConnectionRecoveryRoadTest, LostConnectionRetriesAndLogsInAgainWhenTheTransportResumes) {
+    // The transport comes back by itself after losing a session, as on the phone.
+    HostControl::setReconnectionSeconds(5);
     enterMainSceneLoggedIn();
     send("cut");
-    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_WILL_AUTO_RETRY) == 1; })) << HostControl::posted();
-    // The loss itself is left to the running retry.
-    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_lost", kWait)) << HostControl::posted();
-
-    // The host's transport has no reconnection of its own: report its resume
-    // as a transport that came back would. On a slow machine the retry's own
-    // tick may have logged in again first; the episode ends the same way.
-    HostControl::postNotification("sfs_internal_connect_resume");
     ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RETRY) == 1; })) << HostControl::posted();
+    const std::string posted = HostControl::posted();
+    EXPECT_NE(posted.find("sfs_internal_connect_retry"), std::string::npos) << posted;
+    EXPECT_NE(posted.find("sfs_internal_connect_resume"), std::string::npos) << posted;
+    // The loss itself never reaches the game: the retry stands for it.
+    EXPECT_EQ(posted.find("sfs_internal_connect_lost"), std::string::npos) << posted;
     EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY}));
+    // The resumed connection has no user: the supervisor logs in again on a new one.
     EXPECT_EQ(logins(), 2u);
-    EXPECT_EQ(server_.acceptedConnections(), 2u);
+    EXPECT_EQ(server_.acceptedConnections(), 3u);
     EXPECT_TRUE(client_->hasUser());
     EXPECT_FALSE(supervisor_->isAutoRetrying());
     EXPECT_FALSE(supervisor_->isTickScheduled());

@@ -30,6 +30,10 @@ void HostControl::setConnectTimeoutMs(int ms) {
     JvmHost::callStaticVoid(kSettings, "setConnectTimeoutMs", "(I)V", static_cast<jint>(ms));
 }
 
+void HostControl::setReconnectionSeconds(int seconds) {
+    JvmHost::callStaticVoid(kSettings, "setReconnectionSeconds", "(I)V", static_cast<jint>(seconds));
+}
+
 std::string HostControl::calls() { return JvmHost::callStaticString(kSettings, "calls"); }
 std::string HostControl::posted() { return JvmHost::callStaticString(kSettings, "posted"); }
 void HostControl::clearRecords() { JvmHost::callStaticVoid(kSettings, "clearRecords", "()V"); }

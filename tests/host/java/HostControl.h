@@ -17,6 +17,8 @@ public:
     static void setNetworkReachable(bool any, bool viaWiFi, bool viaWWAN);
     static void setSocketReachable(int answer);
     static void setConnectTimeoutMs(int ms);
+    // How long the transport tries to come back after losing a logged-in connection (0: not at all).
+    static void setReconnectionSeconds(int seconds);
     // The calls the native side made ("method(arg,...)"), one per line.
     static std::string calls();
     // What the host posted or delivered ("name {json}", "message {json}").

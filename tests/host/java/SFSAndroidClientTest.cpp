@@ -123,6 +123,49 @@ TEST_F(SFSAndroidClientTest, LossIsReportedButADisconnectIsQuiet) {
     EXPECT_EQ(client_->getPort(), 0);
 }
 
+TEST_F(SFSAndroidClientTest, LostSessionComesBackByItselfWhenReconnectionIsOn) {
+    HostControl::setReconnectionSeconds(5);
+    connect();
+    client_->login("hero", "pw", "kingdom", engine::ValueMap());
+    ASSERT_TRUE(peer_.send("{\"type\":\"login_ok\",\"params\":{}}"));
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+
+    HostControl::clearRecords();
+    peer_.closeConnections();
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_resume", kWait)) << HostControl::posted();
+    ASSERT_TRUE(peer_.waitForAccepted(++connects_, kWait));
+    EXPECT_EQ(HostControl::posted(), "sfs_internal_connect_retry\nsfs_internal_connect_resume");
+    EXPECT_TRUE(client_->isConnected());
+    // The server does not know the new connection: the game logs in again.
+    EXPECT_FALSE(client_->hasUser());
+
+    // Without a logged-in user a loss is only reported.
+    HostControl::clearRecords();
+    peer_.closeConnections();
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_lost", kWait)) << HostControl::posted();
+    EXPECT_FALSE(contains(HostControl::posted(), "sfs_internal_connect_retry")) << HostControl::posted();
+}
+
+TEST_F(SFSAndroidClientTest, SessionThatCannotComeBackInTimeIsReportedLost) {
+    HostControl::setReconnectionSeconds(1);
+    auto server = std::make_unique<LoopbackPeer>();
+    client_->connect("127.0.0.1", server->port());
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_success", kWait)) << HostControl::posted();
+    ASSERT_TRUE(server->waitForAccepted(1, kWait));
+    client_->login("hero", "pw", "kingdom", engine::ValueMap());
+    ASSERT_TRUE(server->waitForLines(1, kWait));
+    ASSERT_TRUE(server->send("{\"type\":\"login_ok\",\"params\":{}}"));
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+
+    HostControl::clearRecords();
+    server.reset();
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_retry", kWait)) << HostControl::posted();
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_lost {\"reason\":\"not back in time", kWait))
+        << HostControl::posted();
+    EXPECT_FALSE(contains(HostControl::posted(), "sfs_internal_connect_resume")) << HostControl::posted();
+    EXPECT_FALSE(client_->isConnected());
+}
+
 TEST_F(SFSAndroidClientTest, ConnectToAClosedPortReportsAnError) {
     int closedPort;
     {

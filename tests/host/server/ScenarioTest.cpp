@@ -26,6 +26,9 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"login":{"answer":true}})", "\"answer\""},
         {R"({"login":{"params":[1]}})", "\"params\" must be an object"},
         {R"({"login":{"drop":"yes"}})", "\"drop\""},
+        {R"({"login":{"drop":{"after":5}}})", "unknown key \"after\""},
+        {R"({"login":{"drop":{"after_ms":-1}}})", "\"after_ms\""},
+        {R"({"login":{"drop":{"logins":0}}})", "\"logins\""},
         {R"({"commands":[]})", "commands: must be an object"},
         {R"({"commands":{"a":[]}})", "commands.a: must be an object"},
         {R"({"commands":{"a":{"replies":[]}}})", "unknown key \"replies\""},
@@ -90,6 +93,21 @@ TEST(ScenarioTest, ReadsEveryPartAndIgnoresCommentKeys) {
     EXPECT_EQ(scenario.timers()[0].everyMs, 20);
     EXPECT_EQ(scenario.timers()[0].count, 4);
     EXPECT_EQ(scenario.timers()[0].line.render({}), R"({"type":"event","name":"tick","args":{}})");
+}
+
+TEST(ScenarioTest, LoginDropReadsItsDelayAndItsLogins) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"drop":{"after_ms":2500,"logins":1}}})", error)) << error;
+    EXPECT_TRUE(scenario.loginDrop().enabled);
+    EXPECT_EQ(scenario.loginDrop().afterMs, 2500);
+    EXPECT_EQ(scenario.loginDrop().logins, 1);
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"drop":{}}})", error)) << error;
+    EXPECT_TRUE(scenario.loginDrop().enabled);
+    EXPECT_EQ(scenario.loginDrop().afterMs, 0);
+    EXPECT_EQ(scenario.loginDrop().logins, 0);
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"drop":false}})", error)) << error;
+    EXPECT_FALSE(scenario.loginDrop().enabled);
 }
 
 TEST(ScenarioTest, LoginWithoutAnAnswerSendsNothing) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Scenario.h"
@@ -276,6 +277,22 @@ TEST_F(ScriptedGameServerTest, ConnectLinesLoginRepliesAndDropAfterLogin) {
     EXPECT_EQ(client.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
     EXPECT_EQ(client.readLine().value_or(""), R"({"type":"message","message":{"cmd":"pwelcome","params":{"user":"cat"}}})");
     EXPECT_TRUE(client.waitClosed());
+}
+
+TEST_F(ScriptedGameServerTest, TimedDropAfterLoginClosesOnlyTheFirstLoginsConnection) {
+    startText(R"({"login":{"drop":{"after_ms":50,"logins":1}},"commands":{"ping":{"reply":[{"cmd":"epong"}]}}})");
+    TestClient first;
+    loggedIn(first);
+    EXPECT_TRUE(first.waitClosed());
+
+    // The next login keeps its connection past the first one's drop time.
+    TestClient second;
+    loggedIn(second);
+    std::this_thread::sleep_for(150ms);
+    ASSERT_TRUE(second.request("ping"));
+    rapidjson::Document line;
+    ASSERT_TRUE(second.readJson(line));
+    EXPECT_EQ(text(line["message"]["cmd"]), "epong");
 }
 
 TEST_F(ScriptedGameServerTest, MalformedLinesAreRecordedAndTheConnectionGoesOn) {

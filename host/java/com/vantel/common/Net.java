@@ -236,10 +236,33 @@ public final class Net {
         }
     }
 
-    static void onClosed(NetConnection connection) {
+    /** Whether the closed connection was the current one with a logged-in user. */
+    static boolean onClosed(NetConnection connection) {
         synchronized (LOCK) {
-            if (current == connection) clearLogin();
+            if (current != connection) return false;
+            boolean hadUser = user != null;
+            clearLogin();
+            return hadUser;
         }
+    }
+
+    /**
+     * When the host is set to come back after a loss, replaces the lost
+     * connection by one that tries to reach the same server until the
+     * reconnection time has passed; false when it is not set to, or when the
+     * game has moved on to another connection.
+     */
+    static boolean resume(NetConnection lost) {
+        int seconds = HostSettings.reconnectionSeconds();
+        if (seconds <= 0) return false;
+        NetConnection next = NetConnection.resuming(lost.host, lost.port, System.nanoTime() + seconds * 1_000_000_000L);
+        synchronized (LOCK) {
+            if (current != lost) return false;
+            current = next;
+        }
+        next.reportRetry();
+        next.start();
+        return true;
     }
 
     private static void clearLogin() {

@@ -18,16 +18,22 @@ import java.util.concurrent.LinkedBlockingQueue;
  * One connection attempt and, when it succeeds, its life: a reader thread that
  * connects (with a time-out) and then reads lines until the socket closes, and
  * a writer thread so that no caller ever waits on the network. Closing the
- * socket ends both.
+ * socket ends both. A connection made to come back after a loss keeps trying
+ * until its deadline and then reports the loss after all.
  */
 final class NetConnection {
     static final int MAX_LINE = 16 * 1024 * 1024;
     private static final String STOP = new String("stop");
+    private static final long RESUME_SPACING_MS = 250;
 
     final String host;
     final int port;
+    // A connection that replaces a lost one, and the System.nanoTime() by which it must be back.
+    private final boolean resuming;
+    private final long resumeDeadline;
 
-    private final Socket socket = new Socket();
+    // Replaced by every connection attempt; guarded by this.
+    private Socket socket = new Socket();
     private final LinkedBlockingQueue<String> outgoing = new LinkedBlockingQueue<>();
     // Guarded by this.
     private boolean open;
@@ -36,9 +42,22 @@ final class NetConnection {
     private String closeReason;
 
     NetConnection(String host, int port) {
+        this(host, port, false, 0);
+    }
+
+    private NetConnection(String host, int port, boolean resuming, long resumeDeadline) {
         this.host = host;
         this.port = port;
+        this.resuming = resuming;
+        this.resumeDeadline = resumeDeadline;
     }
+
+    /** A connection that tries to reach host:port again until the deadline (a System.nanoTime()). */
+    static NetConnection resuming(String host, int port, long deadline) {
+        return new NetConnection(host, port, true, deadline);
+    }
+
+    boolean isResuming() { return resuming; }
 
     void start() {
         Thread reader = new Thread(() -> {
@@ -72,16 +91,34 @@ final class NetConnection {
     }
 
     private void run() {
-        try {
-            if (port <= 0 || port > 65535) throw new IOException("bad port " + port);
-            socket.connect(new InetSocketAddress(host, port), HostSettings.connectTimeoutMs());
-            socket.setTcpNoDelay(true);
-        } catch (IOException | IllegalArgumentException | SecurityException e) {
-            closeSocket();
-            if (!isQuiet() && Net.isCurrent(this)) {
-                postArgs("sfs_internal_connect_error", "error", String.valueOf(e.getMessage() == null ? e : e.getMessage()));
+        while (true) {
+            Socket attempt;
+            synchronized (this) {
+                if (closed) return;
+                attempt = socket;
             }
-            return;
+            try {
+                if (port <= 0 || port > 65535) throw new IOException("bad port " + port);
+                attempt.connect(new InetSocketAddress(host, port), HostSettings.connectTimeoutMs());
+                attempt.setTcpNoDelay(true);
+                break;
+            } catch (IOException | IllegalArgumentException | SecurityException e) {
+                closeSocket();
+                if (isQuiet() || !Net.isCurrent(this)) return;
+                String error = String.valueOf(e.getMessage() == null ? e : e.getMessage());
+                if (!isResuming()) {
+                    postArgs("sfs_internal_connect_error", "error", error);
+                    return;
+                }
+                if (System.nanoTime() - resumeDeadline >= 0 || !pause()) {
+                    postArgs("sfs_internal_connect_lost", "reason", "not back in time: " + error);
+                    return;
+                }
+                synchronized (this) {
+                    if (closed) return;
+                    socket = new Socket();
+                }
+            }
         }
         synchronized (this) {
             if (closed) {
@@ -93,7 +130,7 @@ final class NetConnection {
         Thread writer = new Thread(this::writeLoop, "net-writer " + host + ":" + port);
         writer.setDaemon(true);
         writer.start();
-        post("sfs_internal_connect_success");
+        post(isResuming() ? "sfs_internal_connect_resume" : "sfs_internal_connect_success");
 
         String reason = readLoop();
 
@@ -106,14 +143,37 @@ final class NetConnection {
         }
         outgoing.offer(STOP);
         closeSocket();
-        Net.onClosed(this);
-        if (!wasQuiet) postArgs("sfs_internal_connect_lost", "reason", reason);
+        boolean hadUser = Net.onClosed(this);
+        if (wasQuiet) return;
+        // A lost session comes back by itself when the host is set to; the game hears the retry instead.
+        if (hadUser && Net.resume(this)) return;
+        postArgs("sfs_internal_connect_lost", "reason", reason);
+    }
+
+    /** Waits between two attempts to come back; false when interrupted. */
+    private boolean pause() {
+        try {
+            Thread.sleep(RESUME_SPACING_MS);
+            return true;
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            return false;
+        }
+    }
+
+    /** Tells the game that the transport is trying to come back (this connection is the attempt). */
+    void reportRetry() {
+        post("sfs_internal_connect_retry");
     }
 
     /** Reads until the socket ends; the reason it ended. */
     private String readLoop() {
         try {
-            InputStream in = socket.getInputStream();
+            Socket connected;
+            synchronized (this) {
+                connected = socket;
+            }
+            InputStream in = connected.getInputStream();
             ByteArrayOutputStream line = new ByteArrayOutputStream();
             byte[] buffer = new byte[8192];
             while (true) {
@@ -138,7 +198,11 @@ final class NetConnection {
 
     private void writeLoop() {
         try {
-            OutputStream out = socket.getOutputStream();
+            Socket connected;
+            synchronized (this) {
+                connected = socket;
+            }
+            OutputStream out = connected.getOutputStream();
             while (true) {
                 String line = outgoing.take();
                 if (line == STOP || !isOpen()) return;
@@ -227,8 +291,12 @@ final class NetConnection {
     }
 
     private void closeSocket() {
+        Socket current;
+        synchronized (this) {
+            current = socket;
+        }
         try {
-            socket.close();
+            current.close();
         } catch (IOException e) {
             // Closing is best effort.
         }

@@ -22,6 +22,8 @@ public final class HostSettings {
     private static volatile int socketReachable = -1;
     private static volatile int connectTimeoutMs = 3000;
     private static volatile int reachabilityTimeoutMs = 1000;
+    /** How long the transport tries to come back after losing a logged-in connection; 0: it does not. */
+    private static volatile int reconnectionSeconds = 0;
 
     private static final Object threadsLock = new Object();
     private static int connectionThreads;
@@ -39,6 +41,7 @@ public final class HostSettings {
         socketReachable = -1;
         connectTimeoutMs = 3000;
         reachabilityTimeoutMs = 1000;
+        reconnectionSeconds = 0;
         clearRecords();
     }
 
@@ -61,6 +64,8 @@ public final class HostSettings {
     public static int connectTimeoutMs() { return connectTimeoutMs; }
     public static void setReachabilityTimeoutMs(int ms) { reachabilityTimeoutMs = Math.max(1, ms); }
     public static int reachabilityTimeoutMs() { return reachabilityTimeoutMs; }
+    public static void setReconnectionSeconds(int seconds) { reconnectionSeconds = Math.max(0, seconds); }
+    public static int reconnectionSeconds() { return reconnectionSeconds; }
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
     public static void setVerbose(boolean on) {
