@@ -13,9 +13,9 @@ std::string toThousandSeparatorString(int value) {
     const long long wide = value;
     const std::string digits = std::to_string(wide < 0 ? -wide : wide);
     std::string out;
-    const size_t lead = digits.size() % 3;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i - lead) % 3 == 0) out += ',';
+        // A separator before every group of three counted from the right.
+        if (i != 0 && (digits.size() - i) % 3 == 0) out += ',';
         out += digits[i];
     }
     return wide < 0 ? "-" + out : out;

@@ -1,7 +1,6 @@
 #include "Controller/AccountController.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 
@@ -38,9 +37,6 @@ constexpr int kLoginErrorForgetEmail = 106;
 constexpr int kCheckAccountNotFound = 1;
 constexpr int kBindAccountTaken = 55;
 
-std::once_flag g_once;
-AccountController* _instance = nullptr;
-
 void postUI(const char* name, const engine::ValueMap* values) {
     MTNotificationQueue* queue = MTNotificationQueue::getInstance();
     if (queue == nullptr) return;
@@ -75,8 +71,11 @@ void onResetPinCodeConfirmed(engine::HttpClient* /*client*/, engine::HttpRespons
     relayAnswer(response, UI_FORGET_PIN_CODE_CALLBACK_OK, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
 }
 
+std::once_flag AccountController::_once;
+AccountController* AccountController::_instance = nullptr;
+
 AccountController* AccountController::getInstance() {
-    std::call_once(g_once, &AccountController::initInstance);
+    std::call_once(_once, &AccountController::initInstance);
     return _instance;
 }
 
@@ -118,21 +117,26 @@ void AccountController::setEmail(std::string email) { email_ = std::move(email);
 bool AccountController::isBindJuxAccount() const { return !getBindingEmail().empty(); }
 
 bool AccountController::isBindFacebook() const {
-    return !LocalDataManager::getInstance()->getUserBindedFacebook().empty();
+    const LocalDataManager* local = LocalDataManager::getInstance();
+    return local != nullptr && !local->getUserBindedFacebook().empty();
 }
 
 bool AccountController::isGuestAccount() const { return !isBindJuxAccount() && !isBindFacebook(); }
 
 std::string AccountController::getBindingEmail() const {
-    return LocalDataManager::getInstance()->getUserBindedEmail();
+    const LocalDataManager* local = LocalDataManager::getInstance();
+    return local != nullptr ? local->getUserBindedEmail() : std::string();
 }
 
 bool AccountController::isDeviceLockOpen() const {
-    return !GameUser::getInstance()->getDeviceLock().empty() && !getBindingEmail().empty();
+    const GameUser* user = GameUser::getInstance();
+    return user != nullptr && !user->getDeviceLock().empty() && !getBindingEmail().empty();
 }
 
 bool AccountController::hasSettedPincode() const {
-    const int pin = GameUser::getInstance()->getPinCode();
+    const GameUser* user = GameUser::getInstance();
+    if (user == nullptr) return false;
+    const int pin = user->getPinCode();
     return pin >= kPinMin && pin <= kPinMax;
 }
 
@@ -178,8 +182,8 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
     if (flow == FacebookFlow::Check) {
         if (hooks_.checkAccount) {
             hooks_.checkAccount(kFacebook, facebookUserId_);
-        } else {
-            AccountManager::getInstance()->doCheckAccount(kFacebook, facebookUserId_);
+        } else if (AccountManager* manager = AccountManager::getInstance()) {
+            manager->doCheckAccount(kFacebook, facebookUserId_);
         }
         if (hooks_.addRequestingSprite) {
             hooks_.addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
@@ -189,8 +193,8 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
     }
     if (hooks_.bind) {
         hooks_.bind(kFacebook, facebookUserId_, std::string());
-    } else {
-        AccountManager::getInstance()->doBind(kFacebook, facebookUserId_, std::string());
+    } else if (AccountManager* manager = AccountManager::getInstance()) {
+        manager->doBind(kFacebook, facebookUserId_, std::string());
     }
     if (hooks_.addRequestingSprite) {
         hooks_.addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
@@ -207,16 +211,17 @@ void AccountController::onCheckAccountOK(void* /*object*/) {
 }
 
 void AccountController::switchToFacebookAccount(const std::string& facebookUserId) {
-    GameUser::getInstance()->resetAllData();
-    LocalDataManager* local = LocalDataManager::getInstance();
-    local->clearUserAllBindInfo();
-    local->setUserBindedFacebook(facebookUserId);
+    if (GameUser* user = GameUser::getInstance()) user->resetAllData();
+    if (LocalDataManager* local = LocalDataManager::getInstance()) {
+        local->clearUserAllBindInfo();
+        local->setUserBindedFacebook(facebookUserId);
+    }
     std::function<void()> replaceScene;
     if (hooks_.makeLoadingScene) replaceScene = hooks_.makeLoadingScene();
     if (hooks_.logoutAndDisconnect) {
         hooks_.logoutAndDisconnect();
-    } else {
-        SFSClient::getInstance()->logoutAndDisconnect();
+    } else if (SFSClient* client = SFSClient::getInstance()) {
+        client->logoutAndDisconnect();
     }
     if (hooks_.changeAccount) {
         hooks_.changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
@@ -277,10 +282,12 @@ void AccountController::onEmailValidateCompleteError(void* /*object*/) {
 // Windows.
 
 void AccountController::showAlert(const std::string& titleKey, const std::string& textKey) {
-    if (hooks_.showAlert) hooks_.showAlert(titleKey, textKey);
+    if (hooks_.showAlert) hooks_.showAlert(titleKey, textKey, Action(), BUTTON_KEY_OK);
 }
 
-void AccountController::showConfirm(const std::string& titleKey, const std::string& textKey,
-                                    std::function<void()> onConfirm) {
-    if (hooks_.showConfirm) hooks_.showConfirm(titleKey, textKey, std::move(onConfirm));
+// Only the confirm button acts; the other button and closing just close.
+void AccountController::showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm) {
+    if (hooks_.showConfirm) {
+        hooks_.showConfirm(titleKey, textKey, onConfirm, Action(), BUTTON_KEY_OK, BUTTON_KEY_CANCEL, Action());
+    }
 }

@@ -12,6 +12,7 @@
 // Use: AccountController::getInstance()->isGuestAccount()
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "Logic/Account/LoginRequest.h"
@@ -32,16 +33,25 @@ void onResetPinCodeConfirmed(engine::HttpClient* client, engine::HttpResponse* r
 
 class AccountController : public engine::RefCounted {
 public:
+    using Action = std::function<void()>;
+
     // What the controller asks of the screen framework, the platform and the
     // account logic. An empty member means the process default: the Facebook
     // bridge, the account manager, the game-server client and the loading
     // controller; the windows, the spinner and the loading scene have no
     // screen framework behind them yet and do nothing by default.
     struct Hooks {
-        // An alert with one button ("B100033").
-        std::function<void(const std::string& titleKey, const std::string& textKey)> showAlert;
-        // A confirmation ("B100033", "B100034"), no cancel or close action.
-        std::function<void(const std::string& titleKey, const std::string& textKey, std::function<void()> onConfirm)>
+        // The window host's alert: title key, text key, action on closing (may
+        // be empty), button key.
+        std::function<void(const std::string& titleKey, const std::string& textKey, const Action& done,
+                           const std::string& buttonKey)>
+            showAlert;
+        // The window host's confirmation: title key, text key, confirm action,
+        // cancel action, first and second button keys, close action (actions
+        // may be empty).
+        std::function<void(const std::string& titleKey, const std::string& textKey, const Action& confirm,
+                           const Action& cancel, const std::string& button1, const std::string& button2,
+                           const Action& close)>
             showConfirm;
         std::function<void()> showBindFacebookSuccess;
         std::function<void(const std::string& email, int mode)> showEmailNotValid;
@@ -103,7 +113,11 @@ private:
     void onFacebookLogin(FacebookFlow flow, FacebookLoginResult result, const engine::ValueMap& data);
     void switchToFacebookAccount(const std::string& facebookUserId);
     void showAlert(const std::string& titleKey, const std::string& textKey);
-    void showConfirm(const std::string& titleKey, const std::string& textKey, std::function<void()> onConfirm);
+    void showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm);
+
+    // Made once; never destroyed before process exit.
+    static std::once_flag _once;
+    static AccountController* _instance;
 
     std::string email_;
     std::string facebookUserId_;

@@ -39,15 +39,15 @@ void ControllerLoader::start() {
     // EventController joins here with the events.
     GameController::getInstance();
     HeartbeatController::getInstance();
-    // HeroController joins here with the hero features.
+    // HeroController joins here once it is a singleton (now only a static helper).
     LoadingController::getInstance();
     if (LogController* log = LogController::getInstance()) log->start();
     // MailController joins here with the mail features.
     MainController::getInstance();
     NetworkController::getInstance();
     // PayController, PopupEffectController (with its start), RechargeController,
-    // ResearchController, ResourceController, SystemNoticeController,
-    // TaskController, WindowController and WorldController join here, in this
-    // order, with their features.
+    // ResearchController, ResourceController (now only a static helper),
+    // SystemNoticeController, TaskController, WindowController and
+    // WorldController join here, in this order, with their features.
     WorldCrossServerController::getInstance();
 }

@@ -47,7 +47,9 @@ std::string DownloadTask::tagOf(engine::HttpResponse* response) {
 
 std::string DownloadTask::buildUrl(const std::string& base, const std::string& fileName) {
     std::string url = base + "/" + fileName;
-    const std::size_t from = base.empty() ? 0 : base.size() - 1;
+    // No base: nothing to join, the name stays as it is.
+    if (base.empty()) return url;
+    const std::size_t from = base.size() - 1;
     std::size_t at;
     while ((at = url.find("//", from)) != std::string::npos) url.replace(at, 2, "/");
     return url;

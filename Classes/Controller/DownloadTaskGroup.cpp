@@ -26,11 +26,17 @@ bool guarded(std::recursive_mutex& mutex, Fn&& fn) {
     return run_guarded("DownloadController", fn);
 }
 
+std::size_t countDistinct(const std::vector<std::string>& names) {
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    return static_cast<std::size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
 }  // namespace
 
 DownloadTaskGroup::DownloadTaskGroup(const std::string& id, const std::vector<std::string>& fileNames,
                                      const std::string& eventName)
-    : id_(id), fileNames_(fileNames), eventName_(eventName) {
+    : id_(id), fileNames_(fileNames), distinctCount_(countDistinct(fileNames)), eventName_(eventName) {
     completedFiles_.reserve(10);
     failedFiles_.reserve(10);
     tasks_.reserve(10);
@@ -49,7 +55,10 @@ std::string DownloadTaskGroup::getId(const std::vector<std::string>& fileNames) 
 
 void DownloadTaskGroup::init() {
     lastActivity_ = engine::Clock::nowMillis();
+    NameSet started;
     for (const std::string& name : fileNames_) {
+        // A repeated name is fetched once; the group waits for it once.
+        if (!started.emplace(name, name).second) continue;
         // Created with the lock released: the constructor sends the request.
         auto task = std::make_shared<DownloadTask>(name, id_, &onGroupTaskCompleted);
         guarded(mutex_, [&] { tasks_[name] = task; });
@@ -81,7 +90,7 @@ DownloadTaskGroup::NameSet DownloadTaskGroup::getFailedFiles() {
 
 bool DownloadTaskGroup::takeFinishLocked() {
     if (finished_) return false;
-    if (completedFiles_.size() + failedFiles_.size() < fileNames_.size()) return false;
+    if (completedFiles_.size() + failedFiles_.size() < distinctCount_) return false;
     finished_ = true;
     return true;
 }

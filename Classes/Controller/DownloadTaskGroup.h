@@ -1,7 +1,8 @@
 #pragma once
-// A set of files fetched together. Every file has its own task; the group
-// ends once, when each file has arrived or failed for good, or when it has
-// heard nothing for the stall time (the files still out count as failed).
+// A set of files fetched together. Every file has its own task (a name given
+// twice is fetched once); the group ends once, when each file has arrived or
+// failed for good, or when it has heard nothing for the stall time (the files
+// still out count as failed).
 // Its end posts one notification, the group's event name with {"id": group
 // id, "file_names": the files in the caller's order}.
 //
@@ -9,6 +10,7 @@
 // and is never held across a call into another component.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -62,6 +64,8 @@ private:
     std::recursive_mutex mutex_;
     const std::string id_;
     const std::vector<std::string> fileNames_;
+    // The finish test counts each name once, so a repeated name cannot keep the group open.
+    const std::size_t distinctCount_;
     const std::string eventName_;
     NameSet completedFiles_;
     NameSet failedFiles_;

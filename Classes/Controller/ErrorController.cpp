@@ -15,6 +15,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
 #include "Data/GameUser.h"
+#include "base/SaturatingMath.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -209,12 +210,15 @@ void ErrorController::onInconsistent(void* object, const char* countKey, const c
 }
 
 std::string ErrorController::armName(int id) {
-    ArmDesc* desc = ConfigManager::getInstance()->getArmDesc(id);
+    ConfigManager* config = ConfigManager::getInstance();
+    ArmDesc* desc = config != nullptr ? config->getArmDesc(id) : nullptr;
     return desc != nullptr ? game::ui::getText(desc->getName()) : std::string();
 }
 
 std::string ErrorController::timeLeftText(int64_t endTime) {
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const GameUser* user = GameUser::getInstance();
+    // The difference comes from the server's clock: held at the ends of the range, not wrapped.
+    const int64_t now = engine::saturatingAdd(client_timestamp(), user != nullptr ? user->getTimeDiff() : 0);
     // Compared before subtracting: a far end time must not overflow.
     if (endTime <= now) return "00:00:00";
     const long long seconds = static_cast<long long>((static_cast<uint64_t>(endTime) - static_cast<uint64_t>(now)) / 1000);
@@ -225,7 +229,8 @@ std::string ErrorController::timeLeftText(int64_t endTime) {
     char buffer[64];
     if (days > 0) {
         std::snprintf(buffer, sizeof buffer, "%lld", days);
-        std::string text = buffer + LanguageConfig::getInstance()->getString(kDayWordKey);
+        const LanguageConfig* language = LanguageConfig::getInstance();
+        std::string text = buffer + (language != nullptr ? language->getString(kDayWordKey) : std::string());
         std::snprintf(buffer, sizeof buffer, " %02lld:%02lld:%02lld", hours, minutes, rest);
         return text + buffer;
     }

@@ -1,6 +1,5 @@
 #include "Controller/HeartbeatController.h"
 
-#include <mutex>
 #include <new>
 #include <utility>
 
@@ -18,15 +17,15 @@ namespace {
 
 constexpr const char* kTickKey = "HeartbeatController::update";
 
-std::once_flag g_once;
-HeartbeatController* _instance = nullptr;
-
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 }  // namespace
 
+std::once_flag HeartbeatController::_once;
+HeartbeatController* HeartbeatController::_instance = nullptr;
+
 HeartbeatController* HeartbeatController::getInstance() {
-    std::call_once(g_once, &HeartbeatController::initInstance);
+    std::call_once(_once, &HeartbeatController::initInstance);
     return _instance;
 }
 

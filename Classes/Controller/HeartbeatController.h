@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "base/RefCounted.h"
@@ -29,8 +30,9 @@ public:
     static constexpr int64_t kAnswerLimitMs = 60000;
 
     // The neighbours it calls; an empty member means the process default (the
-    // sync request through the game-server client, the platform SDK's loading
-    // analytics).
+    // platform SDK's loading analytics; the resource sync goes straight to the
+    // game-server client as "syncr" with no parameters until the player
+    // request manager exists).
     struct Hooks {
         std::function<void()> syncResource;
         std::function<void(const std::string&)> logLoadingEvent;
@@ -65,6 +67,10 @@ public:
 private:
     static void initInstance();
     void clearWait();
+
+    // Made once; never destroyed before process exit.
+    static std::once_flag _once;
+    static HeartbeatController* _instance;
 
     int inMainScene_ = 0;
     int tickCount_ = 0;

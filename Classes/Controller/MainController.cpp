@@ -47,8 +47,11 @@ bool MainController::init() {
 
 void MainController::onSwitchToVillageStartEvent(void* object) {
     if (const auto* map = static_cast<const engine::ValueMap*>(object)) {
-        if (valuemap_contains_key(*map, kAfterEventKey)) {
-            afterEvent = try_get_string_value(*map, kAfterEventKey, std::string());
+        std::string name = try_get_string_value(*map, kAfterEventKey, std::string());
+        // A request that names the start event itself would ask for the
+        // switch again after every switch, without end.
+        if (valuemap_contains_key(*map, kAfterEventKey) && name != UI_SWITCH_TO_VILLAGE_START_EVENT) {
+            afterEvent = std::move(name);
             // insert keeps the values of keys already pending.
             afterEventArgs.insert(map->begin(), map->end());
         }

@@ -1,7 +1,6 @@
 #include "Logic/ResponseHandler.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "Constants/AppConstants.h"
@@ -12,6 +11,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
@@ -29,13 +29,7 @@ constexpr const char* kAndroidPerformance = "android_performance";
 constexpr std::size_t kReportBuckets = 10;
 
 // a - b, held at the 64-bit limits: stamps come from the wire and may be anything.
-long long difference(int64_t a, int64_t b) {
-    int64_t result = 0;
-    if (__builtin_sub_overflow(a, b, &result)) {
-        return b < 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
-    }
-    return static_cast<long long>(result);
-}
+long long difference(int64_t a, int64_t b) { return static_cast<long long>(engine::saturatingSub(a, b)); }
 
 bool containsAll(const engine::ValueMap& params, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {

@@ -2,29 +2,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <limits>
+
+#include "base/SaturatingMath.h"
 
 namespace engine {
 namespace {
 
 std::atomic<bool> g_manual{false};
 std::atomic<int64_t> g_manualMicros{0};
-
-int64_t saturatingMul(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out)) {
-        return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return out;
-}
-
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out)) {
-        return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return out;
-}
 
 // Floor division, so a time before the epoch still reads as whole past milliseconds.
 int64_t floorDiv(int64_t a, int64_t b) {

@@ -1,37 +1,16 @@
 #include "Data/Queue/IQueue.h"
 
-#include <limits>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "base/SaturatingMath.h"
 
 namespace {
 
-// Server times are far from the limits; saturating keeps wild input defined.
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t result = 0;
-    if (__builtin_add_overflow(a, b, &result)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return result;
-}
-
-int64_t saturatingSub(int64_t a, int64_t b) {
-    int64_t result = 0;
-    if (__builtin_sub_overflow(a, b, &result)) {
-        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return result;
-}
-
-int64_t saturatingMul(int64_t a, int64_t b) {
-    int64_t result = 0;
-    if (__builtin_mul_overflow(a, b, &result)) {
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    }
-    return result;
-}
+using engine::saturatingAdd;
+using engine::saturatingMul;
+using engine::saturatingSub;
 
 int64_t positiveSpan(int64_t start, int64_t end) {
     int64_t span = saturatingSub(end, start);

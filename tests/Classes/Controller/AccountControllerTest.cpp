@@ -31,12 +31,18 @@ protected:
         controller_ = std::make_unique<AccountController>();
         controller_->init();
         AccountController::Hooks hooks;
-        hooks.showAlert = [this](const std::string& title, const std::string& text) {
+        hooks.showAlert = [this](const std::string& title, const std::string& text,
+                                 const AccountController::Action& done, const std::string& button) {
             windows_.push_back("alert " + title + " " + text);
+            buttons_.push_back(button + (done ? " done" : ""));
         };
-        hooks.showConfirm = [this](const std::string& title, const std::string& text, std::function<void()> action) {
+        hooks.showConfirm = [this](const std::string& title, const std::string& text,
+                                   const AccountController::Action& action, const AccountController::Action& cancel,
+                                   const std::string& button1, const std::string& button2,
+                                   const AccountController::Action& close) {
             windows_.push_back("confirm " + title + " " + text);
-            confirm_ = std::move(action);
+            buttons_.push_back(button1 + " " + button2 + (cancel ? " cancel" : "") + (close ? " close" : ""));
+            confirm_ = action;
         };
         hooks.showBindFacebookSuccess = [this] { windows_.push_back("bind success"); };
         hooks.showEmailNotValid = [this](const std::string& email, int mode) {
@@ -84,6 +90,8 @@ protected:
 
     std::unique_ptr<AccountController> controller_;
     std::vector<std::string> windows_;
+    // The button keys (and actions besides confirm) of each window shown.
+    std::vector<std::string> buttons_;
     std::vector<std::string> calls_;
     std::function<void()> confirm_;
     FacebookLoginCallback facebook_;
@@ -119,6 +127,8 @@ TEST_F(AccountControllerTest, PinCodeIsSetOnlyWithinItsRange) {
 TEST_F(AccountControllerTest, GuestFacebookLoginAsksFirstThenChecksTheAccountWithASpinner) {
     controller_->doLoginByFacebook();
     EXPECT_EQ(windows_, std::vector<std::string>{"confirm A200138 A200139"});
+    // Only the confirm button acts.
+    EXPECT_EQ(buttons_, std::vector<std::string>{"B100033 B100034"});
     EXPECT_TRUE(calls_.empty());
     confirm_();
     EXPECT_EQ(calls_, (std::vector<std::string>{"fb logout", "fb login"}));
@@ -193,8 +203,11 @@ TEST_F(AccountControllerTest, AnswerErrorsShowTheirAlertsByStatus) {
     };
     for (const Case& c : cases) {
         windows_.clear();
+        buttons_.clear();
         post(c.name, c.answer);
         EXPECT_EQ(windows_, c.windows) << c.name;
+        // Every alert has the one closing button and no action.
+        for (const std::string& button : buttons_) EXPECT_EQ(button, "B100033") << c.name;
     }
     windows_.clear();
     engine::NotificationCenter::getInstance().postNotification(ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);

@@ -80,6 +80,8 @@ TEST_F(DownloadControllerTest, AddressJoinsWithOneSlash) {
         {"http://cfg.test/res/", "/image/a.png", "http://cfg.test/res/image/a.png"},
         {"http://cfg.test/res/", "image//a.png", "http://cfg.test/res/image/a.png"},
         {"", "image/a.png", "/image/a.png"},
+        {"", "/image//a.png", "//image//a.png"},
+        {"http://cfg.test//res/", "image/a.png", "http://cfg.test//res/image/a.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(DownloadTask::buildUrl(c.base, c.name), c.expected) << c.base << c.name;
 }
@@ -188,6 +190,20 @@ TEST_F(DownloadControllerTest, GroupWithAFailedFilePostsOnceWithAllNames) {
     EXPECT_EQ(posted[0].payload.at(DOWNLOAD_KEY_ID).asString(), "gift");
     EXPECT_EQ(fileNamesOf(posted[0]), (std::vector<std::string>{"image/a.png", "image/b.png"}));
     EXPECT_EQ(group->getFailedFiles().count("image/b.png"), 1u);
+}
+
+TEST_F(DownloadControllerTest, GroupWithARepeatedNameFetchesItOnceAndEndsWithoutWaiting) {
+    observe("ev");
+    transport->setReply(url("image/a.png"), ok("aaaaaaaaaaaa"));
+    transport->setReply(url("image/b.png"), ok("bbbbbbbbbbbb"));
+    const std::vector<std::string> files = {"image/a.png", "image/b.png", "image/a.png"};
+    auto group = downloads()->downloadFiles("repeated", files, "ev");
+    ASSERT_TRUE(group);
+    // Well before the stall time-out.
+    ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }, 60));
+    EXPECT_EQ(requestsTo("image/a.png"), 1u);
+    EXPECT_EQ(fileNamesOf(posted[0]), files);
+    EXPECT_FALSE(downloads()->getGroup("repeated"));
 }
 
 TEST_F(DownloadControllerTest, EmptyArgumentsGiveNull) {

@@ -200,6 +200,15 @@ TEST_F(ErrorControllerTest, TheFarFutureDoesNotOverflow) {
     EXPECT_NE(text.find("d "), std::string::npos) << text;
 }
 
+TEST_F(ErrorControllerTest, AnExtremeServerClockDifferenceDoesNotOverflow) {
+    engine::Clock::useManualClock(1700000000000);
+    GameUser::getInstance()->setTimeDiff(INT64_MAX);  // the server's clock at the end of time
+    EXPECT_EQ(ErrorController::timeLeftText(INT64_MAX - 1), "00:00:00");
+    GameUser::getInstance()->setTimeDiff(INT64_MIN);
+    const std::string text = ErrorController::timeLeftText(INT64_MAX);
+    EXPECT_NE(text.find("d "), std::string::npos) << text;
+}
+
 TEST_F(ErrorControllerTest, DestructionRemovesEveryObserver) {
     ErrorController* gone = controller;
     controller = nullptr;

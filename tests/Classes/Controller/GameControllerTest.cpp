@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
@@ -52,7 +53,8 @@ protected:
         controller->setLoadingSceneStarter([this] {
             LocalDataManager* local = LocalDataManager::getInstance();
             sceneStarts.push_back(Snapshot{transport.callNames(), local->isNewUser(), local->getUserLastLoginType(),
-                                           local->getUserBindedEmail(), local->getABTestCode()});
+                                           local->getUserBindedEmail(), local->getABTestCode(),
+                                           GameUser::getInstance()->getItems().size()});
         });
     }
     void TearDown() override {
@@ -72,6 +74,7 @@ protected:
         int loginType;
         std::string email;
         int abTestCode;
+        size_t items;
     };
 
     RecordingPlatformClient transport;
@@ -129,6 +132,8 @@ TEST_F(GameControllerTest, ARestartForgetsTheUserBeforeTheLoadBeginsAgain) {
     local->setUserLastLoginType(2);
     local->setUserBindedEmail("lord@example.com");
     local->setUserBindedFacebook("fb-1");
+    GameUser::getInstance()->addItem({{"id", 1}, {"uid", "u1"}, {"item_id", 1001}, {"item_nums", 3}});
+    ASSERT_EQ(GameUser::getInstance()->getItems().size(), 1u);
 
     controller->doRestartGame();
 
@@ -138,6 +143,7 @@ TEST_F(GameControllerTest, ARestartForgetsTheUserBeforeTheLoadBeginsAgain) {
     EXPECT_TRUE(s.newUser);
     EXPECT_EQ(s.loginType, 1);
     EXPECT_EQ(s.email, "");
+    EXPECT_EQ(s.items, 0u) << "the player state is emptied before the load";
     EXPECT_EQ(local->getUserBindedFacebook(), "");
 }
 

@@ -122,6 +122,25 @@ TEST_F(MainControllerTest, ARequestMadeByThePostedEventIsNotLost) {
     EXPECT_EQ(postedArgs[0], (engine::ValueMap{{"after_event", "open_b"}, {"k", 1}}));
 }
 
+TEST_F(MainControllerTest, AnAfterEventNamingTheSwitchItselfEndsAfterOneRound) {
+    // A main scene already in the city ends the switch at once; the bound
+    // only keeps a regression from recursing without end.
+    controller->setCitySwitch([this] {
+        if (++citySwitches < 10) endSwitch();
+    });
+    struct Case {
+        const char* afterEvent;
+        int switches;
+    };
+    for (const Case& c : {Case{UI_SWITCH_TO_VILLAGE_START_EVENT, 1}, Case{UI_SWITCH_TO_VILLAGE_END_EVENT, 1}}) {
+        citySwitches = 0;
+        post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", c.afterEvent}, {"k", 1}});
+        EXPECT_EQ(citySwitches, c.switches) << c.afterEvent;
+        EXPECT_TRUE(controller->getAfterEvent().empty()) << c.afterEvent;
+        EXPECT_TRUE(controller->getAfterEventArgs().empty()) << c.afterEvent;
+    }
+}
+
 TEST_F(MainControllerTest, EveryLoginWithATokenRegistersIt) {
     push->token = "token-1";
     engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
