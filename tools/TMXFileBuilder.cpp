@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -173,19 +174,19 @@ int TMXFileBuilder::build(const std::string& flatc, const std::string& schemaDir
     std::vector<Output> outputs;
     std::vector<fs::path> topologyJsons;
     std::vector<fs::path> templateJsons;
-    std::map<int32_t, bool> fileNumbers;
+    std::set<int32_t> fileNumbers;
     for (const auto& entry : topologies) {
         const int32_t number = TMXConfig::areaIdFileNumber(entry.first);
         if (number < 0) {
             err << "server " << entry.first << " lies outside topology files 00-99\n";
             return 1;
         }
-        fileNumbers[number] = true;
+        fileNumbers.insert(number);
     }
-    for (const auto& entry : fileNumbers) {
-        const std::string stem = numbered("tmx_area_ids_%02d", entry.first);
-        Output output{work / (stem + ".json"), work / (stem + ".bin"), out / (stem + ".fbb"), true, entry.first};
-        if (!writeBytes(output.json, topologyJson(topologies, entry.first), err)) return 1;
+    for (const int32_t number : fileNumbers) {
+        const std::string stem = numbered("tmx_area_ids_%02d", number);
+        Output output{work / (stem + ".json"), work / (stem + ".bin"), out / (stem + ".fbb"), true, number};
+        if (!writeBytes(output.json, topologyJson(topologies, number), err)) return 1;
         topologyJsons.push_back(output.json);
         outputs.push_back(output);
     }

@@ -31,7 +31,6 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/StopWatch.h"
-#include "Constants/ValueMapUtils.h"
 #include "Plugin/AsyncTaskManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "base/Log.h"
@@ -75,26 +74,16 @@ const engine::ValueMap* findRow(const char* tableName, const std::string& key,
 
 // Lookup of a table read row by row: the cached record, else the row of the id
 // made into a record and cached under the record's own id. A miss caches nothing.
-template <typename Record, typename Fill>
-Record* lazyRecord(std::unordered_map<int, Record*>& records, const char* tableName, int id, Fill fill) {
+template <typename Record>
+Record* lazyRecord(std::unordered_map<int, Record*>& records, const char* tableName, int id) {
     if (Record* cached = findRecord(records, id)) return cached;
     ConfigController::ConfigDataPtr table;
     const engine::ValueMap* row = findRow(tableName, engine::Value(id).asString(), table);
     if (row == nullptr) return nullptr;
     auto record = std::make_unique<Record>();
-    fill(*record, *row);
+    record->fromValueMap(*row);
     if (records.emplace(record->getId(), record.get()).second) record.release();
     return findRecord(records, id);
-}
-
-void fillQuestDetail(QuestDetail& detail, const engine::ValueMap& row) {
-    detail.setId(try_get_int_value(row, "id", 0));
-    detail.setQuestId(try_get_int_value(row, "quest_id", 0));
-    detail.setQuestIndex(try_get_int_value(row, "quest_index", 0));
-    detail.setType(try_get_int_value(row, "type_quest", 0));
-    detail.setPara1(try_get_string_value(row, "para1", ""));
-    detail.setPara2(try_get_string_value(row, "para2", ""));
-    detail.setReward(try_get_int_value(row, "reward", 0));
 }
 
 bool isFavoritePosition(int mailId, int x, int y) {
@@ -286,22 +275,15 @@ std::shared_ptr<DataConfig> ConfigManager::getDataConfig(const std::string& key)
 }
 
 QuestDetail* ConfigManager::getQuestDetail(int id) {
-    return lazyRecord(questDetails_, CONFIG_TABLE_QUEST_DETAIL, id, fillQuestDetail);
+    return lazyRecord(questDetails_, CONFIG_TABLE_QUEST_DETAIL, id);
 }
 
-ArmConfig* ConfigManager::getArmConfig(int id) {
-    return lazyRecord(armConfigs_, ArmConfig::TABLE_NAME, id,
-                      [](ArmConfig& config, const engine::ValueMap& row) { config.fromValueMap(row); });
-}
+ArmConfig* ConfigManager::getArmConfig(int id) { return lazyRecord(armConfigs_, ArmConfig::TABLE_NAME, id); }
 
-ArmDesc* ConfigManager::getArmDesc(int id) {
-    return lazyRecord(armDescs_, ArmDesc::TABLE_NAME, id,
-                      [](ArmDesc& desc, const engine::ValueMap& row) { desc.fromValueMap(row); });
-}
+ArmDesc* ConfigManager::getArmDesc(int id) { return lazyRecord(armDescs_, ArmDesc::TABLE_NAME, id); }
 
 ScienceConfig* ConfigManager::getScienceConfig(int id) {
-    return lazyRecord(scienceConfigs_, ScienceConfig::TABLE_NAME, id,
-                      [](ScienceConfig& config, const engine::ValueMap& row) { config.fromValueMap(row); });
+    return lazyRecord(scienceConfigs_, ScienceConfig::TABLE_NAME, id);
 }
 
 MailDesc* ConfigManager::getMailDesc(int id) const { return findRecord(mailDescs_, id); }

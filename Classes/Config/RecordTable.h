@@ -1,7 +1,8 @@
 #pragma once
 // The class-level tables of records that the table load fills and the
-// server's configuration push updates: loading keeps the first record of an
-// id, a pushed record replaces the one of its id.
+// server's configuration push updates, and the registry's caches of owned
+// plain pointers: loading keeps the first record of an id, a pushed record
+// replaces the one of its id.
 
 #include <memory>
 
@@ -39,6 +40,18 @@ void loadRecordsFromTable(Map& table, const ConfigController::ConfigData& data) 
         auto record = std::make_shared<Record>();
         record->fromValueMap(entry.second.asValueMap());
         table.emplace(record->getId(), record);
+    }
+}
+
+// The same load into a cache of plain pointers that owns its records: entries
+// that are no record are skipped, and a record whose id is already held is freed.
+template <typename Record, typename Map>
+void loadOwnedRecordsFromTable(Map& cache, const ConfigController::ConfigData& data) {
+    for (const auto& entry : data) {
+        if (entry.second.getType() != engine::Value::Type::MAP) continue;
+        auto record = std::make_unique<Record>();
+        record->fromValueMap(entry.second.asValueMap());
+        if (cache.emplace(record->getId(), record.get()).second) record.release();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Constants/UIUtils.h"
 
 #include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
 
 namespace {
 void replaceFirst(std::string& text, const std::string& placeholder, const std::string& value) {
@@ -9,17 +10,7 @@ void replaceFirst(std::string& text, const std::string& placeholder, const std::
 }
 }  // namespace
 
-std::string toThousandSeparatorString(int value) {
-    const long long wide = value;
-    const std::string digits = std::to_string(wide < 0 ? -wide : wide);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        // A separator before every group of three counted from the right.
-        if (i != 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return wide < 0 ? "-" + out : out;
-}
+std::string toThousandSeparatorString(int value) { return num_to_english_text(value); }
 
 std::string ui_get_string_with_arg_2(const std::string& key, const std::string& arg0, const std::string& arg1) {
     std::string text = game::ui::getText(key);

@@ -131,12 +131,7 @@ std::shared_ptr<DownloadTaskGroup> DownloadController::downloadFiles(const std::
     }
     if (accepted.empty()) return nullptr;
 
-    std::shared_ptr<DownloadTaskGroup> running;
-    guarded(mutex_, [&] {
-        auto found = groups_.find(id);
-        if (found != groups_.end() && found->second) running = found->second;
-    });
-    if (running) return running;
+    if (std::shared_ptr<DownloadTaskGroup> running = getGroup(id)) return running;
 
     auto group = std::make_shared<DownloadTaskGroup>(id, accepted, eventName);
     guarded(mutex_, [&] { groups_[id] = group; });
@@ -160,10 +155,7 @@ std::shared_ptr<DownloadTask> DownloadController::getTask(engine::HttpResponse* 
 
 std::shared_ptr<DownloadTaskGroup> DownloadController::getGroup(const std::string& id) {
     std::shared_ptr<DownloadTaskGroup> group;
-    guarded(mutex_, [&] {
-        auto found = groups_.find(id);
-        if (found != groups_.end()) group = found->second;
-    });
+    guarded(mutex_, [&] { group = game::map::getOrDefault(groups_, id, nullptr); });
     return group;
 }
 
@@ -207,18 +199,14 @@ void DownloadController::onTaskCompleted(engine::HttpClient* client, engine::Htt
             task->retry();
             return;
         }
-        guarded(mutex_, [&] {
-            auto found = tasks_.find(name);
-            if (found != tasks_.end() && found->second == task) tasks_.erase(found);
-        });
+        dropTask(task);
         return;
     }
 
     task->onCompleted(response);
     DownloadTask::EventNames events;
     guarded(mutex_, [&] {
-        auto found = tasks_.find(name);
-        if (found != tasks_.end() && found->second == task) tasks_.erase(found);
+        dropTask(task);
         // Taken with the removal, so a name added by a late joiner is not lost.
         events = task->getEventNames();
     });
@@ -228,6 +216,13 @@ void DownloadController::onTaskCompleted(engine::HttpClient* client, engine::Htt
             payload[DOWNLOAD_KEY_ID] = engine::Value(name);
             engine::NotificationCenter::getInstance().postNotification(entry.first, &payload);
         }
+    });
+}
+
+void DownloadController::dropTask(const std::shared_ptr<DownloadTask>& task) {
+    guarded(mutex_, [&] {
+        auto found = tasks_.find(task->getFileName());
+        if (found != tasks_.end() && found->second == task) tasks_.erase(found);
     });
 }
 
@@ -308,10 +303,7 @@ void DownloadController::checkStalled() {
         if (!task || now - task->getLastRequestTime() < stall) continue;
         // Like a last failed attempt: dropped, so that the next request starts afresh.
         engine::Log::error("onTaskCompleted download timed out: %s", task->getFileName().c_str());
-        guarded(mutex_, [&] {
-            auto found = tasks_.find(task->getFileName());
-            if (found != tasks_.end() && found->second == task) tasks_.erase(found);
-        });
+        dropTask(task);
     }
     for (const auto& group : groups) {
         if (group) group->finishIfStalled(now, stall);

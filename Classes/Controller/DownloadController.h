@@ -98,6 +98,8 @@ private:
     static void initInstance();
     void resetForTests();
     void watch();
+    // Removes the task from the map when it is still the one under its name.
+    void dropTask(const std::shared_ptr<DownloadTask>& task);
 
     static std::once_flag _once;
     static DownloadController* _instance;

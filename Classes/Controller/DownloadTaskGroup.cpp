@@ -100,17 +100,7 @@ void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
     if (!task) return;
     lastActivity_ = engine::Clock::nowMillis();
     task->onCompleted(response);
-    bool finish = false;
-    const std::string name = task->getFileName();
-    if (!guarded(mutex_, [&] {
-            tasks_.erase(name);
-            completedFiles_[name] = name;
-            finish = takeFinishLocked();
-        })) {
-        // The bookkeeping failed: end the group rather than leave it waiting.
-        finish = !finished_.exchange(true);
-    }
-    if (finish) onFinish();
+    settle(task->getFileName(), completedFiles_);
 }
 
 void DownloadTaskGroup::onError(engine::HttpResponse* response) {
@@ -123,12 +113,17 @@ void DownloadTaskGroup::onError(engine::HttpResponse* response) {
         task->retry();
         return;
     }
+    settle(name, failedFiles_);
+}
+
+void DownloadTaskGroup::settle(const std::string& name, NameSet& outcome) {
     bool finish = false;
     if (!guarded(mutex_, [&] {
             tasks_.erase(name);
-            failedFiles_[name] = name;
+            outcome[name] = name;
             finish = takeFinishLocked();
         })) {
+        // The bookkeeping failed: end the group rather than leave it waiting.
         finish = !finished_.exchange(true);
     }
     if (finish) onFinish();

@@ -60,6 +60,8 @@ private:
     void onFinish();
     // Under the lock: the finish test; true once, when the group ends.
     bool takeFinishLocked();
+    // Records the file's outcome (completed or failed) and ends the group when it was the last.
+    void settle(const std::string& name, NameSet& outcome);
 
     std::recursive_mutex mutex_;
     const std::string id_;

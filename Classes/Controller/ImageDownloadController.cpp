@@ -22,6 +22,14 @@ bool ImageDownloadController::isImagesDownloaded(const std::vector<std::string>&
     return true;
 }
 
+std::vector<std::string> ImageDownloadController::getMissingImageFiles(const std::vector<std::string>& imageNames) {
+    std::vector<std::string> files;
+    for (const std::string& name : imageNames) {
+        if (!name.empty() && !isImageDownloaded(name)) files.push_back(getImageFileName(name));
+    }
+    return files;
+}
+
 std::shared_ptr<DownloadTask> ImageDownloadController::downloadImage(const std::string& imageName,
                                                                      const std::string& eventName) {
     ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
@@ -32,10 +40,7 @@ std::shared_ptr<DownloadTask> ImageDownloadController::downloadImage(const std::
 std::shared_ptr<DownloadTaskGroup> ImageDownloadController::downloadImages(const std::vector<std::string>& imageNames,
                                                                            const std::string& eventName) {
     ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
-    std::vector<std::string> files;
-    for (const std::string& name : imageNames) {
-        if (!name.empty() && !isImageDownloaded(name)) files.push_back(getImageFileName(name));
-    }
+    const std::vector<std::string> files = getMissingImageFiles(imageNames);
     if (files.empty()) return nullptr;
     return DownloadController::getInstance()->downloadFiles(files, eventName);
 }

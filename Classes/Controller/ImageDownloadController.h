@@ -23,6 +23,8 @@ public:
     static bool isImageDownloaded(const std::string& imageName);
     // True when every non-empty name is downloaded (an empty list is true).
     static bool isImagesDownloaded(const std::vector<std::string>& imageNames);
+    // The file names of the non-empty images not downloaded, in the given order.
+    static std::vector<std::string> getMissingImageFiles(const std::vector<std::string>& imageNames);
     // Null when the image is present and current.
     static std::shared_ptr<DownloadTask> downloadImage(const std::string& imageName, const std::string& eventName);
     // A group of the missing images, in the given order; null when none is missing.

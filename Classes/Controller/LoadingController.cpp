@@ -18,6 +18,8 @@
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/AudioController.h"
+#include "Controller/DownloadController.h"
+#include "Controller/DownloadTask.h"
 #include "Controller/LanguageDownloadController.h"
 #include "Config/ConfigManager.h"
 #include "Data/GameUser.h"
@@ -48,8 +50,6 @@ constexpr const char* kUpdateMD5Key = "LoadingController::updateMD5";
 constexpr const char* kUpdateDownloadKey = "LoadingController::updateResourceDownload";
 constexpr const char* kUpdateLoadingKey = "LoadingController::updateResourceLoading";
 constexpr const char* kUpdateLoginKey = "LoadingController::updateLogin";
-// A downloaded file is written under this suffix and renamed once verified.
-constexpr const char* kPartialSuffix = ".download";
 
 const char* const kAtlasPrefixes[] = {
     "plist/city-bg-",     "plist/city-image-", "plist/ui-8888-", "plist/main-ui-", "plist/main-ui-hd-",
@@ -61,11 +61,6 @@ constexpr int kMaxAtlasesPerPrefix = 10;
 const char* const kMusics[] = {"audio/loading.mp3", "audio/city.mp3", "audio/world.mp3"};
 
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
-
-bool failedResponse(engine::HttpResponse* response) {
-    return response == nullptr || !response->isSucceed() ||
-           response->getResponseData().size() < static_cast<std::size_t>(LOADING_MIN_BODY_SIZE);
-}
 
 void postUI(const char* name, const engine::ValueMap* values = nullptr) {
     MTNotificationQueue* queue = MTNotificationQueue::getInstance();
@@ -90,6 +85,19 @@ std::string fileMd5(const std::string& path) {
 }
 
 std::string writableMd5(const std::string& name) { return fileMd5(ZUBFileUtil::fullPathForFilename(name)); }
+
+// One GET with the loading time-outs; the client keeps the request while it runs.
+void sendGet(const std::string& url, engine::HttpResponseCallback callback) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::Get);
+    request->setUrl(url);
+    request->setResponseCallback(std::move(callback));
+    client->setTimeoutForConnect(LOADING_HTTP_CONNECT_TIMEOUT);
+    client->setTimeoutForRead(LOADING_HTTP_READ_TIMEOUT);
+    client->send(request);
+    request->release();
+}
 
 std::pair<ServerStatus, bool> parseServerStatus(engine::HttpResponse* response) {
     const engine::Value value = RapidJSONUtil::getValueFromJsonString(response->getResponseDataString());
@@ -399,11 +407,8 @@ int LoadingController::compareVersions(const std::string& a, const std::string& 
 }
 
 std::string LoadingController::joinConfigUrl(const std::string& base, const std::string& path) {
-    std::string url = base + "/" + path;
-    const std::size_t from = base.empty() ? 0 : base.size() - 1;
-    std::size_t at;
-    while ((at = url.find("//", from)) != std::string::npos) url.replace(at, 2, "/");
-    return url;
+    // The configuration host's one address rule, shared with the file downloads.
+    return DownloadTask::buildUrl(base, path);
 }
 
 std::string LoadingController::fillTemplate(const std::string& pattern, const std::vector<std::string>& values) {
@@ -509,15 +514,7 @@ void LoadingController::requestConfig(const std::string& path,
     const std::string url =
         joinConfigUrl(LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY), path);
     logStep(url);
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    auto* request = new engine::HttpRequest();
-    request->setRequestType(engine::HttpRequest::Type::Get);
-    request->setUrl(url);
-    request->setResponseCallback(std::move(callback));
-    client->setTimeoutForConnect(LOADING_HTTP_CONNECT_TIMEOUT);
-    client->setTimeoutForRead(LOADING_HTTP_READ_TIMEOUT);
-    client->send(request);
-    request->release();
+    sendGet(url, std::move(callback));
 }
 
 void LoadingController::doMD5Download() {
@@ -560,7 +557,7 @@ void LoadingController::updateMD5(float dt) {
 
 void LoadingController::onValidateRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
     if (!isMD5Download()) return;
-    if (failedResponse(response)) {
+    if (DownloadController::isFailedResponse(response)) {
         int count = 0;
         locked([&] { count = ++md5RetryCount_; });
         if (count <= MD5_TRANSPORT_RETRY_LIMIT) {
@@ -768,7 +765,7 @@ void LoadingController::updateResourceDownload(float dt) {
 void LoadingController::onDownloadRequestCompleted(engine::HttpClient*, engine::HttpResponse* response) {
     if (response == nullptr || response->getRequest() == nullptr) return;
     engine::ValueMap payload{{"url", engine::Value(response->getRequest()->getUrl())}};
-    if (failedResponse(response)) {
+    if (DownloadController::isFailedResponse(response)) {
         int count = 0;
         locked([&] { count = ++downloadRetryCount_; });
         if (count <= DOWNLOAD_RETRY_LIMIT) {
@@ -805,7 +802,7 @@ bool LoadingController::storeVerified(const std::string& name, const std::string
     if (!ZUBFileUtil::isSafeName(name) || md5_hex(data) != digest) return false;
     // Written aside and renamed once it reads back right, so a broken write
     // never replaces the good copy.
-    const std::string partial = name + kPartialSuffix;
+    const std::string partial = name + DOWNLOAD_PARTIAL_SUFFIX;
     if (!ZUBFileUtil::saveFile(partial, data)) {
         ZUBFileUtil::deleteFile(partial);
         return false;
@@ -910,23 +907,20 @@ void LoadingController::logNetworkKind() {
     }
 }
 
-void LoadingController::onAsyncResourceHostWillCheck(void* object) {
+void LoadingController::probeHost(void* object, const char* reachableStep, const char* unreachableStep) {
     if (object == nullptr) return;
     const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
     logNetworkKind();
     if (!valuemap_contains_key(map, "ip")) return;
     const bool reachable = SFSClient::getInstance()->isHostReachable(try_get_string_value(map, "ip", ""));
-    logStep(reachable ? "resource_reachable" : "resource_not_reachable");
+    logStep(reachable ? reachableStep : unreachableStep);
 }
 
-void LoadingController::onAsyncHostWillCheck(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
-    logNetworkKind();
-    if (!valuemap_contains_key(map, "ip")) return;
-    const bool reachable = SFSClient::getInstance()->isHostReachable(try_get_string_value(map, "ip", ""));
-    logStep(reachable ? "host_reachable" : "host_not_reachable");
+void LoadingController::onAsyncResourceHostWillCheck(void* object) {
+    probeHost(object, "resource_reachable", "resource_not_reachable");
 }
+
+void LoadingController::onAsyncHostWillCheck(void* object) { probeHost(object, "host_reachable", "host_not_reachable"); }
 
 void LoadingController::onAsyncSocketWillCheck(void* object) {
     if (object == nullptr) return;
@@ -980,12 +974,10 @@ void LoadingController::updateResourceLoading(float) {
         loaded = uiLoadedCount_;
         total = uiTotalCount_;
     });
-    const int tables = tableCount_ ? tableCount_() : ConfigManager::getInstance()->getCount();
-    const int tablesTotal = tableTotal_ ? tableTotal_() : ConfigManager::getInstance()->getTotal();
-    const int sounds = audioCount_ ? audioCount_() : AudioController::getInstance()->getAudioCount();
-    const int soundsTotal = audioTotal_ ? audioTotal_() : AudioController::getInstance()->getAudioTotal();
-    const double percent = 40.0 + 14.0 * fraction(loaded, total) + 30.0 * fraction(tables, tablesTotal) +
-                           14.0 * fraction(sounds, soundsTotal);
+    const LoadCounts counts = loadCounts();
+    const double percent = 40.0 + 14.0 * fraction(loaded, total) +
+                           30.0 * fraction(counts.tables, counts.tablesTotal) +
+                           14.0 * fraction(counts.sounds, counts.soundsTotal);
     locked([&] { loadingPercent_ = static_cast<float>(percent); });
 }
 
@@ -1034,12 +1026,17 @@ bool LoadingController::isResourceLoadingFinished() {
         total = uiTotalCount_;
     });
     if (loaded < total) return false;
-    const int tables = tableCount_ ? tableCount_() : ConfigManager::getInstance()->getCount();
-    const int tablesTotal = tableTotal_ ? tableTotal_() : ConfigManager::getInstance()->getTotal();
-    if (tables < tablesTotal) return false;
-    const int sounds = audioCount_ ? audioCount_() : AudioController::getInstance()->getAudioCount();
-    const int soundsTotal = audioTotal_ ? audioTotal_() : AudioController::getInstance()->getAudioTotal();
-    return sounds >= soundsTotal;
+    const LoadCounts counts = loadCounts();
+    return counts.tables >= counts.tablesTotal && counts.sounds >= counts.soundsTotal;
+}
+
+LoadingController::LoadCounts LoadingController::loadCounts() const {
+    LoadCounts counts;
+    counts.tables = tableCount_ ? tableCount_() : ConfigManager::getInstance()->getCount();
+    counts.tablesTotal = tableTotal_ ? tableTotal_() : ConfigManager::getInstance()->getTotal();
+    counts.sounds = audioCount_ ? audioCount_() : AudioController::getInstance()->getAudioCount();
+    counts.soundsTotal = audioTotal_ ? audioTotal_() : AudioController::getInstance()->getAudioTotal();
+    return counts;
 }
 
 void LoadingController::doResourceLoadingOK() {
@@ -1083,20 +1080,12 @@ void LoadingController::doRequestServerMaintaince() {
         fillTemplate(local->getEnvironmentInfo(SERVER_STATUS_URL_KEY, SERVER_STATUS_TEST_URL_KEY),
                      {uid, local->isNewUser() ? "1" : "0", std::to_string(getAppChannel()),
                       std::to_string(getGameMarket())});
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    auto* request = new engine::HttpRequest();
-    request->setRequestType(engine::HttpRequest::Type::Get);
-    request->setUrl(url);
-    request->setResponseCallback(guardedCallback(&LoadingController::onCheckServerMaintaince));
-    client->setTimeoutForConnect(LOADING_HTTP_CONNECT_TIMEOUT);
-    client->setTimeoutForRead(LOADING_HTTP_READ_TIMEOUT);
-    client->send(request);
-    request->release();
+    sendGet(url, guardedCallback(&LoadingController::onCheckServerMaintaince));
 }
 
 void LoadingController::onCheckServerMaintaince(engine::HttpClient*, engine::HttpResponse* response) {
     std::pair<ServerStatus, bool> parsed{ServerStatus(), false};
-    if (!failedResponse(response)) parsed = parseServerStatus(response);
+    if (!DownloadController::isFailedResponse(response)) parsed = parseServerStatus(response);
     if (!parsed.second) {
         int count = 0;
         locked([&] { count = ++maintainceRetryCount_; });
@@ -1193,35 +1182,34 @@ void LoadingController::doLogin() {
     }
 }
 
-void LoadingController::doLoginByDefault() {
-    if (!canGoToLoginByDefault()) return;
-    locked([&] { loginState_ = LoginByDefault; });
+void LoadingController::beginAttempt(int state) {
+    locked([&] { loginState_ = state; });
+    // Every attempt starts from a closed connection and an empty player.
     SFSClient::getInstance()->logoutAndDisconnect();
     GameUser::getInstance()->resetAllData();
+}
+
+void LoadingController::doLoginByDefault() {
+    if (!canGoToLoginByDefault()) return;
+    beginAttempt(LoginByDefault);
     AccountManager::getInstance()->doLogin();
 }
 
 void LoadingController::doLoginByGuest() {
     if (!canGoToLoginByGuest()) return;
-    locked([&] { loginState_ = LoginByGuest; });
-    SFSClient::getInstance()->logoutAndDisconnect();
-    GameUser::getInstance()->resetAllData();
+    beginAttempt(LoginByGuest);
     AccountManager::getInstance()->doLogin();
 }
 
 void LoadingController::doLoginByEmail() {
     if (!canGoToLoginByEmail()) return;
-    locked([&] { loginState_ = LoginByEmail; });
-    SFSClient::getInstance()->logoutAndDisconnect();
-    GameUser::getInstance()->resetAllData();
+    beginAttempt(LoginByEmail);
     AccountManager::getInstance()->doLoginByEmailPassword();
 }
 
 void LoadingController::doLoginByFacebook() {
     if (!canGoToLoginByFacebook()) return;
-    locked([&] { loginState_ = LoginByFacebook; });
-    SFSClient::getInstance()->logoutAndDisconnect();
-    GameUser::getInstance()->resetAllData();
+    beginAttempt(LoginByFacebook);
     AccountManager::getInstance()->doLoginByFacebook();
 }
 

@@ -238,7 +238,8 @@ public:
     // Dot-separated numbers compared one by one (missing parts count as 0,
     // a part's trailing non-digits compared as text): <0, 0, >0.
     static int compareVersions(const std::string& a, const std::string& b);
-    // base + "/" + path with doubled slashes after the scheme collapsed.
+    // base + "/" + path with doubled slashes from the junction on collapsed
+    // (DownloadTask::buildUrl).
     static std::string joinConfigUrl(const std::string& base, const std::string& path);
     // The template's printf conversions filled with the texts in order;
     // conversions beyond the texts become empty, "%%" stays a percent sign.
@@ -274,10 +275,22 @@ private:
     void registerObservers();
     std::string findRequestedName(const std::string& url);
     void requestNextFile();
+    // Enters the attempt's state with the previous connection and player gone.
+    void beginAttempt(int state);
     bool storeVerified(const std::string& name, const std::string& data, const std::string& digest);
     std::string languagePackName() const;
     static void logStep(const std::string& step);
     void logNetworkKind();
+    // A host probe: the network kind, then the host's step when the map names an "ip".
+    void probeHost(void* object, const char* reachableStep, const char* unreachableStep);
+    // The tables' and sounds' progress, from the seams or else from their owners.
+    struct LoadCounts {
+        int tables = 0;
+        int tablesTotal = 0;
+        int sounds = 0;
+        int soundsTotal = 0;
+    };
+    LoadCounts loadCounts() const;
     engine::HttpResponseCallback guardedCallback(
         void (LoadingController::*handler)(engine::HttpClient*, engine::HttpResponse*));
 

@@ -46,6 +46,11 @@ bool isCounted(int64_t now, int64_t start, int64_t last, int64_t spacing) {
     return start == 0 || (now > start + spacing && now > last + spacing);
 }
 
+// An episode ends once it has run for the limit or counted more reports than allowed.
+bool isEpisodeOver(int64_t now, int64_t start, int count, int countLimit) {
+    return now >= start + NetworkController::kEpisodeLimitMs || count > countLimit;
+}
+
 }  // namespace
 
 NetworkController* NetworkController::getInstance() {
@@ -164,7 +169,7 @@ void NetworkController::onSFSConnectionRetry(void* /*object*/) {
         }
         retryLastTime_ = client_timestamp();
         ++retryCount_;
-        exceeded = now >= retryStartTime_ + kEpisodeLimitMs || retryCount_ > kRetryCountLimit;
+        exceeded = isEpisodeOver(now, retryStartTime_, retryCount_, kRetryCountLimit);
     });
     if (!counted) return;
     if (exceeded) {
@@ -218,7 +223,7 @@ void NetworkController::onNetworkStatusError(void* /*object*/) {
         }
         reconnectLastTime_ = client_timestamp();
         ++reconnectCount_;
-        exceeded = now >= reconnectStartTime_ + kEpisodeLimitMs || reconnectCount_ > kReconnectCountLimit;
+        exceeded = isEpisodeOver(now, reconnectStartTime_, reconnectCount_, kReconnectCountLimit);
     });
     if (!counted) return;
     if (exceeded) {
@@ -241,10 +246,9 @@ void NetworkController::update(float /*dt*/) {
     bool retryExpired = false;
     locked([&] {
         if (autoReconnecting_) {
-            reconnectExpired =
-                now >= reconnectStartTime_ + kEpisodeLimitMs || reconnectCount_ > kReconnectCountLimit;
+            reconnectExpired = isEpisodeOver(now, reconnectStartTime_, reconnectCount_, kReconnectCountLimit);
         } else if (autoRetrying_) {
-            retryExpired = now >= retryStartTime_ + kEpisodeLimitMs || retryCount_ > kRetryCountLimit;
+            retryExpired = isEpisodeOver(now, retryStartTime_, retryCount_, kRetryCountLimit);
         }
     });
     if (reconnectExpired) {

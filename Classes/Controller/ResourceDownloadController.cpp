@@ -23,12 +23,7 @@ std::shared_ptr<DownloadTaskGroup> ResourceDownloadController::downloadResources
     if (giftBag == nullptr) return nullptr;
     ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
     ZUBFileUtil::createDirectory(DOWNLOAD_LANGUAGE_DIRECTORY);
-    std::vector<std::string> files;
-    for (const std::string& name : getImageNames(*giftBag)) {
-        if (!name.empty() && !ImageDownloadController::isImageDownloaded(name)) {
-            files.push_back(ImageDownloadController::getImageFileName(name));
-        }
-    }
+    std::vector<std::string> files = ImageDownloadController::getMissingImageFiles(getImageNames(*giftBag));
     if (!LanguageDownloadController::isLanguageDownloaded(DOWNLOAD_TEXT_PACK, giftBag->getName())) {
         files.push_back(LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK));
     }

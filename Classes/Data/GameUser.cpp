@@ -1,7 +1,5 @@
 #include "Data/GameUser.h"
 
-#include <cmath>
-#include <limits>
 #include <new>
 #include <utility>
 
@@ -9,6 +7,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
 #include "Config/MapUtils.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
@@ -30,6 +29,7 @@
 #include "Data/User/VipData.h"
 #include "Data/World/MarchQueue.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "base/SaturatingMath.h"
 #include "core/Engine.h"
 
 namespace {
@@ -37,23 +37,6 @@ constexpr const char* kOwner = "GameUser";
 
 std::unique_ptr<GameUser> g_instance;
 std::once_flag g_once;
-
-// The largest integer not above the coordinate, inside the int range.
-int flooredCoordinate(float value) {
-    if (std::isnan(value)) return 0;
-    const double whole = std::floor(static_cast<double>(value));
-    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(whole);
-}
-
-// Empties a map and gives its storage back; an empty map is left alone.
-template <typename Map>
-void emptyMap(Map& map) {
-    if (map.empty()) return;
-    map.clear();
-    Map().swap(map);
-}
 
 // Parses a record outside the lock; a parser that throws is logged and the
 // record counts as not read.
@@ -85,7 +68,17 @@ void GameUser::lockedInsert(Map& map, const typename Map::key_type& key, const t
 
 template <typename Map>
 void GameUser::lockedEmpty(Map& map) {
-    locked([&] { emptyMap(map); });
+    locked([&] { game::map::clear(map); });
+}
+
+template <typename Map>
+void GameUser::upsertRecord(Map& map, const typename Map::key_type& key, const engine::ValueMap& record) {
+    typename Map::mapped_type held = lockedFind(map, key);
+    const bool known = held != nullptr;
+    if (!known) held = std::make_shared<typename Map::mapped_type::element_type>();
+    // A new record whose parse failed is not stored half-read.
+    if (!parseRecord(*held, record) && !known) return;
+    lockedInsert(map, key, held);
 }
 
 // ---- Creation and reset -------------------------------------------------
@@ -144,26 +137,26 @@ void GameUser::initData() {
 
 void GameUser::destroyData() {
     village_.reset();
-    emptyMap(trainingQueues_);
-    emptyMap(trapQueues_);
-    emptyMap(items_);
-    emptyMap(barrackDatas_);
-    emptyMap(trapDatas_);
-    emptyMap(techDatas_);
+    game::map::clear(trainingQueues_);
+    game::map::clear(trapQueues_);
+    game::map::clear(items_);
+    game::map::clear(barrackDatas_);
+    game::map::clear(trapDatas_);
+    game::map::clear(techDatas_);
     hospitalData_.reset();
     hospitalQueue_.reset();
-    emptyMap(lordInfos_);
-    emptyMap(generals_);
+    game::map::clear(lordInfos_);
+    game::map::clear(generals_);
     tips_.reset();
-    emptyMap(blacklistDatas_);
+    game::map::clear(blacklistDatas_);
     vipData_.reset();
     destroyCommentData();
-    emptyMap(marchQueues_);
+    game::map::clear(marchQueues_);
 }
 
 void GameUser::destroyCommentData() {
-    emptyMap(userCommentLists_);
-    emptyMap(userCommentSessions_);
+    game::map::clear(userCommentLists_);
+    game::map::clear(userCommentSessions_);
 }
 
 void GameUser::clearAccountData() {
@@ -247,6 +240,11 @@ int64_t GameUser::getServerTime() const { return serverTime_; }
 void GameUser::setServerTime(int64_t serverTime) { serverTime_ = serverTime; }
 int64_t GameUser::getTimeDiff() const { return timeDiff_; }
 void GameUser::setTimeDiff(int64_t timeDiff) { timeDiff_ = timeDiff; }
+
+int64_t GameUser::correctedNow() {
+    const GameUser* user = getInstance();
+    return engine::saturatingAdd(client_timestamp(), user != nullptr ? user->getTimeDiff() : 0);
+}
 int GameUser::getGuide() const { return guide_; }
 void GameUser::setGuide(int guide) { guide_ = guide; }
 bool GameUser::isShowRatingButton() const { return showRatingButton_; }
@@ -345,9 +343,9 @@ std::shared_ptr<MarchQueue> GameUser::getIdleMarchQueue() const {
 }
 
 std::shared_ptr<MarchQueue> GameUser::getMarchQueueByEndpoint(float x, float y, float serverId) const {
-    const int tileX = flooredCoordinate(x);
-    const int tileY = flooredCoordinate(y);
-    const int server = flooredCoordinate(serverId);
+    const int tileX = num_to_int(x);
+    const int tileY = num_to_int(y);
+    const int server = num_to_int(serverId);
     for (const auto& entry : marchQueues_) {
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (!march || !march->isBusy()) continue;
@@ -427,11 +425,7 @@ void GameUser::addTrainingQueues(const engine::ValueVector& records) {
 
 void GameUser::addTrainingQueue(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "id")) return;
-    std::shared_ptr<TrainingQueue> queue = getTrainingQueue(try_get_int_value(record, "id", 0));
-    const bool known = queue != nullptr;
-    if (!known) queue = std::make_shared<TrainingQueue>();
-    if (!parseRecord(*queue, record) && !known) return;
-    lockedInsert(trainingQueues_, queue->getId(), queue);
+    upsertRecord(trainingQueues_, try_get_int_value(record, "id", 0), record);
 }
 
 GameUser::TrapQueueMap GameUser::getTrapQueues() const {
@@ -460,11 +454,7 @@ void GameUser::addTrapQueues(const engine::ValueVector& records) {
 
 void GameUser::addTrapQueue(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "id")) return;
-    std::shared_ptr<TrapQueue> queue = getTrapQueue(try_get_int_value(record, "id", 0));
-    const bool known = queue != nullptr;
-    if (!known) queue = std::make_shared<TrapQueue>();
-    if (!parseRecord(*queue, record) && !known) return;
-    lockedInsert(trapQueues_, queue->getId(), queue);
+    upsertRecord(trapQueues_, try_get_int_value(record, "id", 0), record);
 }
 
 // ---- Badges --------------------------------------------------------------
@@ -522,13 +512,7 @@ std::shared_ptr<Item> GameUser::getItem(int itemId) const { return lockedFind(it
 
 void GameUser::addItem(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "item_id")) return;
-    const int itemId = try_get_int_value(record, "item_id", 0);
-    std::shared_ptr<Item> item = getItem(itemId);
-    const bool known = item != nullptr;
-    if (!known) item = std::make_shared<Item>();
-    // A new record whose parse failed is not stored half-read.
-    if (!parseRecord(*item, record) && !known) return;
-    lockedInsert(items_, itemId, item);
+    upsertRecord(items_, try_get_int_value(record, "item_id", 0), record);
 }
 
 void GameUser::addItems(const engine::ValueVector& records) {
@@ -546,11 +530,7 @@ std::shared_ptr<BarrackData> GameUser::getBarrackData(int soldierId) const {
 
 void GameUser::addBarrackData(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "soldier_id")) return;
-    std::shared_ptr<BarrackData> troop = getBarrackData(try_get_int_value(record, "soldier_id", 0));
-    const bool known = troop != nullptr;
-    if (!known) troop = std::make_shared<BarrackData>();
-    if (!parseRecord(*troop, record) && !known) return;
-    lockedInsert(barrackDatas_, troop->getSoldierId(), troop);
+    upsertRecord(barrackDatas_, try_get_int_value(record, "soldier_id", 0), record);
 }
 
 void GameUser::addBarrackDatas(const engine::ValueVector& records) {
@@ -564,11 +544,7 @@ std::shared_ptr<TrapData> GameUser::getTrapData(int trapId) const { return locke
 
 void GameUser::addTrapData(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "trap_id")) return;
-    std::shared_ptr<TrapData> trap = getTrapData(try_get_int_value(record, "trap_id", 0));
-    const bool known = trap != nullptr;
-    if (!known) trap = std::make_shared<TrapData>();
-    if (!parseRecord(*trap, record) && !known) return;
-    lockedInsert(trapDatas_, trap->getTrapId(), trap);
+    upsertRecord(trapDatas_, try_get_int_value(record, "trap_id", 0), record);
 }
 
 void GameUser::addTrapDatas(const engine::ValueVector& records) {
@@ -613,11 +589,7 @@ std::shared_ptr<LordInfo> GameUser::getLordInfo(const std::string& userId) const
 
 void GameUser::addLordInfo(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "target_id")) return;
-    std::shared_ptr<LordInfo> profile = getLordInfo(try_get_string_value(record, "target_id", ""));
-    const bool known = profile != nullptr;
-    if (!known) profile = std::make_shared<LordInfo>();
-    if (!parseRecord(*profile, record) && !known) return;
-    lockedInsert(lordInfos_, profile->getTargetId(), profile);
+    upsertRecord(lordInfos_, try_get_string_value(record, "target_id", ""), record);
 }
 
 std::shared_ptr<General> GameUser::getGeneral() const { return getGeneral(getId()); }
@@ -666,13 +638,12 @@ void GameUser::setUserName(const std::string& name) {
 // ---- Blacklist -----------------------------------------------------------
 
 namespace {
-// The limit of a data constant: truncated toward zero, inside the int range.
-int truncatedLimit(double value) {
-    if (std::isnan(value)) return 0;
-    const double whole = std::trunc(value);
-    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(whole);
+// The entry that blocks the user; empty when none.
+std::shared_ptr<BlacklistData> blacklistEntryOf(const GameUser::BlacklistDataMap& entries, const std::string& userId) {
+    for (const auto& entry : entries) {
+        if (entry.second && entry.second->getUID() == userId) return entry.second;
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -693,29 +664,15 @@ void GameUser::updateBlacklistDatas(const engine::ValueMap& answer) {
 }
 
 bool GameUser::isInBlacklist(const std::string& userId) const {
-    bool found = false;
-    locked([&] {
-        for (const auto& entry : blacklistDatas_) {
-            if (entry.second && entry.second->getUID() == userId) {
-                found = true;
-                return;
-            }
-        }
-    });
-    return found;
+    std::shared_ptr<BlacklistData> found;
+    locked([&] { found = blacklistEntryOf(blacklistDatas_, userId); });
+    return found != nullptr;
 }
 
 int GameUser::getBlacklistId(const std::string& userId) const {
-    int id = 0;
-    locked([&] {
-        for (const auto& entry : blacklistDatas_) {
-            if (entry.second && entry.second->getUID() == userId) {
-                id = entry.second->getId();
-                return;
-            }
-        }
-    });
-    return id;
+    std::shared_ptr<BlacklistData> found;
+    locked([&] { found = blacklistEntryOf(blacklistDatas_, userId); });
+    return found ? found->getId() : 0;
 }
 
 int GameUser::getBlacklistSize() const { return static_cast<int>(blacklistDatas_.size()); }
@@ -725,7 +682,8 @@ bool GameUser::isBlacklistFull() const {
     if (tables == nullptr) return false;
     const std::shared_ptr<DataConfig> limit = tables->getDataConfig("max_num_1");
     if (!limit) return false;
-    return getBlacklistSize() >= truncatedLimit(limit->getValue(1));
+    // Rounded down: for a size, which is never negative, the same as cut toward zero.
+    return getBlacklistSize() >= num_to_int(limit->getValue(1));
 }
 
 // ---- Translation switches ------------------------------------------------

@@ -89,6 +89,9 @@ public:
     virtual void setServerTime(int64_t serverTime);
     virtual int64_t getTimeDiff() const;
     virtual void setTimeDiff(int64_t timeDiff);
+    // The client clock moved onto the server clock (the client clock plus the
+    // time difference, held at the ends of the range), in milliseconds.
+    static int64_t correctedNow();
     virtual int getGuide() const;
     virtual void setGuide(int guide);
     virtual bool isShowRatingButton() const;
@@ -268,6 +271,9 @@ private:
     void lockedInsert(Map& map, const typename Map::key_type& key, const typename Map::mapped_type& value);
     template <typename Map>
     void lockedEmpty(Map& map);
+    // Updates the held record of the key in place, or stores a new one.
+    template <typename Map>
+    void upsertRecord(Map& map, const typename Map::key_type& key, const engine::ValueMap& record);
     int tipsAllianceCount(const char* key) const;
     bool inAlliance() const;
 

@@ -55,9 +55,7 @@ int32_t totalPara(int32_t buildingType, bool second) {
         if (!config || config->getType() != buildingType) continue;
         sum += string_to_long(second ? config->getPara2() : config->getPara1());
     }
-    if (sum > INT32_MAX) return INT32_MAX;
-    if (sum < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(sum);
+    return num_to_int(sum);
 }
 
 void clearPercents(ResourceProductivity& record) {
@@ -183,10 +181,7 @@ double Village::getStoneUpperLimit() const { return stoneUpperLimit_; }
 
 ResourceConsumption* Village::getFoodConsumption() { return &foodConsumption_; }
 
-int64_t Village::now() {
-    const GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
+int64_t Village::now() { return GameUser::correctedNow(); }
 
 void Village::fromValueMap(const engine::ValueMap& record) {
     if (valuemap_contains_key(record, "id")) setId(try_get_int_value(record, "id", 0));

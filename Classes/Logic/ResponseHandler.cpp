@@ -107,25 +107,24 @@ void ResponseHandler::handle(const engine::ValueMap& params) {
 }
 
 void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
-    const bool present = valuemap_contains_key(params, kResponseStatus);
     engine::Director& director = engine::Director::getInstance();
     if (!director.isValid()) return;
 
     ResponseHandler* handler = this;
     engine::ValueMap copy = params;
-    director.getScheduler().runOnGlThread([handler, present, status, copy = std::move(copy)]() mutable {
-        if (!present || status == 200) {
-            handler->onSuccess(copy);
-            return;
-        }
-        handler->onError(status, copy);
-        if (const char* name = errorNotificationFor(status)) {
+    director.getScheduler().runOnGlThread([handler, status, copy = std::move(copy)]() mutable {
+        if (const char* name = handler->dispatch(status, copy)) {
             engine::NotificationCenter::getInstance().postNotification(name, &copy);
         }
     });
 }
 
-const char* ResponseHandler::errorNotificationFor(int status) {
+const char* ResponseHandler::dispatch(int status, const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, kResponseStatus) || status == 200) {
+        onSuccess(params);
+        return nullptr;
+    }
+    onError(status, params);
     switch (status) {
         case 300: return USER_DATA_ERROR;
         case 400:

@@ -37,6 +37,8 @@ protected:
     ResponseHandler& operator=(const ResponseHandler&) = default;
     ~ResponseHandler() = default;
 
-    // The name posted after onError for a status, or null for none.
-    static const char* errorNotificationFor(int status);
+    // The status rule shared by both variants: a response without
+    // "response_status" or with 200 goes to onSuccess, any other to onError.
+    // Returns the notice to post after onError, or null for none.
+    const char* dispatch(int status, const engine::ValueMap& params);
 };

@@ -1,7 +1,5 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 
-#include <algorithm>
-#include <cctype>
 #include <new>
 
 #include "Plugin/Security/MD5Util.h"

@@ -14,9 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -270,7 +268,6 @@ private:
     std::atomic<bool> received_{false};
 };
 
-
 // The address the shipped global settings give the HTTP side (update check,
 // server status, logs): a placeholder that the launcher replaces.
 constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
@@ -278,19 +275,17 @@ constexpr const char* kSettingsName = "config/global_data.plist";
 
 // The shipped global settings with the HTTP side's address replaced by the
 // service's, written into the writable folder (which the search path reads
-// first) through a temporary file and a rename, so a broken write never
-// leaves a half settings file behind.
+// first) by the engine's whole-file write, so a broken write never leaves a
+// half settings file behind.
 bool writeSettingsOverlay(const std::string& shipped, const std::string& writable, std::string service,
                           std::string& error) {
     while (!service.empty() && service.back() == '/') service.pop_back();
-    std::ifstream in(shipped, std::ios::binary);
-    if (!in) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::string text = files.getStringFromFile(shipped);
+    if (text.empty()) {
         error = "cannot read " + shipped;
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
     const std::string from = kShippedHttpAddress;
     std::size_t replaced = 0;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + service.size())) {
@@ -301,25 +296,10 @@ bool writeSettingsOverlay(const std::string& shipped, const std::string& writabl
         error = "no " + from + " in " + shipped;
         return false;
     }
-    namespace fs = std::filesystem;
-    const fs::path target = fs::path(writable) / kSettingsName;
-    const fs::path partial = target.string() + ".partial";
-    std::error_code code;
-    fs::create_directories(target.parent_path(), code);
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            fs::remove(partial, code);
-            error = "cannot write " + partial.string();
-            return false;
-        }
-    }
-    fs::rename(partial, target, code);
-    if (code) {
-        fs::remove(partial, code);
-        error = "cannot rename " + partial.string();
+    const std::string target = (std::filesystem::path(writable) / kSettingsName).string();
+    if (!files.createDirectory(std::filesystem::path(target).parent_path().string()) ||
+        !files.writeStringToFile(text, target)) {
+        error = "cannot write " + target;
         return false;
     }
     return true;
@@ -373,12 +353,9 @@ public:
                                  LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED}) {
             centre.addObserver(this, [this, name](void* object) { onOutcome(name, object); }, name);
         }
-        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION); }, SFS_CONNECTION);
-        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION_ERROR); },
-                           SFS_CONNECTION_ERROR);
-        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_CONNECTION_LOST); },
-                           SFS_CONNECTION_LOST);
-        centre.addObserver(this, [](void*) { std::printf("loading:   %s\n", SFS_LOGIN_SUCCESS); }, SFS_LOGIN_SUCCESS);
+        for (const char* name : {SFS_CONNECTION, SFS_CONNECTION_ERROR, SFS_CONNECTION_LOST, SFS_LOGIN_SUCCESS}) {
+            centre.addObserver(this, [name](void*) { std::printf("loading:   %s\n", name); }, name);
+        }
         centre.addObserver(
             this, [](void*) { std::printf("loading:   %s: the login answer filled the player state\n", LOADING_USER_LOGIN_OK); },
             LOADING_USER_LOGIN_OK);

@@ -9,16 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace host {
-
-namespace {
-void say(std::mutex& outMutex, const char* format, unsigned value = 0) {
-    std::lock_guard<std::mutex> lock(outMutex);
-    std::printf(format, value);
-    std::fflush(stdout);
-}
-}  // namespace
 
 bool parsePortOption(const char* text, int& port) {
     char* end = nullptr;
@@ -27,6 +20,14 @@ bool parsePortOption(const char* text, int& port) {
     if (errno != 0 || end == text || *end != '\0' || value < 0 || value > 65535) return false;
     port = static_cast<int>(value);
     return true;
+}
+
+void printLine(const std::string& line) {
+    static std::mutex outMutex;
+    std::lock_guard<std::mutex> lock(outMutex);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 ProgramStop::ProgramStop() {
@@ -45,7 +46,7 @@ ProgramStop::~ProgramStop() {
     if (signalFd_ >= 0) ::close(signalFd_);
 }
 
-void ProgramStop::wait(bool watchStdin, std::mutex& outMutex) {
+void ProgramStop::wait(bool watchStdin) {
     if (signalFd_ < 0) return;
     for (;;) {
         pollfd fds[2] = {{signalFd_, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -56,7 +57,9 @@ void ProgramStop::wait(bool watchStdin, std::mutex& outMutex) {
         }
         if (fds[0].revents & POLLIN) {
             signalfd_siginfo info{};
-            if (::read(signalFd_, &info, sizeof info) > 0) say(outMutex, "signal %u: stopping\n", info.ssi_signo);
+            if (::read(signalFd_, &info, sizeof info) > 0) {
+                printLine("signal " + std::to_string(info.ssi_signo) + ": stopping");
+            }
             return;
         }
         if (watchStdin && fds[1].revents) {
@@ -64,7 +67,7 @@ void ProgramStop::wait(bool watchStdin, std::mutex& outMutex) {
             const ssize_t n = ::read(STDIN_FILENO, discard, sizeof discard);
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (n <= 0) {
-                say(outMutex, "standard input closed: stopping\n");
+                printLine("standard input closed: stopping");
                 return;
             }
         }

@@ -1,16 +1,18 @@
 #pragma once
-// What the scripted servers' programs share: their port option, and how they end: on SIGINT, SIGTERM or SIGHUP, or
-// when their standard input closes (so a parent that dies takes them along).
+// What the scripted servers' programs share: their port option, their output lines, and how they end: on SIGINT,
+// SIGTERM or SIGHUP, or when their standard input closes (so a parent that dies takes them along).
 // Signals are taken from a descriptor, so make this before any thread starts:
 // every thread then inherits them blocked.
 
-#include <mutex>
 #include <string>
 
 namespace host {
 
 // A port option: decimal digits only, 0 to 65535 (0 picks a free port).
 bool parsePortOption(const char* text, int& port);
+
+// Writes one line to standard output and flushes it; lines from different threads never mix.
+void printLine(const std::string& line);
 
 class ProgramStop {
 public:
@@ -24,8 +26,8 @@ public:
     bool ok() const { return signalFd_ >= 0; }
     const std::string& error() const { return error_; }
 
-    // Waits for a stop and prints its cause under the output lock.
-    void wait(bool watchStdin, std::mutex& outMutex);
+    // Waits for a stop and prints its cause as a line.
+    void wait(bool watchStdin);
 
 private:
     int signalFd_ = -1;

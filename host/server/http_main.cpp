@@ -1,12 +1,8 @@
 // kc_http_service: runs the scripted HTTP service on loopback until SIGINT, SIGTERM
 // or the end of its standard input (so that a parent that dies takes it along).
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 #include "HttpScenario.h"
@@ -72,24 +68,14 @@ int main(int argc, char** argv) {
 
     host::ScriptedHttpService service(std::move(scenario), options.root);
     service.setGameServerPort(options.gamePort);
-    std::mutex outMutex;
-    service.setLogger([&outMutex](const std::string& line) {
-        std::lock_guard<std::mutex> lock(outMutex);
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
+    service.setLogger(host::printLine);
     if (!service.start(options.port)) {
         std::fprintf(stderr, "kc_http_service: %s\n", service.lastError().c_str());
         return 1;
     }
-    {
-        std::lock_guard<std::mutex> lock(outMutex);
-        std::printf("listening on 127.0.0.1:%d\n", service.port());
-        std::fflush(stdout);
-    }
+    host::printLine("listening on 127.0.0.1:" + std::to_string(service.port()));
 
-    stop.wait(options.watchStdin, outMutex);
+    stop.wait(options.watchStdin);
     service.stop();
     return 0;
 }

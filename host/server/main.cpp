@@ -1,11 +1,7 @@
 // kc_game_server: runs the scripted game server on loopback until SIGINT, SIGTERM
 // or the end of its standard input (so that a parent that dies takes it along).
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <mutex>
 #include <string>
 
 #include "ProgramStop.h"
@@ -58,19 +54,13 @@ int main(int argc, char** argv) {
     }
 
     host::ScriptedGameServer server(std::move(scenario));
-    std::mutex outMutex;
-    server.setLogger([&outMutex](const std::string& line) {
-        std::lock_guard<std::mutex> lock(outMutex);
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
+    server.setLogger(host::printLine);
     if (!server.start(options.port)) {
         std::fprintf(stderr, "kc_game_server: %s\n", server.lastError().c_str());
         return 1;
     }
 
-    stop.wait(options.watchStdin, outMutex);
+    stop.wait(options.watchStdin);
     server.stop();
     return 0;
 }

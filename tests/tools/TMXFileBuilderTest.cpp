@@ -102,6 +102,14 @@ TEST_F(TMXFileBuilderTest, BadSourcesOrAMissingFlatcRefuseTheBuildAndWriteNothin
         EXPECT_FALSE(fs::exists(dir_ / "out" / "tmx_ids_05.fbb"));
         EXPECT_FALSE(fs::exists(dir_ / "out" / "tmx_area_ids_00.fbb"));
     }
+    // One area from two folders.
+    fs::create_directories(dir_ / "again");
+    writeAll(dir_ / "world_tile_03.json", "{\"layers\":[{\"data\":[1]}]}");
+    writeAll(dir_ / "again" / "world_tile_03.json", "{\"layers\":[{\"data\":[2]}]}");
+    EXPECT_EQ(run({"world_tile_03.json", "again/world_tile_03.json"}), 1);
+    EXPECT_NE(err_.str().find("area 3 given twice"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "tmx_ids_03.fbb"));
+
     EXPECT_EQ(TMXFileBuilder::run({"--flatc", KC_FLATC, "--out", "x", "a.json"}, out_, err_), 2);
     EXPECT_EQ(TMXFileBuilder::run({"--flatc", KC_FLATC, "--schema-dir", "s", "--out", "x"}, out_, err_), 2);
     EXPECT_EQ(TMXFileBuilder::run({"--bogus", "--flatc", KC_FLATC, "--schema-dir", "s", "--out", "x", "a.json"}, out_, err_), 2);

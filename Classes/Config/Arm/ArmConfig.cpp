@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Config/LanguageConfig.h"
+#include "Config/RecordTable.h"
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectDataManager.h"
@@ -210,13 +211,7 @@ void ArmConfig::loadArmConfig(ArmConfigMap* cache) {
 }
 
 void ArmConfig::loadArmConfigFromTable(ArmConfigMap* cache, const ConfigController::ConfigData& table) {
-    if (cache == nullptr) return;
-    for (const auto& entry : table) {
-        if (entry.second.getType() != engine::Value::Type::MAP) continue;
-        auto record = std::make_unique<ArmConfig>();
-        record->fromValueMap(entry.second.asValueMap());
-        if (cache->emplace(record->getId(), record.get()).second) record.release();
-    }
+    if (cache != nullptr) game::config::loadOwnedRecordsFromTable<ArmConfig>(*cache, table);
 }
 
 void ArmConfig::setTrapTrainingMaxFunction(TrapTrainingMaxFunction function) {

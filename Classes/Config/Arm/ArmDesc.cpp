@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Config/LanguageConfig.h"
+#include "Config/RecordTable.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 
@@ -72,11 +73,5 @@ void ArmDesc::loadArmDesc(ArmDescMap* cache) {
 }
 
 void ArmDesc::loadArmDescFromTable(ArmDescMap* cache, const ConfigController::ConfigData& table) {
-    if (cache == nullptr) return;
-    for (const auto& entry : table) {
-        if (entry.second.getType() != engine::Value::Type::MAP) continue;
-        auto record = std::make_unique<ArmDesc>();
-        record->fromValueMap(entry.second.asValueMap());
-        if (cache->emplace(record->getId(), record.get()).second) record.release();
-    }
+    if (cache != nullptr) game::config::loadOwnedRecordsFromTable<ArmDesc>(*cache, table);
 }

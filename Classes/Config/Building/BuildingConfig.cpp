@@ -22,12 +22,6 @@ BuildingConfig::HighestLevelFunction& highestLevelFunction() {
     return function;
 }
 
-// Empties the list and gives its storage back.
-template <typename T>
-void releaseList(std::vector<T>& list) {
-    std::vector<T>().swap(list);
-}
-
 // "a;b|c;d": every piece of at least two numbers gives its first two as a
 // pair, in text order; shorter pieces give nothing.
 std::vector<int> readPairs(const std::string& text) {
@@ -111,14 +105,14 @@ void BuildingConfig::fromValueMap(const engine::ValueMap& row) {
 
     _build = try_get_string_value(row, "build", "");
     _buildNumbers = readPairs(_build);
-    releaseList(_preBuildings);
+    game::map::clear(_preBuildings);
     for (std::size_t i = 0; i + 1 < _buildNumbers.size(); i += 2) {
         _preBuildings.push_back({_buildNumbers[i], _buildNumbers[i + 1]});
     }
 
     _item = try_get_string_value(row, "item", "");
     _itemNumbers = readPairs(_item);
-    releaseList(_preItems);
+    game::map::clear(_preItems);
     for (std::size_t i = 0; i + 1 < _itemNumbers.size(); i += 2) {
         _preItems.push_back({_itemNumbers[i], _itemNumbers[i + 1]});
     }

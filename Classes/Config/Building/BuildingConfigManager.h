@@ -20,6 +20,7 @@
 #include "Config/Building/BuildingPosition.h"
 #include "Config/Building/BuildingShapeDesc.h"
 #include "Config/ConfigController.h"
+#include "Config/RecordTable.h"
 #include "base/RefCounted.h"
 
 class Building;
@@ -36,18 +37,12 @@ using CityAnimationConfigMap = ConfigMap<CityAnimationConfig>;
 // keeps its record. A missing table leaves the map as it was.
 template <typename Config>
 void loadConfigs(const ConfigController::ConfigData& table, ConfigMap<Config>& map) {
-    for (const auto& entry : table) {
-        auto config = std::make_shared<Config>();
-        config->fromValueMap(entry.second.asValueMap());
-        map.emplace(config->getId(), std::move(config));
-    }
+    game::config::loadRecordsFromTable<Config>(map, table);
 }
 
 template <typename Config>
 void loadConfigs(const std::string& tableName, ConfigMap<Config>& map) {
-    ConfigController* controller = ConfigController::getInstance();
-    const ConfigController::ConfigDataPtr table = controller ? controller->getConfigDataMap(tableName) : nullptr;
-    if (table) loadConfigs<Config>(*table, map);
+    game::config::loadRecords<Config>(map, tableName.c_str());
 }
 
 // The record of the id in the chosen layout's map, or null; adds nothing.

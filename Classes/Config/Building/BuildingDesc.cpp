@@ -15,20 +15,6 @@ void installTable(std::unique_ptr<InfoTable>& slot, InfoTable* table) {
     slot.reset(table != nullptr ? table : new InfoTable());
 }
 
-void parseInfoTable(const std::string& text, InfoTable& table) {
-    table = InfoTable();
-    if (text.empty()) return;
-    for (const std::string& group : string_split(text, "|")) {
-        const std::vector<std::string> cells = string_split(group, ";");
-        table.titles.push_back(cells.empty() ? std::string() : cells.front());
-        table.valueCount = 0;
-        table.groupCount = static_cast<int>(table.titles.size());
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            ++table.valueCount;
-            table.values.push_back(cells[i]);
-        }
-    }
-}
 }  // namespace
 
 BuildingDesc::BuildingDesc()
@@ -107,18 +93,7 @@ void BuildingDesc::fromValueMap(const engine::ValueMap& row) {
     setUpgradeReward(try_get_string_value(row, "upgrade_reward", ""));
     setMove(try_get_int_value(row, "move", 0));
 
-    // A group without ";" gives its only part as icon and an empty text key.
-    _awardInfos.clear();
-    if (!_infUpgrade.empty()) {
-        for (const std::string& group : string_split(_infUpgrade, "|")) {
-            const std::vector<std::string> parts = string_split(group, ";");
-            AwardInfo award;
-            if (!parts.empty()) award.icon = parts[0];
-            if (parts.size() > 1) award.textKey = parts[1];
-            if (parts.size() > 2) award.levelValues.assign(parts.begin() + 2, parts.end());
-            _awardInfos.push_back(std::move(award));
-        }
-    }
+    _awardInfos = parseAwardInfos(_infUpgrade);
 
     parseInfoTable(_infMore, *_infoTable);
     parseInfoTable(_infExtra, *_infoTableExtra);
@@ -158,6 +133,36 @@ int BuildingDesc::getNextDefensiveCapacityWallLevel(int level) const {
         if (getWallDefensiveCapacity(static_cast<int>(next)) != reference) return static_cast<int>(next);
     }
     return NO_LEVEL;
+}
+
+std::vector<AwardInfo> BuildingDesc::parseAwardInfos(const std::string& text) {
+    std::vector<AwardInfo> awards;
+    if (text.empty()) return awards;
+    for (const std::string& group : string_split(text, "|")) {
+        const std::vector<std::string> parts = string_split(group, ";");
+        // A group without ";" gives its only part as icon and an empty text key.
+        AwardInfo award;
+        if (!parts.empty()) award.icon = parts[0];
+        if (parts.size() > 1) award.textKey = parts[1];
+        if (parts.size() > 2) award.levelValues.assign(parts.begin() + 2, parts.end());
+        awards.push_back(std::move(award));
+    }
+    return awards;
+}
+
+void BuildingDesc::parseInfoTable(const std::string& text, InfoTable& table) {
+    table = InfoTable();
+    if (text.empty()) return;
+    for (const std::string& group : string_split(text, "|")) {
+        const std::vector<std::string> cells = string_split(group, ";");
+        table.titles.push_back(cells.empty() ? std::string() : cells.front());
+        table.valueCount = 0;
+        table.groupCount = static_cast<int>(table.titles.size());
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            ++table.valueCount;
+            table.values.push_back(cells[i]);
+        }
+    }
 }
 
 std::string BuildingDesc::getResourceName(const std::string& buildingType) {

@@ -119,6 +119,12 @@ public:
     // empty for any other type.
     static std::string getResourceName(const std::string& buildingType);
 
+    // The award lines of an "inf_upgrade" text, one per "|" group
+    // "icon;textKey;value...": no lines for an empty text.
+    static std::vector<AwardInfo> parseAwardInfos(const std::string& text);
+    // Refills the table from an information text; an empty text leaves it empty.
+    static void parseInfoTable(const std::string& text, InfoTable& table);
+
 private:
     int _id = 0;
     std::string _name;

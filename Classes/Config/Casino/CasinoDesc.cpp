@@ -18,7 +18,7 @@ CasinoDescList& list() {
 }
 
 void rebuildList() {
-    CasinoDescList().swap(list());
+    game::map::clear(list());
     list().reserve(idMap().size());
     for (const auto& entry : idMap()) list().push_back(entry.second);
 }
@@ -138,8 +138,7 @@ void CasinoDesc::addCasinoDesc(const engine::ValueMap& map) {
 }
 
 void CasinoDesc::addCasinoDescs(const engine::ValueMap& params) {
-    CasinoDescMap().swap(idMap());
-    CasinoDescList().swap(list());
+    clearCasinoDescs();
     static const engine::ValueVector kNone;
     for (const engine::Value& element : try_get_value_vector(params, "casino_list", kNone)) {
         if (element.getType() != engine::Value::Type::MAP) continue;
@@ -162,6 +161,6 @@ const CasinoDescList& CasinoDesc::getCasinoDescs() { return list(); }
 std::shared_ptr<CasinoDesc> CasinoDesc::getCasinoDesc(int id) { return game::map::getOrDefault(idMap(), id, nullptr); }
 
 void CasinoDesc::clearCasinoDescs() {
-    CasinoDescMap().swap(idMap());
-    CasinoDescList().swap(list());
+    game::map::clear(idMap());
+    game::map::clear(list());
 }

@@ -1,7 +1,7 @@
 #include "Config/Equipment/EquipmentConfig.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <initializer_list>
 
 #include "Config/ConfigManager.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -115,11 +115,8 @@ void EquipmentConfig::fromValueMap(const engine::ValueMap& row) {
     setValue5(toDoubleVector(row, "value5"));
     setValue6(toDoubleVector(row, "value6"));
     std::vector<double> valueIds;
-    for (int n = 1; n <= COLOR_COUNT; ++n) {
-        char key[16];
-        std::snprintf(key, sizeof key, "value%d", n);
-        const std::vector<double> values = toDoubleVector(row, key);
-        valueIds.insert(valueIds.end(), values.begin(), values.end());
+    for (const std::vector<double>* values : {&_value1, &_value2, &_value3, &_value4, &_value5, &_value6}) {
+        valueIds.insert(valueIds.end(), values->begin(), values->end());
     }
     setValueIds(valueIds);
     setName(try_get_string_value(row, "name", ""));

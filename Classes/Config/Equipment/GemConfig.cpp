@@ -48,7 +48,7 @@ void GemConfig::fromValueMap(const engine::ValueMap& row) {
 }
 
 void GemConfig::parseEffects() {
-    std::vector<GemEffect>().swap(_gemEffects);
+    game::map::clear(_gemEffects);
     for (const std::string& piece : getStringVectorFromString(_effects, "|")) {
         const std::vector<float> numbers = getFloatVectorFromString(piece, ";");
         if (numbers.size() < 2) continue;

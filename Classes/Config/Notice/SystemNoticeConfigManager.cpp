@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Config/MapUtils.h"
 #include "Constants/GuardedStep.h"
 #include "core/Engine.h"
 
@@ -53,8 +54,7 @@ void SystemNoticeConfigManager::loadSystemNoticeDescsFromTable(const ConfigContr
 void SystemNoticeConfigManager::clearDescs() {
     run_guarded(OWNER, [this] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        // Swapped with a fresh map so that the old storage goes too.
-        if (!descs_.empty()) SystemNoticeDescMap().swap(descs_);
+        game::map::clear(descs_);
     });
 }
 

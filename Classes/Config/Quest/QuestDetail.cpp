@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 
 int QuestDetail::getId() const { return id_; }
@@ -37,9 +38,5 @@ void QuestDetail::loadQuestDetail(QuestDetailMap& map) {
 }
 
 void QuestDetail::loadQuestDetailFromTable(QuestDetailMap& map, const ConfigController::ConfigData& table) {
-    for (const auto& entry : table) {
-        auto detail = std::make_unique<QuestDetail>();
-        detail->fromValueMap(entry.second.asValueMap());
-        if (map.emplace(detail->getId(), detail.get()).second) detail.release();
-    }
+    game::config::loadOwnedRecordsFromTable<QuestDetail>(map, table);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Config/ConfigController.h"
+#include "Config/RecordTable.h"
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 
@@ -117,11 +118,5 @@ void ScienceConfig::loadScienceConfig(ScienceConfigMap& map) {
     ConfigController* controller = ConfigController::getInstance();
     if (controller == nullptr) return;
     const ConfigController::ConfigDataPtr table = controller->getConfigDataMap(TABLE_NAME);
-    if (!table) return;
-    for (const auto& entry : *table) {
-        if (entry.second.getType() != engine::Value::Type::MAP) continue;
-        auto config = std::make_unique<ScienceConfig>();
-        config->fromValueMap(entry.second.asValueMap());
-        if (map.emplace(config->getId(), config.get()).second) config.release();
-    }
+    if (table) game::config::loadOwnedRecordsFromTable<ScienceConfig>(map, *table);
 }

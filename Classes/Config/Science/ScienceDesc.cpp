@@ -6,40 +6,6 @@
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
 
-namespace {
-std::vector<AwardInfo> parseAwardInfos(const std::string& text) {
-    std::vector<AwardInfo> awards;
-    if (text.empty()) return awards;
-    for (const auto& group : getStringVectorFromString(text, "|")) {
-        std::vector<std::string> parts = getStringVectorFromString(group, ";");
-        AwardInfo award;
-        award.icon = parts[0];
-        // A group without ";" has no text key.
-        if (parts.size() > 1) award.textKey = parts[1];
-        if (parts.size() > 2) award.levelValues.assign(parts.begin() + 2, parts.end());
-        awards.push_back(std::move(award));
-    }
-    return awards;
-}
-
-void parseInfoTable(const std::string& text, InfoTable& table) {
-    if (text.empty()) return;
-    table.valueCount = 0;
-    table.groupCount = 0;
-    for (const auto& group : getStringVectorFromString(text, "|")) {
-        const std::vector<std::string> cells = getStringVectorFromString(group, ";");
-        table.titles.push_back(cells[0]);
-        table.valueCount = 0;
-        table.groupCount = static_cast<int>(table.titles.size());
-        for (std::size_t i = 1; i < cells.size(); ++i) {
-            ++table.valueCount;
-            table.values.push_back(cells[i]);
-        }
-    }
-}
-
-}  // namespace
-
 ScienceDesc::ScienceDesc() : _infoTable(new InfoTable()) {}
 
 int ScienceDesc::getId() const { return _id; }
@@ -94,8 +60,8 @@ void ScienceDesc::fromValueMap(const engine::ValueMap& row) {
         setX(place[0]);
         setY(place.size() > 1 ? place[1] : 0);
     }
-    _awardInfos = parseAwardInfos(getInfUpgrade());
-    parseInfoTable(getInfMore(), *_infoTable);
+    _awardInfos = BuildingDesc::parseAwardInfos(getInfUpgrade());
+    BuildingDesc::parseInfoTable(getInfMore(), *_infoTable);
 }
 
 void ScienceDesc::loadScienceDesc(ScienceDescMap& map) {

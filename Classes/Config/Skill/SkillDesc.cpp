@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "Config/RecordTable.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -107,11 +108,7 @@ void SkillDesc::loadSkillDesc(SkillDescMap& map) {
 }
 
 void SkillDesc::loadSkillDescFromTable(SkillDescMap& map, const ConfigController::ConfigData& table) {
-    for (const auto& entry : table) {
-        auto skill = std::make_unique<SkillDesc>();
-        skill->fromValueMap(entry.second.asValueMap());
-        if (map.emplace(skill->getId(), skill.get()).second) skill.release();
-    }
+    game::config::loadOwnedRecordsFromTable<SkillDesc>(map, table);
     buildLines(map);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -43,7 +44,7 @@ void VipDesc::fromValueMap(const engine::ValueMap& row) {
 }
 
 void VipDesc::parsePrivilegeDescriptions() {
-    std::vector<VipPrivilegeDescription>().swap(_privilegeDescriptions);
+    game::map::clear(_privilegeDescriptions);
     for (const std::string& segment : getStringVectorFromString(_description, "|")) {
         const std::vector<std::string> parts = getStringVectorFromString(segment, ";");
         if (parts.size() < 3) continue;

@@ -4,16 +4,6 @@
 
 #include "Constants/ValueMapUtils.h"
 
-namespace {
-int intColumn(const engine::ValueMap& row, const char* key) {
-    return valuemap_contains_key(row, key) ? row.at(key).asInt() : 0;
-}
-
-std::string textColumn(const engine::ValueMap& row, const char* key) {
-    return valuemap_contains_key(row, key) ? row.at(key).asString() : std::string();
-}
-}  // namespace
-
 int MonsterDesc::getId() const { return _id; }
 void MonsterDesc::setId(int id) { _id = id; }
 int MonsterDesc::getLevel() const { return _level; }
@@ -30,11 +20,11 @@ const std::vector<int>& MonsterDesc::getIconRewards() const { return _iconReward
 void MonsterDesc::setIconRewards(const std::vector<int>& iconRewards) { _iconRewards = iconRewards; }
 
 void MonsterDesc::fromValueMap(const engine::ValueMap& row) {
-    setId(intColumn(row, "id"));
-    setLevel(intColumn(row, "level_monster"));
-    setName(textColumn(row, "name"));
-    setIcon(textColumn(row, "icon"));
-    setImage(textColumn(row, "image"));
-    setIconReward(textColumn(row, "icon_reward"));
-    setIconRewards(getIntVectorFromString(getIconReward(), ";"));
+    _id = try_get_int_value(row, "id", 0);
+    _level = try_get_int_value(row, "level_monster", 0);
+    _name = try_get_string_value(row, "name", "");
+    _icon = try_get_string_value(row, "icon", "");
+    _image = try_get_string_value(row, "image", "");
+    _iconReward = try_get_string_value(row, "icon_reward", "");
+    _iconRewards = getIntVectorFromString(_iconReward, ";");
 }

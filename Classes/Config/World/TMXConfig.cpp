@@ -240,11 +240,7 @@ std::vector<uint8_t> TMXConfig::buildTMXIdsBuffer(int32_t areaId, const IdMap& p
 }
 
 const TileProperty* TMXConfig::fallbackProperty() const {
-    const TileProperty* smallest = nullptr;
-    for (const auto& [key, property] : tileProperties) {
-        if (smallest == nullptr || key < smallest->key) smallest = &property;
-    }
-    return smallest;
+    return tileProperties.empty() ? nullptr : &tileProperties.begin()->second;
 }
 
 const TileProperty* TMXConfig::findProperty(int32_t serverId, int32_t x, int32_t y) {

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,7 +43,8 @@ public:
     using IdMap = std::unordered_map<int32_t, int32_t>;
     // Server id -> topology, or area id -> template.
     using IdMaps = std::unordered_map<int32_t, IdMap>;
-    using TilePropertyMap = std::unordered_map<int32_t, TileProperty>;
+    // Ordered, so the fallback property (smallest key) is the first.
+    using TilePropertyMap = std::map<int32_t, TileProperty>;
 
     TMXConfig() = default;
 

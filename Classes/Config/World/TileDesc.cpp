@@ -43,11 +43,6 @@ void TileDesc::loadTileDescFromTable(const ConfigController::ConfigData& table) 
 
 std::shared_ptr<TileDesc> TileDesc::getTileDesc(int id) { return game::map::getOrDefault(registry(), id, nullptr); }
 
-void TileDesc::addTileDesc(const engine::ValueMap& row) {
-    auto desc = std::make_shared<TileDesc>();
-    desc->fromValueMap(row);
-    registry().erase(desc->getId());
-    registry().emplace(desc->getId(), std::move(desc));
-}
+void TileDesc::addTileDesc(const engine::ValueMap& row) { game::config::addRecord<TileDesc>(registry(), row); }
 
 void TileDesc::clearTileDescs() { registry().clear(); }

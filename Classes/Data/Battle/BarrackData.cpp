@@ -1,10 +1,10 @@
 #include "Data/Battle/BarrackData.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 
@@ -30,14 +30,14 @@ int BarrackData::getAllUpkeep() {
     GameUser* user = GameUser::getInstance();
     ConfigManager* configs = ConfigManager::getInstance();
     if (user == nullptr || configs == nullptr) return 0;
-    int64_t total = 0;
+    int total = 0;
     for (const auto& entry : user->getBarrackDatas()) {
         if (!entry.second) continue;
         ArmConfig* config = configs->getArmConfig(entry.second->getSoldierId());
         if (config == nullptr) continue;
         int64_t soldiers = int64_t{entry.second->getSoldierNums()} + entry.second->getMilitaryNums();
-        total += int64_t{config->getUpkeep()} * soldiers;
-        total = std::max<int64_t>(std::min<int64_t>(total, INT32_MAX), INT32_MIN);
+        // Held at the int limits after each kind; no 64-bit step can overflow.
+        total = num_to_int(total + int64_t{config->getUpkeep()} * soldiers);
     }
-    return static_cast<int>(total);
+    return total;
 }

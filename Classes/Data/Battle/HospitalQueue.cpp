@@ -1,5 +1,6 @@
 #include "Data/Battle/HospitalQueue.h"
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
 
@@ -16,9 +17,7 @@ int HospitalQueue::getHealingTotal() const {
     int64_t total = 0;
     for (const auto& entry : healingSoldiers_) total += entry.second->getSoldierNums();
     // Saturate rather than wrap on absurd counts.
-    if (total > INT32_MAX) return INT32_MAX;
-    if (total < INT32_MIN) return INT32_MIN;
-    return static_cast<int>(total);
+    return num_to_int(total);
 }
 
 void HospitalQueue::fromValueMap(const engine::ValueMap& record) {

@@ -1,8 +1,8 @@
 #include "Data/Battle/TrapData.h"
 
-#include <algorithm>
 #include <cstdint>
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 
@@ -24,10 +24,9 @@ void TrapData::fromValueMap(const engine::ValueMap& record) {
 int TrapData::getAllCount() {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return 0;
-    int64_t total = 0;
+    int total = 0;
     for (const auto& entry : user->getTrapDatas()) {
-        if (entry.second) total += entry.second->getTrapNums();
-        total = std::max<int64_t>(std::min<int64_t>(total, INT32_MAX), INT32_MIN);
+        if (entry.second) total = num_to_int(int64_t{total} + entry.second->getTrapNums());
     }
-    return static_cast<int>(total);
+    return total;
 }

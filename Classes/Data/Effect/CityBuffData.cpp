@@ -1,16 +1,13 @@
 #include "Data/Effect/CityBuffData.h"
 
-#include <limits>
-
 #include "Constants/ValueMapUtils.h"
+#include "base/SaturatingMath.h"
 
 namespace {
 // The server's seconds as milliseconds; 0 and negative values stay as sent, and a
 // value too large for milliseconds saturates instead of overflowing.
 int64_t secondsToMilliseconds(int64_t seconds) {
-    if (seconds <= 0) return seconds;
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    return seconds > kMax / 1000 ? kMax : seconds * 1000;
+    return seconds <= 0 ? seconds : engine::saturatingMul(seconds, 1000);
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Config/MapUtils.h"
-#include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -23,12 +22,6 @@ struct Holder {
 };
 Holder g_holder;
 std::once_flag g_once;
-
-// The server's clock in milliseconds.
-int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user ? user->getTimeDiff() : 0);
-}
 }  // namespace
 
 EffectDataManager* EffectDataManager::getInstance() {
@@ -89,14 +82,14 @@ void EffectDataManager::addCityBuffData(const engine::ValueMap& map) {
 }
 
 bool EffectDataManager::hasStatus(int buffType) {
-    const int64_t now = serverNow();
+    const int64_t now = GameUser::correctedNow();
     const std::shared_ptr<CityBuffData> buff = getCityBuffDataByType(buffType);
     return buff && now < buff->getEndTime();
 }
 
 bool EffectDataManager::hasStatus(const std::vector<int>& buffTypes) {
     if (buffTypes.empty()) return false;
-    const int64_t now = serverNow();
+    const int64_t now = GameUser::correctedNow();
     for (int buffType : buffTypes) {
         const std::shared_ptr<CityBuffData> buff = getCityBuffDataByType(buffType);
         if (buff && now < buff->getEndTime()) return true;
@@ -107,7 +100,7 @@ bool EffectDataManager::hasStatus(const std::vector<int>& buffTypes) {
 bool EffectDataManager::hasStatus(const CityBuffDataHashMap& buffs, int buffType) {
     const auto it = buffs.find(buffType);
     if (it == buffs.end() || !it->second) return false;
-    return serverNow() < it->second->getEndTime();
+    return GameUser::correctedNow() < it->second->getEndTime();
 }
 
 EffectDataManager::EffectDataMap& EffectDataManager::getEffectDatas() { return effectDatas_; }

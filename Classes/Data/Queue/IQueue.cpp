@@ -1,6 +1,5 @@
 #include "Data/Queue/IQueue.h"
 
-
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -56,18 +55,12 @@ int64_t IQueue::getReducedTime() const {
 float IQueue::getCompletePercent() const {
     int64_t total = getOriginalTotalTime();
     if (total <= 0) return 0.0f;
-    GameUser* user = GameUser::getInstance();
-    int64_t now = saturatingAdd(client_timestamp(), user ? user->getTimeDiff() : 0);
-    int64_t elapsed = saturatingAdd(saturatingSub(now, startTime_), getReducedTime());
+    int64_t elapsed = saturatingAdd(saturatingSub(GameUser::correctedNow(), startTime_), getReducedTime());
     float ratio = static_cast<float>(elapsed) / static_cast<float>(total);
     return ratio * 100.0f;
 }
 
-void IQueue::assignBoostInfo(const BoostInfo& boostInfo) {
-    boostInfo_.setStartTime(boostInfo.getStartTime());
-    boostInfo_.setEndTime(boostInfo.getEndTime());
-    boostInfo_.setContent(boostInfo.getContent());
-}
+void IQueue::assignBoostInfo(const BoostInfo& boostInfo) { boostInfo_ = boostInfo; }
 
 bool IQueue::readBoostInfo(const engine::ValueMap& record) { return boostInfo_.fromJobRecord(record); }
 

@@ -1,14 +1,17 @@
 #include "Logic/Account/LoginRequestHandler.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 #include <utility>
 
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Constants/ValueMapUtils.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/DeviceUtil.h"
@@ -22,16 +25,10 @@
 
 namespace {
 
-// Notifications of the login's refusals, for the loading and account screens.
-constexpr const char* kVersionError = "ui_loading_version_error";
-constexpr const char* kShowLoginWindow = "ui_show_login_window";
-constexpr const char* kShowLoginError = "ui_show_login_error";
-constexpr const char* kShowPincodeInput = "ui_show_pincode_input_window";
-
 constexpr const char* kReconnectKey = "LoginRequestHandler::reconnect";
 constexpr float kReconnectInterval = 0.5f;
 
-constexpr char kFieldSeparator = '`';
+constexpr const char* kFieldSeparator = "`";
 
 // The salt the game server shares with this build, used unless the setting
 // names another. Only a fixed piece of it enters the signature.
@@ -48,10 +45,6 @@ const char* const kDeviceIdentifierKeys[] = {"uuid", "udid", "device_id", "devic
                                              "imei", "idfa", "idfv", "advertising_id", "mac"};
 constexpr const char* kMasked = "***";
 
-// Login types (the request's).
-constexpr int kLoginTypeEmail = 2;
-constexpr int kLoginTypeFacebook = 4;
-
 bool isValidSalt(const std::string& salt) {
     if (salt.size() != kSaltLength) return false;
     for (char c : salt) {
@@ -60,35 +53,9 @@ bool isValidSalt(const std::string& salt) {
     return true;
 }
 
-// As atoi, without its undefined overflow: leading blanks, a sign, the
-// leading digits (saturated to int); 0 when there are none.
-int leadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) break;
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
 std::string deviceUid() {
     const auto& device = DeviceUtil::getInstance();
     return device ? device->getOrNewDeviceUID() : std::string();
-}
-
-std::string textOf(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it != map.end() ? it->second.asString() : std::string();
 }
 
 bool usable(const std::string& ip, int port, const std::string& zone) {
@@ -213,15 +180,15 @@ void LoginRequestHandler::doLogin() {
     params["l"] = engine::Value(0);
     params["language"] = engine::Value(sdk != nullptr ? sdk->getLanguageCode() : std::string());
     params["cv"] = engine::Value(getCV());
-    params["appBuild"] = engine::Value(textOf(deviceInfo, "app_build"));
-    params["appVersion"] = engine::Value(textOf(deviceInfo, "app_version"));
+    params["appBuild"] = engine::Value(try_get_string_value(deviceInfo, "app_build", ""));
+    params["appVersion"] = engine::Value(try_get_string_value(deviceInfo, "app_version", ""));
     params["time_zone"] = engine::Value(currentTimeZone());
     params["type"] = engine::Value(0);
     params["uuid"] = engine::Value(uid);
-    if (loginType == kLoginTypeEmail) {
+    if (loginType == LoginRequest::LOGIN_TYPE_EMAIL) {
         params["binding_account"] = engine::Value(local->getUserBindedEmail());
         params["password"] = engine::Value(local->getUserBindedEmailPassword());
-    } else if (loginType == kLoginTypeFacebook) {
+    } else if (loginType == LoginRequest::LOGIN_TYPE_FACEBOOK) {
         params["binding_account"] = engine::Value(local->getUserBindedFacebook());
     }
     params["t"] = engine::Value(loginTime);
@@ -277,19 +244,19 @@ void LoginRequestHandler::onRefused(const std::vector<std::string>& fields) {
     LocalDataManager* local = LocalDataManager::getInstance();
 
     if (code == "1") {
-        if (fields.size() >= 2) post(kVersionError, {{"url", engine::Value(fields[1])}});
+        if (fields.size() >= 2) post(UI_LOADING_VERSION_ERROR, {{"url", engine::Value(fields[1])}});
     } else if (code == "9") {
         if (fields.size() >= 8) redirectToBalanceServer(fields);
     } else if (code == "6" || code == "7" || code == "15") {
         const int error = code == "6" ? 101 : code == "7" ? 102 : 103;
         local->clearUserAllBindInfo();
-        post(kShowLoginWindow);
-        post(kShowLoginError, {{"error", engine::Value(error)}});
+        post(UI_SHOW_LOGIN_WINDOW);
+        post(UI_SHOW_LOGIN_ERROR, {{"error", engine::Value(error)}});
     } else if (code == "14") {
-        post(kShowLoginWindow);
+        post(UI_SHOW_LOGIN_WINDOW);
     } else if (code == "16") {
         local->setUserTempPincode(-1);
-        post(kShowPincodeInput, {{"email", engine::Value(argument)}});
+        post(UI_SHOW_PINCODE_INPUT_WINDOW, {{"email", engine::Value(argument)}});
     } else if (code == "17") {
         post(LOADING_SERVER_UNDER_MAINTAINCE);
     } else if (code == "18") {
@@ -302,13 +269,14 @@ void LoginRequestHandler::redirectToBalanceServer(const std::vector<std::string>
     local->clearUserBalanceInfo();
     local->clearSFSLastLoginInfo();
     local->setUserBalanceIp(fields[1], fields[4], fields[5]);
-    local->setUserBalancePort(leadingInt(fields[2]), leadingInt(fields[6]), leadingInt(fields[7]));
+    // Read as atoi does, saturated instead of overflowing.
+    local->setUserBalancePort(string_to_long(fields[2]), string_to_long(fields[6]), string_to_long(fields[7]));
     local->setUserBalanceZone(fields[3]);
     if (retryTimesResetter()) retryTimesResetter()();
     SFSClient::getInstance()->disconnect();
     engine::Director::getInstance().getScheduler().schedule([this](float dt) { reconnect(dt); }, this,
                                                             kReconnectInterval, false, kReconnectKey);
-    if (fields.size() > 8 && leadingInt(fields[8]) > 0) local->setNewUser(true);
+    if (fields.size() > 8 && string_to_long(fields[8]) > 0) local->setNewUser(true);
 }
 
 void LoginRequestHandler::reconnect(float) {
@@ -354,14 +322,8 @@ std::string LoginRequestHandler::currentTimeZone() {
 }
 
 std::vector<std::string> LoginRequestHandler::splitErrorFields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find(kFieldSeparator, start);
-        const std::size_t stop = end == std::string::npos ? text.size() : end;
-        if (stop > start) fields.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-    }
+    std::vector<std::string> fields = string_split(text, kFieldSeparator);
+    fields.erase(std::remove(fields.begin(), fields.end(), std::string()), fields.end());
     return fields;
 }
 

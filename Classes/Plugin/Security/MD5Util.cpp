@@ -1,8 +1,6 @@
 #include "Plugin/Security/MD5Util.h"
 
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
-#include <cryptopp/filters.h>
-#include <cryptopp/hex.h>
 #include <cryptopp/md5.h>
 
 std::string md5_hex(const void* data, std::size_t size) {

@@ -2,6 +2,7 @@
 
 #include "GameUserFixture.h"
 
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -94,6 +95,24 @@ TEST_F(GameUserTest, TheServerClockRunsOnTheClientClockPlusTheOffset) {
     EXPECT_EQ(user->getTimeDiff(), 250);
     engine::Clock::setMillis(1000);
     EXPECT_EQ(10000 - (client_timestamp() + user->getTimeDiff()), 8750);
+}
+
+TEST_F(GameUserTest, TheCorrectedClockHoldsAtTheEndOfTheRange) {
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    const struct {
+        int64_t client, diff, corrected;
+    } cases[] = {
+        {1000, 250, 1250},
+        {1000, -1500, -500},
+        {1000, max - 500, max},  // a wild offset from the server does not wrap
+        {1000, max, max},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diff);
+        engine::Clock::useManualClock(c.client);
+        user->setTimeDiff(c.diff);
+        EXPECT_EQ(GameUser::correctedNow(), c.corrected);
+    }
 }
 
 TEST_F(GameUserTest, TheLoginRecordSetsEveryFieldAndDefaultsTheAbsentOnes) {

@@ -40,12 +40,8 @@ constexpr const char* kUid = "road-device-1";
 
 std::string fixture(const std::string& name) { return road::fixture("account_login/" + name); }
 
+using road::acceptingScenario;
 using road::replaced;
-
-// The accepting scenario, with the join-zone answer in place.
-std::string acceptingScenario() {
-    return replaced(fixture("guest_login.json"), "\"@JOIN_ZONE@\"", fixture("join_zone_answer.json"));
-}
 
 ValueMap parsed(const std::string& json) { return RapidJSONUtil::getValueFromJsonString(json).asValueMap(); }
 

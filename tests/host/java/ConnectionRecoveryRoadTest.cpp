@@ -38,7 +38,6 @@ namespace {
 constexpr auto kWait = std::chrono::seconds(10);
 
 using road::fixture;
-using road::replaced;
 
 class Recorder {
 public:
@@ -77,8 +76,7 @@ protected:
 
         host::Scenario scenario;
         std::string error;
-        const std::string text = replaced(fixture("connection_recovery/recovery.json"), "\"@JOIN_ZONE@\"",
-                                          fixture("account_login/join_zone_answer.json"));
+        const std::string text = road::withJoinZoneAnswer(fixture("connection_recovery/recovery.json"));
         ASSERT_TRUE(scenario.loadText(text, error)) << error;
         server_.setScenario(scenario);
         ASSERT_TRUE(server_.start(0)) << server_.lastError();

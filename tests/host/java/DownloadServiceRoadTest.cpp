@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "2d/SkeletonStore.h"
@@ -25,7 +24,6 @@
 #include "RoadFixtures.h"
 #include "ScriptedHttpService.h"
 #include "base/Value.h"
-#include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 
@@ -103,13 +101,7 @@ protected:
     }
 
     static bool pumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance().step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return road::pumpUntil(condition, kWait, 0.02f);
     }
 
     std::string writable(const std::string& name) const { return readFile((root_ / "writable" / name).string()); }

@@ -56,14 +56,10 @@ const std::vector<std::string> kOutcomes = {
     "loading_login_version_error",   "network_update_check_failed",    "loading_user_banned",
 };
 
+using road::acceptingScenario;
 using road::fixturePath;
 using road::readFile;
 using road::replaced;
-
-std::string acceptingScenario() {
-    return replaced(readFile(fixturePath("account_login/guest_login.json")), "\"@JOIN_ZONE@\"",
-                    readFile(fixturePath("account_login/join_zone_answer.json")));
-}
 
 // The service's scenario with route controls added.
 std::string httpScenario(const std::string& routes = std::string()) {

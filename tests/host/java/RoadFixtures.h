@@ -35,6 +35,14 @@ inline std::string replaced(std::string text, const std::string& placeholder, co
     return text;
 }
 
+// A game-server scenario template with the join-zone answer in place of its "@JOIN_ZONE@".
+inline std::string withJoinZoneAnswer(const std::string& scenario) {
+    return replaced(scenario, "\"@JOIN_ZONE@\"", fixture("account_login/join_zone_answer.json"));
+}
+
+// The game-server scenario that accepts the guest login.
+inline std::string acceptingScenario() { return withJoinZoneAnswer(fixture("account_login/guest_login.json")); }
+
 // One pass of the worker pump, one drain of the UI queue and one GL frame of
 // frameSeconds at a time, until the condition holds or the bound passes.
 inline bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound, float frameSeconds) {

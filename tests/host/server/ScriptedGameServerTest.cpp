@@ -4,7 +4,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Scenario.h"
@@ -280,17 +279,21 @@ TEST_F(ScriptedGameServerTest, ConnectLinesLoginRepliesAndDropAfterLogin) {
 }
 
 TEST_F(ScriptedGameServerTest, TimedDropAfterLoginClosesOnlyTheFirstLoginsConnection) {
-    startText(R"({"login":{"drop":{"after_ms":50,"logins":1}},"commands":{"ping":{"reply":[{"cmd":"epong"}]}}})");
+    startText(R"({"login":{"drop":{"after_ms":50,"logins":1}},
+                  "timers":[{"every_ms":150,"count":1,"cmd":"plater"}],
+                  "commands":{"ping":{"reply":[{"cmd":"epong"}]}}})");
     TestClient first;
     loggedIn(first);
     EXPECT_TRUE(first.waitClosed());
 
-    // The next login keeps its connection past the first one's drop time.
+    // The next login keeps its connection past the first one's drop time: the push due
+    // after it arrives, and the connection still answers.
     TestClient second;
     loggedIn(second);
-    std::this_thread::sleep_for(150ms);
-    ASSERT_TRUE(second.request("ping"));
     rapidjson::Document line;
+    ASSERT_TRUE(second.readJson(line));
+    EXPECT_EQ(text(line["message"]["cmd"]), "plater");
+    ASSERT_TRUE(second.request("ping"));
     ASSERT_TRUE(second.readJson(line));
     EXPECT_EQ(text(line["message"]["cmd"]), "epong");
 }

@@ -1,24 +1,16 @@
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 
-#include <string>
-
+#include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
-#include "Data/LocalDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Account/Handler/BoundAccounts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
-#include "platform/UserStore.h"
 
 namespace {
-
-constexpr const char* kLoginOk = "loading_user_login_ok";
-
-// Login types of the bound accounts.
-constexpr int kEmailLogin = 2;
-constexpr int kFacebookLogin = 4;
 
 // The list under the key; null when the key is absent or holds another kind.
 const engine::ValueVector* listAt(const engine::ValueMap& map, const char* key) {
@@ -27,12 +19,6 @@ const engine::ValueVector* listAt(const engine::ValueMap& map, const char* key) 
 
 const engine::ValueMap* mapAt(const engine::ValueMap& map, const char* key) {
     return isValueMap(map, key) ? &map.at(key).asValueMap() : nullptr;
-}
-
-void forEachMap(const engine::ValueVector& list, void (*add)(const engine::ValueMap&)) {
-    for (const engine::Value& entry : list) {
-        if (entry.getType() == engine::Value::Type::MAP) add(entry.asValueMap());
-    }
 }
 
 // The parts without which the answer is no player state at all.
@@ -49,16 +35,13 @@ bool hasRequiredParts(const engine::ValueMap& params) {
 void fillQueues(const engine::ValueMap& queues) {
     GameUser* user = GameUser::getInstance();
     // BuildingDataManager (not yet in the client): addBuildingQueues with "building_queue".
-    if (const engine::ValueVector* marches = listAt(queues, "march_queue")) {
-        forEachMap(*marches, [](const engine::ValueMap& march) { GameUser::getInstance()->addMarchQueue(march); });
-    }
+    forEachValueMapVector(queues, "march_queue", [user](const engine::ValueMap& march) { user->addMarchQueue(march); });
     if (const engine::ValueVector* training = listAt(queues, "training_queue")) user->addTrainingQueues(*training);
     // BuildingDataManager (not yet in the client): addResearchQueues with "research_queue".
     // EquipmentDataManager::addEquipmentForgeQueue (not yet in the store): each map of
     // "equipment_forge_queue".
-    if (const engine::ValueVector* hospital = listAt(queues, "hospital_queue")) {
-        forEachMap(*hospital, [](const engine::ValueMap& queue) { GameUser::getInstance()->addHospitalQueue(queue); });
-    }
+    forEachValueMapVector(queues, "hospital_queue",
+                          [user](const engine::ValueMap& queue) { user->addHospitalQueue(queue); });
     if (const engine::ValueVector* traps = listAt(queues, "trap_queue")) user->addTrapQueues(*traps);
 }
 
@@ -73,25 +56,6 @@ void fillSwitches(const engine::ValueMap& user) {
     if (blockWord != gameSwitch->end() && !blockWord->second.isContainer()) {
         GameUser::getInstance()->setBlockWord(blockWord->second.asInt() > 0);
     }
-}
-
-void fillBoundAccounts(const engine::ValueMap& params) {
-    const engine::ValueVector* platforms = listAt(params, "user_platform");
-    if (!platforms) return;
-    LocalDataManager* local = LocalDataManager::getInstance();
-    if (!local) return;
-    for (const engine::Value& entry : *platforms) {
-        if (entry.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& account = entry.asValueMap();
-        const int type = try_get_int_value(account, "type", 0);
-        const std::string id = try_get_string_value(account, "platform_id", "");
-        if (type == kEmailLogin) {
-            local->setUserBindedEmail(id);
-        } else if (type == kFacebookLogin) {
-            local->setUserBindedFacebook(id);
-        }
-    }
-    engine::UserStore::getInstance().flush();
 }
 
 }  // namespace
@@ -139,9 +103,9 @@ void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
     // AllianceDataManager (not yet in the client): addMemberInfo with "alliance_member_info".
 
     fillSwitches(user);
-    fillBoundAccounts(params);
+    BoundAccounts::store(params);
 
     if (AccountManager* account = AccountManager::getInstance()) account->setAccountLoaded(true);
 
-    engine::NotificationCenter::getInstance().postNotification(kLoginOk);
+    engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
 }

@@ -116,6 +116,14 @@ TEST_F(EffectDataManagerTest, SecondsBecomeMillisecondsWithoutOverflow) {
     EXPECT_TRUE(store->hasStatus(9));
 }
 
+TEST_F(EffectDataManagerTest, AWildTimeDifferenceEndsEveryBuffWithoutOverflow) {
+    store->addCityBuffData(
+        {{"id", 1}, {"buff_type", 4}, {"endtime", std::numeric_limits<long long>::max()}});
+    GameUser::getInstance()->setTimeDiff(std::numeric_limits<int64_t>::max());
+    EXPECT_FALSE(store->hasStatus(4));
+    EXPECT_FALSE(store->hasStatus(std::vector<int>{4}));
+}
+
 TEST_F(EffectDataManagerTest, StatusOfAListIsTheFirstRunningType) {
     store->addCityBuffDatas({engine::Value(buff(1, 10, serverSecondsFromNow(-1))),
                              engine::Value(buff(2, 11, serverSecondsFromNow(60)))});

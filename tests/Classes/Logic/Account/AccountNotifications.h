@@ -1,7 +1,9 @@
 #pragma once
-// Records, on the GL side, every account notification and "user_data_error",
-// with a copy of the object when the post carries one.
+// Records, on the GL side, every account notification and "user_data_error"
+// (or the names given), with a copy of the object when the post carries one.
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ public:
         std::string name;
         bool hasObject;
         engine::ValueMap object;
+        bool operator==(const Posted& o) const {
+            return name == o.name && hasObject == o.hasObject && object == o.object;
+        }
     };
 
     AccountNotifications() {
@@ -22,6 +27,9 @@ public:
             if (std::string(name).rfind("ui_", 0) == 0) observe(name);
         }
         observe("user_data_error");
+    }
+    explicit AccountNotifications(std::initializer_list<const char*> names) {
+        for (const char* name : names) observe(name);
     }
     ~AccountNotifications() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
     AccountNotifications(const AccountNotifications&) = delete;
@@ -47,3 +55,7 @@ private:
             name);
     }
 };
+
+inline void PrintTo(const AccountNotifications::Posted& p, std::ostream* os) {
+    *os << p.name << (p.hasObject ? " " + engine::Value(p.object).getDescription() : std::string(" (no object)"));
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Plugin/RecordingPlatformClient.h"
+#include "AccountNotifications.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "LogCapture.h"
@@ -58,37 +59,13 @@ public:
 };
 
 // Every notification a login refusal may post, in order, with its object.
-class Posts {
+class Posts : public AccountNotifications {
 public:
-    struct Posted {
-        std::string name;
-        bool hasObject;
-        ValueMap object;
-        bool operator==(const Posted& o) const {
-            return name == o.name && hasObject == o.hasObject && object == o.object;
-        }
-    };
-    Posts() {
-        for (const char* name : {"ui_loading_version_error", "ui_show_login_window", "ui_show_login_error",
-                                 "ui_show_pincode_input_window", "loading_server_under_maintaince",
-                                 "loading_user_banned"}) {
-            const std::string n = name;
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, n](void* object) {
-                    posted.push_back(Posted{n, object != nullptr,
-                                            object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap()});
-                },
-                n);
-        }
-    }
-    ~Posts() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    std::vector<Posted> posted;
+    Posts()
+        : AccountNotifications({"ui_loading_version_error", "ui_show_login_window", "ui_show_login_error",
+                                "ui_show_pincode_input_window", "loading_server_under_maintaince",
+                                "loading_user_banned"}) {}
 };
-
-void PrintTo(const Posts::Posted& p, std::ostream* os) {
-    *os << p.name << (p.hasObject ? " " + Value(p.object).getDescription() : std::string(" (no object)"));
-}
 
 LocalDataManager* local() { return LocalDataManager::getInstance(); }
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "../../../../support/LogCapture.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
@@ -23,6 +22,7 @@
 #include "Data/User/VipData.h"
 #include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
+#include "LogCapture.h"
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -254,6 +254,10 @@ TEST_F(JoinZoneHandlerTest, BoundAccountsAreStoredByTypeAndFlushed) {
          "old@mail", "fb-77"},
         {"a type given as text", engine::ValueVector{engine::ValueMap{{"type", "2"}, {"platform_id", "t@mail"}}},
          "t@mail", "fb-old"},
+        // Half an entry names no account.
+        {"entries without both fields are skipped",
+         engine::ValueVector{engine::ValueMap{{"type", 2}}, engine::ValueMap{{"platform_id", "lost"}}}, "old@mail",
+         "fb-old"},
         {"a map is not a list", engine::Value(email), "old@mail", "fb-old"},
         {"a number is not a list", engine::Value(4), "old@mail", "fb-old"},
     };

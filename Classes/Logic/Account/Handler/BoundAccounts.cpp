@@ -1,0 +1,30 @@
+#include "Logic/Account/Handler/BoundAccounts.h"
+
+#include <string>
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/LoginRequest.h"
+#include "platform/UserStore.h"
+
+void BoundAccounts::store(const engine::ValueMap& answer) {
+    if (!isValueVector(answer, "user_platform")) return;
+    LocalDataManager* local = LocalDataManager::getInstance();
+    if (!local) return;
+    forEachValueMapVector(answer.at("user_platform").asValueVector(), [local](const engine::ValueMap& platform) {
+        // An element without both fields names no account.
+        if (!valuemap_contains_key(platform, "type") || !valuemap_contains_key(platform, "platform_id")) return;
+        const std::string id = try_get_string_value(platform, "platform_id", "");
+        switch (try_get_int_value(platform, "type", 0)) {
+            case LoginRequest::LOGIN_TYPE_EMAIL:
+                local->setUserBindedEmail(id);
+                break;
+            case LoginRequest::LOGIN_TYPE_FACEBOOK:
+                local->setUserBindedFacebook(id);
+                break;
+            default:
+                break;
+        }
+    });
+    engine::UserStore::getInstance().flush();
+}
