@@ -235,14 +235,12 @@ void ConfigManager::endLoad() {
 }
 
 void ConfigManager::runSteps() {
-    run_guarded(CONFIG_MANAGER_OWNER, [&] {
-        std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+    run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
         if (count_.load() > 0) count_ = 0;
     });
     StopWatch watch("loadConfig");
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        run_guarded(CONFIG_MANAGER_OWNER, [&] {
-            std::lock_guard<std::recursive_mutex> lock(stepMutex_);
+        run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
             if (stepHook_) stepHook_(static_cast<int>(i) + 1);
             if (steps_[i]) steps_[i]();
             ++count_;

@@ -19,8 +19,6 @@ inline constexpr int DOWNLOAD_TASK_RETRY_MAX = 2;
 inline constexpr int DOWNLOAD_STALL_SECONDS = 60;
 // How often running downloads are looked at for a stall.
 inline constexpr float DOWNLOAD_WATCH_INTERVAL = 1.0f;
-// The received bytes go to this name first and are renamed when whole.
-inline constexpr const char* DOWNLOAD_PARTIAL_SUFFIX = ".download";
 
 // Completion payload keys.
 inline constexpr const char* DOWNLOAD_KEY_ID = "id";

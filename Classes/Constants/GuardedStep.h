@@ -5,6 +5,7 @@
 // ends there while the singleton stays usable.
 
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 
 void log_guarded_failure(const char* owner, bool logicError, const char* message);
@@ -22,4 +23,13 @@ bool run_guarded(const char* owner, Step&& step) {
         log_guarded_failure(owner, false, error.what());
     }
     return false;
+}
+
+// The same guard around a step that runs under `mutex`.
+template <typename Mutex, typename Step>
+bool run_locked(const char* owner, Mutex& mutex, Step&& step) {
+    return run_guarded(owner, [&] {
+        std::lock_guard<Mutex> lock(mutex);
+        step();
+    });
 }

@@ -1,5 +1,7 @@
 #include "Constants/UIUtils.h"
 
+#include <cstdio>
+
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
 
@@ -11,6 +13,29 @@ void replaceFirst(std::string& text, const std::string& placeholder, const std::
 }  // namespace
 
 std::string toThousandSeparatorString(int value) { return num_to_english_text(value); }
+
+std::string toDurationString(long long seconds) {
+    const long long s = seconds < 0 ? -seconds : seconds;
+    const long long days = s / 86400;
+    const long long hours = (s % 86400) / 3600;
+    const long long minutes = (s % 3600) / 60;
+    const long long rest = s % 60;
+    char buffer[64];
+    if (days > 0) {
+        std::string dayWord;
+        if (LanguageConfig* language = LanguageConfig::getInstance()) dayWord = language->getString("900600");
+        std::snprintf(buffer, sizeof buffer, "%lld", days);
+        std::string text = buffer + dayWord;
+        std::snprintf(buffer, sizeof buffer, " %02lld:%02lld:%02lld", hours, minutes, rest);
+        return text + buffer;
+    }
+    if (hours > 0) {
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", hours, minutes, rest);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", minutes, rest);
+    }
+    return buffer;
+}
 
 std::string ui_get_string_with_arg_2(const std::string& key, const std::string& arg0, const std::string& arg1) {
     std::string text = game::ui::getText(key);

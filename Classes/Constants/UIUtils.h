@@ -8,6 +8,9 @@
 
 // 1234 gives "1,234"; a negative number keeps its leading "-".
 std::string toThousandSeparatorString(int value);
+// A duration of whole seconds (its magnitude): "mm:ss", "hh:mm:ss", or the
+// days, the day word ("900600") and " hh:mm:ss".
+std::string toDurationString(long long seconds);
 // The language text of the key with the first "{0}" and "{1}" (and "{2}")
 // replaced; an absent placeholder is skipped.
 std::string ui_get_string_with_arg_2(const std::string& key, const std::string& arg0, const std::string& arg1);

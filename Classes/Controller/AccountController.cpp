@@ -37,22 +37,16 @@ constexpr int kLoginErrorForgetEmail = 106;
 constexpr int kCheckAccountNotFound = 1;
 constexpr int kBindAccountTaken = 55;
 
-void postUI(const char* name, const engine::ValueMap* values) {
-    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-    if (queue == nullptr) return;
-    queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
-}
-
 void relayAnswer(engine::HttpResponse* response, const char* okName, const char* errorName) {
     if (response == nullptr || response->getResponseCode() != kHttpOk) {
-        postUI(errorName, nullptr);
+        MTNotificationQueue::postUICopy(errorName, nullptr);
         return;
     }
     const engine::Value parsed = RapidJSONUtil::getValueFromJsonString(response->getResponseDataString());
     // Anything but a JSON object counts as an empty answer.
     const engine::ValueMap map =
         parsed.getType() == engine::Value::Type::MAP ? parsed.asValueMap() : engine::ValueMap();
-    postUI(okName, &map);
+    MTNotificationQueue::postUICopy(okName, &map);
 }
 
 const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::ValueMap*>(object); }

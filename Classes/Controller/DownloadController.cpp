@@ -30,8 +30,7 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 // Runs a block under the controller's lock; a failure is logged and reported as false.
 template <typename Fn>
 bool guarded(std::recursive_mutex& mutex, Fn&& fn) {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
-    return run_guarded("DownloadController", fn);
+    return run_locked("DownloadController", mutex, fn);
 }
 
 bool acceptName(const std::string& name) {

@@ -1,6 +1,5 @@
 #include "Controller/DownloadTask.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "Config/LanguageConfig.h"
@@ -92,16 +91,8 @@ bool DownloadTask::storeFile(const std::string& fileName, const std::vector<char
         engine::Log::error("DownloadTask refused file name: %s", fileName.c_str());
         return false;
     }
-    // Written aside and renamed when whole, so a cut write never replaces a good copy.
-    const std::string partial = fileName + DOWNLOAD_PARTIAL_SUFFIX;
-    bool stored = ZUBFileUtil::saveFile(partial, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-    if (stored) {
-        const std::string from = ZUBFileUtil::fullPathForFilename(partial);
-        const std::string to = ZUBFileUtil::fullPathForFilename(fileName);
-        stored = !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
-        if (!stored) engine::Log::error("DownloadTask cannot store %s", fileName.c_str());
-    }
-    if (!stored) ZUBFileUtil::deleteFile(partial);
+    const bool stored = ZUBFileUtil::replaceFile(fileName, std::string(data.begin(), data.end()));
+    if (!stored) engine::Log::error("DownloadTask cannot store %s", fileName.c_str());
     // The record is kept in any case; the next freshness check reads the file's presence.
     LocalDataManager::getInstance()->updateClientMD5(fileName);
     if (stored && fileName.find(DOWNLOAD_LANGUAGE_MARKER) != std::string::npos) {

@@ -22,8 +22,7 @@ namespace {
 // Runs a block under the group's lock; a failure is logged and reported as false.
 template <typename Fn>
 bool guarded(std::recursive_mutex& mutex, Fn&& fn) {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
-    return run_guarded("DownloadController", fn);
+    return run_locked("DownloadController", mutex, fn);
 }
 
 std::size_t countDistinct(const std::vector<std::string>& names) {

@@ -6,7 +6,6 @@
 
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
-#include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ControllerConstants.h"
 #include "Constants/SessionConstants.h"
@@ -15,7 +14,6 @@
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
 #include "Data/GameUser.h"
-#include "base/SaturatingMath.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -30,7 +28,6 @@ constexpr const char* kSoldierId = "soldier_id";
 constexpr const char* kTrapNums = "trap_nums";
 constexpr const char* kTrapId = "trap_id";
 constexpr const char* kSoldierTotal = "soldier_total";
-constexpr const char* kDayWordKey = "900600";
 
 // The general alert of a code outside the table.
 constexpr const char* kUnknownTitle = "W10011";
@@ -216,28 +213,9 @@ std::string ErrorController::armName(int id) {
 }
 
 std::string ErrorController::timeLeftText(int64_t endTime) {
-    const GameUser* user = GameUser::getInstance();
-    // The difference comes from the server's clock: held at the ends of the range, not wrapped.
-    const int64_t now = engine::saturatingAdd(client_timestamp(), user != nullptr ? user->getTimeDiff() : 0);
+    const int64_t now = GameUser::correctedNow();
     // Compared before subtracting: a far end time must not overflow.
     if (endTime <= now) return "00:00:00";
     const long long seconds = static_cast<long long>((static_cast<uint64_t>(endTime) - static_cast<uint64_t>(now)) / 1000);
-    const long long days = seconds / 86400;
-    const long long hours = seconds % 86400 / 3600;
-    const long long minutes = seconds % 3600 / 60;
-    const long long rest = seconds % 60;
-    char buffer[64];
-    if (days > 0) {
-        std::snprintf(buffer, sizeof buffer, "%lld", days);
-        const LanguageConfig* language = LanguageConfig::getInstance();
-        std::string text = buffer + (language != nullptr ? language->getString(kDayWordKey) : std::string());
-        std::snprintf(buffer, sizeof buffer, " %02lld:%02lld:%02lld", hours, minutes, rest);
-        return text + buffer;
-    }
-    if (hours > 0) {
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", hours, minutes, rest);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", minutes, rest);
-    }
-    return buffer;
+    return toDurationString(seconds);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <memory>
@@ -61,12 +60,6 @@ constexpr int kMaxAtlasesPerPrefix = 10;
 const char* const kMusics[] = {"audio/loading.mp3", "audio/city.mp3", "audio/world.mp3"};
 
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
-
-void postUI(const char* name, const engine::ValueMap* values = nullptr) {
-    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-    if (queue == nullptr) return;
-    queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
-}
 
 // Posts on a later pass of the GL thread; the task owns its copy of the map.
 void postLater(const char* name) {
@@ -202,10 +195,7 @@ engine::HttpResponseCallback LoadingController::guardedCallback(
 
 template <typename Fn>
 bool LoadingController::locked(Fn&& fn) {
-    return run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        fn();
-    });
+    return run_locked(kOwner, mutex_, fn);
 }
 
 bool LoadingController::updateIn(std::initializer_list<int> states) {
@@ -563,7 +553,7 @@ void LoadingController::onValidateRequestCompleted(engine::HttpClient*, engine::
         if (count <= MD5_TRANSPORT_RETRY_LIMIT) {
             doMD5DownloadRetry();
         } else {
-            postUI(UI_VALIDATE_REQUEST_COMPLETED_ERROR);
+            MTNotificationQueue::postUICopy(UI_VALIDATE_REQUEST_COMPLETED_ERROR);
         }
         return;
     }
@@ -574,12 +564,12 @@ void LoadingController::onValidateRequestCompleted(engine::HttpClient*, engine::
         if (count <= MD5_PARSE_RETRY_LIMIT) {
             doMD5DownloadRetry();
         } else {
-            postUI(UI_VALIDATE_REQUEST_COMPLETED_ERROR);
+            MTNotificationQueue::postUICopy(UI_VALIDATE_REQUEST_COMPLETED_ERROR);
         }
         return;
     }
     locked([&] { md5RetryCount_ = 0; });
-    postUI(UI_VALIDATE_REQUEST_COMPLETED_OK, &value.asValueMap());
+    MTNotificationQueue::postUICopy(UI_VALIDATE_REQUEST_COMPLETED_OK, &value.asValueMap());
 }
 
 void LoadingController::doMD5DownloadRetry() {
@@ -771,13 +761,13 @@ void LoadingController::onDownloadRequestCompleted(engine::HttpClient*, engine::
         if (count <= DOWNLOAD_RETRY_LIMIT) {
             doResourceDownloadRetry(response->getRequest()->getUrl());
         } else {
-            postUI(UI_DOWNLOAD_REQUEST_COMPLETED_ERROR);
+            MTNotificationQueue::postUICopy(UI_DOWNLOAD_REQUEST_COMPLETED_ERROR);
         }
         return;
     }
     locked([&] { downloadRetryCount_ = 0; });
     payload["data"] = engine::Value(response->getResponseDataString());
-    postUI(UI_DOWNLOAD_REQUEST_COMPLETED_OK, &payload);
+    MTNotificationQueue::postUICopy(UI_DOWNLOAD_REQUEST_COMPLETED_OK, &payload);
 }
 
 std::string LoadingController::findRequestedName(const std::string& url) {
@@ -800,22 +790,8 @@ void LoadingController::doResourceDownloadRetry(const std::string& url) {
 
 bool LoadingController::storeVerified(const std::string& name, const std::string& data, const std::string& digest) {
     if (!ZUBFileUtil::isSafeName(name) || md5_hex(data) != digest) return false;
-    // Written aside and renamed once it reads back right, so a broken write
-    // never replaces the good copy.
-    const std::string partial = name + DOWNLOAD_PARTIAL_SUFFIX;
-    if (!ZUBFileUtil::saveFile(partial, data)) {
-        ZUBFileUtil::deleteFile(partial);
-        return false;
-    }
-    if (md5_hex(ZUBFileUtil::getFile(partial)) != digest) {
-        ZUBFileUtil::deleteFile(partial);
-        return false;
-    }
-    const std::string from = ZUBFileUtil::fullPathForFilename(partial);
-    const std::string to = ZUBFileUtil::fullPathForFilename(name);
-    if (from.empty() || to.empty() || std::rename(from.c_str(), to.c_str()) != 0) {
+    if (!ZUBFileUtil::replaceFile(name, data)) {
         engine::Log::error("LoadingController: cannot store %s", name.c_str());
-        ZUBFileUtil::deleteFile(partial);
         return false;
     }
     return true;
@@ -1089,7 +1065,7 @@ void LoadingController::onCheckServerMaintaince(engine::HttpClient*, engine::Htt
     if (!parsed.second) {
         int count = 0;
         locked([&] { count = ++maintainceRetryCount_; });
-        postUI(count <= MAINTAINCE_RETRY_LIMIT ? UI_SERVER_REQUEST_COMPLETED_RETRY : UI_SERVER_REQUEST_COMPLETED_ERROR);
+        MTNotificationQueue::postUICopy(count <= MAINTAINCE_RETRY_LIMIT ? UI_SERVER_REQUEST_COMPLETED_RETRY : UI_SERVER_REQUEST_COMPLETED_ERROR);
         return;
     }
     const ServerStatus& status = parsed.first;
@@ -1100,7 +1076,7 @@ void LoadingController::onCheckServerMaintaince(engine::HttpClient*, engine::Htt
         {"port2", engine::Value(status.port2)},   {"http_port", engine::Value(status.httpPort)},
         {"maintaince", engine::Value(status.maintaince)},
     };
-    postUI(UI_SERVER_REQUEST_COMPLETED_OK, &map);
+    MTNotificationQueue::postUICopy(UI_SERVER_REQUEST_COMPLETED_OK, &map);
 }
 
 void LoadingController::onCheckServerMaintainceOK(void* object) {

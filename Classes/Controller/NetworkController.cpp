@@ -96,10 +96,7 @@ bool NetworkController::init() {
 
 template <typename Fn>
 void NetworkController::locked(Fn&& fn) {
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        fn();
-    });
+    run_locked(kOwner, mutex_, fn);
 }
 
 void NetworkController::setHooks(Hooks hooks) {

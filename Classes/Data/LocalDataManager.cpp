@@ -1,6 +1,5 @@
 #include "Data/LocalDataManager.h"
 
-#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -75,14 +74,6 @@ constexpr const char* kLevelAchievedEvent = "af_level_achieved";
 // Marks an enciphered credential; a plain MD5 digest never starts with it.
 constexpr const char* kCipherMark = "aes1:";
 
-// Process exit destroys the notification centre before the holders that
-// outlive it; this guard, made after the centre, marks that moment.
-std::atomic<bool> g_centreGone{false};
-struct CentreLifetime {
-    CentreLifetime() { engine::NotificationCenter::getInstance(); }
-    ~CentreLifetime() { g_centreGone = true; }
-} g_centreLifetime;
-
 std::unique_ptr<LocalDataManager> g_instance;
 std::once_flag g_once;
 LocalDataManager::RetryTimesSource g_retryTimes;
@@ -134,7 +125,7 @@ void LocalDataManager::initInstance() {
 }
 
 LocalDataManager::~LocalDataManager() {
-    if (!g_centreGone) engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk);
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk);
 }
 
 bool LocalDataManager::init() {

@@ -1,7 +1,6 @@
 #include "Data/Village.h"
 
 #include <array>
-#include <atomic>
 #include <map>
 #include <string>
 #include <utility>
@@ -83,14 +82,6 @@ std::shared_ptr<EffectData> effectData(int32_t effectId) {
     return effects != nullptr ? effects->getEffectData(effectId) : nullptr;
 }
 
-// Process exit destroys the notification centre before the holders that
-// outlive it; this guard, made after the centre, marks that moment.
-std::atomic<bool> g_centreGone{false};
-struct CentreLifetime {
-    CentreLifetime() { engine::NotificationCenter::getInstance(); }
-    ~CentreLifetime() { g_centreGone = true; }
-} g_centreLifetime;
-
 double cityAmount(double (Village::*amount)() const) {
     const GameUser* user = GameUser::getInstance();
     const std::shared_ptr<Village> village = user != nullptr ? user->getVillage() : nullptr;
@@ -115,7 +106,7 @@ Village::Village() {
 }
 
 Village::~Village() {
-    if (g_centreGone) return;
+    if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, kBuildingUpdated);
     centre.removeObserver(this, kEffectListUpdated);

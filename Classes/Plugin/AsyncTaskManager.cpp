@@ -90,12 +90,10 @@ AsyncTaskManager::~AsyncTaskManager() {
 }
 
 bool AsyncTaskManager::init() {
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(updateMutex_);
+    run_locked(kOwner, updateMutex_, [&] {
         startQueue(updateQueue_, updateThread_, kUpdateIntervalMs, &AsyncTaskManager::update, this);
     });
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+    run_locked(kOwner, notificationMutex_, [&] {
         startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
                    &AsyncTaskManager::updateThreadNotification, this);
     });
@@ -126,8 +124,7 @@ void AsyncTaskManager::loadConfig() {
 }
 
 void AsyncTaskManager::onLoadingInitStarted(void*) {
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(notificationMutex_);
+    run_locked(kOwner, notificationMutex_, [&] {
         if (notificationQueue_) {
             notificationQueue_->create(kLoadConfigIntervalMs, false, &AsyncTaskManager::loadConfig, this);
         }

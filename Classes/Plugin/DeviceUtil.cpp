@@ -186,3 +186,8 @@ int32_t DeviceUtil::getAppBuild() {
     // The leading number of the text, clamped rather than overflowing.
     return engine::Value(std::move(digits)).asInt();
 }
+
+std::string DeviceUtil::processDeviceUID() {
+    const auto& device = getInstance();
+    return device ? device->getOrNewDeviceUID() : std::string();
+}

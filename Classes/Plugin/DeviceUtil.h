@@ -48,6 +48,8 @@ public:
     // A known UID; one that had to be made is also stored and handed to the
     // platform.
     std::string getOrNewDeviceUID();
+    // getOrNewDeviceUID of the process instance; empty without one.
+    static std::string processDeviceUID();
     // Caches the UID, hands it to the platform (which keeps it only when
     // toHost is true), stores it and flushes the store.
     void setDeviceUID(const std::string& uid, bool toHost);

@@ -42,8 +42,7 @@ void ExtensionHandler::addHandler(const std::string& code, std::shared_ptr<Respo
     if (code.empty() || !handler) {
         return;
     }
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         handlers_.erase(code);
         handlers_.emplace(code, std::move(handler));
     });
@@ -53,16 +52,14 @@ void ExtensionHandler::removeHandler(const std::string& code) {
     if (code.empty()) {
         return;
     }
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         handlers_.erase(code);
     });
 }
 
 std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string& code) {
     std::shared_ptr<ResponseHandler> handler;
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         auto found = handlers_.find(code);
         if (found != handlers_.end()) {
             handler = found->second;

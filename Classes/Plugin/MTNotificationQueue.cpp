@@ -89,6 +89,12 @@ void MTNotificationQueue::postNotification(const std::string& name, const engine
     });
 }
 
+void MTNotificationQueue::postUICopy(const std::string& name, const engine::ValueMap* values) {
+    MTNotificationQueue* queue = getInstance();
+    if (queue == nullptr) return;
+    queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
+}
+
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
     std::unique_ptr<engine::ValueMap> handed(values);  // freed on every path
     if (name.empty()) return;

@@ -39,6 +39,9 @@ public:
     // null for an empty map) and frees it in every case, an empty name included;
     // the caller must not use it afterwards. An empty name queues nothing.
     void postUINotification(const std::string& name, engine::ValueMap* values = nullptr);
+    // Any thread: queues a copy of `values` (an empty map when null) for the
+    // GL thread; nothing when the queue is gone.
+    static void postUICopy(const std::string& name, const engine::ValueMap* values = nullptr);
 
     // Worker pump: delivers everything queued so far to the worker observers,
     // then hands it to the UI queue. Entries posted meanwhile wait a pass.

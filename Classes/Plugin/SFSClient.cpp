@@ -196,8 +196,7 @@ void SFSClient::send(const SFSExtensionRequest& request) {
         doSend(request);
         return;
     }
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         queue_.push_back(std::make_shared<SFSExtensionRequest>(request.getCommand(), request.getParams()));
         if (queue_.size() == 1) {
             firstQueuedTime_ = client_timestamp();
@@ -221,8 +220,7 @@ void SFSClient::batchSend(bool force) {
     if (!isReady(platformClient_.load())) {
         return;
     }
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         if (queue_.empty()) {
             return;
         }

@@ -45,8 +45,7 @@ void ThreadNotificationCenter::addObserver(engine::RefCounted* target, ThreadNot
 void ThreadNotificationCenter::removeObserver(engine::RefCounted* target, const std::string& name) {
     if (target == nullptr || name.empty()) return;
     std::shared_ptr<ThreadNotificationObserver> removed;  // destroyed after the lock is released
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         for (auto it = observers_.begin(); it != observers_.end(); ++it) {
             if ((*it)->getTarget() == target && (*it)->getName() == name) {
                 removed = std::move(*it);
@@ -59,8 +58,7 @@ void ThreadNotificationCenter::removeObserver(engine::RefCounted* target, const 
 
 int ThreadNotificationCenter::removeAllObservers(engine::RefCounted* target) {
     std::list<std::shared_ptr<ThreadNotificationObserver>> removed;
-    const bool ran = run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const bool ran = run_locked(kOwner, mutex_, [&] {
         for (auto it = observers_.begin(); it != observers_.end();) {
             auto next = std::next(it);
             if ((*it)->getTarget() == target) removed.splice(removed.end(), observers_, it);
@@ -73,8 +71,7 @@ int ThreadNotificationCenter::removeAllObservers(engine::RefCounted* target) {
 
 int ThreadNotificationCenter::removeAllObservers(const std::string& name) {
     std::list<std::shared_ptr<ThreadNotificationObserver>> removed;
-    const bool ran = run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const bool ran = run_locked(kOwner, mutex_, [&] {
         for (auto it = observers_.begin(); it != observers_.end();) {
             auto next = std::next(it);
             if ((*it)->getName() == name) removed.splice(removed.end(), observers_, it);
@@ -93,8 +90,7 @@ void ThreadNotificationCenter::postNotification(const std::string& name, void* o
     // is removed meanwhile.
     std::vector<std::shared_ptr<ThreadNotificationObserver>> matched;
     // Observers matched before a failure are still delivered to.
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(kOwner, mutex_, [&] {
         for (const auto& observer : observers_) {
             if (observer->getName() != name) continue;
             void* sender = observer->getSender();

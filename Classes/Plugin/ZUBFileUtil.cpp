@@ -4,6 +4,7 @@
 
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
+#include "platform/FileUtils.h"
 
 namespace {
 
@@ -70,6 +71,15 @@ bool ZUBFileUtil::saveFile(const std::string& name, const std::string& data) {
 bool ZUBFileUtil::saveFile(const std::string& name, const unsigned char* data, std::size_t length) {
     if (data == nullptr) length = 0;
     return writeBytes(name, data, length);
+}
+
+bool ZUBFileUtil::replaceFile(const std::string& name, const std::string& data) {
+    const std::string path = fullPathForFilename(name);
+    if (path.empty() || !engine::FileUtils::getInstance().writeStringToFile(data, path)) {
+        engine::Log::error("save file error.");
+        return false;
+    }
+    return true;
 }
 
 bool ZUBFileUtil::createDirectory(const std::string& name) {

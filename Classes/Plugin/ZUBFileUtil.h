@@ -31,6 +31,9 @@ public:
     static bool saveFile(const std::string& name, const std::vector<unsigned char>& data);
     static bool saveFile(const std::string& name, const std::string& data);
     static bool saveFile(const std::string& name, const unsigned char* data, std::size_t length);
+    // Written aside and renamed over the file when whole, so a cut write never
+    // replaces a good copy; false when the name is refused or the write fails.
+    static bool replaceFile(const std::string& name, const std::string& data);
 
     // True at once when the directory already exists; else creates it.
     static bool createDirectory(const std::string& name);

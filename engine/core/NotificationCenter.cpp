@@ -1,16 +1,30 @@
 #include "core/NotificationCenter.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/Log.h"
 #include "core/Director.h"
 
 namespace engine {
 
+namespace {
+
+std::atomic<bool> g_instanceGone{false};
+
+// The process instance, which marks its own end.
+struct ProcessCentre : NotificationCenter {
+    ~ProcessCentre() { g_instanceGone = true; }
+};
+
+}  // namespace
+
 NotificationCenter& NotificationCenter::getInstance() {
-    static NotificationCenter center;
+    static ProcessCentre center;
     return center;
 }
+
+bool NotificationCenter::isInstanceGone() { return g_instanceGone; }
 
 bool NotificationCenter::addObserver(void* target, NotificationCallback callback, const std::string& name,
                                      void* sender) {

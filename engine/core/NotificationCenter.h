@@ -20,6 +20,9 @@ using NotificationCallback = std::function<void(void* object)>;
 class NotificationCenter {
 public:
     static NotificationCenter& getInstance();
+    // True once process exit has destroyed the instance: holders that outlive
+    // it must not reach it from their destructors.
+    static bool isInstanceGone();
 
     NotificationCenter() = default;
     NotificationCenter(const NotificationCenter&) = delete;

@@ -2,12 +2,11 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <iomanip>
 #include <sstream>
 #include <utility>
 
-#include "Config/LanguageConfig.h"
+#include "Constants/UIUtils.h"
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectData.h"
@@ -22,30 +21,6 @@ EffectDescMap& table() {
 constexpr double kZero = 1.1920928955078125e-7;
 
 void insertByEffect(const std::shared_ptr<EffectDesc>& record) { table().emplace(record->getEffect(), record); }
-
-// A duration of whole seconds: "mm:ss", "hh:mm:ss", or days, the day word and "hh:mm:ss".
-std::string durationText(long long seconds) {
-    const long long s = seconds < 0 ? -seconds : seconds;
-    const long long days = s / 86400;
-    const long long hours = (s % 86400) / 3600;
-    const long long minutes = (s % 3600) / 60;
-    const long long rest = s % 60;
-    char buffer[64];
-    if (days > 0) {
-        std::string dayWord;
-        if (LanguageConfig* language = LanguageConfig::getInstance()) dayWord = language->getString("900600");
-        std::snprintf(buffer, sizeof buffer, "%lld", days);
-        std::string text = buffer + dayWord;
-        std::snprintf(buffer, sizeof buffer, " %02lld:%02lld:%02lld", hours, minutes, rest);
-        return text + buffer;
-    }
-    if (hours > 0) {
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", hours, minutes, rest);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", minutes, rest);
-    }
-    return buffer;
-}
 
 // The magnitude cut toward zero, held within the 32-bit seconds of a duration.
 long long wholeSeconds(double magnitude) {
@@ -158,7 +133,7 @@ std::string EffectDesc::getEffectText(double value) const {
         case kShowTime:
             // A positive number of seconds shortens a time: written as a minus.
             if (a < kZero) return "-00:00";
-            return (value > 0 ? "-" : "+") + durationText(wholeSeconds(a));
+            return (value > 0 ? "-" : "+") + toDurationString(wholeSeconds(a));
         default:
             return "";
     }

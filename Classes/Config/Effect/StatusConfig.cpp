@@ -46,11 +46,10 @@ bool StatusConfig::canReplaceCityBuffStatus() const {
     // A copy: the live map may be replaced while it is walked.
     const EffectDataManager::CityBuffDataMap buffs = effects->getCityBuffDatas();
     if (buffs.empty() || isAccumulatedStatus()) return false;
-    GameUser* user = GameUser::getInstance();
+    const int64_t now = GameUser::correctedNow();
     for (const auto& entry : buffs) {
         const std::shared_ptr<CityBuffData>& buff = entry.second;
         if (!buff) continue;
-        const int64_t now = client_timestamp() + (user ? user->getTimeDiff() : 0);
         if (now >= buff->getEndTime()) continue;
         const std::shared_ptr<StatusConfig> running = getStatusConfig(buff->getType());
         if (!running) continue;

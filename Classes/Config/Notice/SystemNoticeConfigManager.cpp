@@ -52,8 +52,7 @@ void SystemNoticeConfigManager::loadSystemNoticeDescsFromTable(const ConfigContr
 }
 
 void SystemNoticeConfigManager::clearDescs() {
-    run_guarded(OWNER, [this] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
+    run_locked(OWNER, mutex_, [this] {
         game::map::clear(descs_);
     });
 }
@@ -63,8 +62,7 @@ void SystemNoticeConfigManager::insertRows(const ConfigController::ConfigData& t
         // Built outside the lock; only the insert holds it.
         auto desc = std::make_shared<SystemNoticeDesc>();
         desc->fromValueMap(entry.second.asValueMap());
-        run_guarded(OWNER, [this, &desc] {
-            std::lock_guard<std::recursive_mutex> lock(mutex_);
+        run_locked(OWNER, mutex_, [this, &desc] {
             descs_.emplace(desc->getId(), desc);
         });
     }

@@ -15,8 +15,7 @@ constexpr const char* kOwner = "WorldConfigManager";
 // Empties the map under the lock, releasing its storage.
 template <typename Map>
 void emptyMap(std::recursive_mutex& mutex, Map& map) {
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex);
+    run_locked(kOwner, mutex, [&] {
         if (!map.empty()) Map().swap(map);
     });
 }
@@ -33,8 +32,7 @@ void fillMap(std::recursive_mutex& mutex, Map& map, const ConfigController::Conf
             })) {
             continue;
         }
-        run_guarded(kOwner, [&] {
-            std::lock_guard<std::recursive_mutex> lock(mutex);
+        run_locked(kOwner, mutex, [&] {
             map.emplace(record->getId(), record);
         });
     }
@@ -56,8 +54,7 @@ void reloadMap(std::recursive_mutex& mutex, Map& map, const char* tableName) {
 template <typename Map>
 typename Map::mapped_type findRecord(std::recursive_mutex& mutex, const Map& map, int id) {
     typename Map::mapped_type found;
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(mutex);
+    run_locked(kOwner, mutex, [&] {
         const auto it = map.find(id);
         if (it != map.end()) found = it->second;
     });
@@ -124,8 +121,7 @@ const MonsterDescMap& WorldConfigManager::getMonsterDescs() const { return _mons
 void WorldConfigManager::addMonsterDesc(const engine::ValueMap& row) {
     auto monster = std::make_shared<MonsterDesc>();
     monster->fromValueMap(row);
-    run_guarded(kOwner, [&] {
-        std::lock_guard<std::recursive_mutex> lock(_mutex);
+    run_locked(kOwner, _mutex, [&] {
         _monsters.emplace(monster->getId(), monster);
     });
 }

@@ -58,11 +58,6 @@ AccountManager* instance = nullptr;
 // The type with which the next doConnect builds its request.
 LoginRequest::LoginType pendingLoginType = LoginRequest::LOGIN_TYPE_GUEST;
 
-std::string deviceUid() {
-    const auto& device = DeviceUtil::getInstance();
-    return device ? device->getOrNewDeviceUID() : std::string();
-}
-
 void send(const char* command, const engine::ValueMap& params) {
     SFSClient::getInstance()->send(SFSExtensionRequest(command, params, false));
 }
@@ -149,7 +144,7 @@ void AccountManager::doConnect() {
 
 std::shared_ptr<LoginRequestHandler> AccountManager::getLoginRequestHandler() const { return loginRequestHandler_; }
 
-void AccountManager::doLogout() { send(CMD_DEVICE_LOGOUT, {{kDeviceId, engine::Value(deviceUid())}}); }
+void AccountManager::doLogout() { send(CMD_DEVICE_LOGOUT, {{kDeviceId, engine::Value(DeviceUtil::processDeviceUID())}}); }
 
 void AccountManager::doRegister(const RegisterRequest& request) {
     const std::string digest = md5_hex(request.getPassword());
@@ -209,7 +204,7 @@ void AccountManager::doSetPinCodeExpireTime(int expireTimeType) {
 void AccountManager::doDeviceLockOn(const std::string& email, const std::string& password) {
     send(CMD_DEVICE_LOCK_ON, {{kPassword, engine::Value(password)},
                               {kEmail, engine::Value(email)},
-                              {kDeviceId, engine::Value(deviceUid())}});
+                              {kDeviceId, engine::Value(DeviceUtil::processDeviceUID())}});
 }
 
-void AccountManager::doDeviceLockOff() { send(CMD_DEVICE_LOCK_OFF, {{kDeviceId, engine::Value(deviceUid())}}); }
+void AccountManager::doDeviceLockOff() { send(CMD_DEVICE_LOCK_OFF, {{kDeviceId, engine::Value(DeviceUtil::processDeviceUID())}}); }

@@ -53,11 +53,6 @@ bool isValidSalt(const std::string& salt) {
     return true;
 }
 
-std::string deviceUid() {
-    const auto& device = DeviceUtil::getInstance();
-    return device ? device->getOrNewDeviceUID() : std::string();
-}
-
 bool usable(const std::string& ip, int port, const std::string& zone) {
     return !ip.empty() && port > 0 && !zone.empty();
 }
@@ -157,7 +152,7 @@ void LoginRequestHandler::doLogin() {
     if (loggingIn_ || !request_) return;
     loggingIn_ = true;
 
-    const std::string uid = deviceUid();
+    const std::string uid = DeviceUtil::processDeviceUID();
     // The UID is the guest's credential: only whether there is one is logged.
     engine::Log::info("login: get device uid: %s", uid.empty() ? "(none)" : kMasked);
     const std::string loginTime = std::to_string(client_timestamp_seconds());

@@ -87,17 +87,24 @@ public:
     bool drainUntil(std::size_t n, std::chrono::milliseconds bound = 10s) {
         return waitFor(
             [&] {
-                MTNotificationQueue::getInstance()->doPostUINotifications();
+                {
+                    std::lock_guard<std::mutex> lock(drainMutex);
+                    MTNotificationQueue::getInstance()->doPostUINotifications();
+                }
                 return counts.size() >= n;
             },
             bound);
     }
     std::vector<int> counts;
     std::atomic<int> deliveries{0};
+    // Held through each drain, so a finish taken off the queue is never
+    // counted as neither queued nor delivered.
+    mutable std::mutex drainMutex;
 };
 
 // Finish notifications posted so far, delivered or still queued.
 int finishesPosted(const FinishWatcher& watcher) {
+    std::lock_guard<std::mutex> lock(watcher.drainMutex);
     return watcher.deliveries.load() + static_cast<int>(MTNotificationQueue::getInstance()->uiQueueSize());
 }
 

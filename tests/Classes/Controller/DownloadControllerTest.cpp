@@ -14,6 +14,7 @@
 #include "Plugin/Security/MD5Util.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
+#include "WriteLeftovers.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(DownloadControllerTest, JoinedRequestsMakeOneRequestAndPostEveryNameOnce)
     EXPECT_EQ(postedCount("ev_b"), 1);
     for (const Posted& p : posted) EXPECT_EQ(p.payload.at(DOWNLOAD_KEY_ID).asString(), kFile);
     EXPECT_EQ(ZUBFileUtil::getFile(kFile), kBody);
-    EXPECT_FALSE(ZUBFileUtil::isFileExist(kFile + DOWNLOAD_PARTIAL_SUFFIX));
+    EXPECT_TRUE(writeLeftovers(engine::FileUtils::getInstance().getWritablePath()).empty());
     EXPECT_EQ(LocalDataManager::getInstance()->getClientMD5(kFile), md5_hex(kBody));
     EXPECT_GT(LocalDataManager::getInstance()->getClientMD5Time(kFile), 0);
     EXPECT_FALSE(downloads()->getTask(kFile));
@@ -345,7 +346,7 @@ TEST_F(DownloadControllerTest, SaveIntoMissingFolderKeepsNoPartialFile) {
     downloads()->downloadFile(file, "ev");
     ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }));
     EXPECT_FALSE(ZUBFileUtil::isFileExist(file));
-    EXPECT_FALSE(ZUBFileUtil::isFileExist(file + DOWNLOAD_PARTIAL_SUFFIX));
+    EXPECT_TRUE(writeLeftovers(engine::FileUtils::getInstance().getWritablePath()).empty());
     EXPECT_TRUE(log.contains("save file error."));
 }
 

@@ -26,6 +26,7 @@
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
+#include "WriteLeftovers.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -302,8 +303,7 @@ TEST_F(LoadingControllerTest, TheDigestListFetchesOnlyChangedFilesAndKeepsOnlyVe
     EXPECT_EQ(ZUBFileUtil::getFile("json/changed.json"), fresh);
     // The forged body is not kept; the old copy stays and nothing half-written is left.
     EXPECT_EQ(ZUBFileUtil::getFile("json/tampered.json"), "{\"keep\":0}");
-    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/tampered.json.download"));
-    EXPECT_FALSE(ZUBFileUtil::isFileExist("json/changed.json.download"));
+    EXPECT_TRUE(writeLeftovers(engine::FileUtils::getInstance().getWritablePath()).empty());
     // The shipped copy matches: the downloaded one goes.
     EXPECT_FALSE(ZUBFileUtil::isFileExist("json/shipped.json"));
     EXPECT_EQ(LocalDataManager::getInstance()->getLoadingPicture(""), "pic_2");

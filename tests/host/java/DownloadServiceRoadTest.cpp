@@ -26,6 +26,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "WriteLeftovers.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
 
     void expectNothingHalfWritten() const {
         for (const auto& entry : fs::recursive_directory_iterator(root_ / "writable")) {
-            EXPECT_NE(entry.path().extension().string(), DOWNLOAD_PARTIAL_SUFFIX) << entry.path();
+            EXPECT_FALSE(isWriteLeftover(entry.path().string())) << entry.path();
         }
     }
 

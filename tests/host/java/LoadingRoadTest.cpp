@@ -41,6 +41,7 @@
 #include "platform/FileUtils.h"
 
 #include "RoadFixtures.h"
+#include "WriteLeftovers.h"
 
 namespace {
 
@@ -198,8 +199,7 @@ protected:
     // Nothing that a broken write or download would leave half-made.
     void expectNothingHalfWritten() const {
         for (const std::string& name : filesUnder((root_ / "writable").string())) {
-            const std::string ext = fs::path(name).extension().string();
-            EXPECT_TRUE(ext != ".download" && ext != ".partial" && ext != ".tmp") << name;
+            EXPECT_FALSE(isWriteLeftover(name)) << name;
         }
     }
 
