@@ -37,7 +37,9 @@ void Engine::reset() {
         std::lock_guard<std::mutex> lock(hooksMutex());
         hooks = resetHooks();
     }
-    for (const std::function<void()>& hook : hooks) hook();
+    // Newest first, as objects are destroyed at exit: a later one (a worker
+    // thread) may still be using an earlier one until its own reset.
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
 
     ReleasePool& pool = ReleasePool::getInstance();
     for (int round = 0; round < kDrainRounds && pool.size() > 0; ++round) pool.drain();

@@ -15,7 +15,7 @@ public:
     static void reset();
 
     // Adds a step to every later reset(), for engine parts that keep their own
-    // state (files, user store). Hooks stay registered and run in the order added.
+    // state (files, user store). Hooks stay registered and run newest first.
     static void addResetHook(std::function<void()> hook);
 };
 
