@@ -105,6 +105,8 @@ UserStore::Recovery UserStore::recover(const std::string& text) {
     bool endLast = false;
     std::string endLine;
     while (at < text.size()) {
+        // An end mark belongs on the last line only.
+        if (endLast) result.lost.push_back("line " + std::to_string(number));
         ++number;
         const std::string where = "line " + std::to_string(number);
         const std::size_t newline = text.find('\n', at);
@@ -145,6 +147,7 @@ UserStore::Recovery UserStore::recover(const std::string& text) {
             result.entries[std::move(key)] = std::move(value);
         }
     }
+    if (!headerFirst) result.lost.push_back("the header");
     if (endLine.empty()) {
         result.lost.push_back("the end mark (entries past the last line may be missing)");
     } else if (endLine != kEnd + std::to_string(entryLines)) {

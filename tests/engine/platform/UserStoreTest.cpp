@@ -140,6 +140,8 @@ TEST(UserStore, EveryCutOffOrAlteredFileIsRefused) {
         "engine-user-store 1\na\\x4\t1\nend 1\n",
         "engine-user-store 1\na\t\r\nend 1\n",
         "engine-user-store 1\nno tab\nend 1\n",
+        "engine-user-store 1\na\t1\nend 1\nb\t2\nend 2\n",
+        "a\t1\nend 1\n",
     };
     for (const std::string& text : altered) {
         SCOPED_TRACE(text);
