@@ -70,8 +70,18 @@ bool ThreadSafeFileUtils::isImageExist(const std::string& name) { return isFileE
 bool ThreadSafeFileUtils::isAnimationExist(const std::string& name) { return isFileExist("ui/new/" + name + ".csb"); }
 
 std::string ThreadSafeFileUtils::md5(const std::string& path) {
+    return md5(path, [](const unsigned char* data, std::size_t size) { return md5_hex(data, size); });
+}
+
+std::string ThreadSafeFileUtils::md5(const std::string& path, const Digest& digest) {
     if (!isFileExist(path)) return std::string();
     std::vector<unsigned char> data = getDataFromFile(path);
     if (data.empty()) return std::string();
-    return md5_hex(data.data(), data.size());
+    // The update check compares the text: a failed digest is no digest, and
+    // never an exception on the downloader's thread.
+    try {
+        return digest(data.data(), data.size());
+    } catch (...) {
+        return std::string();
+    }
 }

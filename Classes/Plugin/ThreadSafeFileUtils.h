@@ -5,6 +5,8 @@
 //
 // Use: ThreadSafeFileUtils::getInstance()->getStringFromFile(path)
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -44,6 +46,10 @@ public:
     // missing, empty or cannot be digested. The existence test and the read
     // are locked separately.
     std::string md5(const std::string& path);
+    // The same with the digest step given: whatever it throws gives "", with
+    // no log line.
+    using Digest = std::function<std::string(const unsigned char* data, std::size_t size)>;
+    std::string md5(const std::string& path, const Digest& digest);
 
     // Runs one call of the file utilities under the lock. A logic error is
     // logged as "ThreadSafeFileUtils logic error %s", any other standard

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <new>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -99,6 +101,32 @@ TEST_F(ThreadSafeFileUtilsTest, Md5IsLowerCaseHexOrEmpty) {
     const std::string zero = files().getWritablePath() + "zero.bin";
     ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile({0}, zero));
     EXPECT_EQ(files().md5(zero), "93b885adfe0da089cdf634904fd59f71");
+}
+
+TEST_F(ThreadSafeFileUtilsTest, AFailedDigestStepGivesTheEmptyTextWithoutALogLine) {
+    struct Case {
+        const char* label;
+        std::function<void()> fault;
+    };
+    const std::vector<Case> cases = {
+        {"logic error", [] { throw std::length_error("digest"); }},
+        {"runtime error", [] { throw std::runtime_error("digest"); }},
+        {"out of memory", [] { throw std::bad_alloc(); }},
+        {"not a standard exception", [] { throw 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LogCapture log;
+        std::string digest = "unset";
+        EXPECT_NO_THROW(digest = files().md5("digest/abc.txt", [&](const unsigned char*, std::size_t) -> std::string {
+            c.fault();
+            return "never";
+        }));
+        EXPECT_EQ(digest, "");
+        EXPECT_TRUE(log.lines().empty());
+    }
+    // The same file digests when the step succeeds.
+    EXPECT_EQ(files().md5("digest/abc.txt"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST_F(ThreadSafeFileUtilsTest, ExceptionsBecomeALogLineAndTheFallback) {
