@@ -26,6 +26,15 @@ double try_get_double_value(const engine::ValueMap& map, const std::string& key,
 std::string try_get_string_value(const engine::ValueMap& map, const std::string& key,
                                  const std::string& defaultValue);
 
+// Counts and amounts from the server (troops, traps, items, queue amounts,
+// resources): never below 0. A count saturates at the 32-bit maximum instead
+// of wrapping; an amount that is not a finite number is 0. The default only
+// for an absent key, as given.
+int value_as_count(const engine::Value& value);
+double value_as_amount(const engine::Value& value);
+int try_get_count_value(const engine::ValueMap& map, const std::string& key, int defaultValue);
+double try_get_amount_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
+
 // Null counts as a base value.
 bool isBaseType(const engine::ValueMap& map, const std::string& key);
 bool isValueVector(const engine::ValueMap& map, const std::string& key);

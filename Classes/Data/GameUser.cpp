@@ -482,7 +482,7 @@ bool GameUser::inAlliance() const { return hasAlliance_ && hasAlliance_(); }
 
 int GameUser::tipsAllianceCount(const char* key) const {
     if (!inAlliance() || !tips_) return 0;
-    return try_get_int_value(*tips_, key, 0);
+    return try_get_count_value(*tips_, key, 0);
 }
 
 int GameUser::getAllianceHelpTimes() const { return tipsAllianceCount("alliance_help_times"); }
@@ -496,7 +496,7 @@ int GameUser::getAllianceNewsCount() const { return tipsAllianceCount("alliance_
 
 int GameUser::getAllianceInviteCount() const {
     if (inAlliance() || !tips_) return 0;
-    return try_get_int_value(*tips_, "alliance_invite_nums", 0);
+    return try_get_count_value(*tips_, "alliance_invite_nums", 0);
 }
 
 bool GameUser::hasInjuredSoldiers() const { return tips_ && try_get_bool_value(*tips_, "has_wounded_soldier", false); }

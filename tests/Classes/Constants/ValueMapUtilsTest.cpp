@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,6 +80,44 @@ TEST(ValueMapUtils, ScalarReadsConvertPresentKeysAndDefaultOnlyAbsentOnes) {
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "double", 0.0), 2.5);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "text42", 0.0), 42.0);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "missing", 1.5), 1.5);
+}
+
+TEST(ValueMapUtils, CountsAndAmountsAreNeverNegative) {
+    struct Case {
+        const char* label;
+        Value value;
+        int count;
+        double amount;
+    };
+    const std::vector<Case> cases = {
+        {"plain", Value(12LL), 12, 12.0},
+        {"zero", Value(0), 0, 0.0},
+        {"negative", Value(-5LL), 0, 0.0},
+        {"negative fraction", Value(-0.5), 0, 0.0},
+        {"fraction", Value(2.75), 2, 2.75},
+        {"negative text", Value("-3"), 0, 0.0},
+        {"text", Value("40abc"), 40, 40.0},
+        // Past 32 bits a count saturates instead of wrapping to a negative or small one.
+        {"2^32", Value(4294967296LL), 2147483647, 4294967296.0},
+        {"2^31", Value(2147483648LL), 2147483647, 2147483648.0},
+        {"above signed 64 bits", Value(18446744073709551615ULL), 2147483647, 18446744073709551615.0},
+        {"lowest", Value(static_cast<long long>(INT64_MIN)), 0, 0.0},
+        {"not a number", Value(std::nan("")), 0, 0.0},
+        {"infinite", Value(HUGE_VAL), 2147483647, 0.0},
+        {"null", Value(), 0, 0.0},
+        {"list", Value(ValueVector{Value(3)}), 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(value_as_count(c.value), c.count);
+        EXPECT_DOUBLE_EQ(value_as_amount(c.value), c.amount);
+        const ValueMap map{{"n", c.value}};
+        EXPECT_EQ(try_get_count_value(map, "n", 99), c.count);
+        EXPECT_DOUBLE_EQ(try_get_amount_value(map, "n", 99.0), c.amount);
+    }
+    // The default only for an absent key.
+    EXPECT_EQ(try_get_count_value(ValueMap(), "n", 7), 7);
+    EXPECT_DOUBLE_EQ(try_get_amount_value(ValueMap(), "n", 1.5), 1.5);
 }
 
 TEST(ValueMapUtils, KindTests) {
