@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Constants/CommonUtils.h"
+#include "base/Log.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -69,6 +70,21 @@ double try_get_double_value(const ValueMap& map, const std::string& key, double 
 std::string try_get_string_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
     const Value* value = find(map, key);
     return value ? value->asString() : defaultValue;
+}
+
+std::optional<std::string> try_get_name(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    if (!value) return std::nullopt;
+    std::string name = value->asString();
+    if (name.find('\0') != std::string::npos) {
+        engine::Log::error("refused a name holding a NUL under \"%s\"", key.c_str());
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::string try_get_name_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
+    return try_get_name(map, key).value_or(defaultValue);
 }
 
 int value_as_count(const Value& value) {

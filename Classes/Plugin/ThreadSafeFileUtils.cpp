@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Plugin/Security/MD5Util.h"
+#include "base/Log.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -14,6 +15,14 @@ std::once_flag instanceOnce;
 const engine::ValueMap emptyValueMap;
 
 engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
+
+// The file utilities take a name up to its first NUL: a name holding one
+// would reach another file, so it reaches none.
+bool refused(const std::string& name) {
+    if (name.find('\0') == std::string::npos) return false;
+    engine::Log::error("ThreadSafeFileUtils refused a file name holding a NUL");
+    return true;
+}
 
 }  // namespace
 
@@ -34,34 +43,42 @@ std::string ThreadSafeFileUtils::getWritablePath() {
 }
 
 bool ThreadSafeFileUtils::isDirectoryExist(const std::string& path) {
+    if (refused(path)) return false;
     return callLocked(false, [&] { return files().isDirectoryExist(path); });
 }
 
 bool ThreadSafeFileUtils::isFileExist(const std::string& filename) {
+    if (refused(filename)) return false;
     return callLocked(false, [&] { return files().isFileExist(filename); });
 }
 
 std::vector<unsigned char> ThreadSafeFileUtils::getDataFromFile(const std::string& filename) {
+    if (refused(filename)) return std::vector<unsigned char>();
     return callLocked(std::vector<unsigned char>(), [&] { return files().getDataFromFile(filename); });
 }
 
 std::string ThreadSafeFileUtils::getStringFromFile(const std::string& filename) {
+    if (refused(filename)) return std::string();
     return callLocked(std::string(), [&] { return files().getStringFromFile(filename); });
 }
 
 bool ThreadSafeFileUtils::createDirectory(const std::string& path) {
+    if (refused(path)) return false;
     return callLocked(false, [&] { return files().createDirectory(path); });
 }
 
 bool ThreadSafeFileUtils::removeFile(const std::string& path) {
+    if (refused(path)) return false;
     return callLocked(false, [&] { return files().removeFile(path); });
 }
 
 std::string ThreadSafeFileUtils::fullPathForFilename(const std::string& filename) {
+    if (refused(filename)) return std::string();
     return callLocked(std::string(), [&] { return files().fullPathForFilename(filename); });
 }
 
 engine::ValueMap ThreadSafeFileUtils::getValueMapFromFile(const std::string& filename) {
+    if (refused(filename)) return emptyValueMap;
     return callLocked(emptyValueMap, [&] { return files().getValueMapFromFile(filename); });
 }
 

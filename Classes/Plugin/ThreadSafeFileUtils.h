@@ -27,7 +27,8 @@ public:
     ThreadSafeFileUtils& operator=(const ThreadSafeFileUtils&) = delete;
     ~ThreadSafeFileUtils() = default;
 
-    // One locked call each; the value after "->" is returned on an exception.
+    // One locked call each; the value after "->" is returned on an exception,
+    // and at once for a name holding a NUL (logged).
     std::string getWritablePath();                                             // -> ""
     bool isDirectoryExist(const std::string& path);                           // -> false
     bool isFileExist(const std::string& filename);                            // -> false

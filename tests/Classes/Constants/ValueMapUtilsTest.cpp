@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Constants/ValueMapUtils.h"
+#include "LogCapture.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -80,6 +82,30 @@ TEST(ValueMapUtils, ScalarReadsConvertPresentKeysAndDefaultOnlyAbsentOnes) {
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "double", 0.0), 2.5);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "text42", 0.0), 42.0);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "missing", 1.5), 1.5);
+}
+
+TEST(ValueMapUtils, NamesHoldingANulAreRefused) {
+    const ValueMap map{{"plain", Value("1000017")},
+                       {"number", Value(42)},
+                       {"empty", Value("")},
+                       {"nul", Value(std::string("10\0x", 4))},
+                       {"trailing", Value(std::string("ab\0", 3))}};
+    struct Case {
+        const char* key;
+        std::optional<std::string> name;
+    };
+    const std::vector<Case> cases = {
+        {"plain", std::string("1000017")}, {"number", std::string("42")}, {"empty", std::string()},
+        {"nul", std::nullopt},             {"trailing", std::nullopt},    {"missing", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LogCapture log;
+        EXPECT_EQ(try_get_name(map, c.key), c.name);
+        EXPECT_EQ(try_get_name_value(map, c.key, "default"), c.name.value_or("default"));
+        EXPECT_EQ(log.contains(std::string("refused a name holding a NUL under \"") + c.key + "\""),
+                  map.count(c.key) > 0 && !c.name);
+    }
 }
 
 TEST(ValueMapUtils, CountsAndAmountsAreNeverNegative) {

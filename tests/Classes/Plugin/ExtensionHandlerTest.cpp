@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
 
 namespace {
 
@@ -152,6 +153,18 @@ TEST_F(ExtensionHandlerTest, AnUnhandledCodeIsLoggedPrintableAndShort) {
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_??x",
                                                      "ExtensionHandler no handler for cmd t_" +
                                                          std::string(62, 'z') + "..."}));
+}
+
+TEST_F(ExtensionHandlerTest, ACodeHoldingANulReachesNoHandler) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    // Cut at the NUL, the code would pass for "t_a".
+    const engine::Value text = RapidJSONUtil::getValueFromJsonString(R"({"cmd":"t_a\u0000x","params":{}})");
+    ASSERT_EQ(text.getType(), engine::Value::Type::MAP);
+    LogCapture log;
+    registry->handle(text.asValueMap());
+    EXPECT_TRUE(h->received.empty());
+    EXPECT_TRUE(log.contains("ExtensionHandler no handler for cmd t_a?x"));
 }
 
 TEST_F(ExtensionHandlerTest, ParamsThatAreNotAMapArriveAsAnEmptyMap) {

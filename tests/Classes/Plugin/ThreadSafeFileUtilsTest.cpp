@@ -103,6 +103,24 @@ TEST_F(ThreadSafeFileUtilsTest, Md5IsLowerCaseHexOrEmpty) {
     EXPECT_EQ(files().md5(zero), "93b885adfe0da089cdf634904fd59f71");
 }
 
+TEST_F(ThreadSafeFileUtilsTest, ANameHoldingANulReachesNoFile) {
+    // Cut at the NUL, each name would reach "digest/abc.txt" or "digest".
+    const std::string file("digest/abc.txt\0.bak", 19);
+    const std::string folder("digest\0/x", 9);
+    LogCapture log;
+    EXPECT_FALSE(files().isFileExist(file));
+    EXPECT_TRUE(files().getDataFromFile(file).empty());
+    EXPECT_EQ(files().getStringFromFile(file), "");
+    EXPECT_EQ(files().fullPathForFilename(file), "");
+    EXPECT_TRUE(files().getValueMapFromFile(file).empty());
+    EXPECT_EQ(files().md5(file), "");
+    EXPECT_FALSE(files().isDirectoryExist(folder));
+    EXPECT_FALSE(files().createDirectory(folder));
+    EXPECT_FALSE(files().removeFile(file));
+    EXPECT_TRUE(files().isFileExist("digest/abc.txt"));
+    EXPECT_TRUE(log.contains("ThreadSafeFileUtils refused a file name holding a NUL"));
+}
+
 TEST_F(ThreadSafeFileUtilsTest, AFailedDigestStepGivesTheEmptyTextWithoutALogLine) {
     struct Case {
         const char* label;

@@ -20,6 +20,7 @@
 #include "Logic/Account/Handler/SetPinCodeHandler.h"
 #include "Logic/Account/Handler/UnBindAccountHandler.h"
 #include "LogCapture.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 
 namespace {
@@ -256,6 +257,29 @@ TEST(AccountHandlers, ConfirmationPushWithoutAListChangesNothingAndStillPosts) {
         EXPECT_EQ(local()->getUserBindedEmail(), "old@mail.cd");
         EXPECT_EQ(notes.names(), std::vector<std::string>({UI_PUSH_REGISTER_CONFIRM_EMAIL}));
     }
+}
+
+TEST(AccountHandlers, AccountNamesHoldingANulAreNotStored) {
+    local()->setUserBindedEmail("old@mail.cd");
+    local()->setUserBindedFacebook("old-fb");
+    // As the server's text reads them: cut at the NUL, each would be stored as a shorter name.
+    const Value answers = RapidJSONUtil::getValueFromJsonString(R"([
+        {"user_platform": [{"type": 2, "platform_id": "new@mail.cd\u0000x"},
+                           {"type": 4, "platform_id": "fb-9\u0000"}]},
+        {"status": 0, "binding_type": 4, "binding_account": "fb-2\u0000x"}
+    ])");
+    ASSERT_EQ(answers.getType(), Value::Type::VECTOR);
+    AccountNotifications notes;
+    LogCapture log;
+
+    PushRegisterConfirmEmailHandler::getInstance()->onSuccess(answers.asValueVector()[0].asValueMap());
+    BindingAccountHandler::getInstance()->onSuccess(answers.asValueVector()[1].asValueMap());
+
+    EXPECT_EQ(local()->getUserBindedEmail(), "old@mail.cd");
+    EXPECT_EQ(local()->getUserBindedFacebook(), "old-fb");
+    // The binding itself was accepted: its screen hears so.
+    EXPECT_EQ(notes.names(), std::vector<std::string>({UI_PUSH_REGISTER_CONFIRM_EMAIL, UI_BINDING_ACCOUNT_OK}));
+    EXPECT_FALSE(log.contains("bind facebook account success"));
 }
 
 }  // namespace
