@@ -216,6 +216,8 @@ std::string ErrorController::timeLeftText(int64_t endTime) {
     const int64_t now = GameUser::correctedNow();
     // Compared before subtracting: a far end time must not overflow.
     if (endTime <= now) return "00:00:00";
-    const long long seconds = static_cast<long long>((static_cast<uint64_t>(endTime) - static_cast<uint64_t>(now)) / 1000);
+    const uint64_t left = static_cast<uint64_t>(endTime) - static_cast<uint64_t>(now);
+    // Rounded up like every time-left text: a last part of a second shows as one.
+    const long long seconds = static_cast<long long>(left / 1000 + (left % 1000 != 0 ? 1 : 0));
     return toDurationString(seconds);
 }
