@@ -5,8 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,32 +12,12 @@
 #include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
 #include "LogCapture.h"
+#include "ScopedEnv.h"
 #include "core/Clock.h"
 
 namespace {
 
 void loadTexts() { LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/texts/en.properties"); }
-
-// Local time in UTC for the test's life.
-class UtcZone {
-public:
-    UtcZone() {
-        const char* zone = std::getenv("TZ");
-        hadZone_ = zone != nullptr;
-        if (hadZone_) previous_ = zone;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    ~UtcZone() {
-        if (hadZone_) setenv("TZ", previous_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool hadZone_ = false;
-    std::string previous_;
-};
 
 }  // namespace
 
@@ -176,7 +154,7 @@ TEST(DisplayTextTest, CountdownsToAStampRoundUpToWholeSeconds) {
 }
 
 TEST(DisplayTextTest, DatesAreLocalCalendarTimes) {
-    UtcZone utc;
+    ScopedEnv utc("TZ", "UTC");
     EXPECT_EQ(getTimeDateString_minutes(1709802302), "2024.3.7 09:05");
     EXPECT_EQ(getTimeDateString_seconds(1709802302), "2024.3.7 09:05:02");
     EXPECT_EQ(getTimeDateString_seconds(1735689599), "2024.12.31 23:59:59");
