@@ -50,6 +50,7 @@
 #include "Config/LanguageConfig.h"
 #include "Constants/ConfigConstants.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/KivoExtensionHelper.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -667,6 +668,8 @@ int main(int argc, char** argv) {
     // GL notifications); the table store before the task manager, so the
     // timer threads stop before the tables go at exit.
     VUVIVO::getInstance();
+    // The sheets' key and the font configuration, before the first scene.
+    KivoExtensionHelper::getInstance()->initContext();
     ConfigManager::getInstance();
     // Cross-thread notifications: the worker pump runs on the task manager's
     // timer, the UI queue drains every frame.
