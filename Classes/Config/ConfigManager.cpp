@@ -50,8 +50,8 @@ std::once_flag& onceFlag() {
     return flag;
 }
 
-std::unique_ptr<ConfigManager>& holder() {
-    static std::unique_ptr<ConfigManager> instance;
+std::unique_ptr<ConfigManager, void (*)(ConfigManager*)>& holder() {
+    static std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> instance(nullptr, &ConfigManager::destroy);
     return instance;
 }
 
@@ -118,16 +118,19 @@ void ConfigManager::initInstance() {
     });
 }
 
-ConfigManager::~ConfigManager() {
-    // A load that outlived the task manager's stop still writes the records:
-    // they are left to the process's end rather than freed under it.
-    if (!beginLoad(kResetBound)) {
+ConfigManager::~ConfigManager() { freeRecords(); }
+
+void ConfigManager::destroy(ConfigManager* manager) {
+    if (manager == nullptr) return;
+    // A load that outlived the task manager's stop still uses the registry:
+    // it is left to the process's end rather than freed under that load.
+    if (!manager->beginLoad(kResetBound)) {
         engine::Log::error("ConfigManager error table load still running at exit after %lld ms",
                            static_cast<long long>(kResetBound.count()));
         return;
     }
-    freeRecords();
-    endLoad();
+    manager->endLoad();
+    delete manager;
 }
 
 namespace {

@@ -60,8 +60,8 @@ public:
     // Highest attachment coordinates of a favourite (a tile of one kingdom).
     static constexpr int kMaxFavoriteX = 511;
     static constexpr int kMaxFavoriteY = 1023;
-    // Longest wait of the engine reset, and of the destructor at exit, for a
-    // running load.
+    // Longest wait of the engine reset, and of the end at exit, for a running
+    // load.
     static constexpr std::chrono::milliseconds kResetBound{3000};
 
     // The process-wide registry, made once (thread-safe), after the table
@@ -71,6 +71,9 @@ public:
     static ConfigManager* getInstance();
 
     ~ConfigManager();
+    // The end of the process's registry: waits (bounded) for a running load
+    // and frees the registry, or, when the load is still running, leaves it.
+    static void destroy(ConfigManager* manager);
     ConfigManager(const ConfigManager&) = delete;
     ConfigManager& operator=(const ConfigManager&) = delete;
 

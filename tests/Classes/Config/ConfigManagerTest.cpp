@@ -409,6 +409,7 @@ TEST(ConfigManagerExitTest, ExitDuringALoadIsClean) {
         {
             TableDatabaseFile file;
             if (!file.write(kDatabase)) std::exit(4);
+            VUVIVO::getInstance();  // made on the GL thread at launch
             ConfigManager* manager = ConfigManager::getInstance();
             AsyncTaskManager::getInstance();
             std::atomic<bool> loading{false};

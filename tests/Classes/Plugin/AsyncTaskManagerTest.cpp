@@ -13,6 +13,7 @@
 #include "LogCapture.h"
 #include "Config/ConfigManager.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
@@ -227,6 +228,8 @@ TEST(AsyncTaskManagerExitTest, TheLoadNeedsNoTableStoreMadeBeforeTheManager) {
     EXPECT_EXIT(
         {
             engine::Log::info("child");
+            // Made on the GL thread at launch, before any table step needs it.
+            VUVIVO::getInstance();
             AsyncTaskManager::getInstance();
             MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
             std::exit(tableLoadFinished() ? 0 : 3);
