@@ -989,6 +989,13 @@ void LoadingController::onAudioLoadingFinished(void*) {
 }
 
 void LoadingController::onConfigLoadingFinished(void*) {
+    // A failed table load ends the load whether or not the stage was forced:
+    // no count would ever complete it.
+    const std::string error = ConfigManager::getInstance()->getLoadError();
+    if (!error.empty()) {
+        doResourceLoadingError(error);
+        return;
+    }
     if (!isResourceLoading()) return;
     logStep("config_finish");
     doResourceLoadingOK();
@@ -1026,6 +1033,24 @@ void LoadingController::doResourceLoadingOK() {
     scheduler().unschedule(kUpdateLoadingKey, this);
     logStep("resource_finish");
     doLoginFinish();
+}
+
+void LoadingController::doResourceLoadingError(const std::string& error) {
+    bool ending = false;
+    locked([&] {
+        ending = resourceLoadingStarted_ && updateState_ < FinishedNetworkError;
+        if (!ending) return;
+        updateState_ = FinishedLoadError;
+        // The status check and the login stop too: nothing of this load goes
+        // on behind the failure, and a retry starts the whole load again.
+        loginState_ = LoginNone;
+    });
+    if (!ending) return;
+    scheduler().unschedule(kUpdateLoadingKey, this);
+    scheduler().unschedule(kUpdateLoginKey, this);
+    const std::string message = "The game data could not be loaded: " + error;
+    engine::Log::error("LoadingController load failed: %s", message.c_str());
+    postLater(LOADING_RESOURCE_LOADING_FAILED, engine::ValueMap{{"message", engine::Value(message)}});
 }
 
 void LoadingController::forceLoadUIResources() {

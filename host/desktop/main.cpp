@@ -311,7 +311,7 @@ const char* updateStateName(int state) {
         "Idle",           "MD5Download",        "MD5DownloadOK",         "MD5DownloadError",   "MD5Validate",
         "ForceUpdate",    "MD5ValidateSkip",    "MD5ValidateOK",         "ResourceDownload",   "ResourceDownloadOK",
         "ResourceDownloadError", "ResourceLoading", "ResourceLoadingOK", "FinishedNetworkError", "FinishedLoginOK",
-        "FinishedMaintaince", "FinishedVersionError",
+        "FinishedMaintaince", "FinishedVersionError", "FinishedLoadError",
     };
     return state >= 0 && state < static_cast<int>(sizeof names / sizeof names[0]) ? names[state] : "?";
 }
@@ -351,7 +351,8 @@ public:
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
         for (const char* name : {LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
                                  LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
-                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED}) {
+                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED,
+                                 LOADING_RESOURCE_LOADING_FAILED}) {
             centre.addObserver(this, [this, name](void* object) { onOutcome(name, object); }, name);
         }
         for (const char* name : {SFS_CONNECTION, SFS_CONNECTION_ERROR, SFS_CONNECTION_LOST, SFS_LOGIN_SUCCESS}) {
@@ -460,7 +461,8 @@ private:
         const auto* map = static_cast<const engine::ValueMap*>(object);
         const bool withMap = object != nullptr && (std::strcmp(name, LOADING_SHOW_PINCODE_WINDOW) == 0 ||
                                                    std::strcmp(name, LOADING_LOGIN_VERSION_ERROR) == 0 ||
-                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0);
+                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0 ||
+                                                   std::strcmp(name, LOADING_RESOURCE_LOADING_FAILED) == 0);
         std::printf("loading: outcome %s%s%s\n", name, withMap ? " " : "",
                     withMap ? RapidJSONUtil::getJsonString(*map).c_str() : "");
         if (outcome_.empty()) outcome_ = name;

@@ -30,6 +30,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "ScriptedGameServer.h"
@@ -55,6 +56,7 @@ const std::vector<std::string> kOutcomes = {
     "loading_login_finished_event", "loading_server_under_maintaince", "loading_network_error",
     "loading_network_not_reachable", "loading_show_login_window",      "loading_show_pincode_window",
     "loading_login_version_error",   "network_update_check_failed",    "loading_user_banned",
+    "loading_resource_loading_failed",
 };
 
 using road::acceptingScenario;
@@ -172,6 +174,9 @@ protected:
         while (!service.empty() && service.back() == '/') service.pop_back();
         std::ofstream(root_ / "settings" / "config" / "global_data.plist")
             << replaced(readFile(fixturePath("loading_road/global_data.plist")), "@HTTP@", service);
+        // The shipped table database, enciphered as the game ships it.
+        std::ofstream(root_ / "settings" / "config" / "Database.yy")
+            << aes_encrypt(readFile(fixturePath("loading_road/Database.xml")));
         engine::FileUtils::getInstance().setSearchPaths({(root_ / "writable").string(), (root_ / "settings").string()});
 
         LanguageConfig::getInstance()->loadLoadingLanguageConfig();
