@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "2d/Action.h"
-#include "2d/ActionManager.h"
+#include "core/ActionManager.h"
 #include "2d/Scene.h"
 #include "2d/TextNodeKinds.h"
 #include "base/Log.h"

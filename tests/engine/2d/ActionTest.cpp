@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../StageFixture.h"
-#include "2d/ActionManager.h"
+#include "core/ActionManager.h"
 #include "2d/AnimateFrames.h"
 #include "2d/Call.h"
 #include "2d/CameraOrbit.h"
