@@ -383,3 +383,20 @@ TEST_F(NodeStageTest, BuildingAndTearingDownScenesAThousandTimesLeavesNothing) {
     EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
     EXPECT_EQ(director().getActionManager().getTargetCount(), 0u);
 }
+
+TEST_F(NodeStageTest, ATimerMayRemoveItsOwnNodeAndFinish) {
+    const std::size_t before = Node::liveNodeCount();
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::string seen;
+    node->scheduleOnce(
+        [node, &seen](float) {
+            node->removeFromParent();
+            seen = node->isRunning() ? "running" : "off the stage";
+        },
+        0.5f, "close");
+    step(0);
+    step(0.5f);
+    EXPECT_EQ(seen, "off the stage");
+    EXPECT_EQ(Node::liveNodeCount(), before);
+}

@@ -259,3 +259,22 @@ TEST_F(EventDispatcherTest, ADisabledListenerOrDispatcherHearsNothing) {
     tap();
     EXPECT_EQ(heard, (std::vector<std::string>{"lB"}));
 }
+
+TEST_F(EventDispatcherTest, AHandlerMayRemoveItsOwnNodeAndFinish) {
+    const std::size_t before = Node::liveNodeCount();
+    Node* button = onStage();
+    int finished = 0;
+    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [button, &finished](Touch*, Event*) {
+        button->removeFromParent();  // the scene held the last reference
+        finished = button->getChildrenCount() == 0 ? 1 : 0;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(listener, button);
+    step(0);  // the pool lets go of the node
+    tap();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Node::liveNodeCount(), before);
+    EXPECT_EQ(dispatcher().getListenerCount(), 0u);
+}
