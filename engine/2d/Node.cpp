@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "2d/Action.h"
-#include "2d/ActionManager.h"
+#include "core/ActionManager.h"
 #include "2d/Scene.h"
 #include "2d/TextNodeKinds.h"
 #include "base/Log.h"
@@ -433,8 +433,19 @@ std::size_t Node::getNumberOfRunningActions() const { return actions().getNumber
 
 // ---- timers
 
+// Holds the node through a callback of its own: it may remove itself (its
+// parent's reference the last one) and still finish.
+SchedulerCallback Node::heldCallback(SchedulerCallback callback) {
+    if (!callback) return callback;  // the scheduler refuses it
+    return [this, callback = std::move(callback)](float dt) {
+        retain();
+        callback(dt);
+        release();
+    };
+}
+
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
+    scheduler().scheduleUpdate(heldCallback([this](float dt) { update(dt); }), this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
@@ -442,16 +453,17 @@ void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
 void Node::update(float) {}
 
 void Node::schedule(SchedulerCallback callback, float interval, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, Scheduler::kRepeatForever, 0.0f, !running_, key);
+    scheduler().schedule(heldCallback(std::move(callback)), this, interval, Scheduler::kRepeatForever, 0.0f, !running_,
+                         key);
 }
 
 void Node::schedule(SchedulerCallback callback, float interval, unsigned int repeat, float delay,
                     const std::string& key) {
-    scheduler().schedule(std::move(callback), this, interval, repeat, delay, !running_, key);
+    scheduler().schedule(heldCallback(std::move(callback)), this, interval, repeat, delay, !running_, key);
 }
 
 void Node::scheduleOnce(SchedulerCallback callback, float delay, const std::string& key) {
-    scheduler().schedule(std::move(callback), this, 0.0f, 0, delay, !running_, key);
+    scheduler().schedule(heldCallback(std::move(callback)), this, 0.0f, 0, delay, !running_, key);
 }
 
 void Node::unschedule(const std::string& key) { scheduler().unschedule(key, this); }

@@ -260,6 +260,7 @@ protected:
     void dumpInto(std::string& out, int depth) const;
 
 private:
+    SchedulerCallback heldCallback(SchedulerCallback callback);
     void insertChild(Node* child, int localZ);
     void detachChild(std::size_t index, bool cleanup);
     bool isAncestorOrSelf(const Node* node) const;

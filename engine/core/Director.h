@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "2d/ActionManager.h"
+#include "core/ActionManager.h"
 #include "core/EventDispatcher.h"
 #include "core/GlView.h"
 #include "core/Renderer.h"

@@ -30,6 +30,23 @@ void numberInDrawingOrder(const Node* node, const std::unordered_map<const Node*
     for (; i < children.size(); ++i) numberInDrawingOrder(children[i], wanted, places, next);
 }
 
+// Holds a listener's node through its callback: a handler may remove the
+// node (its parent's reference the last one) and still finish its work.
+class NodeHold {
+public:
+    explicit NodeHold(Node* node) : node_(node) {
+        if (node_) node_->retain();
+    }
+    ~NodeHold() {
+        if (node_) node_->release();
+    }
+    NodeHold(const NodeHold&) = delete;
+    NodeHold& operator=(const NodeHold&) = delete;
+
+private:
+    Node* node_;
+};
+
 template <typename Fn>
 void forNodeAndDescendants(const Node* node, bool recursive, const Fn& fn) {
     fn(node);
@@ -232,6 +249,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
     for (EventListener* listener : listeners) {
         if (event->isStopped()) break;
         if (!canHear(listener)) continue;  // removed or paused by an earlier listener
+        NodeHold hold(listener->getAssociatedNode());
         event->setCurrentTarget(listener->getAssociatedNode());
         static_cast<EventListenerCustom*>(listener)->onEvent(custom);
     }
@@ -258,6 +276,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
             auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
             auto& claimed = listener->claimed_;
             bool isClaimed = false;
+            NodeHold hold(listener->getAssociatedNode());
             event->setCurrentTarget(listener->getAssociatedNode());
             if (code == EventTouch::EventCode::Began) {
                 auto began = listener->onTouchBegan;  // the listener may change inside
@@ -298,6 +317,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
                                    : code == EventTouch::EventCode::Ended ? listener->onTouchesEnded
                                                                           : listener->onTouchesCancelled;
             if (!callback) continue;
+            NodeHold hold(listener->getAssociatedNode());
             event->setCurrentTarget(listener->getAssociatedNode());
             auto fn = callback;
             fn(remaining, event);

@@ -1,4 +1,4 @@
-#include "2d/ActionManager.h"
+#include "core/ActionManager.h"
 
 #include <algorithm>
 
