@@ -257,6 +257,7 @@ void LoadingController::registerObservers() {
     add(UI_AUDIO_LOADING_FINISHED, &LoadingController::onAudioLoadingFinished);
     add(UI_CONFIG_LOADING_FINISHED, &LoadingController::onConfigLoadingFinished);
     add(LOADING_USER_LOGIN_OK, &LoadingController::onLoginSuccess);
+    add(LOADING_USER_LOGIN_ERROR, &LoadingController::onLoginAnswerRefused);
     add(UI_SHOW_PINCODE_INPUT_WINDOW, &LoadingController::onNotifyShowPincodeWindow);
     add(UI_SHOW_LOGIN_WINDOW, &LoadingController::onNotifyShowLoginWindow);
     add(UI_PINCODE_DO_LOGIN, &LoadingController::onPincodeDoLogin);
@@ -1271,6 +1272,12 @@ void LoadingController::onLoginRefused(void*) {
     if (!canGoToLoginTimeout()) return;
     locked([&] { loginState_ = LoginRefused; });
     scheduler().unschedule(kUpdateLoginKey, this);
+}
+
+void LoadingController::onLoginAnswerRefused(void*) {
+    if (!canGoToLoginTimeout()) return;
+    engine::Log::info("LoadingController login answer refused: the attempt failed");
+    doLoginTimeout();
 }
 
 void LoadingController::changeAccount(int loginType) {

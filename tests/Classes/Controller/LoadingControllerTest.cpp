@@ -14,6 +14,7 @@
 #include "Constants/LoadingConstants.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
@@ -492,6 +493,42 @@ TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetry
         // The loading screen heard the refusal itself; nothing is posted again.
         EXPECT_EQ(outcomes.size(), std::string(refusal) == LOADING_SERVER_UNDER_MAINTAINCE ? 1u : 0u);
     }
+}
+
+TEST_F(LoadingControllerTest, RefusedLoginAnswersFailTheirAttemptsAtOnceAndEndTheStage) {
+    // Answers that are no player state, as the server's join answer would bring them.
+    const ValueMap refused[] = {
+        ValueMap{},
+        ValueMap{{"general", ValueMap{}}, {"village", ValueMap{}}, {"queue", ValueMap{}}},
+        ValueMap{{"user", ValueMap{}}, {"general", ValueMap{}}, {"village", Value(7)}, {"queue", ValueMap{}}},
+        ValueMap{{"response_status", Value("ok")}, {"user", ValueMap{}}},
+        ValueMap{{"response_status", ValueMap{}}},
+    };
+    startToLogin();
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // Attempts on the addresses with every port: each refused within its first frames.
+        ASSERT_EQ(connects().size(), static_cast<std::size_t>(attempt + 1));
+        JoinZoneHandler::getInstance()->handle(refused[attempt % 5]);
+        run(2);
+    }
+    EXPECT_EQ(controller->getLoginRetryTimes(), 9);
+    EXPECT_EQ(controller->getLoginState(), LC::NetworkError);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_NETWORK_ERROR});
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedNetworkError);
+    // A late refusal after the stage ended changes nothing.
+    JoinZoneHandler::getInstance()->handle(ValueMap{});
+    run(100, 0.5f);
+    EXPECT_EQ(connects().size(), 9u);
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(LoadingControllerTest, AUserDataErrorOnTheLoginAnswerWaitsForTheReload) {
+    startToLogin();
+    JoinZoneHandler::getInstance()->handle(ValueMap{{"response_status", Value(300)}});
+    run(2);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginByDefault);
+    EXPECT_EQ(connects().size(), 1u);
 }
 
 TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAtlases) {
