@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "Plugin/SFSPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
@@ -102,6 +103,7 @@ SFSClient::~SFSClient() {
 }
 
 void SFSClient::init() {
+    platformClient_.store(SFSAndroidClient::getInstance());
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         for (const EventRegistration& registration : kEventRegistrations) {
             centre->addObserver(this, thread_notification_selector(registration.handler), registration.name);

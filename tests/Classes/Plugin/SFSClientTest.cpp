@@ -12,6 +12,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -106,6 +107,14 @@ protected:
     NotificationRecorder recorder;
     std::unique_ptr<SFSClient> client;
 };
+
+TEST(SFSClientInitTest, InitTakesTheAndroidTransport) {
+    SFSClient own;
+    EXPECT_EQ(own.getPlatformClient(), nullptr);
+    own.init();
+    EXPECT_EQ(own.getPlatformClient(), SFSAndroidClient::getInstance());
+    ThreadNotificationCenter::getInstance()->removeAllObservers(&own);
+}
 
 TEST_F(SFSClientTest, ConnectToTheConnectedAddressPostsConnectionAtOnce) {
     transport.connected = true;
