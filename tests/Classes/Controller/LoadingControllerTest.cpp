@@ -169,6 +169,14 @@ protected:
             << controller->getLoginState();
     }
 
+    // A new controller with nothing left to load.
+    void restartController() {
+        controller.reset(new LC());
+        controller->setTableProgress([] { return 0; }, [] { return 0; });
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        controller->setLanguagePackName([] { return kPack; });
+    }
+
     static void post(const char* name, ValueMap values) {
         engine::NotificationCenter::getInstance().postNotification(name, &values);
     }
@@ -397,6 +405,47 @@ TEST_F(LoadingControllerTest, AValidStatusAfterFailuresStoresTheEndpoint) {
     EXPECT_EQ(local->getUserBalanceHttpPort(), 8080);
 }
 
+TEST_F(LoadingControllerTest, AStatusAnswerWithAnUnusableEndpointIsAFailedAnswer) {
+    struct Case {
+        const char* server;    // the "server" object's members after "maintaince"
+        const char* storedIp;  // null: a failed answer, asked again
+    };
+    const Case cases[] = {
+        {R"("ip":"h.test","ipv4":"1.1.1.1","ipv6":"2001:db8::1","port":1,"port1":65535,"port2":"9003")", "h.test"},
+        {R"("ip":"game-1.example.org.","ipv6":"","zone":"z")", "game-1.example.org."},  // empty and absent stay so
+        {R"("ip":"h.test","port":0)", nullptr},
+        {R"("ip":"h.test","port":65536)", nullptr},
+        {R"("ip":"h.test","port1":-1)", nullptr},
+        {R"("ip":"h.test","port2":4294976297)", nullptr},  // would wrap to 9001
+        {R"("ip":"h.test","port":"abc")", nullptr},
+        {R"("ip":"h.test","port":[9001])", nullptr},
+        {R"("ip":"bad host","port":9001)", nullptr},
+        {R"("ip":"-h.test","port":9001)", nullptr},
+        {R"("ip":"h..test","port":9001)", nullptr},
+        {R"("ipv4":"1.2.3.999","port":9001)", nullptr},
+        {R"("ipv6":"::g","port":9001)", nullptr},
+        {R"("ip":"h.test/x","port":9001)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        restartController();
+        const std::size_t before = statusRequests();
+        transport->setReply(kMd5Url, ok("{}"));
+        transport->setPrefixReply(kStatusPrefix, ok(std::string("{\"server\":{\"maintaince\":0,") + c.server + "}}"));
+        controller->init();
+        controller->initLoading();
+        ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
+        EXPECT_EQ(statusRequests() - before, c.storedIp != nullptr ? 1u : 6u);
+        EXPECT_EQ(LocalDataManager::getInstance()->getUserBalanceIp(0), c.storedIp != nullptr ? c.storedIp : "");
+    }
+    // Under maintenance the endpoint is not used: the window shows whatever it holds.
+    restartController();
+    transport->setPrefixReply(kStatusPrefix, ok(R"({"server":{"maintaince":1,"port":0,"ip":"bad host"}})"));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::ServerUnderMaintaince; }));
+}
+
 TEST_F(LoadingControllerTest, TimedOutLoginsWalkEveryAddressWithEveryPortThenReportTheNetworkError) {
     startToLogin();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::NetworkError; }, 400, 0.5f));
@@ -481,10 +530,7 @@ TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetry
         SCOPED_TRACE(refusal);
         platform.clear();
         outcomes.clear();
-        controller.reset(new LC());
-        controller->setTableProgress([] { return 0; }, [] { return 0; });
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
-        controller->setLanguagePackName([] { return kPack; });
+        restartController();
         startToLogin();
         post(refusal, ValueMap{{"endtime", Value("1")}});
         EXPECT_EQ(controller->getLoginState(), LC::LoginRefused);
