@@ -371,7 +371,9 @@ void SFSClient::onConnectionLost(void* object) {
     if (object == nullptr) {
         return;
     }
-    logConnectionEvent(kEventConnectLost, try_get_string_value(payloadOf(object), kKeyReason, ""));
+    const std::string reason = try_get_string_value(payloadOf(object), kKeyReason, "");
+    engine::Log::info("SFSClient connection lost: %s", reason.c_str());
+    logConnectionEvent(kEventConnectLost, reason);
     post(NETWORK_SFS_CONNECTION_LOST);
     post(SFS_CONNECTION_LOST);
 }

@@ -16,6 +16,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "LogCapture.h"
 #include "RecordingPlatformClient.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
@@ -332,6 +333,14 @@ TEST_F(SFSClientTest, TransportEventsAreRelayedWithTheirAnalytics) {
         EXPECT_EQ(recorder.posted, c.posted);
         forget();
     }
+}
+
+TEST_F(SFSClientTest, ALossLogsItsReason) {
+    LogCapture log;
+    MTNotificationQueue::getInstance()->postNotification(SFS_INTERNAL_CONNECT_LOST,
+                                                         ValueMap{{"reason", "line too long: more than 16777216 bytes"}});
+    drain();
+    EXPECT_TRUE(log.contains("SFSClient connection lost: line too long: more than 16777216 bytes"));
 }
 
 TEST_F(SFSClientTest, EventsWithoutPayload) {

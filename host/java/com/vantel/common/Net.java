@@ -7,6 +7,7 @@ import java.io.IOException;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.net.Socket;
+import java.nio.charset.StandardCharsets;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.concurrent.CompletableFuture;
@@ -71,14 +72,23 @@ public final class Net {
         line.put("password", password == null ? "" : password);
         line.put("zone", zoneName == null ? "" : zoneName);
         line.put("params", objectOf(params));
+        String text = Json.write(line);
+        boolean tooLong = tooLong(text);
         NetConnection connection;
         synchronized (LOCK) {
             connection = current;
             if (connection == null || !connection.isOpen()) return;
-            pendingUser = userName;
-            pendingZone = zoneName == null ? "" : zoneName;
+            if (!tooLong) {
+                pendingUser = userName;
+                pendingZone = zoneName == null ? "" : zoneName;
+            }
         }
-        connection.write(Json.write(line));
+        if (tooLong) {
+            // The server would drop the connection for it; the login fails here instead.
+            connection.postLoginError(NetConnection.LINE_TOO_LONG);
+            return;
+        }
+        connection.write(text);
     }
 
     public static void logout() {
@@ -277,7 +287,20 @@ public final class Net {
         synchronized (LOCK) {
             connection = current;
         }
-        if (connection != null && connection.isOpen()) connection.write(line);
+        if (connection == null || !connection.isOpen()) return;
+        // The server would drop the connection for it: the line alone is dropped.
+        if (tooLong(line)) return;
+        connection.write(line);
+    }
+
+    /** Over the line limit of the wire; said on the error stream. */
+    private static boolean tooLong(String line) {
+        // Three bytes at most per UTF-16 unit: shorter texts need no count.
+        if (line.length() <= NetConnection.MAX_LINE / 3) return false;
+        int bytes = line.getBytes(StandardCharsets.UTF_8).length;
+        if (bytes <= NetConnection.MAX_LINE) return false;
+        System.err.println("host: not sent, " + NetConnection.LINE_TOO_LONG + " (" + bytes + ")");
+        return true;
     }
 
     private static Object objectOf(String params) {
