@@ -219,6 +219,11 @@ void SFSClient::doSend(const SFSExtensionRequest& request) {
 }
 
 void SFSClient::batchSend(bool force) {
+    // The queue first: an empty one (the usual case) asks the host nothing.
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (queue_.empty()) return;
+    }
     if (!isReady(platformClient_.load())) {
         return;
     }

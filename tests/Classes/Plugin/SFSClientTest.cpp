@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -288,6 +289,38 @@ TEST_F(SFSClientTest, ConnectionGoneDuringAFlushDropsTheRestWithConnectionLost) 
     transport.dropOnSend = false;
     client->batchSend(true);
     EXPECT_TRUE(transport.sent().empty());
+}
+
+// Throws on the sends of one command, as a broken transport might.
+class ThrowingPlatformClient : public RecordingPlatformClient {
+public:
+    std::string throwOn;
+    void send(const SFSExtensionRequest& request) override {
+        if (request.getCommand() == throwOn) throw std::runtime_error("transport broke");
+        RecordingPlatformClient::send(request);
+    }
+};
+
+TEST_F(SFSClientTest, AFlushThatTheTransportBreaksKeepsTheRequestsNotSent) {
+    ThrowingPlatformClient throwing;
+    throwing.connected = true;
+    throwing.user = true;
+    throwing.throwOn = "b";
+    client->setPlatformClient(&throwing);
+    for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, ValueMap(), true));
+    {
+        LogCapture log;
+        client->update();
+        EXPECT_TRUE(log.contains("SFSClient error transport broke"));
+    }
+    EXPECT_EQ(throwing.sentCommands(), std::vector<std::string>{"a"});
+
+    // The one being sent stays at the front, the rest behind it.
+    throwing.throwOn.clear();
+    client->batchSend(true);
+    EXPECT_EQ(throwing.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
+    client->batchSend(true);
+    EXPECT_EQ(throwing.sent().size(), 3u);
 }
 
 TEST_F(SFSClientTest, TransportEventsAreRelayedWithTheirAnalytics) {
