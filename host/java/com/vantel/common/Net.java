@@ -66,14 +66,19 @@ public final class Net {
 
     public static void login(String userName, String password, String zoneName, String params) {
         HostSettings.recordCall("login", userName, password, zoneName, params);
-        Map<String, Object> line = new LinkedHashMap<>();
-        line.put("type", "login");
-        line.put("user", userName == null ? "" : userName);
-        line.put("password", password == null ? "" : password);
-        line.put("zone", zoneName == null ? "" : zoneName);
-        line.put("params", objectOf(params));
-        String text = Json.write(line);
-        boolean tooLong = tooLong(text);
+        // A part over the limit makes a line over it: such a part is not even read.
+        boolean tooLong = tooLong(params) || tooLong(password);
+        String text = null;
+        if (!tooLong) {
+            Map<String, Object> line = new LinkedHashMap<>();
+            line.put("type", "login");
+            line.put("user", userName == null ? "" : userName);
+            line.put("password", password == null ? "" : password);
+            line.put("zone", zoneName == null ? "" : zoneName);
+            line.put("params", objectOf(params));
+            text = Json.write(line);
+            tooLong = tooLong(text);
+        }
         NetConnection connection;
         synchronized (LOCK) {
             connection = current;
@@ -100,6 +105,7 @@ public final class Net {
 
     public static void send(String command, String params) {
         HostSettings.recordCall("send", command, params);
+        if (tooLong(params)) return;
         Map<String, Object> line = new LinkedHashMap<>();
         line.put("type", "request");
         line.put("cmd", command == null ? "" : command);
@@ -293,10 +299,10 @@ public final class Net {
         connection.write(line);
     }
 
-    /** Over the line limit of the wire; said on the error stream. */
+    /** A line, or a part of one, over the line limit of the wire; said on the error stream. */
     private static boolean tooLong(String line) {
         // Three bytes at most per UTF-16 unit: shorter texts need no count.
-        if (line.length() <= NetConnection.MAX_LINE / 3) return false;
+        if (line == null || line.length() <= NetConnection.MAX_LINE / 3) return false;
         int bytes = line.getBytes(StandardCharsets.UTF_8).length;
         if (bytes <= NetConnection.MAX_LINE) return false;
         System.err.println("host: not sent, " + NetConnection.LINE_TOO_LONG + " (" + bytes + ")");
