@@ -1,8 +1,10 @@
 #include "2d/ScenePicture.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +29,19 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSide = 8192;
+
+// Cairo's font caches live for the process; they are emptied at its exit so
+// that leak checks see only what the program itself kept.
+void releaseFontCachesAtExit() {
+    static const bool registered = [] {
+        std::atexit([] {
+            cairo_debug_reset_static_data();
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
 
 struct Rgba {
     double r, g, b, a;
@@ -311,6 +326,7 @@ ScenePictureResult writeScenePicture(Node* scene, const std::string& path, const
     }
     const int width = static_cast<int>(std::lround(viewSize.width));
     const int height = static_cast<int>(std::lround(viewSize.height));
+    releaseFontCachesAtExit();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);

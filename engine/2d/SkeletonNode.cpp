@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kTimeEpsilon = 1e-6f;
 
-// Keeps the animator and its node alive while callbacks run.
+// Keeps the animator and its node alive while callbacks run, and until the
+// frame's pool drain: the scheduler may still be inside the node's update.
 class Hold {
 public:
     Hold(SkeletonAnimator* animator, Node* node) : animator_(animator), node_(node) {
@@ -24,8 +25,8 @@ public:
     ~Hold() {
         Node* node = node_;
         SkeletonAnimator* animator = animator_;
-        if (node) node->release();
-        animator->release();
+        if (node) node->autorelease();
+        animator->autorelease();
     }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
