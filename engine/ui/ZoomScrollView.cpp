@@ -367,14 +367,8 @@ void ZoomScrollView::deaccelerateScrolling(float) {
     }
     const Vec2 offset = getContentOffset();
     const Vec2 next(offset.x + scrollDistance_.x, offset.y + scrollDistance_.y);
-    Vec2 lo = minContainerOffset();
-    Vec2 hi = maxContainerOffset();
-    if (bounceable_) {
-        const float insetX = viewSize_.width * kBounceInsetRatio;
-        const float insetY = viewSize_.height * kBounceInsetRatio;
-        lo = Vec2(lo.x - insetX, lo.y - insetY);
-        hi = Vec2(hi.x + insetX, hi.y + insetY);
-    }
+    const Vec2 lo = bounceable_ ? minBounceOffset() : minContainerOffset();
+    const Vec2 hi = bounceable_ ? maxBounceOffset() : maxContainerOffset();
     const float rate = getScrollDeaccelerateRate();
     scrollDistance_ = Vec2(scrollDistance_.x * rate, scrollDistance_.y * rate);
     setContentOffset(next);
@@ -387,6 +381,16 @@ void ZoomScrollView::deaccelerateScrolling(float) {
         unscheduleDeaccelerateScrolling();
         relocateContainer(true);
     }
+}
+
+Vec2 ZoomScrollView::minBounceOffset() {
+    const Vec2 lo = minContainerOffset();
+    return Vec2(lo.x - viewSize_.width * kBounceInsetRatio, lo.y - viewSize_.height * kBounceInsetRatio);
+}
+
+Vec2 ZoomScrollView::maxBounceOffset() {
+    const Vec2 hi = maxContainerOffset();
+    return Vec2(hi.x + viewSize_.width * kBounceInsetRatio, hi.y + viewSize_.height * kBounceInsetRatio);
 }
 
 bool ZoomScrollView::isMoving() const {

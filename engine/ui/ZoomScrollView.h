@@ -205,6 +205,12 @@ protected:
     bool allowsHorizontal() const { return direction_ == Direction::Horizontal || direction_ == Direction::Both; }
     bool allowsVertical() const { return direction_ == Direction::Vertical || direction_ == Direction::Both; }
     bool isPinching() const { return touches_.size() == 2 && !dragging_; }
+    // The bounds a fling may reach with bounce on: the container bounds
+    // widened by kBounceInsetRatio of the view size.
+    Vec2 minBounceOffset();
+    Vec2 maxBounceOffset();
+    // View points as inches on the GL view's screen (its scale and density).
+    float pointsToInches(float points) const;
     // Forgets every touch under way (retained ones released).
     void dropTouches();
 
@@ -237,7 +243,6 @@ private:
     void springBackZoom(bool animated);
     void notifyZoomed();
     bool isShownWithAncestors() const;
-    float pointsToInches(float points) const;
 
     EventListenerTouchOneByOne* listener_ = nullptr;
     ZoomScrollViewDelegate* delegate_ = nullptr;

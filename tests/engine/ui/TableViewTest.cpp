@@ -174,6 +174,8 @@ TEST_F(TableViewTest, ATapTouchesItsCellADragOnlyHighlightsIt) {
 }
 
 TEST_F(TableViewTest, ReloadRecyclesEveryCellAndAsksForTheRowsAgain) {
+    stage.frames(1);
+    const std::size_t nodesBefore = engine::Node::liveNodeCount();
     TableView* table = addTable();
     rows.count = 5;
     table->reloadData();
@@ -188,6 +190,12 @@ TEST_F(TableViewTest, ReloadRecyclesEveryCellAndAsksForTheRowsAgain) {
     EXPECT_EQ(table->getLiveCellCount(), 4u);
     EXPECT_EQ(rows.created, 5);  // the recycled cells came back
     EXPECT_EQ(table->getCellCount(), 4);
+
+    // Live, recycled and dequeued cells all go with the table.
+    EXPECT_NE(table->dequeueCell(), nullptr);
+    table->removeFromParent();
+    stage.frames(1);
+    EXPECT_EQ(engine::Node::liveNodeCount(), nodesBefore);
 }
 
 TEST_F(TableViewTest, AFaultyDataSourceCostsOnlyItsOwnRows) {
