@@ -94,6 +94,7 @@ public:
 protected:
     TableView();
     void onContainerMoved() override;
+    void onTouchesDropped() override { unhighlightTouchedCell(); }
 
 private:
     bool isVerticalTable() const { return getDirection() != Direction::Horizontal; }

@@ -503,10 +503,12 @@ void ZoomScrollView::onTouchCancelled(Touch* touch, Event*) {
 }
 
 void ZoomScrollView::dropTouches() {
+    if (touches_.empty()) return;
     for (Touch* touch : touches_) touch->release();
     touches_.clear();
     dragging_ = false;
     touchMoved_ = false;
+    onTouchesDropped();
 }
 
 // ---- hit tests

@@ -211,8 +211,12 @@ protected:
     Vec2 maxBounceOffset();
     // View points as inches on the GL view's screen (its scale and density).
     float pointsToInches(float points) const;
-    // Forgets every touch under way (retained ones released).
+    // Forgets every touch under way (retained ones released), then tells
+    // onTouchesDropped.
     void dropTouches();
+    // The gesture under way ended without its touches' end (touch switched
+    // off, the view left the stage).
+    virtual void onTouchesDropped() {}
 
     Node* container_ = nullptr;
     Size viewSize_;

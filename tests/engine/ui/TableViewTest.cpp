@@ -171,6 +171,16 @@ TEST_F(TableViewTest, ATapTouchesItsCellADragOnlyHighlightsIt) {
     rows.events.clear();
     stage.view->tap(stage.at(150, 50));  // below the table
     EXPECT_TRUE(rows.events.empty());
+
+    // Touch switched off under a finger: the highlight goes, no tap follows.
+    table->setContentOffset(table->minContainerOffset());
+    rows.events.clear();
+    const intptr_t id = 0;
+    const engine::ViewPoint p = stage.at(150, 475);
+    stage.view->handleTouchesBegin(1, &id, &p.x, &p.y);
+    table->setTouchEnabled(false);
+    stage.view->handleTouchesEnd(1, &id, &p.x, &p.y);
+    EXPECT_EQ(rows.events, (std::vector<std::string>{"highlight 0", "unhighlight 0"}));
 }
 
 TEST_F(TableViewTest, ReloadRecyclesEveryCellAndAsksForTheRowsAgain) {
