@@ -50,7 +50,7 @@ public:
     static constexpr float kBounceDuration = 0.3f;                 // seconds
     static constexpr float kDeceleration = 2000.0f;                // points per second per second
     static constexpr float kOutsideDecelerationFactor = 10.0f;
-    static constexpr float kMinFlingSpeed = 50.0f;    // points per second
+    static constexpr float kMinFlingSpeed = 200.0f;   // points per second
     static constexpr float kMaxFlingSpeed = 6000.0f;  // points per second
     static constexpr float kVelocityWindow = 0.1f;    // seconds
 
