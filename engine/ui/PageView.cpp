@@ -175,12 +175,15 @@ void PageView::untrack() {
 void PageView::handlePress() {
     turning_ = false;
     dragging_ = true;
+    moved_ = false;
 }
 
 void PageView::handleMove(Touch* touch) {
     if (!dragging_) return;
     const Vec2 delta = touch->getDelta();
+    const float before = scroll_;
     setScroll(vertical() ? scroll_ + delta.y : scroll_ - delta.x);
+    if (scroll_ != before) moved_ = true;
 }
 
 void PageView::handleRelease() {
@@ -190,16 +193,14 @@ void PageView::handleRelease() {
     if (pages_.empty()) return;
     const float page = extent();
     const float threshold = usingCustomThreshold_ ? customThreshold_ : page / 2;
-    float dragged = scroll_ - static_cast<float>(current_) * page;
+    const float dragged = scroll_ - static_cast<float>(current_) * page;
+    if (!moved_ && dragged == 0) return;  // a touch that moved no page turns nothing
     long target = current_;
     const long last = static_cast<long>(pages_.size()) - 1;
-    while (page > 0 && dragged >= threshold && target < last) {
-        ++target;
-        dragged -= page;
-    }
-    while (page > 0 && dragged <= -threshold && target > 0) {
-        --target;
-        dragged += page;
+    if (page > 0 && dragged >= threshold) {
+        target = std::min(last, current_ + 1 + static_cast<long>(std::floor((dragged - threshold) / page)));
+    } else if (page > 0 && dragged <= -threshold) {
+        target = std::max(0L, current_ - 1 - static_cast<long>(std::floor((-dragged - threshold) / page)));
     }
     scrollToPage(target);
 }

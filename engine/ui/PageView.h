@@ -7,7 +7,8 @@
 // neighbour page when the drag went at least the scroll threshold (half a
 // page, or the custom threshold when that is in use), else back to its page;
 // the turn takes kPageTurnDuration of stepped frames, and when it has settled
-// the page-turned listener is told (also after scrollToPage). The current
+// the page-turned listener is told (also after scrollToPage). A touch that
+// moved no page turns nothing and tells nobody. The current
 // page index changes when a turn starts. Clipping is on by default.
 
 #include <vector>
@@ -107,6 +108,7 @@ private:
     bool viaChild_ = false;
     bool childFocusCancelled_ = false;
     bool dragging_ = false;
+    bool moved_ = false;
 
     bool turning_ = false;
     float turnFrom_ = 0;
