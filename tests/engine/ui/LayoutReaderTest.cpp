@@ -70,6 +70,8 @@ TEST_F(LayoutReaderTest, BuildsEachKindIntoItsOwnClass) {
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(engine::typeName(group), "Node");
     EXPECT_EQ(root->findByName("Label_under_node"), nullptr);
+    // The schema's own sample, with percent places, scales and rotations, builds too.
+    EXPECT_NE(LayoutReader::load("new/every_kind"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, TakesTheDocumentsFields) {
