@@ -23,6 +23,7 @@
 // - Timed scrolls (scrollTo...) are automatic scrolls too; jumps (jumpTo...)
 //   are immediate and stop any motion. A new touch stops any motion.
 
+#include <cstdint>
 #include <deque>
 
 #include "ui/Layout.h"
