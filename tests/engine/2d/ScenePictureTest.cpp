@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "2d/ClipRectNode.h"
 #include "2d/ColorLayer.h"
@@ -23,7 +24,8 @@ namespace {
 class ScenePictureTest : public SpriteStage {
 protected:
     void TearDown() override { std::remove(path.c_str()); }
-    const std::string path = ::testing::TempDir() + "scene_picture_test.png";
+    // One name per process: test programs run side by side.
+    const std::string path = ::testing::TempDir() + "scene_picture_test." + std::to_string(getpid()) + ".png";
 };
 
 // The nodes of a dump that are drawn: lines not under an invisible one.
