@@ -8,12 +8,10 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/LocalDataManager.h"
 #include "core/Engine.h"
-#include "platform/UserStore.h"
 
 namespace {
 
 constexpr const char* kDefaultLanguage = "default";
-constexpr const char* kBlogLastOpenTimeKey = "blog_last_open_time";
 constexpr std::size_t kReleaseLength = 8;
 
 // Filled by pushes on the GL thread only; emptied by every engine reset so
@@ -38,11 +36,10 @@ int readNumber(const std::string& release, std::size_t from, std::size_t count) 
     return value;
 }
 
-// The per-user "blog_last_open_time" in seconds, 0 when never set.
+// When the player last opened the blog, in seconds; 0 when never.
 int64_t blogLastOpenTime() {
-    LocalDataManager* local = LocalDataManager::getInstance();
-    if (local == nullptr) return 0;
-    return engine::UserStore::getInstance().getIntegerForKey(local->getUserKey(kBlogLastOpenTimeKey), 0);
+    const LocalDataManager* local = LocalDataManager::getInstance();
+    return local != nullptr ? local->getBlogLastOpenTime() : 0;
 }
 
 }  // namespace

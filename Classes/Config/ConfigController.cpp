@@ -126,3 +126,5 @@ ConfigController::ConfigDataPtr ConfigController::getConfigDataMap(const std::st
     auto found = configDataMap_->find(name);
     return found != configDataMap_->end() ? found->second : nullptr;
 }
+
+std::size_t ConfigController::getTableCount() const { return configDataMap_ ? configDataMap_->size() : 0; }

@@ -8,6 +8,7 @@
 // (on the table load's thread, inside the registry's step lock) and read
 // without a lock once the load has been announced as finished.
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,6 +53,8 @@ public:
 
     // The table of that name, or an empty pointer when none was loaded.
     ConfigDataPtr getConfigDataMap(const std::string& name) const;
+    // How many tables are held.
+    std::size_t getTableCount() const;
 
 private:
     ConfigController() = default;

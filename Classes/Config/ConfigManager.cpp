@@ -1,13 +1,18 @@
 #include "Config/ConfigManager.h"
 
+#include <exception>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Alliance/AllianceNewsDesc.h"
 #include "Config/Alliance/AllianceRankConfig.h"
+#include "Config/Animation/CityAnimationConfig.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingPosition.h"
+#include "Config/Building/BuildingShapeDesc.h"
 #include "Config/ConfigController.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Effect/EffectDesc.h"
@@ -25,13 +30,15 @@
 #include "Config/Quest/QuestDetail.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Config/Vip/VipDesc.h"
+#include "Config/World/KingdomWarTitleDesc.h"
+#include "Config/World/MarchDesc.h"
+#include "Config/World/MonsterDesc.h"
 #include "Config/World/TMXConfig.h"
 #include "Config/World/TileDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/ConfigConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/StopWatch.h"
-#include "Plugin/AsyncTaskManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "base/Log.h"
 #include "core/Engine.h"
@@ -43,8 +50,8 @@ std::once_flag& onceFlag() {
     return flag;
 }
 
-std::unique_ptr<ConfigManager>& holder() {
-    static std::unique_ptr<ConfigManager> instance;
+std::unique_ptr<ConfigManager, void (*)(ConfigManager*)>& holder() {
+    static std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> instance(nullptr, &ConfigManager::destroy);
     return instance;
 }
 
@@ -105,13 +112,26 @@ void ConfigManager::initInstance() {
     if (manager == nullptr) return;
     holder().reset(manager);
     manager->init();
-    // After the task manager's own reset hook: its loads have stopped by then.
+    // Older than the task manager's reset hook, so its loads stop first.
     engine::Engine::addResetHook([] {
         if (ConfigManager* m = holder().get()) m->resetForTests();
     });
 }
 
 ConfigManager::~ConfigManager() { freeRecords(); }
+
+void ConfigManager::destroy(ConfigManager* manager) {
+    if (manager == nullptr) return;
+    // A load that outlived the task manager's stop still uses the registry:
+    // it is left to the process's end rather than freed under that load.
+    if (!manager->beginLoad(kResetBound)) {
+        engine::Log::error("ConfigManager error table load still running at exit after %lld ms",
+                           static_cast<long long>(kResetBound.count()));
+        return;
+    }
+    manager->endLoad();
+    delete manager;
+}
 
 namespace {
 WorldConfigManager* world() { return WorldConfigManager::getInstance(); }
@@ -123,81 +143,79 @@ bool ConfigManager::init() {
     if (!tmxConfig_) tmxConfig_ = std::make_unique<TMXConfig>();
     registerSteps();
     total_ = static_cast<int>(steps_.size());
-
-    hookTableLoad();
-    // Made after the registry, so at exit it stops its threads first.
-    AsyncTaskManager::getInstance();
     return true;
-}
-
-void ConfigManager::hookTableLoad() {
-    AsyncTaskManager::setConfigLoader([] {
-        if (ConfigManager* manager = ConfigManager::getInstance()) manager->loadConfig();
-    });
 }
 
 void ConfigManager::registerSteps() {
     steps_.clear();
     steps_.reserve(34);
+    auto add = [this](const char* source, std::function<void()> run) { steps_.push_back({source, std::move(run)}); };
     // 1: the table database; every later table step except 2 and 15 reads it.
-    steps_.emplace_back([] {
-        if (ConfigController* controller = ConfigController::getInstance()) controller->loadConfig();
+    // A database without a single table (missing, empty, or with no table
+    // element) is a failed load, not a game without rules.
+    add(CONFIG_DATABASE_FILE, [] {
+        ConfigController* controller = ConfigController::getInstance();
+        if (controller == nullptr) return;
+        controller->loadConfig();
+        if (controller->getTableCount() == 0) throw std::runtime_error("no table in the database (missing or empty)");
     });
     // 2: the language texts.
-    steps_.emplace_back([] {
+    add("language texts", [] {
         if (LanguageConfig* language = LanguageConfig::getInstance()) language->loadLanguageConfig();
     });
-    steps_.emplace_back([] { BuildingConfig::loadBuildingConfig(); });  // 3
-    steps_.emplace_back([] {  // 4
+    add(BuildingConfig::TABLE_NAME, [] { BuildingConfig::loadBuildingConfig(); });  // 3
+    add(BuildingPosition::TABLE_NAME, [] {  // 4
         if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadBuildingPositions();
     });
-    steps_.emplace_back([] {  // 5
+    add(BuildingShapeDesc::TABLE_NAME, [] {  // 5
         if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadBuildingShapeDescs();
     });
-    steps_.emplace_back([] {  // 6
+    add(CityAnimationConfig::TABLE_NAME, [] {  // 6
         if (BuildingConfigManager* city = BuildingConfigManager::getInstance()) city->loadCityAnimationConfigs();
     });
-    steps_.emplace_back([] { EquipmentConfig::loadEquipmentConfig(); });          // 7
-    steps_.emplace_back([] { GemConfig::loadGemConfig(); });                      // 8
-    steps_.emplace_back([] { MaterialDesc::loadMaterialDesc(); });                // 9
-    steps_.emplace_back([] { RateEquipmentConfig::loadRateEquipmentConfig(); });  // 10
-    steps_.emplace_back([] { ItemConfig::loadItemConfig(); });                    // 11
-    steps_.emplace_back([] { ItemDesc::loadItemDesc(); });                        // 12
-    steps_.emplace_back([this] { SkillDesc::loadSkillDesc(skillDescs_); });       // 13
-    steps_.emplace_back([this] { ScienceDesc::loadScienceDesc(scienceDescs_); });  // 14
+    add(EquipmentConfig::TABLE_NAME, [] { EquipmentConfig::loadEquipmentConfig(); });              // 7
+    add(GemConfig::TABLE_NAME, [] { GemConfig::loadGemConfig(); });                                // 8
+    add(MaterialDesc::TABLE_NAME, [] { MaterialDesc::loadMaterialDesc(); });                       // 9
+    add(RateEquipmentConfig::TABLE_NAME, [] { RateEquipmentConfig::loadRateEquipmentConfig(); });  // 10
+    add(ItemConfig::TABLE_NAME, [] { ItemConfig::loadItemConfig(); });                             // 11
+    add(ItemDesc::TABLE_NAME, [] { ItemDesc::loadItemDesc(); });                                   // 12
+    add(SkillDesc::TABLE_NAME, [this] { SkillDesc::loadSkillDesc(skillDescs_); });                 // 13
+    add(ScienceDesc::TABLE_NAME, [this] { ScienceDesc::loadScienceDesc(scienceDescs_); });         // 14
     // 15: the favourite mail attachments of the key-value store.
-    steps_.emplace_back([this] { MailAttachmentFavorites::loadMailAttachmentFavorites(&mailAttachmentFavorites_); });
-    steps_.emplace_back([] { CityBuffDesc::loadCityBuffDesc(); });  // 16
-    steps_.emplace_back([] { StatusConfig::loadStatusConfig(); });  // 17
-    steps_.emplace_back([this] { MailDesc::loadMailDesc(&mailDescs_); });  // 18
-    steps_.emplace_back([] { EffectDesc::loadEffectDesc(); });  // 19
-    steps_.emplace_back([] { NewTutorialConfig::loadNewTutorialConfig(); });     // 20
-    steps_.emplace_back([] { AllianceGiftDesc::loadAllianceGiftDesc(); });       // 21
-    steps_.emplace_back([] { AllianceNewsDesc::loadAllianceNewsDesc(); });       // 22
-    steps_.emplace_back([] { AllianceRankConfig::loadAllianceRankConfig(); });   // 23
-    steps_.emplace_back([] { VipDesc::loadVipDesc(); });  // 24
-    steps_.emplace_back([this] { DailyQuestQualityDesc::loadDailyQuestQualityDesc(dailyQuestQualityDescs_); });  // 25
-    steps_.emplace_back([] { TileDesc::loadTileDesc(); });  // 26
-    steps_.emplace_back([this] { RankDesc::loadRankDesc(&rankDescs_); });    // 27
-    steps_.emplace_back([this] { SoundDesc::loadSoundDesc(&soundDescs_); });  // 28
-    steps_.emplace_back([] {  // 29
+    add(MailAttachmentFavorites::STORE_KEY,
+        [this] { MailAttachmentFavorites::loadMailAttachmentFavorites(&mailAttachmentFavorites_); });
+    add(CityBuffDesc::TABLE_NAME, [] { CityBuffDesc::loadCityBuffDesc(); });                    // 16
+    add(StatusConfig::TABLE_NAME, [] { StatusConfig::loadStatusConfig(); });                    // 17
+    add(MailDesc::TABLE_NAME, [this] { MailDesc::loadMailDesc(&mailDescs_); });                 // 18
+    add(EffectDesc::TABLE_NAME, [] { EffectDesc::loadEffectDesc(); });                          // 19
+    add(NewTutorialConfig::TABLE_NAME, [] { NewTutorialConfig::loadNewTutorialConfig(); });     // 20
+    add(AllianceGiftDesc::TABLE_NAME, [] { AllianceGiftDesc::loadAllianceGiftDesc(); });        // 21
+    add(AllianceNewsDesc::TABLE_NAME, [] { AllianceNewsDesc::loadAllianceNewsDesc(); });        // 22
+    add(AllianceRankConfig::TABLE_NAME, [] { AllianceRankConfig::loadAllianceRankConfig(); });  // 23
+    add(VipDesc::TABLE_NAME, [] { VipDesc::loadVipDesc(); });                                   // 24
+    add(DailyQuestQualityDesc::TABLE_NAME,
+        [this] { DailyQuestQualityDesc::loadDailyQuestQualityDesc(dailyQuestQualityDescs_); });  // 25
+    add(TileDesc::TABLE_NAME, [] { TileDesc::loadTileDesc(); });                                 // 26
+    add(RankDesc::TABLE_NAME, [this] { RankDesc::loadRankDesc(&rankDescs_); });                  // 27
+    add(SoundDesc::TABLE_NAME, [this] { SoundDesc::loadSoundDesc(&soundDescs_); });              // 28
+    add(KingdomWarTitleDesc::TABLE_NAME, [] {  // 29
         if (WorldConfigManager* w = world()) w->loadKingdomWarTitleDescs();
     });
-    steps_.emplace_back([] {  // 30
+    add(SystemNoticeConfigManager::TABLE_NAME, [] {  // 30
         if (SystemNoticeConfigManager* notices = SystemNoticeConfigManager::getInstance()) {
             notices->loadSystemNoticeDescs();
         }
     });
-    steps_.emplace_back([] {  // 31
+    add(MarchDesc::TABLE_NAME, [] {  // 31
         if (WorldConfigManager* w = world()) w->loadMarchDescs();
     });
-    steps_.emplace_back([] {  // 32
+    add(MonsterDesc::TABLE_NAME, [] {  // 32
         if (WorldConfigManager* w = world()) w->loadMonsterDescs();
     });
-    steps_.emplace_back([this] {  // 33
+    add(TMXConfig::TABLE_NAME, [this] {  // 33
         if (tmxConfig_) tmxConfig_->loadTMXConfig();
     });
-    steps_.emplace_back([] { NotificationDesc::loadNotificationDesc(); });  // 34
+    add(NotificationDesc::TABLE_NAME, [] { NotificationDesc::loadNotificationDesc(); });  // 34
 }
 
 void ConfigManager::loadConfig() {
@@ -238,15 +256,39 @@ void ConfigManager::runSteps() {
     run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
         if (count_.load() > 0) count_ = 0;
     });
+    setLoadError(std::string());
+    std::string firstError;
     StopWatch watch("loadConfig");
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
-            if (stepHook_) stepHook_(static_cast<int>(i) + 1);
-            if (steps_[i]) steps_[i]();
+        const bool done = run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
+            try {
+                if (stepHook_) stepHook_(static_cast<int>(i) + 1);
+                if (steps_[i].run) steps_[i].run();
+            } catch (const std::exception& error) {
+                if (firstError.empty()) {
+                    firstError = "step " + std::to_string(i + 1) + " (" + steps_[i].source + "): " + error.what();
+                }
+                throw;
+            }
             ++count_;
         });
+        if (!done && firstError.empty()) {
+            firstError = "step " + std::to_string(i + 1) + " (" + steps_[i].source + ") did not run";
+        }
     }
+    // Known before the finish is posted, so its observers read this run's outcome.
+    setLoadError(firstError);
     postFinished();
+}
+
+void ConfigManager::setLoadError(std::string error) {
+    std::lock_guard<std::mutex> lock(loadErrorMutex_);
+    loadError_ = std::move(error);
+}
+
+std::string ConfigManager::getLoadError() const {
+    std::lock_guard<std::mutex> lock(loadErrorMutex_);
+    return loadError_;
 }
 
 void ConfigManager::postFinished() {
@@ -273,7 +315,7 @@ std::shared_ptr<DataConfig> ConfigManager::getDataConfig(const std::string& key)
 }
 
 QuestDetail* ConfigManager::getQuestDetail(int id) {
-    return lazyRecord(questDetails_, CONFIG_TABLE_QUEST_DETAIL, id);
+    return lazyRecord(questDetails_, QuestDetail::TABLE_NAME, id);
 }
 
 ArmConfig* ConfigManager::getArmConfig(int id) { return lazyRecord(armConfigs_, ArmConfig::TABLE_NAME, id); }
@@ -341,7 +383,7 @@ void ConfigManager::resetForTests() {
         clearClassTables();
         tmxConfig_ = std::make_unique<TMXConfig>();
         count_ = 0;
-        hookTableLoad();
+        setLoadError(std::string());
     }
     endLoad();
 }

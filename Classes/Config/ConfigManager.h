@@ -5,8 +5,9 @@
 //
 // loadConfig runs every step under the recursive step lock, one step per lock
 // hold; a step that throws a standard exception is logged ("ConfigManager
-// logic error %s" / "ConfigManager error %s") and skipped, and the next load
-// starts over from the first step. Every call ends by posting
+// logic error %s" / "ConfigManager error %s") and skipped, the run is marked
+// failed (getLoadError) and the next load starts over from the first step. A
+// database without any table fails the first step. Every call ends by posting
 // "ui_config_loading_finished" through the UI queue. Only one load runs at a
 // time: a call made while another runs waits for it and then posts its own
 // finish notification, so each notification follows whole tables.
@@ -47,7 +48,11 @@ class ConfigManager final {
 public:
     using DataConfigMap = std::unordered_map<std::string, std::shared_ptr<DataConfig>>;
     using QuestDetailMap = std::unordered_map<int, QuestDetail*>;
-    using Step = std::function<void()>;
+    // One loader step and what it reads (a table, a file or a stored entry).
+    struct Step {
+        std::string source;
+        std::function<void()> run;
+    };
     // Test seam: called inside the step lock before each step with the step's
     // number (1 for the first); throwing fails that step.
     using StepHook = std::function<void(int step)>;
@@ -55,21 +60,25 @@ public:
     // Highest attachment coordinates of a favourite (a tile of one kingdom).
     static constexpr int kMaxFavoriteX = 511;
     static constexpr int kMaxFavoriteY = 1023;
-    // Longest wait of the engine reset for a running load.
+    // Longest wait of the engine reset, and of the end at exit, for a running
+    // load.
     static constexpr std::chrono::milliseconds kResetBound{3000};
 
-    // The process-wide registry, made once (thread-safe): the table reader
-    // first, then the registry, then the task manager, whose table load it
-    // hooks to "ui_loading_init_started" (so at exit the task manager, made
-    // last, stops its threads before the registry goes).
+    // The process-wide registry, made once (thread-safe), after the table
+    // reader. The task manager, which runs loadConfig on
+    // "ui_loading_init_started", makes it before itself, so at exit the task
+    // manager stops its threads before the registry goes.
     static ConfigManager* getInstance();
 
     ~ConfigManager();
+    // The end of the process's registry: waits (bounded) for a running load
+    // and frees the registry, or, when the load is still running, leaves it.
+    static void destroy(ConfigManager* manager);
     ConfigManager(const ConfigManager&) = delete;
     ConfigManager& operator=(const ConfigManager&) = delete;
 
     // Registers the steps (count and total start at 0; total becomes the
-    // number of steps) and hooks the table load to the task manager.
+    // number of steps).
     bool init();
 
     // Runs the steps (see above). Any thread.
@@ -78,6 +87,11 @@ public:
     // Steps completed in the current run, and steps registered.
     virtual int getCount();
     virtual int getTotal();
+    // Why the last finished run did not complete: "step <n> (<what it
+    // reads>): <error>" of its first failed step. Empty while no run has
+    // failed, once a run completes every step, and while a run is under way.
+    // Set before the run's finish notification is posted. Any thread.
+    std::string getLoadError() const;
 
     // Nothing: tables and cached records survive the session reset.
     void resetAllData();
@@ -123,12 +137,12 @@ private:
     ConfigManager() = default;
     static void initInstance();
     void registerSteps();
-    void hookTableLoad();
     void runSteps();
     void postFinished();
+    void setLoadError(std::string error);
     // Engine reset (between tests): waits (bounded) for a running load, then
     // frees the records, empties the class-level tables, makes a new tile-map
-    // configuration, sets count back to 0 and hooks the table load again.
+    // configuration and sets count back to 0 with no load error.
     void resetForTests();
     void freeRecords();
     // The class-level tables that the steps fill.
@@ -159,4 +173,6 @@ private:
     bool loading_ = false;
     std::vector<Step> steps_;
     StepHook stepHook_;
+    mutable std::mutex loadErrorMutex_;
+    std::string loadError_;
 };

@@ -34,9 +34,12 @@ const engine::ValueMap* requiredRow(const char* owner, const std::string& id, co
     return &row;
 }
 
+// Every record of the table into a table of shared records; entries that are
+// no record are skipped.
 template <typename Record, typename Map>
 void loadRecordsFromTable(Map& table, const ConfigController::ConfigData& data) {
     for (const auto& entry : data) {
+        if (entry.second.getType() != engine::Value::Type::MAP) continue;
         auto record = std::make_shared<Record>();
         record->fromValueMap(entry.second.asValueMap());
         table.emplace(record->getId(), record);

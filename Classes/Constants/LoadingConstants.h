@@ -4,10 +4,14 @@
 
 inline constexpr const char* UI_AUDIO_LOADING_FINISHED = "ui_audio_loading_finished";
 inline constexpr const char* LOADING_USER_LOGIN_OK = "loading_user_login_ok";
+// The join-zone answer was no player state: the login attempt failed.
+inline constexpr const char* LOADING_USER_LOGIN_ERROR = "loading_user_login_error";
 inline constexpr const char* UI_SHOW_PINCODE_INPUT_WINDOW = "ui_show_pincode_input_window";
 inline constexpr const char* UI_SHOW_LOGIN_WINDOW = "ui_show_login_window";
 inline constexpr const char* UI_LOADING_VERSION_ERROR = "ui_loading_version_error";
 inline constexpr const char* NETWORK_UPDATE_CHECK_FAILED = "network_update_check_failed";
+// Outcome: the tables could not be loaded; the map's "message" says why.
+inline constexpr const char* LOADING_RESOURCE_LOADING_FAILED = "loading_resource_loading_failed";
 
 // Global settings (production / test pairs).
 inline constexpr const char* CONFIG_URL_KEY = "config_url";

@@ -1,8 +1,11 @@
 #include "Constants/ValueMapUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "Constants/CommonUtils.h"
+#include "base/Log.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -67,6 +70,43 @@ double try_get_double_value(const ValueMap& map, const std::string& key, double 
 std::string try_get_string_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
     const Value* value = find(map, key);
     return value ? value->asString() : defaultValue;
+}
+
+std::optional<std::string> try_get_name(const ValueMap& map, const std::string& key) {
+    const Value* value = find(map, key);
+    if (!value) return std::nullopt;
+    std::string name = value->asString();
+    if (name.find('\0') != std::string::npos) {
+        engine::Log::error("refused a name holding a NUL under \"%s\"", key.c_str());
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::string try_get_name_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
+    return try_get_name(map, key).value_or(defaultValue);
+}
+
+int value_as_count(const Value& value) {
+    constexpr int64_t kMax = std::numeric_limits<int>::max();
+    // Above the signed 64-bit range: far above any count.
+    if (value.getType() == Value::Type::UINT64) return static_cast<int>(std::min<uint64_t>(value.asUint64(), kMax));
+    return static_cast<int>(std::clamp<int64_t>(value.asInt64(), 0, kMax));
+}
+
+double value_as_amount(const Value& value) {
+    const double amount = value.asDouble();
+    return std::isfinite(amount) && amount > 0 ? amount : 0.0;
+}
+
+int try_get_count_value(const ValueMap& map, const std::string& key, int defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value_as_count(*value) : defaultValue;
+}
+
+double try_get_amount_value(const ValueMap& map, const std::string& key, double defaultValue) {
+    const Value* value = find(map, key);
+    return value ? value_as_amount(*value) : defaultValue;
 }
 
 bool isBaseType(const ValueMap& map, const std::string& key) {

@@ -1,10 +1,11 @@
 #pragma once
 // Readers of value maps: key tests, scalar reads with defaults, containers under a
 // key, lists given as "|"-texts or as value lists, and texts split into vectors.
-// Stateless; never lock or throw.
+// Stateless; never lock or throw (a refused name writes a log line).
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ int64_t try_get_longlong_value(const engine::ValueMap& map, const std::string& k
 double try_get_double_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
 std::string try_get_string_value(const engine::ValueMap& map, const std::string& key,
                                  const std::string& defaultValue);
+
+// A text used as a name (an id that keys a store, a player's or an account's
+// name): one holding a NUL is refused with the line "refused a name holding a
+// NUL under \"%s\"" (the key), never cut at it. Null for an absent key too.
+std::optional<std::string> try_get_name(const engine::ValueMap& map, const std::string& key);
+// The same with the default for an absent or refused name.
+std::string try_get_name_value(const engine::ValueMap& map, const std::string& key, const std::string& defaultValue);
+
+// Counts and amounts from the server (troops, traps, items, queue amounts,
+// resources): never below 0. A count saturates at the 32-bit maximum instead
+// of wrapping; an amount that is not a finite number is 0. The default only
+// for an absent key, as given.
+int value_as_count(const engine::Value& value);
+double value_as_amount(const engine::Value& value);
+int try_get_count_value(const engine::ValueMap& map, const std::string& key, int defaultValue);
+double try_get_amount_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
 
 // Null counts as a base value.
 bool isBaseType(const engine::ValueMap& map, const std::string& key);

@@ -1,8 +1,6 @@
 #include "Controller/DownloadController.h"
 
-#include <exception>
 #include <new>
-#include <stdexcept>
 
 #include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"

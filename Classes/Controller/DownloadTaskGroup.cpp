@@ -1,8 +1,6 @@
 #include "Controller/DownloadTaskGroup.h"
 
 #include <algorithm>
-#include <exception>
-#include <stdexcept>
 
 #include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"

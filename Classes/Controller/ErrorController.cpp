@@ -10,10 +10,9 @@
 #include "Constants/ControllerConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ResponseConstants.h"
-#include "Constants/UIUtils.h"
+#include "Constants/ui/text.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
-#include "Data/GameUser.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -212,10 +211,4 @@ std::string ErrorController::armName(int id) {
     return desc != nullptr ? game::ui::getText(desc->getName()) : std::string();
 }
 
-std::string ErrorController::timeLeftText(int64_t endTime) {
-    const int64_t now = GameUser::correctedNow();
-    // Compared before subtracting: a far end time must not overflow.
-    if (endTime <= now) return "00:00:00";
-    const long long seconds = static_cast<long long>((static_cast<uint64_t>(endTime) - static_cast<uint64_t>(now)) / 1000);
-    return toDurationString(seconds);
-}
+std::string ErrorController::timeLeftText(int64_t endTime) { return getTimestampDeviationString(endTime, true); }

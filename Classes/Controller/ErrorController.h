@@ -84,7 +84,8 @@ public:
     // function restores the default, which only logs the alert.
     void setAlertWindow(AlertWindow window);
 
-    // The time left until endTime (milliseconds, on the server's time base):
+    // The time left until endTime (milliseconds, on the server's time base, a
+    // part of a second counted as a whole one):
     // "mm:ss", "hh:mm:ss", or the day count and the day word before
     // " hh:mm:ss"; "00:00:00" once the time has come.
     static std::string timeLeftText(int64_t endTime);

@@ -75,6 +75,8 @@ public:
         FinishedLoginOK = 14,
         FinishedMaintaince = 15,
         FinishedVersionError = 16,
+        // The tables could not be loaded: the load ends so that it can be retried.
+        FinishedLoadError = 17,
     };
     enum LoginState {
         LoginNone = 0,
@@ -199,6 +201,11 @@ public:
     void onConfigLoadingFinished(void* object);
     bool isResourceLoadingFinished();
     void doResourceLoadingOK();
+    // Ends the load at once when its tables failed: FinishedLoadError, the
+    // login side back to LoginNone, and "loading_resource_loading_failed"
+    // ({"message": why}). Nothing before the stage started or once the load
+    // has ended.
+    void doResourceLoadingError(const std::string& error);
     void forceLoadUIResources();
 
     // Server status and maintenance check.
@@ -230,6 +237,9 @@ public:
     void onVersionError(void* object);
     // A ban or maintenance refusal of the login under way ends the stage.
     void onLoginRefused(void* object);
+    // A join-zone answer that is no player state fails the attempt under way
+    // at once, as its time-out would.
+    void onLoginAnswerRefused(void* object);
     void changeAccount(int loginType);
 
     // Load completion.

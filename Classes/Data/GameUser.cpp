@@ -304,7 +304,7 @@ std::shared_ptr<Village> GameUser::getVillage() const { return village_; }
 // ---- Login record --------------------------------------------------------
 
 void GameUser::fromValueMap(const engine::ValueMap& user) {
-    setId(try_get_string_value(user, "id", ""));
+    setId(try_get_name_value(user, "id", ""));
     setServerId(try_get_int_value(user, "sid", 0));
     setWorldServerId(try_get_int_value(user, "world_server_id", getServerId()));
     setUUID(try_get_string_value(user, "uuid", ""));
@@ -482,7 +482,7 @@ bool GameUser::inAlliance() const { return hasAlliance_ && hasAlliance_(); }
 
 int GameUser::tipsAllianceCount(const char* key) const {
     if (!inAlliance() || !tips_) return 0;
-    return try_get_int_value(*tips_, key, 0);
+    return try_get_count_value(*tips_, key, 0);
 }
 
 int GameUser::getAllianceHelpTimes() const { return tipsAllianceCount("alliance_help_times"); }
@@ -496,7 +496,7 @@ int GameUser::getAllianceNewsCount() const { return tipsAllianceCount("alliance_
 
 int GameUser::getAllianceInviteCount() const {
     if (inAlliance() || !tips_) return 0;
-    return try_get_int_value(*tips_, "alliance_invite_nums", 0);
+    return try_get_count_value(*tips_, "alliance_invite_nums", 0);
 }
 
 bool GameUser::hasInjuredSoldiers() const { return tips_ && try_get_bool_value(*tips_, "has_wounded_soldier", false); }
@@ -588,8 +588,10 @@ std::shared_ptr<LordInfo> GameUser::getLordInfo(const std::string& userId) const
 }
 
 void GameUser::addLordInfo(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "target_id")) return;
-    upsertRecord(lordInfos_, try_get_string_value(record, "target_id", ""), record);
+    // The id keys the profiles: one holding a NUL is refused with its record.
+    const std::optional<std::string> userId = try_get_name(record, "target_id");
+    if (!userId) return;
+    upsertRecord(lordInfos_, *userId, record);
 }
 
 std::shared_ptr<General> GameUser::getGeneral() const { return getGeneral(getId()); }
@@ -599,8 +601,9 @@ std::shared_ptr<General> GameUser::getGeneral(const std::string& userId) const {
 }
 
 void GameUser::addGeneral(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "target_id")) return;
-    const std::string userId = try_get_string_value(record, "target_id", "");
+    const std::optional<std::string> found = try_get_name(record, "target_id");
+    if (!found) return;
+    const std::string& userId = *found;
     std::shared_ptr<General> hero = getGeneral(userId);
     const bool known = hero != nullptr;
     if (!known) hero = std::make_shared<General>();

@@ -196,19 +196,19 @@ void Village::fromValueMap(const engine::ValueMap& record) {
     }};
 
     for (const Resource& r : resources) {
-        if (valuemap_contains_key(record, r.key)) (this->*r.setServer)(try_get_double_value(record, r.key, 0));
+        if (valuemap_contains_key(record, r.key)) (this->*r.setServer)(try_get_amount_value(record, r.key, 0));
     }
     setServerTime(now());
     for (const Resource& r : resources) {
         if (valuemap_contains_key(record, r.key)) {
-            (this->*r.setUser)(try_get_double_value(record, r.key, 0));
+            (this->*r.setUser)(try_get_amount_value(record, r.key, 0));
             (this->*r.setUserTime)(now());
         } else {
             // Keeps what was produced since the last read; moves the time to now.
             (this->*r.advanced)();
         }
     }
-    if (valuemap_contains_key(record, "diamond")) setDiamond(try_get_double_value(record, "diamond", 0));
+    if (valuemap_contains_key(record, "diamond")) setDiamond(try_get_amount_value(record, "diamond", 0));
 }
 
 engine::ValueMap* Village::toValueMap() const {

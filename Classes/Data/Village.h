@@ -110,7 +110,8 @@ public:
     virtual ResourceConsumption* getFoodConsumption();
 
     // A server record of the city. A resource the record lacks is first
-    // advanced to now, so its production so far is kept.
+    // advanced to now, so its production so far is kept; a negative amount
+    // reads as 0.
     void fromValueMap(const engine::ValueMap& record);
     // "id", "x", "y" and the five stored amounts and "diamond"; owned by the caller.
     engine::ValueMap* toValueMap() const;

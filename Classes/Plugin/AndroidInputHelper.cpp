@@ -1,34 +1,14 @@
 #include "Plugin/AndroidInputHelper.h"
 
-#include "base/Log.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
-using engine::JniMethodInfo;
 
 namespace {
 
 constexpr const char* kInputClass = "com/vantel/common/input/InputHelper";
 
-bool findMethod(JniMethodInfo& info, const char* method, const char* signature) {
-    if (JniHelper::getStaticMethodInfo(info, kInputClass, method, signature)) return true;
-    engine::Log::error("jni: no method: %s", method);
-    return false;
-}
-
-// After the call: no Java exception stays pending on this thread, and the
-// class reference of the lookup goes.
-void endCall(JniMethodInfo& info) {
-    JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-}
-
-void callVoid(const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, method, "()V")) return;
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
-}
+void callVoid(const char* method) { JniHelper::StaticCall(kInputClass, method, "()V").callVoid(); }
 
 }  // namespace
 
@@ -49,12 +29,8 @@ void java_hideEditText() { callVoid("hideEditText"); }
 void java_openEditText() { callVoid("openEditText"); }
 
 void java_openEditText(const std::string& text, int maxLength) {
-    JniMethodInfo info;
-    if (!findMethod(info, "openEditText", "(Ljava/lang/String;I)V")) return;
-    jstring jtext = JniHelper::newString(info.env, text);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, jtext, static_cast<jint>(maxLength));
-    JniHelper::deleteLocalRef(info.env, jtext);
-    endCall(info);
+    JniHelper::StaticCall call(kInputClass, "openEditText", "(Ljava/lang/String;I)V");
+    call.callVoid(call.text(text), static_cast<jint>(maxLength));
 }
 
 void java_closeEditText() { callVoid("closeEditText"); }
@@ -62,17 +38,10 @@ void java_openKeyboard() { callVoid("openKeyboard"); }
 void java_closeKeyboard() { callVoid("closeKeyboard"); }
 
 void java_copyToClipboard(const std::string& text) {
-    JniMethodInfo info;
-    if (!findMethod(info, "copyToClipboard", "(Ljava/lang/String;)V")) return;
-    jstring jtext = JniHelper::newString(info.env, text);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, jtext);
-    JniHelper::deleteLocalRef(info.env, jtext);
-    endCall(info);
+    JniHelper::StaticCall call(kInputClass, "copyToClipboard", "(Ljava/lang/String;)V");
+    call.callVoid(call.text(text));
 }
 
 void java_setMaxLength(int maxLength) {
-    JniMethodInfo info;
-    if (!findMethod(info, "setMaxLength", "(I)V")) return;
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, static_cast<jint>(maxLength));
-    endCall(info);
+    JniHelper::StaticCall(kInputClass, "setMaxLength", "(I)V").callVoid(static_cast<jint>(maxLength));
 }

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "Config/ConfigManager.h"
 #include "Constants/GuardedStep.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
@@ -24,16 +25,6 @@ std::once_flag& onceFlag() {
 std::unique_ptr<AsyncTaskManager>& holder() {
     static std::unique_ptr<AsyncTaskManager> instance;
     return instance;
-}
-
-std::mutex& loaderMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::function<void()>& configLoader() {
-    static std::function<void()> loader;
-    return loader;
 }
 
 constexpr const char* kOwner = "AsyncTaskManager";
@@ -68,10 +59,7 @@ void AsyncTaskManager::initInstance() {
     // game-server client is never destroyed).
     ThreadNotificationCenter::getInstance();
     MTNotificationQueue::getInstance();
-    {
-        std::lock_guard<std::mutex> lock(loaderMutex());
-        configLoader();
-    }
+    ConfigManager::getInstance();
 
     AsyncTaskManager* manager = new (std::nothrow) AsyncTaskManager();
     if (manager == nullptr) return;
@@ -115,12 +103,7 @@ void AsyncTaskManager::updateThreadNotification() {
 }
 
 void AsyncTaskManager::loadConfig() {
-    std::function<void()> loader;
-    {
-        std::lock_guard<std::mutex> lock(loaderMutex());
-        loader = configLoader();
-    }
-    if (loader) loader();
+    if (ConfigManager* tables = ConfigManager::getInstance()) tables->loadConfig();
 }
 
 void AsyncTaskManager::onLoadingInitStarted(void*) {
@@ -164,11 +147,6 @@ bool AsyncTaskManager::isRunning() const {
     std::lock_guard<std::recursive_mutex> a(updateMutex_);
     std::lock_guard<std::recursive_mutex> b(notificationMutex_);
     return updateQueue_ != nullptr && notificationQueue_ != nullptr;
-}
-
-void AsyncTaskManager::setConfigLoader(std::function<void()> loader) {
-    std::lock_guard<std::mutex> lock(loaderMutex());
-    configLoader() = std::move(loader);
 }
 
 std::shared_ptr<AsyncTimerQueue> AsyncTaskManager::getUpdateQueue() const {

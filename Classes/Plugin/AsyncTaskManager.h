@@ -3,17 +3,17 @@
 // game-server client's batch flush) every 1025 ms; the notification queue runs
 // the worker pump (updateThreadNotification) every 11 ms and, once per
 // "ui_loading_init_started" seen by the worker centre, the table load
-// (loadConfig) on a thread of its own beside the pump.
+// (loadConfig: ConfigManager::loadConfig) on a thread of its own beside the
+// pump.
 //
 // Stopping: shutdown stops both loops and waits, with a bound, for the loop
 // threads and the event threads in flight. The destructor calls it. The
-// instance is made after the worker centre and the notification queue (the
-// game-server client is never destroyed), so at process exit it is destroyed,
-// and its threads stopped, before them. An engine reset (between tests) stops
+// instance is made after the worker centre, the notification queue and the
+// table store (the game-server client is never destroyed), so at process exit
+// it is destroyed, and its threads stopped, before them. An engine reset (between tests) stops
 // the queues too; init starts them again.
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -52,11 +52,6 @@ public:
     // not waited for). True when everything ended in time. Idempotent.
     bool shutdown(std::chrono::milliseconds bound = kShutdownBound);
     bool isRunning() const;
-
-    // The table store's hook: what loadConfig runs (ConfigManager::loadConfig
-    // once the table store exists). Any thread; an empty function clears it.
-    // Whatever it calls must outlive the manager, i.e. be made before it.
-    static void setConfigLoader(std::function<void()> loader);
 
     std::shared_ptr<AsyncTimerQueue> getUpdateQueue() const;
     std::shared_ptr<AsyncTimerQueue> getNotificationQueue() const;

@@ -1,11 +1,9 @@
 #include "Plugin/DeviceAndroidUtil.h"
 
 #include "Plugin/RapidJSONUtil.h"
-#include "base/Log.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
-using engine::JniMethodInfo;
 
 namespace {
 
@@ -16,36 +14,11 @@ constexpr const char* kDeviceClass = "com/vantel/common/DeviceUtil";
 constexpr int64_t kCapableMemorySize = 1048000;
 constexpr int64_t kModestOsBuild = 16;
 
-bool findMethod(JniMethodInfo& info, const char* method, const char* signature) {
-    if (JniHelper::getStaticMethodInfo(info, kDeviceClass, method, signature)) return true;
-    engine::Log::error("jni: no method: %s", method);
-    return false;
-}
-
-// After the call: no Java exception stays pending on this thread, and the
-// class reference of the lookup goes.
-void endCall(JniMethodInfo& info) {
-    JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-}
-
 std::string callStringQuery(const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, method, "()Ljava/lang/String;")) return std::string();
-    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
-    std::string text =
-        info.env->ExceptionCheck() ? std::string() : JniHelper::jstring2string(info.env, static_cast<jstring>(result));
-    JniHelper::deleteLocalRef(info.env, result);
-    endCall(info);
-    return text;
+    return JniHelper::StaticCall(kDeviceClass, method, "()Ljava/lang/String;").callString();
 }
 
-void callVoid(const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, method, "()V")) return;
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
-}
+void callVoid(const char* method) { JniHelper::StaticCall(kDeviceClass, method, "()V").callVoid(); }
 
 // The host's information object, or null for any other text. An empty text
 // (no host method, or nothing to tell) is not parsed.
@@ -99,12 +72,8 @@ int32_t DeviceAndroidUtil::getLocalHour() { return java_getLocalHour(); }
 std::string java_getDeviceUUID() { return callStringQuery("getDeviceUUID"); }
 
 void java_setDeviceUUID(const std::string& uid) {
-    JniMethodInfo info;
-    if (!findMethod(info, "setDeviceUUID", "(Ljava/lang/String;)V")) return;
-    jstring juid = JniHelper::newString(info.env, uid);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, juid);
-    JniHelper::deleteLocalRef(info.env, juid);
-    endCall(info);
+    JniHelper::StaticCall call(kDeviceClass, "setDeviceUUID", "(Ljava/lang/String;)V");
+    call.callVoid(call.text(uid));
 }
 
 std::string java_getModel() { return callStringQuery("getDeviceModel"); }
@@ -113,11 +82,4 @@ std::string java_getDeviceInfo() { return callStringQuery("getDeviceInfo"); }
 
 void java_exitGame() { callVoid("exitGame"); }
 
-int java_getLocalHour() {
-    JniMethodInfo info;
-    if (!findMethod(info, "getLocalHour", "()I")) return 0;
-    jint hour = info.env->CallStaticIntMethod(info.classID, info.methodID);
-    if (info.env->ExceptionCheck()) hour = 0;
-    endCall(info);
-    return static_cast<int>(hour);
-}
+int java_getLocalHour() { return JniHelper::StaticCall(kDeviceClass, "getLocalHour", "()I").callInt(); }

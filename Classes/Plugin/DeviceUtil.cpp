@@ -1,13 +1,12 @@
 #include "Plugin/DeviceUtil.h"
 
 #include <algorithm>
-#include <exception>
 #include <new>
-#include <stdexcept>
+#include <utility>
 
 #include "Constants/DeviceConstants.h"
+#include "Constants/GuardedStep.h"
 #include "Plugin/DeviceAndroidUtil.h"
-#include "base/Log.h"
 #include "platform/UserStore.h"
 
 namespace {
@@ -20,15 +19,7 @@ std::once_flag g_once;
 // nothing.
 template <typename Step>
 bool guarded(Step&& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::logic_error& e) {
-        engine::Log::error("DeviceUtil logic error %s", e.what());
-    } catch (const std::exception& e) {
-        engine::Log::error("DeviceUtil error %s", e.what());
-    }
-    return false;
+    return run_guarded("DeviceUtil", std::forward<Step>(step));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Plugin/ExtensionHandler.h"
 
+#include <cstddef>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +15,21 @@ namespace {
 constexpr const char* kCmdKey = "cmd";
 constexpr const char* kParamsKey = "params";
 constexpr const char* kOwner = "ExtensionHandler";
+
+// Distinct unhandled codes logged at most; past them one line says so.
+constexpr std::size_t kMaxUnhandledReported = 256;
+// A code is logged up to this length, other than printable ASCII as '?'.
+constexpr std::size_t kMaxLoggedCode = 64;
+
+std::string printableCode(const std::string& code) {
+    std::string text = code.substr(0, kMaxLoggedCode);
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7e) c = '?';
+    }
+    if (code.size() > kMaxLoggedCode) text += "...";
+    return text;
+}
 
 std::once_flag instanceOnce;
 ExtensionHandler* instance = nullptr;
@@ -68,6 +84,21 @@ std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string
     return handler;
 }
 
+void ExtensionHandler::reportUnhandled(const std::string& code) {
+    bool first = false;
+    bool full = false;
+    run_locked(kOwner, mutex_, [&] {
+        if (unhandledReported_.count(code) != 0) return;
+        if (unhandledReported_.size() >= kMaxUnhandledReported) return;
+        unhandledReported_.insert(code);
+        first = true;
+        full = unhandledReported_.size() == kMaxUnhandledReported;
+    });
+    if (!first) return;
+    engine::Log::error("ExtensionHandler no handler for cmd %s", printableCode(code).c_str());
+    if (full) engine::Log::error("ExtensionHandler stops logging codes without a handler");
+}
+
 void ExtensionHandler::handle(const engine::ValueMap& message) {
     if (message.empty() || !valuemap_contains_key(message, kCmdKey) || !valuemap_contains_key(message, kParamsKey)) {
         return;
@@ -80,6 +111,7 @@ void ExtensionHandler::handle(const engine::ValueMap& message) {
     // removed while it runs.
     std::shared_ptr<ResponseHandler> handler = findHandler(code);
     if (!handler) {
+        reportUnhandled(code);
         return;
     }
     static const engine::ValueMap kEmptyParams;

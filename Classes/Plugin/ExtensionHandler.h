@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -29,9 +30,12 @@ public:
     void removeHandler(const std::string& code);
 
     // Dispatches one message on the calling thread. Messages without "cmd" or
-    // "params", with an empty code or with a code nobody handles are dropped
-    // without a word; "params" that is not a map reaches the handler as an empty
-    // map. A handler that throws is logged and the message dropped.
+    // "params" or with an empty code are dropped without a word; "params" that
+    // is not a map reaches the handler as an empty map. A code nobody handles
+    // is dropped too, and logged the first time it comes ("ExtensionHandler no
+    // handler for cmd %s"), so a server speaking a newer protocol is seen
+    // without a line per message. A handler that throws is logged and the
+    // message dropped.
     virtual void handle(const engine::ValueMap& message);
 
 private:
@@ -40,7 +44,11 @@ private:
     static void initInstance();
 
     std::shared_ptr<ResponseHandler> findHandler(const std::string& code);
+    void reportUnhandled(const std::string& code);
 
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<ResponseHandler>> handlers_;
+    // Codes already logged as unhandled; bounded, so a stream of made-up codes
+    // cannot grow it without end.
+    std::unordered_set<std::string> unhandledReported_;
 };

@@ -3,11 +3,9 @@
 #include "Data/GameUser.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/RapidJSONUtil.h"
-#include "base/Log.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
-using engine::JniMethodInfo;
 
 namespace {
 
@@ -17,20 +15,8 @@ constexpr const char* kRequestSignature = "(Ljava/lang/String;Ljava/lang/String;
 // One request: the method differs, the three texts do not.
 void callRequest(const char* method, const std::string& userName, const std::string& deviceUID,
                  const std::string& tagsJson) {
-    JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, kHelpshiftClass, method, kRequestSignature)) {
-        engine::Log::error("jni: no method: %s", method);
-        return;
-    }
-    jstring jname = JniHelper::newString(info.env, userName);
-    jstring juid = JniHelper::newString(info.env, deviceUID);
-    jstring jtags = JniHelper::newString(info.env, tagsJson);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, jname, juid, jtags);
-    JniHelper::deleteLocalRef(info.env, jname);
-    JniHelper::deleteLocalRef(info.env, juid);
-    JniHelper::deleteLocalRef(info.env, jtags);
-    JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
+    JniHelper::StaticCall call(kHelpshiftClass, method, kRequestSignature);
+    call.callVoid(call.text(userName), call.text(deviceUID), call.text(tagsJson));
 }
 
 std::string playerName() {

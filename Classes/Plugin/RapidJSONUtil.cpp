@@ -36,13 +36,11 @@ constexpr int kMaxDepth = 512;
 const char* const kRootError = "The document root must be either object or array.";
 const char* const kDepthError = "The document nests too deeply.";
 
-// Texts end at a first NUL character.
-std::string cutAtNul(const char* text, std::size_t length) {
-    const void* nul = std::memchr(text, '\0', length);
-    return std::string(text, nul ? static_cast<const char*>(nul) - text : length);
-}
+const char* const kNulNameLine = "JSON member names holding a NUL refused: %zu";
 
-// A name as read in place, with its length up to its first NUL.
+bool holdsNul(const char* text, std::size_t length) { return std::memchr(text, '\0', length) != nullptr; }
+
+// A name as read in place, with its length; null text for a refused name.
 struct Name {
     const char* text;
     std::size_t length;
@@ -66,8 +64,8 @@ struct Scratch {
     }
 };
 
-// Whether a text may hold an escaped NUL: only then can a read name or text
-// hold a NUL, and only then must each be searched for one.
+// Whether a text may hold an escaped NUL: only then can a read name hold a
+// NUL, and only then must each be searched for one.
 bool mayEscapeNul(const char* text, std::size_t length) {
     const char* const end = text + length;
     static const char kEscape[] = "\\u0000";
@@ -86,12 +84,15 @@ bool mayEscapeNul(const char* text, std::size_t length) {
 // Builds the variant straight from the reader's events while it reads the
 // text in place, with no document in between: members and elements wait on
 // the scratch stacks until their container closes, which is then made at its
-// final size in one go. Names and texts are taken up to their first NUL.
+// final size in one go. Texts are taken whole, a NUL included: whoever uses
+// one as a name refuses it there. A member whose name holds a NUL is left out,
+// so it can neither pose as another member nor become a key.
 class ValueBuilder {
 public:
     ValueBuilder(Scratch& scratch, bool mayHoldNul) : scratch_(scratch), mayHoldNul_(mayHoldNul) {}
 
     const char* failure() const { return failure_; }
+    std::size_t refusedNames() const { return refusedNames_; }
     Value takeRoot() { return scratch_.values.empty() ? Value() : std::move(scratch_.values.back()); }
 
     bool Null() { return add(); }
@@ -107,9 +108,11 @@ public:
     }
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, cut(s, length))); }
+    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
-        scratch_.keys.push_back(Name{s, cut(s, length)});
+        const bool refused = mayHoldNul_ && holdsNul(s, length);
+        if (refused) ++refusedNames_;
+        scratch_.keys.push_back(Name{refused ? nullptr : s, length});
         return true;
     }
     bool StartObject() { return open(); }
@@ -122,6 +125,7 @@ public:
         const std::size_t firstKey = keys.size() - count;
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = keys[firstKey + i];
+            if (name.text == nullptr) continue;
             // The name is made in its node; a repeated name: the later member wins.
             auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
                                     std::forward_as_tuple());
@@ -141,12 +145,6 @@ public:
     }
 
 private:
-    std::size_t cut(const char* s, std::size_t length) const {
-        if (!mayHoldNul_) return length;
-        const void* nul = std::memchr(s, '\0', length);
-        return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - s) : length;
-    }
-
     // A scalar, made in its place; the root must be a container.
     template <typename... Args>
     bool add(Args&&... args) {
@@ -176,6 +174,7 @@ private:
 
     Scratch& scratch_;
     const bool mayHoldNul_;
+    std::size_t refusedNames_ = 0;
     int depth_ = 0;
     const char* failure_ = nullptr;
 };
@@ -253,7 +252,7 @@ std::string write(const rapidjson::Document& document) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-Value parseValue(const rapidjson::Value& value, int depth) {
+Value parseValue(const rapidjson::Value& value, int depth, std::size_t& refusedNames) {
     try {
         switch (value.GetType()) {
             case rapidjson::kNullType:
@@ -263,7 +262,7 @@ Value parseValue(const rapidjson::Value& value, int depth) {
             case rapidjson::kTrueType:
                 return Value(true);
             case rapidjson::kStringType:
-                return Value(cutAtNul(value.GetString(), value.GetStringLength()));
+                return Value(std::string(value.GetString(), value.GetStringLength()));
             case rapidjson::kNumberType:
                 if (value.IsDouble()) return Value(value.GetDouble());
                 if (value.IsInt64()) return Value(static_cast<long long>(value.GetInt64()));
@@ -274,8 +273,13 @@ Value parseValue(const rapidjson::Value& value, int depth) {
                 ValueMap& map = result.asValueMap();
                 map.reserve(value.MemberCount());
                 for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
-                    map.insert_or_assign(cutAtNul(it->name.GetString(), it->name.GetStringLength()),
-                                         parseValue(it->value, depth + 1));
+                    const char* name = it->name.GetString();
+                    const std::size_t length = it->name.GetStringLength();
+                    if (holdsNul(name, length)) {
+                        ++refusedNames;
+                        continue;
+                    }
+                    map.insert_or_assign(std::string(name, length), parseValue(it->value, depth + 1, refusedNames));
                 }
                 return result;
             }
@@ -284,7 +288,9 @@ Value parseValue(const rapidjson::Value& value, int depth) {
                 Value result{ValueVector()};
                 ValueVector& vector = result.asValueVector();
                 vector.reserve(value.Size());
-                for (const auto& element : value.GetArray()) vector.push_back(parseValue(element, depth + 1));
+                for (const auto& element : value.GetArray()) {
+                    vector.push_back(parseValue(element, depth + 1, refusedNames));
+                }
                 return result;
             }
         }
@@ -335,6 +341,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
             engine::Log::error("GetParseError: %s\n", description);
             return Value();
         }
+        if (builder.refusedNames() > 0) engine::Log::error(kNulNameLine, builder.refusedNames());
         return builder.takeRoot();
     } catch (const std::exception& e) {
         engine::Log::error("parseValueFromJsonValue error %s", e.what());
@@ -342,7 +349,12 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
     return Value();
 }
 
-Value RapidJSONUtil::parseValueFromJsonValue(const rapidjson::Value& value) { return parseValue(value, 0); }
+Value RapidJSONUtil::parseValueFromJsonValue(const rapidjson::Value& value) {
+    std::size_t refusedNames = 0;
+    Value result = parseValue(value, 0, refusedNames);
+    if (refusedNames > 0) engine::Log::error(kNulNameLine, refusedNames);
+    return result;
+}
 
 std::string RapidJSONUtil::getJsonString(const ValueMap& map) {
     rapidjson::Document document;

@@ -20,7 +20,10 @@ public:
     RapidJSONUtil() = delete;
 
     // The value of a JSON text whose root is an object (a map) or an array (a
-    // vector). Null, with a log line, for anything that does not parse.
+    // vector). Null, with a log line, for anything that does not parse. A text
+    // value keeps an escaped NUL ("\u0000") whole, so a name that holds one is
+    // refused where it is used as a name; a member whose own name holds one is
+    // left out ("JSON member names holding a NUL refused: %zu", once a text).
     static engine::Value getValueFromJsonString(const std::string& json);
 
     // Compact JSON text: an object for a map, an array for a vector. Null members
@@ -40,7 +43,7 @@ public:
     // the search.
     static engine::Value getValueFromJsonFile(const JsonFileCandidates& candidates);
 
-    // One parsed JSON value as a variant, recursively.
+    // One parsed JSON value as a variant, recursively; NULs as above.
     static engine::Value parseValueFromJsonValue(const rapidjson::Value& value);
 
     // Fill target (made an object or an array) from the container; new values

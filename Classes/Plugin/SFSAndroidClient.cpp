@@ -8,42 +8,13 @@
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
-using engine::JniMethodInfo;
 
 namespace {
 
 constexpr const char* kNetClass = "com/vantel/common/Net";
 
-bool findNetMethod(JniMethodInfo& info, const char* method, const char* signature) {
-    return JniHelper::getStaticMethodInfo(info, kNetClass, method, signature);
-}
-
-// After the call: a Java exception must not stay pending on this thread, and
-// the class reference of the lookup goes.
-void endCall(JniMethodInfo& info) {
-    JniHelper::clearException(info.env);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-}
-
 // The five queries without arguments share one routine.
-bool callBooleanQuery(const char* method) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, method, "()Z")) {
-        engine::Log::error("jni: no method: %s", method);
-        return false;
-    }
-    jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
-    bool failed = info.env->ExceptionCheck();
-    endCall(info);
-    return !failed && result == JNI_TRUE;
-}
-
-// A returned Java string as text; the reference is released.
-std::string takeString(JNIEnv* env, jobject result) {
-    std::string text = env->ExceptionCheck() ? std::string() : JniHelper::jstring2string(env, static_cast<jstring>(result));
-    JniHelper::deleteLocalRef(env, result);
-    return text;
-}
+bool callBooleanQuery(const char* method) { return JniHelper::StaticCall(kNetClass, method, "()Z").callBoolean(); }
 
 }  // namespace
 
@@ -89,104 +60,44 @@ bool SFSAndroidClient::isSocketReachable(const std::string& host, int port) {
 void SFSAndroidClient::reset() { java_reset(); }
 
 void java_connect(const std::string& host, int port) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "connect", "(Ljava/lang/String;I)V")) {
-        engine::Log::error("jni: no method: connect");
-        return;
-    }
-    jstring jhost = JniHelper::newString(info.env, host);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, jhost, static_cast<jint>(port));
-    JniHelper::deleteLocalRef(info.env, jhost);
-    endCall(info);
+    JniHelper::StaticCall call(kNetClass, "connect", "(Ljava/lang/String;I)V");
+    call.callVoid(call.text(host), static_cast<jint>(port));
 }
 
 void java_disconnect() {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "disconnect", "()V")) {
-        engine::Log::error("jni: no method java_disconnect");
-        return;
-    }
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
+    JniHelper::StaticCall(kNetClass, "disconnect", "()V", "jni: no method java_disconnect").callVoid();
 }
 
 bool java_isConnect() { return callBooleanQuery("isConnected"); }
 
 void java_login(const std::string& userName, const std::string& password, const std::string& zone,
                 const std::string& params) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "login", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V")) {
-        engine::Log::error("jni: no method java_login");
-        return;
-    }
-    jstring juser = JniHelper::newString(info.env, userName);
-    jstring jpassword = JniHelper::newString(info.env, password);
-    jstring jzone = JniHelper::newString(info.env, zone);
-    jstring jparams = JniHelper::newString(info.env, params);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, juser, jpassword, jzone, jparams);
-    JniHelper::deleteLocalRef(info.env, juser);
-    JniHelper::deleteLocalRef(info.env, jpassword);
-    JniHelper::deleteLocalRef(info.env, jzone);
-    JniHelper::deleteLocalRef(info.env, jparams);
-    endCall(info);
+    JniHelper::StaticCall call(kNetClass, "login",
+                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                               "jni: no method java_login");
+    call.callVoid(call.text(userName), call.text(password), call.text(zone), call.text(params));
 }
 
 void java_logout() {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "logout", "()V")) {
-        engine::Log::error("jni: no method: java_logout");
-        return;
-    }
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
+    JniHelper::StaticCall(kNetClass, "logout", "()V", "jni: no method: java_logout").callVoid();
 }
 
 void java_send(const std::string& command, const std::string& params) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "send", "(Ljava/lang/String;Ljava/lang/String;)V")) {
-        engine::Log::error("jni: no method: java_send");
-        return;
-    }
-    jstring jcommand = JniHelper::newString(info.env, command);
-    jstring jparams = JniHelper::newString(info.env, params);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, jcommand, jparams);
-    JniHelper::deleteLocalRef(info.env, jcommand);
-    JniHelper::deleteLocalRef(info.env, jparams);
-    endCall(info);
+    JniHelper::StaticCall call(kNetClass, "send", "(Ljava/lang/String;Ljava/lang/String;)V",
+                               "jni: no method: java_send");
+    call.callVoid(call.text(command), call.text(params));
 }
 
 std::string java_getIp() {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "getIp", "()Ljava/lang/String;")) {
-        engine::Log::error("jni: no method: getIp");
-        return std::string();
-    }
-    std::string ip = takeString(info.env, info.env->CallStaticObjectMethod(info.classID, info.methodID));
-    endCall(info);
-    return ip;
+    return JniHelper::StaticCall(kNetClass, "getIp", "()Ljava/lang/String;").callString();
 }
 
 int java_getPort() {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "getPort", "()I")) {
-        engine::Log::error("jni: no method: getPort");
-        return 0;
-    }
-    jint port = info.env->CallStaticIntMethod(info.classID, info.methodID);
-    if (info.env->ExceptionCheck()) port = 0;
-    endCall(info);
-    return static_cast<int>(port);
+    return JniHelper::StaticCall(kNetClass, "getPort", "()I").callInt();
 }
 
 std::string java_getZone() {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "getZone", "()Ljava/lang/String;")) {
-        engine::Log::error("jni: no method: getZone");
-        return std::string();
-    }
-    std::string zone = takeString(info.env, info.env->CallStaticObjectMethod(info.classID, info.methodID));
-    endCall(info);
-    return zone;
+    return JniHelper::StaticCall(kNetClass, "getZone", "()Ljava/lang/String;").callString();
 }
 
 bool java_isNetworkReachable() { return callBooleanQuery("isNetworkReachable"); }
@@ -195,67 +106,31 @@ bool java_isNetworkReachableViaWWAN() { return callBooleanQuery("isNetworkReacha
 bool java_hasUser() { return callBooleanQuery("hasUser"); }
 
 bool java_hasUser(const std::string& userName) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "hasUser", "(Ljava/lang/String;)Z")) {
-        engine::Log::error("jni: no method: hasUser(const std::string&)");
-        return false;
-    }
-    jstring juser = JniHelper::newString(info.env, userName);
-    jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID, juser);
-    bool failed = info.env->ExceptionCheck();
-    JniHelper::deleteLocalRef(info.env, juser);
-    endCall(info);
-    return !failed && result == JNI_TRUE;
+    JniHelper::StaticCall call(kNetClass, "hasUser", "(Ljava/lang/String;)Z",
+                               "jni: no method: hasUser(const std::string&)");
+    return call.callBoolean(call.text(userName));
 }
 
 void java_killConnection() {
     engine::Log::info("jni: java_killConnection");
-    JniMethodInfo info;
-    if (!findNetMethod(info, "killConnection", "()V")) {
-        engine::Log::error("jni: no method: killConnection()");
-        return;
-    }
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
+    JniHelper::StaticCall(kNetClass, "killConnection", "()V", "jni: no method: killConnection()").callVoid();
 }
 
 bool java_isHostReachable(const std::string& host) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "isHostReachable", "(Ljava/lang/String;)Z")) {
-        engine::Log::error("jni: no method: isHostReachable(const std::string&)");
-        return false;
-    }
-    jstring jhost = JniHelper::newString(info.env, host);
-    jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID, jhost);
-    bool failed = info.env->ExceptionCheck();
-    JniHelper::deleteLocalRef(info.env, jhost);
-    endCall(info);
-    return !failed && result == JNI_TRUE;
+    JniHelper::StaticCall call(kNetClass, "isHostReachable", "(Ljava/lang/String;)Z",
+                               "jni: no method: isHostReachable(const std::string&)");
+    return call.callBoolean(call.text(host));
 }
 
 bool java_isSocketReachable(const std::string& host, int port) {
-    JniMethodInfo info;
-    if (!findNetMethod(info, "isSocketReachable", "(Ljava/lang/String;I)Z")) {
-        engine::Log::error("jni: no method: isSocketReachable(const std::string&)");
-        return false;
-    }
-    jstring jhost = JniHelper::newString(info.env, host);
-    jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID, jhost, static_cast<jint>(port));
-    bool failed = info.env->ExceptionCheck();
-    JniHelper::deleteLocalRef(info.env, jhost);
-    endCall(info);
-    return !failed && result == JNI_TRUE;
+    JniHelper::StaticCall call(kNetClass, "isSocketReachable", "(Ljava/lang/String;I)Z",
+                               "jni: no method: isSocketReachable(const std::string&)");
+    return call.callBoolean(call.text(host), static_cast<jint>(port));
 }
 
 void java_reset() {
     engine::Log::info("jni: java_reset");
-    JniMethodInfo info;
-    if (!findNetMethod(info, "reset", "()V")) {
-        engine::Log::error("jni: no method: reset()");
-        return;
-    }
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    endCall(info);
+    JniHelper::StaticCall(kNetClass, "reset", "()V", "jni: no method: reset()").callVoid();
 }
 
 extern "C" {

@@ -5,6 +5,8 @@
 //
 // Use: ThreadSafeFileUtils::getInstance()->getStringFromFile(path)
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,7 +27,8 @@ public:
     ThreadSafeFileUtils& operator=(const ThreadSafeFileUtils&) = delete;
     ~ThreadSafeFileUtils() = default;
 
-    // One locked call each; the value after "->" is returned on an exception.
+    // One locked call each; the value after "->" is returned on an exception,
+    // and at once for a name holding a NUL (logged).
     std::string getWritablePath();                                             // -> ""
     bool isDirectoryExist(const std::string& path);                           // -> false
     bool isFileExist(const std::string& filename);                            // -> false
@@ -44,6 +47,10 @@ public:
     // missing, empty or cannot be digested. The existence test and the read
     // are locked separately.
     std::string md5(const std::string& path);
+    // The same with the digest step given: whatever it throws gives "", with
+    // no log line.
+    using Digest = std::function<std::string(const unsigned char* data, std::size_t size)>;
+    std::string md5(const std::string& path, const Digest& digest);
 
     // Runs one call of the file utilities under the lock. A logic error is
     // logged as "ThreadSafeFileUtils logic error %s", any other standard

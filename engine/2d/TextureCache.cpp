@@ -193,9 +193,34 @@ std::vector<std::string> TextureCache::getTextureKeys() const {
     return keys;
 }
 
+void TextureCache::setEncryptionKey(uint32_t first, uint32_t second, uint32_t third, uint32_t fourth) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    key_ = EncryptionKey{first, second, third, fourth};
+    hasKey_ = true;
+}
+
+void TextureCache::setEncryptionKeyPart(int index, uint32_t word) {
+    if (index < 0 || index >= static_cast<int>(key_.size())) return;
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    key_[static_cast<std::size_t>(index)] = word;
+    hasKey_ = true;
+}
+
+TextureCache::EncryptionKey TextureCache::getEncryptionKey() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return key_;
+}
+
+bool TextureCache::hasEncryptionKey() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return hasKey_;
+}
+
 void TextureCache::resetForTests() {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
+        key_ = EncryptionKey{};
+        hasKey_ = false;
         pending_.clear();
         ++generation_;
         passQueued_ = false;

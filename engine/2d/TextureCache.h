@@ -7,6 +7,7 @@
 // Callbacks run outside the cache's lock, so they may load, remove or request
 // textures; a request made during a completion completes on a later frame.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -62,8 +63,19 @@ public:
     // Keys of the cached textures, sorted.
     std::vector<std::string> getTextureKeys() const;
 
-    // Empties the cache, drops pending loads, automatic completion back on.
-    // Run by the engine's reset.
+    // The key of the enciphered compressed sprite sheets: four 32-bit words in
+    // their order. Headless sheets are plain, so the key is only kept (and
+    // never logged).
+    using EncryptionKey = std::array<uint32_t, 4>;
+    void setEncryptionKey(uint32_t first, uint32_t second, uint32_t third, uint32_t fourth);
+    // One word (index 0 to 3; others are ignored).
+    void setEncryptionKeyPart(int index, uint32_t word);
+    EncryptionKey getEncryptionKey() const;
+    // Whether a key was given since the last reset.
+    bool hasEncryptionKey() const;
+
+    // Empties the cache, drops pending loads, automatic completion back on,
+    // forgets the key. Run by the engine's reset.
     void resetForTests();
 
 private:
@@ -92,6 +104,8 @@ private:
     uint64_t generation_ = 0;
     bool passQueued_ = false;
     bool autoComplete_ = true;
+    EncryptionKey key_{};
+    bool hasKey_ = false;
 };
 
 }  // namespace engine

@@ -38,7 +38,9 @@ void Log::write(LogLevel level, const std::string& line) {
         sink(level, line);
         return;
     }
-    std::fprintf(stderr, "%s%s\n", level == LogLevel::Error ? "error: " : "", line.c_str());
+    // A format that already ends its line gets no second line end, so no blank line follows it.
+    const bool ended = !line.empty() && line.back() == '\n';
+    std::fprintf(stderr, "%s%s%s", level == LogLevel::Error ? "error: " : "", line.c_str(), ended ? "" : "\n");
 }
 
 void Log::info(const char* format, ...) {

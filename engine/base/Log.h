@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log and soft-assertion log. Every line goes through one
 // thread-safe sink (stderr by default) that a test may replace to read lines.
+// A sink gets the line as formatted; stderr ends it with one line end (none
+// added when the format ends in "\n").
 
 #include <functional>
 #include <string>

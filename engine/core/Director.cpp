@@ -1,6 +1,9 @@
 #include "core/Director.h"
 
 #include <cmath>
+#include <limits>
+
+#include "2d/Scene.h"
 
 #include "base/Log.h"
 #include "base/ReleasePool.h"
@@ -13,10 +16,80 @@ Director& Director::getInstance() {
     return director;
 }
 
-Director::Director() : glThread_(std::this_thread::get_id()) {}
+Director::Director() : glThread_(std::this_thread::get_id()) { scheduleActions(); }
 
 Director::~Director() {
+    // Nodes reach back into the director while they go: let them go first.
+    purgeScenes();
+    actionManager_.removeAllActions();
+    dispatcher_.removeAllEventListeners();
     if (view_) view_->release();
+}
+
+void Director::scheduleActions() {
+    // Before every other update, so an action added by an update or a timer steps at the next tick.
+    if (scheduler_.isUpdateScheduled(&actionManager_)) return;
+    scheduler_.scheduleUpdate([this](float dt) { actionManager_.update(dt); }, &actionManager_,
+                              std::numeric_limits<int>::min(), false);
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!ENGINE_CHECK(scene, "runWithScene with a null scene")) return;
+    if (!ENGINE_CHECK(!runningScene_, "runWithScene with a scene running: replacing it")) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    runningScene_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!ENGINE_CHECK(scene, "replaceScene with a null scene")) return;
+    if (!runningScene_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == nextScene_) return;
+    scene->retain();
+    Scene* superseded = nextScene_;
+    nextScene_ = scene;
+    if (superseded) superseded->release();
+}
+
+void Director::setNextScene() {
+    Scene* next = nextScene_;
+    nextScene_ = nullptr;
+    if (!next) return;
+    if (next == runningScene_) {
+        next->release();
+        return;
+    }
+    Scene* old = runningScene_;
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    runningScene_ = next;
+    if (old) old->release();
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+void Director::purgeScenes() {
+    if (Scene* next = nextScene_) {
+        nextScene_ = nullptr;
+        next->release();
+    }
+    if (Scene* running = runningScene_) {
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
+        runningScene_ = nullptr;
+        running->release();
+    }
 }
 
 void Director::setGlView(GlView* view) {
@@ -68,7 +141,13 @@ void Director::drawFrame(float dt) {
     glThread_.store(std::this_thread::get_id());
     inFrame_ = true;
     deltaTime_ = dt;
+    scheduleActions();
+    actionManager_.beginTick();
     scheduler_.update(dt);
+    setNextScene();
+    renderer_.beginFrame();
+    if (runningScene_) runningScene_->visit(&renderer_, AffineTransform::identity(), 0, NodeFilter());
+    renderer_.render();
     // Hooks may add or remove hooks; a removed one is not called later in this frame.
     std::vector<int> ids;
     ids.reserve(hooks_.size());
@@ -110,7 +189,12 @@ void Director::end() {
 }
 
 void Director::reset() {
+    purgeScenes();
+    actionManager_.removeAllActions();
+    dispatcher_.reset();
+    renderer_.reset();
     scheduler_.reset();
+    scheduleActions();
     setGlView(nullptr);
     projection_ = Projection::ThreeD;
     animationInterval_ = kDefaultAnimationInterval;

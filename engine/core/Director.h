@@ -1,8 +1,11 @@
 #pragma once
-// The director: owns the scheduler and the GL view and runs the frame loop.
-// Whoever drives it (the launcher in real time, a test by hand) is the GL
-// thread. A frame runs, in order: the queued GL-thread functions and the
-// scheduler tick (Scheduler::update), the frame hooks, the release-pool drain.
+// The director: owns the scheduler, the action manager, the event dispatcher,
+// the renderer and the GL view, holds the running scene and runs the frame
+// loop. Whoever drives it (the launcher in real time, a test by hand) is the
+// GL thread. A frame runs, in order: the queued GL-thread functions and the
+// scheduler tick (Scheduler::update: the actions first, then the updates and
+// the timers), the pending scene replacement, the visit and render of the
+// running scene, the frame hooks, the release-pool drain.
 
 #include <atomic>
 #include <cstdint>
@@ -10,15 +13,19 @@
 #include <thread>
 #include <vector>
 
+#include "core/ActionManager.h"
+#include "core/EventDispatcher.h"
 #include "core/GlView.h"
+#include "core/Renderer.h"
 #include "core/Scheduler.h"
 
 namespace engine {
 
+class Scene;
+
 enum class Projection { TwoD, ThreeD };
 
-// A per-frame step after the scheduler tick and before the pool drain: where
-// the scene's pending replacement and visit belong.
+// A per-frame step after the scene's visit and before the pool drain.
 using FrameHook = std::function<void(float dt)>;
 
 class Director {
@@ -31,6 +38,20 @@ public:
     Director& operator=(const Director&) = delete;
 
     Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return dispatcher_; }
+    Renderer& getRenderer() { return renderer_; }
+
+    // Starts the first scene at once (retained, on the stage). With a scene
+    // already running it is a replacement (soft assertion).
+    void runWithScene(Scene* scene);
+    // The scene takes over in the next frame, after the scheduler tick: the
+    // old one leaves the stage, is cleaned up and released. A later request
+    // before that frame wins. Without a running scene it runs at once.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+    // The replacement waiting for the next frame, or null.
+    Scene* getNextScene() const { return nextScene_; }
 
     // Holds one reference to the view; null drops it.
     void setGlView(GlView* view);
@@ -77,16 +98,26 @@ public:
     void end();
     bool isValid() const { return valid_; }
 
-    // Back to a fresh director: scheduler emptied, no view, loop running,
-    // counters and settings at their defaults, the calling thread as GL thread.
+    // Back to a fresh director: scenes torn down (left, cleaned up and
+    // released), actions, listeners and renderer records dropped, scheduler
+    // emptied, no view, loop running, counters and settings at their defaults,
+    // the calling thread as GL thread.
     void reset();
 
 private:
     Director();
     ~Director();
     void drawFrame(float dt);
+    void setNextScene();
+    void purgeScenes();
+    void scheduleActions();
 
     Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher dispatcher_;
+    Renderer renderer_;
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
     GlView* view_ = nullptr;
     Projection projection_ = Projection::ThreeD;
     double animationInterval_ = kDefaultAnimationInterval;

@@ -8,6 +8,7 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
+#include "core/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ constexpr int kDrainRounds = 16;
 
 void Engine::reset() {
     Director::getInstance().reset();
+    ShaderCache::getInstance().reset();
     NotificationCenter::getInstance().reset();
     GlView::setGLContextAttrs(GLContextAttrs{});
 

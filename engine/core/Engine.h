@@ -8,10 +8,11 @@ namespace engine {
 class Engine {
 public:
     // Clears all engine state so that each test starts from a fresh engine:
-    // scheduler (timers, updates, queued GL-thread functions), notification
-    // observers, director (loop, counters, settings, view, frame hooks), GL
-    // context attributes, then the reset hooks, then the release pool, and the
-    // clock goes back to the time of day.
+    // director (scenes torn down, actions, event listeners, renderer records,
+    // scheduler timers, updates and queued GL-thread functions, loop,
+    // counters, settings, view, frame hooks), shader programs and program
+    // states, notification observers, GL context attributes, then the reset
+    // hooks, then the release pool, and the clock goes back to the time of day.
     static void reset();
 
     // Adds a step to every later reset(), for engine parts that keep their own

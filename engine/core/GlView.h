@@ -2,9 +2,18 @@
 // The headless GL view: a named drawing surface of a given frame size (pixels)
 // with a design resolution. Nothing is drawn; the view keeps the sizes the
 // system reads and the keyboard state.
+//
+// Touches enter as the host reports them, in frame pixels with y down, and
+// leave through the director's event dispatcher as touches in design points
+// (location y up, view location y down). The tap, drag and pinch helpers
+// play whole gestures for tests. GL thread only.
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "base/Geometry.h"
 #include "base/RefCounted.h"
 
 namespace engine {
@@ -40,6 +49,8 @@ struct GLContextAttrs {
                stencil == o.stencil;
     }
 };
+
+class Touch;
 
 class GlView : public RefCounted {
 public:
@@ -85,9 +96,39 @@ public:
 
     bool isOpenGLReady() const { return true; }
 
+    // Touch phases from the host: ids and frame-pixel points, count entries
+    // each. A began for an id already down, or a later phase for an id that
+    // is not down, is ignored; null arrays or a count below 1 change nothing.
+    void handleTouchesBegin(int count, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int count, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int count, const intptr_t ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int count, const intptr_t ids[], const float xs[], const float ys[]);
+    std::size_t getActiveTouchCount() const { return touches_.size(); }
+
+    // Frame pixels (y down) to design points (y up), and back.
+    Vec2 designPointFromFrame(const ViewPoint& framePoint) const;
+    ViewPoint framePointFromDesign(const Vec2& designPoint) const;
+
+    // Gestures in frame pixels. Between the phases of a drag or a pinch the
+    // director steps secondsPerMove when it is above 0, so motion follows the
+    // clock.
+    void tap(const ViewPoint& at, intptr_t id = 0);
+    void drag(const ViewPoint& from, const ViewPoint& to, int moves, float secondsPerMove, intptr_t id = 0);
+    // Two fingers on a horizontal line through the centre, from one distance
+    // apart to another (ids 0 and 1).
+    void pinch(const ViewPoint& center, float startDistance, float endDistance, int moves, float secondsPerMove);
+
+    ~GlView() override;
+
 private:
     GlView(const std::string& name, float frameWidth, float frameHeight);
     void updateDesignResolution();
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    void handleTouches(Phase phase, int count, const intptr_t ids[], const float xs[], const float ys[]);
+    void stepBetweenMoves(float seconds);
+
+    std::map<intptr_t, Touch*> touches_;  // down, retained
+    int nextTouchId_ = 0;
 
     std::string name_;
     ViewSize frame_;

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "base/Log.h"
+
 namespace engine {
 
 namespace {
@@ -197,6 +199,41 @@ bool JniHelper::clearException(JNIEnv* env) {
     env->ExceptionDescribe();
     env->ExceptionClear();
     return true;
+}
+
+JniHelper::StaticCall::StaticCall(const char* classPath, const char* method, const char* signature)
+    : StaticCall(classPath, method, signature, nullptr) {}
+
+JniHelper::StaticCall::StaticCall(const char* classPath, const char* method, const char* signature,
+                                  const char* missingLine) {
+    if (getStaticMethodInfo(info_, classPath, method, signature)) return;
+    if (missingLine != nullptr) {
+        Log::error("%s", missingLine);
+    } else {
+        Log::error("jni: no method: %s", method != nullptr ? method : "");
+    }
+}
+
+JniHelper::StaticCall::~StaticCall() {
+    if (info_.env == nullptr) return;
+    // No Java exception may stay pending on this thread.
+    clearException(info_.env);
+    for (jobject ref : locals_) deleteLocalRef(info_.env, ref);
+    deleteLocalRef(info_.env, info_.classID);
+}
+
+jstring JniHelper::StaticCall::text(const std::string& value) {
+    if (!found()) return nullptr;
+    jstring made = newString(info_.env, value);
+    if (made != nullptr) locals_.push_back(made);
+    return made;
+}
+
+std::string JniHelper::StaticCall::takeString(jobject result) {
+    std::string text;
+    if (!clearException(info_.env)) text = jstring2string(info_.env, static_cast<jstring>(result));
+    deleteLocalRef(info_.env, result);
+    return text;
 }
 
 std::u16string JniHelper::utf8ToUtf16(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <jni.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -63,6 +64,57 @@ public:
 
     static std::u16string utf8ToUtf16(const std::string& text);
     static std::string utf16ToUtf8(const char16_t* text, std::size_t length);
+
+    // One call of a host's static method, looked up anew on the calling
+    // thread. A missing method logs "jni: no method: <method>" (or the line
+    // given) and every call then answers its default: nothing, false, 0 or
+    // the empty text. A method that throws answers the default too; its
+    // exception is cleared (and printed). Every local reference the call made
+    // goes when it ends.
+    class StaticCall {
+    public:
+        StaticCall(const char* classPath, const char* method, const char* signature);
+        StaticCall(const char* classPath, const char* method, const char* signature, const char* missingLine);
+        ~StaticCall();
+        StaticCall(const StaticCall&) = delete;
+        StaticCall& operator=(const StaticCall&) = delete;
+
+        bool found() const { return info_.methodID != nullptr; }
+        // A Java string argument, released when the call ends; null when the
+        // method was not found.
+        jstring text(const std::string& value);
+
+        template <typename... Args>
+        void callVoid(Args... args) {
+            if (!found()) return;
+            info_.env->CallStaticVoidMethod(info_.classID, info_.methodID, args...);
+            clearException(info_.env);
+        }
+        template <typename... Args>
+        bool callBoolean(Args... args) {
+            if (!found()) return false;
+            const jboolean result = info_.env->CallStaticBooleanMethod(info_.classID, info_.methodID, args...);
+            return !clearException(info_.env) && result == JNI_TRUE;
+        }
+        template <typename... Args>
+        int callInt(Args... args) {
+            if (!found()) return 0;
+            const jint result = info_.env->CallStaticIntMethod(info_.classID, info_.methodID, args...);
+            return clearException(info_.env) ? 0 : static_cast<int>(result);
+        }
+        template <typename... Args>
+        std::string callString(Args... args) {
+            if (!found()) return std::string();
+            jobject result = info_.env->CallStaticObjectMethod(info_.classID, info_.methodID, args...);
+            return takeString(result);
+        }
+
+    private:
+        std::string takeString(jobject result);
+
+        JniMethodInfo info_;
+        std::vector<jobject> locals_;
+    };
 };
 
 }  // namespace engine

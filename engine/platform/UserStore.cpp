@@ -1,10 +1,19 @@
 #include "platform/UserStore.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Engine.h"
 #include "platform/FileUtils.h"
 
 namespace engine {
@@ -87,38 +96,124 @@ std::string UserStore::serialize(const std::map<std::string, std::string>& entri
     return out;
 }
 
-bool UserStore::parse(const std::string& text, std::map<std::string, std::string>& entries) {
-    entries.clear();
-    std::map<std::string, std::string> read;
+UserStore::Recovery UserStore::recover(const std::string& text) {
+    Recovery result;
     std::size_t at = 0;
-    auto nextLine = [&](std::size_t& begin, std::size_t& end) {
-        if (at >= text.size()) return false;
-        std::size_t newline = text.find('\n', at);
-        if (newline == std::string::npos) return false;  // every line ends with one
-        begin = at;
-        end = newline;
-        at = newline + 1;
-        return true;
-    };
-    std::size_t begin = 0, end = 0;
-    if (!nextLine(begin, end) || text.compare(begin, end - begin, kHeader) != 0) return false;
-    std::size_t lines = 0;
-    for (;;) {
-        if (!nextLine(begin, end)) return false;
-        std::size_t tab = text.find('\t', begin);
-        if (tab == std::string::npos || tab > end) {
-            // Not an entry: must be the closing count, and the last line.
-            std::string last = text.substr(begin, end - begin);
-            if (last != kEnd + std::to_string(lines) || at != text.size()) return false;
+    std::size_t number = 0;
+    std::size_t entryLines = 0;
+    bool headerFirst = false;
+    bool endLast = false;
+    std::string endLine;
+    while (at < text.size()) {
+        // An end mark belongs on the last line only.
+        if (endLast) result.lost.push_back("line " + std::to_string(number));
+        ++number;
+        const std::string where = "line " + std::to_string(number);
+        const std::size_t newline = text.find('\n', at);
+        endLast = false;
+        if (newline == std::string::npos) {
+            // Every line ends with one: this one was cut off.
+            result.lost.push_back(where + " (cut off)");
             break;
         }
+        const std::size_t begin = at;
+        const std::size_t end = newline;
+        at = newline + 1;
+        if (number == 1 && text.compare(begin, end - begin, kHeader) == 0) {
+            headerFirst = true;
+            continue;
+        }
+        const std::size_t tab = text.find('\t', begin);
+        if (tab == std::string::npos || tab > end) {
+            std::string line = text.substr(begin, end - begin);
+            if (line.compare(0, sizeof kEnd - 1, kEnd) == 0) {
+                endLine = std::move(line);
+                endLast = true;
+            } else {
+                result.lost.push_back(where);
+            }
+            continue;
+        }
+        ++entryLines;
         std::string key, value;
-        if (!unescape(text, begin, tab, key) || !unescape(text, tab + 1, end, value)) return false;
-        read[std::move(key)] = std::move(value);
-        ++lines;
+        if (!unescape(text, begin, tab, key)) {
+            result.lost.push_back(where);
+        } else if (!unescape(text, tab + 1, end, value)) {
+            // Keys are the system's own names; values may be private and stay out of the log.
+            std::string shown;
+            appendEscaped(shown, key.substr(0, 40));
+            result.lost.push_back(where + " (key \"" + shown + "\")");
+        } else {
+            result.entries[std::move(key)] = std::move(value);
+        }
     }
-    entries.swap(read);
+    if (!headerFirst) result.lost.push_back("the header");
+    if (endLine.empty()) {
+        result.lost.push_back("the end mark (entries past the last line may be missing)");
+    } else if (endLine != kEnd + std::to_string(entryLines)) {
+        std::string shown;
+        appendEscaped(shown, endLine.substr(0, 40));
+        result.lost.push_back("the end mark (\"" + shown + "\" after " + std::to_string(entryLines) +
+                              " entry lines)");
+    }
+    result.intact = headerFirst && endLast && result.lost.empty();
+    return result;
+}
+
+bool UserStore::parse(const std::string& text, std::map<std::string, std::string>& entries) {
+    entries.clear();
+    Recovery read = recover(text);
+    if (!read.intact) return false;
+    entries.swap(read.entries);
     return true;
+}
+
+void UserStore::removeStaleTemporaryFiles() {
+    // A write goes to "<file>.tmp.<pid>.<n>" and is renamed over the file; one
+    // killed before its rename leaves that name behind. While the lock is held
+    // no write of the store by this process is under way, so only a live other
+    // process can still be writing one.
+    const std::filesystem::path file(path_);
+    const std::string prefix = file.filename().string() + ".tmp.";
+    const pid_t self = ::getpid();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        const bool ours = dot > 0 && dot <= 9 && dot != std::string::npos && dot + 1 < rest.size() &&
+                          rest.find_first_not_of("0123456789.") == std::string::npos &&
+                          rest.find('.', dot + 1) == std::string::npos;
+        if (!ours) continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
+        const bool writerGone = writer == self || (::kill(writer, 0) != 0 && errno == ESRCH);
+        if (!writerGone) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            Log::info("user store: removed the unfinished write %s", it->path().c_str());
+        }
+    }
+}
+
+std::string UserStore::keepCorruptFile(const std::string& text) {
+    char stamp[32] = "unknown-time";
+    const std::time_t seconds = static_cast<std::time_t>(Clock::nowMillis() / 1000);
+    std::tm parts{};
+    if (::gmtime_r(&seconds, &parts) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
+    const std::string base = path_ + ".corrupt-" + stamp;
+    FileUtils& files = FileUtils::getInstance();
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (files.isFileExist(name)) continue;
+        // A second name for the same bytes: the store's own name goes over to
+        // the recovered entries only after this.
+        if (::link(path_.c_str(), name.c_str()) == 0) return name;
+        if (errno == EEXIST) continue;
+        return files.writeStringToFile(text, name) ? name : std::string();
+    }
+    return std::string();
 }
 
 void UserStore::ensureLoaded() {
@@ -127,11 +222,28 @@ void UserStore::ensureLoaded() {
     FileUtils& files = FileUtils::getInstance();
     path_ = files.getWritablePath() + kFileName;
     entries_.clear();
+    removeStaleTemporaryFiles();
     if (!files.isFileExist(path_)) return;
-    if (!parse(files.getStringFromFile(path_), entries_)) {
-        entries_.clear();
-        Log::error("user store file is corrupt, starting empty: %s", path_.c_str());
+    const std::string text = files.getStringFromFile(path_);
+    Recovery read = recover(text);
+    entries_.swap(read.entries);
+    if (read.intact) return;
+
+    std::string lost;
+    const std::size_t shown = std::min<std::size_t>(read.lost.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i) lost += (i > 0 ? ", " : "") + read.lost[i];
+    if (read.lost.size() > shown) lost += " and " + std::to_string(read.lost.size() - shown) + " more";
+    const std::string kept = keepCorruptFile(text);
+    if (kept.empty()) {
+        // Without a copy aside the file is not replaced now (a flush still replaces it).
+        Log::error("user store file is corrupt: %s, could not be kept aside; %zu entries recovered; lost: %s",
+                   path_.c_str(), entries_.size(), lost.c_str());
+        return;
     }
+    Log::error("user store file is corrupt: %s, kept as %s; %zu entries recovered; lost: %s", path_.c_str(),
+               kept.c_str(), entries_.size(), lost.c_str());
+    // The recovered entries become the store at once, so the next start reads them.
+    files.writeStringToFile(serialize(entries_), path_);
 }
 
 const std::string* UserStore::find(const std::string& key) {

@@ -2,13 +2,17 @@
 // The key-value user store: values live in memory as texts and reach the file
 // "UserStore.txt" in the writable folder only on flush(), which writes a new
 // file and renames it over the old one, so a crash never leaves half a store.
-// The file is read on first use. Keys and values may hold any bytes. Safe to
-// call from any thread.
+// The file is read on first use, after removing what writes killed before
+// their rename left behind. A file that does not read whole is kept aside as
+// "UserStore.txt.corrupt-<UTC time>", every entry that still reads is
+// recovered and written back at once, and what was lost is logged. Keys and
+// values may hold any bytes. Safe to call from any thread.
 
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -52,16 +56,31 @@ public:
 
     // The file form, exposed for the store's own tests.
     static std::string serialize(const std::map<std::string, std::string>& entries);
+    // True only for a whole, unaltered file.
     static bool parse(const std::string& text, std::map<std::string, std::string>& entries);
+
+    struct Recovery {
+        // Every entry line that still reads (a later line wins for a key).
+        std::map<std::string, std::string> entries;
+        // What did not read, as log texts ("line 4", "line 5 (key \"name\")",
+        // "the end mark (...)"); never a value.
+        std::vector<std::string> lost;
+        // The whole file read: header first, end mark last with the right count.
+        bool intact = false;
+    };
+    static Recovery recover(const std::string& text);
 
 private:
     UserStore();
     ~UserStore() = default;
 
-    // Both need mutex_ held.
+    // All need mutex_ held.
     void ensureLoaded();
     const std::string* find(const std::string& key);
     void put(const std::string& key, std::string value);
+    void removeStaleTemporaryFiles();
+    // The new name that keeps the bad file's bytes, or empty when none could be made.
+    std::string keepCorruptFile(const std::string& text);
 
     std::mutex mutex_;
     bool loaded_ = false;

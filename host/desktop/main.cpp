@@ -54,6 +54,7 @@
 #include "Config/LanguageConfig.h"
 #include "Constants/ConfigConstants.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/KivoExtensionHelper.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -340,7 +341,7 @@ const char* updateStateName(int state) {
         "Idle",           "MD5Download",        "MD5DownloadOK",         "MD5DownloadError",   "MD5Validate",
         "ForceUpdate",    "MD5ValidateSkip",    "MD5ValidateOK",         "ResourceDownload",   "ResourceDownloadOK",
         "ResourceDownloadError", "ResourceLoading", "ResourceLoadingOK", "FinishedNetworkError", "FinishedLoginOK",
-        "FinishedMaintaince", "FinishedVersionError",
+        "FinishedMaintaince", "FinishedVersionError", "FinishedLoadError",
     };
     return state >= 0 && state < static_cast<int>(sizeof names / sizeof names[0]) ? names[state] : "?";
 }
@@ -385,7 +386,8 @@ public:
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
         for (const char* name : {LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
                                  LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
-                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED}) {
+                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED,
+                                 LOADING_RESOURCE_LOADING_FAILED}) {
             centre.addObserver(this, [this, name](void* object) { onOutcome(name, object); }, name);
         }
         for (const char* name : {SFS_CONNECTION, SFS_CONNECTION_ERROR, SFS_CONNECTION_LOST, SFS_LOGIN_SUCCESS}) {
@@ -525,7 +527,8 @@ private:
         const auto* map = static_cast<const engine::ValueMap*>(object);
         const bool withMap = object != nullptr && (std::strcmp(name, LOADING_SHOW_PINCODE_WINDOW) == 0 ||
                                                    std::strcmp(name, LOADING_LOGIN_VERSION_ERROR) == 0 ||
-                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0);
+                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0 ||
+                                                   std::strcmp(name, LOADING_RESOURCE_LOADING_FAILED) == 0);
         std::printf("loading: outcome %s%s%s\n", name, withMap ? " " : "",
                     withMap ? RapidJSONUtil::getJsonString(*map).c_str() : "");
         if (outcome_.empty()) outcome_ = name;
@@ -742,8 +745,6 @@ int main(int argc, char** argv) {
     // The transport tries to come back after a loss, as on the phone.
     JvmHost::callStaticVoid(kHostSettings, "setReconnectionSeconds", "(I)V",
                             static_cast<jint>(options.reconnectionSeconds));
-    // The client drives the Java transport, as on the phone.
-    SFSClient::getInstance()->setPlatformClient(SFSAndroidClient::getInstance());
 
     engine::Director& director = engine::Director::getInstance();
     engine::GlView* view = engine::GlView::create("QWN", 720, 1280);
@@ -770,6 +771,8 @@ int main(int argc, char** argv) {
     // GL notifications); the table store before the task manager, so the
     // timer threads stop before the tables go at exit.
     VUVIVO::getInstance();
+    // The sheets' key and the font configuration, before the first scene.
+    KivoExtensionHelper::getInstance()->initContext();
     ConfigManager::getInstance();
     // Cross-thread notifications: the worker pump runs on the task manager's
     // timer, the UI queue drains every frame.

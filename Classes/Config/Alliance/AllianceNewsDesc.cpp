@@ -4,7 +4,7 @@
 #include "Config/MapUtils.h"
 #include "Config/RecordTable.h"
 #include "Config/World/WorldConfigManager.h"
-#include "Constants/UIUtils.h"
+#include "Constants/ui/text.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/HeroController.h"
 #include "Controller/ResourceController.h"

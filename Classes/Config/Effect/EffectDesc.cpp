@@ -6,7 +6,7 @@
 #include <sstream>
 #include <utility>
 
-#include "Constants/UIUtils.h"
+#include "Constants/ui/text.h"
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectData.h"
@@ -133,7 +133,7 @@ std::string EffectDesc::getEffectText(double value) const {
         case kShowTime:
             // A positive number of seconds shortens a time: written as a minus.
             if (a < kZero) return "-00:00";
-            return (value > 0 ? "-" : "+") + toDurationString(wholeSeconds(a));
+            return (value > 0 ? "-" : "+") + getTimeDiffDeviationString(wholeSeconds(a));
         default:
             return "";
     }

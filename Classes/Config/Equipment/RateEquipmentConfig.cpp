@@ -1,6 +1,7 @@
 #include "Config/Equipment/RateEquipmentConfig.h"
 
 #include "Config/MapUtils.h"
+#include "Config/RecordTable.h"
 
 namespace {
 RateEquipmentConfigMap& table() {
@@ -8,11 +9,14 @@ RateEquipmentConfigMap& table() {
     return configs;
 }
 
-// The lookups throw std::out_of_range for an absent key.
-int requiredInt(const engine::ValueMap& row, const char* key) { return row.at(key).asInt(); }
+// A forge rate is usable only with all of them.
+constexpr const char* kRequiredKeys[] = {"id",    "num1",  "num2",  "num3",  "num4",  "num5", "num6",
+                                         "rate1", "rate2", "rate3", "rate4", "rate5", "rate6"};
+
+int intAt(const engine::ValueMap& row, const char* key) { return row.find(key)->second.asInt(); }
 // Rates are single-precision numbers in the table.
-double requiredRate(const engine::ValueMap& row, const char* key) {
-    return static_cast<double>(row.at(key).asFloat());
+double rateAt(const engine::ValueMap& row, const char* key) {
+    return static_cast<double>(row.find(key)->second.asFloat());
 }
 }  // namespace
 
@@ -50,21 +54,24 @@ void RateEquipmentConfig::loadRateEquipmentConfig() {
 
 void RateEquipmentConfig::loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& data) {
     for (const auto& entry : data) {
-        const engine::ValueMap& row = entry.second.asValueMap();
+        const engine::ValueMap* found =
+            game::config::requiredRow("RateEquipmentConfig", entry.first, entry.second, kRequiredKeys);
+        if (found == nullptr) continue;
+        const engine::ValueMap& row = *found;
         auto record = std::make_shared<RateEquipmentConfig>();
-        record->setId(requiredInt(row, "id"));
-        record->setNum1(requiredInt(row, "num1"));
-        record->setNum2(requiredInt(row, "num2"));
-        record->setNum3(requiredInt(row, "num3"));
-        record->setNum4(requiredInt(row, "num4"));
-        record->setNum5(requiredInt(row, "num5"));
-        record->setNum6(requiredInt(row, "num6"));
-        record->setRate1(requiredRate(row, "rate1"));
-        record->setRate2(requiredRate(row, "rate2"));
-        record->setRate3(requiredRate(row, "rate3"));
-        record->setRate4(requiredRate(row, "rate4"));
-        record->setRate5(requiredRate(row, "rate5"));
-        record->setRate6(requiredRate(row, "rate6"));
+        record->setId(intAt(row, "id"));
+        record->setNum1(intAt(row, "num1"));
+        record->setNum2(intAt(row, "num2"));
+        record->setNum3(intAt(row, "num3"));
+        record->setNum4(intAt(row, "num4"));
+        record->setNum5(intAt(row, "num5"));
+        record->setNum6(intAt(row, "num6"));
+        record->setRate1(rateAt(row, "rate1"));
+        record->setRate2(rateAt(row, "rate2"));
+        record->setRate3(rateAt(row, "rate3"));
+        record->setRate4(rateAt(row, "rate4"));
+        record->setRate5(rateAt(row, "rate5"));
+        record->setRate6(rateAt(row, "rate6"));
         table().emplace(record->getId(), record);
     }
 }

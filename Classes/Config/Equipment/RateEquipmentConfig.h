@@ -47,8 +47,8 @@ public:
     virtual void setRate6(double rate);
 
     // Fills the table from "rate_equipment"; the first row of an id stays.
-    // Every one of the thirteen keys is required: the first row that lacks one
-    // throws std::out_of_range, and the rows read before it stay.
+    // Every one of the thirteen keys is required: a row that lacks one is
+    // skipped with a log line, and the other rows load.
     static void loadRateEquipmentConfig();
     static void loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& table);
     static const RateEquipmentConfigMap& getRateEquipmentConfigs();

@@ -1,22 +1,12 @@
 #include "Config/Quest/DailyQuestQualityDesc.h"
 
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
+#include "Config/RecordTable.h"
+
 namespace {
-
-// The value under a key the row must hold.
-const engine::Value& requiredValue(const std::string& rowKey, const engine::Value& entry, const char* key) {
-    const engine::ValueMap& row = entry.asValueMap();
-    const auto found = row.find(key);
-    if (found == row.end()) {
-        throw std::out_of_range(std::string(DailyQuestQualityDesc::TABLE_NAME) + " record " + rowKey + " lacks \"" +
-                                key + "\"");
-    }
-    return found->second;
-}
-
+constexpr const char* kRequiredKeys[] = {"id", "icon", "name"};
 }  // namespace
 
 int DailyQuestQualityDesc::getId() const { return _id; }
@@ -36,13 +26,13 @@ void DailyQuestQualityDesc::loadDailyQuestQualityDesc(DailyQuestQualityDescMap& 
 void DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(DailyQuestQualityDescMap& map,
                                                                const ConfigController::ConfigData& table) {
     for (const auto& entry : table) {
-        const int id = requiredValue(entry.first, entry.second, "id").asInt();
-        std::string icon = requiredValue(entry.first, entry.second, "icon").asString();
-        std::string name = requiredValue(entry.first, entry.second, "name").asString();
+        const engine::ValueMap* row =
+            game::config::requiredRow("DailyQuestQualityDesc", entry.first, entry.second, kRequiredKeys);
+        if (row == nullptr) continue;
         auto quality = std::make_unique<DailyQuestQualityDesc>();
-        quality->setId(id);
-        quality->setIcon(std::move(icon));
-        quality->setName(std::move(name));
+        quality->setId(row->find("id")->second.asInt());
+        quality->setIcon(row->find("icon")->second.asString());
+        quality->setName(row->find("name")->second.asString());
         if (map.emplace(quality->getId(), quality.get()).second) quality.release();
     }
 }

@@ -32,9 +32,8 @@ public:
     // Reads the table into the map; without the table nothing happens.
     static void loadDailyQuestQualityDesc(DailyQuestQualityDescMap& map);
     // The same from rows given as record id to row; the first record of a
-    // quality stays. Every row must hold "id", "icon" and "name": the first row
-    // that lacks one throws std::out_of_range, keeping the records stored
-    // before it and loading no further row.
+    // quality stays. Every row must hold "id", "icon" and "name": a row that
+    // lacks one is skipped with a log line, and the other rows load.
     static void loadDailyQuestQualityDescFromTable(DailyQuestQualityDescMap& map,
                                                    const ConfigController::ConfigData& table);
 

@@ -8,7 +8,8 @@
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
-#include "Constants/UIUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
 #include "Constants/ValueMapUtils.h"
 
 namespace {

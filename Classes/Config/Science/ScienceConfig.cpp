@@ -7,6 +7,8 @@
 #include "Config/RecordTable.h"
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Building/TechData.h"
+#include "Data/GameUser.h"
 
 namespace {
 bool conditionsMet(const std::vector<TreeLineCondition>& conditions, const ScienceConfig::LevelLookup& levelOf) {
@@ -17,9 +19,14 @@ bool conditionsMet(const std::vector<TreeLineCondition>& conditions, const Scien
     return true;
 }
 
-ScienceConfig::LevelLookup& researchLevelFunction() {
-    static ScienceConfig::LevelLookup function;
-    return function;
+// The level of the player's research record of the id, as the login answer
+// and the research answers leave it.
+std::optional<int> playerResearchLevel(int id) {
+    GameUser* user = GameUser::getInstance();
+    if (user == nullptr) return std::nullopt;
+    const std::shared_ptr<TechData> tech = user->getTechData(id);
+    if (!tech) return std::nullopt;
+    return tech->getLevel();
 }
 
 ScienceConfig::LevelLookup& buildingLevelFunction() {
@@ -91,11 +98,9 @@ void ScienceConfig::fromValueMap(const engine::ValueMap& row) {
     setPara2(try_get_string_value(row, "para2", ""));
 }
 
-bool ScienceConfig::isPreTechsValid() const { return isPreTechsValid(researchLevelFunction()); }
+bool ScienceConfig::isPreTechsValid() const { return isPreTechsValid(LevelLookup(playerResearchLevel)); }
 
 bool ScienceConfig::isPreBuildingsValid() const { return isPreBuildingsValid(buildingLevelFunction()); }
-
-void ScienceConfig::setResearchLevelFunction(LevelLookup function) { researchLevelFunction() = std::move(function); }
 
 void ScienceConfig::setBuildingLevelFunction(LevelLookup function) { buildingLevelFunction() = std::move(function); }
 

@@ -75,7 +75,8 @@ public:
     // The level reached for a required id, or none when there is nothing of it.
     using LevelLookup = std::function<std::optional<int>(int id)>;
 
-    // Whether the player's research of every required id has reached its level.
+    // Whether the player's research record (GameUser::getTechData) of every
+    // required id has reached its level; a research never started fails.
     bool isPreTechsValid() const;
     // Whether, for every required building type, the player's first building
     // of that type (lowest building id) has reached its level.
@@ -84,13 +85,11 @@ public:
     bool isPreTechsValid(const LevelLookup& researchLevel) const;
     bool isPreBuildingsValid(const LevelLookup& buildingLevel) const;
 
-    // The player's levels the checks read, installed by the player's data: the
-    // level of the player's research record of an id, and the level of the
-    // player's first building (lowest building id) of a type, none when the
-    // player has no such record or building. Until installed (or when
-    // cleared with an empty function) the player has neither, so every
-    // requirement fails.
-    static void setResearchLevelFunction(LevelLookup function);
+    // The level of the player's first building (lowest building id) of a
+    // type, none when the player has no such building, installed by the
+    // player's building store. Until installed (or when cleared with an empty
+    // function) the player has no building, so every building requirement
+    // fails.
     static void setBuildingLevelFunction(LevelLookup function);
     // The level's time in seconds after the player's flat reduction and
     // speed-up; never below 0, not rounded.

@@ -21,8 +21,8 @@ void BarrackData::setUnlock(int unlock) { unlock_ = unlock; }
 
 void BarrackData::fromValueMap(const engine::ValueMap& record) {
     soldierId_ = try_get_int_value(record, "soldier_id", soldierId_);
-    soldierNums_ = try_get_int_value(record, "soldier_nums", soldierNums_);
-    militaryNums_ = try_get_int_value(record, "military_nums", militaryNums_);
+    soldierNums_ = try_get_count_value(record, "soldier_nums", soldierNums_);
+    militaryNums_ = try_get_count_value(record, "military_nums", militaryNums_);
     unlock_ = try_get_int_value(record, "unlock", unlock_);
 }
 

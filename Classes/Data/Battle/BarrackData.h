@@ -22,7 +22,7 @@ public:
     virtual void setUnlock(int unlock);
 
     // Reads "soldier_id", "soldier_nums", "military_nums" and "unlock"; a
-    // missing key leaves its field.
+    // missing key leaves its field, a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
 
     // Upkeep of all the player's troops: per kind, the troop table's upkeep

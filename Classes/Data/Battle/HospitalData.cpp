@@ -16,11 +16,11 @@ void HospitalData::fromValueMap(const engine::ValueMap& record) {
     if (!hasMax) ENGINE_ASSERT_LOG();
     if (!hasContent) ENGINE_ASSERT_LOG();
     // A part the server left out keeps what the hospital last showed.
-    if (hasMax) max_ = record.at("store_max").asInt();
+    if (hasMax) max_ = value_as_count(record.at("store_max"));
     if (!hasContent) return;
     injuredSoldiers_.clear();
     for (const auto& entry : record.at("content").asValueMap()) {
-        int count = entry.second.asInt();
+        int count = value_as_count(entry.second);
         if (count <= 0) continue;
         auto soldier = std::make_shared<BarrackData>();
         soldier->setSoldierId(engine::Value(entry.first).asInt());

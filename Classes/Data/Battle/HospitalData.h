@@ -21,8 +21,9 @@ public:
     const Soldiers& getInjuredSoldiers() const;
 
     // Logs an assertion line for a missing "store_max" or "content"; sets the
-    // capacity from "store_max" and replaces the injured soldiers with the
-    // "content" map (soldier id text -> count; counts of 0 or less skipped).
+    // capacity from "store_max" (0 when negative) and replaces the injured
+    // soldiers with the "content" map (soldier id text -> count; counts of 0
+    // or less skipped).
     // A missing key leaves its part as it was.
     void fromValueMap(const engine::ValueMap& record);
 

@@ -36,7 +36,7 @@ void HospitalQueue::fromValueMap(const engine::ValueMap& record) {
     for (const auto& entry : record.at("content").asValueMap()) {
         auto soldier = std::make_shared<BarrackData>();
         soldier->setSoldierId(engine::Value(entry.first).asInt());
-        soldier->setSoldierNums(entry.second.asInt());
+        soldier->setSoldierNums(value_as_count(entry.second));
         soldier->setUnlock(1);
         healingSoldiers_.emplace(soldier->getSoldierId(), soldier);
     }

@@ -31,7 +31,7 @@ public:
 
     // Refills in place from "queue_id", "uid", "process", "status" (a record
     // lacking one of these changes nothing), "starttime", "endtime" (seconds),
-    // "content" (soldier id text -> count), "help_id" and the speed-up record.
+    // "content" (soldier id text -> count, 0 when negative), "help_id" and the speed-up record.
     // Without "content" the parse stops after the times.
     void fromValueMap(const engine::ValueMap& record);
 

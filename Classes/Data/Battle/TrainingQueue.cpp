@@ -20,7 +20,7 @@ void TrainingQueue::fromValueMap(const engine::ValueMap& record) {
     id_ = try_get_int_value(record, "id", id_);
     uid_ = try_get_string_value(record, "uid", uid_);
     soldierId_ = try_get_int_value(record, "soldier_id", soldierId_);
-    soldierNums_ = try_get_int_value(record, "soldier_nums", soldierNums_);
+    soldierNums_ = try_get_count_value(record, "soldier_nums", soldierNums_);
     process_ = try_get_int_value(record, "process", process_);
     status_ = try_get_int_value(record, "status", status_);
     startTime_ = readTime(record, "starttime", 1000, startTime_);

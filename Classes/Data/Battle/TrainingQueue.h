@@ -22,7 +22,7 @@ public:
     // Reads the record in place: "id", "uid", "soldier_id", "soldier_nums",
     // "process", "status", "starttime" and "endtime" (seconds, stored as ms)
     // and the speed-up record. An assertion line for each missing one of the
-    // first six; a missing key leaves its field.
+    // first six; a missing key leaves its field, a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
 
 private:

@@ -17,7 +17,7 @@ void TrapData::setUnlock(int unlock) { unlock_ = unlock; }
 
 void TrapData::fromValueMap(const engine::ValueMap& record) {
     trapId_ = try_get_int_value(record, "trap_id", trapId_);
-    trapNums_ = try_get_int_value(record, "trap_nums", trapNums_);
+    trapNums_ = try_get_count_value(record, "trap_nums", trapNums_);
     unlock_ = try_get_int_value(record, "unlock", unlock_);
 }
 

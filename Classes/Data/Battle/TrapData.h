@@ -16,7 +16,8 @@ public:
     virtual int getUnlock() const;
     virtual void setUnlock(int unlock);
 
-    // Reads "trap_id", "trap_nums" and "unlock"; a missing key leaves its field.
+    // Reads "trap_id", "trap_nums" and "unlock"; a missing key leaves its field,
+    // a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
 
     // Traps of all kinds the player owns; saturates at the 32-bit limits.

@@ -20,7 +20,7 @@ void TrapQueue::fromValueMap(const engine::ValueMap& record) {
     id_ = try_get_int_value(record, "id", id_);
     uid_ = try_get_string_value(record, "uid", uid_);
     trapId_ = try_get_int_value(record, "trap_id", trapId_);
-    trapNums_ = try_get_int_value(record, "trap_nums", trapNums_);
+    trapNums_ = try_get_count_value(record, "trap_nums", trapNums_);
     process_ = try_get_int_value(record, "process", process_);
     status_ = try_get_int_value(record, "status", status_);
     startTime_ = readTime(record, "starttime", 1000, startTime_);

@@ -24,11 +24,11 @@ std::string LordInfo::getAllianceId() const { return allianceId_; }
 void LordInfo::setAllianceId(std::string allianceId) { allianceId_ = std::move(allianceId); }
 
 void LordInfo::fromValueMap(const engine::ValueMap& record) {
-    setTargetId(try_get_string_value(record, "target_id", ""));
+    setTargetId(try_get_name_value(record, "target_id", ""));
     setServerId(try_get_int_value(record, "server_id", 0));
     setWorldServerId(try_get_int_value(record, "world_server_id", serverId_));
     setHead(try_get_int_value(record, "head", 0));
-    setNickname(try_get_string_value(record, "nickname", ""));
+    setNickname(try_get_name_value(record, "nickname", ""));
     setAllianceShortName(try_get_string_value(record, "alliance_shortname", ""));
     setAllianceName(try_get_string_value(record, "alliance_name", ""));
     setAllianceId(try_get_string_value(record, "aid", ""));

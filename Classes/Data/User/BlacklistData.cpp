@@ -21,8 +21,8 @@ void BlacklistData::setPower(int64_t power) { power_ = power; }
 
 void BlacklistData::fromValueMap(const engine::ValueMap& record) {
     if (valuemap_contains_key(record, "id")) setId(try_get_int_value(record, "id", 0));
-    if (valuemap_contains_key(record, "black_uid")) setUID(try_get_string_value(record, "black_uid", ""));
-    if (valuemap_contains_key(record, "nickname")) setNickName(try_get_string_value(record, "nickname", ""));
+    if (const auto uid = try_get_name(record, "black_uid")) setUID(*uid);
+    if (const auto nickname = try_get_name(record, "nickname")) setNickName(*nickname);
     if (valuemap_contains_key(record, "a_shortname")) setAShortname(try_get_string_value(record, "a_shortname", ""));
     if (valuemap_contains_key(record, "head")) setHead(try_get_int_value(record, "head", 0));
     if (valuemap_contains_key(record, "power")) setPower(try_get_longlong_value(record, "power", 0));

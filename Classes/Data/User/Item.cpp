@@ -29,5 +29,5 @@ void Item::fromValueMap(const engine::ValueMap& record) {
     id_ = record.at("id").asInt();
     uid_ = record.at("uid").asString();
     itemId_ = record.at("item_id").asInt();
-    count_ = record.at("item_nums").asInt();
+    count_ = value_as_count(record.at("item_nums"));
 }

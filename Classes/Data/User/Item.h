@@ -20,7 +20,7 @@ public:
     virtual int getCount() const;
     virtual void setCount(int count);
 
-    // Reads "id", "uid" (text), "item_id" and "item_nums" (the count). Each
+    // Reads "id", "uid" (text), "item_id" and "item_nums" (the count, 0 when negative). Each
     // missing key writes an assertion line; then a record lacking any of them
     // throws std::out_of_range before any field is changed.
     void fromValueMap(const engine::ValueMap& record);

@@ -13,7 +13,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/SdkConstants.h"
 #include "Constants/ValueMapUtils.h"
-#include "Data/GlobalData.h"
+#include "Data/LocalDataManager.h"
 #include "Data/Recharge/GiftBagData.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/DeviceUtil.h"
@@ -49,9 +49,6 @@ constexpr const char* kAppsFlyerRevenueError = "af_revenue_error";
 constexpr const char* kPurchaseCurrency = "USD";
 constexpr const char* kEventNameKey = "event_name";
 
-constexpr const char* kProductionModeKey = "production_mode";
-constexpr const char* kProductionMode = "prod";
-constexpr const char* kServerTypeKey = "server_type";
 constexpr const char* kLogUrlKey = "log_url";
 constexpr const char* kLogTestUrlKey = "log_test_url";
 constexpr int kHttpConnectTimeout = 2;
@@ -87,10 +84,8 @@ CodeCaches& codeCaches() {
 // (or when the device is switched to the production servers), else
 // "log_test_url". An absent file gives the empty text.
 std::string analyticsLogUrl() {
-    GlobalData* settings = GlobalData::getInstance();
-    const bool production = settings->stringFromKey(kProductionModeKey) == kProductionMode ||
-                            engine::UserStore::getInstance().getIntegerForKey(kServerTypeKey, 0) == 1;
-    return settings->stringFromKey(production ? kLogUrlKey : kLogTestUrlKey);
+    const LocalDataManager* local = LocalDataManager::getInstance();
+    return local != nullptr ? local->getEnvironmentInfo(kLogUrlKey, kLogTestUrlKey) : std::string();
 }
 
 std::string lowerCase(std::string text) {

@@ -1,18 +1,13 @@
 #include "Plugin/Kivo/ZUBAndroidSDK.h"
 
-#include <initializer_list>
 #include <locale>
 #include <mutex>
 #include <sstream>
-#include <utility>
-#include <vector>
 
 #include "Plugin/RapidJSONUtil.h"
-#include "base/Log.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
-using engine::JniMethodInfo;
 
 namespace {
 
@@ -26,61 +21,19 @@ constexpr const char* kVoid4 = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/
 constexpr const char* kBool0 = "()Z";
 constexpr const char* kString0 = "()Ljava/lang/String;";
 
-bool findMethod(JniMethodInfo& info, const char* classPath, const char* method, const char* signature) {
-    if (JniHelper::getStaticMethodInfo(info, classPath, method, signature)) return true;
-    engine::Log::error("jni: no method: %s", method);
-    return false;
-}
-
-// One Java string per text, in argument order; the caller releases them.
-std::vector<jvalue> makeStrings(JNIEnv* env, std::initializer_list<const std::string*> texts) {
-    std::vector<jvalue> args;
-    args.reserve(texts.size());
-    for (const std::string* text : texts) {
-        jvalue value;
-        value.l = JniHelper::newString(env, *text);
-        args.push_back(value);
-    }
-    return args;
-}
-
-// After the call: no Java exception stays pending on this thread, and every
-// local reference of the call goes. True when the method threw.
-bool endCall(JniMethodInfo& info, std::vector<jvalue>& args) {
-    const bool threw = JniHelper::clearException(info.env);
-    for (jvalue& arg : args) JniHelper::deleteLocalRef(info.env, arg.l);
-    JniHelper::deleteLocalRef(info.env, info.classID);
-    return threw;
-}
-
-void callVoid(const char* classPath, const char* method, const char* signature,
-              std::initializer_list<const std::string*> texts = {}) {
-    JniMethodInfo info;
-    if (!findMethod(info, classPath, method, signature)) return;
-    std::vector<jvalue> args = makeStrings(info.env, texts);
-    info.env->CallStaticVoidMethodA(info.classID, info.methodID, args.empty() ? nullptr : args.data());
-    endCall(info, args);
+// Every text becomes one Java string argument, in order.
+template <typename... Texts>
+void callVoid(const char* classPath, const char* method, const char* signature, const Texts&... texts) {
+    JniHelper::StaticCall call(classPath, method, signature);
+    call.callVoid(call.text(texts)...);
 }
 
 bool callBoolean(const char* classPath, const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, classPath, method, kBool0)) return false;
-    std::vector<jvalue> args;
-    const jboolean result = info.env->CallStaticBooleanMethod(info.classID, info.methodID);
-    const bool threw = endCall(info, args);
-    return !threw && result == JNI_TRUE;
+    return JniHelper::StaticCall(classPath, method, kBool0).callBoolean();
 }
 
 std::string callString(const char* classPath, const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, classPath, method, kString0)) return std::string();
-    std::vector<jvalue> args;
-    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
-    std::string text;
-    if (!info.env->ExceptionCheck()) text = JniHelper::jstring2string(info.env, static_cast<jstring>(result));
-    JniHelper::deleteLocalRef(info.env, result);
-    endCall(info, args);
-    return text;
+    return JniHelper::StaticCall(classPath, method, kString0).callString();
 }
 
 }  // namespace
@@ -159,7 +112,7 @@ void ZUBAndroidSDK::doUpdate() { java_vuvivo_doUpdate(); }
 
 void java_vuvivo_startPayment(const std::string& packId, const std::string& productId,
                               const std::string& giftPushId, const std::string& deviceUID) {
-    callVoid(kPayClass, "startPayment", kVoid4, {&packId, &productId, &giftPushId, &deviceUID});
+    callVoid(kPayClass, "startPayment", kVoid4, packId, productId, giftPushId, deviceUID);
 }
 
 bool java_vuvivo_isConnected() { return callBoolean(kPayClass, "isConnected"); }
@@ -167,38 +120,38 @@ bool java_vuvivo_isDeviceSupports() { return callBoolean(kPayClass, "isDeviceSup
 bool java_vuvivo_isServiceAvailable() { return callBoolean(kPayClass, "isServiceAvailable"); }
 void java_vuvivo_initWhenGameStarted() { callVoid(kVuvivoClass, "initWhenGameStarted", kVoid0); }
 void java_vuvivo_doUpdate() { callVoid(kVuvivoClass, "doUpdate", kVoid0); }
-void java_vuvivo_openUrl(const std::string& url) { callVoid(kVuvivoClass, "openUrl", kVoid1, {&url}); }
+void java_vuvivo_openUrl(const std::string& url) { callVoid(kVuvivoClass, "openUrl", kVoid1, url); }
 
 void java_vuvivo_logEvent(const std::string& eventName) {
-    callVoid(kVuvivoClass, "logEvent", kVoid1, {&eventName});
+    callVoid(kVuvivoClass, "logEvent", kVoid1, eventName);
 }
 
 void java_vuvivo_logEvent(const std::string& eventName, const std::string& json) {
-    callVoid(kVuvivoClass, "logEvent", kVoid2, {&eventName, &json});
+    callVoid(kVuvivoClass, "logEvent", kVoid2, eventName, json);
 }
 
 void java_vuvivo_logTimedEvent(const std::string& eventName) {
-    callVoid(kVuvivoClass, "logTimedEvent", kVoid1, {&eventName});
+    callVoid(kVuvivoClass, "logTimedEvent", kVoid1, eventName);
 }
 
 void java_vuvivo_logTimedEvent(const std::string& eventName, const std::string& json) {
-    callVoid(kVuvivoClass, "logTimedEvent", kVoid2, {&eventName, &json});
+    callVoid(kVuvivoClass, "logTimedEvent", kVoid2, eventName, json);
 }
 
 void java_vuvivo_endTimedEvent(const std::string& eventName) {
-    callVoid(kVuvivoClass, "endTimedEvent", kVoid1, {&eventName});
+    callVoid(kVuvivoClass, "endTimedEvent", kVoid1, eventName);
 }
 
 void java_vuvivo_logAppsFlyerEventWithString(const std::string& eventName, const std::string& value) {
-    callVoid(kVuvivoClass, "logAppsFlyerEventWithString", kVoid2, {&eventName, &value});
+    callVoid(kVuvivoClass, "logAppsFlyerEventWithString", kVoid2, eventName, value);
 }
 
 void java_vuvivo_logAppsFlyerEventWithJSON(const std::string& eventName, const std::string& json) {
-    callVoid(kVuvivoClass, "logAppsFlyerEventWithJSON", kVoid2, {&eventName, &json});
+    callVoid(kVuvivoClass, "logAppsFlyerEventWithJSON", kVoid2, eventName, json);
 }
 
 void java_vuvivo_logFacebookPurchase(const std::string& amount, const std::string& currency) {
-    callVoid(kVuvivoClass, "logFacebookPurchase", kVoid2, {&amount, &currency});
+    callVoid(kVuvivoClass, "logFacebookPurchase", kVoid2, amount, currency);
 }
 
 std::string java_getCountryCode() { return callString(kVuvivoClass, "getCountryCode"); }

@@ -135,6 +135,18 @@ TEST_F(BlogConfigTest, NewUntilOpenedAtLocalMidnightOfTheReleaseDay) {
     }
 }
 
+// Opening the blog stores the time through the device settings, and the
+// record reads it back from there.
+TEST_F(BlogConfigTest, OpeningTheBlogEndsItsNewness) {
+    TimeZone tz("UTC0");
+    BlogConfig blog;
+    blog.setRelease("20160102");
+    EXPECT_TRUE(blog.isNew());
+    LocalDataManager::getInstance()->updateBlogLastOpenTime();
+    EXPECT_GT(LocalDataManager::getInstance()->getBlogLastOpenTime(), blog.getReleaseTime());
+    EXPECT_FALSE(blog.isNew());
+}
+
 TEST_F(BlogConfigTest, ShortReleasesAreNeverNew) {
     BlogConfig blog;
     for (const char* release : {"", "2016010", "x"}) {

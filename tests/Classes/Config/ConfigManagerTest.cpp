@@ -190,21 +190,61 @@ TEST_F(ConfigManagerTest, LoadAfterACompleteRunOnlyPostsTheFinish) {
     EXPECT_EQ(manager->getMailDesc(1), mail);
 }
 
-TEST_F(ConfigManagerTest, WithoutADatabaseEveryStepCompletesAndTablesAreEmpty) {
-    FinishWatcher watcher;
+// Loads the database as it stands and checks that the load failed in its
+// first step, went on with the others and still posted its finish.
+void expectFailedFirstStep(ConfigManager* manager, FinishWatcher& watcher, std::size_t finishes) {
+    LogCapture logs;
     manager->loadConfig();
-    EXPECT_EQ(manager->getCount(), kSteps);
-    ASSERT_TRUE(watcher.drainUntil(1));
+    EXPECT_TRUE(logs.contains("ConfigManager error "));
+    EXPECT_EQ(manager->getCount(), kSteps - 1);
+    const std::string error = manager->getLoadError();
+    EXPECT_EQ(error.rfind("step 1 (config/Database.yy): ", 0), 0u) << error;
+    ASSERT_TRUE(watcher.drainUntil(finishes));
+    EXPECT_EQ(watcher.counts.back(), kSteps - 1);
     EXPECT_TRUE(manager->getMailDescs().empty());
-    EXPECT_TRUE(manager->getSoundDescs().empty());
-    EXPECT_EQ(manager->getDataConfig("march_speed"), nullptr);
-    EXPECT_EQ(manager->getQuestDetail(10), nullptr);
 }
 
-TEST_F(ConfigManagerTest, DamagedDatabaseIsLoggedAndTheLoadStillFinishes) {
+// A database without a single table is a failed load: no game runs without
+// its rules.
+TEST_F(ConfigManagerTest, AMissingOrEmptyDatabaseFailsTheLoad) {
+    struct Case {
+        const char* name;
+        std::function<bool(const TableDatabaseFile&)> write;
+    };
+    const Case cases[] = {
+        {"missing", [](const TableDatabaseFile&) { return true; }},
+        {"empty file", [](const TableDatabaseFile& f) { return f.writeRaw(""); }},
+        {"enciphered nothing", [](const TableDatabaseFile& f) { return f.write(""); }},
+        {"no root element", [](const TableDatabaseFile& f) { return f.write("<?xml version=\"1.0\"?><!-- none -->"); }},
+        {"a root without tables", [](const TableDatabaseFile& f) { return f.write("<database>\n</database>"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::reset();
+        manager = ConfigManager::getInstance();
+        TableDatabaseFile file;
+        ASSERT_TRUE(c.write(file));
+        FinishWatcher watcher;
+        expectFailedFirstStep(manager, watcher, 1);
+        EXPECT_NE(manager->getLoadError().find("no table"), std::string::npos) << manager->getLoadError();
+        EXPECT_EQ(manager->getDataConfig("march_speed"), nullptr);
+    }
+}
+
+// A database enciphered under another key than the process's.
+const char* const kOtherKeyDatabase =
+    "yxrEc45HkkEyBWsnMtG94cpOKh1PPwLkJUPHbw117Ih+gkcbexyUtmQKw+nc+1p7GcZ1UiEOvJFy89P6yZsl7UGA0q5KVR8ryYuK09AZw4At4sFQLLnWxOqyzcFVv++whVWxRU8adY0naaTTTYG30kT+cTENYrIikcGoNQT1dc7rilZgrWoz9Iy04285XgqD";
+
+TEST_F(ConfigManagerTest, ADamagedDatabaseFailsTheLoadAndAMendedOneLoadsWhole) {
+    const std::string whole = aes_encrypt(kDatabase);
+    const std::string xml = kDatabase;
     const std::string cases[] = {
         "this is not a cipher text",
-        aes_encrypt("<db><t name=\"mail\"><row id=\"1\" tab=\"1\" type=\"1\"></t></db>"),
+        whole.substr(0, whole.size() / 2),           // truncated cipher text
+        whole.substr(0, whole.size() - 24),          // cut at a block edge
+        aes_encrypt(xml.substr(0, xml.size() / 2)),  // truncated document
+        kOtherKeyDatabase,                           // wrongly keyed
+        aes_encrypt("<db><t name=\"mail\"><row id=\"1\" tab=\"1\" type=\"1\"></t></db>"),  // one broken row
     };
     for (const std::string& content : cases) {
         SCOPED_TRACE(content);
@@ -213,13 +253,7 @@ TEST_F(ConfigManagerTest, DamagedDatabaseIsLoggedAndTheLoadStillFinishes) {
         TableDatabaseFile file;
         ASSERT_TRUE(file.writeRaw(content));
         FinishWatcher watcher;
-        LogCapture logs;
-        manager->loadConfig();
-
-        EXPECT_TRUE(logs.contains("ConfigManager error "));
-        EXPECT_EQ(manager->getCount(), kSteps - 1);
-        ASSERT_TRUE(watcher.drainUntil(1));
-        EXPECT_TRUE(manager->getMailDescs().empty());
+        expectFailedFirstStep(manager, watcher, 1);
 
         // Mended, the next load runs every step again and gets the tables.
         ASSERT_TRUE(file.write(kDatabase));
@@ -228,6 +262,7 @@ TEST_F(ConfigManagerTest, DamagedDatabaseIsLoggedAndTheLoadStillFinishes) {
         manager->loadConfig();
         EXPECT_EQ(steps.steps(), allSteps());
         EXPECT_EQ(manager->getCount(), kSteps);
+        EXPECT_EQ(manager->getLoadError(), "");
         EXPECT_NE(manager->getMailDesc(1), nullptr);
         ASSERT_TRUE(watcher.drainUntil(2));
     }
@@ -263,6 +298,7 @@ TEST_F(ConfigManagerTest, ThrowingStepIsSkippedAndTheNextLoadStartsOver) {
 
         EXPECT_TRUE(logs.contains(c.line));
         EXPECT_EQ(manager->getCount(), kSteps - 1);
+        EXPECT_EQ(manager->getLoadError(), "step 20 (tutorialx): boom");
         EXPECT_EQ(steps.steps(), allSteps());              // the run went on after the failure
         EXPECT_NE(manager->getSoundDesc(7), nullptr);      // step 28
         ASSERT_TRUE(watcher.drainUntil(1));
@@ -277,6 +313,7 @@ TEST_F(ConfigManagerTest, ThrowingStepIsSkippedAndTheNextLoadStartsOver) {
         EXPECT_EQ(again.steps(), allSteps());
         EXPECT_EQ(countAtFirstStep, 0);
         EXPECT_EQ(manager->getCount(), kSteps);
+        EXPECT_EQ(manager->getLoadError(), "");
         ASSERT_TRUE(watcher.drainUntil(2));
         EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps - 1, kSteps}));
     }
@@ -372,7 +409,9 @@ TEST(ConfigManagerExitTest, ExitDuringALoadIsClean) {
         {
             TableDatabaseFile file;
             if (!file.write(kDatabase)) std::exit(4);
+            VUVIVO::getInstance();  // made on the GL thread at launch
             ConfigManager* manager = ConfigManager::getInstance();
+            AsyncTaskManager::getInstance();
             std::atomic<bool> loading{false};
             manager->setStepHook([&](int step) {
                 loading = true;
@@ -408,7 +447,7 @@ TEST_F(ConfigManagerTest, LazyQuestDetailsBecomeRecordsOnFirstUse) {
 
     // A miss caches nothing: a row that appears later is found.
     EXPECT_EQ(manager->getQuestDetail(11), nullptr);
-    auto table = ConfigController::getInstance()->getConfigDataMap(CONFIG_TABLE_QUEST_DETAIL);
+    auto table = ConfigController::getInstance()->getConfigDataMap(QuestDetail::TABLE_NAME);
     ASSERT_NE(table, nullptr);
     (*table)["11"] = engine::ValueMap{{"id", engine::Value("11")}, {"quest_id", engine::Value("7")}};
     ASSERT_NE(manager->getQuestDetail(11), nullptr);
@@ -513,9 +552,9 @@ TEST_F(ConfigManagerTest, SampleDatabaseFillsTheItemQuestAndWorldTables) {
     EXPECT_EQ(tiles->getTMXImage(4321, 10, 10), "map_plain_01.png");
 }
 
-// A forge-rate row without one of its keys ends that step with a logic
-// error; the steps after it run.
-TEST_F(ConfigManagerTest, ARateRowWithoutAKeyEndsOnlyItsOwnStep) {
+// One bad row of a table is skipped with a line; its table and every other
+// step load, and the load counts as complete.
+TEST_F(ConfigManagerTest, OneBadRowOfATableIsSkippedAndTheLoadCompletes) {
     ASSERT_TRUE(database.write(R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="rate_equipment">
@@ -523,13 +562,29 @@ TEST_F(ConfigManagerTest, ARateRowWithoutAKeyEndsOnlyItsOwnStep) {
     <row id="2" num1="3" num2="0" num3="0" num4="0" num5="0" num6="0" rate1="50" rate2="30" rate3="10" rate4="5" rate5="4"/>
     <row id="3" num1="1" num2="1" num3="1" num4="0" num5="0" num6="0" rate1="50" rate2="30" rate3="10" rate4="5" rate5="4" rate6="1"/>
   </table>
+  <table name="dailyquestquality_des">
+    <row id="1" icon="quality_1" name="730001"/>
+    <row id="2" icon="quality_2"/>
+    <row id="3" icon="quality_3" name="730003"/>
+  </table>
   <table name="item"><row id="5" type="1" para1="1" para3="60" price="2"/></table>
 </database>)"));
+    FinishWatcher watcher;
     LogCapture logs;
     manager->loadConfig();
-    EXPECT_EQ(manager->getCount(), kSteps - 1);
-    EXPECT_TRUE(logs.contains("ConfigManager logic error"));
+    EXPECT_EQ(manager->getCount(), kSteps);
+    EXPECT_EQ(manager->getLoadError(), "");
+    EXPECT_FALSE(logs.contains("ConfigManager logic error"));
+    EXPECT_FALSE(logs.contains("ConfigManager error"));
+    EXPECT_TRUE(logs.contains("RateEquipmentConfig skipped record 2: no \"rate6\""));
+    EXPECT_TRUE(logs.contains("DailyQuestQualityDesc skipped record 2: no \"name\""));
+
     EXPECT_EQ(RateEquipmentConfig::getRateEquipmentConfig(2), nullptr);
-    EXPECT_LT(RateEquipmentConfig::getRateEquipmentConfigs().size(), 3u);
+    EXPECT_NE(RateEquipmentConfig::getRateEquipmentConfig(1), nullptr);
+    EXPECT_NE(RateEquipmentConfig::getRateEquipmentConfig(3), nullptr);
+    EXPECT_EQ(manager->getDailyQuestQualityDesc(2), nullptr);
+    EXPECT_NE(manager->getDailyQuestQualityDesc(1), nullptr);
+    EXPECT_NE(manager->getDailyQuestQualityDesc(3), nullptr);
     EXPECT_NE(ItemConfig::getItemConfig(5), nullptr);
+    ASSERT_TRUE(watcher.drainUntil(1));
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Constants/ValueMapUtils.h"
+#include "LogCapture.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -79,6 +82,68 @@ TEST(ValueMapUtils, ScalarReadsConvertPresentKeysAndDefaultOnlyAbsentOnes) {
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "double", 0.0), 2.5);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "text42", 0.0), 42.0);
     EXPECT_DOUBLE_EQ(try_get_double_value(map, "missing", 1.5), 1.5);
+}
+
+TEST(ValueMapUtils, NamesHoldingANulAreRefused) {
+    const ValueMap map{{"plain", Value("1000017")},
+                       {"number", Value(42)},
+                       {"empty", Value("")},
+                       {"nul", Value(std::string("10\0x", 4))},
+                       {"trailing", Value(std::string("ab\0", 3))}};
+    struct Case {
+        const char* key;
+        std::optional<std::string> name;
+    };
+    const std::vector<Case> cases = {
+        {"plain", std::string("1000017")}, {"number", std::string("42")}, {"empty", std::string()},
+        {"nul", std::nullopt},             {"trailing", std::nullopt},    {"missing", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        LogCapture log;
+        EXPECT_EQ(try_get_name(map, c.key), c.name);
+        EXPECT_EQ(try_get_name_value(map, c.key, "default"), c.name.value_or("default"));
+        EXPECT_EQ(log.contains(std::string("refused a name holding a NUL under \"") + c.key + "\""),
+                  map.count(c.key) > 0 && !c.name);
+    }
+}
+
+TEST(ValueMapUtils, CountsAndAmountsAreNeverNegative) {
+    struct Case {
+        const char* label;
+        Value value;
+        int count;
+        double amount;
+    };
+    const std::vector<Case> cases = {
+        {"plain", Value(12LL), 12, 12.0},
+        {"zero", Value(0), 0, 0.0},
+        {"negative", Value(-5LL), 0, 0.0},
+        {"negative fraction", Value(-0.5), 0, 0.0},
+        {"fraction", Value(2.75), 2, 2.75},
+        {"negative text", Value("-3"), 0, 0.0},
+        {"text", Value("40abc"), 40, 40.0},
+        // Past 32 bits a count saturates instead of wrapping to a negative or small one.
+        {"2^32", Value(4294967296LL), 2147483647, 4294967296.0},
+        {"2^31", Value(2147483648LL), 2147483647, 2147483648.0},
+        {"above signed 64 bits", Value(18446744073709551615ULL), 2147483647, 18446744073709551615.0},
+        {"lowest", Value(static_cast<long long>(INT64_MIN)), 0, 0.0},
+        {"not a number", Value(std::nan("")), 0, 0.0},
+        {"infinite", Value(HUGE_VAL), 2147483647, 0.0},
+        {"null", Value(), 0, 0.0},
+        {"list", Value(ValueVector{Value(3)}), 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(value_as_count(c.value), c.count);
+        EXPECT_DOUBLE_EQ(value_as_amount(c.value), c.amount);
+        const ValueMap map{{"n", c.value}};
+        EXPECT_EQ(try_get_count_value(map, "n", 99), c.count);
+        EXPECT_DOUBLE_EQ(try_get_amount_value(map, "n", 99.0), c.amount);
+    }
+    // The default only for an absent key.
+    EXPECT_EQ(try_get_count_value(ValueMap(), "n", 7), 7);
+    EXPECT_DOUBLE_EQ(try_get_amount_value(ValueMap(), "n", 1.5), 1.5);
 }
 
 TEST(ValueMapUtils, KindTests) {

@@ -11,6 +11,7 @@
 #include "Controller/DownloadTaskGroup.h"
 #include "DownloadTestFixture.h"
 #include "LogCapture.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/MD5Util.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
@@ -234,6 +235,23 @@ TEST_F(DownloadControllerTest, NamesLeavingTheWritableFolderAreRefused) {
 
     // Storing checks the name again.
     EXPECT_FALSE(DownloadTask::storeFile("../outside.png", std::vector<char>(12, 'x')));
+}
+
+TEST_F(DownloadControllerTest, NamesFromTheServerHoldingANulAreRefused) {
+    // Cut at the NUL, these would fetch "image/a.png" and "lang/x".
+    const engine::Value names =
+        RapidJSONUtil::getValueFromJsonString(R"(["image/a.png\u0000/../../x", "lang/x\u0000.properties"])");
+    ASSERT_EQ(names.getType(), engine::Value::Type::VECTOR);
+    transport->setReply(url("image/a.png"), ok("aaaaaaaaaaaa"));
+    std::vector<std::string> fileNames;
+    for (const engine::Value& name : names.asValueVector()) {
+        fileNames.push_back(name.asString());
+        EXPECT_FALSE(downloads()->downloadFile(name.asString(), "ev"));
+    }
+    EXPECT_FALSE(downloads()->downloadFiles(fileNames, "ev"));
+    EXPECT_EQ(transport->requestCount(), 0u);
+    EXPECT_FALSE(DownloadTask::storeFile(fileNames[0], std::vector<char>(12, 'x')));
+    EXPECT_FALSE(ZUBFileUtil::isFileExist("image/a.png"));
 }
 
 TEST_F(DownloadControllerTest, GroupWhoseLastFileNeverArrivesEndsByTimeOut) {

@@ -170,6 +170,9 @@ TEST_F(ErrorControllerTest, ABanShowsTheTimeLeft) {
         {serverNow - 1000, "00:00:00"},                   // already over
         {serverNow, "00:00:00"},                          // over right now
         {0, "00:00:00"},                                  // no end time given
+        {serverNow + 1, "00:01"},                         // a last millisecond is a second
+        {serverNow + 1500, "00:02"},                      // rounded up, not down
+        {serverNow + 59 * 1000 + 1, "01:00"},
         {serverNow + 61 * 1000, "01:01"},                 // under an hour
         {serverNow + 3661 * 1000, "01:01:01"},            // hours
         {serverNow + (2 * 86400 + 3 * 3600) * 1000LL, "2d 03:00:00"},

@@ -7,6 +7,8 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
+#include "LogCapture.h"
+#include "Plugin/RapidJSONUtil.h"
 
 namespace {
 class GameUserLordTest : public GameUserFixture {
@@ -79,6 +81,35 @@ TEST_F(GameUserLordTest, TheOwnHeroFollowsThePlayersId) {
     user->setId("7");
     user->setGeneral(nullptr);
     EXPECT_EQ(user->getGeneral(), nullptr);
+}
+
+TEST_F(GameUserLordTest, IdsAndNamesHoldingANulAreRefusedNotCut) {
+    user->addLordInfo({{"target_id", "7"}, {"nickname", "Lord"}});
+    user->addGeneral({{"target_id", "7"}, {"level", 2}});
+    // As the server's text reads them: cut at the NUL, each would pose as player 7.
+    const engine::Value records = RapidJSONUtil::getValueFromJsonString(R"([
+        {"target_id": "7\u0000", "nickname": "Impostor", "level": 9},
+        {"target_id": "8", "nickname": "Ro\u0000ok"}
+    ])");
+    ASSERT_EQ(records.getType(), engine::Value::Type::VECTOR);
+    const engine::ValueMap& impostor = records.asValueVector()[0].asValueMap();
+    LogCapture log;
+    user->addLordInfo(impostor);
+    user->addGeneral(impostor);
+    user->addLordInfo(records.asValueVector()[1].asValueMap());
+
+    EXPECT_EQ(user->getUserName(), "Lord");
+    EXPECT_EQ(user->getGeneral()->getLevel(), 2);
+    EXPECT_EQ(user->getLordInfo(std::string("7\0", 2)), nullptr);
+    EXPECT_EQ(user->getGeneral(std::string("7\0", 2)), nullptr);
+    ASSERT_NE(user->getLordInfo("8"), nullptr);
+    EXPECT_EQ(user->getLordInfo("8")->getNickname(), "");
+    EXPECT_TRUE(log.contains("refused a name holding a NUL under \"target_id\""));
+    EXPECT_TRUE(log.contains("refused a name holding a NUL under \"nickname\""));
+
+    // The player's own id is a name too.
+    user->fromValueMap({{"id", std::string("7\0x", 3)}});
+    EXPECT_EQ(user->getId(), "");
 }
 
 TEST_F(GameUserLordTest, ResetEmptiesProfilesAndHeroes) {

@@ -60,6 +60,15 @@ TEST_F(GameUserTipsTest, AllianceBadgesShowInsideAnAllianceAndInvitationsOutside
     }
 }
 
+TEST_F(GameUserTipsTest, NegativeBadgeCountsReadAsZero) {
+    user->addTips({{"alliance_war_attack_nums", -2}, {"alliance_war_defense_nums", 5}, {"alliance_invite_nums", -8}});
+    inAlliance = true;
+    EXPECT_EQ(user->getAllianceWarAttackCount(), 0);
+    EXPECT_EQ(user->getAllianceWarCount(), 5);
+    inAlliance = false;
+    EXPECT_EQ(user->getAllianceInviteCount(), 0);
+}
+
 TEST_F(GameUserTipsTest, WithoutMembershipDataThePlayerHasNoAlliance) {
     user->setAllianceTest(nullptr);
     user->addTips({{"alliance_gift_nums", 3}, {"alliance_invite_nums", 2}});

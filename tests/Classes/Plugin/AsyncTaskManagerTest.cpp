@@ -7,13 +7,22 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LogCapture.h"
+#include "Config/ConfigManager.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "RecordingPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 
@@ -49,7 +58,7 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(manager->shutdown());
-        AsyncTaskManager::setConfigLoader(nullptr);
+        ConfigManager::getInstance()->setStepHook(nullptr);
     }
     AsyncTaskManager* manager = nullptr;
 };
@@ -72,15 +81,23 @@ TEST_F(AsyncTaskManagerTest, InitOnARunningManagerChangesNothing) {
     EXPECT_EQ(notification->eventCount(), 1u);
 }
 
+// Holds the table store's first step until the gate opens, counting the loads
+// that reach it; the step then fails, so every load runs its steps again.
+void holdTableLoads(Gate& gate, std::atomic<bool>& loading, std::atomic<int>& loads) {
+    ConfigManager::getInstance()->setStepHook([&](int step) {
+        if (step != 1) return;
+        loading = true;
+        gate.wait();
+        ++loads;
+        throw std::runtime_error("held load");
+    });
+}
+
 TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     std::atomic<int> loads{0};
     std::atomic<bool> loading{false};
     Gate gate;
-    AsyncTaskManager::setConfigLoader([&] {
-        loading = true;
-        gate.wait();
-        ++loads;
-    });
+    holdTableLoads(gate, loading, loads);
     PumpWatcher watcher("during_load");
 
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
@@ -98,20 +115,65 @@ TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
 }
 
-TEST_F(AsyncTaskManagerTest, LoadWithoutLoaderDoesNothing) {
+TEST_F(AsyncTaskManagerTest, TheQueuesRepeatTheFlushEvery1025MsAndThePumpEvery11Ms) {
+    struct Case {
+        std::shared_ptr<AsyncTimerQueue> queue;
+        int interval;
+    };
+    for (const Case& c : {Case{manager->getUpdateQueue(), 1025}, Case{manager->getNotificationQueue(), 11}}) {
+        SCOPED_TRACE(c.interval);
+        ASSERT_TRUE(c.queue);
+        const auto events = c.queue->events();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].timeout, c.interval);
+        EXPECT_TRUE(events[0].repeat);
+    }
+}
+
+TEST_F(AsyncTaskManagerTest, TheUpdateTimerFlushesTheGameServerClientsBatch) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    SFSClient* client = SFSClient::getInstance();
+    SFSPlatformClient* previous = client->getPlatformClient();
+    client->setPlatformClient(&transport);
+    for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, engine::ValueMap(), true));
+    EXPECT_TRUE(transport.sent().empty());
+    // Three queued requests leave at the timer's next tick.
+    EXPECT_TRUE(waitFor([&] { return transport.sent().size() == 3u; }));
+    EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
+    manager->shutdown();
+    client->setPlatformClient(previous);
+}
+
+// Drains the UI queue as the GL thread does until "ui_config_loading_finished"
+// has been delivered.
+bool tableLoadFinished() {
+    int finished = 0;
+    engine::NotificationCenter::getInstance().addObserver(
+        &finished, [&finished](void*) { ++finished; }, "ui_config_loading_finished");
+    const bool seen = waitFor([&] {
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+        return finished > 0;
+    });
+    engine::NotificationCenter::getInstance().removeAllObservers(&finished);
+    return seen;
+}
+
+// The load is the table store's own: its steps run and its finish is posted.
+TEST_F(AsyncTaskManagerTest, TheLoadRunsTheTableStoresSteps) {
+    std::atomic<int> steps{0};
+    ConfigManager::getInstance()->setStepHook([&](int) { ++steps; });
     manager->loadConfig();
-    manager->onLoadingInitStarted(nullptr);
-    EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
+    EXPECT_EQ(steps.load(), ConfigManager::getInstance()->getTotal());
+    EXPECT_TRUE(tableLoadFinished());
 }
 
 TEST_F(AsyncTaskManagerTest, ShutdownStopsBothLoopsAndIsBounded) {
-    std::atomic<bool> loading{false}, loaded{false};
+    std::atomic<bool> loading{false};
+    std::atomic<int> loads{0};
     Gate gate;
-    AsyncTaskManager::setConfigLoader([&] {
-        loading = true;
-        gate.wait();
-        loaded = true;
-    });
+    holdTableLoads(gate, loading, loads);
     auto update = manager->getUpdateQueue();
     auto notification = manager->getNotificationQueue();
     manager->onLoadingInitStarted(nullptr);
@@ -129,7 +191,7 @@ TEST_F(AsyncTaskManagerTest, ShutdownStopsBothLoopsAndIsBounded) {
 
     gate.open();
     EXPECT_TRUE(notification->waitUntilFinished(10s));
-    EXPECT_TRUE(loaded.load());
+    EXPECT_EQ(loads.load(), 1);
 
     // A stopped manager takes no further load and starts again on init.
     manager->onLoadingInitStarted(nullptr);
@@ -186,15 +248,29 @@ TEST(AsyncTaskManagerExitTest, ExitWaitsForAStuckLoadOnlyUpToTheBound) {
             engine::Log::info("child");
             Gate never;
             std::atomic<bool> loading{false};
-            AsyncTaskManager::setConfigLoader([&] {
-                loading = true;
-                never.wait();
-            });
+            std::atomic<int> loads{0};
+            holdTableLoads(never, loading, loads);
             AsyncTaskManager::getInstance()->onLoadingInitStarted(nullptr);
             if (!waitFor([&] { return loading.load(); })) std::exit(3);
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "AsyncTaskManager error timer threads still running");
+}
+
+// The loading screen makes the task manager, not the table store: the first
+// "ui_loading_init_started" still loads the tables.
+TEST(AsyncTaskManagerExitTest, TheLoadNeedsNoTableStoreMadeBeforeTheManager) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Log::info("child");
+            // Made on the GL thread at launch, before any table step needs it.
+            VUVIVO::getInstance();
+            AsyncTaskManager::getInstance();
+            MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
+            std::exit(tableLoadFinished() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

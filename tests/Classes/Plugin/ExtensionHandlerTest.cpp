@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
 
 namespace {
 
@@ -116,11 +117,54 @@ TEST_F(ExtensionHandlerTest, MalformedMessagesAreDroppedSilently) {
         engine::ValueMap{{"cmd", "t_a"}},                      // no params
         engine::ValueMap{{"params", engine::ValueMap()}},      // no cmd
         message("", engine::ValueMap()),                       // empty code
-        message("t_unknown", engine::ValueMap{{"x", 1}}),      // nobody handles it
     };
     for (const auto& m : cases) registry->handle(m);
     EXPECT_TRUE(h->received.empty());
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(ExtensionHandlerTest, ACodeWithoutAHandlerIsLoggedOnceAndDropped) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        registry->handle(message("t_newer_push", engine::ValueMap{{"x", i}}));
+        registry->handle(message("t_newer_answer", engine::ValueMap()));
+        registry->handle(message("t_a", engine::ValueMap()));
+    }
+    EXPECT_EQ(h->received.size(), 3u);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_newer_push",
+                                                     "ExtensionHandler no handler for cmd t_newer_answer"}));
+
+    // A code that lost its handler is reported like any other, once.
+    registry->addHandler("t_lost", h);
+    registry->handle(message("t_lost", engine::ValueMap()));
+    registry->removeHandler("t_lost");
+    log.clear();
+    registry->handle(message("t_lost", engine::ValueMap()));
+    registry->handle(message("t_lost", engine::ValueMap()));
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"ExtensionHandler no handler for cmd t_lost"});
+}
+
+TEST_F(ExtensionHandlerTest, AnUnhandledCodeIsLoggedPrintableAndShort) {
+    LogCapture log;
+    registry->handle(message(std::string("t_\n\x01x", 5), engine::ValueMap()));
+    registry->handle(message("t_" + std::string(100, 'z'), engine::ValueMap()));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_??x",
+                                                     "ExtensionHandler no handler for cmd t_" +
+                                                         std::string(62, 'z') + "..."}));
+}
+
+TEST_F(ExtensionHandlerTest, ACodeHoldingANulReachesNoHandler) {
+    auto h = std::make_shared<RecordingHandler>();
+    registry->addHandler("t_a", h);
+    // Cut at the NUL, the code would pass for "t_a".
+    const engine::Value text = RapidJSONUtil::getValueFromJsonString(R"({"cmd":"t_a\u0000x","params":{}})");
+    ASSERT_EQ(text.getType(), engine::Value::Type::MAP);
+    LogCapture log;
+    registry->handle(text.asValueMap());
+    EXPECT_TRUE(h->received.empty());
+    EXPECT_TRUE(log.contains("ExtensionHandler no handler for cmd t_a?x"));
 }
 
 TEST_F(ExtensionHandlerTest, ParamsThatAreNotAMapArriveAsAnEmptyMap) {
@@ -163,6 +207,20 @@ TEST_F(ExtensionHandlerTest, HandlerMayRemoveItselfWhileItRuns) {
     registry->handle(message("t_self", engine::ValueMap()));
     EXPECT_TRUE(weak.expired());
     registry->handle(message("t_self", engine::ValueMap()));  // gone: nothing happens
+}
+
+// Last in the file: it fills the process-wide memory of unhandled codes.
+TEST_F(ExtensionHandlerTest, UnhandledCodesAreRememberedUpToABound) {
+    LogCapture log;
+    int sent = 0;
+    while (!log.contains("ExtensionHandler stops logging codes without a handler") && sent < 1000) {
+        registry->handle(message("t_made_up_" + std::to_string(sent++), engine::ValueMap()));
+    }
+    ASSERT_TRUE(log.contains("ExtensionHandler stops logging codes without a handler"));
+    EXPECT_LE(sent, 256);
+    log.clear();
+    registry->handle(message("t_one_more", engine::ValueMap()));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(RapidJSONUtil, ReadsEachJsonKindAsItsVariant) {
         {"null", Value()},
         {"\"text\"", Value("text")},
         {"\"\\u00e9/\\n\"", Value("\xc3\xa9/\n")},
-        {"\"cut\\u0000here\"", Value("cut")},
+        {"\"kept\\u0000whole\"", Value(std::string("kept\0whole", 10))},
         {"[]", Value(ValueVector())},
         {"{}", Value(ValueMap())},
     };
@@ -81,12 +81,40 @@ TEST(RapidJSONUtil, ReadsObjectsAndArraysWhole) {
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString("[7,8]"), Value(ValueVector{Value(7LL), Value(8LL)}));
 }
 
-TEST(RapidJSONUtil, LaterOfTwoEqualNamesWinsAndNamesEndAtNul) {
+TEST(RapidJSONUtil, LaterOfTwoEqualNamesWins) {
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(R"({"a":1,"b":2,"a":{"c":3}})"),
               Value(ValueMap{{"a", Value(ValueMap{{"c", Value(3LL)}})}, {"b", Value(2LL)}}));
-    // Both names end up as "a" once cut: the later member wins again.
-    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(R"({"a\u0000x":1,"a":2,"a\u0000y":3})"),
-              Value(ValueMap{{"a", Value(3LL)}}));
+}
+
+TEST(RapidJSONUtil, AMemberNameHoldingANulIsRefusedAndATextKeepsItsNul) {
+    // Cut at the NUL, "a\u0000x" would pose as "a" and override it.
+    const std::string json =
+        R"({"a":2,"a\u0000x":1,"list":[{"1001\u0000":-7,"id":"x\u0000/../y"}],"\u0000":{"deep":1}})";
+    const Value expected(ValueMap{
+        {"a", Value(2LL)},
+        {"list", Value(ValueVector{Value(ValueMap{{"id", Value(std::string("x\0/../y", 7))}})})},
+    });
+    LogCapture log;
+    const Value read = RapidJSONUtil::getValueFromJsonString(json);
+    EXPECT_EQ(read, expected) << read.getDescription();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 3"});
+
+    // The same from a parsed document.
+    rapidjson::Document document;
+    document.Parse(json.c_str(), json.size());
+    ASSERT_FALSE(document.HasParseError());
+    log.clear();
+    EXPECT_EQ(RapidJSONUtil::parseValueFromJsonValue(document), expected);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 3"});
+
+    // A written text with a NUL reads back whole.
+    const ValueMap written{{"k", Value(std::string("a\0b", 3))}};
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(RapidJSONUtil::getJsonString(written)), Value(written));
+
+    // Without a NUL nothing is logged.
+    log.clear();
+    RapidJSONUtil::getValueFromJsonString(R"({"a":"\u0001"})");
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <new>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -99,6 +101,50 @@ TEST_F(ThreadSafeFileUtilsTest, Md5IsLowerCaseHexOrEmpty) {
     const std::string zero = files().getWritablePath() + "zero.bin";
     ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile({0}, zero));
     EXPECT_EQ(files().md5(zero), "93b885adfe0da089cdf634904fd59f71");
+}
+
+TEST_F(ThreadSafeFileUtilsTest, ANameHoldingANulReachesNoFile) {
+    // Cut at the NUL, each name would reach "digest/abc.txt" or "digest".
+    const std::string file("digest/abc.txt\0.bak", 19);
+    const std::string folder("digest\0/x", 9);
+    LogCapture log;
+    EXPECT_FALSE(files().isFileExist(file));
+    EXPECT_TRUE(files().getDataFromFile(file).empty());
+    EXPECT_EQ(files().getStringFromFile(file), "");
+    EXPECT_EQ(files().fullPathForFilename(file), "");
+    EXPECT_TRUE(files().getValueMapFromFile(file).empty());
+    EXPECT_EQ(files().md5(file), "");
+    EXPECT_FALSE(files().isDirectoryExist(folder));
+    EXPECT_FALSE(files().createDirectory(folder));
+    EXPECT_FALSE(files().removeFile(file));
+    EXPECT_TRUE(files().isFileExist("digest/abc.txt"));
+    EXPECT_TRUE(log.contains("ThreadSafeFileUtils refused a file name holding a NUL"));
+}
+
+TEST_F(ThreadSafeFileUtilsTest, AFailedDigestStepGivesTheEmptyTextWithoutALogLine) {
+    struct Case {
+        const char* label;
+        std::function<void()> fault;
+    };
+    const std::vector<Case> cases = {
+        {"logic error", [] { throw std::length_error("digest"); }},
+        {"runtime error", [] { throw std::runtime_error("digest"); }},
+        {"out of memory", [] { throw std::bad_alloc(); }},
+        {"not a standard exception", [] { throw 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        LogCapture log;
+        std::string digest = "unset";
+        EXPECT_NO_THROW(digest = files().md5("digest/abc.txt", [&](const unsigned char*, std::size_t) -> std::string {
+            c.fault();
+            return "never";
+        }));
+        EXPECT_EQ(digest, "");
+        EXPECT_TRUE(log.lines().empty());
+    }
+    // The same file digests when the step succeeds.
+    EXPECT_EQ(files().md5("digest/abc.txt"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
 TEST_F(ThreadSafeFileUtilsTest, ExceptionsBecomeALogLineAndTheFallback) {

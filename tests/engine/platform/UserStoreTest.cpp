@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "core/Clock.h"
 #include "core/Engine.h"
 #include "platform/FileUtils.h"
 
@@ -139,6 +140,8 @@ TEST(UserStore, EveryCutOffOrAlteredFileIsRefused) {
         "engine-user-store 1\na\\x4\t1\nend 1\n",
         "engine-user-store 1\na\t\r\nend 1\n",
         "engine-user-store 1\nno tab\nend 1\n",
+        "engine-user-store 1\na\t1\nend 1\nb\t2\nend 2\n",
+        "a\t1\nend 1\n",
     };
     for (const std::string& text : altered) {
         SCOPED_TRACE(text);
@@ -146,22 +149,87 @@ TEST(UserStore, EveryCutOffOrAlteredFileIsRefused) {
     }
 }
 
-TEST(UserStore, CorruptFileLoadsEmptyWithAnErrorAndTheNextFlushReplacesIt) {
+// A store file that does not read whole keeps its bad bytes aside under a new
+// name, gives back every entry that still reads, logs what was lost (keys and
+// line numbers, never values) and is written anew, so the next start reads it
+// without a fault. Two such files in one second get names of their own.
+TEST(UserStore, ACorruptFileIsKeptAsideAndEveryEntryThatStillReadsIsRecovered) {
+    const std::map<std::string, std::string> three = {{"a", "1"}, {"b", "two"}, {"c", "three"}};
+    const std::string whole = UserStore::serialize(three);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::map<std::string, std::string> recovered;
+        std::vector<std::string> lost;
+    };
+    const std::vector<Case> cases = {
+        {"altered lines",
+         "engine-user-store 1\na\t1\nbad\\q\tx\nname\tsecret\\q\nno tab here\nb\ttwo\nend 4\n",
+         {{"a", "1"}, {"b", "two"}},
+         {"line 3", "line 4 (key \"name\")", "line 5"}},
+        {"cut off", whole.substr(0, whole.find("three") + 2), {{"a", "1"}, {"b", "two"}},
+         {"line 4 (cut off)", "the end mark"}},
+        {"entries missing before the end mark", "engine-user-store 1\na\t1\nend 3\n", {{"a", "1"}},
+         {"the end mark (\"end 3\" after 1 entry lines)"}},
+        {"garbage", "<garbage>\x01\x02", {}, {"line 1 (cut off)"}},
+    };
+    engine::Clock::useManualClock(1767323045000);  // 2026-01-02 03:04:05 UTC
     const std::string path = store().getFilePath();
-    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("<garbage>\x01\x02", path));
-    forgetMemory();
-    {
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++number;
+        ASSERT_TRUE(FileUtils::getInstance().writeStringToFile(c.text, path));
+        forgetMemory();
         LogCapture log;
-        EXPECT_EQ(store().getStringForKey("anything", "default"), "default");
-        EXPECT_EQ(log.errorCount(), 1u);
-        EXPECT_TRUE(log.contains(path));
+        for (const auto& entry : c.recovered) EXPECT_EQ(store().getStringForKey(entry.first), entry.second);
+        EXPECT_FALSE(store().hasKey("c"));
+        EXPECT_FALSE(store().hasKey("name"));
+
+        const std::string kept =
+            path + ".corrupt-20260102-030405" + (number == 1 ? "" : "-" + std::to_string(number));
+        EXPECT_EQ(FileUtils::getInstance().getStringFromFile(kept), c.text);
+        ASSERT_EQ(log.errorCount(), 1u);
+        const std::string line = log.lines().at(0);
+        EXPECT_NE(line.find("kept as " + kept + ";"), std::string::npos) << line;
+        EXPECT_NE(line.find(std::to_string(c.recovered.size()) + " entries recovered"), std::string::npos) << line;
+        for (const std::string& part : c.lost) EXPECT_NE(line.find(part), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+
+        std::map<std::string, std::string> onDisk;
+        ASSERT_TRUE(UserStore::parse(FileUtils::getInstance().getStringFromFile(path), onDisk));
+        EXPECT_EQ(onDisk, c.recovered);
+        forgetMemory();
+        LogCapture nextStart;
+        EXPECT_EQ(store().hasKey("a"), c.recovered.count("a") == 1);
+        EXPECT_EQ(nextStart.errorCount(), 0u);
     }
-    store().setStringForKey("fresh", "value");
-    ASSERT_TRUE(store().flush());
+}
+
+// A write killed before its rename leaves "<file>.tmp.<pid>.<n>"; the next
+// start removes those of this process and of processes that are gone, and
+// leaves what a live process may still be writing and every other name.
+TEST(UserStore, UnfinishedWritesAreRemovedAtStart) {
+    const std::string path = store().getFilePath();
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {path + ".tmp." + std::to_string(::getpid()) + ".7", true},
+        {path + ".tmp." + std::to_string(gone) + ".1", true},
+        {path + ".tmp." + std::to_string(::getppid()) + ".1", false},
+        {path + ".tmp.notes", false},
+        {path + ".corrupt-20260102-030405", false},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("half", c.name));
     forgetMemory();
-    LogCapture log;
-    EXPECT_EQ(store().getStringForKey("fresh"), "value");
-    EXPECT_EQ(log.errorCount(), 0u);
+    EXPECT_FALSE(store().hasKey("half"));
+    for (const Case& c : cases) EXPECT_EQ(FileUtils::getInstance().isFileExist(c.name), !c.removed) << c.name;
 }
 
 // A flush killed half way (SIGKILL while the new file is partly written) or one
@@ -233,6 +301,8 @@ TEST(UserStore, AnInterruptedFlushLeavesTheOldStoreWhole) {
             EXPECT_FALSE(store().hasKey("big"));
             EXPECT_EQ(log.errorCount(), 0u);
         }
+        // The half-written file went at the start.
+        EXPECT_TRUE(tempFilesBeside(path).empty());
 
         store().setStringForKey("after", "crash");
         ASSERT_TRUE(store().flush());

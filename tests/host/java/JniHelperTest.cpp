@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "LogCapture.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
@@ -128,4 +129,35 @@ TEST(JniHelperTest, FailedLookupsLeaveNoPendingException) {
     JniMethodInfo info;
     EXPECT_TRUE(JniHelper::getStaticMethodInfo(info, "com/vantel/common/Net", "getPort", "()I"));
     JniHelper::deleteLocalRef(info.env, info.classID);
+}
+
+// The one static-call helper of the host layers: answers, a thrown exception
+// and a missing method each give what the caller expects, and no exception
+// stays pending.
+TEST(JniHelperTest, AStaticCallAnswersOrGivesItsDefault) {
+    JNIEnv* env = JniHelper::getEnv();
+    using Call = JniHelper::StaticCall;
+    {
+        Call call("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I");
+        EXPECT_EQ(call.callInt(call.text("42")), 42);
+    }
+    {
+        Call call("java/lang/Integer", "parseInt", "(Ljava/lang/String;)I");
+        EXPECT_EQ(call.callInt(call.text("not a number")), 0);  // NumberFormatException
+    }
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_EQ(Call("java/lang/String", "valueOf", "(I)Ljava/lang/String;").callString(static_cast<jint>(-7)), "-7");
+    {
+        Call call("java/lang/Boolean", "parseBoolean", "(Ljava/lang/String;)Z");
+        EXPECT_TRUE(call.callBoolean(call.text("TRUE")));
+    }
+
+    LogCapture log;
+    Call missing("java/lang/Integer", "noSuchMethod", "()I");
+    EXPECT_FALSE(missing.found());
+    EXPECT_EQ(missing.text("unused"), nullptr);
+    EXPECT_EQ(missing.callInt(), 0);
+    EXPECT_EQ(Call("java/lang/NoSuchClass", "get", "()Ljava/lang/String;", "jni: no method java_get").callString(), "");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"jni: no method: noSuchMethod", "jni: no method java_get"}));
+    EXPECT_FALSE(env->ExceptionCheck());
 }

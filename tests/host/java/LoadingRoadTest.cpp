@@ -30,6 +30,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "ScriptedGameServer.h"
@@ -55,6 +56,7 @@ const std::vector<std::string> kOutcomes = {
     "loading_login_finished_event", "loading_server_under_maintaince", "loading_network_error",
     "loading_network_not_reachable", "loading_show_login_window",      "loading_show_pincode_window",
     "loading_login_version_error",   "network_update_check_failed",    "loading_user_banned",
+    "loading_resource_loading_failed",
 };
 
 using road::acceptingScenario;
@@ -172,6 +174,9 @@ protected:
         while (!service.empty() && service.back() == '/') service.pop_back();
         std::ofstream(root_ / "settings" / "config" / "global_data.plist")
             << replaced(readFile(fixturePath("loading_road/global_data.plist")), "@HTTP@", service);
+        // The shipped table database, enciphered as the game ships it.
+        std::ofstream(root_ / "settings" / "config" / "Database.yy")
+            << aes_encrypt(readFile(fixturePath("loading_road/Database.xml")));
         engine::FileUtils::getInstance().setSearchPaths({(root_ / "writable").string(), (root_ / "settings").string()});
 
         LanguageConfig::getInstance()->loadLoadingLanguageConfig();
@@ -355,6 +360,29 @@ TEST_F(LoadingRoadTest, AStatusAnswerUnderMaintenanceEndsTheLoadWithoutALogin) {
         if (r.kind == host::ScriptedGameServer::Received::Kind::Login) ++logins;
     }
     EXPECT_EQ(logins, 0u);
+}
+
+TEST_F(LoadingRoadTest, RefusedLoginAnswersEndTheStageWithTheNetworkErrorWithoutWaitingOutTheAttempts) {
+    // Every login is accepted, and every join answer is no player state.
+    startGame(R"({"login": {"answer": "ok", "params": {}, "reply": [{"cmd": "ejzh", "params": {"response_status": 200}}]}})");
+    Outcomes outcomes;
+    // Every address of the status answer reaches the server (it listens on IPv4 only).
+    startLoading(replaced(httpScenario(), "\"::1\"", "\"127.0.0.1\""), game_.port());
+
+    // Short frames: the nine attempts end in less game time than one attempt's 15 s.
+    constexpr float kFrame = 0.005f;
+    int frames = 0;
+    ASSERT_TRUE(pumpUntil([&] { return ++frames > 0 && !outcomes.posted.empty(); }, kFrame)) << HostControl::posted();
+    EXPECT_EQ(outcomes.posted, (std::vector<std::string>{"loading_network_error"}));
+    EXPECT_LT(frames * kFrame, 15.0f);
+    std::size_t logins = 0;
+    for (const auto& r : game_.received()) {
+        if (r.kind == host::ScriptedGameServer::Received::Kind::Login) ++logins;
+    }
+    EXPECT_EQ(logins, 9u);
+    EXPECT_EQ(controller_->getLoginRetryTimes(), 9);
+    EXPECT_FALSE(outcomes.loginOk);
+    EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
 }
 
 // A login refused with the error text: the loading screen answers with the outcome's window.

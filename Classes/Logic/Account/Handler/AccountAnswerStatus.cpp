@@ -18,6 +18,11 @@ AccountAnswerStatus::Verdict AccountAnswerStatus::readStrict(const engine::Value
     return read(answer);
 }
 
+AccountAnswerStatus::Verdict AccountAnswerStatus::readAcceptedWhenAbsent(const engine::ValueMap& answer) {
+    const Verdict verdict = read(answer);
+    return verdict == Verdict::NONE ? Verdict::ACCEPTED : verdict;
+}
+
 void AccountAnswerStatus::post(Verdict verdict, const engine::ValueMap& answer, const std::string& okName,
                                const std::string& errorName) {
     if (verdict == Verdict::ACCEPTED) postAnswer(okName, answer);

@@ -17,6 +17,9 @@ public:
     static Verdict read(const engine::ValueMap& answer);
     // As read, but a "status" that is a list or a map is NONE as well.
     static Verdict readStrict(const engine::ValueMap& answer);
+    // As read, but an answer without "status" is ACCEPTED: for the answers
+    // whose screens wait on one outcome or the other.
+    static Verdict readAcceptedWhenAbsent(const engine::ValueMap& answer);
 
     // Posts okName or errorName, each with a copy of the answer as object;
     // nothing for NONE.

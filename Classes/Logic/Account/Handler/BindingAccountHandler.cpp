@@ -28,9 +28,11 @@ void BindingAccountHandler::onSuccess(const engine::ValueMap& params) {
     }
     if (!valuemap_contains_key(params, "binding_type") || !valuemap_contains_key(params, "binding_account")) return;
     if (try_get_int_value(params, "binding_type", 0) == LoginRequest::LOGIN_TYPE_FACEBOOK) {
-        const std::string account = try_get_string_value(params, "binding_account", "");
-        LocalDataManager::getInstance()->setUserBindedFacebook(account);
-        ENGINE_LOG("bind facebook account success: %s", account.c_str());
+        // A refused account name is not stored; the binding itself stands.
+        if (const auto account = try_get_name(params, "binding_account")) {
+            LocalDataManager::getInstance()->setUserBindedFacebook(*account);
+            ENGINE_LOG("bind facebook account success: %s", account->c_str());
+        }
     }
     AccountAnswerStatus::postAnswer(UI_BINDING_ACCOUNT_OK, params);
 }

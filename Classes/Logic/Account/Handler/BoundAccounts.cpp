@@ -12,9 +12,11 @@ void BoundAccounts::store(const engine::ValueMap& answer) {
     LocalDataManager* local = LocalDataManager::getInstance();
     if (!local) return;
     forEachValueMapVector(answer.at("user_platform").asValueVector(), [local](const engine::ValueMap& platform) {
-        // An element without both fields names no account.
-        if (!valuemap_contains_key(platform, "type") || !valuemap_contains_key(platform, "platform_id")) return;
-        const std::string id = try_get_string_value(platform, "platform_id", "");
+        // An element without both fields, or with a refused id, names no account.
+        if (!valuemap_contains_key(platform, "type")) return;
+        const std::optional<std::string> found = try_get_name(platform, "platform_id");
+        if (!found) return;
+        const std::string& id = *found;
         switch (try_get_int_value(platform, "type", 0)) {
             case LoginRequest::LOGIN_TYPE_EMAIL:
                 local->setUserBindedEmail(id);

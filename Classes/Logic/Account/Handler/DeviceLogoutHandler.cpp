@@ -15,7 +15,7 @@ DeviceLogoutHandler::~DeviceLogoutHandler() = default;
 void DeviceLogoutHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void DeviceLogoutHandler::onSuccess(const engine::ValueMap& params) {
-    const auto verdict = AccountAnswerStatus::read(params);
+    const auto verdict = AccountAnswerStatus::readAcceptedWhenAbsent(params);
     if (verdict == AccountAnswerStatus::Verdict::ACCEPTED) {
         engine::NotificationCenter::getInstance().postNotification(UI_DEVICE_LOGOUT);
     } else if (verdict == AccountAnswerStatus::Verdict::REFUSED) {

@@ -1,6 +1,6 @@
 #pragma once
-// The answer to a device logout ("edl"): reports the verdict; the ok notice
-// carries no object.
+// The answer to a device logout ("edl"): reports the verdict (accepted without
+// a "status"); the ok notice carries no object.
 // One instance, registered by the account manager; runs on the GL thread.
 
 #include <memory>

@@ -14,7 +14,7 @@ SetPinCodeExpireHandler::~SetPinCodeExpireHandler() = default;
 void SetPinCodeExpireHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SetPinCodeExpireHandler::onSuccess(const engine::ValueMap& params) {
-    AccountAnswerStatus::post(AccountAnswerStatus::read(params), params, UI_SET_PIN_CODE_EXPIRE_OK,
+    AccountAnswerStatus::post(AccountAnswerStatus::readAcceptedWhenAbsent(params), params, UI_SET_PIN_CODE_EXPIRE_OK,
                               UI_SET_PIN_CODE_EXPIRE_ERROR);
 }
 

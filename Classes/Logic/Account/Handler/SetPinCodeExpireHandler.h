@@ -1,5 +1,6 @@
 #pragma once
-// The answer to a change of the pin code's expiry ("espet"): reports the verdict.
+// The answer to a change of the pin code's expiry ("espet"): reports the verdict;
+// an answer without "status" is accepted.
 // One instance, registered by the account manager; runs on the GL thread.
 
 #include <memory>

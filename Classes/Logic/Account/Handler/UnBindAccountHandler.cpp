@@ -17,9 +17,7 @@ UnBindAccountHandler::~UnBindAccountHandler() = default;
 void UnBindAccountHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void UnBindAccountHandler::onSuccess(const engine::ValueMap& params) {
-    const auto verdict = AccountAnswerStatus::read(params);
-    if (verdict == AccountAnswerStatus::Verdict::NONE) return;
-    if (verdict == AccountAnswerStatus::Verdict::REFUSED) {
+    if (AccountAnswerStatus::readAcceptedWhenAbsent(params) == AccountAnswerStatus::Verdict::REFUSED) {
         AccountAnswerStatus::postAnswer(UI_UNBIND_ACCOUNT_ERROR, params);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The answer to an unbinding ("euba"): reports the verdict and, when a
-// Facebook unbinding was accepted, forgets the bound Facebook id.
+// The answer to an unbinding ("euba"): reports the verdict (accepted without a
+// "status") and, when a Facebook unbinding was accepted, forgets the bound
+// Facebook id.
 // One instance, registered by the account manager; runs on the GL thread.
 
 #include <memory>

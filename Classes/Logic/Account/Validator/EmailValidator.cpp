@@ -14,10 +14,9 @@ constexpr std::size_t kMaxLabel = 63;
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The characters an unquoted local part may hold besides dots.
-bool isLocalChar(char c) {
-    return isLetter(c) || isDigit(c) || (c != '\0' && std::strchr("!#$%&'*+/=?^_`{|}~-", c) != nullptr);
-}
+// The characters the local part may hold besides dots. No other mark: the
+// backquote, for one, separates the fields of a login refusal.
+bool isLocalChar(char c) { return isLetter(c) || isDigit(c) || (c != '\0' && std::strchr("_%+-", c) != nullptr); }
 
 bool isLocalPart(const std::string& local) {
     if (local.empty() || local.size() > kMaxLocalPart) return false;

@@ -2,8 +2,8 @@
 // Checks the form of an e-mail address typed into an account form. The whole
 // text must be local-part "@" domain, ASCII only, with no blank anywhere:
 // - at most 254 bytes in all, the local part 1 to 64 bytes;
-// - the local part: dot-separated runs of letters, digits and
-//   ! # $ % & ' * + / = ? ^ _ ` { | } ~ - (no leading, trailing or double dot);
+// - the local part: dot-separated runs of letters, digits and _ % + -
+//   (no leading, trailing or double dot);
 // - the domain: two or more dot-separated labels of 1 to 63 letters, digits
 //   and hyphens, no label starting or ending with a hyphen, and a last label
 //   that is not all digits.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "../TableRows.h"
@@ -57,9 +56,9 @@ TEST_F(RateEquipmentConfigTest, FirstRowOfAnIdStays) {
     EXPECT_EQ(RateEquipmentConfig::getRateEquipmentConfig(1)->getRate1(), first);
 }
 
-// Each of the thirteen keys is required; the load stops at the first row
-// without one and keeps the rows read before it.
-TEST_F(RateEquipmentConfigTest, RowWithoutAKeyStopsTheLoadThere) {
+// Each of the thirteen keys is required; a row without one is skipped with a
+// line naming it, and every other row loads.
+TEST_F(RateEquipmentConfigTest, ARowWithoutAKeyIsSkippedAndTheOthersLoad) {
     const char* keys[] = {"id",    "num1",  "num2",  "num3",  "num4",  "num5", "num6",
                           "rate1", "rate2", "rate3", "rate4", "rate5", "rate6"};
     for (const char* key : keys) {
@@ -67,28 +66,25 @@ TEST_F(RateEquipmentConfigTest, RowWithoutAKeyStopsTheLoadThere) {
         RateEquipmentConfig::clearRateEquipmentConfigs();
         engine::ValueMap bad = rateRow(3);
         bad.erase(key);
-        const ConfigController::ConfigData rows = tableOfRows({rateRow(1), rateRow(2), bad, rateRow(4), rateRow(5)});
-        std::set<int> before;
-        for (const auto& entry : rows) {
-            if (!entry.second.asValueMap().count(key)) break;
-            before.insert(entry.second.asValueMap().at("id").asInt());
-        }
-        EXPECT_THROW(RateEquipmentConfig::loadRateEquipmentConfigFromTable(rows), std::out_of_range);
+        LogCapture log;
+        EXPECT_TRUE(run_guarded("ConfigManager", [&] {
+            RateEquipmentConfig::loadRateEquipmentConfigFromTable(
+                tableOfRows({rateRow(1), rateRow(2), bad, rateRow(4), rateRow(5)}));
+        }));
         std::set<int> held;
         for (const auto& entry : RateEquipmentConfig::getRateEquipmentConfigs()) held.insert(entry.first);
-        EXPECT_EQ(held, before);
+        EXPECT_EQ(held, (std::set<int>{1, 2, 4, 5}));
+        EXPECT_TRUE(log.contains("RateEquipmentConfig skipped record 2: no \"" + std::string(key) + "\""));
+        EXPECT_FALSE(log.contains("ConfigManager"));
     }
 }
 
-TEST_F(RateEquipmentConfigTest, TheLoaderLogsTheStopAsALogicError) {
-    engine::ValueMap bad = rateRow(1);
-    bad.erase("rate6");
-    LogCapture log;
-    EXPECT_FALSE(run_guarded("ConfigManager",
-                             [&] { RateEquipmentConfig::loadRateEquipmentConfigFromTable(tableOfRows({bad})); }));
-    EXPECT_TRUE(log.contains("ConfigManager logic error"));
-    EXPECT_EQ(log.errorCount(), 1u);
-    EXPECT_TRUE(RateEquipmentConfig::getRateEquipmentConfigs().empty());
+TEST_F(RateEquipmentConfigTest, AnEntryThatIsNoRecordIsSkipped) {
+    ConfigController::ConfigData rows = tableOfRows({rateRow(1)});
+    rows["text"] = engine::Value("not a row");
+    RateEquipmentConfig::loadRateEquipmentConfigFromTable(rows);
+    ASSERT_EQ(RateEquipmentConfig::getRateEquipmentConfigs().size(), 1u);
+    EXPECT_NE(RateEquipmentConfig::getRateEquipmentConfig(1), nullptr);
 }
 
 TEST_F(RateEquipmentConfigTest, MissingTableLoadsNothing) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "Config/ConfigController.h"
 #include "Config/Quest/DailyQuestQualityDesc.h"
 #include "../TableDatabaseFile.h"
 #include "../TableRows.h"
+#include "LogCapture.h"
 
 namespace {
 class DailyQuestQualityDescTest : public ::testing::Test {
@@ -43,30 +43,23 @@ TEST_F(DailyQuestQualityDescTest, RowsBecomeQualitiesAndTheFirstOfAQualityStays)
     EXPECT_EQ(held->getName(), "held");
 }
 
-TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyEndsTheLoad) {
+TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyIsSkippedAndTheOthersLoad) {
     for (const char* lacking : {"id", "icon", "name"}) {
         SCOPED_TRACE(lacking);
         engine::ValueMap bad{{"id", "9"}, {"icon", "i"}, {"name", "n"}};
         bad.erase(lacking);
-        const auto table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}}, bad,
-                                        {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
-                                        {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
-        // The rows the table yields before the bad one are the ones kept.
-        std::size_t before = 0;
-        for (const auto& entry : table) {
-            if (entry.second.asValueMap().size() < 3) break;
-            ++before;
-        }
-
+        ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}}, bad,
+                                                          {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
+                                                          {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
+        table["text"] = engine::Value("not a row");
         DailyQuestQualityDescMap map;
-        try {
-            DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(map, table);
-            ADD_FAILURE() << "no failure";
-        } catch (const std::out_of_range& error) {
-            EXPECT_NE(std::string(error.what()).find(lacking), std::string::npos) << error.what();
-        }
-        EXPECT_EQ(map.size(), before);
+        LogCapture log;
+        DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(map, table);
+        EXPECT_EQ(map.size(), 3u);
         EXPECT_EQ(map.count(9), 0u);
+        EXPECT_EQ(map.count(3), 1u);
+        EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record 1: no \"" + std::string(lacking) + "\""));
+        EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record text: not a record"));
         for (auto& entry : map) delete entry.second;
     }
 }

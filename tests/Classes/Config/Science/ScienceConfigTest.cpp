@@ -7,6 +7,8 @@
 #include "Config/ConfigManager.h"
 #include "Config/Science/ScienceConfig.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "../TableDatabaseFile.h"
 
 namespace {
@@ -33,6 +35,14 @@ ScienceConfig::LevelLookup levels(std::map<int, int> known) {
     };
 }
 
+// The parts every login answer has, with nothing queued.
+engine::ValueMap loginAnswer() {
+    return {{"user", engine::ValueMap{{"id", "1000017"}, {"sid", 1}}},
+            {"general", engine::ValueMap{{"target_id", "1000017"}, {"level", 4}}},
+            {"village", engine::ValueMap{{"id", 88001}, {"x", 256}, {"y", 500}}},
+            {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}};
+}
+
 void giveEffect(int effectId, int value, double percent) {
     EffectDataManager::getInstance()->addEffectData({{"id", engine::Value(effectId)},
                                                      {"uid", engine::Value("u")},
@@ -45,8 +55,8 @@ class ScienceConfigTest : public ::testing::Test {
 protected:
     void TearDown() override {
         EffectDataManager::getInstance()->resetAllData();
-        ScienceConfig::setResearchLevelFunction(nullptr);
         ScienceConfig::setBuildingLevelFunction(nullptr);
+        GameUser::getInstance()->resetAllData();
     }
 };
 }  // namespace
@@ -173,19 +183,53 @@ TEST_F(ScienceConfigTest, ActualTimeIsNotCutToWholeSeconds) {
     EXPECT_DOUBLE_EQ(read({{"time", "100"}}).getActualTime(), 100.0 / 3.0);
 }
 
-TEST_F(ScienceConfigTest, PlayerChecksReadTheInstalledLevels) {
-    const ScienceConfig config = read({{"condition_science", "5000;2"}, {"condition_building", "100000;3"}});
-    // Nothing installed: the player has no research and no building.
-    EXPECT_FALSE(config.isPreTechsValid());
-    EXPECT_FALSE(config.isPreBuildingsValid());
+// The research levels come from the player state the login answer fills.
+TEST_F(ScienceConfigTest, ResearchChecksReadThePlayersResearchFromTheLoginAnswer) {
+    const ScienceConfig config = read({{"condition_science", "5000;2|5100;1"}});
     EXPECT_TRUE(read({}).isPreTechsValid());
-
-    ScienceConfig::setResearchLevelFunction(levels({{5000, 2}}));
-    ScienceConfig::setBuildingLevelFunction(levels({{100000, 2}}));
-    EXPECT_TRUE(config.isPreTechsValid());
-    EXPECT_FALSE(config.isPreBuildingsValid());
-
-    ScienceConfig::setResearchLevelFunction(nullptr);
-    ScienceConfig::setBuildingLevelFunction(nullptr);
+    // Before the login the player has no research.
     EXPECT_FALSE(config.isPreTechsValid());
+
+    struct Case {
+        const char* name;
+        engine::ValueMap tree;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"both reached", {{"5000", 2}, {"5100", 1}}, true},
+        {"above the levels", {{"5000", 7}, {"5100", 3}}, true},
+        {"first below its level", {{"5000", 1}, {"5100", 1}}, false},
+        {"second never started", {{"5000", 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameUser::getInstance()->resetAllData();
+        engine::ValueMap answer = loginAnswer();
+        answer["research"] = engine::ValueMap{{"tree", c.tree}};
+        JoinZoneHandler::getInstance()->onSuccess(answer);
+        ASSERT_NE(GameUser::getInstance()->getTechData(5000), nullptr);
+        EXPECT_EQ(config.isPreTechsValid(), c.valid);
+    }
+
+    // A later research answer raising the level is seen at the next check.
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->addTechDatas({{"5000", 1}, {"5100", 1}});
+    EXPECT_FALSE(config.isPreTechsValid());
+    GameUser::getInstance()->addTechDatas({{"5000", 2}});
+    EXPECT_TRUE(config.isPreTechsValid());
+}
+
+TEST_F(ScienceConfigTest, BuildingChecksReadTheInstalledLevels) {
+    const ScienceConfig config = read({{"condition_building", "100000;3"}});
+    // Nothing installed: the player has no building.
+    EXPECT_FALSE(config.isPreBuildingsValid());
+    EXPECT_TRUE(read({}).isPreBuildingsValid());
+
+    ScienceConfig::setBuildingLevelFunction(levels({{100000, 2}}));
+    EXPECT_FALSE(config.isPreBuildingsValid());
+    ScienceConfig::setBuildingLevelFunction(levels({{100000, 3}}));
+    EXPECT_TRUE(config.isPreBuildingsValid());
+
+    ScienceConfig::setBuildingLevelFunction(nullptr);
+    EXPECT_FALSE(config.isPreBuildingsValid());
 }

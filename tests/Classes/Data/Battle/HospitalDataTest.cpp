@@ -17,6 +17,12 @@ TEST(HospitalDataTest, ReplacesTheInjuredAndSkipsEmptyCounts) {
     EXPECT_EQ(soldier->getUnlock(), 1);
 }
 
+TEST(HospitalDataTest, ANegativeCapacityReadsAsZero) {
+    HospitalData hospital;
+    hospital.fromValueMap({{"store_max", -500}, {"content", engine::ValueMap{{"1001", 3}}}});
+    EXPECT_EQ(hospital.getMax(), 0);
+}
+
 TEST(HospitalDataTest, MissingPartsAreLoggedAndKept) {
     HospitalData hospital;
     hospital.fromValueMap({{"store_max", 500}, {"content", engine::ValueMap{{"1001", 3}}}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "Data/User/BlacklistData.h"
 #include "base/Value.h"
@@ -19,6 +20,15 @@ TEST(BlacklistDataTest, ReadsTheEntry) {
     EXPECT_EQ(entry.getAShortname(), "KoT");
     EXPECT_EQ(entry.getHead(), 3);
     EXPECT_EQ(entry.getPower(), INT64_C(9876543210));
+}
+
+TEST(BlacklistDataTest, AnIdOrNameHoldingANulIsRefused) {
+    BlacklistData entry;
+    entry.fromValueMap({{"black_uid", "u1"}, {"nickname", "Rook"}});
+    entry.fromValueMap({{"black_uid", std::string("u1\0x", 4)}, {"nickname", std::string("R\0", 2)}, {"head", 5}});
+    EXPECT_EQ(entry.getUID(), "u1");
+    EXPECT_EQ(entry.getNickName(), "Rook");
+    EXPECT_EQ(entry.getHead(), 5);
 }
 
 TEST(BlacklistDataTest, OnlyPresentKeysAreRead) {

@@ -15,6 +15,12 @@ TEST(ItemTest, ReadsTheStack) {
     EXPECT_EQ(item.getCount(), 0);
 }
 
+TEST(ItemTest, ANegativeCountReadsAsAnEmptyStack) {
+    Item item;
+    item.fromValueMap({{"id", 31}, {"uid", "u"}, {"item_id", 200101}, {"item_nums", -4}});
+    EXPECT_EQ(item.getCount(), 0);
+}
+
 TEST(ItemTest, IncompleteRecordIsLoggedAndRefusedWithoutChange) {
     Item item;
     item.fromValueMap({{"id", 31}, {"uid", "u"}, {"item_id", 200101}, {"item_nums", 4}});

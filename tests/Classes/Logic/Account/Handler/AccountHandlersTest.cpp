@@ -20,6 +20,7 @@
 #include "Logic/Account/Handler/SetPinCodeHandler.h"
 #include "Logic/Account/Handler/UnBindAccountHandler.h"
 #include "LogCapture.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct StatusRuleMember {
     const char* ok;
     const char* error;
     bool strict;
+    // An answer without "status" is an acceptance, so its screen never waits on it.
+    bool acceptedWhenAbsent = false;
 };
 
 // Members whose verdict follows the answer's "status" alone. The unbinding
@@ -50,9 +53,9 @@ const std::vector<StatusRuleMember>& statusRuleMembers() {
          false},
         {"espc", [] { return SetPinCodeHandler::getInstance(); }, UI_SET_PIN_CODE_OK, UI_SET_PIN_CODE_ERROR, false},
         {"espet", [] { return SetPinCodeExpireHandler::getInstance(); }, UI_SET_PIN_CODE_EXPIRE_OK,
-         UI_SET_PIN_CODE_EXPIRE_ERROR, false},
+         UI_SET_PIN_CODE_EXPIRE_ERROR, false, true},
         {"euba", [] { return UnBindAccountHandler::getInstance(); }, UI_UNBIND_ACCOUNT_OK, UI_UNBIND_ACCOUNT_ERROR,
-         false},
+         false, true},
         {"edlon", [] { return DeviceLockTurnOnHandler::getInstance(); }, UI_DEVICE_LOCK_TURN_ON_OK,
          UI_DEVICE_LOCK_TURN_ON_ERROR, true},
         {"edloff", [] { return DeviceLockTurnOffHandler::getInstance(); }, UI_DEVICE_LOCK_TURN_OFF_OK,
@@ -98,6 +101,7 @@ TEST(AccountHandlers, StatusRuleTable) {
             member.handler()->onSuccess(answer);
 
             Expect expect = c.expect;
+            if (!c.present && member.acceptedWhenAbsent) expect = Expect::OK;
             if (expect == Expect::OK_IF_LENIENT) expect = member.strict ? Expect::NOTHING : Expect::OK;
             if (expect == Expect::NOTHING) {
                 EXPECT_TRUE(notes.posted.empty());
@@ -138,7 +142,8 @@ TEST(AccountHandlers, DeviceLogoutReportsTheVerdict) {
     const std::vector<Case> cases = {
         {"accepted", {{"status", Value(0)}}, {UI_DEVICE_LOGOUT}, false},
         {"refused", {{"status", Value(2)}}, {UI_DEVICE_LOGOUT_ERROR}, true},
-        {"no status", {}, {}, false},
+        {"no status", {}, {UI_DEVICE_LOGOUT}, false},
+        {"other fields only", {{"device", Value("d-1")}}, {UI_DEVICE_LOGOUT}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -203,7 +208,8 @@ TEST(AccountHandlers, UnbindingForgetsOnlyAnAcceptedFacebookBinding) {
         {"e-mail accepted", {{"status", Value(0)}, {"binding_type", Value(2)}}, {UI_UNBIND_ACCOUNT_OK}, "fb-1"},
         {"facebook refused", {{"status", Value(9)}, {"binding_type", Value(4)}}, {UI_UNBIND_ACCOUNT_ERROR}, "fb-1"},
         {"no type", {{"status", Value(0)}}, {}, "fb-1"},
-        {"no status", {{"binding_type", Value(4)}}, {}, "fb-1"},
+        {"no status", {{"binding_type", Value(4)}}, {UI_UNBIND_ACCOUNT_OK}, ""},
+        {"no status, e-mail", {{"binding_type", Value(2)}}, {UI_UNBIND_ACCOUNT_OK}, "fb-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -251,6 +257,29 @@ TEST(AccountHandlers, ConfirmationPushWithoutAListChangesNothingAndStillPosts) {
         EXPECT_EQ(local()->getUserBindedEmail(), "old@mail.cd");
         EXPECT_EQ(notes.names(), std::vector<std::string>({UI_PUSH_REGISTER_CONFIRM_EMAIL}));
     }
+}
+
+TEST(AccountHandlers, AccountNamesHoldingANulAreNotStored) {
+    local()->setUserBindedEmail("old@mail.cd");
+    local()->setUserBindedFacebook("old-fb");
+    // As the server's text reads them: cut at the NUL, each would be stored as a shorter name.
+    const Value answers = RapidJSONUtil::getValueFromJsonString(R"([
+        {"user_platform": [{"type": 2, "platform_id": "new@mail.cd\u0000x"},
+                           {"type": 4, "platform_id": "fb-9\u0000"}]},
+        {"status": 0, "binding_type": 4, "binding_account": "fb-2\u0000x"}
+    ])");
+    ASSERT_EQ(answers.getType(), Value::Type::VECTOR);
+    AccountNotifications notes;
+    LogCapture log;
+
+    PushRegisterConfirmEmailHandler::getInstance()->onSuccess(answers.asValueVector()[0].asValueMap());
+    BindingAccountHandler::getInstance()->onSuccess(answers.asValueVector()[1].asValueMap());
+
+    EXPECT_EQ(local()->getUserBindedEmail(), "old@mail.cd");
+    EXPECT_EQ(local()->getUserBindedFacebook(), "old-fb");
+    // The binding itself was accepted: its screen hears so.
+    EXPECT_EQ(notes.names(), std::vector<std::string>({UI_PUSH_REGISTER_CONFIRM_EMAIL, UI_BINDING_ACCOUNT_OK}));
+    EXPECT_FALSE(log.contains("bind facebook account success"));
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 namespace {
 
 constexpr const char* kLoginOk = "loading_user_login_ok";
+constexpr const char* kLoginRefused = "loading_user_login_error";
 constexpr const char* kOwnId = "1000017";
 
 engine::ValueMap sampleAnswer() {
@@ -54,24 +55,26 @@ GameUser* user() { return GameUser::getInstance(); }
 LocalDataManager* local() { return LocalDataManager::getInstance(); }
 EffectDataManager* effects() { return EffectDataManager::getInstance(); }
 
-// Counts the posts of "loading_user_login_ok" and runs a check inside each.
+// Counts the posts of "loading_user_login_ok" (or another name) and runs a check inside each.
 class LoginOkObserver {
 public:
-    explicit LoginOkObserver(std::function<void()> check = {}) : check_(std::move(check)) {
+    explicit LoginOkObserver(std::function<void()> check = {}, const char* name = kLoginOk)
+        : check_(std::move(check)), name_(name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
             [this](void*) {
                 ++posts;
                 if (check_) check_();
             },
-            kLoginOk);
+            name_);
     }
-    ~LoginOkObserver() { engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk); }
+    ~LoginOkObserver() { engine::NotificationCenter::getInstance().removeObserver(this, name_); }
 
     int posts = 0;
 
 private:
     std::function<void()> check_;
+    const char* name_;
 };
 
 class JoinZoneHandlerTest : public ::testing::Test {
@@ -229,12 +232,65 @@ TEST_F(JoinZoneHandlerTest, AReloadFillsTheSameWayWithoutEmptyingFirst) {
     EXPECT_NE(user()->getMarchQueue(401), nullptr);
 }
 
+TEST_F(JoinZoneHandlerTest, NegativeCountsAndAmountsFromTheServerReadAsZero) {
+    const engine::Value answer = RapidJSONUtil::getValueFromJsonString(R"({
+        "user": {"id": "1000017", "sid": 1},
+        "general": {"target_id": "1000017", "level": 4},
+        "village": {"id": 88001, "x": 256, "y": 500, "wood": -5, "iron": -0.5, "food": 7,
+                    "gold": "-3", "stone": -1e9, "diamond": -2},
+        "queue": {
+            "training_queue": [{"id": 511, "uid": "1000017", "soldier_id": 1001, "soldier_nums": -10,
+                                "process": 0, "status": 1, "starttime": "0", "endtime": "0"}],
+            "trap_queue": [{"id": 911, "uid": "1000017", "trap_id": 5001, "trap_nums": -2,
+                            "process": 0, "status": 1, "starttime": "0", "endtime": "0"}],
+            "hospital_queue": [{"queue_id": 811, "uid": "1000017", "process": 0, "status": 1,
+                                "starttime": "0", "endtime": "0", "content": {"1001": -7, "1002": 3}}]
+        },
+        "barracks": [{"soldier_id": 1001, "soldier_nums": -250, "military_nums": -3},
+                     {"soldier_id": 1002, "soldier_nums": 4294967296}],
+        "traps": [{"trap_id": 5101, "trap_nums": -4}]
+    })");
+    ASSERT_TRUE(answer.getType() == engine::Value::Type::MAP);
+
+    fill(answer.asValueMap());
+
+    const std::shared_ptr<Village> village = user()->getVillage();
+    EXPECT_EQ(village->getServerWood(), 0);
+    EXPECT_EQ(village->getUserWood(), 0);
+    EXPECT_EQ(village->getServerIron(), 0);
+    EXPECT_EQ(village->getServerFood(), 7);
+    EXPECT_EQ(village->getServerGold(), 0);
+    EXPECT_EQ(village->getServerStone(), 0);
+    EXPECT_EQ(village->getDiamond(), 0);
+
+    ASSERT_NE(user()->getBarrackData(1001), nullptr);
+    EXPECT_EQ(user()->getBarrackData(1001)->getSoldierNums(), 0);
+    EXPECT_EQ(user()->getBarrackData(1001)->getMilitaryNums(), 0);
+    // Far above any count: the largest count, not a wrapped one.
+    ASSERT_NE(user()->getBarrackData(1002), nullptr);
+    EXPECT_EQ(user()->getBarrackData(1002)->getSoldierNums(), 2147483647);
+    ASSERT_NE(user()->getTrapData(5101), nullptr);
+    EXPECT_EQ(user()->getTrapData(5101)->getTrapNums(), 0);
+    ASSERT_NE(user()->getTrainingQueue(511), nullptr);
+    EXPECT_EQ(user()->getTrainingQueue(511)->getSoldierNums(), 0);
+    ASSERT_NE(user()->getTrapQueue(911), nullptr);
+    EXPECT_EQ(user()->getTrapQueue(911)->getTrapNums(), 0);
+    ASSERT_NE(user()->getHospitalQueue(), nullptr);
+    EXPECT_EQ(user()->getHospitalQueue()->getHealingTotal(), 3);
+}
+
 TEST_F(JoinZoneHandlerTest, AFailedJoinFillsNothing) {
     LoginOkObserver observer;
+    LoginOkObserver refusals({}, kLoginRefused);
     JoinZoneHandler::getInstance()->onError(500, sampleAnswer());
+    JoinZoneHandler::getInstance()->onError(0, sampleAnswer());
     EXPECT_EQ(user()->getId(), "");
     EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
     EXPECT_EQ(observer.posts, 0);
+    EXPECT_EQ(refusals.posts, 2);
+    // A user-data error is answered by a reload, whose answer decides.
+    JoinZoneHandler::getInstance()->onError(300, sampleAnswer());
+    EXPECT_EQ(refusals.posts, 2);
 }
 
 TEST_F(JoinZoneHandlerTest, BoundAccountsAreStoredByTypeAndFlushed) {
@@ -327,6 +383,7 @@ TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
             seedOptionalState();
             LogCapture log;
             LoginOkObserver observer;
+            LoginOkObserver refusals({}, kLoginRefused);
             engine::ValueMap answer = sampleAnswer();
             if (wrong.isNull()) {
                 answer.erase(key);
@@ -344,6 +401,7 @@ TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
             expectOptionalStateKept();
             EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
             EXPECT_EQ(observer.posts, 0);
+            EXPECT_EQ(refusals.posts, 1);
         }
     }
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Actions one after another; the time left over when one ends goes to the
+// next, so the sequence lasts the sum of their durations. Actions without end
+// (RepeatForever) cannot be part of it.
+
+#include <vector>
+
+#include "2d/IntervalAction.h"
+
+namespace engine {
+
+class Sequence : public IntervalAction {
+public:
+    // Null entries are skipped: create(a, b, nullptr) is create(a, b). Null
+    // (with an error line) when an action never ends or none is given.
+    static Sequence* createWithList(const std::vector<Action*>& actions);
+    template <typename... Rest>
+    static Sequence* create(Action* first, Rest... rest) {
+        return createWithList(std::vector<Action*>{first, static_cast<Action*>(rest)...});
+    }
+
+    ~Sequence() override;
+
+    bool init(const std::vector<Action*>& actions);
+    const std::vector<Action*>& getActions() const { return actions_; }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    void updateAtTime(double seconds) override;
+    Sequence* clone() const override;
+    Sequence* reverse() const override;
+
+private:
+    Sequence() = default;
+
+    std::vector<Action*> actions_;
+    std::vector<double> starts_;
+    std::vector<char> started_;
+    std::vector<char> finished_;
+    bool stopped_ = false;
+};
+
+}  // namespace engine

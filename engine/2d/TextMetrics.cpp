@@ -1,0 +1,175 @@
+#include "2d/TextMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Slack for widths that are whole multiples of the advance in float.
+constexpr float kFitSlack = 1e-3f;
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the code point starting at `at`: a well-formed sequence, else 1.
+std::size_t sequenceLength(const std::string& text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (at + length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) return 1;
+    }
+    return length;
+}
+
+// Byte offsets of each code point's start, then the end.
+std::vector<std::size_t> codePointStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    starts.reserve(text.size() + 1);
+    for (std::size_t at = 0; at < text.size(); at += sequenceLength(text, at)) starts.push_back(at);
+    starts.push_back(text.size());
+    return starts;
+}
+
+float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
+
+// How many code points of the advance fit the width; none limit when the
+// advance is 0.
+std::size_t fittingCount(float width, float advance, std::size_t upTo) {
+    if (advance <= 0) return upTo;
+    if (width <= 0) return 0;
+    double count = std::floor(static_cast<double>(width) / advance + kFitSlack);
+    return count >= static_cast<double>(upTo) ? upTo : static_cast<std::size_t>(count);
+}
+
+// Breaks one paragraph (no "\n") into lines within the width.
+void breakParagraph(const std::string& paragraph, const TextStyle& style, std::vector<std::string>& lines) {
+    const std::vector<std::size_t> starts = codePointStarts(paragraph);
+    const std::size_t n = starts.size() - 1;
+    const float width = nonNegative(style.areaWidth);
+    const float advance = TextMetrics::advance(nonNegative(style.fontSize));
+    auto piece = [&](std::size_t from, std::size_t to) {
+        return paragraph.substr(starts[from], starts[to] - starts[from]);
+    };
+    if (width <= 0 || n == 0) {
+        lines.push_back(paragraph);
+        return;
+    }
+    std::size_t start = 0;
+    while (start < n) {
+        const std::size_t left = n - start;
+        const std::size_t fit = std::max<std::size_t>(1, fittingCount(width, advance, left));
+        if (fit >= left) {
+            lines.push_back(piece(start, n));
+            return;
+        }
+        // [start, over) fits; the code point at `over` would overflow.
+        const std::size_t over = start + fit;
+        if (style.lineBreakWithoutSpaces) {
+            lines.push_back(piece(start, over));
+            start = over;
+            continue;
+        }
+        if (paragraph[starts[over]] == ' ') {
+            lines.push_back(piece(start, over));
+            start = over + 1;
+            continue;
+        }
+        std::size_t space = over;
+        for (std::size_t i = over; i > start + 1; --i) {
+            if (paragraph[starts[i - 1]] == ' ') {
+                space = i - 1;
+                break;
+            }
+        }
+        if (space != over) {
+            lines.push_back(piece(start, space));
+            start = space + 1;
+        } else {
+            // A word wider than the area: cut inside it.
+            lines.push_back(piece(start, over));
+            start = over;
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t TextMetrics::codePointCount(const std::string& text) { return codePointStarts(text).size() - 1; }
+
+float TextMetrics::lineWidth(const std::string& line, float fontSize) {
+    return static_cast<float>(codePointCount(line)) * advance(nonNegative(fontSize));
+}
+
+std::vector<std::string> TextMetrics::breakLines(const std::string& text, const TextStyle& style) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n', from);
+        breakParagraph(text.substr(from, newline == std::string::npos ? std::string::npos : newline - from), style,
+                       lines);
+        if (newline == std::string::npos) break;
+        from = newline + 1;
+    }
+    return lines;
+}
+
+Size TextMetrics::renderedSize(const std::string& text, const TextStyle& style) {
+    const float size = nonNegative(style.fontSize);
+    const std::vector<std::string> lines = breakLines(text, style);
+    float widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, lineWidth(line, size));
+    return Size(widest, static_cast<float>(lines.size()) * lineHeight(size));
+}
+
+Size TextMetrics::contentSize(const std::string& text, const TextStyle& style) {
+    Size size = renderedSize(text, style);
+    if (nonNegative(style.areaWidth) > 0) size.width = style.areaWidth;
+    if (nonNegative(style.areaHeight) > 0) size.height = style.areaHeight;
+    return size;
+}
+
+TextRenderInfo TextMetrics::textRenderInfo(const std::string& text, const TextStyle& style) {
+    const Size size = renderedSize(text, style);
+    TextRenderInfo info;
+    info.width = size.width;
+    info.height = size.height;
+    return info;
+}
+
+MultiTextRenderInfo TextMetrics::multiTextRenderInfo(const std::vector<std::string>& texts, const TextStyle& style) {
+    MultiTextRenderInfo result;
+    result.infos.reserve(texts.size());
+    for (const std::string& text : texts) result.infos.push_back(textRenderInfo(text, style));
+    return result;
+}
+
+std::string TextMetrics::firstLineWithEllipsis(const std::string& text, const TextStyle& style,
+                                               float /*lineHeightBound*/, const std::string& ellipsis,
+                                               float ellipsisFontSize) {
+    const std::size_t newline = text.find('\n');
+    const std::string first = text.substr(0, newline);
+    const bool more = newline != std::string::npos && newline + 1 < text.size();
+    const float width = nonNegative(style.areaWidth);
+    const float size = nonNegative(style.fontSize);
+    if (width <= 0) return more ? first + ellipsis : first;
+    if (!more && lineWidth(first, size) <= width + kFitSlack) return first;
+
+    // The ellipsis' size is passed on as a whole number.
+    float ellipsisSize = std::isfinite(ellipsisFontSize) ? std::trunc(ellipsisFontSize) : 0.0f;
+    if (ellipsisSize <= 0) ellipsisSize = size;
+    const float room = width - lineWidth(ellipsis, ellipsisSize);
+    const std::vector<std::size_t> starts = codePointStarts(first);
+    const std::size_t keep = room < 0 ? 0 : fittingCount(room, advance(size), starts.size() - 1);
+    return first.substr(0, starts[keep]) + ellipsis;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// One phase of touches: the touches that began, moved, ended or were
+// cancelled together.
+
+#include <vector>
+
+#include "core/Event.h"
+
+namespace engine {
+
+class Touch;
+
+class EventTouch : public Event {
+public:
+    enum class EventCode { Began, Moved, Ended, Cancelled };
+
+    EventTouch(EventCode code, std::vector<Touch*> touches)
+        : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
+
+    EventCode getEventCode() const { return code_; }
+    const std::vector<Touch*>& getTouches() const { return touches_; }
+
+private:
+    EventCode code_;
+    std::vector<Touch*> touches_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "core/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+std::string stripNamespaces(const std::string& qualified) {
+    std::string name = qualified;
+    const std::string anonymous = "(anonymous namespace)::";
+    for (std::size_t at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous, at)) {
+        name.erase(at, anonymous.size());
+    }
+    // Keep from the last "::" of each nesting level: a qualifier ends at "::"
+    // and restarts after any of "<", ",", " ", "(", "*", "&".
+    std::string out;
+    std::string word;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char ch = name[i];
+        if (ch == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            word.clear();
+            ++i;
+            continue;
+        }
+        const bool separator = ch == '<' || ch == '>' || ch == ',' || ch == ' ' || ch == '(' || ch == ')' ||
+                               ch == '*' || ch == '&';
+        if (separator) {
+            out += word;
+            out += ch;
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    out += word;
+    return out;
+}
+
+const std::string& plainTypeName(const std::type_info& type) {
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, std::string> names;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = names.find(std::type_index(type));
+    if (found != names.end()) return found->second;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    const std::string full = (status == 0 && demangled) ? std::string(demangled.get()) : std::string(type.name());
+    return names.emplace(std::type_index(type), stripNamespaces(full)).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+// The resource loading stage with the real table store: a table load that
+// fails ends the load at once with its outcome; one that completes lets the
+// stage end as usual.
+#include "Controller/LoadingController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Config/TableDatabaseFile.h"
+#include "../Plugin/RecordingPlatformClient.h"
+#include "Config/ConfigManager.h"
+#include "Constants/AppConstants.h"
+#include "Constants/ConfigConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Data/GlobalData.h"
+#include "LogCapture.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/Security/AESUtil.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "Plugin/ZUBFileUtil.h"
+#include "base/RefCounted.h"
+#include "core/Engine.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "net/ScriptedHttpTransport.h"
+#include "platform/FileUtils.h"
+
+using engine::ValueMap;
+using LC = LoadingController;
+
+namespace {
+
+const std::string kMd5Url = "http://cfg.test/res/md5.json";
+const std::string kStatusPrefix = "http://status.test/";
+
+const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="sound_des"><row id="7" key="click" res="button" priority="2" duration="300"/></table>
+</database>)";
+
+engine::HttpTransportReply ok(const std::string& body) {
+    engine::HttpTransportReply reply;
+    reply.body = body;
+    return reply;
+}
+
+// Loads the tables on the worker pump when the stage asks for them, as the
+// task manager does on its own thread.
+class WorkerTableLoad : public engine::RefCounted {
+public:
+    WorkerTableLoad() {
+        ThreadNotificationCenter::getInstance()->addObserver(
+            this, thread_notification_selector(&WorkerTableLoad::onStarted), UI_LOADING_INIT_STARTED);
+    }
+    ~WorkerTableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
+    void onStarted(void*) { ConfigManager::getInstance()->loadConfig(); }
+};
+
+class LoadingResourceStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        outcomes.clear();
+        payloads.clear();
+        engine::Clock::useManualClock(1'700'000'000'000);
+        transport = std::make_shared<engine::ScriptedHttpTransport>();
+        engine::HttpClient::getInstance()->setTransport(transport);
+        transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.5\"}}"));
+        transport->setPrefixReply(kStatusPrefix, ok("{\"server\":{\"maintaince\":0,\"ip\":\"h.test\",\"port\":9001,"
+                                                    "\"port1\":9002,\"port2\":9003,\"zone\":\"z\"}}"));
+        writeSettings();
+        database = std::make_unique<TableDatabaseFile>();
+        DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
+        SFSClient::getInstance()->setPlatformClient(&platform);
+        tables = new WorkerTableLoad();
+        hook = engine::Director::getInstance().addFrameHook([](float) {
+            MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+            queue->postNotifications();
+            queue->doPostUINotifications();
+        });
+        for (const char* name : {LOADING_RESOURCE_LOADING_FAILED, LOADING_LOGIN_FINISHED_EVENT,
+                                 LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE,
+                                 LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW, LOADING_LOGIN_VERSION_ERROR}) {
+            const std::string n = name;
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, n](void* object) {
+                    outcomes.push_back(n);
+                    payloads.push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+                },
+                n);
+        }
+        controller.reset(new LC());
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        controller->init();
+    }
+
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        controller.reset();
+        engine::Director::getInstance().removeFrameHook(hook);
+        tables->release();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        engine::HttpClient::getInstance()->setTransport(nullptr);
+        engine::Clock::useSystemClock();
+        GlobalData::purge();
+    }
+
+    void writeSettings() {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const std::string shipped = files.getWritablePath() + "package/";
+        ZUBFileUtil::createDirectory("package");
+        ZUBFileUtil::createDirectory("package/config");
+        std::ofstream(shipped + "config/global_data.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            << "<key>production_mode</key><string>prod</string>"
+            << "<key>config_url</key><string>http://cfg.test/res/</string>"
+            << "<key>server_status_url</key><string>" << kStatusPrefix << "s?uid=%s</string>"
+            << "</dict></plist>";
+        files.setSearchPaths({shipped});
+        GlobalData::purge();
+    }
+
+    // Frames of dt seconds until the condition holds, at most `bound` frames.
+    template <typename Pred>
+    bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
+        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
+        return pred();
+    }
+    void run(int frames, float dt) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
+    }
+
+    std::size_t connects() const {
+        std::size_t n = 0;
+        for (const std::string& c : platform.callNames()) n += c.rfind("connect ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+    std::shared_ptr<engine::ScriptedHttpTransport> transport;
+    RecordingPlatformClient platform;
+    std::unique_ptr<TableDatabaseFile> database;
+    WorkerTableLoad* tables = nullptr;
+    std::unique_ptr<LC, void (*)(LC*)> controller{nullptr, [](LC* c) { c->release(); }};
+    int hook = 0;
+    std::vector<std::string> outcomes;
+    std::vector<ValueMap> payloads;
+};
+
+struct BadDatabase {
+    const char* name;
+    std::function<bool(const TableDatabaseFile&)> write;
+};
+
+const std::vector<BadDatabase>& badDatabases() {
+    static const std::vector<BadDatabase> cases = {
+        {"missing", [](const TableDatabaseFile&) { return true; }},
+        {"empty", [](const TableDatabaseFile& f) { return f.writeRaw(""); }},
+        {"truncated", [](const TableDatabaseFile& f) {
+             const std::string whole = aes_encrypt(kDatabase);
+             return f.writeRaw(whole.substr(0, whole.size() / 2));
+         }},
+        {"a broken row", [](const TableDatabaseFile& f) {
+             return f.write("<database><table name=\"sound_des\"><row id=\"7\" key=\"click></table></database>");
+         }},
+    };
+    return cases;
+}
+
+}  // namespace
+
+// Whether the stage was entered from the update phase or forced by an early
+// login, a failed table load ends the load in the frames right after it.
+TEST_F(LoadingResourceStageTest, AFailedTableLoadEndsTheLoadAtOnceWithItsOutcome) {
+    for (bool forced : {false, true}) {
+        for (const BadDatabase& bad : badDatabases()) {
+            SCOPED_TRACE(std::string(bad.name) + (forced ? ", forced start" : ""));
+            // Each case on a fresh engine and a fresh controller.
+            TearDown();
+            engine::Engine::reset();
+            SetUp();
+            ASSERT_TRUE(bad.write(*database));
+            LogCapture log;
+            if (forced) {
+                controller->doResourceLoading(true);
+            } else {
+                controller->initLoading();
+            }
+            // The load takes one worker pass; its outcome one more frame.
+            ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }, 30));
+            EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_RESOURCE_LOADING_FAILED});
+            const std::string message = payloads[0]["message"].asString();
+            EXPECT_NE(message.find("step 1 (config/Database.yy)"), std::string::npos) << message;
+            EXPECT_TRUE(log.contains("LoadingController load failed: "));
+            EXPECT_EQ(controller->getUpdateState(), LC::FinishedLoadError);
+            EXPECT_EQ(controller->getLoginState(), LC::LoginNone);
+
+            // Nothing of the load goes on behind the failure: no login, no
+            // second outcome, whatever answers still come.
+            const std::size_t attempts = connects();
+            run(120, 0.5f);
+            engine::NotificationCenter::getInstance().postNotification(UI_CONFIG_LOADING_FINISHED);
+            run(3, 1.0f / 30.0f);
+            EXPECT_EQ(outcomes.size(), 1u);
+            EXPECT_EQ(connects(), attempts);
+            EXPECT_EQ(controller->getUpdateState(), LC::FinishedLoadError);
+        }
+    }
+}
+
+// The player's retry starts the whole load again, and a mended database ends
+// the stage as usual.
+TEST_F(LoadingResourceStageTest, ARetryWithTheTablesInPlaceEndsTheStageAsUsual) {
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }, 30));
+    ASSERT_EQ(outcomes, std::vector<std::string>{LOADING_RESOURCE_LOADING_FAILED});
+
+    ASSERT_TRUE(database->write(kDatabase));
+    outcomes.clear();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoadingOK(); }, 30));
+    EXPECT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
+    EXPECT_EQ(ConfigManager::getInstance()->getLoadError(), "");
+    EXPECT_NE(ConfigManager::getInstance()->getSoundDesc(7), nullptr);
+    run(3, 1.0f / 30.0f);
+    EXPECT_TRUE(outcomes.empty());
+}

@@ -1,0 +1,135 @@
+#include "Plugin/Kivo/KivoExtensionHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "2d/TextureCache.h"
+#include "FakePlatformSDK.h"
+#include "LogCapture.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "ScopedEnv.h"
+#include "core/Engine.h"
+#include "ui/TextFontConfig.h"
+
+namespace {
+
+using Key = engine::TextureCache::EncryptionKey;
+
+class KivoExtensionHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = VUVIVO::getInstance()->getPlatform(); }
+    void TearDown() override { VUVIVO::getInstance()->setPlatform(previous_); }
+
+    // The device reports this language (asked once per engine life).
+    void deviceLanguage(const std::string& code) {
+        engine::Engine::reset();
+        auto fake = std::make_shared<FakePlatformSDK>();
+        fake->languageCodes = {code};
+        VUVIVO::getInstance()->setPlatform(fake);
+    }
+
+    static Key keyAfterInit(const char* setting) {
+        ScopedEnv env("KC_TEXTURE_KEY", setting);
+        KivoExtensionHelper::getInstance()->initPvrEncryption();
+        return engine::TextureCache::getInstance().getEncryptionKey();
+    }
+
+    static engine::TextFontConfig& fonts() { return engine::TextFontConfig::getInstance(); }
+
+private:
+    std::shared_ptr<ZUBPlatformSDK> previous_;
+};
+
+}  // namespace
+
+TEST_F(KivoExtensionHelperTest, OneHelperServesTheProcess) {
+    ASSERT_NE(KivoExtensionHelper::getInstance(), nullptr);
+    EXPECT_EQ(KivoExtensionHelper::getInstance(), KivoExtensionHelper::getInstance());
+}
+
+TEST_F(KivoExtensionHelperTest, TextsPickBitmapFontsForEnglishAndSystemFontsOtherwise) {
+    struct Case {
+        const char* language;
+        const char* layoutFont;
+        bool bitmap;
+        const char* font;
+        float nativeSize;
+    };
+    const Case cases[] = {
+        {"en", "Thonburi-Bold", true, "fonts/font_times.fnt", 30},
+        {"EN", "Thonburi-Bold", true, "fonts/font_times.fnt", 30},
+        {"en", "Thonburi", true, "fonts/font_arial.fnt", 20},
+        {"en", "TrajanPro-Regular.ttf", true, "fonts/font_times.fnt", 30},
+        {"en", "fonts/Arial_Bold_Regular.fnt", true, "fonts/font_arial.fnt", 20},
+        {"en", "Unlisted.ttf", true, "fonts/font_arial.fnt", 20},
+        {"de", "Thonburi-Bold", false, "Times New Roman", 0},
+        {"de", "MinionPro-Regular.ttf", false, "Arial", 0},
+        {"de", "fonts/Arial_Bold_Border.fnt", false, "Times New Roman", 0},
+        {"de", "Unlisted.ttf", false, "Arial", 0},
+        {"En", "Thonburi-Bold", false, "Times New Roman", 0},
+        {"", "Thonburi-Bold", false, "Times New Roman", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.layoutFont);
+        deviceLanguage(c.language);
+        KivoExtensionHelper::getInstance()->initTextConfig();
+        EXPECT_EQ(fonts().getCurrentLanguageCode(), c.language);
+        const engine::FontChoice choice = fonts().choose(c.layoutFont, 24);
+        EXPECT_EQ(choice.bitmap, c.bitmap);
+        EXPECT_EQ(choice.font, c.font);
+        EXPECT_EQ(choice.nativeSize, c.nativeSize);
+        EXPECT_EQ(choice.size, 24);
+    }
+}
+
+TEST_F(KivoExtensionHelperTest, EachConfigurationReplacesTheWholeMaps) {
+    deviceLanguage("en");
+    fonts().bmFontNames["Stale"] = "fonts/stale.fnt";
+    fonts().bmFontLanguages["fr"] = "fr";
+    fonts().bmFontSizes["fonts/stale.fnt"] = 11;
+    fonts().systemFontNames["Stale"] = "Stale Sans";
+    KivoExtensionHelper::getInstance()->initTextConfig();
+    KivoExtensionHelper::getInstance()->initTextConfig();
+    EXPECT_EQ(fonts().bmFontNames.size(), 6u);
+    EXPECT_EQ(fonts().bmFontLanguages.size(), 2u);
+    EXPECT_EQ(fonts().bmFontSizes.size(), 2u);
+    EXPECT_EQ(fonts().systemFontNames.size(), 6u);
+    EXPECT_EQ(fonts().bmFontNames.count("Stale"), 0u);
+    EXPECT_EQ(fonts().defaultBMFontName, "fonts/font_arial.fnt");
+    EXPECT_EQ(fonts().defaultSystemFontName, "Arial");
+}
+
+TEST_F(KivoExtensionHelperTest, TheSheetKeyComesFromTheSettingElseTheBuiltInOne) {
+    LogCapture log;
+    const Key builtIn = keyAfterInit(nullptr);
+    EXPECT_TRUE(engine::TextureCache::getInstance().hasEncryptionKey());
+    EXPECT_NE(builtIn, (Key{0, 0, 0, 0}));
+    EXPECT_EQ(keyAfterInit(""), builtIn);
+    EXPECT_EQ(log.errorCount(), 0u);
+
+    EXPECT_EQ(keyAfterInit("00112233445566778899AABBCCDDEEFF"),
+              (Key{0x00112233u, 0x44556677u, 0x8899aabbu, 0xccddeeffu}));
+    EXPECT_EQ(log.errorCount(), 0u);
+
+    for (const char* bad : {"00112233445566778899aabbccddeef", "00112233445566778899aabbccddeefg",
+                            "00112233445566778899aabbccddeeff00"}) {
+        SCOPED_TRACE(bad);
+        log.clear();
+        EXPECT_EQ(keyAfterInit(bad), builtIn);
+        EXPECT_EQ(log.errorCount(), 1u);
+        EXPECT_TRUE(log.contains("KC_TEXTURE_KEY"));
+        // The value itself never reaches the log.
+        EXPECT_FALSE(log.contains("00112233"));
+    }
+}
+
+TEST_F(KivoExtensionHelperTest, TheContextSetsTheKeyAndTheFonts) {
+    deviceLanguage("en");
+    ScopedEnv env("KC_TEXTURE_KEY", nullptr);
+    KivoExtensionHelper::getInstance()->initContext();
+    EXPECT_TRUE(engine::TextureCache::getInstance().hasEncryptionKey());
+    EXPECT_TRUE(fonts().usesBitmapFonts());
+    EXPECT_EQ(fonts().choose("Thonburi-Bold", 15).font, "fonts/font_times.fnt");
+}

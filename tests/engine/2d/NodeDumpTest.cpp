@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../StageFixture.h"
+#include "2d/ColorLayer.h"
+#include "2d/Layer.h"
+#include "2d/MoveBy.h"
+#include "2d/Node.h"
+#include "2d/RepeatForever.h"
+#include "2d/RotateBy.h"
+#include "2d/Sequence.h"
+
+using namespace engine;
+
+namespace {
+
+// A kind that shows a text and an image, as labels and sprites will.
+class Badge : public Node {
+public:
+    void describe(NodeDescription& out) const override {
+        Node::describe(out);
+        out.texts.push_back("Lv \"3\"");
+        out.images.push_back("icon_badge.png");
+    }
+};
+
+// The same small screen, built afresh.
+Scene* buildScreen() {
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    layer->setName("hud");
+    scene->addChild(layer, 2, 9);
+    ColorLayer* mask = ColorLayer::create(Color4B(0, 0, 0, 175), 640, 100);
+    mask->setName("mask");
+    mask->setVisible(false);
+    layer->addChild(mask, 1);
+    auto* badge = new Badge();
+    badge->autorelease();
+    badge->setName("badge");
+    badge->setPosition(12.5f, -3);
+    badge->setContentSize(Size(40, 40.25f));
+    layer->addChild(badge, -1, 555);
+    badge->runAction(Sequence::create(MoveBy::create(1, Vec2(1, 0)), MoveBy::create(1, Vec2(-1, 0)), nullptr));
+    badge->runAction(RepeatForever::create(RotateBy::create(1, 5)));
+    return scene;
+}
+
+}  // namespace
+
+class NodeDumpTest : public StageTest {};
+
+TEST_F(NodeDumpTest, TheDumpWritesEachNodeOnALineUnderItsParent) {
+    Scene* screen = buildScreen();
+    director().replaceScene(screen);
+    step(0);
+    const std::string expected =
+        "Scene name=\"\" tag=-1 visible=true pos=(0,0) size=(640,1136) z=0\n"
+        "  Layer name=\"hud\" tag=9 visible=true pos=(0,0) size=(640,1136) z=2\n"
+        "    Badge name=\"badge\" tag=555 visible=true pos=(12.5,-3) size=(40,40.25) z=-1 texts=[\"Lv \\\"3\\\"\"]"
+        " images=[\"icon_badge.png\"] actions=[Sequence,RepeatForever]\n"
+        "    ColorLayer name=\"mask\" tag=-1 visible=false pos=(0,0) size=(640,100) z=1 color=(0,0,0,175)\n";
+    EXPECT_EQ(screen->dump(), expected);
+    EXPECT_EQ(screen->countNodes(), 4u);
+}
+
+TEST_F(NodeDumpTest, TheDumpIsTheSameFromRunToRun) {
+    director().replaceScene(buildScreen());
+    step(0.5f);
+    const std::string first = director().getRunningScene()->dump();
+    director().replaceScene(buildScreen());
+    step(0.5f);
+    EXPECT_EQ(director().getRunningScene()->dump(), first);
+}
+
+TEST(NodeDumpNumbers, NumbersAreShortAndStable) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {{0, "0"}, {-0.0f, "0"}, {1.5f, "1.5"}, {-3.126f, "-3.13"}, {100, "100"}, {0.004f, "0"}, {1e7f, "10000000"}};
+    for (const Case& c : cases) EXPECT_EQ(formatDumpNumber(c.value), c.text) << c.value;
+}

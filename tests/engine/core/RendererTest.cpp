@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../StageFixture.h"
+#include "2d/ColorLayer.h"
+#include "2d/Node.h"
+#include "2d/TextNodeKinds.h"
+#include "core/CustomCommand.h"
+#include "core/Renderer.h"
+
+using namespace engine;
+
+namespace {
+
+// A text kind of the test's own, and a class derived from it (not text).
+class TestText : public Node {};
+class FancyTestText : public TestText {};
+
+struct RegisterTestText {
+    RegisterTestText() { TextNodeKinds::registerClass<TestText>(); }
+} registerTestText;
+
+// Queues one custom command that counts like a full-screen quad of two triangles.
+class CustomQuadNode : public Node {
+public:
+    void draw(Renderer* renderer, const AffineTransform&, uint32_t) override {
+        command_.init(getGlobalZOrder());
+        command_.func = [renderer, this] {
+            ran.push_back(getName());
+            renderer->addDrawnBatches(1);
+            renderer->addDrawnVertices(6);
+        };
+        renderer->addCommand(&command_);
+    }
+    static std::vector<std::string> ran;
+
+private:
+    CustomCommand command_;
+};
+std::vector<std::string> CustomQuadNode::ran;
+
+// The root of a widget tree: drawn in two passes when visited without a filter.
+class TwoPassRoot : public Node {
+public:
+    void visit(Renderer* renderer, const AffineTransform& t, uint32_t flags, const NodeFilter& filter) override {
+        if (filter) {
+            Node::visit(renderer, t, flags, filter);
+        } else {
+            visitInTwoPasses(renderer, t, flags);
+        }
+    }
+};
+
+template <typename T>
+T* make(const std::string& name) {
+    auto* node = new T();
+    node->setName(name);
+    node->autorelease();
+    return node;
+}
+
+std::vector<std::string> drawn(const Renderer& renderer) {
+    std::vector<std::string> out;
+    for (const DrawRecord& r : renderer.getDrawRecords()) out.push_back(r.name + "/" + drawPassName(r.pass));
+    return out;
+}
+
+}  // namespace
+
+class RendererTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        scene->setName("scene");
+        CustomQuadNode::ran.clear();
+    }
+    Renderer& renderer() { return director().getRenderer(); }
+};
+
+TEST_F(RendererTest, DrawsFollowDrawingOrderAndSkipHiddenSubtrees) {
+    Node* a = make<Node>("a");
+    Node* b = make<Node>("b");
+    Node* hidden = make<Node>("hidden");
+    scene->addChild(a, 2);
+    scene->addChild(b, -1);
+    scene->addChild(hidden, 0);
+    hidden->addChild(make<Node>("under hidden"));
+    hidden->setVisible(false);
+    a->addChild(make<Node>("a child"));
+    step(0);
+    EXPECT_EQ(drawn(renderer()),
+              (std::vector<std::string>{"b/single", "scene/single", "a/single", "a child/single"}));
+}
+
+TEST_F(RendererTest, AWidgetTreeDrawsEverythingButTextFirstThenExactTextClasses) {
+    TwoPassRoot* root = make<TwoPassRoot>("root");
+    scene->addChild(root);
+    TestText* label = make<TestText>("label");
+    root->addChild(label);
+    label->addChild(make<Node>("icon in label"));
+    root->addChild(make<FancyTestText>("fancy"));
+    root->addChild(make<Node>("panel"));
+    scene->addChild(make<TestText>("outside"), 1);  // not in a widget tree: one plain pass
+    step(0);
+    EXPECT_EQ(drawn(renderer()), (std::vector<std::string>{
+                                     "scene/single",
+                                     "root/not-text", "icon in label/not-text", "fancy/not-text", "panel/not-text",
+                                     "label/text",
+                                     "outside/single",
+                                 }));
+    EXPECT_TRUE(TextNodeKinds::isText(label));
+    EXPECT_FALSE(TextNodeKinds::isText(root->getChildByName("fancy")));
+}
+
+TEST_F(RendererTest, StatisticsCountBatchesAndVerticesPerFrame) {
+    CustomQuadNode* custom = make<CustomQuadNode>("custom");
+    scene->addChild(custom);
+    step(0);
+    EXPECT_EQ(renderer().getDrawnBatches(), 1u);
+    EXPECT_EQ(renderer().getDrawnVertices(), 6u);
+
+    // Two colour layers in a row share a batch; a custom draw between them breaks it.
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 175), 10, 10), 1);
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 175), 10, 10), 2);
+    step(0);
+    EXPECT_EQ(renderer().getDrawnBatches(), 2u);
+    EXPECT_EQ(renderer().getDrawnVertices(), 6u + 2 * Renderer::kVerticesPerQuad);
+    custom->setLocalZOrder(1);
+    step(0);
+    EXPECT_EQ(renderer().getDrawnBatches(), 3u);
+    EXPECT_EQ(CustomQuadNode::ran, (std::vector<std::string>{"custom", "custom", "custom"}));
+}
+
+TEST_F(RendererTest, CommandsRunByGlobalOrderThenQueueOrder) {
+    CustomQuadNode* first = make<CustomQuadNode>("first");
+    CustomQuadNode* top = make<CustomQuadNode>("top");
+    CustomQuadNode* bottom = make<CustomQuadNode>("bottom");
+    CustomQuadNode* second = make<CustomQuadNode>("second");
+    top->setGlobalZOrder(10);
+    bottom->setGlobalZOrder(-10);
+    scene->addChild(first);
+    scene->addChild(top);
+    scene->addChild(bottom);
+    scene->addChild(second);
+    step(0);
+    EXPECT_EQ(CustomQuadNode::ran, (std::vector<std::string>{"bottom", "first", "second", "top"}));
+}
+
+TEST_F(RendererTest, VisibilityIsTheRectangleMeetingTheVisibleArea) {
+    struct Case {
+        const char* trace;
+        AffineTransform transform;
+        Size size;
+        bool visible;
+    } cases[] = {
+        {"inside", AffineTransform::translation(10, 10), {100, 100}, true},
+        {"touching the right edge", AffineTransform::translation(640, 0), {10, 10}, true},
+        {"beyond the right edge", AffineTransform::translation(641, 0), {10, 10}, false},
+        {"below the bottom", AffineTransform::translation(0, -20), {10, 10}, false},
+        {"above the top", AffineTransform::translation(0, 1137), {10, 10}, false},
+        {"larger than the view", AffineTransform::translation(-100, -100), {2000, 2000}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        EXPECT_EQ(renderer().checkVisibility(c.transform, c.size), c.visible);
+    }
+}
