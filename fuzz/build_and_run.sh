@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it for a bounded time on its seed
-# corpus. Usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]
+# corpus. Usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]
+# --prebuilt runs what BUILD_DIR holds without building (the test build builds
+# the fuzz targets in its build step).
 # The target is json (json_fuzzer, seeds in corpus/) unless named; cipher is
 # cipher_fuzzer with seeds in corpus_cipher/; table is table_fuzzer (table
 # database and language file readers) with seeds in corpus_table/; tmx is tmx_fuzzer
@@ -9,9 +11,15 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+usage="usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]"
+prebuilt=0
+if [ "${1:-}" = "--prebuilt" ]; then
+  prebuilt=1
+  shift
+fi
 target=json
 if [ "${1:-}" = "--target" ]; then
-  target="${2:?usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]}"
+  target="${2:?$usage}"
   shift 2
 fi
 case "$target" in
@@ -21,23 +29,30 @@ case "$target" in
   tmx) program=tmx_fuzzer; seeds="$here/corpus_tmx"; work_name=corpus-tmx; prefix="tmx-" ;;
   *) echo "unknown fuzz target: $target (json, cipher, table or tmx)" >&2; exit 2 ;;
 esac
-build="${1:?usage: build_and_run.sh [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]}"
+build="${1:?$usage}"
 shift
 options=("$@")
 [ ${#options[@]} -gt 0 ] || options=(-runs=20000 -max_total_time=20)
 
-mkdir -p "$build"
-{
-  flock 9
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$here" -B "$build" -G Ninja \
-      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  fi
-  if ! log="$(cmake --build "$build" -j8 --target "$program" 2>&1)"; then
-    echo "$log" >&2
+if [ "$prebuilt" -eq 1 ]; then
+  if [ ! -x "$build/$program" ]; then
+    echo "no $build/$program: build the test build first (cmake --build --preset debug)" >&2
     exit 1
   fi
-} 9>"$build/.build.lock"
+else
+  mkdir -p "$build"
+  {
+    flock 9
+    if [ ! -f "$build/build.ninja" ]; then
+      cmake -S "$here" -B "$build" -G Ninja \
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    if ! log="$(cmake --build "$build" -j8 --target "$program" 2>&1)"; then
+      echo "$log" >&2
+      exit 1
+    fi
+  } 9>"$build/.build.lock"
+fi
 
 # New inputs go to a scratch folder; the seed corpus stays as it is.
 work="$build/$work_name"

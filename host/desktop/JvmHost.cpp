@@ -3,7 +3,9 @@
 #include <cstdarg>
 #include <mutex>
 
+#include "Logic/Account/LoginRequestHandler.h"
 #include "Plugin/Kivo/PaySDKNatives.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "base/Log.h"
 #include "jni/JniHelper.h"
@@ -120,4 +122,29 @@ std::string JvmHost::callStaticString(const char* classPath, const char* method)
     JniHelper::deleteLocalRef(info.env, result);
     info.env->DeleteLocalRef(info.classID);
     return text;
+}
+
+std::string JvmHost::loggablePosted(const std::string& record) {
+    std::string shown;
+    std::size_t start = 0;
+    while (start < record.size()) {
+        std::size_t end = record.find('\n', start);
+        if (end == std::string::npos) end = record.size();
+        const std::string line = record.substr(start, end - start);
+        start = end + 1;
+        const std::size_t space = line.find(' ');
+        if (!shown.empty()) shown += '\n';
+        if (space == std::string::npos) {
+            shown += line;
+            continue;
+        }
+        shown += line.substr(0, space);
+        const engine::Value args = RapidJSONUtil::getValueFromJsonString(line.substr(space + 1));
+        if (args.getType() == engine::Value::Type::MAP) {
+            shown += ' ' + LoginRequestHandler::loggableParams(args.asValueMap());
+        } else {
+            shown += " (arguments not shown)";
+        }
+    }
+    return shown;
 }

@@ -35,4 +35,9 @@ public:
     static bool callStaticVoid(const char* classPath, const char* method, const char* signature, ...);
     // A static method returning a string, as text ("" when missing).
     static std::string callStaticString(const char* classPath, const char* method);
+
+    // A record of what the host posted ("name" or "name {json}", one a line)
+    // as it may be shown: the arguments' secrets masked by the login log's
+    // rule, and arguments that are no JSON object left out.
+    static std::string loggablePosted(const std::string& record);
 };

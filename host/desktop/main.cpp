@@ -9,6 +9,7 @@
 // transport and the scripted server, send one request and print the answer.
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "Constants/AccountConstants.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
+#include "Constants/ValueMapUtils.h"
 #include "Controller/AudioController.h"
 #include "Controller/ControllerLoader.h"
 #include "Controller/BuildingController.h"
@@ -36,6 +39,7 @@
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
@@ -269,6 +273,32 @@ private:
     std::atomic<bool> received_{false};
 };
 
+constexpr const char* kHostSettings = "com/vantel/common/host/HostSettings";
+
+// The params of the last join answer in the host's record of what it
+// delivered ("message {json}" lines); empty when there is none.
+engine::ValueMap lastJoinAnswer(const std::string& record) {
+    engine::ValueMap answer;
+    const std::string prefix = "message ";
+    std::size_t start = 0;
+    while (start < record.size()) {
+        std::size_t end = record.find('\n', start);
+        if (end == std::string::npos) end = record.size();
+        if (record.compare(start, prefix.size(), prefix) == 0) {
+            engine::Value message =
+                RapidJSONUtil::getValueFromJsonString(record.substr(start + prefix.size(), end - start - prefix.size()));
+            if (message.getType() == engine::Value::Type::MAP) {
+                const engine::ValueMap& map = message.asValueMap();
+                if (try_get_string_value(map, "cmd", "") == ANSWER_JOIN_ZONE && isValueMap(map, "params")) {
+                    answer = map.at("params").asValueMap();
+                }
+            }
+        }
+        start = end + 1;
+    }
+    return answer;
+}
+
 // The address the shipped global settings give the HTTP side (update check,
 // server status, logs): a placeholder that the launcher replaces.
 constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
@@ -334,6 +364,11 @@ void startControllers() {
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
     ControllerLoader::getInstance()->start();
     AccountManager::getInstance()->start();
+}
+
+// "1 kind", "2 kinds".
+std::string counted(long long count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string number(double value) {
@@ -404,7 +439,10 @@ public:
                     loginStateName(login_));
     }
 
-    static void printSummary() {
+    // What the player has at the end of the run: the player state the client
+    // keeps, and the parts of the last login answer it keeps no store for yet.
+    static void printSummary(const engine::ValueMap& answer) {
+        std::printf("summary: what the player has\n");
         GameUser* user = GameUser::getInstance();
         std::shared_ptr<General> general = user->getGeneral();
         std::string name = user->getUserName();
@@ -420,7 +458,6 @@ public:
         } else {
             std::printf("city: none\n");
         }
-        std::printf("buildings: no building store in the client yet\n");
         std::string training;
         for (const auto& entry : user->getTrainingQueues()) {
             training += " #" + std::to_string(entry.first) + (entry.second->getStatus() == 0 ? " idle" : " busy");
@@ -435,11 +472,40 @@ public:
                     hospital ? ("#" + std::to_string(hospital->getId())).c_str() : "none");
         int soldiers = 0;
         for (const auto& entry : user->getBarrackDatas()) soldiers += entry.second->getSoldierNums();
-        std::printf("troops: %d soldiers of %zu kinds; %zu item kinds\n", soldiers, user->getBarrackDatas().size(),
-                    user->getItems().size());
+        int trapCount = 0;
+        for (const auto& entry : user->getTrapDatas()) trapCount += entry.second->getTrapNums();
+        std::printf("troops: %s of %s; traps: %d of %s; research: %s\n", counted(soldiers, "soldier", "soldiers").c_str(),
+                    counted(user->getBarrackDatas().size(), "kind", "kinds").c_str(), trapCount,
+                    counted(user->getTrapDatas().size(), "kind", "kinds").c_str(),
+                    counted(user->getTechDatas().size(), "technology", "technologies").c_str());
+        printAnswerParts(answer);
     }
 
 private:
+    // Buildings and items as the login answer lists them: the client keeps
+    // no store of them yet.
+    static void printAnswerParts(const engine::ValueMap& answer) {
+        if (answer.empty()) {
+            std::printf("buildings: no login answer seen\n");
+            return;
+        }
+        std::string levels;
+        std::size_t buildings = 0;
+        forEachValueMapVector(answer, "buildings", [&](const engine::ValueMap& building) {
+            levels += (buildings++ == 0 ? "" : ", ") + std::to_string(try_get_int_value(building, "level", 0));
+        });
+        std::printf("buildings: %zu in the login answer%s%s (no building store in the client yet)\n", buildings,
+                    levels.empty() ? "" : ", levels ", levels.c_str());
+        std::size_t kinds = 0;
+        long long pieces = 0;
+        forEachValueMapVector(answer, "items", [&](const engine::ValueMap& item) {
+            ++kinds;
+            pieces += try_get_int_value(item, "item_nums", 0);
+        });
+        std::printf("items: %s, %s in the login answer (not kept by the client yet)\n",
+                    counted(kinds, "kind", "kinds").c_str(), counted(pieces, "piece", "pieces").c_str());
+    }
+
     // The controller reports every step of its phases to the analytics
     // bridge: the step lines show the phases that pass within one frame.
     void printSteps(LoadingController& controller) {
@@ -595,7 +661,37 @@ private:
 
 }  // namespace
 
+// Without --writable a run writes into a fresh folder of its own, removed
+// when the launcher ends, so runs leave nothing behind in the temp folder.
+class RunWritableFolder {
+public:
+    RunWritableFolder() = default;
+    RunWritableFolder(const RunWritableFolder&) = delete;
+    RunWritableFolder& operator=(const RunWritableFolder&) = delete;
+    ~RunWritableFolder() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    // The folder's path, or "" when it cannot be made.
+    std::string make() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kc-launcher-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (::mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
 int main(int argc, char** argv) {
+    // Whole lines, in order with the engine's log, also into a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    RunWritableFolder runFolder;
     Options options;
     if (!parseOptions(argc, argv, options)) {
         usage(argv[0]);
@@ -612,11 +708,17 @@ int main(int argc, char** argv) {
         if (const char* service = std::getenv("KC_HTTP_SERVICE")) options.httpService = service;
     }
     const bool loadingRoad = options.serverHost.empty() && !options.httpService.empty();
-    if (!options.writable.empty()) {
-        std::error_code code;
-        std::filesystem::create_directories(options.writable, code);
-        files.setWritablePath(std::filesystem::absolute(options.writable).lexically_normal().string());
+    const bool ownWritable = options.writable.empty();
+    if (ownWritable) {
+        options.writable = runFolder.make();
+        if (options.writable.empty()) {
+            std::fprintf(stderr, "launcher: cannot make a writable folder: %s\n", std::strerror(errno));
+            return 1;
+        }
     }
+    std::error_code madeWritable;
+    std::filesystem::create_directories(options.writable, madeWritable);
+    files.setWritablePath(std::filesystem::absolute(options.writable).lexically_normal().string());
     std::vector<std::string> searchPaths;
     if (loadingRoad) {
         // The settings overlay and the downloaded files come first.
@@ -641,7 +743,7 @@ int main(int argc, char** argv) {
     std::printf("launcher: Java host classes %s\n",
                 (options.classPath.empty() ? JvmHost::defaultClassPath() : options.classPath).c_str());
     // The transport tries to come back after a loss, as on the phone.
-    JvmHost::callStaticVoid("com/vantel/common/host/HostSettings", "setReconnectionSeconds", "(I)V",
+    JvmHost::callStaticVoid(kHostSettings, "setReconnectionSeconds", "(I)V",
                             static_cast<jint>(options.reconnectionSeconds));
 
     engine::Director& director = engine::Director::getInstance();
@@ -654,7 +756,8 @@ int main(int argc, char** argv) {
     auto mode = settings.find("production_mode");
 
     std::printf("launcher: assets %s\n", files.fullPathForFilename("config/global_data.plist").c_str());
-    std::printf("launcher: writable folder %s\n", files.getWritablePath().c_str());
+    std::printf("launcher: writable folder %s%s\n", files.getWritablePath().c_str(),
+                ownWritable ? " (made for this run, removed at exit)" : "");
     std::printf("launcher: view %s frame %.0fx%.0f visible %.0fx%.0f\n", view->getViewName().c_str(),
                 view->getFrameSize().width, view->getFrameSize().height, director.getVisibleSize().width,
                 director.getVisibleSize().height);
@@ -706,7 +809,6 @@ int main(int argc, char** argv) {
             runFrame();
             session.frame();
         }
-        LoadingSession::printSummary();
         if (!session.succeeded()) status = 1;
         std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",
                     session.finished() ? " with " : "", session.outcome().c_str());
@@ -720,6 +822,7 @@ int main(int argc, char** argv) {
             if (!main.succeeded()) status = 1;
             main.stop();
         }
+        LoadingSession::printSummary(lastJoinAnswer(JvmHost::callStaticString(kHostSettings, "posted")));
         SFSClient::getInstance()->logoutAndDisconnect();
     } else {
         // The table load, as the loading flow starts it: off the GL thread, its
@@ -760,8 +863,9 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(director.getTotalFrames()), ticks);
 
     if (!options.serverHost.empty()) {
+        // The record holds server messages and account answers: secrets are masked.
         std::printf("launcher: the host posted:\n%s\n",
-                    JvmHost::callStaticString("com/vantel/common/host/HostSettings", "posted").c_str());
+                    JvmHost::loggablePosted(JvmHost::callStaticString(kHostSettings, "posted")).c_str());
     }
 
     engine::UserStore::getInstance().flush();

@@ -38,9 +38,10 @@ constexpr std::size_t kSaltPieceOffset = 3;
 constexpr std::size_t kSaltPieceLength = 12;
 constexpr const char* kSaltSetting = "KC_LOGIN_SALT";
 
-// Secrets of the login parameters, and identifiers the platform may add to
-// the device information: never written to the log.
-const char* const kSecretKeys[] = {"password", "pin", "s", "uuid"};
+// Secrets of the login parameters and of the account's answers, and
+// identifiers the platform may add to the device information: never written
+// to the log.
+const char* const kSecretKeys[] = {"password", "pin", "s", "uuid", "device_lock"};
 const char* const kDeviceIdentifierKeys[] = {"uuid", "udid", "device_id", "device_uid", "android_id",
                                              "imei", "idfa", "idfv", "advertising_id", "mac"};
 constexpr const char* kMasked = "***";
@@ -322,19 +323,39 @@ std::vector<std::string> LoginRequestHandler::splitErrorFields(const std::string
     return fields;
 }
 
-std::string LoginRequestHandler::loggableParams(const engine::ValueMap& params) {
-    engine::ValueMap shown = params;
+namespace {
+
+void maskSecrets(engine::Value& value);
+
+// Secrets are masked wherever they sit: an answer nests them ("user" of a join).
+void maskSecrets(engine::ValueMap& map) {
     for (const char* key : kSecretKeys) {
-        auto it = shown.find(key);
-        if (it != shown.end()) it->second = engine::Value(kMasked);
+        auto it = map.find(key);
+        if (it != map.end()) it->second = engine::Value(kMasked);
     }
-    auto info = shown.find("device_info");
-    if (info != shown.end() && info->second.getType() == engine::Value::Type::MAP) {
+    auto info = map.find("device_info");
+    if (info != map.end() && info->second.getType() == engine::Value::Type::MAP) {
         engine::ValueMap& device = info->second.asValueMap();
         for (const char* key : kDeviceIdentifierKeys) {
             auto it = device.find(key);
             if (it != device.end()) it->second = engine::Value(kMasked);
         }
     }
+    for (auto& entry : map) maskSecrets(entry.second);
+}
+
+void maskSecrets(engine::Value& value) {
+    if (value.getType() == engine::Value::Type::MAP) {
+        maskSecrets(value.asValueMap());
+    } else if (value.getType() == engine::Value::Type::VECTOR) {
+        for (engine::Value& item : value.asValueVector()) maskSecrets(item);
+    }
+}
+
+}  // namespace
+
+std::string LoginRequestHandler::loggableParams(const engine::ValueMap& params) {
+    engine::ValueMap shown = params;
+    maskSecrets(shown);
     return RapidJSONUtil::getJsonString(shown);
 }

@@ -82,8 +82,9 @@ public:
     static std::string currentTimeZone();
     // Maximal runs of characters other than the backquote, in order.
     static std::vector<std::string> splitErrorFields(const std::string& text);
-    // The JSON text of the login parameters with every secret left out
-    // (password, pin, signature, device UID).
+    // The JSON text of the login parameters, or of any message, with every
+    // secret masked at any depth (password, pin, signature, device UID,
+    // device lock, and the device identifiers of "device_info").
     static std::string loggableParams(const engine::ValueMap& params);
 
 private:

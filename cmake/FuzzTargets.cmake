@@ -1,0 +1,28 @@
+# The fuzz targets (fuzz/): a clang build of their own (libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer), the same in every preset,
+# so only the test build has them. They are built in the build step, with
+# their own progress on the terminal. Included before the layers, so that the
+# build starts them first and they run beside the main build on half the
+# cores. KC_FUZZ_BUILD_DIR is their build folder.
+include(ExternalProject)
+find_program(KC_CLANGXX clang++ REQUIRED)
+cmake_host_system_information(RESULT _kc_cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR _kc_fuzz_jobs "(${_kc_cores} + 1) / 2")
+set(KC_FUZZ_BUILD_DIR ${PROJECT_BINARY_DIR}/fuzz)
+set(_kc_fuzz_args -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if(KC_COMPILER_LAUNCHER)
+  list(JOIN KC_COMPILER_LAUNCHER "|" _kc_fuzz_launcher)
+  list(APPEND _kc_fuzz_args -DCMAKE_CXX_COMPILER_LAUNCHER=${_kc_fuzz_launcher})
+endif()
+ExternalProject_Add(kc_fuzz_targets
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/fuzz
+  BINARY_DIR ${KC_FUZZ_BUILD_DIR}
+  PREFIX ${PROJECT_BINARY_DIR}/fuzz-steps
+  CMAKE_GENERATOR Ninja
+  CMAKE_ARGS ${_kc_fuzz_args}
+  LIST_SEPARATOR "|"
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${KC_FUZZ_BUILD_DIR} -j ${_kc_fuzz_jobs}
+  BUILD_ALWAYS TRUE
+  INSTALL_COMMAND ""
+  USES_TERMINAL_CONFIGURE TRUE
+  USES_TERMINAL_BUILD TRUE)
