@@ -35,6 +35,35 @@ std::string toText(const rapidjson::Value& value) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
+// A login carries the password, the pin and the signature: the log shows them
+// masked, at any depth, as the client's own log lines do.
+void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator) {
+    static const char* const kSecretKeys[] = {"password", "pin", "s", "uuid", "device_lock"};
+    if (value.IsObject()) {
+        for (auto& member : value.GetObject()) {
+            bool secret = false;
+            for (const char* key : kSecretKeys) secret = secret || member.name == key;
+            if (secret) {
+                member.value.SetString("***", allocator);
+            } else {
+                maskSecrets(member.value, allocator);
+            }
+        }
+    } else if (value.IsArray()) {
+        for (auto& item : value.GetArray()) maskSecrets(item, allocator);
+    }
+}
+
+std::string loggableLine(const std::string& line) {
+    rapidjson::Document doc;
+    doc.Parse(line.c_str(), line.size());
+    if (doc.HasParseError() || !doc.IsObject()) return line;
+    auto type = doc.FindMember("type");
+    if (type == doc.MemberEnd() || !type->value.IsString() || std::string(type->value.GetString()) != "login") return line;
+    maskSecrets(doc, doc.GetAllocator());
+    return toText(doc);
+}
+
 // Reads an optional string member; false when it is present with another type.
 bool optionalString(const rapidjson::Value& object, const char* key, std::string& out) {
     auto it = object.FindMember(key);
@@ -468,7 +497,7 @@ void ScriptedGameServer::handleLine(Connection& connection, const std::string& t
     std::string line = text;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) return;
-    log("<- " + tag + " " + shorten(line, kLoggedBytes));
+    log("<- " + tag + " " + shorten(loggableLine(line), kLoggedBytes));
 
     auto invalid = [&](const std::string& why) {
         Received entry;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <mutex>
 #include <vector>
 
 #include "Scenario.h"
@@ -83,6 +84,37 @@ TEST_F(ScriptedGameServerTest, LoginOkAnswerUsesTheLoginsNamesAndParams) {
     EXPECT_EQ(entry.password, "pw");
     EXPECT_EQ(entry.zone, "z1");
     EXPECT_EQ(entry.params, R"({"device":"pc"})");
+}
+
+TEST_F(ScriptedGameServerTest, TheLogShowsALoginsSecretsMasked) {
+    startFile("basic.json");
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    server->setLogger([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(line);
+    });
+    // The server outlives this test's body: it must stop logging into it first.
+    struct LoggerOff {
+        ScriptedGameServer* server;
+        ~LoggerOff() { server->setLogger(nullptr); }
+    } loggerOff{server.get()};
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(client.login("bob", R"({"s":"sig-123","pin":"4321","device":{"device_lock":"lock-9"},"lang":"en"})"));
+    ASSERT_TRUE(server->waitForLogins(1, 5s));
+    // The received record keeps what was sent; only the log masks it.
+    EXPECT_EQ(server->received().at(0).password, "pw");
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string login;
+    for (const std::string& line : lines) {
+        if (line.find("\"type\":\"login\"") != std::string::npos) login = line;
+    }
+    ASSERT_FALSE(login.empty());
+    for (const char* secret : {"pw", "sig-123", "4321", "lock-9"}) {
+        EXPECT_EQ(login.find(std::string("\"") + secret + "\""), std::string::npos) << secret << " in " << login;
+    }
+    EXPECT_NE(login.find("\"lang\":\"en\""), std::string::npos) << login;
 }
 
 TEST_F(ScriptedGameServerTest, LoginErrorAnswerCarriesItsParams) {
