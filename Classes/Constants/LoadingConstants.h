@@ -4,6 +4,8 @@
 
 inline constexpr const char* UI_AUDIO_LOADING_FINISHED = "ui_audio_loading_finished";
 inline constexpr const char* LOADING_USER_LOGIN_OK = "loading_user_login_ok";
+// The join-zone answer was no player state: the login attempt failed.
+inline constexpr const char* LOADING_USER_LOGIN_ERROR = "loading_user_login_error";
 inline constexpr const char* UI_SHOW_PINCODE_INPUT_WINDOW = "ui_show_pincode_input_window";
 inline constexpr const char* UI_SHOW_LOGIN_WINDOW = "ui_show_login_window";
 inline constexpr const char* UI_LOADING_VERSION_ERROR = "ui_loading_version_error";

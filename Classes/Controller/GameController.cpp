@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Constants/SessionConstants.h"
+#include "Controller/LoadingController.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
@@ -89,7 +90,8 @@ void GameController::startLoadingScene() {
         loadingSceneStarter_();
         return;
     }
-    engine::Log::info("GameController no loading scene to start");
+    // As the loading controller's own reload: the load starts again from its beginning.
+    if (LoadingController* loading = LoadingController::getInstance()) loading->onReloadGame(nullptr);
 }
 
 void GameController::setAlertWindow(AlertWindow window) { alertWindow_ = std::move(window); }

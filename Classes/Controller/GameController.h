@@ -66,7 +66,7 @@ public:
     bool openBlogLayer();
 
     // Seams; an empty function restores the default (windows only log, no
-    // main scene, the loading scene only logs, no blog screen).
+    // main scene, the loading controller's reload, no blog screen).
     void setAlertWindow(AlertWindow window);
     void setConfirmWindow(ConfirmWindow window);
     void setMainSceneFade(MainSceneFade fade);

@@ -1,5 +1,8 @@
 #include "Controller/LoadingController.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -92,6 +95,43 @@ void sendGet(const std::string& url, engine::HttpResponseCallback callback) {
     request->release();
 }
 
+// A host name of letters, digits and inner hyphens in dot-separated labels,
+// or an IPv4 or IPv6 address. Empty counts as absent.
+bool isEndpointAddress(const std::string& address) {
+    if (address.empty()) return true;
+    unsigned char binary[sizeof(in6_addr)];
+    if (inet_pton(AF_INET, address.c_str(), binary) == 1 || inet_pton(AF_INET6, address.c_str(), binary) == 1) {
+        return true;
+    }
+    std::string name = address;
+    if (name.back() == '.') name.pop_back();
+    if (name.empty() || name.size() > 253) return false;
+    bool lastLabelNumeric = false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t dot = std::min(name.find('.', start), name.size());
+        const std::string label = name.substr(start, dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        lastLabelNumeric = true;
+        for (char c : label) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+            if (!std::isdigit(static_cast<unsigned char>(c))) lastLabelNumeric = false;
+        }
+        start = dot + 1;
+    }
+    // All digits at the end is a malformed IPv4 address, not a name.
+    return !lastLabelNumeric;
+}
+
+// A port the answer gives must be one a connection can use; an absent one stays 0.
+bool isEndpointPort(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end()) return true;
+    if (it->second.isContainer()) return false;
+    const int64_t port = it->second.asInt64();
+    return port >= 1 && port <= 65535;
+}
+
 std::pair<ServerStatus, bool> parseServerStatus(engine::HttpResponse* response) {
     const engine::Value value = RapidJSONUtil::getValueFromJsonString(response->getResponseDataString());
     if (value.getType() != engine::Value::Type::MAP) return {ServerStatus(), false};
@@ -110,6 +150,23 @@ std::pair<ServerStatus, bool> parseServerStatus(engine::HttpResponse* response) 
     status.port2 = try_get_int_value(map, "port2", 0);
     status.httpPort = try_get_int_value(map, "http_port", 0);
     status.maintaince = try_get_int_value(map, "maintaince", 0) != 0;
+    // Under maintenance the endpoint is not used.
+    if (!status.maintaince) {
+        for (const char* key : {"port", "port1", "port2"}) {
+            if (!isEndpointPort(map, key)) {
+                engine::Log::error("LoadingController status answer with the bad port \"%s\"", key);
+                return {ServerStatus(), false};
+            }
+        }
+        const std::pair<const char*, const std::string*> addresses[] = {
+            {"ip", &status.ip}, {"ipv4", &status.ipv4}, {"ipv6", &status.ipv6}};
+        for (const auto& address : addresses) {
+            if (!isEndpointAddress(*address.second)) {
+                engine::Log::error("LoadingController status answer with the bad address \"%s\"", address.first);
+                return {ServerStatus(), false};
+            }
+        }
+    }
     return {status, true};
 }
 
@@ -257,6 +314,7 @@ void LoadingController::registerObservers() {
     add(UI_AUDIO_LOADING_FINISHED, &LoadingController::onAudioLoadingFinished);
     add(UI_CONFIG_LOADING_FINISHED, &LoadingController::onConfigLoadingFinished);
     add(LOADING_USER_LOGIN_OK, &LoadingController::onLoginSuccess);
+    add(LOADING_USER_LOGIN_ERROR, &LoadingController::onLoginAnswerRefused);
     add(UI_SHOW_PINCODE_INPUT_WINDOW, &LoadingController::onNotifyShowPincodeWindow);
     add(UI_SHOW_LOGIN_WINDOW, &LoadingController::onNotifyShowLoginWindow);
     add(UI_PINCODE_DO_LOGIN, &LoadingController::onPincodeDoLogin);
@@ -1296,6 +1354,12 @@ void LoadingController::onLoginRefused(void*) {
     if (!canGoToLoginTimeout()) return;
     locked([&] { loginState_ = LoginRefused; });
     scheduler().unschedule(kUpdateLoginKey, this);
+}
+
+void LoadingController::onLoginAnswerRefused(void*) {
+    if (!canGoToLoginTimeout()) return;
+    engine::Log::info("LoadingController login answer refused: the attempt failed");
+    doLoginTimeout();
 }
 
 void LoadingController::changeAccount(int loginType) {

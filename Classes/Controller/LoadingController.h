@@ -237,6 +237,9 @@ public:
     void onVersionError(void* object);
     // A ban or maintenance refusal of the login under way ends the stage.
     void onLoginRefused(void* object);
+    // A join-zone answer that is no player state fails the attempt under way
+    // at once, as its time-out would.
+    void onLoginAnswerRefused(void* object);
     void changeAccount(int loginType);
 
     // Load completion.

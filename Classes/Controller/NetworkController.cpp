@@ -17,6 +17,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
+#include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
@@ -85,6 +86,7 @@ bool NetworkController::init() {
         {NETWORK_SFS_CONNECTION_RESUME, &NetworkController::onSFSConnectionResume},
         {NETWORK_STATUS_ERROR, &NetworkController::onNetworkStatusError},
         {LOADING_USER_LOGIN_OK, &NetworkController::onUserLogin},
+        {LOADING_USER_LOGIN_ERROR, &NetworkController::onUserLoginRefused},
     };
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const auto& entry : observers) {
@@ -284,6 +286,15 @@ void NetworkController::onUserLogin(void* /*object*/) {
     if (retrying) post(APP_DID_AUTO_RETRY);
     doReset();
     logLoadingEvent(LOADING_STEP_LOGIN_FINISH);
+}
+
+void NetworkController::onUserLoginRefused(void* /*object*/) {
+    if (state_ != InMainScene) return;
+    // A reload would ask the refused session for the state it could not give.
+    engine::Log::info("NetworkController login answer refused: the session is dropped");
+    callOr(hooks().logoutAndDisconnect, [] { SFSClient::getInstance()->logoutAndDisconnect(); });
+    // As a lost connection without a user: an episode under way goes on, else one starts.
+    onConnectionFailure(nullptr);
 }
 
 // Internal operations.

@@ -7,6 +7,10 @@
 // - auto reconnect: the controller itself repeats the login, after a network
 //   status error, a lost or failed connection without a logged-in user, a
 //   failed retry episode or the return from the background.
+// A join-zone answer that the client refuses leaves the transport logged in
+// without a player state: that session is dropped, so the next re-login of
+// the episode logs in afresh instead of asking it for a reload; outside an
+// episode the drop starts one, as a lost connection would.
 // Each episode ends by a successful login, by its limits (15 s, or more than
 // 4 retries / 2 reconnects) or by leaving the main scene. A failed retry
 // episode is announced with "app_auto_retry_expired" and becomes a reconnect
@@ -67,7 +71,7 @@ public:
     NetworkController(const NetworkController&) = delete;
     NetworkController& operator=(const NetworkController&) = delete;
 
-    // Registers the ten observers.
+    // Registers the eleven observers.
     bool init();
     // Supervision tick, every second while an episode runs.
     virtual void update(float dt);
@@ -82,6 +86,7 @@ public:
     void onSFSConnectionResume(void* object);
     void onNetworkStatusError(void* object);
     void onUserLogin(void* object);
+    void onUserLoginRefused(void* object);
 
     void doLogin();
     void doReset();

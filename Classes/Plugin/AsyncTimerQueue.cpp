@@ -23,17 +23,21 @@ bool AsyncTimerQueue::CompareNextRun::operator()(const EventTable::value_type& a
     return a.second.front().nextRun < b.second.front().nextRun;
 }
 
-std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() {
-    return std::shared_ptr<AsyncTimerQueue>(new AsyncTimerQueue());
+std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() { return make(Clock()); }
+
+std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make(Clock clock) {
+    return std::shared_ptr<AsyncTimerQueue>(new AsyncTimerQueue(std::move(clock)));
 }
 
-AsyncTimerQueue::AsyncTimerQueue() : startTime_(std::chrono::steady_clock::now()), events_(10) {}
+AsyncTimerQueue::AsyncTimerQueue(Clock clock)
+    : startTime_(std::chrono::steady_clock::now()), clock_(std::move(clock)), events_(10) {}
 
 AsyncTimerQueue::~AsyncTimerQueue() {
     if (!stopped_.load()) shutdown();
 }
 
 int64_t AsyncTimerQueue::elapsedMs() const {
+    if (clock_) return clock_();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_)
         .count();
 }
@@ -104,8 +108,13 @@ int AsyncTimerQueue::timerLoop() {
             continue;
         }
 
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs_);
-        timingCondition_.wait_until(table, deadline, [this] { return stopped_.load() || rescheduled_; });
+        // Until the queue's time reaches now plus the wait; each wake-up reads the clock again.
+        const int64_t due = elapsedMs() + waitMs_;
+        waitingUntil_ = due;
+        for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_; left = due - elapsedMs()) {
+            timingCondition_.wait_for(table, std::chrono::milliseconds(left));
+        }
+        waitingUntil_ = -1;
         // A stopped queue runs no further group.
         if (stopped_.load()) break;
 
@@ -196,6 +205,25 @@ bool AsyncTimerQueue::waitUntilFinished(std::chrono::milliseconds bound) {
     std::unique_lock<std::mutex> lock(threadsMutex_);
     return threadsCondition_.wait_for(lock, bound,
                                       [this, own] { return loopsRunning_ == 0 && eventThreads_ <= own; });
+}
+
+std::vector<AsyncTimerQueue::EventInfo> AsyncTimerQueue::events() const {
+    std::lock_guard<std::mutex> table(tableMutex_);
+    std::vector<EventInfo> infos;
+    for (const auto& group : events_) {
+        for (const Event& event : group.second) infos.push_back({event.id, event.timeout, event.nextRun, event.repeat});
+    }
+    return infos;
+}
+
+void AsyncTimerQueue::clockChanged() {
+    { std::lock_guard<std::mutex> table(tableMutex_); }
+    timingCondition_.notify_all();
+}
+
+int64_t AsyncTimerQueue::waitingUntil() const {
+    std::lock_guard<std::mutex> table(tableMutex_);
+    return waitingUntil_;
 }
 
 std::size_t AsyncTimerQueue::eventCount() const {

@@ -6,7 +6,7 @@
 // repeating event is next due at the moment its group ran plus its interval
 // (lateness is not caught up). The first due time of an event is its interval
 // counted from the queue's start. Times come from a steady clock, so a change
-// of the device's clock does not shift them.
+// of the device's clock does not shift them (a test may give its own clock).
 //
 // Held by shared references only (make); the loop thread holds one, and so
 // does every event thread while it runs.
@@ -21,6 +21,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 class AsyncTimerQueue : public std::enable_shared_from_this<AsyncTimerQueue> {
 public:
@@ -43,7 +44,13 @@ public:
         bool operator()(const EventTable::value_type& a, const EventTable::value_type& b) const;
     };
 
+    // The queue's time: milliseconds since its start.
+    using Clock = std::function<int64_t()>;
+
     static std::shared_ptr<AsyncTimerQueue> make();
+    // Test seam: a queue on a clock of the test's (empty: the steady clock).
+    // The loop reads it whenever it wakes; clockChanged wakes a timed wait.
+    static std::shared_ptr<AsyncTimerQueue> make(Clock clock);
 
     AsyncTimerQueue(const AsyncTimerQueue&) = delete;
     AsyncTimerQueue& operator=(const AsyncTimerQueue&) = delete;
@@ -82,8 +89,23 @@ public:
     std::size_t eventCount() const;
     int runningEventThreads() const;
 
+    // An event of the table without its function.
+    struct EventInfo {
+        int id = 0;
+        int timeout = 0;
+        int64_t nextRun = 0;
+        bool repeat = false;
+    };
+    // The table's events, by interval group in order of creation.
+    std::vector<EventInfo> events() const;
+    // After the test's clock moved: a timed wait looks at it again.
+    void clockChanged();
+    // The queue time at which the timed wait in progress ends; -1 while the
+    // loop is not in its timed wait.
+    int64_t waitingUntil() const;
+
 private:
-    AsyncTimerQueue();
+    explicit AsyncTimerQueue(Clock clock);
     int64_t elapsedMs() const;
     void runEventThread(const std::function<void()>& task);
     void threadFinished(int* counter);
@@ -96,8 +118,10 @@ private:
     bool rescheduled_ = false;
     int currentTimeout_ = 0;
     int64_t waitMs_ = 0;
+    int64_t waitingUntil_ = -1;
     int nextId_ = 1;
     const std::chrono::steady_clock::time_point startTime_;
+    const Clock clock_;
     EventTable events_;
     // Read by the idle wait under idleMutex_; set with the table under both.
     bool hasEvents_ = false;

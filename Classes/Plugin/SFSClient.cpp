@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "Plugin/SFSPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
@@ -102,6 +103,7 @@ SFSClient::~SFSClient() {
 }
 
 void SFSClient::init() {
+    platformClient_.store(SFSAndroidClient::getInstance());
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         for (const EventRegistration& registration : kEventRegistrations) {
             centre->addObserver(this, thread_notification_selector(registration.handler), registration.name);
@@ -217,6 +219,11 @@ void SFSClient::doSend(const SFSExtensionRequest& request) {
 }
 
 void SFSClient::batchSend(bool force) {
+    // The queue first: an empty one (the usual case) asks the host nothing.
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (queue_.empty()) return;
+    }
     if (!isReady(platformClient_.load())) {
         return;
     }
@@ -369,7 +376,9 @@ void SFSClient::onConnectionLost(void* object) {
     if (object == nullptr) {
         return;
     }
-    logConnectionEvent(kEventConnectLost, try_get_string_value(payloadOf(object), kKeyReason, ""));
+    const std::string reason = try_get_string_value(payloadOf(object), kKeyReason, "");
+    engine::Log::info("SFSClient connection lost: %s", reason.c_str());
+    logConnectionEvent(kEventConnectLost, reason);
     post(NETWORK_SFS_CONNECTION_LOST);
     post(SFS_CONNECTION_LOST);
 }

@@ -34,14 +34,13 @@ public:
     SFSClient();
     ~SFSClient() override;
 
-    // Registers the eleven transport-event observers on the worker-thread
-    // centre and clears the first-queued time. The transport stays as set by
-    // setPlatformClient (none by default).
+    // Takes the Android transport, registers the eleven transport-event
+    // observers on the worker-thread centre and clears the first-queued time.
     void init();
 
-    // Host seam: the transport that the client drives, not owned; it must
-    // outlive its use. Null (the default) turns every operation into a no-op,
-    // except connect, which reports the network as invalid.
+    // Test seam: the transport that the client drives instead, not owned; it
+    // must outlive its use. Null (before init) turns every operation into a
+    // no-op, except connect, which reports the network as invalid.
     void setPlatformClient(SFSPlatformClient* platformClient);
     SFSPlatformClient* getPlatformClient() const;
 

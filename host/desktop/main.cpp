@@ -643,8 +643,6 @@ int main(int argc, char** argv) {
     // The transport tries to come back after a loss, as on the phone.
     JvmHost::callStaticVoid("com/vantel/common/host/HostSettings", "setReconnectionSeconds", "(I)V",
                             static_cast<jint>(options.reconnectionSeconds));
-    // The client drives the Java transport, as on the phone.
-    SFSClient::getInstance()->setPlatformClient(SFSAndroidClient::getInstance());
 
     engine::Director& director = engine::Director::getInstance();
     engine::GlView* view = engine::GlView::create("QWN", 720, 1280);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Controller/LoadingController.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
@@ -165,6 +166,24 @@ TEST_F(GameControllerTest, TheABSwitchAlternatesTheStoredCode) {
     controller->doSwitchABTest();
     engine::Director::getInstance().step(0.016f);
     EXPECT_EQ(local->getABTestCode(), 31300);
+}
+
+TEST_F(GameControllerTest, ByDefaultTheRestartAndTheSwitchReloadAsTheLoadingControllerDoes) {
+    RecordingPlatformClient processTransport;
+    SFSPlatformClient* previous = SFSClient::getInstance()->getPlatformClient();
+    SFSClient::getInstance()->setPlatformClient(&processTransport);
+    int reloads = 0;
+    LoadingController::getInstance()->setSceneReloader([&] { ++reloads; });
+    controller->setLoadingSceneStarter(nullptr);
+
+    controller->doRestartGame();
+    EXPECT_EQ(reloads, 1);
+    controller->doSwitchABTest();
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(processTransport.callNames(), (std::vector<std::string>{"reset", "reset"}));
+
+    LoadingController::getInstance()->setSceneReloader(nullptr);
+    SFSClient::getInstance()->setPlatformClient(previous);
 }
 
 TEST_F(GameControllerTest, TheBlogOpensOnlyWhenItsScreenCanBeMade) {

@@ -14,6 +14,7 @@
 #include "Constants/LoadingConstants.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
@@ -166,6 +167,14 @@ protected:
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }))
             << controller->getLoginState();
+    }
+
+    // A new controller with nothing left to load.
+    void restartController() {
+        controller.reset(new LC());
+        controller->setTableProgress([] { return 0; }, [] { return 0; });
+        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        controller->setLanguagePackName([] { return kPack; });
     }
 
     static void post(const char* name, ValueMap values) {
@@ -396,6 +405,47 @@ TEST_F(LoadingControllerTest, AValidStatusAfterFailuresStoresTheEndpoint) {
     EXPECT_EQ(local->getUserBalanceHttpPort(), 8080);
 }
 
+TEST_F(LoadingControllerTest, AStatusAnswerWithAnUnusableEndpointIsAFailedAnswer) {
+    struct Case {
+        const char* server;    // the "server" object's members after "maintaince"
+        const char* storedIp;  // null: a failed answer, asked again
+    };
+    const Case cases[] = {
+        {R"("ip":"h.test","ipv4":"1.1.1.1","ipv6":"2001:db8::1","port":1,"port1":65535,"port2":"9003")", "h.test"},
+        {R"("ip":"game-1.example.org.","ipv6":"","zone":"z")", "game-1.example.org."},  // empty and absent stay so
+        {R"("ip":"h.test","port":0)", nullptr},
+        {R"("ip":"h.test","port":65536)", nullptr},
+        {R"("ip":"h.test","port1":-1)", nullptr},
+        {R"("ip":"h.test","port2":4294976297)", nullptr},  // would wrap to 9001
+        {R"("ip":"h.test","port":"abc")", nullptr},
+        {R"("ip":"h.test","port":[9001])", nullptr},
+        {R"("ip":"bad host","port":9001)", nullptr},
+        {R"("ip":"-h.test","port":9001)", nullptr},
+        {R"("ip":"h..test","port":9001)", nullptr},
+        {R"("ipv4":"1.2.3.999","port":9001)", nullptr},
+        {R"("ipv6":"::g","port":9001)", nullptr},
+        {R"("ip":"h.test/x","port":9001)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        restartController();
+        const std::size_t before = statusRequests();
+        transport->setReply(kMd5Url, ok("{}"));
+        transport->setPrefixReply(kStatusPrefix, ok(std::string("{\"server\":{\"maintaince\":0,") + c.server + "}}"));
+        controller->init();
+        controller->initLoading();
+        ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
+        EXPECT_EQ(statusRequests() - before, c.storedIp != nullptr ? 1u : 6u);
+        EXPECT_EQ(LocalDataManager::getInstance()->getUserBalanceIp(0), c.storedIp != nullptr ? c.storedIp : "");
+    }
+    // Under maintenance the endpoint is not used: the window shows whatever it holds.
+    restartController();
+    transport->setPrefixReply(kStatusPrefix, ok(R"({"server":{"maintaince":1,"port":0,"ip":"bad host"}})"));
+    controller->init();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::ServerUnderMaintaince; }));
+}
+
 TEST_F(LoadingControllerTest, TimedOutLoginsWalkEveryAddressWithEveryPortThenReportTheNetworkError) {
     startToLogin();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::NetworkError; }, 400, 0.5f));
@@ -480,10 +530,7 @@ TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetry
         SCOPED_TRACE(refusal);
         platform.clear();
         outcomes.clear();
-        controller.reset(new LC());
-        controller->setTableProgress([] { return 0; }, [] { return 0; });
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
-        controller->setLanguagePackName([] { return kPack; });
+        restartController();
         startToLogin();
         post(refusal, ValueMap{{"endtime", Value("1")}});
         EXPECT_EQ(controller->getLoginState(), LC::LoginRefused);
@@ -492,6 +539,42 @@ TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetry
         // The loading screen heard the refusal itself; nothing is posted again.
         EXPECT_EQ(outcomes.size(), std::string(refusal) == LOADING_SERVER_UNDER_MAINTAINCE ? 1u : 0u);
     }
+}
+
+TEST_F(LoadingControllerTest, RefusedLoginAnswersFailTheirAttemptsAtOnceAndEndTheStage) {
+    // Answers that are no player state, as the server's join answer would bring them.
+    const ValueMap refused[] = {
+        ValueMap{},
+        ValueMap{{"general", ValueMap{}}, {"village", ValueMap{}}, {"queue", ValueMap{}}},
+        ValueMap{{"user", ValueMap{}}, {"general", ValueMap{}}, {"village", Value(7)}, {"queue", ValueMap{}}},
+        ValueMap{{"response_status", Value("ok")}, {"user", ValueMap{}}},
+        ValueMap{{"response_status", ValueMap{}}},
+    };
+    startToLogin();
+    for (int attempt = 0; attempt < 9; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // Attempts on the addresses with every port: each refused within its first frames.
+        ASSERT_EQ(connects().size(), static_cast<std::size_t>(attempt + 1));
+        JoinZoneHandler::getInstance()->handle(refused[attempt % 5]);
+        run(2);
+    }
+    EXPECT_EQ(controller->getLoginRetryTimes(), 9);
+    EXPECT_EQ(controller->getLoginState(), LC::NetworkError);
+    EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_NETWORK_ERROR});
+    EXPECT_EQ(controller->getUpdateState(), LC::FinishedNetworkError);
+    // A late refusal after the stage ended changes nothing.
+    JoinZoneHandler::getInstance()->handle(ValueMap{});
+    run(100, 0.5f);
+    EXPECT_EQ(connects().size(), 9u);
+    EXPECT_EQ(outcomes.size(), 1u);
+}
+
+TEST_F(LoadingControllerTest, AUserDataErrorOnTheLoginAnswerWaitsForTheReload) {
+    startToLogin();
+    JoinZoneHandler::getInstance()->handle(ValueMap{{"response_status", Value(300)}});
+    run(2);
+    EXPECT_EQ(controller->getLoginState(), LC::LoginByDefault);
+    EXPECT_EQ(connects().size(), 1u);
 }
 
 TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAtlases) {

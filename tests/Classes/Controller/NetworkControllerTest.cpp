@@ -283,3 +283,45 @@ TEST_F(NetworkControllerTest, ForegroundWithoutInitialisedMainSceneChangesNothin
 }
 
 }  // namespace
+
+TEST_F(NetworkControllerTest, ARefusedLoginAnswerDropsTheSessionSoTheNextReconnectLogsInAfresh) {
+    NetworkController::Hooks hooks;
+    hooks.hasUser = [this] { return hasUser_; };
+    hooks.checkHostAndSocket = [this] { calls_.push_back("check"); };
+    hooks.logoutAndDisconnect = [this] {
+        calls_.push_back("logout");
+        hasUser_ = false;
+    };
+    hooks.reload = [this] { calls_.push_back("reload"); };
+    hooks.login = [this] {
+        calls_.push_back("login");
+        hasUser_ = true;  // the transport's verdict; the join answer comes after it
+    };
+    hooks.isMainSceneInited = [] { return true; };
+    hooks.logLoadingEvent = [](const std::string&) {};
+    controller_->setHooks(hooks);
+
+    // Outside the main scene the loading stage owns the refusal.
+    hasUser_ = true;
+    post(LOADING_USER_LOGIN_ERROR);
+    EXPECT_TRUE(calls_.empty());
+
+    enterMainScene();
+    statusError();
+    EXPECT_EQ(calls_, (std::vector<std::string>{"check", "reload"}));
+    calls_.clear();
+    post(LOADING_USER_LOGIN_ERROR);
+    EXPECT_EQ(calls_, std::vector<std::string>{"logout"});
+    calls_.clear();
+    engine::Clock::advance(1001);
+    statusError();
+    EXPECT_EQ(calls_, kReloginWithoutUser);
+
+    // Outside an episode the drop starts one, as a loss without a user does.
+    post(LOADING_USER_LOGIN_OK);
+    calls_.clear();
+    posts_.posted.clear();
+    post(LOADING_USER_LOGIN_ERROR);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"logout", "check", "logout", "login"}));
+    EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RECONNECT});
+}

@@ -8,13 +8,18 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "LogCapture.h"
 #include "Config/ConfigManager.h"
 #include "Plugin/AsyncTaskManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "RecordingPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -108,6 +113,37 @@ TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
     ASSERT_TRUE(waitFor([&] { return loads == 2; }));
     EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
+}
+
+TEST_F(AsyncTaskManagerTest, TheQueuesRepeatTheFlushEvery1025MsAndThePumpEvery11Ms) {
+    struct Case {
+        std::shared_ptr<AsyncTimerQueue> queue;
+        int interval;
+    };
+    for (const Case& c : {Case{manager->getUpdateQueue(), 1025}, Case{manager->getNotificationQueue(), 11}}) {
+        SCOPED_TRACE(c.interval);
+        ASSERT_TRUE(c.queue);
+        const auto events = c.queue->events();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].timeout, c.interval);
+        EXPECT_TRUE(events[0].repeat);
+    }
+}
+
+TEST_F(AsyncTaskManagerTest, TheUpdateTimerFlushesTheGameServerClientsBatch) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    SFSClient* client = SFSClient::getInstance();
+    SFSPlatformClient* previous = client->getPlatformClient();
+    client->setPlatformClient(&transport);
+    for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, engine::ValueMap(), true));
+    EXPECT_TRUE(transport.sent().empty());
+    // Three queued requests leave at the timer's next tick.
+    EXPECT_TRUE(waitFor([&] { return transport.sent().size() == 3u; }));
+    EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
+    manager->shutdown();
+    client->setPlatformClient(previous);
 }
 
 // Drains the UI queue as the GL thread does until "ui_config_loading_finished"

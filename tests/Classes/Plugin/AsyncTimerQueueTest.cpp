@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Plugin/AsyncTimerQueue.h"
 
@@ -17,7 +18,9 @@ using namespace std::chrono_literals;
 // A running queue, stopped and waited for at the end of the test.
 class RunningQueue {
 public:
-    RunningQueue() : queue(AsyncTimerQueue::make()) { queue->startLoopThread().detach(); }
+    explicit RunningQueue(AsyncTimerQueue::Clock clock = {}) : queue(AsyncTimerQueue::make(std::move(clock))) {
+        queue->startLoopThread().detach();
+    }
     ~RunningQueue() {
         queue->shutdown();
         EXPECT_TRUE(queue->waitUntilFinished(10s));
@@ -40,6 +43,66 @@ TEST(AsyncTimerQueueTest, IdsCountFromOne) {
     EXPECT_EQ(queue->create(50, true, std::function<void()>()), 0);
     EXPECT_EQ(queue->create(50, true, &Counter::tick, static_cast<Counter*>(nullptr)), 0);
     EXPECT_EQ(queue->eventCount(), 3u);
+}
+
+// Time that only the test moves, and the runs of one event on it.
+class TestTime {
+public:
+    int64_t now() const { return now_.load(); }
+    void set(AsyncTimerQueue& queue, int64_t ms) {
+        now_ = ms;
+        queue.clockChanged();
+    }
+    void run() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        runs_.push_back(now_.load());
+    }
+    std::vector<int64_t> runs() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return runs_;
+    }
+
+private:
+    std::atomic<int64_t> now_{0};
+    mutable std::mutex mutex_;
+    std::vector<int64_t> runs_;
+};
+
+int64_t onlyNextRun(const AsyncTimerQueue& queue) {
+    const auto events = queue.events();
+    return events.size() == 1 ? events[0].nextRun : -1;
+}
+
+TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWithoutCatchingUp) {
+    TestTime time;
+    RunningQueue running([&time] { return time.now(); });  // last: stopped before the time goes
+    AsyncTimerQueue& queue = *running.queue;
+    queue.create(1025, true, [&time] { time.run(); });
+    EXPECT_EQ(onlyNextRun(queue), 1025);  // counted from the queue's start
+    ASSERT_TRUE(waitFor([&] { return queue.waitingUntil() == 1025; }));
+
+    struct Step {
+        int64_t at;
+        std::size_t runs;
+        int64_t due;  // the next run, and the end of the loop's wait for it
+    };
+    const Step steps[] = {
+        {1024, 0, 1025},
+        {1025, 1, 2050},
+        {3000, 2, 4025},  // late by 950 ms: one run, and the next a whole interval after it
+        {4024, 2, 4025},
+        {4025, 3, 5050},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.at);
+        time.set(queue, step.at);
+        ASSERT_TRUE(waitFor([&] {
+            return time.runs().size() == step.runs && onlyNextRun(queue) == step.due &&
+                   queue.waitingUntil() == step.due;
+        })) << time.runs().size() << " runs, next " << onlyNextRun(queue) << ", waiting until "
+            << queue.waitingUntil();
+    }
+    EXPECT_EQ(time.runs(), (std::vector<int64_t>{1025, 3000, 4025}));
 }
 
 TEST(AsyncTimerQueueTest, EqualIntervalEventsRunTogether) {

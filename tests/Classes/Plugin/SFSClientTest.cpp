@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -12,9 +13,11 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "LogCapture.h"
 #include "RecordingPlatformClient.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
@@ -106,6 +109,14 @@ protected:
     NotificationRecorder recorder;
     std::unique_ptr<SFSClient> client;
 };
+
+TEST(SFSClientInitTest, InitTakesTheAndroidTransport) {
+    SFSClient own;
+    EXPECT_EQ(own.getPlatformClient(), nullptr);
+    own.init();
+    EXPECT_EQ(own.getPlatformClient(), SFSAndroidClient::getInstance());
+    ThreadNotificationCenter::getInstance()->removeAllObservers(&own);
+}
 
 TEST_F(SFSClientTest, ConnectToTheConnectedAddressPostsConnectionAtOnce) {
     transport.connected = true;
@@ -280,6 +291,38 @@ TEST_F(SFSClientTest, ConnectionGoneDuringAFlushDropsTheRestWithConnectionLost) 
     EXPECT_TRUE(transport.sent().empty());
 }
 
+// Throws on the sends of one command, as a broken transport might.
+class ThrowingPlatformClient : public RecordingPlatformClient {
+public:
+    std::string throwOn;
+    void send(const SFSExtensionRequest& request) override {
+        if (request.getCommand() == throwOn) throw std::runtime_error("transport broke");
+        RecordingPlatformClient::send(request);
+    }
+};
+
+TEST_F(SFSClientTest, AFlushThatTheTransportBreaksKeepsTheRequestsNotSent) {
+    ThrowingPlatformClient throwing;
+    throwing.connected = true;
+    throwing.user = true;
+    throwing.throwOn = "b";
+    client->setPlatformClient(&throwing);
+    for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, ValueMap(), true));
+    {
+        LogCapture log;
+        client->update();
+        EXPECT_TRUE(log.contains("SFSClient error transport broke"));
+    }
+    EXPECT_EQ(throwing.sentCommands(), std::vector<std::string>{"a"});
+
+    // The one being sent stays at the front, the rest behind it.
+    throwing.throwOn.clear();
+    client->batchSend(true);
+    EXPECT_EQ(throwing.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
+    client->batchSend(true);
+    EXPECT_EQ(throwing.sent().size(), 3u);
+}
+
 TEST_F(SFSClientTest, TransportEventsAreRelayedWithTheirAnalytics) {
     connectOnce("10.0.0.1", 9933);
     struct Case {
@@ -323,6 +366,14 @@ TEST_F(SFSClientTest, TransportEventsAreRelayedWithTheirAnalytics) {
         EXPECT_EQ(recorder.posted, c.posted);
         forget();
     }
+}
+
+TEST_F(SFSClientTest, ALossLogsItsReason) {
+    LogCapture log;
+    MTNotificationQueue::getInstance()->postNotification(SFS_INTERNAL_CONNECT_LOST,
+                                                         ValueMap{{"reason", "line too long: more than 16777216 bytes"}});
+    drain();
+    EXPECT_TRUE(log.contains("SFSClient connection lost: line too long: more than 16777216 bytes"));
 }
 
 TEST_F(SFSClientTest, EventsWithoutPayload) {

@@ -197,3 +197,41 @@ TEST_F(ConnectionRecoveryRoadTest, NetworkErrorReconnectsUntilItsOwnLimitExpires
     EXPECT_FALSE(client_->isConnected());
     EXPECT_EQ(logins(), 1u);
 }
+
+TEST_F(ConnectionRecoveryRoadTest, ReconnectsAfterARefusedLoginAnswerLogInAfresh) {
+    engine::Clock::useManualClock(1700000000000);
+    enterMainSceneLoggedIn();
+    const std::string relogin = fixture("connection_recovery/relogin.json");
+    host::Scenario healthy;
+    host::Scenario refusing;
+    std::string error;
+    ASSERT_TRUE(healthy.loadText(road::withJoinZoneAnswer(relogin), error)) << error;
+    // A join answer that is no player state.
+    ASSERT_TRUE(refusing.loadText(road::replaced(relogin, "\"@JOIN_ZONE@\"", R"({"response_status": 200})"), error))
+        << error;
+    Recorder refusals({LOADING_USER_LOGIN_ERROR});
+
+    for (std::size_t round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // The connection goes; the re-login's answer is refused.
+        server_.setScenario(refusing);
+        send("cut");
+        ASSERT_TRUE(pumpUntil([&] {
+            return refusals.count(LOADING_USER_LOGIN_ERROR) == round &&
+                   MTNotificationQueue::getInstance()->workerQueueSize() == 0;
+        })) << HostControl::posted();
+        EXPECT_FALSE(client_->hasUser());
+
+        // The server is healthy again; the episode's next attempt logs in anew.
+        server_.setScenario(healthy);
+        engine::Clock::advance(1001);
+        engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
+        ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RECONNECT) == round && client_->hasUser(); }))
+            << HostControl::posted();
+        engine::Clock::advance(20000);
+    }
+    EXPECT_EQ(requests("reload"), 0u);
+    EXPECT_EQ(logins(), 7u);
+    EXPECT_EQ(posts_.count(APP_AUTO_RECONNECT_EXPIRED), 0u);
+    EXPECT_EQ(supervisor_->getState(), NetworkController::InMainScene);
+}

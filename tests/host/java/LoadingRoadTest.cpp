@@ -362,6 +362,29 @@ TEST_F(LoadingRoadTest, AStatusAnswerUnderMaintenanceEndsTheLoadWithoutALogin) {
     EXPECT_EQ(logins, 0u);
 }
 
+TEST_F(LoadingRoadTest, RefusedLoginAnswersEndTheStageWithTheNetworkErrorWithoutWaitingOutTheAttempts) {
+    // Every login is accepted, and every join answer is no player state.
+    startGame(R"({"login": {"answer": "ok", "params": {}, "reply": [{"cmd": "ejzh", "params": {"response_status": 200}}]}})");
+    Outcomes outcomes;
+    // Every address of the status answer reaches the server (it listens on IPv4 only).
+    startLoading(replaced(httpScenario(), "\"::1\"", "\"127.0.0.1\""), game_.port());
+
+    // Short frames: the nine attempts end in less game time than one attempt's 15 s.
+    constexpr float kFrame = 0.005f;
+    int frames = 0;
+    ASSERT_TRUE(pumpUntil([&] { return ++frames > 0 && !outcomes.posted.empty(); }, kFrame)) << HostControl::posted();
+    EXPECT_EQ(outcomes.posted, (std::vector<std::string>{"loading_network_error"}));
+    EXPECT_LT(frames * kFrame, 15.0f);
+    std::size_t logins = 0;
+    for (const auto& r : game_.received()) {
+        if (r.kind == host::ScriptedGameServer::Received::Kind::Login) ++logins;
+    }
+    EXPECT_EQ(logins, 9u);
+    EXPECT_EQ(controller_->getLoginRetryTimes(), 9);
+    EXPECT_FALSE(outcomes.loginOk);
+    EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
+}
+
 // A login refused with the error text: the loading screen answers with the outcome's window.
 #define EXPECT_LOGIN_REFUSAL(errorMessage, outcome)                                                              \
     do {                                                                                                        \

@@ -194,3 +194,40 @@ TEST_F(SFSAndroidClientTest, DeviceAnswersComeFromTheHostSettings) {
     EXPECT_TRUE(client_->isHostReachable("127.0.0.1"));
     EXPECT_FALSE(client_->isHostReachable(""));
 }
+
+TEST_F(SFSAndroidClientTest, AnIncomingLineOverTheLimitEndsTheSessionWithItsReasonAndNoComeback) {
+    HostControl::setReconnectionSeconds(5);
+    connect();
+    client_->login("hero", "pw", "kingdom", engine::ValueMap());
+    ASSERT_TRUE(peer_.send("{\"type\":\"login_ok\",\"params\":{}}"));
+    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+
+    HostControl::clearRecords();
+    // The transport drops the connection once the line passes 16 MiB; the rest may not go out.
+    peer_.send(std::string(16u * 1024u * 1024u + 1u, 'x'));
+    ASSERT_TRUE(HostControl::waitForPosted(
+        "sfs_internal_connect_lost {\"reason\":\"line too long: more than 16777216 bytes\"}", kWait))
+        << HostControl::posted();
+    // The same server would send the same line again: the transport does not come back.
+    EXPECT_FALSE(contains(HostControl::posted(), "sfs_internal_connect_retry")) << HostControl::posted();
+    EXPECT_FALSE(client_->isConnected());
+}
+
+TEST_F(SFSAndroidClientTest, AnOutgoingLineOverTheLimitIsNotSentAndTheConnectionStays) {
+    connect();
+    const std::string huge(16u * 1024u * 1024u, 'y');
+    client_->send(SFSExtensionRequest("chat", engine::ValueMap{{"text", engine::Value(huge)}}));
+    client_->send(SFSExtensionRequest("gral", engine::ValueMap()));
+    ASSERT_TRUE(peer_.waitForLines(1, kWait));
+    EXPECT_EQ(peer_.lines(), std::vector<std::string>{"{\"type\":\"request\",\"cmd\":\"gral\",\"params\":{}}"});
+    EXPECT_TRUE(client_->isConnected());
+
+    // A login that cannot be sent fails at once, with the reason.
+    client_->login("hero", huge, "kingdom", engine::ValueMap());
+    ASSERT_TRUE(HostControl::waitForPosted(
+        "sfs_internal_login_error {\"errorMessage\":\"line too long: more than 16777216 bytes\"}", kWait))
+        << HostControl::posted();
+    EXPECT_FALSE(client_->hasUser());
+    EXPECT_TRUE(client_->isConnected());
+    EXPECT_EQ(peer_.lines().size(), 1u);
+}

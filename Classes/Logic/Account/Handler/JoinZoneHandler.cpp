@@ -58,6 +58,11 @@ void fillSwitches(const engine::ValueMap& user) {
     }
 }
 
+// The account manager answers this status with a reload, whose answer comes here again.
+constexpr int kUserDataErrorStatus = 300;
+
+void refuse() { engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_ERROR); }
+
 }  // namespace
 
 std::shared_ptr<JoinZoneHandler> JoinZoneHandler::getInstance() {
@@ -69,11 +74,19 @@ JoinZoneHandler::~JoinZoneHandler() = default;
 
 void JoinZoneHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
-void JoinZoneHandler::onError(int, const engine::ValueMap&) {}
+void JoinZoneHandler::onError(int status, const engine::ValueMap&) {
+    if (status == kUserDataErrorStatus) return;
+    engine::Log::error("JoinZoneHandler answer with the status %d, refused", status);
+    refuse();
+}
 
 void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
     GameUser* gameUser = GameUser::getInstance();
-    if (!gameUser || !hasRequiredParts(params)) return;
+    if (!gameUser) return;
+    if (!hasRequiredParts(params)) {
+        refuse();
+        return;
+    }
 
     const engine::ValueMap& user = params.at("user").asValueMap();
     gameUser->fromValueMap(user);

@@ -6,9 +6,12 @@
 // "loading_user_login_ok". One instance serves both codes; the fill runs on
 // the GL thread, in the order the later steps rely on.
 //
-// An answer that lacks "user", "general", "village" or "queue" as a map is
-// refused whole: nothing is filled, the account stays unloaded and nothing is
-// posted. Optional keys of another kind than expected are skipped.
+// An answer that lacks "user", "general", "village" or "queue" as a map, or
+// that carries a failure status other than 300 (which the account manager
+// answers with a reload), is refused whole: nothing is filled, the account
+// stays unloaded and "loading_user_login_error" is posted, so that a login
+// attempt waiting for it fails at once. Optional keys of another kind than
+// expected are skipped.
 //
 // Use: ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance())
 
@@ -28,7 +31,7 @@ public:
     void handle(const engine::ValueMap& params) override;
     // The fill.
     void onSuccess(const engine::ValueMap& params) override;
-    // Nothing: a failed join shows through the base's error notifications.
+    // A refusal, except for 300 (the base's user-data error, answered by a reload).
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~JoinZoneHandler();
 

@@ -13,6 +13,7 @@
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "LogCapture.h"
+#include "ScopedEnv.h"
 #include "Logic/Account/LoginRequest.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -75,35 +76,6 @@ void refuse(const std::string& message) {
     ValueMap error{{"errorMessage", Value(message)}, {"errorCode", Value(2)}};
     engine::NotificationCenter::getInstance().postNotification("sfs_login_error", &error);
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-        tzset();
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_.c_str(), old_.c_str(), 1);
-        } else {
-            unsetenv(name_.c_str());
-        }
-        tzset();
-    }
-
-private:
-    std::string name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 std::shared_ptr<LoginRequest> request(LoginRequest::LoginType type = LoginRequest::LOGIN_TYPE_GUEST) {
     auto r = std::make_shared<LoginRequest>();

@@ -7,6 +7,7 @@ import java.io.IOException;
 import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.net.Socket;
+import java.nio.charset.StandardCharsets;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.concurrent.CompletableFuture;
@@ -65,20 +66,34 @@ public final class Net {
 
     public static void login(String userName, String password, String zoneName, String params) {
         HostSettings.recordCall("login", userName, password, zoneName, params);
-        Map<String, Object> line = new LinkedHashMap<>();
-        line.put("type", "login");
-        line.put("user", userName == null ? "" : userName);
-        line.put("password", password == null ? "" : password);
-        line.put("zone", zoneName == null ? "" : zoneName);
-        line.put("params", objectOf(params));
+        // A part over the limit makes a line over it: such a part is not even read.
+        boolean tooLong = tooLong(params) || tooLong(password);
+        String text = null;
+        if (!tooLong) {
+            Map<String, Object> line = new LinkedHashMap<>();
+            line.put("type", "login");
+            line.put("user", userName == null ? "" : userName);
+            line.put("password", password == null ? "" : password);
+            line.put("zone", zoneName == null ? "" : zoneName);
+            line.put("params", objectOf(params));
+            text = Json.write(line);
+            tooLong = tooLong(text);
+        }
         NetConnection connection;
         synchronized (LOCK) {
             connection = current;
             if (connection == null || !connection.isOpen()) return;
-            pendingUser = userName;
-            pendingZone = zoneName == null ? "" : zoneName;
+            if (!tooLong) {
+                pendingUser = userName;
+                pendingZone = zoneName == null ? "" : zoneName;
+            }
         }
-        connection.write(Json.write(line));
+        if (tooLong) {
+            // The server would drop the connection for it; the login fails here instead.
+            connection.postLoginError(NetConnection.LINE_TOO_LONG);
+            return;
+        }
+        connection.write(text);
     }
 
     public static void logout() {
@@ -90,6 +105,7 @@ public final class Net {
 
     public static void send(String command, String params) {
         HostSettings.recordCall("send", command, params);
+        if (tooLong(params)) return;
         Map<String, Object> line = new LinkedHashMap<>();
         line.put("type", "request");
         line.put("cmd", command == null ? "" : command);
@@ -277,7 +293,20 @@ public final class Net {
         synchronized (LOCK) {
             connection = current;
         }
-        if (connection != null && connection.isOpen()) connection.write(line);
+        if (connection == null || !connection.isOpen()) return;
+        // The server would drop the connection for it: the line alone is dropped.
+        if (tooLong(line)) return;
+        connection.write(line);
+    }
+
+    /** A line, or a part of one, over the line limit of the wire; said on the error stream. */
+    private static boolean tooLong(String line) {
+        // Three bytes at most per UTF-16 unit: shorter texts need no count.
+        if (line == null || line.length() <= NetConnection.MAX_LINE / 3) return false;
+        int bytes = line.getBytes(StandardCharsets.UTF_8).length;
+        if (bytes <= NetConnection.MAX_LINE) return false;
+        System.err.println("host: not sent, " + NetConnection.LINE_TOO_LONG + " (" + bytes + ")");
+        return true;
     }
 
     private static Object objectOf(String params) {

@@ -23,6 +23,7 @@ import java.util.concurrent.LinkedBlockingQueue;
  */
 final class NetConnection {
     static final int MAX_LINE = 16 * 1024 * 1024;
+    static final String LINE_TOO_LONG = "line too long: more than " + MAX_LINE + " bytes";
     private static final String STOP = new String("stop");
     private static final long RESUME_SPACING_MS = 250;
 
@@ -145,8 +146,11 @@ final class NetConnection {
         closeSocket();
         boolean hadUser = Net.onClosed(this);
         if (wasQuiet) return;
+        // The same server would send the same line again: that loss is final, and said.
+        boolean tooLong = LINE_TOO_LONG.equals(reason);
+        if (tooLong) System.err.println("host: connection to " + host + ":" + port + " dropped: " + reason);
         // A lost session comes back by itself when the host is set to; the game hears the retry instead.
-        if (hadUser && Net.resume(this)) return;
+        if (hadUser && !tooLong && Net.resume(this)) return;
         postArgs("sfs_internal_connect_lost", "reason", reason);
     }
 
@@ -159,6 +163,11 @@ final class NetConnection {
             Thread.currentThread().interrupt();
             return false;
         }
+    }
+
+    /** Tells the game that its login could not be sent. */
+    void postLoginError(String reason) {
+        postArgs("sfs_internal_login_error", "errorMessage", reason);
     }
 
     /** Tells the game that the transport is trying to come back (this connection is the attempt). */
@@ -184,12 +193,12 @@ final class NetConnection {
                     if (buffer[i] != '\n') continue;
                     line.write(buffer, start, i - start);
                     start = i + 1;
-                    if (line.size() > MAX_LINE) return "line too long";
+                    if (line.size() > MAX_LINE) return LINE_TOO_LONG;
                     handle(new String(line.toByteArray(), StandardCharsets.UTF_8));
                     line.reset();
                 }
                 line.write(buffer, start, n - start);
-                if (line.size() > MAX_LINE) return "line too long";
+                if (line.size() > MAX_LINE) return LINE_TOO_LONG;
             }
         } catch (IOException e) {
             return e.getMessage() == null ? e.toString() : e.getMessage();

@@ -34,6 +34,7 @@
 namespace {
 
 constexpr const char* kLoginOk = "loading_user_login_ok";
+constexpr const char* kLoginRefused = "loading_user_login_error";
 constexpr const char* kOwnId = "1000017";
 
 engine::ValueMap sampleAnswer() {
@@ -54,24 +55,26 @@ GameUser* user() { return GameUser::getInstance(); }
 LocalDataManager* local() { return LocalDataManager::getInstance(); }
 EffectDataManager* effects() { return EffectDataManager::getInstance(); }
 
-// Counts the posts of "loading_user_login_ok" and runs a check inside each.
+// Counts the posts of "loading_user_login_ok" (or another name) and runs a check inside each.
 class LoginOkObserver {
 public:
-    explicit LoginOkObserver(std::function<void()> check = {}) : check_(std::move(check)) {
+    explicit LoginOkObserver(std::function<void()> check = {}, const char* name = kLoginOk)
+        : check_(std::move(check)), name_(name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
             [this](void*) {
                 ++posts;
                 if (check_) check_();
             },
-            kLoginOk);
+            name_);
     }
-    ~LoginOkObserver() { engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk); }
+    ~LoginOkObserver() { engine::NotificationCenter::getInstance().removeObserver(this, name_); }
 
     int posts = 0;
 
 private:
     std::function<void()> check_;
+    const char* name_;
 };
 
 class JoinZoneHandlerTest : public ::testing::Test {
@@ -278,10 +281,16 @@ TEST_F(JoinZoneHandlerTest, NegativeCountsAndAmountsFromTheServerReadAsZero) {
 
 TEST_F(JoinZoneHandlerTest, AFailedJoinFillsNothing) {
     LoginOkObserver observer;
+    LoginOkObserver refusals({}, kLoginRefused);
     JoinZoneHandler::getInstance()->onError(500, sampleAnswer());
+    JoinZoneHandler::getInstance()->onError(0, sampleAnswer());
     EXPECT_EQ(user()->getId(), "");
     EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
     EXPECT_EQ(observer.posts, 0);
+    EXPECT_EQ(refusals.posts, 2);
+    // A user-data error is answered by a reload, whose answer decides.
+    JoinZoneHandler::getInstance()->onError(300, sampleAnswer());
+    EXPECT_EQ(refusals.posts, 2);
 }
 
 TEST_F(JoinZoneHandlerTest, BoundAccountsAreStoredByTypeAndFlushed) {
@@ -374,6 +383,7 @@ TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
             seedOptionalState();
             LogCapture log;
             LoginOkObserver observer;
+            LoginOkObserver refusals({}, kLoginRefused);
             engine::ValueMap answer = sampleAnswer();
             if (wrong.isNull()) {
                 answer.erase(key);
@@ -391,6 +401,7 @@ TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
             expectOptionalStateKept();
             EXPECT_FALSE(AccountManager::getInstance()->isAccountLoaded());
             EXPECT_EQ(observer.posts, 0);
+            EXPECT_EQ(refusals.posts, 1);
         }
     }
 }
