@@ -97,6 +97,50 @@ void GlView::updateDesignResolution() {
 
 namespace engine {
 
+void GlView::attachKeyboardClient(KeyboardClient* client) {
+    if (!client) return;
+    KeyboardClient* previous = keyboardClient_;
+    keyboardClient_ = client;
+    keyboardOpen_ = true;
+    if (previous && previous != client) previous->keyboardDetached();
+}
+
+void GlView::detachKeyboardClient(KeyboardClient* client) {
+    if (!client || client != keyboardClient_) return;
+    keyboardClient_ = nullptr;
+    keyboardOpen_ = false;
+}
+
+bool GlView::typeText(const std::string& text) {
+    if (!keyboardClient_) return false;
+    keyboardClient_->keyboardInsertText(text);
+    return true;
+}
+
+bool GlView::pressBackspace() {
+    if (!keyboardClient_) return false;
+    keyboardClient_->keyboardDeleteBackward();
+    return true;
+}
+
+bool GlView::pressReturn() {
+    if (!keyboardClient_) return false;
+    keyboardClient_->keyboardReturn();
+    return true;
+}
+
+bool GlView::keyboardWillShow(const KeyboardInfo& info) {
+    if (!keyboardClient_) return false;
+    keyboardClient_->keyboardWillShow(info);
+    return true;
+}
+
+bool GlView::keyboardWillHide(const KeyboardInfo& info) {
+    if (!keyboardClient_) return false;
+    keyboardClient_->keyboardWillHide(info);
+    return true;
+}
+
 Vec2 GlView::designPointFromFrame(const ViewPoint& p) const {
     const float viewX = p.x / scaleX_;
     const float viewY = p.y / scaleY_;

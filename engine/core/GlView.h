@@ -52,6 +52,29 @@ struct GLContextAttrs {
 
 class Touch;
 
+// The on-screen keyboard as the host reports it: where it stands before and
+// after it moves (design points) and how long the move takes.
+struct KeyboardInfo {
+    Rect begin;
+    Rect end;
+    float duration = 0;
+};
+
+// A text entry that holds the keyboard: it gets what is typed on it.
+class KeyboardClient {
+public:
+    virtual void keyboardInsertText(const std::string& text) = 0;
+    virtual void keyboardDeleteBackward() = 0;
+    virtual void keyboardReturn() = 0;
+    virtual void keyboardWillShow(const KeyboardInfo& /*info*/) {}
+    virtual void keyboardWillHide(const KeyboardInfo& /*info*/) {}
+    // Another entry took the keyboard.
+    virtual void keyboardDetached() {}
+
+protected:
+    ~KeyboardClient() = default;
+};
+
 class GlView : public RefCounted {
 public:
     static constexpr float kDefaultFrameWidth = 640;
@@ -93,6 +116,22 @@ public:
     bool isIMEKeyboardOpen() const { return keyboardOpen_; }
     void setKeepKeyboardOpen(bool keep) { keepKeyboardOpen_ = keep; }
     bool isKeepKeyboardOpen() const { return keepKeyboardOpen_; }
+
+    // The entry typing goes to. Attaching opens the keyboard; an entry that
+    // attaches takes it from the one before, which hears keyboardDetached.
+    // Detaching the entry that holds it closes the keyboard. Not retained: an
+    // entry detaches before it goes.
+    void attachKeyboardClient(KeyboardClient* client);
+    void detachKeyboardClient(KeyboardClient* client);
+    KeyboardClient* getKeyboardClient() const { return keyboardClient_; }
+    // The host's keyboard (a test plays it): typed text, backspace, the return
+    // key, and the keyboard about to show or hide. Each goes to the entry that
+    // holds the keyboard; false when none does.
+    bool typeText(const std::string& text);
+    bool pressBackspace();
+    bool pressReturn();
+    bool keyboardWillShow(const KeyboardInfo& info);
+    bool keyboardWillHide(const KeyboardInfo& info);
 
     bool isOpenGLReady() const { return true; }
 
@@ -140,6 +179,7 @@ private:
     float dpi_ = kDefaultDpi;
     bool keyboardOpen_ = false;
     bool keepKeyboardOpen_ = false;
+    KeyboardClient* keyboardClient_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,236 @@
+#include "ui/EditBox.h"
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/EventListenerTouchOneByOne.h"
+#include "core/Touch.h"
+
+namespace engine {
+namespace {
+
+// Bytes of the UTF-8 character starting at `at`; a byte that starts no valid
+// sequence is a character of its own.
+std::size_t characterLength(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    }
+    if (at + length > text.size()) return 1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
+    }
+    return length;
+}
+
+std::size_t characterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) ++count;
+    return count;
+}
+
+// The first `count` characters.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < count && at < text.size(); ++n) at += characterLength(text, at);
+    return text.substr(0, at);
+}
+
+// The byte where the last character starts (0 for an empty text).
+std::size_t lastCharacterStart(const std::string& text) {
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) last = at;
+    return last;
+}
+
+bool usableFontSize(float size) { return std::isfinite(size) && size > 0; }
+
+}  // namespace
+
+EditBox* EditBox::create(const Size& size, const std::string& backgroundFrameName) {
+    auto* box = new EditBox();
+    if (!box->initWithSize(size, backgroundFrameName)) {
+        delete box;
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+EditBox::EditBox() = default;
+
+EditBox::~EditBox() {
+    if (attachedView_) {
+        attachedView_->detachKeyboardClient(this);
+        attachedView_->release();
+        attachedView_ = nullptr;
+    }
+    if (listener_) listener_->release();
+}
+
+bool EditBox::initWithSize(const Size& size, const std::string& backgroundFrameName) {
+    const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
+    if (!ENGINE_CHECK(usable, "edit box size must be finite and not negative")) return false;
+    if (!Node::init()) return false;
+    setContentSize(size);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    backgroundFrame_ = backgroundFrameName;
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->retain();
+    listener_->onTouchBegan = [this](Touch* touch, Event*) {
+        return enabled_ && touchEnabled_ && isShownWithAncestors() && containsTouch(touch);
+    };
+    listener_->onTouchEnded = [this](Touch* touch, Event*) {
+        if (enabled_ && touchEnabled_ && isShownWithAncestors() && containsTouch(touch)) openKeyboard();
+    };
+    Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    return true;
+}
+
+// ---- text and looks
+
+void EditBox::setText(const std::string& text) {
+    text_ = maxLength_ > 0 ? firstCharacters(text, static_cast<std::size_t>(maxLength_)) : text;
+}
+
+void EditBox::setFont(const std::string& name, float size) {
+    setFontName(name);
+    setFontSize(size);
+}
+
+void EditBox::setFontSize(float size) {
+    if (ENGINE_CHECK(usableFontSize(size), "edit box font size must be positive")) fontSize_ = size;
+}
+
+void EditBox::setPlaceholderFont(const std::string& name, float size) {
+    setPlaceholderFontName(name);
+    setPlaceholderFontSize(size);
+}
+
+void EditBox::setPlaceholderFontSize(float size) {
+    if (ENGINE_CHECK(usableFontSize(size), "edit box font size must be positive")) placeholderFontSize_ = size;
+}
+
+void EditBox::setMaxLength(int length) {
+    maxLength_ = length;
+    if (maxLength_ > 0) text_ = firstCharacters(text_, static_cast<std::size_t>(maxLength_));
+}
+
+std::string EditBox::getShownText() const {
+    if (text_.empty()) return placeholder_;
+    if (inputFlag_ != InputFlag::Password) return text_;
+    return std::string(characterCount(text_), kMaskCharacter);
+}
+
+// ---- editing
+
+void EditBox::openKeyboard() {
+    if (attachedView_ || !enabled_) return;
+    GlView* view = Director::getInstance().getGlView();
+    if (!ENGINE_CHECK(view, "edit box keyboard needs a GL view")) return;
+    view->retain();
+    attachedView_ = view;
+    view->attachKeyboardClient(this);
+    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+}
+
+void EditBox::closeKeyboard() { endEditing(true); }
+
+void EditBox::endEditing(bool detach) {
+    if (!attachedView_) return;
+    GlView* view = attachedView_;
+    attachedView_ = nullptr;
+    if (detach) view->detachKeyboardClient(this);
+    view->release();
+    if (delegate_) delegate_->editBoxEditingDidEnd(this);
+}
+
+void EditBox::keyboardInsertText(const std::string& text) {
+    std::string piece = text;
+    if (maxLength_ > 0) {
+        const std::size_t have = characterCount(text_);
+        const std::size_t room = have < static_cast<std::size_t>(maxLength_) ? maxLength_ - have : 0;
+        piece = firstCharacters(piece, room);
+    }
+    if (piece.empty()) return;
+    text_ += piece;
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::keyboardDeleteBackward() {
+    if (text_.empty()) return;
+    text_.erase(lastCharacterStart(text_));
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
+void EditBox::keyboardReturn() {
+    retain();  // the delegate may close the screen that holds the box
+    if (delegate_) delegate_->editBoxReturn(this);
+    closeKeyboard();
+    release();
+}
+
+void EditBox::keyboardWillShow(const KeyboardInfo& info) {
+    if (onKeyboardWillShow) {
+        auto hook = onKeyboardWillShow;
+        hook(info);
+    }
+}
+
+void EditBox::keyboardWillHide(const KeyboardInfo& info) {
+    if (onKeyboardWillHide) {
+        auto hook = onKeyboardWillHide;
+        hook(info);
+    }
+}
+
+void EditBox::keyboardDetached() { endEditing(false); }
+
+// ---- state
+
+void EditBox::setVisible(bool visible) {
+    Node::setVisible(visible);
+    if (!visible) closeKeyboard();
+}
+
+void EditBox::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) closeKeyboard();
+}
+
+void EditBox::setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+
+bool EditBox::isShownWithAncestors() const {
+    for (const Node* n = this; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+bool EditBox::containsTouch(const Touch* touch) const {
+    if (!touch) return false;
+    const Vec2 p = convertTouchToNodeSpace(touch);
+    const Size& size = getContentSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
+}
+
+void EditBox::onExit() {
+    closeKeyboard();
+    Node::onExit();
+}
+
+void EditBox::describe(NodeDescription& out) const {
+    Node::describe(out);
+    out.texts.push_back(getShownText());
+    if (!backgroundFrame_.empty()) out.images.push_back(backgroundFrame_);
+    out.fields.emplace_back("maxLength", std::to_string(maxLength_));
+    if (isEditing()) out.fields.emplace_back("editing", "true");
+}
+
+}  // namespace engine
