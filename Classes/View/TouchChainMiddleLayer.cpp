@@ -19,7 +19,7 @@ bool TouchChainMiddleLayer::passesGate(const Touches& touches) {
 }
 
 bool TouchChainMiddleLayer::isOnBlockingWidget(engine::Touch* touch) {
-    for (engine::Node* widget : blockingWidgets) {
+    for (engine::Widget* widget : blockingWidgets) {
         if (ui_is_clicked(widget, touch)) return true;
     }
     return false;

@@ -6,14 +6,18 @@
 // more. A touch that begins on one of the blocking widgets (input bars,
 // search and bottom panels) stays with the screen.
 //
-// Blocking widgets are held as engine nodes, without a reference; the screen
-// keeps them alive. GL thread only.
+// Blocking widgets are held without a reference; the screen keeps them alive.
+// GL thread only.
 
 #include <cstdint>
 #include <vector>
 
 #include "View/TouchChainNode.h"
 #include "View/TouchChainOwner.h"
+
+namespace engine {
+class Widget;
+}
 
 class TouchChainMiddleLayer : public TouchChainOwner, public TouchChainNode {
 public:
@@ -59,7 +63,7 @@ protected:
 
     // For the layout of subclasses.
     engine::Size visibleSize;
-    std::vector<engine::Node*> blockingWidgets;
+    std::vector<engine::Widget*> blockingWidgets;
     // Where the last single touch began; (0, 0) when none was recorded.
     engine::Vec2 touchBeganPoint;
 

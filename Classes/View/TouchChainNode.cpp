@@ -5,6 +5,7 @@
 #include "Constants/ui/widget.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/UIPoolManager.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -38,22 +39,22 @@ bool TouchChainNode::isInGuide() {
     return currentButtonEntry(this) != nullptr;
 }
 
-engine::Node* TouchChainNode::getUIButton(int32_t* align) {
+engine::Widget* TouchChainNode::getUIButton(int32_t* align) {
     const NewTutorialConfig::TutorialUIButtonInfo* entry = currentButtonEntry(this);
     if (entry == nullptr) return nullptr;
     if (align != nullptr) *align = entry->align;
     const auto root = guideWidgets.find(entry->widgetKey);
     if (root == guideWidgets.end() || root->second == nullptr) return nullptr;
-    engine::Node* under = root->second;
+    engine::Widget* under = root->second;
     if (!entry->childPath.empty()) {
-        if (engine::Node* panel = ui_get_child_widget(root->second, entry->childPath)) under = panel;
+        if (engine::Widget* panel = ui_get_child_widget(root->second, entry->childPath)) under = panel;
     }
     return ui_get_child_widget(under, entry->buttonName);
 }
 
 bool TouchChainNode::getUIButtonInfo(engine::Vec2* position, engine::Size* size, int32_t* align) {
     if (position == nullptr || size == nullptr || align == nullptr) return false;
-    engine::Node* button = getUIButton(align);
+    engine::Widget* button = getUIButton(align);
     if (button == nullptr) return false;
     const engine::Size& content = button->getContentSize();
     const engine::Size scaled(content.width * button->getScaleX(), content.height * button->getScaleY());
@@ -66,7 +67,7 @@ bool TouchChainNode::getUIButtonInfo(engine::Vec2* position, engine::Size* size,
 
 bool TouchChainNode::onGuideClick(engine::Touch* touch) {
     int32_t align = 0;
-    engine::Node* button = getUIButton(&align);
+    engine::Widget* button = getUIButton(&align);
     return button != nullptr && ui_is_clicked(button, touch);
 }
 
@@ -74,14 +75,14 @@ void TouchChainNode::onShow() {}
 void TouchChainNode::onHide() {}
 
 void TouchChainNode::recycleWidgetPool() {
-    for (engine::Node* widget : poolWidgets) UIPoolManager::getInstance()->recycleWidget(widget);
+    for (engine::Widget* widget : poolWidgets) UIPoolManager::getInstance()->recycleWidget(widget);
 }
 
 void TouchChainNode::onExit() {
     // Taken first: a widget's removal may run code that touches the list.
-    std::vector<engine::Node*> widgets;
+    std::vector<engine::Widget*> widgets;
     widgets.swap(poolWidgets);
-    for (engine::Node* widget : widgets) {
+    for (engine::Widget* widget : widgets) {
         if (widget == nullptr) continue;
         UIPoolManager::getInstance()->recycleWidget(widget);
         widget->removeFromParent();

@@ -4,10 +4,10 @@
 // shows a window, moves, scales, waits for the server or animates. It also
 // knows whether the current tutorial step points at one of its buttons.
 //
-// Widgets are held as engine nodes: the guide widgets are the screen's root
-// widgets under the keys of the tutorial's button table, the pool widgets
-// those it borrowed and hands back when it leaves the scene. The node holds
-// no reference to either; its screen keeps them alive.
+// The guide widgets are the screen's root widgets under the keys of the
+// tutorial's button table, the pool widgets those it borrowed and hands back
+// when it leaves the scene. The node holds no reference to either; its screen
+// keeps them alive.
 //
 // GL thread only.
 
@@ -22,6 +22,7 @@
 namespace engine {
 class Event;
 class Touch;
+class Widget;
 }  // namespace engine
 
 class TouchChainNode : public engine::Layer {
@@ -62,7 +63,7 @@ public:
     virtual void recycleWidgetPool();
     // The tutorial's target button among the guide widgets, or null; writes
     // the step's alignment when found in the button table.
-    virtual engine::Node* getUIButton(int32_t* align);
+    virtual engine::Widget* getUIButton(int32_t* align);
 
     virtual int getTouchChainPriority();
     virtual void setTouchChainPriority(int priority);
@@ -95,7 +96,7 @@ public:
 protected:
     TouchChainNode() = default;
 
-    std::vector<engine::Node*> poolWidgets;
+    std::vector<engine::Widget*> poolWidgets;
     // Unassigned until the owner gives one: at least 1, unique in its chain.
     int touchChainPriority = 0;
     bool touchChainEnabled = true;
@@ -105,5 +106,5 @@ protected:
     // Kept for the screens; the chain does not consult it.
     bool removeableOnHide = false;
     std::vector<int> guideIds;
-    std::unordered_map<std::string, engine::Node*> guideWidgets{10};
+    std::unordered_map<std::string, engine::Widget*> guideWidgets{10};
 };

@@ -5,4 +5,4 @@ UIPoolManager* UIPoolManager::getInstance() {
     return &instance;
 }
 
-void UIPoolManager::recycleWidget(engine::Node*) {}
+void UIPoolManager::recycleWidget(engine::Widget*) {}

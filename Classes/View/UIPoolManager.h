@@ -4,7 +4,7 @@
 // The per-name pool comes with the layout reader. GL thread only.
 
 namespace engine {
-class Node;
+class Widget;
 }
 
 class UIPoolManager {
@@ -17,7 +17,7 @@ public:
 
     // The counterpart of a fresh load for callers that hand widgets back
     // uniformly: nothing is pooled.
-    void recycleWidget(engine::Node* widget);
+    void recycleWidget(engine::Widget* widget);
 
 private:
     UIPoolManager() = default;

@@ -1,20 +1,18 @@
 #pragma once
 // Lookups and hit tests on layout widget trees, as screens and the touch chain
-// use them. They take the widgets as engine nodes: a node's own box (edges
-// included) is its hit area, and a tree is searched depth first in child
-// order. GL thread only.
+// use them. GL thread only.
 
 #include <string>
 
 namespace engine {
-class Node;
 class Touch;
+class Widget;
 }  // namespace engine
 
-// The first node of that name in the tree, the root included, depth first;
+// The first widget of that name in the tree, the root included, depth first;
 // null when absent or without a root.
-engine::Node* ui_get_child_widget(engine::Node* root, const std::string& name);
+engine::Widget* ui_get_child_widget(engine::Widget* root, const std::string& name);
 
-// Both given, the widget and every ancestor visible, and the touch's location
-// inside the widget's box.
-bool ui_is_clicked(engine::Node* widget, const engine::Touch* touch);
+// Both given, the widget and every ancestor visible, the touch's location
+// inside the widget's own box and inside every clipping panel above it.
+bool ui_is_clicked(engine::Widget* widget, const engine::Touch* touch);

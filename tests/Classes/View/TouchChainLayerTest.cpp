@@ -9,6 +9,8 @@
 #include "View/TouchChainMiddleLayer.h"
 #include "View/TouchChainNodeLayer.h"
 #include "audio/AudioEngine.h"
+#include "ui/Layout.h"
+#include "ui/Widget.h"
 
 namespace chain_test {
 namespace {
@@ -43,7 +45,7 @@ public:
     bool isWindowShowing() override { return window; }
     bool isMoving() override { return moving; }
     bool isScaling() override { return scaling; }
-    void addGuideWidget(const std::string& key, engine::Node* widget) { guideWidgets[key] = widget; }
+    void addGuideWidget(const std::string& key, engine::Widget* widget) { guideWidgets[key] = widget; }
     void setGuideIds(std::vector<int> ids) { guideIds = std::move(ids); }
 
     int clicks = 0;
@@ -75,8 +77,8 @@ public:
     }
     bool isSelfWindowShowing() override { return selfWindow; }
     bool isSelfMoving() override { return selfMoving; }
-    void addBlockingWidget(engine::Node* widget) { blockingWidgets.push_back(widget); }
-    void addGuideWidget(const std::string& key, engine::Node* widget) { guideWidgets[key] = widget; }
+    void addBlockingWidget(engine::Widget* widget) { blockingWidgets.push_back(widget); }
+    void addGuideWidget(const std::string& key, engine::Widget* widget) { guideWidgets[key] = widget; }
     // A sub-layer at its own priority, as screens add them.
     RecordingNode* addSubLayer(const std::string& name, int priority, Log* log) {
         RecordingNode* sub = RecordingNode::create(name, priority, log);
@@ -96,9 +98,11 @@ public:
     static NewBuildingLayer* create() { return made(new (std::nothrow) NewBuildingLayer()); }
 };
 
-engine::Node* box(const std::string& name, float x, float y, float w, float h) {
-    engine::Node* node = engine::Node::create();
+// A plain widget anchored at its lower-left corner.
+engine::Widget* box(const std::string& name, float x, float y, float w, float h) {
+    engine::Widget* node = engine::Widget::create();
     node->setName(name);
+    node->setAnchorPoint(engine::Vec2(0, 0));
     node->setPosition(engine::Vec2(x, y));
     node->setContentSize(engine::Size(w, h));
     return node;
@@ -269,7 +273,7 @@ protected:
     // "queue_panel" widget of a NewMenuLayer.
     NewMenuLayer* menuWithButton() {
         NewMenuLayer* menu = addLayer(NewMenuLayer::create());
-        engine::Node* panel = box("queue_panel", 0, 0, 640, 1136);
+        engine::Widget* panel = box("queue_panel", 0, 0, 640, 1136);
         panel->addChild(box("Button_bt1", 200, 200, 100, 50));
         menu->addChild(panel);
         menu->addGuideWidget("queue_panel", panel);
@@ -287,6 +291,24 @@ TEST_F(ScreenLayerTutorialTest, TapOnTheStepsButtonAdvancesTheTutorial) {
     EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 0);
     // The step had no next one: the tutorial ended.
     EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+}
+
+TEST_F(ScreenLayerTutorialTest, ButtonClippedByItsPanelIsTappedOnlyWhereItShows) {
+    NewMenuLayer* menu = addLayer(NewMenuLayer::create());
+    engine::Layout* panel = engine::Layout::create();
+    panel->setName("queue_panel");
+    panel->setContentSize(engine::Size(250, 1136));
+    panel->setClippingEnabled(true);
+    panel->addChild(box("Button_bt1", 200, 200, 100, 50));
+    menu->addChild(panel);
+    menu->addGuideWidget("queue_panel", panel);
+    playStep(7, "1|button_mianqueue_free", false, 2);
+    tap(280, 210);  // on the button, past the panel's edge
+    EXPECT_EQ(menu->clicks, 0);
+    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
+    tap(240, 210);
+    EXPECT_EQ(menu->clicks, 1);
+    EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 1);
 }
 
 TEST_F(ScreenLayerTutorialTest, UnhandledTapOnTheButtonLeavesTheStep) {
@@ -313,7 +335,7 @@ TEST_F(ScreenLayerTutorialTest, TapElsewhereEndsTheGoToAndIsNotPassedOn) {
 
 TEST_F(ScreenLayerTutorialTest, StepOfAnotherScreenClassIsNotThisLayers) {
     TapLayer* layer = addLayer(TapLayer::create(), 50);
-    engine::Node* panel = box("queue_panel", 0, 0, 640, 1136);
+    engine::Widget* panel = box("queue_panel", 0, 0, 640, 1136);
     panel->addChild(box("Button_bt1", 200, 200, 100, 50));
     layer->addChild(panel);
     layer->addGuideWidget("queue_panel", panel);
@@ -339,8 +361,8 @@ TEST_F(ScreenLayerTutorialTest, GuideIdsDecideWhetherTheStepConcernsTheNode) {
 
 TEST_F(ScreenLayerTutorialTest, ButtonInfoGivesTheScaledButtonsLowerLeftCorner) {
     NewMenuLayer* menu = addLayer(NewMenuLayer::create());
-    engine::Node* panel = box("queue_panel", 10, 20, 640, 1136);
-    engine::Node* button = box("Button_bt1", 300, 200, 100, 50);
+    engine::Widget* panel = box("queue_panel", 10, 20, 640, 1136);
+    engine::Widget* button = box("Button_bt1", 300, 200, 100, 50);
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     button->setScale(2.0f);
     panel->addChild(button);
@@ -360,10 +382,10 @@ TEST_F(ScreenLayerTutorialTest, ButtonInfoGivesTheScaledButtonsLowerLeftCorner) 
 
 TEST_F(ScreenLayerTutorialTest, ButtonIsSoughtUnderTheStepsPanel) {
     ItemTableViewLayer* items = addLayer(ItemTableViewLayer::create());
-    engine::Node* root = box("item_root", 0, 0, 640, 1136);
-    engine::Node* outside = box("Button_9", 0, 0, 10, 10);
-    engine::Node* panel = box("Panel_10", 0, 0, 640, 1136);
-    engine::Node* inside = box("Button_9", 0, 0, 10, 10);
+    engine::Widget* root = box("item_root", 0, 0, 640, 1136);
+    engine::Widget* outside = box("Button_9", 0, 0, 10, 10);
+    engine::Widget* panel = box("Panel_10", 0, 0, 640, 1136);
+    engine::Widget* inside = box("Button_9", 0, 0, 10, 10);
     root->addChild(outside);
     panel->addChild(inside);
     root->addChild(panel);
@@ -438,7 +460,7 @@ TEST_F(ScreenLayerTest, SubLayerWindowGetsEveryReleaseOfItsScreen) {
 TEST_F(ScreenLayerTest, BlockingWidgetKeepsTheTouchFromTheSubLayers) {
     Screen* screen = Screen::create();
     scene->openLayer(screen);
-    engine::Node* bar = box("input_bar", 0, 0, 640, 100);
+    engine::Widget* bar = box("input_bar", 0, 0, 640, 100);
     screen->addChild(bar);
     screen->addBlockingWidget(bar);
     screen->addSubLayer("sub", 500, &log);
@@ -481,7 +503,7 @@ TEST_F(ScreenLayerTutorialTest, FullScreenStepTapsOnlyItsButton) {
     screen->handles = true;
     scene->openLayer(screen);
     screen->addSubLayer("sub", 500, &log);
-    engine::Node* command = box("upgrade_command1", 0, 0, 640, 1136);
+    engine::Widget* command = box("upgrade_command1", 0, 0, 640, 1136);
     command->addChild(box("Button_15", 200, 200, 100, 50));
     screen->addChild(command);
     screen->addGuideWidget("upgrade_command1", command);

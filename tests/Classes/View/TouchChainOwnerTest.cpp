@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "TouchChainStage.h"
 #include "core/EventTouch.h"
+#include "ui/Widget.h"
 
 namespace chain_test {
 namespace {
@@ -19,7 +20,7 @@ public:
         node->setName("borrower");
         return node;
     }
-    void borrow(engine::Node* widget) { poolWidgets.push_back(widget); }
+    void borrow(engine::Widget* widget) { poolWidgets.push_back(widget); }
     std::size_t borrowed() const { return poolWidgets.size(); }
 };
 
@@ -279,8 +280,8 @@ TEST_F(TouchChainTest, LeavingTheSceneGivesBorrowedWidgetsBack) {
     BorrowingNode* node = BorrowingNode::create();
     node->retain();
     scene->addChild(node);
-    engine::Node* own = engine::Node::create();
-    engine::Node* elsewhere = engine::Node::create();
+    engine::Widget* own = engine::Widget::create();
+    engine::Widget* elsewhere = engine::Widget::create();
     elsewhere->retain();
     node->addChild(own);
     scene->addChild(elsewhere);
