@@ -2,8 +2,12 @@
 
 #include <new>
 
+#include "Config/ConfigManager.h"
+#include "Config/Sound/SoundDesc.h"
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "audio/AudioEngine.h"
 #include "core/NotificationCenter.h"
 
@@ -53,4 +57,19 @@ int AudioController::getAudioCount() const {
 int AudioController::getAudioTotal() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return static_cast<int>(effects_.size());
+}
+
+void AudioController::triggerClientAudioEffect(int soundId) {
+    if (getAudioCount() < getAudioTotal()) return;
+    ConfigManager* tables = ConfigManager::getInstance();
+    const SoundDesc* sound = tables != nullptr ? tables->getSoundDesc(soundId) : nullptr;
+    if (sound == nullptr) return;
+    const int64_t now = GameUser::correctedNow();
+    if (!sound->mayInterrupt(tables->getSoundDesc(lastEffectId_), lastEffectStart_, now)) return;
+    lastEffectId_ = soundId;
+    lastEffectStart_ = now;
+    const LocalDataManager* settings = LocalDataManager::getInstance();
+    if (settings != nullptr && settings->isUserMusicEffectOn()) {
+        engine::AudioEngine::getInstance().playEffect("audio/sound/" + sound->getResource() + ".ogg");
+    }
 }

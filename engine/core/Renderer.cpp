@@ -49,6 +49,7 @@ void Renderer::render() {
         commands_.push_back(CommandRecord{command.getType(), command.getGlobalOrder(), item.pass});
         if (command.getType() == RenderCommand::Type::Quad) {
             const auto& quads = static_cast<const QuadCommand&>(command);
+            commands_.back().programState = quads.getProgramState();
             if (quads.getQuads().empty()) continue;
             if (!previousQuads || !previousQuads->batchesWith(quads)) ++drawnBatches_;
             drawnVertices_ += quads.getQuads().size() * kVerticesPerQuad;

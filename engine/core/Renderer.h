@@ -41,6 +41,9 @@ struct CommandRecord {
     RenderCommand::Type type;
     float globalOrder;
     DrawPass pass;  // the pass it was queued in
+    // The program state a quad command drew with (an identity only); null
+    // for custom commands.
+    const void* programState = nullptr;
 };
 
 class Renderer {

@@ -1,0 +1,26 @@
+#pragma once
+// Fades the light of a tapped building in or out. Over its duration the target's
+// "f_addcolor" rises from 0 to 0.3 when the highlight is on, and falls from
+// 0.3 to 0 when it is off.
+
+#include "2d/IntervalAction.h"
+
+class HighLightTo : public engine::IntervalAction {
+public:
+    // Autoreleased.
+    static HighLightTo* create(float duration, bool on);
+
+    void setIsHighLight(bool on) { isHighLight = on ? 1.0f : 0.0f; }
+    bool getIsHighLight() const { return isHighLight != 0.0f; }
+
+    HighLightTo* clone() const override;
+    // The same duration with the flag turned over.
+    HighLightTo* reverse() const override;
+    void update(float t) override;
+
+protected:
+    HighLightTo() = default;
+
+private:
+    float isHighLight = 0.0f;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The red pulse of an enemy kingdom on the server map ("shaders/redHighlight.fsh").
+
+#include "View/ShaderEffect.h"
+
+class ServerMapRedEffect : public ShaderEffect {
+public:
+    // Autoreleased; null when it cannot be made.
+    static ServerMapRedEffect* create();
+
+    // Builds the program; true even when a shader file could not be read.
+    bool init();
+
+protected:
+    ServerMapRedEffect() = default;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// A tapped building's sprite, drawn with the brief light.
+
+#include "View/ShaderEffectShadeHighlight.h"
+#include "View/SingleEffectSprite.h"
+
+class ShaderShadeHighLight : public SingleEffectSprite<ShaderShadeHighLight, ShaderEffectShadeHighlight> {
+public:
+    ShaderShadeHighLight() = default;
+};

@@ -1,0 +1,54 @@
+#include "View/TouchChainNodeLayer.h"
+
+#include "Controller/AudioController.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "View/TouchChainTap.h"
+#include "View/ViewConstants.h"
+#include "core/Director.h"
+#include "core/Touch.h"
+
+TouchChainNodeLayer::TouchChainNodeLayer() {
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    visibleSize = engine::Size(size.width, size.height);
+    touchChainEnabled = true;
+}
+
+int32_t TouchChainNodeLayer::getOnClickEffect() { return UI_CLICK_SOUND_ID; }
+
+bool TouchChainNodeLayer::onClickWrapper(engine::Touch* touch) {
+    const int32_t sound = getOnClickEffect();
+    const bool handled = onClick(touch);
+    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
+    return handled;
+}
+
+bool TouchChainNodeLayer::touchesBegan(const Touches& touches, engine::Event*) {
+    if (!isVisible()) return false;
+    if (touches.size() == 1 && touches.front() != nullptr) touchBeganPoint = touches.front()->getLocation();
+    return isWindowShowing();
+}
+
+bool TouchChainNodeLayer::touchesMoved(const Touches&, engine::Event*) { return isVisible() && isWindowShowing(); }
+
+bool TouchChainNodeLayer::touchesEnded(const Touches& touches, engine::Event*) {
+    const engine::Vec2 pressed = touchBeganPoint;
+    touchBeganPoint = engine::Vec2();
+    if (!touchChainEnabled || !isVisible() || touches.size() != 1 || touches.front() == nullptr) return false;
+    engine::Touch* touch = touches.front();
+    // The release ends a drag or a pinch, not a tap.
+    if (isMoving() || isScaling()) return true;
+    if (touch_chain::isFarRelease(pressed, touch->getLocation())) return false;
+    if (!isInGuide()) return onClickWrapper(touch);
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    if (onGuideClick(touch)) {
+        if (onClickWrapper(touch)) tutorial->forceUpdateTutorial();
+        return true;
+    }
+    if (!isGuide()) tutorial->finishTutorialGoTo();
+    return false;
+}
+
+bool TouchChainNodeLayer::touchesCancelled(const Touches&, engine::Event*) {
+    touchBeganPoint = engine::Vec2();
+    return false;
+}
