@@ -5,10 +5,12 @@
 
 #include "Config/Casino/CasinoDesc.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Engine.h"
 
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<CasinoData> g_casino;
+std::once_flag g_hookOnce;
 }  // namespace
 
 CasinoData::~CasinoData() = default;
@@ -23,6 +25,8 @@ int CasinoData::getChipConvertFlag() const { return chipConvertFlag_; }
 void CasinoData::setChipConvertFlag(int flag) { chipConvertFlag_ = flag; }
 
 void CasinoData::setCasinoData(const engine::ValueMap& answer) {
+    // An engine reset (a restart) forgets the casino like a fresh process.
+    std::call_once(g_hookOnce, [] { engine::Engine::addResetHook(&CasinoData::resetCasinoData); });
     std::shared_ptr<CasinoData> casino;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
