@@ -17,7 +17,11 @@
 #include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
 #include "Data/Building/TechData.h"
+#include "Data/Building/BattleDataManager.h"
+#include "Data/Building/CasinoData.h"
+#include "Data/Building/PrisonDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "Data/Event/EventDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
@@ -178,6 +182,11 @@ void GameUser::resetAllData() {
     // Here, as they come: alliance, battle, mail, quest, world, event, chat,
     // rank and building data.
     if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
+    if (BattleDataManager* battle = BattleDataManager::getInstance()) battle->resetAllData();
+    if (EventDataManager* events = EventDataManager::getInstance()) events->resetAllData();
+    // The city data's prison and grave lists, and the casino state of the account.
+    if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->resetAllData();
+    CasinoData::resetCasinoData();
     if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) equipment->resetAllData();
     if (EffectDataManager* effects = EffectDataManager::getInstance()) effects->resetAllData();
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->resetAllData();

@@ -1,17 +1,45 @@
 #pragma once
-// Stand-in for the player's equipment forge queue: only its status, which the
-// forging rules read. The timed queue comes with the equipment data.
+// The player's one equipment forge queue: a timed job forging one piece of an
+// equipment kind and quality. Status 1 is forging, any other status idle,
+// whatever the clock says. The store keeps one object and updates it in
+// place: a key absent from a record keeps its field.
 
-// Final: records are freed through their own type, so no virtual destructor is needed.
-class EquipmentForgeQueue final {
+#include "Data/Queue/IQueue.h"
+#include "base/Value.h"
+
+class EquipmentForgeQueue : public IQueue {
 public:
     EquipmentForgeQueue() = default;
+    ~EquipmentForgeQueue() override;
 
-    virtual int getStatus() const;
-    virtual void setStatus(int status);
-    // A forge is running.
-    bool isBusy() const;
+    // Status 1.
+    virtual bool isBusy() const;
+    // A forge is never helped by the alliance.
+    virtual bool canHelp() const;
+    // The server's "process", kept as it came.
+    virtual int getProcess() const;
+    virtual void setProcess(int process);
+    virtual int getEquipmentId() const;
+    virtual void setEquipmentId(int equipmentId);
+    virtual int getEquipmentQuality() const;
+    virtual void setEquipmentQuality(int quality);
+    // The server's "help_id"; -1 until one came.
+    virtual int getHelped() const;
+    virtual void setHelped(int helped);
+
+    // Busy and the end still ahead on the server clock.
+    bool canSpeedup() const;
+
+    // Reads "id", "uid", "process", "status" (each expected: a missing one is
+    // logged as an assertion and the read goes on), "equipment_id",
+    // "equipment_quality", "starttime" and "endtime" (texts of seconds),
+    // "help_id" and the speed-up record ("boost_map", else "boost_info";
+    // neither empties it).
+    void fromValueMap(const engine::ValueMap& record);
 
 private:
-    int status_ = 0;
+    int process_ = 0;
+    int equipmentId_ = 0;
+    int equipmentQuality_ = 0;
+    int helped_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
@@ -38,8 +39,10 @@ void fillQueues(const engine::ValueMap& queues) {
     forEachValueMapVector(queues, "march_queue", [user](const engine::ValueMap& march) { user->addMarchQueue(march); });
     if (const engine::ValueVector* training = listAt(queues, "training_queue")) user->addTrainingQueues(*training);
     // BuildingDataManager (not yet in the client): addResearchQueues with "research_queue".
-    // EquipmentDataManager::addEquipmentForgeQueue (not yet in the store): each map of
-    // "equipment_forge_queue".
+    if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) {
+        forEachValueMapVector(queues, "equipment_forge_queue",
+                              [equipment](const engine::ValueMap& queue) { equipment->addEquipmentForgeQueue(queue); });
+    }
     forEachValueMapVector(queues, "hospital_queue",
                           [user](const engine::ValueMap& queue) { user->addHospitalQueue(queue); });
     if (const engine::ValueVector* traps = listAt(queues, "trap_queue")) user->addTrapQueues(*traps);

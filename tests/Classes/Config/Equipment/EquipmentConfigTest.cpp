@@ -33,10 +33,7 @@ void giveHero(int level) {
 }
 
 void giveMaterial(int id, int nums) {
-    auto material = std::make_shared<GameMaterialData>();
-    material->setMaterialId(id);
-    material->setMaterialNums(nums);
-    EquipmentDataManager::getInstance()->addMaterialData(material);
+    EquipmentDataManager::getInstance()->addMaterialData({{"material_id", id}, {"material_nums", nums}});
 }
 
 engine::ValueMap rateRow(int id, std::vector<int> nums, std::vector<double> rates) {

@@ -1,0 +1,25 @@
+#include "Logic/Building/Handler/CasinoChestChooseHandler.h"
+
+#include "Config/Casino/CasinoDesc.h"
+#include "Constants/ValueMapUtils.h"
+#include "Logic/Building/CasinoCommands.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+std::shared_ptr<CasinoChestChooseHandler> CasinoChestChooseHandler::getInstance() {
+    static const std::shared_ptr<CasinoChestChooseHandler> instance(new CasinoChestChooseHandler());
+    return instance;
+}
+
+CasinoChestChooseHandler::~CasinoChestChooseHandler() = default;
+
+void CasinoChestChooseHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void CasinoChestChooseHandler::onError(int, const engine::ValueMap&) {}
+
+void CasinoChestChooseHandler::onSuccess(const engine::ValueMap& params) {
+    if (valuemap_contains_key(params, "casino_item")) {
+        const engine::ValueMap none;
+        CasinoDesc::addCasinoDesc(try_get_value_map(params, "casino_item", none));
+    }
+    building_posts::post(casino_command::CHEST_CHOOSE.notification);
+}

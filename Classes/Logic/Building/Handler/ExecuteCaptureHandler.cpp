@@ -1,0 +1,25 @@
+#include "Logic/Building/Handler/ExecuteCaptureHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/PrisonDataManager.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+std::shared_ptr<ExecuteCaptureHandler> ExecuteCaptureHandler::getInstance() {
+    static const std::shared_ptr<ExecuteCaptureHandler> instance(new ExecuteCaptureHandler());
+    return instance;
+}
+
+ExecuteCaptureHandler::~ExecuteCaptureHandler() = default;
+
+void ExecuteCaptureHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ExecuteCaptureHandler::onError(int, const engine::ValueMap&) {}
+
+void ExecuteCaptureHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "capture_id")) return;
+    if (PrisonDataManager* prison = PrisonDataManager::getInstance()) {
+        prison->executePrisoner(try_get_int_value(params, "capture_id", 0));
+    }
+    building_posts::postWithAnswer("building_ui_capture_executed", params);
+    building_posts::queueInfoAndSound("building_ui_capture_executed", engine::Value(params), engine::Value(params));
+}

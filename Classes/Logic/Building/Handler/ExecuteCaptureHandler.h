@@ -1,0 +1,27 @@
+#pragma once
+// An executed captured hero ("eec"): removes it from the prison, posts
+// "building_ui_capture_executed" with the answer and queues the info and
+// sound events carrying the answer. An answer without "capture_id" is ignored.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class ExecuteCaptureHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<ExecuteCaptureHandler> getInstance();
+
+    ExecuteCaptureHandler(const ExecuteCaptureHandler&) = delete;
+    ExecuteCaptureHandler& operator=(const ExecuteCaptureHandler&) = delete;
+    virtual ~ExecuteCaptureHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    // The base posts the error notification; nothing changes here.
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    ExecuteCaptureHandler() = default;
+};

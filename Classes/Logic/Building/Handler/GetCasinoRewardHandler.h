@@ -1,0 +1,26 @@
+#pragma once
+// A casino draw ("ecre"): takes the "casino_item" description when present,
+// reads the casino state and posts "ui_casino_reward_update" with the answer.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetCasinoRewardHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<GetCasinoRewardHandler> getInstance();
+
+    GetCasinoRewardHandler(const GetCasinoRewardHandler&) = delete;
+    GetCasinoRewardHandler& operator=(const GetCasinoRewardHandler&) = delete;
+    virtual ~GetCasinoRewardHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    // The base posts the error notification; nothing changes here.
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    GetCasinoRewardHandler() = default;
+};

@@ -1,0 +1,32 @@
+#include "Logic/Building/Handler/GetGraveDataHandler.h"
+
+#include "Data/Building/PrisonDataManager.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+std::shared_ptr<GetGraveDataHandler> GetGraveDataHandler::getInstance() {
+    static const std::shared_ptr<GetGraveDataHandler> instance(new GetGraveDataHandler());
+    return instance;
+}
+
+GetGraveDataHandler::~GetGraveDataHandler() = default;
+
+void GetGraveDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetGraveDataHandler::onError(int, const engine::ValueMap&) {}
+
+void GetGraveDataHandler::onSuccess(const engine::ValueMap& params) {
+    const auto uid = params.find("target_uid");
+    if (uid == params.end() || uid->second.isContainer()) return;
+    const std::string targetUid = uid->second.asString();
+    if (PrisonDataManager* grave = PrisonDataManager::getInstance()) {
+        const auto killed = params.find("execute_list");
+        if (killed != params.end() && killed->second.getType() == engine::Value::Type::VECTOR) {
+            grave->addKillingHeroes(targetUid, killed->second.asValueVector());
+        }
+        const auto lost = params.find("bekill_list");
+        if (lost != params.end() && lost->second.getType() == engine::Value::Type::VECTOR) {
+            grave->addBekilledHeros(targetUid, lost->second.asValueVector());
+        }
+    }
+    building_posts::postWithAnswer("building_ui_grave_data_updated", params);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The stronghold information ("egshi"): barracks, traps, hospital and the
+// embassy's reinforcements, each when present, then
+// "ui_get_stronghold_info_ok". The embassy map goes to the receiver the
+// alliance data sets (none until then: the map is not kept).
+
+#include <functional>
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetStrongholdInfoHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<GetStrongholdInfoHandler> getInstance();
+
+    GetStrongholdInfoHandler(const GetStrongholdInfoHandler&) = delete;
+    GetStrongholdInfoHandler& operator=(const GetStrongholdInfoHandler&) = delete;
+    virtual ~GetStrongholdInfoHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    // The base posts the error notification; nothing changes here.
+    void onError(int status, const engine::ValueMap& params) override;
+
+    using EmbassyReceiver = std::function<void(const engine::ValueMap&)>;
+    // Where the "embassy" map goes; an empty function drops it.
+    static void setEmbassyReceiver(EmbassyReceiver receiver);
+
+private:
+    GetStrongholdInfoHandler() = default;
+};

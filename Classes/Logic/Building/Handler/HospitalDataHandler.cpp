@@ -1,0 +1,34 @@
+#include "Logic/Building/Handler/HospitalDataHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "base/Log.h"
+
+std::shared_ptr<HospitalDataHandler> HospitalDataHandler::getInstance() {
+    static const std::shared_ptr<HospitalDataHandler> instance(new HospitalDataHandler());
+    return instance;
+}
+
+HospitalDataHandler::~HospitalDataHandler() = default;
+
+void HospitalDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void HospitalDataHandler::onError(int, const engine::ValueMap&) {}
+
+void HospitalDataHandler::onSuccess(const engine::ValueMap& params) {
+    GameUser* user = GameUser::getInstance();
+    const engine::ValueMap none;
+    if (!valuemap_contains_key(params, "queue")) {
+        ENGINE_ASSERT_LOG();
+    } else if (user) {
+        user->addHospitalQueue(try_get_value_map(params, "queue", none));
+    }
+    if (!valuemap_contains_key(params, "hospital")) {
+        ENGINE_ASSERT_LOG();
+    } else if (user) {
+        user->addHospitalData(try_get_value_map(params, "hospital", none));
+    }
+    engine::Log::info("hospital data handler ok");
+    building_posts::post("ui_hospital_data_updated");
+}

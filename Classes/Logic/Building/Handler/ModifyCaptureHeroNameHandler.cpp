@@ -1,0 +1,56 @@
+#include "Logic/Building/Handler/ModifyCaptureHeroNameHandler.h"
+
+#include <map>
+#include <mutex>
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/PrisonDataManager.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+namespace {
+constexpr int kRenameItemId = 1000045;
+
+std::mutex g_mutex;
+// Capture id -> whether its last rename request used the item.
+std::map<int, bool> g_requests;
+
+bool renameUsedItem(const engine::ValueMap& answer) {
+    const int captureId = try_get_int_value(answer, "capture_id", 0);
+    bool noted = false;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        const auto found = g_requests.find(captureId);
+        if (found != g_requests.end()) {
+            noted = found->second;
+            g_requests.erase(found);
+        }
+    }
+    const auto said = answer.find("use_item");
+    if (said != answer.end() && !said->second.isNull() && !said->second.isContainer()) return said->second.asBool();
+    return noted;
+}
+}  // namespace
+
+void ModifyCaptureHeroNameHandler::noteRequest(int captureId, bool useItem) {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_requests[captureId] = useItem;
+}
+
+std::shared_ptr<ModifyCaptureHeroNameHandler> ModifyCaptureHeroNameHandler::getInstance() {
+    static const std::shared_ptr<ModifyCaptureHeroNameHandler> instance(new ModifyCaptureHeroNameHandler());
+    return instance;
+}
+
+ModifyCaptureHeroNameHandler::~ModifyCaptureHeroNameHandler() = default;
+
+void ModifyCaptureHeroNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ModifyCaptureHeroNameHandler::onError(int, const engine::ValueMap&) {}
+
+void ModifyCaptureHeroNameHandler::onSuccess(const engine::ValueMap& params) {
+    if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->modifyPrisonerName(params);
+    building_posts::postWithAnswer("building_ui_capture_name_changed", params);
+    if (!renameUsedItem(params)) return;
+    building_posts::queueInfoAndSound("ui_use_item_ok", engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
+                                      engine::Value());
+}

@@ -1,0 +1,25 @@
+#include "Logic/Building/Handler/ReleaseCaptureHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/PrisonDataManager.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+std::shared_ptr<ReleaseCaptureHandler> ReleaseCaptureHandler::getInstance() {
+    static const std::shared_ptr<ReleaseCaptureHandler> instance(new ReleaseCaptureHandler());
+    return instance;
+}
+
+ReleaseCaptureHandler::~ReleaseCaptureHandler() = default;
+
+void ReleaseCaptureHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ReleaseCaptureHandler::onError(int, const engine::ValueMap&) {}
+
+void ReleaseCaptureHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "capture_id")) return;
+    if (PrisonDataManager* prison = PrisonDataManager::getInstance()) {
+        prison->releasePrisoner(try_get_int_value(params, "capture_id", 0));
+    }
+    building_posts::postWithAnswer("building_ui_capture_released", params);
+    building_posts::queueInfoAndSound("building_ui_capture_released", engine::Value(params), engine::Value(params));
+}

@@ -1,0 +1,22 @@
+#include "Logic/Building/Handler/TowerDataHandler.h"
+
+#include "Data/Building/BattleDataManager.h"
+#include "Logic/Building/Handler/BuildingDataPosts.h"
+
+std::shared_ptr<TowerDataHandler> TowerDataHandler::getInstance() {
+    static const std::shared_ptr<TowerDataHandler> instance(new TowerDataHandler());
+    return instance;
+}
+
+TowerDataHandler::~TowerDataHandler() = default;
+
+void TowerDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void TowerDataHandler::onError(int, const engine::ValueMap&) {}
+
+void TowerDataHandler::onSuccess(const engine::ValueMap& params) {
+    if (BattleDataManager* battle = BattleDataManager::getInstance()) {
+        if (std::shared_ptr<SentryAlarmPageData> alarms = battle->getSentryAlarmPageData()) alarms->fromValueMap(params);
+    }
+    building_posts::post("ui_tower_data_updated");
+}
