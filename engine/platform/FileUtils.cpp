@@ -180,7 +180,9 @@ FileUtils::FileUtils() {
     Engine::addResetHook([this] { resetForTests(); });
 }
 
-FileUtils::~FileUtils() = default;
+// A default folder is a fresh temporary one that nothing finds again: it goes
+// at exit, so tools and test programs leave nothing in the temp folder.
+FileUtils::~FileUtils() { removeDefaultWritableFolder(); }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::vector<std::string> kept;
