@@ -16,6 +16,7 @@
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/TechData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
@@ -175,9 +176,10 @@ void GameUser::resetAllData() {
     // The other stores follow outside the player-state lock, in this order.
     if (BuildingConfigManager* buildings = BuildingConfigManager::getInstance()) buildings->resetAllData();
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->resetAllData();
-    // Here, as they come: alliance, battle, mail, quest, world, event, chat,
-    // rank and building data.
+    // Here, as they come: alliance, battle, mail, quest, world, event, chat
+    // and rank data.
     if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
+    if (BuildingDataManager* city = BuildingDataManager::getInstance()) city->resetAllData();
     if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) equipment->resetAllData();
     if (EffectDataManager* effects = EffectDataManager::getInstance()) effects->resetAllData();
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->resetAllData();
@@ -503,6 +505,7 @@ bool GameUser::hasInjuredSoldiers() const { return tips_ && try_get_bool_value(*
 bool GameUser::hasCapturedGenerals() const { return tips_ && try_get_bool_value(*tips_, "has_capture", false); }
 
 void GameUser::setAllianceTest(AllianceTest hasAlliance) { hasAlliance_ = std::move(hasAlliance); }
+bool GameUser::isInAlliance() const { return inAlliance(); }
 
 // ---- Items, troops, traps, technologies, hospital ------------------------
 
