@@ -5,7 +5,8 @@
 // (1-2), embassy 101100 (1), wall 101700 (1-2), farm 101800 (1-2, up to two
 // farms; level 2 needs two of item 200001). Lots: 1 stronghold, 2 barracks
 // or embassy, 3 and 4 farm, 5 a closed farm lot, 6 a lot for the types
-// 1018001 and 101700 (whose text holds "101800").
+// 1018001 and 101700 (whose text holds "101800"), 7 for 102000, a type with a
+// description but no level row.
 
 #include <string>
 
@@ -36,6 +37,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="101100" name="n2"/>
     <row id="101700" name="n3"/>
     <row id="101800" name="n4"/>
+    <row id="102000" name="n5"/>
   </table>
   <table name="building_position_des">
     <row id="1" building="100000" lock="1"/>
@@ -44,6 +46,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="4" building="101800" lock="1"/>
     <row id="5" building="101800" lock="0"/>
     <row id="6" building="1018001|101700" lock="1"/>
+    <row id="7" building="102000" lock="1"/>
   </table>
   <table name="item">
     <row id="200001" type="1" para1="1" para2="0" para3="60" price="1"/>
