@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -36,12 +37,18 @@
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/ResearchQueue.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/LocalDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Building/BuildingManager.h"
 #include "Plugin/Security/MD5Util.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
@@ -334,6 +341,7 @@ void startControllers() {
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
     ControllerLoader::getInstance()->start();
     AccountManager::getInstance()->start();
+    BuildingManager::getInstance();
 }
 
 std::string number(double value) {
@@ -420,7 +428,27 @@ public:
         } else {
             std::printf("city: none\n");
         }
-        std::printf("buildings: no building store in the client yet\n");
+        BuildingDataManager* city = BuildingDataManager::getInstance();
+        std::map<int, int> types;
+        for (const auto& entry : city->getBuildings()) {
+            if (entry.second->getStatus() != Building::STATUS_GONE) ++types[entry.second->getItemId()];
+        }
+        std::string kinds;
+        for (const auto& entry : types) kinds += " " + std::to_string(entry.first) + "x" + std::to_string(entry.second);
+        std::printf("buildings: %zu, stronghold level %d;%s\n", city->getBuildings().size(),
+                    Building::getStrongholdLevel(), kinds.c_str());
+        std::string builders;
+        for (const auto& entry : city->getBuildingQueues()) {
+            builders += " #" + std::to_string(entry.first) +
+                        (entry.second->isIdle() ? " idle" : " on building " + std::to_string(entry.second->getBuildingId()));
+        }
+        std::string research;
+        for (const auto& entry : city->getResearchQueues()) {
+            research += " #" + std::to_string(entry.first) +
+                        (entry.second->isIdle() ? " idle" : " on tech " + std::to_string(entry.second->getTechId()));
+        }
+        std::printf("builders:%s; research:%s\n", builders.empty() ? " none" : builders.c_str(),
+                    research.empty() ? " none" : research.c_str());
         std::string training;
         for (const auto& entry : user->getTrainingQueues()) {
             training += " #" + std::to_string(entry.first) + (entry.second->getStatus() == 0 ? " idle" : " busy");
@@ -435,8 +463,9 @@ public:
                     hospital ? ("#" + std::to_string(hospital->getId())).c_str() : "none");
         int soldiers = 0;
         for (const auto& entry : user->getBarrackDatas()) soldiers += entry.second->getSoldierNums();
-        std::printf("troops: %d soldiers of %zu kinds; %zu item kinds\n", soldiers, user->getBarrackDatas().size(),
-                    user->getItems().size());
+        std::printf("troops: %d soldiers of %zu kinds (%d in all, upkeep %d); %d traps; %d healing; %zu item kinds\n",
+                    soldiers, user->getBarrackDatas().size(), BarrackData::getAllCount(), BarrackData::getAllUpkeep(),
+                    TrapData::getAllCount(), hospital ? hospital->getHealingTotal() : 0, user->getItems().size());
     }
 
 private:
