@@ -131,7 +131,8 @@ void GameUser::initData() {
     hospitalQueue_ = std::make_shared<HospitalQueue>();
     lordInfos_.clear();
     generals_.clear();
-    tips_ = std::make_shared<engine::ValueMap>();
+    // The badge map stays the same object: a reference from getTips() outlives a reset.
+    if (!tips_) tips_ = std::make_shared<engine::ValueMap>();
     blacklistDatas_.clear();
     vipData_ = std::make_shared<VipData>();
 }
@@ -148,7 +149,7 @@ void GameUser::destroyData() {
     hospitalQueue_.reset();
     game::map::clear(lordInfos_);
     game::map::clear(generals_);
-    tips_.reset();
+    if (tips_) tips_->clear();
     game::map::clear(blacklistDatas_);
     vipData_.reset();
     destroyCommentData();
