@@ -70,13 +70,14 @@ void BuildingManager::init() {
     if (registry == nullptr) return;
     for (const Registration& registration : registrations()) {
         registry->addHandler(registration.first, registration.second);
+        registeredCodes_.push_back(registration.first);
     }
 }
 
 BuildingManager::~BuildingManager() {
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;
-    for (const Registration& registration : registrations()) registry->removeHandler(registration.first);
+    for (const std::string& code : registeredCodes_) registry->removeHandler(code);
 }
 
 bool BuildingManager::passes(RequestValidator& validator) {

@@ -59,4 +59,7 @@ private:
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);
     static void send(const std::string& command, const engine::ValueMap& params);
+
+    // The codes init registered: the destructor, at exit, needs no handler instance.
+    std::vector<std::string> registeredCodes_;
 };
