@@ -32,7 +32,8 @@ public:
 };
 
 void setPlayer(int32_t strongholdLevel, bool hasRecord, double sum, int64_t registerTime = 0) {
-    BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", strongholdLevel}})});
+    BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
+        engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", strongholdLevel}})});
     std::shared_ptr<UserData> record;
     if (hasRecord) {
         record = std::make_shared<UserData>();
