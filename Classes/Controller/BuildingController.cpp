@@ -4,7 +4,7 @@
 #include <mutex>
 #include <new>
 
-#include "core/Engine.h"
+#include "Data/Building/Building.h"
 
 namespace {
 std::unique_ptr<BuildingController> g_instance;
@@ -16,14 +16,6 @@ BuildingController* BuildingController::getInstance() {
     return g_instance.get();
 }
 
-void BuildingController::initInstance() {
-    g_instance.reset(new (std::nothrow) BuildingController());
-    if (!g_instance) return;
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->setStrongholdLevel(0);
-    });
-}
+void BuildingController::initInstance() { g_instance.reset(new (std::nothrow) BuildingController()); }
 
-int32_t BuildingController::getStrongholdLevel() const { return strongholdLevel_.load(); }
-
-void BuildingController::setStrongholdLevel(int32_t level) { strongholdLevel_.store(level); }
+int32_t BuildingController::getStrongholdLevel() const { return Building::getStrongholdLevel(); }

@@ -1,9 +1,7 @@
 #pragma once
 // The building controller. For now only the stronghold level that the service
-// bridges read, kept here until the city's building data exists; every reset
-// of the engine sets it back to 0.
+// bridges read, taken from the city data store. GL thread.
 
-#include <atomic>
 #include <cstdint>
 
 class BuildingController {
@@ -20,12 +18,8 @@ public:
 
     // The level of the player's stronghold; 0 when the player has none.
     int32_t getStrongholdLevel() const;
-    // Set from the player's buildings as the server reports them.
-    void setStrongholdLevel(int32_t level);
 
 private:
     BuildingController() = default;
     static void initInstance();
-
-    std::atomic<int32_t> strongholdLevel_{0};
 };

@@ -16,6 +16,7 @@
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/TechData.h"
 #include "Data/Building/BattleDataManager.h"
 #include "Data/Building/CasinoData.h"
@@ -134,7 +135,8 @@ void GameUser::initData() {
     hospitalQueue_ = std::make_shared<HospitalQueue>();
     lordInfos_.clear();
     generals_.clear();
-    tips_ = std::make_shared<engine::ValueMap>();
+    // The badge map stays the same object: a reference from getTips() outlives a reset.
+    if (!tips_) tips_ = std::make_shared<engine::ValueMap>();
     blacklistDatas_.clear();
     vipData_ = std::make_shared<VipData>();
 }
@@ -151,7 +153,7 @@ void GameUser::destroyData() {
     hospitalQueue_.reset();
     game::map::clear(lordInfos_);
     game::map::clear(generals_);
-    tips_.reset();
+    if (tips_) tips_->clear();
     game::map::clear(blacklistDatas_);
     vipData_.reset();
     destroyCommentData();
@@ -179,11 +181,12 @@ void GameUser::resetAllData() {
     // The other stores follow outside the player-state lock, in this order.
     if (BuildingConfigManager* buildings = BuildingConfigManager::getInstance()) buildings->resetAllData();
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->resetAllData();
-    // Here, as they come: alliance, battle, mail, quest, world, event, chat,
-    // rank and building data.
+    // Here, as they come: alliance, battle, mail, quest, world, event, chat
+    // and rank data.
     if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
     if (BattleDataManager* battle = BattleDataManager::getInstance()) battle->resetAllData();
     if (EventDataManager* events = EventDataManager::getInstance()) events->resetAllData();
+    if (BuildingDataManager* city = BuildingDataManager::getInstance()) city->resetAllData();
     // The city data's prison and grave lists, and the casino state of the account.
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->resetAllData();
     CasinoData::resetCasinoData();
@@ -512,6 +515,7 @@ bool GameUser::hasInjuredSoldiers() const { return tips_ && try_get_bool_value(*
 bool GameUser::hasCapturedGenerals() const { return tips_ && try_get_bool_value(*tips_, "has_capture", false); }
 
 void GameUser::setAllianceTest(AllianceTest hasAlliance) { hasAlliance_ = std::move(hasAlliance); }
+bool GameUser::isInAlliance() const { return inAlliance(); }
 
 // ---- Items, troops, traps, technologies, hospital ------------------------
 

@@ -187,6 +187,7 @@ public:
     bool hasCapturedGenerals() const;
     // The alliance data's membership test; without one the player has no alliance.
     void setAllianceTest(AllianceTest hasAlliance);
+    bool isInAlliance() const;
 
     // Record collections. The whole-map getters hand out the live maps (no
     // lock); lists replace a collection, single records update in place.

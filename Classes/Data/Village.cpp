@@ -9,6 +9,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
+#include "Data/Building/Building.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "core/Engine.h"
@@ -34,28 +35,13 @@ constexpr int32_t kFoodBuildingType = 101800;
 constexpr int32_t kGoldBuildingType = 100900;
 constexpr int32_t kStoneBuildingType = 102500;
 
-Village::CityBuildingsSource g_cityBuildings;
 Village::UpkeepSource g_upkeep;
 
 // Sources belong to one test's city.
 const bool resetHookAdded = [] {
-    engine::Engine::addResetHook([] {
-        g_cityBuildings = nullptr;
-        g_upkeep = nullptr;
-    });
+    engine::Engine::addResetHook([] { g_upkeep = nullptr; });
     return true;
 }();
-
-int32_t totalPara(int32_t buildingType, bool second) {
-    if (!g_cityBuildings) return 0;
-    int64_t sum = 0;
-    for (int32_t configId : g_cityBuildings()) {
-        std::shared_ptr<BuildingConfig> config = BuildingConfig::getBuildingConfig(configId);
-        if (!config || config->getType() != buildingType) continue;
-        sum += string_to_long(second ? config->getPara2() : config->getPara1());
-    }
-    return num_to_int(sum);
-}
 
 void clearPercents(ResourceProductivity& record) {
     record.detailPercentBuilding = 0;
@@ -211,18 +197,10 @@ void Village::fromValueMap(const engine::ValueMap& record) {
     if (valuemap_contains_key(record, "diamond")) setDiamond(try_get_amount_value(record, "diamond", 0));
 }
 
-engine::ValueMap* Village::toValueMap() const {
-    auto* map = new engine::ValueMap();
-    (*map)["id"] = engine::Value(id_);
-    (*map)["x"] = engine::Value(x_);
-    (*map)["y"] = engine::Value(y_);
-    (*map)["wood"] = engine::Value(userWood_);
-    (*map)["iron"] = engine::Value(userIron_);
-    (*map)["food"] = engine::Value(userFood_);
-    (*map)["gold"] = engine::Value(userGold_);
-    (*map)["stone"] = engine::Value(userStone_);
-    (*map)["diamond"] = engine::Value(diamond_);
-    return map;
+engine::ValueMap Village::toValueMap() const {
+    return {{"id", id_},          {"x", x_},          {"y", y_},
+            {"wood", userWood_},  {"iron", userIron_}, {"food", userFood_},
+            {"gold", userGold_},  {"stone", userStone_}, {"diamond", diamond_}};
 }
 
 void Village::updateResource() {
@@ -370,7 +348,6 @@ bool Village::isFoodDecreasing() const { return foodConsumption_.totalValue > fo
 void Village::onResourceBuildingUpdated(void* /*sender*/) { updateResource(); }
 void Village::onEffectListUpdated(void* /*sender*/) { updateResource(); }
 
-void Village::setCityBuildingsSource(CityBuildingsSource source) { g_cityBuildings = std::move(source); }
 void Village::setUpkeepSource(UpkeepSource source) { g_upkeep = std::move(source); }
-int32_t Village::getTotalPara1(int32_t buildingType) { return totalPara(buildingType, false); }
-int32_t Village::getTotalPara2(int32_t buildingType) { return totalPara(buildingType, true); }
+int32_t Village::getTotalPara1(int32_t buildingType) { return Building::getTotalPara1(buildingType); }
+int32_t Village::getTotalPara2(int32_t buildingType) { return Building::getTotalPara2(buildingType); }

@@ -38,8 +38,6 @@ using ResourceConsumption = ResourceProductivity;
 
 class Village : public engine::RefCounted {
 public:
-    // The level-config ids of the city's buildings, one per building.
-    using CityBuildingsSource = std::function<std::vector<int32_t>()>;
     // The food per hour of all the player's troops.
     using UpkeepSource = std::function<int32_t()>;
 
@@ -113,8 +111,8 @@ public:
     // advanced to now, so its production so far is kept; a negative amount
     // reads as 0.
     void fromValueMap(const engine::ValueMap& record);
-    // "id", "x", "y" and the five stored amounts and "diamond"; owned by the caller.
-    engine::ValueMap* toValueMap() const;
+    // "id", "x", "y" and the five stored amounts and "diamond".
+    engine::ValueMap toValueMap() const;
 
     // Recomputes the five productions and storage limits from the buildings
     // and the player's effects.
@@ -140,12 +138,10 @@ public:
     void onResourceBuildingUpdated(void* sender);
     void onEffectListUpdated(void* sender);
 
-    // Where the city's buildings come from until the city data holds them (an
-    // empty source gives no building), and a stand-in for the troops' upkeep
-    // (an empty source reads BarrackData::getAllUpkeep).
-    static void setCityBuildingsSource(CityBuildingsSource source);
+    // A stand-in for the troops' upkeep (an empty source reads BarrackData::getAllUpkeep).
     static void setUpkeepSource(UpkeepSource source);
-    // Sum over the city's buildings of the type of their level's para1 / para2.
+    // Sum over the city's buildings of the type of their level's para1 / para2
+    // (the city data store's buildings).
     static int32_t getTotalPara1(int32_t buildingType);
     static int32_t getTotalPara2(int32_t buildingType);
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -41,11 +42,16 @@
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/ResearchQueue.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/LocalDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Building/BuildingManager.h"
 #include "Plugin/Security/MD5Util.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
@@ -364,6 +370,7 @@ void startControllers() {
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
     ControllerLoader::getInstance()->start();
     AccountManager::getInstance()->start();
+    BuildingManager::getInstance();
 }
 
 // "1 kind", "2 kinds".
@@ -458,6 +465,27 @@ public:
         } else {
             std::printf("city: none\n");
         }
+        BuildingDataManager* city = BuildingDataManager::getInstance();
+        std::map<int, int> types;
+        for (const auto& entry : city->getBuildings()) {
+            if (entry.second->getStatus() != Building::STATUS_GONE) ++types[entry.second->getItemId()];
+        }
+        std::string kinds;
+        for (const auto& entry : types) kinds += " " + std::to_string(entry.first) + "x" + std::to_string(entry.second);
+        std::printf("buildings: %zu, stronghold level %d;%s\n", city->getBuildings().size(),
+                    Building::getStrongholdLevel(), kinds.c_str());
+        std::string builders;
+        for (const auto& entry : city->getBuildingQueues()) {
+            builders += " #" + std::to_string(entry.first) +
+                        (entry.second->isIdle() ? " idle" : " on building " + std::to_string(entry.second->getBuildingId()));
+        }
+        std::string research;
+        for (const auto& entry : city->getResearchQueues()) {
+            research += " #" + std::to_string(entry.first) +
+                        (entry.second->isIdle() ? " idle" : " on tech " + std::to_string(entry.second->getTechId()));
+        }
+        std::printf("builders:%s; research:%s\n", builders.empty() ? " none" : builders.c_str(),
+                    research.empty() ? " none" : research.c_str());
         std::string training;
         for (const auto& entry : user->getTrainingQueues()) {
             training += " #" + std::to_string(entry.first) + (entry.second->getStatus() == 0 ? " idle" : " busy");
@@ -474,28 +502,22 @@ public:
         for (const auto& entry : user->getBarrackDatas()) soldiers += entry.second->getSoldierNums();
         int trapCount = 0;
         for (const auto& entry : user->getTrapDatas()) trapCount += entry.second->getTrapNums();
-        std::printf("troops: %s of %s; traps: %d of %s; research: %s\n", counted(soldiers, "soldier", "soldiers").c_str(),
-                    counted(user->getBarrackDatas().size(), "kind", "kinds").c_str(), trapCount,
-                    counted(user->getTrapDatas().size(), "kind", "kinds").c_str(),
+        std::printf("troops: %s of %s (upkeep %d); traps: %d of %s; healing: %d; research: %s\n",
+                    counted(soldiers, "soldier", "soldiers").c_str(),
+                    counted(user->getBarrackDatas().size(), "kind", "kinds").c_str(), BarrackData::getAllUpkeep(),
+                    trapCount, counted(user->getTrapDatas().size(), "kind", "kinds").c_str(),
+                    hospital ? hospital->getHealingTotal() : 0,
                     counted(user->getTechDatas().size(), "technology", "technologies").c_str());
-        printAnswerParts(answer);
+        printAnswerItems(answer);
     }
 
 private:
-    // Buildings and items as the login answer lists them: the client keeps
-    // no store of them yet.
-    static void printAnswerParts(const engine::ValueMap& answer) {
+    // Items as the login answer lists them: the client keeps no store of them yet.
+    static void printAnswerItems(const engine::ValueMap& answer) {
         if (answer.empty()) {
-            std::printf("buildings: no login answer seen\n");
+            std::printf("items: no login answer seen\n");
             return;
         }
-        std::string levels;
-        std::size_t buildings = 0;
-        forEachValueMapVector(answer, "buildings", [&](const engine::ValueMap& building) {
-            levels += (buildings++ == 0 ? "" : ", ") + std::to_string(try_get_int_value(building, "level", 0));
-        });
-        std::printf("buildings: %zu in the login answer%s%s (no building store in the client yet)\n", buildings,
-                    levels.empty() ? "" : ", levels ", levels.c_str());
         std::size_t kinds = 0;
         long long pieces = 0;
         forEachValueMapVector(answer, "items", [&](const engine::ValueMap& item) {

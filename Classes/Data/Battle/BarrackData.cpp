@@ -7,6 +7,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "base/Log.h"
 
 BarrackData::~BarrackData() = default;
 
@@ -19,23 +20,67 @@ void BarrackData::setMilitaryNums(int militaryNums) { militaryNums_ = militaryNu
 int BarrackData::getUnlock() const { return unlock_; }
 void BarrackData::setUnlock(int unlock) { unlock_ = unlock; }
 
+namespace {
+// The table's upkeep of the kind; null without a row.
+ArmConfig* armConfig(int soldierId) {
+    ConfigManager* configs = ConfigManager::getInstance();
+    return configs != nullptr ? configs->getArmConfig(soldierId) : nullptr;
+}
+
+int64_t troopsOf(const BarrackData& record) { return int64_t{record.getSoldierNums()} + record.getMilitaryNums(); }
+}  // namespace
+
 void BarrackData::fromValueMap(const engine::ValueMap& record) {
-    soldierId_ = try_get_int_value(record, "soldier_id", soldierId_);
-    soldierNums_ = try_get_count_value(record, "soldier_nums", soldierNums_);
-    militaryNums_ = try_get_count_value(record, "military_nums", militaryNums_);
-    unlock_ = try_get_int_value(record, "unlock", unlock_);
+    setSoldierId(try_get_int_value(record, "soldier_id", 0));
+    setSoldierNums(try_get_count_value(record, "soldier_nums", 0));
+    setMilitaryNums(try_get_count_value(record, "military_nums", 0));
+    setUnlock(try_get_int_value(record, "unlock", 1));
+}
+
+engine::ValueMap BarrackData::toValueMap() const {
+    return {{"soldierId", soldierId_}, {"soldierNums", soldierNums_}, {"militaryNums", militaryNums_},
+            {"unlock", unlock_}};
+}
+
+int BarrackData::getAllCount() {
+    GameUser* user = GameUser::getInstance();
+    if (user == nullptr) return 0;
+    int total = 0;
+    for (const auto& entry : user->getBarrackDatas()) {
+        if (entry.second) total = num_to_int(static_cast<long long>(total + troopsOf(*entry.second)));
+    }
+    return total;
+}
+
+int BarrackData::getAvailableCount() {
+    GameUser* user = GameUser::getInstance();
+    if (user == nullptr) return 0;
+    int total = 0;
+    for (const auto& entry : user->getBarrackDatas()) {
+        if (entry.second) total = num_to_int(static_cast<long long>(int64_t{total} + entry.second->getSoldierNums()));
+    }
+    return total;
+}
+
+int BarrackData::getTotalUnkeepOfThis() const {
+    ArmConfig* config = armConfig(soldierId_);
+    if (config == nullptr) return 0;
+    return num_to_int(static_cast<long long>(int64_t{config->getUpkeep()} * troopsOf(*this)));
 }
 
 int BarrackData::getAllUpkeep() {
     GameUser* user = GameUser::getInstance();
-    ConfigManager* configs = ConfigManager::getInstance();
-    if (user == nullptr || configs == nullptr) return 0;
+    if (user == nullptr) return 0;
     int total = 0;
     for (const auto& entry : user->getBarrackDatas()) {
         if (!entry.second) continue;
-        ArmConfig* config = configs->getArmConfig(entry.second->getSoldierId());
-        if (config == nullptr) continue;
-        int64_t soldiers = int64_t{entry.second->getSoldierNums()} + entry.second->getMilitaryNums();
+        ArmConfig* config = armConfig(entry.second->getSoldierId());
+        if (config == nullptr) {
+            // Every kind the server sends has its troop row; this one adds nothing.
+            ENGINE_ASSERT_LOG();
+            continue;
+        }
+        int64_t soldiers = troopsOf(*entry.second);
         // Held at the int limits after each kind; no 64-bit step can overflow.
         total = num_to_int(total + int64_t{config->getUpkeep()} * soldiers);
     }

@@ -21,14 +21,21 @@ public:
     virtual int getUnlock() const;
     virtual void setUnlock(int unlock);
 
-    // Reads "soldier_id", "soldier_nums", "military_nums" and "unlock"; a
-    // missing key leaves its field, a negative count reads as 0.
+    // Reads "soldier_id", "soldier_nums", "military_nums" and "unlock"; every
+    // field is set, a missing key giving 0 (unlock: 1); a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
+    // "soldierId", "soldierNums", "militaryNums", "unlock".
+    engine::ValueMap toValueMap() const;
 
+    // Over all the player's troops, saturating at the 32-bit limits: idle and
+    // in the military; idle only.
+    static int getAllCount();
+    static int getAvailableCount();
     // Upkeep of all the player's troops: per kind, the troop table's upkeep
     // times (idle + in the military); kinds without a table row count 0.
-    // Saturates at the 32-bit limits.
     static int getAllUpkeep();
+    // The upkeep of this kind's troops; 0 without a table row.
+    int getTotalUnkeepOfThis() const;
 
 private:
     int soldierId_ = 0;

@@ -1,10 +1,23 @@
 #include "Data/Battle/HospitalData.h"
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
 #include "base/Log.h"
 
 HospitalData::~HospitalData() = default;
+
+engine::ValueMap HospitalData::toValueMap() const { return {{"max", max_}}; }
+
+int HospitalData::getInjuredCount() const {
+    int64_t total = 0;
+    for (const auto& entry : injuredSoldiers_) {
+        if (entry.second) total += entry.second->getSoldierNums();
+    }
+    return num_to_int(static_cast<long long>(total));
+}
+
+bool HospitalData::hasInjuredSoldiers() const { return getInjuredCount() > 0; }
 
 int HospitalData::getMax() const { return max_; }
 void HospitalData::setMax(int max) { max_ = max; }

@@ -26,6 +26,11 @@ public:
     // or less skipped).
     // A missing key leaves its part as it was.
     void fromValueMap(const engine::ValueMap& record);
+    // "max".
+    engine::ValueMap toValueMap() const;
+    // The injured of every kind (saturating); whether there are any.
+    int getInjuredCount() const;
+    bool hasInjuredSoldiers() const;
 
 private:
     int max_ = 0;

@@ -3,6 +3,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
+#include "Data/GameUser.h"
 
 HospitalQueue::~HospitalQueue() = default;
 
@@ -11,6 +12,23 @@ void HospitalQueue::setProcess(int process) { process_ = process; }
 int HospitalQueue::getHelped() const { return helped_; }
 void HospitalQueue::setHelped(int helped) { helped_ = helped; }
 bool HospitalQueue::isBusy() const { return status_ == 1; }
+
+bool HospitalQueue::canHelp() const {
+    const GameUser* user = GameUser::getInstance();
+    return user != nullptr && user->isInAlliance() && isBusy() && helped_ == 0;
+}
+
+bool HospitalQueue::canSpeedup() const { return isBusy(); }
+
+engine::ValueMap HospitalQueue::toValueMap() const {
+    return {{"id", id_},
+            {"uid", uid_},
+            {"process", process_},
+            {"status", status_},
+            {"start_time", timestamp_to_string(startTime_)},
+            {"end_time", timestamp_to_string(endTime_)},
+            {"help_id", helped_}};
+}
 const HospitalQueue::Soldiers& HospitalQueue::getHealingSoldiers() const { return healingSoldiers_; }
 
 int HospitalQueue::getHealingTotal() const {

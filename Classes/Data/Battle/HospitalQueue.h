@@ -25,6 +25,9 @@ public:
     virtual void setHelped(int helped);
     // Status 1: healing runs.
     virtual bool isBusy() const;
+    // In an alliance, busy, and help not yet asked.
+    virtual bool canHelp() const;
+    virtual bool canSpeedup() const;
     // Soldier kind -> record whose soldier count is the number being healed.
     const Soldiers& getHealingSoldiers() const;
     int getHealingTotal() const;
@@ -34,6 +37,8 @@ public:
     // "content" (soldier id text -> count, 0 when negative), "help_id" and the speed-up record.
     // Without "content" the parse stops after the times.
     void fromValueMap(const engine::ValueMap& record);
+    // The client form: times as decimal texts of milliseconds.
+    engine::ValueMap toValueMap() const;
 
 private:
     int process_ = 0;

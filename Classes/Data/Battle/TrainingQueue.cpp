@@ -1,5 +1,6 @@
 #include "Data/Battle/TrainingQueue.h"
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
 
@@ -12,6 +13,18 @@ void TrainingQueue::setSoldierNums(int soldierNums) { soldierNums_ = soldierNums
 int TrainingQueue::getProcess() const { return process_; }
 void TrainingQueue::setProcess(int process) { process_ = process; }
 bool TrainingQueue::isBusy() const { return status_ == 1; }
+bool TrainingQueue::canSpeedup() const { return isBusy(); }
+
+engine::ValueMap TrainingQueue::toValueMap() const {
+    return {{"id", id_},
+            {"uid", uid_},
+            {"soldier_id", soldierId_},
+            {"soldier_nums", soldierNums_},
+            {"process", process_},
+            {"status", status_},
+            {"start_time", timestamp_to_string(startTime_)},
+            {"end_time", timestamp_to_string(endTime_)}};
+}
 
 void TrainingQueue::fromValueMap(const engine::ValueMap& record) {
     for (const char* key : {"id", "uid", "soldier_id", "soldier_nums", "process", "status"}) {

@@ -18,12 +18,15 @@ public:
     virtual void setProcess(int process);
     // Status 1: training runs (until the server says otherwise).
     virtual bool isBusy() const;
+    virtual bool canSpeedup() const;
 
     // Reads the record in place: "id", "uid", "soldier_id", "soldier_nums",
     // "process", "status", "starttime" and "endtime" (seconds, stored as ms)
     // and the speed-up record. An assertion line for each missing one of the
     // first six; a missing key leaves its field, a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
+    // The client form: times as decimal texts of milliseconds.
+    engine::ValueMap toValueMap() const;
 
 private:
     int soldierId_ = 0;

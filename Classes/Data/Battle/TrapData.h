@@ -16,12 +16,18 @@ public:
     virtual int getUnlock() const;
     virtual void setUnlock(int unlock);
 
-    // Reads "trap_id", "trap_nums" and "unlock"; a missing key leaves its field,
-    // a negative count reads as 0.
+    // Reads "trap_id", "trap_nums" and "unlock"; every field is set, a missing
+    // key giving 0 (unlock: 1); a negative count reads as 0.
     void fromValueMap(const engine::ValueMap& record);
+    // "trapId", "trapNums", "unlock".
+    engine::ValueMap toValueMap() const;
 
-    // Traps of all kinds the player owns; saturates at the 32-bit limits.
+    // Traps of all kinds the player owns (all of them are available);
+    // saturates at the 32-bit limits.
     static int getAllCount();
+    static int getAvailableCount();
+    // Per kind the troop table's upkeep times the traps; kinds without a row count 0.
+    static int getAllUpkeep();
 
 private:
     int trapId_ = 0;

@@ -1,5 +1,6 @@
 #include "Data/Battle/TrapQueue.h"
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
 
@@ -12,6 +13,18 @@ void TrapQueue::setTrapNums(int trapNums) { trapNums_ = trapNums; }
 int TrapQueue::getProcess() const { return process_; }
 void TrapQueue::setProcess(int process) { process_ = process; }
 bool TrapQueue::isBusy() const { return status_ == 1; }
+bool TrapQueue::canSpeedup() const { return isBusy(); }
+
+engine::ValueMap TrapQueue::toValueMap() const {
+    return {{"id", id_},
+            {"uid", uid_},
+            {"trap_id", trapId_},
+            {"trap_nums", trapNums_},
+            {"process", process_},
+            {"status", status_},
+            {"start_time", timestamp_to_string(startTime_)},
+            {"end_time", timestamp_to_string(endTime_)}};
+}
 
 void TrapQueue::fromValueMap(const engine::ValueMap& record) {
     for (const char* key : {"id", "uid", "trap_id", "trap_nums", "process", "status"}) {

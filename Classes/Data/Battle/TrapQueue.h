@@ -18,9 +18,12 @@ public:
     virtual void setProcess(int process);
     // Status 1: building runs (until the server says otherwise).
     virtual bool isBusy() const;
+    virtual bool canSpeedup() const;
 
     // As TrainingQueue::fromValueMap with "trap_id" and "trap_nums".
     void fromValueMap(const engine::ValueMap& record);
+    // The client form: times as decimal texts of milliseconds.
+    engine::ValueMap toValueMap() const;
 
 private:
     int trapId_ = 0;

@@ -10,6 +10,7 @@
 class CityBuffData {
 public:
     CityBuffData() = default;
+    virtual ~CityBuffData() = default;
 
     virtual int getId() const;
     virtual void setId(int id);

@@ -9,6 +9,7 @@
 class EffectData {
 public:
     EffectData() = default;
+    virtual ~EffectData() = default;
 
     virtual int getId() const;
     virtual void setId(int id);

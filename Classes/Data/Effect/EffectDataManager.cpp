@@ -71,13 +71,30 @@ void EffectDataManager::addCityBuffDatas(const engine::ValueVector& list) {
 void EffectDataManager::addCityBuffData(const engine::ValueMap& map) {
     if (!valuemap_contains_key(map, "id")) return;
     std::shared_ptr<CityBuffData> buff = getCityBuffData(try_get_int_value(map, "id", 0));
+    const bool known = buff != nullptr;
     if (!buff) buff = std::make_shared<CityBuffData>();
+    const int oldType = buff->getType();
     // Read outside the lock: a held record is updated in place.
     buff->fromValueMap(map);
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     run_guarded(kOwner, [&] {
         cityBuffDatas_.emplace(buff->getId(), buff);
-        cityBuffDatasByType_.emplace(buff->getType(), buff);
+        // A buff that changed its type no longer stands for the old one; another
+        // buff of that type (the lowest id) takes its place.
+        if (known && oldType != buff->getType()) {
+            const auto old = cityBuffDatasByType_.find(oldType);
+            if (old != cityBuffDatasByType_.end() && old->second == buff) {
+                cityBuffDatasByType_.erase(old);
+                for (const auto& entry : cityBuffDatas_) {
+                    if (entry.second && entry.second->getType() == oldType) {
+                        cityBuffDatasByType_.emplace(oldType, entry.second);
+                        break;
+                    }
+                }
+            }
+        }
+        // The newest buff of a type is the one its type finds.
+        cityBuffDatasByType_[buff->getType()] = buff;
     });
 }
 

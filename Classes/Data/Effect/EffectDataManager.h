@@ -30,7 +30,7 @@ public:
     CityBuffDataMap& getCityBuffDatas();
     // Null when no buff has the id.
     std::shared_ptr<CityBuffData> getCityBuffData(int buffId);
-    // The first buff of the type of the last list; null when none.
+    // The buff of the type added or updated last; null when none.
     std::shared_ptr<CityBuffData> getCityBuffDataByType(int buffType);
     // Replaces all buffs by the list's value maps; the effects stay.
     void addCityBuffDatas(const engine::ValueVector& list);

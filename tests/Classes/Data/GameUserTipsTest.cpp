@@ -82,9 +82,13 @@ TEST_F(GameUserTipsTest, FlagsAreFalseUntilSetAndAfterAReset) {
     user->addTips({{"has_wounded_soldier", true}, {"has_capture", 1}});
     EXPECT_TRUE(user->hasInjuredSoldiers());
     EXPECT_TRUE(user->hasCapturedGenerals());
+    engine::ValueMap& held = user->getTips();
     user->resetAllData();
     EXPECT_FALSE(user->hasInjuredSoldiers());
     EXPECT_FALSE(user->hasCapturedGenerals());
+    // A screen's reference to the badges still reads the (now empty) live map.
+    EXPECT_EQ(&held, &user->getTips());
+    EXPECT_TRUE(held.empty());
 }
 
 TEST_F(GameUserTipsTest, TheJoinAllianceRewardIsRemovedAlone) {

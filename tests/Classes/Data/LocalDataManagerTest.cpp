@@ -11,6 +11,7 @@
 #include "../Plugin/Kivo/FakePlatformSDK.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Controller/BuildingController.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Plugin/FacebookSDK.h"
@@ -332,7 +333,8 @@ TEST(LocalDataManagerTest, EachStrongholdLevelIsReportedOncePerPlayer) {
     local();  // observing from now on
 
     GameUser::getInstance()->setId("77");
-    BuildingController::getInstance()->setStrongholdLevel(7);
+    BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
+        engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", 7}})});
     engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
     EXPECT_EQ(store().getStringForKey("jux_user_id"), "77");
     EXPECT_EQ(facebook->levels, std::vector<int32_t>{7});

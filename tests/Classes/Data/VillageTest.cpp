@@ -8,6 +8,7 @@
 
 #include "../Config/TableRows.h"
 #include "Config/Building/BuildingConfig.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "core/Clock.h"
@@ -49,7 +50,19 @@ protected:
             level(kFood, 1, 3600, 5000), level(kGold, 1, 3600, 5000), level(kStone, 1, 3600, 5000),
         }));
         buildings_ = {kWood, kIron, kFood, kGold, kStone};
-        Village::setCityBuildingsSource([this] { return buildings_; });
+        build();
+    }
+    // The city data store holds one building per level row id of buildings_.
+    void build() {
+        engine::ValueVector list;
+        int id = 0;
+        for (int32_t configId : buildings_) {
+            const std::shared_ptr<BuildingConfig> row = BuildingConfig::getBuildingConfig(configId);
+            ASSERT_NE(row, nullptr) << configId;
+            list.push_back(engine::Value(engine::ValueMap{
+                {"id", ++id}, {"itemid", row->getType()}, {"level", row->getLevel()}, {"status", 0}}));
+        }
+        BuildingDataManager::getInstance()->addBuildings(list);
     }
     void TearDown() override {
         BuildingConfig::clearBuildingConfigs();
@@ -103,6 +116,7 @@ TEST_F(VillageTest, TheClockIsTheServerClock) {
 
 TEST_F(VillageTest, ProductionComesFromBuildingsAndEffects) {
     buildings_.push_back(kWood + 1);  // a second wood building, at level 2
+    build();
     giveEffect(1000, {{"detail_percent_building", 10}, {"detail_percent_item", 25}});
     giveEffect(1004, {{"detail_percent_tech", 5}});
     giveEffect(1002, {{"detail_percent_vip", 50}});
@@ -131,6 +145,7 @@ TEST_F(VillageTest, ProductionComesFromBuildingsAndEffects) {
 
 TEST_F(VillageTest, ACityWithoutBuildingsProducesNothing) {
     buildings_.clear();
+    build();
     giveEffect(1004, {{"detail_percent_tech", 50}});
     Village village;
     village.fromValueMap({{"wood", 100}, {"iron", 100}, {"gold", 100}, {"stone", 100}});
@@ -165,6 +180,7 @@ TEST_F(VillageTest, AmountsAdvanceOnReadOverMovedClockTime) {
 
     // A new rate applies to the whole time since the last read.
     buildings_.push_back(kWood + 1);
+    build();
     engine::NotificationCenter::getInstance().postNotification("building_updated");
     engine::Clock::advance(10000);
     EXPECT_DOUBLE_EQ(village.getWood(), 120 + 8200 * 10.0 / 3600);
@@ -185,6 +201,7 @@ TEST_F(VillageTest, AmountsStopAtTheLimitAndOverflowStays) {
 
 TEST_F(VillageTest, FoodFallsWhileTheTroopsEatMore) {
     buildings_ = {};
+    build();
     Village::setUpkeepSource([] { return 360; });
     Village village;
     village.fromValueMap({{"food", 1}});
@@ -243,17 +260,17 @@ TEST_F(VillageTest, TheValueMapHoldsEveryResource) {
     Village village;
     village.fromValueMap({{"id", 3}, {"x", 1}, {"y", 2}, {"wood", 1}, {"iron", 2}, {"food", 3}, {"gold", 4},
                           {"stone", 5}, {"diamond", 6}});
-    std::unique_ptr<engine::ValueMap> map(village.toValueMap());
-    EXPECT_EQ(map->at("id").asInt(), 3);
-    EXPECT_EQ(map->at("x").asInt(), 1);
-    EXPECT_EQ(map->at("y").asInt(), 2);
-    EXPECT_EQ(map->at("wood").asDouble(), 1);
-    EXPECT_EQ(map->at("gold").asDouble(), 4);
-    EXPECT_EQ(map->at("stone").asDouble(), 5);
-    EXPECT_EQ(map->at("diamond").asDouble(), 6);
+    const engine::ValueMap map = village.toValueMap();
+    EXPECT_EQ(map.at("id").asInt(), 3);
+    EXPECT_EQ(map.at("x").asInt(), 1);
+    EXPECT_EQ(map.at("y").asInt(), 2);
+    EXPECT_EQ(map.at("wood").asDouble(), 1);
+    EXPECT_EQ(map.at("gold").asDouble(), 4);
+    EXPECT_EQ(map.at("stone").asDouble(), 5);
+    EXPECT_EQ(map.at("diamond").asDouble(), 6);
 
     Village copy;
-    copy.fromValueMap(*map);
+    copy.fromValueMap(map);
     EXPECT_EQ(copy.getUserStone(), 5);
 }
 

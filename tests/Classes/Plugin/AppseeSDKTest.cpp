@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Controller/BuildingController.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -31,7 +32,8 @@ public:
 };
 
 void setPlayer(int32_t strongholdLevel, bool hasRecord, double sum, int64_t registerTime = 0) {
-    BuildingController::getInstance()->setStrongholdLevel(strongholdLevel);
+    BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
+        engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", strongholdLevel}})});
     std::shared_ptr<UserData> record;
     if (hasRecord) {
         record = std::make_shared<UserData>();

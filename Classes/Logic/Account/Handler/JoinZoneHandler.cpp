@@ -2,6 +2,7 @@
 
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
@@ -35,10 +36,15 @@ bool hasRequiredParts(const engine::ValueMap& params) {
 
 void fillQueues(const engine::ValueMap& queues) {
     GameUser* user = GameUser::getInstance();
-    // BuildingDataManager (not yet in the client): addBuildingQueues with "building_queue".
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    if (const engine::ValueVector* building = listAt(queues, "building_queue")) {
+        if (city) city->addBuildingQueues(*building);
+    }
     forEachValueMapVector(queues, "march_queue", [user](const engine::ValueMap& march) { user->addMarchQueue(march); });
     if (const engine::ValueVector* training = listAt(queues, "training_queue")) user->addTrainingQueues(*training);
-    // BuildingDataManager (not yet in the client): addResearchQueues with "research_queue".
+    if (const engine::ValueVector* research = listAt(queues, "research_queue")) {
+        if (city) city->addResearchQueues(*research);
+    }
     if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) {
         forEachValueMapVector(queues, "equipment_forge_queue",
                               [equipment](const engine::ValueMap& queue) { equipment->addEquipmentForgeQueue(queue); });
@@ -101,7 +107,9 @@ void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
         village->fromValueMap(params.at("village").asValueMap());
     }
 
-    // BuildingDataManager (not yet in the client): addBuildings with "buildings".
+    if (const engine::ValueVector* buildings = listAt(params, "buildings")) {
+        if (BuildingDataManager* city = BuildingDataManager::getInstance()) city->addBuildings(*buildings);
+    }
 
     fillQueues(params.at("queue").asValueMap());
 

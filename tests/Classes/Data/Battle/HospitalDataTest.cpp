@@ -15,6 +15,13 @@ TEST(HospitalDataTest, ReplacesTheInjuredAndSkipsEmptyCounts) {
     EXPECT_EQ(soldier->getSoldierId(), 1003);
     EXPECT_EQ(soldier->getSoldierNums(), 7);
     EXPECT_EQ(soldier->getUnlock(), 1);
+    EXPECT_EQ(hospital.getInjuredCount(), 7);
+    EXPECT_TRUE(hospital.hasInjuredSoldiers());
+    EXPECT_EQ(hospital.toValueMap(), (engine::ValueMap{{"max", 800}}));
+    // Only zero counts: nobody is injured.
+    hospital.fromValueMap({{"store_max", 800}, {"content", engine::ValueMap{{"1001", 0}}}});
+    EXPECT_FALSE(hospital.hasInjuredSoldiers());
+    EXPECT_FALSE(HospitalData().hasInjuredSoldiers());
 }
 
 TEST(HospitalDataTest, ANegativeCapacityReadsAsZero) {

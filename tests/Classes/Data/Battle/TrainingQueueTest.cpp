@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/GameUser.h"
 #include "LogCapture.h"
 #include "base/Value.h"
 
@@ -51,4 +54,34 @@ TEST(TrainingQueueTest, LaterRecordUpdatesInPlaceAndMissingKeysKeepFields) {
     EXPECT_EQ(queue.getStartTime(), 1700000000000LL);  // a list is no time
     EXPECT_EQ(queue.getBoostInfo(), BoostInfo());  // no speed-up keys: emptied
     EXPECT_EQ(log.errorCount(), 4u);  // uid, soldier_id, soldier_nums, process
+}
+
+TEST(TrainingQueueTest, TroopQueuesSpeedUpWhileBusyAndWriteTheirClientForm) {
+    TrainingQueue training;
+    training.fromValueMap(trainingRecord());
+    training.setStatus(1);
+    training.setEndTime(1);  // long past: still busy
+    EXPECT_TRUE(training.canSpeedup());
+    const engine::ValueMap written = training.toValueMap();
+    EXPECT_EQ(written.at("soldier_nums"), engine::Value(250));
+    EXPECT_EQ(written.at("end_time"), engine::Value("1"));
+    EXPECT_EQ(written.at("start_time").getType(), engine::Value::Type::STRING);
+    training.setStatus(0);
+    EXPECT_FALSE(training.canSpeedup());
+
+    TrapQueue traps;
+    traps.fromValueMap({{"id", 6}, {"uid", "t"}, {"trap_id", 5001}, {"trap_nums", 9}, {"process", 0}, {"status", 1}});
+    EXPECT_TRUE(traps.canSpeedup());
+    EXPECT_EQ(traps.toValueMap().at("trap_nums"), engine::Value(9));
+
+    HospitalQueue healing;
+    healing.fromValueMap({{"queue_id", 51}, {"uid", "h"}, {"process", 0}, {"status", 1}, {"content", engine::ValueMap{}},
+                          {"help_id", 0}});
+    EXPECT_TRUE(healing.canSpeedup());
+    EXPECT_FALSE(healing.canHelp());  // no alliance
+    GameUser::getInstance()->setAllianceTest([] { return true; });
+    EXPECT_TRUE(healing.canHelp());
+    GameUser::getInstance()->setAllianceTest(nullptr);
+    EXPECT_EQ(healing.toValueMap().at("id"), engine::Value(51));
+    EXPECT_EQ(healing.toValueMap().at("help_id"), engine::Value(0));
 }

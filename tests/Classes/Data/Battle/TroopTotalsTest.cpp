@@ -45,3 +45,23 @@ TEST(TroopTotalsTest, TrapCountSumsEveryKind) {
         engine::ValueMap{{"trap_id", 2003}, {"trap_nums", 12}}});
     EXPECT_EQ(TrapData::getAllCount(), 20);
 }
+
+TEST(TroopTotalsTest, CountsAndUpkeepOfTroopsAndTraps) {
+    writeArms(R"(<row id="1" type="1" upkeep="4"/><row id="2" type="1" upkeep="6"/>)"
+              R"(<row id="5001" type="5" upkeep="2"/><row id="5002" type="5" upkeep="5"/>)");
+    GameUser* user = GameUser::getInstance();
+    EXPECT_EQ(BarrackData::getAllCount(), 0);
+    user->addBarrackDatas(engine::ValueVector{troops(1, 100, 20), troops(2, 0, 5)});
+    EXPECT_EQ(BarrackData::getAllCount(), 125);
+    EXPECT_EQ(BarrackData::getAvailableCount(), 100);
+    EXPECT_EQ(BarrackData::getAllUpkeep(), 510);
+    EXPECT_EQ(user->getBarrackData(1)->getTotalUnkeepOfThis(), 480);
+    EXPECT_EQ(user->getBarrackData(2)->getTotalUnkeepOfThis(), 30);
+
+    user->addTrapDatas(engine::ValueVector{engine::ValueMap{{"trap_id", 5001}, {"trap_nums", 10}},
+                                           engine::ValueMap{{"trap_id", 5002}, {"trap_nums", 3}},
+                                           engine::ValueMap{{"trap_id", 9999}, {"trap_nums", 7}}});
+    EXPECT_EQ(TrapData::getAllCount(), 20);
+    EXPECT_EQ(TrapData::getAvailableCount(), 20);
+    EXPECT_EQ(TrapData::getAllUpkeep(), 35);  // 9999 has no table row
+}

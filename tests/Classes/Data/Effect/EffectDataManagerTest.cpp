@@ -30,12 +30,15 @@ engine::ValueMap buff(int id, int type, int64_t endSeconds) {
 int64_t serverSecondsFromNow(int64_t seconds) { return (kNowMs + GameUser::getInstance()->getTimeDiff()) / 1000 + seconds; }
 }  // namespace
 
-TEST_F(EffectDataManagerTest, TheFirstBuffOfATypeInListOrderIsTheOneOfTheType) {
-    store->addCityBuffDatas({engine::Value(buff(1, 7, serverSecondsFromNow(-10))),
-                             engine::Value(buff(2, 7, serverSecondsFromNow(100)))});
+TEST_F(EffectDataManagerTest, TheNewestBuffOfATypeIsTheOneOfTheType) {
+    store->addCityBuffDatas({engine::Value(buff(1, 7, serverSecondsFromNow(100))),
+                             engine::Value(buff(2, 7, serverSecondsFromNow(-10)))});
     ASSERT_NE(store->getCityBuffDataByType(7), nullptr);
+    EXPECT_EQ(store->getCityBuffDataByType(7)->getId(), 2);
+    EXPECT_FALSE(store->hasStatus(7));  // the newest one has run out
+    store->addCityBuffData(buff(1, 7, serverSecondsFromNow(50)));
     EXPECT_EQ(store->getCityBuffDataByType(7)->getId(), 1);
-    EXPECT_FALSE(store->hasStatus(7));  // the first one has run out
+    EXPECT_TRUE(store->hasStatus(7));
     ASSERT_NE(store->getCityBuffData(2), nullptr);
     EXPECT_EQ(store->getCityBuffData(2)->getType(), 7);
     EXPECT_EQ(store->getCityBuffDatas().size(), 2u);
@@ -49,8 +52,15 @@ TEST_F(EffectDataManagerTest, ARecordSentAgainUpdatesTheHeldObjectInPlace) {
     EXPECT_EQ(store->getCityBuffData(4), held);
     EXPECT_EQ(held->getType(), 2);
     EXPECT_EQ(held->getEndTime(), 200000);
-    // The type map keeps the entry inserted first for the same object.
-    EXPECT_EQ(store->getCityBuffDataByType(1), held);
+    // A buff whose type changed is found under its new type only.
+    EXPECT_EQ(store->getCityBuffDataByType(2), held);
+    EXPECT_EQ(store->getCityBuffDataByType(1), nullptr);
+    // Another buff of the old type takes its place there.
+    store->addCityBuffData(buff(3, 1, 100));
+    store->addCityBuffData(buff(5, 1, 100));
+    store->addCityBuffData(buff(5, 6, 100));
+    ASSERT_NE(store->getCityBuffDataByType(1), nullptr);
+    EXPECT_EQ(store->getCityBuffDataByType(1)->getId(), 3);
 
     store->addEffectData({{"id", 1}, {"uid", "u"}, {"effect_id", 9}, {"effect_value", 3}});
     const std::shared_ptr<EffectData> effect = store->getEffectData(9);
@@ -67,7 +77,8 @@ TEST_F(EffectDataManagerTest, TwoRecordsOfAnIdInOneListMakeOneObjectWithTheLater
     EXPECT_EQ(held->getType(), 3);
     EXPECT_EQ(held->getEndTime(), 300000);
     EXPECT_EQ(store->getCityBuffDatas().size(), 1u);
-    EXPECT_EQ(store->getCityBuffDataByType(2), held);
+    // The type it left finds no buff.
+    EXPECT_EQ(store->getCityBuffDataByType(2), nullptr);
     EXPECT_EQ(store->getCityBuffDataByType(3), held);
 
     store->addEffectDatas({engine::Value(engine::ValueMap{{"id", 1}, {"uid", "u"}, {"effect_id", 9}, {"effect_value", 5}}),

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Data/Battle/BarrackData.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapData.h"
@@ -141,6 +143,14 @@ TEST_F(JoinZoneHandlerTest, TheSampleAnswerFillsEveryStoreBeforeTheLoginIsAnnoun
         EXPECT_DOUBLE_EQ(village->getServerWood(), 12500);
         EXPECT_DOUBLE_EQ(village->getServerStone(), 1500);
         EXPECT_DOUBLE_EQ(village->getDiamond(), 250);
+
+        BuildingDataManager* city = BuildingDataManager::getInstance();
+        EXPECT_EQ(city->getBuildings().size(), 3u);
+        ASSERT_NE(city->getBuilding(3), nullptr);
+        EXPECT_EQ(city->getBuilding(3)->getItemId(), 102000);
+        EXPECT_EQ(Building::getStrongholdLevel(), 2);
+        EXPECT_NE(city->getBuildingQueue(301), nullptr);
+        EXPECT_NE(city->getResearchQueue(601), nullptr);
 
         // The player record came first, so only the player's own march is kept.
         ASSERT_NE(user()->getMarchQueue(401), nullptr);

@@ -1,0 +1,262 @@
+#include "Data/Building/BuildingDataManager.h"
+
+#include <new>
+#include <utility>
+
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Config/Building/BuildingPosition.h"
+#include "Config/MapUtils.h"
+#include "Constants/GuardedStep.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/Building.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/ResearchQueue.h"
+#include "core/Engine.h"
+
+namespace {
+constexpr const char* kOwner = "BuildingDataManager";
+
+std::unique_ptr<BuildingDataManager> g_instance;
+std::once_flag g_once;
+
+// The rule tables ask the city what it has through these.
+void installTableQueries() {
+    BuildingConfig::setHighestLevelFunction([](int type) {
+        const std::shared_ptr<Building> highest = Building::getHighestLevelBuilding(type);
+        return highest ? highest->getLevel() : 0;
+    });
+    BuildingPosition::setPlotInUseFunction([](int plotId) {
+        BuildingDataManager* store = BuildingDataManager::getInstance();
+        return store != nullptr && store->getBuildingByPos(plotId) != nullptr;
+    });
+    ArmConfig::setTrapTrainingMaxFunction([] { return Building::getTrapTrainingMax(); });
+}
+
+// A duration in whole seconds of a level row's time.
+int wholeSeconds(double seconds) {
+    if (!(seconds > 0)) return 0;
+    if (seconds >= 2147483647.0) return 2147483647;
+    return static_cast<int>(seconds);
+}
+}  // namespace
+
+// ---- Creation ------------------------------------------------------------
+
+BuildingDataManager* BuildingDataManager::getInstance() {
+    std::call_once(g_once, &BuildingDataManager::initInstance);
+    return g_instance.get();
+}
+
+void BuildingDataManager::initInstance() {
+    g_instance.reset(new (std::nothrow) BuildingDataManager());
+    if (!g_instance) return;
+    g_instance->init();
+    installTableQueries();
+    engine::Engine::addResetHook([] {
+        if (!g_instance) return;
+        g_instance->resetAllData();
+        installTableQueries();
+    });
+}
+
+void BuildingDataManager::init() {}
+
+BuildingDataManager::~BuildingDataManager() = default;
+
+template <typename Step>
+bool BuildingDataManager::locked(Step&& step) {
+    return run_locked(kOwner, mutex_, std::forward<Step>(step));
+}
+
+template <typename Map>
+typename Map::mapped_type BuildingDataManager::lockedFind(Map& map, int key) {
+    typename Map::mapped_type found;
+    locked([&] { found = game::map::getOrDefault(map, key, typename Map::mapped_type()); });
+    return found;
+}
+
+template <typename Map>
+void BuildingDataManager::upsert(Map& map, const engine::ValueMap& record) {
+    if (!valuemap_contains_key(record, "id")) return;
+    const int id = try_get_int_value(record, "id", 0);
+    typename Map::mapped_type held = lockedFind(map, id);
+    const bool known = held != nullptr;
+    if (!known) held = std::make_shared<typename Map::mapped_type::element_type>();
+    // Read outside the lock; a new record whose read failed is not stored half-read.
+    if (!run_guarded(kOwner, [&] { held->fromValueMap(record); }) && !known) return;
+    locked([&] {
+        map.erase(id);
+        map.emplace(id, held);
+    });
+}
+
+template <typename Map>
+void BuildingDataManager::replaceAll(Map& map, const engine::ValueVector& list) {
+    locked([&] { game::map::clear(map); });
+    forEachValueMapVector(list, [&](const engine::ValueMap& record) { upsert(map, record); });
+}
+
+// ---- Buildings -------------------------------------------------------------
+
+BuildingDataManager::BuildingMap& BuildingDataManager::getBuildings() { return buildings_; }
+
+std::shared_ptr<Building> BuildingDataManager::getBuilding(int id) { return lockedFind(buildings_, id); }
+
+std::shared_ptr<Building> BuildingDataManager::getBuildingByType(int type) {
+    std::shared_ptr<Building> found;
+    locked([&] {
+        for (const auto& entry : buildings_) {
+            if (entry.second && entry.second->getItemId() == type) {
+                found = entry.second;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+int BuildingDataManager::getBuildingCountByType(int type) {
+    int count = 0;
+    for (const auto& entry : buildings_) {
+        if (entry.second && entry.second->getItemId() == type && entry.second->getStatus() != Building::STATUS_GONE) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::shared_ptr<Building> BuildingDataManager::getBuildingByPos(int pos) {
+    if (pos <= 0) return nullptr;
+    std::shared_ptr<Building> found;
+    locked([&] {
+        for (const auto& entry : buildings_) {
+            const std::shared_ptr<Building>& building = entry.second;
+            if (building && building->getPos() == pos && building->getStatus() != Building::STATUS_GONE) {
+                found = building;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+void BuildingDataManager::addBuildings(const engine::ValueVector& list) { replaceAll(buildings_, list); }
+
+void BuildingDataManager::addBuilding(const engine::ValueMap& map) { upsert(buildings_, map); }
+
+// ---- Builder queues ----------------------------------------------------------
+
+BuildingDataManager::BuildingQueueMap& BuildingDataManager::getBuildingQueues() { return buildingQueues_; }
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getBuildingQueue(int id) {
+    return lockedFind(buildingQueues_, id);
+}
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleBuildingQueue() {
+    std::shared_ptr<BuildingQueue> found;
+    locked([&] {
+        for (const auto& entry : buildingQueues_) {
+            if (entry.second && entry.second->isAvailableAndIdle()) {
+                found = entry.second;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleBuildingQueue(int /*duration*/) {
+    return getIdleBuildingQueue();
+}
+
+bool BuildingDataManager::hasIdleBuildingQueue() { return getIdleBuildingQueue() != nullptr; }
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleConstructionQueue(int type) {
+    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
+    const std::shared_ptr<BuildingDesc> desc = tables != nullptr ? tables->getBuildingDesc(type) : nullptr;
+    if (!desc) return nullptr;
+    const std::shared_ptr<BuildingConfig> config = BuildingConfig::getBuildingConfig(desc->getId(), desc->getMinLevel());
+    if (!config) return nullptr;
+    return getIdleBuildingQueue(wholeSeconds(config->getActualTime()));
+}
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleUpgradeQueue(int buildingId) {
+    const std::shared_ptr<Building> building = getBuilding(buildingId);
+    const std::shared_ptr<BuildingConfig> config = building ? building->getBuildingConfig() : nullptr;
+    if (!config) return nullptr;
+    return getIdleBuildingQueue(wholeSeconds(config->getActualTime()));
+}
+
+std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleRemoveQueue(int buildingId) {
+    const std::shared_ptr<Building> building = getBuilding(buildingId);
+    const std::shared_ptr<BuildingConfig> config = building ? building->getBuildingConfig() : nullptr;
+    if (!config) return nullptr;
+    return getIdleBuildingQueue(config->getDestroyTime());
+}
+
+void BuildingDataManager::addBuildingQueues(const engine::ValueVector& list) { replaceAll(buildingQueues_, list); }
+
+void BuildingDataManager::addBuildingQueue(const engine::ValueMap& map) { upsert(buildingQueues_, map); }
+
+void BuildingDataManager::restorePendingBuildingQueue(int id) {
+    if (const std::shared_ptr<BuildingQueue> queue = getBuildingQueue(id)) queue->setPending(false);
+}
+
+void BuildingDataManager::restorePendingBuildingQueues() {
+    locked([&] {
+        for (const auto& entry : buildingQueues_) {
+            if (entry.second) entry.second->setPending(false);
+        }
+    });
+}
+
+// ---- Research queues -----------------------------------------------------------
+
+BuildingDataManager::ResearchQueueMap& BuildingDataManager::getResearchQueues() { return researchQueues_; }
+
+std::shared_ptr<ResearchQueue> BuildingDataManager::getResearchQueue(int id) {
+    return lockedFind(researchQueues_, id);
+}
+
+std::shared_ptr<ResearchQueue> BuildingDataManager::getIdleResearchQueue() {
+    std::shared_ptr<ResearchQueue> found;
+    locked([&] {
+        for (const auto& entry : researchQueues_) {
+            if (entry.second && entry.second->isAvailableAndIdle()) {
+                found = entry.second;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+bool BuildingDataManager::hasIdleResearchQueue() { return getIdleResearchQueue() != nullptr; }
+
+std::shared_ptr<ResearchQueue> BuildingDataManager::getResearchQueueByTechId(int techId) {
+    std::shared_ptr<ResearchQueue> found;
+    locked([&] {
+        for (const auto& entry : researchQueues_) {
+            if (entry.second && entry.second->getTechId() == techId) {
+                found = entry.second;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+void BuildingDataManager::addResearchQueues(const engine::ValueVector& list) { replaceAll(researchQueues_, list); }
+
+void BuildingDataManager::addResearchQueue(const engine::ValueMap& map) { upsert(researchQueues_, map); }
+
+// ---- Reset -------------------------------------------------------------------
+
+void BuildingDataManager::resetAllData() {
+    locked([&] { game::map::clear(buildings_); });
+    locked([&] { game::map::clear(buildingQueues_); });
+    locked([&] { game::map::clear(researchQueues_); });
+}

@@ -1,0 +1,46 @@
+#include "Data/Queue/ResearchQueue.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
+
+ResearchQueue::~ResearchQueue() = default;
+
+int ResearchQueue::getType() const { return type_; }
+void ResearchQueue::setType(int type) { type_ = type; }
+int ResearchQueue::getTechId() const { return techId_; }
+void ResearchQueue::setTechId(int techId) { techId_ = techId; }
+int ResearchQueue::getProcess() const { return process_; }
+void ResearchQueue::setProcess(int process) { process_ = process; }
+int ResearchQueue::getHelped() const { return helped_; }
+void ResearchQueue::setHelped(int helped) { helped_ = helped; }
+
+bool ResearchQueue::isIdle() const { return status_ == 0 && endTime_ <= GameUser::correctedNow(); }
+bool ResearchQueue::isBusy() const { return !isIdle(); }
+
+bool ResearchQueue::isAvailable() const {
+    if (type_ == 0) return true;
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    return effects != nullptr && effects->hasEffectData(EFFECT_EXTRA_QUEUE);
+}
+
+bool ResearchQueue::isAvailableAndIdle() const { return isAvailable() && isIdle(); }
+bool ResearchQueue::canSpeedup() const { return isBusy(); }
+
+bool ResearchQueue::canHelp() const {
+    const GameUser* user = GameUser::getInstance();
+    return user != nullptr && user->isInAlliance() && isBusy() && helped_ == 0;
+}
+
+void ResearchQueue::fromValueMap(const engine::ValueMap& record) {
+    id_ = try_get_int_value(record, "id", id_);
+    uid_ = try_get_string_value(record, "uid", uid_);
+    type_ = try_get_int_value(record, "type", type_);
+    techId_ = try_get_int_value(record, "techid", techId_);
+    process_ = try_get_int_value(record, "process", process_);
+    status_ = try_get_int_value(record, "status", status_);
+    startTime_ = readTime(record, "starttime", 1000, startTime_);
+    endTime_ = readTime(record, "endtime", 1000, endTime_);
+    helped_ = try_get_int_value(record, "help_id", helped_);
+    readBoostInfo(record);
+}

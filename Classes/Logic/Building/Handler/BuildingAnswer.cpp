@@ -1,0 +1,40 @@
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "core/NotificationCenter.h"
+
+namespace building_answer {
+
+void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+void post(const char* name, const engine::ValueMap& answer) {
+    // Observers copy what they keep; the map lives only during the post.
+    engine::ValueMap object = answer;
+    engine::NotificationCenter::getInstance().postNotification(name, &object);
+}
+
+void queueEvents(const std::string& name, const engine::Value& data, bool withSound) {
+    const engine::ValueMap payload{{"name", name}, {"data", data}};
+    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);
+    if (withSound) MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &payload);
+}
+
+const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key) {
+    static const engine::ValueMap none;
+    return try_get_value_map(answer, key, none);
+}
+
+void storeBuilding(const engine::ValueMap& answer) {
+    BuildingDataManager* store = BuildingDataManager::getInstance();
+    if (store != nullptr && valuemap_contains_key(answer, "building")) store->addBuilding(mapAt(answer, "building"));
+}
+
+void storeQueue(const engine::ValueMap& answer) {
+    BuildingDataManager* store = BuildingDataManager::getInstance();
+    if (store != nullptr && valuemap_contains_key(answer, "queue")) store->addBuildingQueue(mapAt(answer, "queue"));
+}
+
+}  // namespace building_answer

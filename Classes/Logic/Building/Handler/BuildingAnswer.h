@@ -1,0 +1,22 @@
+#pragma once
+// What the building answers' handlers share: posting on the engine's centre
+// (with the answer as object, or none) and queueing an info and sound event
+// pair {"name", "data"} for the GL thread's next drain of the UI queue.
+
+#include <string>
+
+#include "base/Value.h"
+
+namespace building_answer {
+
+void post(const char* name);
+void post(const char* name, const engine::ValueMap& answer);
+// "ui_info_event", then "ui_sound_event" unless withSound is false.
+void queueEvents(const std::string& name, const engine::Value& data, bool withSound = true);
+// The map under the key; an empty map when it is no map.
+const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
+// Stores the answer's "building" and "queue" maps, each when present.
+void storeBuilding(const engine::ValueMap& answer);
+void storeQueue(const engine::ValueMap& answer);
+
+}  // namespace building_answer

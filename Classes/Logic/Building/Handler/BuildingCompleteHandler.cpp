@@ -1,0 +1,48 @@
+#include "Logic/Building/Handler/BuildingCompleteHandler.h"
+
+#include "Config/Building/BuildingConfigManager.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+using namespace building_answer;
+
+std::shared_ptr<BuildingCompleteHandler> BuildingCompleteHandler::getInstance() {
+    static const std::shared_ptr<BuildingCompleteHandler> instance(new BuildingCompleteHandler());
+    return instance;
+}
+
+BuildingCompleteHandler::~BuildingCompleteHandler() = default;
+
+void BuildingCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void BuildingCompleteHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) {
+        restorePending(params);
+        return;
+    }
+    storeBuilding(params);
+    storeQueue(params);
+    post(BUILDING_UPDATED, params);
+    post(UI_BUILDING_QUEUES_UPDATED);
+    const engine::ValueMap& building = mapAt(params, "building");
+    if (!isBaseType(building, "status")) return;
+    const int status = try_get_int_value(building, "status", 0);
+    queueEvents(status == -1 ? BUILDING_UI_REMOVE_COMPLETE_OK : BUILDING_UI_COMPLETE_OK, params.at("building"));
+}
+
+void BuildingCompleteHandler::onError(int /*status*/, const engine::ValueMap& params) { restorePending(params); }
+
+void BuildingCompleteHandler::restorePending(const engine::ValueMap& params) {
+    BuildingDataManager* store = BuildingDataManager::getInstance();
+    if (store == nullptr) return;
+    if (isBaseType(params, "queueid")) {
+        store->restorePendingBuildingQueue(try_get_int_value(params, "queueid", 0));
+    } else {
+        store->restorePendingBuildingQueues();
+    }
+    post(UI_BUILDING_QUEUES_UPDATED);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The answer to the finish of a builder queue: stores the building and the queue;
+// the event tells a finished removal (status -1) from other work. A refusal
+// gives the queue back to the player.
+// Registered under "ebc".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class BuildingCompleteHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<BuildingCompleteHandler> getInstance();
+
+    BuildingCompleteHandler(const BuildingCompleteHandler&) = delete;
+    BuildingCompleteHandler& operator=(const BuildingCompleteHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~BuildingCompleteHandler();
+
+private:
+    BuildingCompleteHandler() = default;
+    // The queue the refused finish had taken: "queueid" when the answer names
+    // it, else every queue waiting for a finish.
+    static void restorePending(const engine::ValueMap& params);
+};

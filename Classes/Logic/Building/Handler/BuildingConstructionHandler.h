@@ -1,0 +1,24 @@
+#pragma once
+// The answer to a construction: stores the new building and its builder queue.
+// Registered under "ebnc".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class BuildingConstructionHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<BuildingConstructionHandler> getInstance();
+
+    BuildingConstructionHandler(const BuildingConstructionHandler&) = delete;
+    BuildingConstructionHandler& operator=(const BuildingConstructionHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~BuildingConstructionHandler();
+
+private:
+    BuildingConstructionHandler() = default;
+};

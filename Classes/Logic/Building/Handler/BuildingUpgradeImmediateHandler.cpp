@@ -1,0 +1,31 @@
+#include "Logic/Building/Handler/BuildingUpgradeImmediateHandler.h"
+
+#include "Config/Building/BuildingConfigManager.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+using namespace building_answer;
+
+std::shared_ptr<BuildingUpgradeImmediateHandler> BuildingUpgradeImmediateHandler::getInstance() {
+    static const std::shared_ptr<BuildingUpgradeImmediateHandler> instance(new BuildingUpgradeImmediateHandler());
+    return instance;
+}
+
+BuildingUpgradeImmediateHandler::~BuildingUpgradeImmediateHandler() = default;
+
+void BuildingUpgradeImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void BuildingUpgradeImmediateHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "building")) return;
+    storeBuilding(params);
+    post(BUILDING_UPDATED, params);
+    post(UI_BUILDING_QUEUES_UPDATED);
+    post(BUILDING_UI_UPGRADE_IMMEDIATE_OK);
+    queueEvents(BUILDING_UI_UPGRADE_IMMEDIATE_OK, params.at("building"));
+}
+
+void BuildingUpgradeImmediateHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,24 @@
+#pragma once
+// The answer to an upgrade finished at once: stores the building.
+// Registered under "ebui".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class BuildingUpgradeImmediateHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<BuildingUpgradeImmediateHandler> getInstance();
+
+    BuildingUpgradeImmediateHandler(const BuildingUpgradeImmediateHandler&) = delete;
+    BuildingUpgradeImmediateHandler& operator=(const BuildingUpgradeImmediateHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~BuildingUpgradeImmediateHandler();
+
+private:
+    BuildingUpgradeImmediateHandler() = default;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The answer to a cancelled upgrade: stores what it carries.
+// Registered under "ecbu".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class CancelBuildingUpgradeHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<CancelBuildingUpgradeHandler> getInstance();
+
+    CancelBuildingUpgradeHandler(const CancelBuildingUpgradeHandler&) = delete;
+    CancelBuildingUpgradeHandler& operator=(const CancelBuildingUpgradeHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~CancelBuildingUpgradeHandler();
+
+private:
+    CancelBuildingUpgradeHandler() = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A new building of a type on a lot: the lot takes the type and is open and free, the
+// type has its first level, the city has fewer of it than allowed, a builder is idle
+// (unless turned off) and the pre-buildings stand.
+
+#include "Logic/Building/Validator/BuildingValidator.h"
+
+class BuildingConstructionValidator : public BuildingValidator {
+public:
+    BuildingConstructionValidator() = default;
+    ~BuildingConstructionValidator() override = default;
+
+    bool validate() override;
+    virtual bool isCheckIdleQueue() const;
+    virtual void setCheckIdleQueue(bool checkIdleQueue);
+    virtual int getPos() const;
+    virtual void setPos(int pos);
+    virtual int getItemId() const;
+    virtual void setItemId(int itemId);
+
+private:
+    bool checkIdleQueue_ = true;
+    int pos_ = 0;
+    int itemId_ = 0;
+};

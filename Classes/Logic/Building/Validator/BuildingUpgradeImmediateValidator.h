@@ -1,0 +1,12 @@
+#pragma once
+// The whole check of an upgrade finished at once (no request runs it).
+
+#include "Logic/Building/Validator/BuildingValidator.h"
+
+class BuildingUpgradeImmediateValidator : public BuildingValidator {
+public:
+    BuildingUpgradeImmediateValidator() = default;
+    ~BuildingUpgradeImmediateValidator() override = default;
+
+    bool validate() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// An upgrade of a building: the player owns the next level's pre-items.
+
+#include "Logic/Building/Validator/BuildingValidator.h"
+
+class BuildingUpgradeItemValidator : public BuildingValidator {
+public:
+    BuildingUpgradeItemValidator() = default;
+    ~BuildingUpgradeItemValidator() override = default;
+
+    bool validate() override;
+};
