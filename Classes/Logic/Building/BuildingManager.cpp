@@ -1,10 +1,13 @@
 #include "Logic/Building/BuildingManager.h"
 
+#include <algorithm>
+
 #include <mutex>
 #include <new>
 
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
+#include "Logic/Building/BuildingDataHandlers.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Handler/BuildingBurnUpHandler.h"
 #include "Logic/Building/Handler/BuildingCompleteHandler.h"
@@ -51,18 +54,27 @@ void BuildingManager::initInstance() {
 }
 
 std::vector<BuildingManager::Registration> BuildingManager::registrations() {
-    return {
-        {"ebbu", BuildingBurnUpHandler::getInstance()},
-        {"ebc", BuildingCompleteHandler::getInstance()},
-        {"ebnc", BuildingConstructionHandler::getInstance()},
-        {"ebnci", BuildingConstructionImmediateHandler::getInstance()},
-        {"ebf", BuildingFreeHandler::getInstance()},
-        {"ebr", BuildingRemoveHandler::getInstance()},
-        {"ebu", BuildingUpgradeHandler::getInstance()},
-        {"ebui", BuildingUpgradeImmediateHandler::getInstance()},
-        {"ecbu", CancelBuildingUpgradeHandler::getInstance()},
-        {"ebep", BuildingExchangePositionHandler::getInstance()},
+    // The building answers hold rows 1-8, 17 and 19 of the one order; the
+    // prison, grave, casino, hospital, watchtower and stronghold rows fill the rest.
+    std::vector<BuildingHandlerRow> rows = {
+        {1, "ebbu", BuildingBurnUpHandler::getInstance()},
+        {2, "ebc", BuildingCompleteHandler::getInstance()},
+        {3, "ebnc", BuildingConstructionHandler::getInstance()},
+        {4, "ebnci", BuildingConstructionImmediateHandler::getInstance()},
+        {5, "ebf", BuildingFreeHandler::getInstance()},
+        {6, "ebr", BuildingRemoveHandler::getInstance()},
+        {7, "ebu", BuildingUpgradeHandler::getInstance()},
+        {8, "ebui", BuildingUpgradeImmediateHandler::getInstance()},
+        {17, "ecbu", CancelBuildingUpgradeHandler::getInstance()},
+        {19, "ebep", BuildingExchangePositionHandler::getInstance()},
     };
+    for (BuildingHandlerRow& row : buildingDataHandlerRows()) rows.push_back(std::move(row));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const BuildingHandlerRow& a, const BuildingHandlerRow& b) { return a.row < b.row; });
+    std::vector<Registration> ordered;
+    ordered.reserve(rows.size());
+    for (BuildingHandlerRow& row : rows) ordered.emplace_back(row.code, std::move(row.handler));
+    return ordered;
 }
 
 void BuildingManager::init() {

@@ -14,12 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "Logic/Building/BuildingDataRequests.h"
 #include "base/Value.h"
 
 class ResponseHandler;
 class RequestValidator;
 
-class BuildingManager {
+// The prison, grave, casino, hospital, watchtower and stronghold requests come
+// from BuildingDataRequests.
+class BuildingManager : public BuildingDataRequests {
 public:
     // One answer code and its handler.
     using Registration = std::pair<std::string, std::shared_ptr<ResponseHandler>>;
@@ -34,7 +37,8 @@ public:
 
     // Registers every handler of registrations().
     void init();
-    // The answer codes and handlers of the building logic, in registration order.
+    // The answer codes and handlers of every building answer and of the push
+    // "psl", in registration order.
     static std::vector<Registration> registrations();
 
     void doConstruct(int pos, int itemId);

@@ -1,3 +1,4 @@
+#include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/BuildingManager.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,16 @@ TEST_F(BuildingManagerTest, OneManagerRegistersEveryBuildingAnswer) {
         codes.push_back(registration.first);
         EXPECT_NE(registration.second, nullptr);
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"ebbu", "ebc", "ebnc", "ebnci", "ebf", "ebr", "ebu", "ebui", "ecbu", "ebep"}));
+    // The building answers and the prison, grave, casino, hospital, watchtower
+    // and stronghold rows in their one order.
+    std::vector<std::string> expected = {"ebbu", "ebc",  "ebnc", "ebnci", "ebf", "ebr",   "ebu",  "ebui",
+                                         "eost", "eop",  "psl",  "egcal", "erca", "eec",  "emchn", "egci",
+                                         "ecbu", "egshi", "ebep"};
+    for (const auto* command : {&casino_command::INFO, &casino_command::REWARD, &casino_command::CHEST_CHOOSE,
+                                &casino_command::CHEST_REWARD, &casino_command::MODE_CHANGE}) {
+        expected.push_back(command->response);
+    }
+    EXPECT_EQ(codes, expected);
     // A registered code reaches its handler.
     ExtensionHandler::getInstance()->handle({{"cmd", "ebbu"}, {"params", ValueMap{{"id", 3}}}});
     engine::Director::getInstance().step(0.0f);
