@@ -15,6 +15,9 @@ class Text;
 // A required child: true when present; when missing, logs the soft-assertion
 // line of the calling function and gives false.
 #define UI_REQUIRE(child) ((child) != nullptr || (ENGINE_ASSERT_LOG(), false))
+// The same inside a helper, reported as the named public function.
+#define UI_REQUIRE_IN(child, function) \
+    ((child) != nullptr || (::engine::Log::assertion(__FILE__, (function), __LINE__), false))
 
 namespace game {
 namespace ui {

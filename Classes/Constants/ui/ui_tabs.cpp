@@ -56,10 +56,10 @@ void lightHighlight(Widget* light) {
 }
 
 // Every icon-row highlight but the chosen one goes out; the chosen one lights.
-void chooseHighlight(Widget* row, Widget* chosen) {
+void chooseHighlight(Widget* row, Widget* chosen, const char* function) {
     for (int i = 1; i <= kTabCount; ++i) {
         Widget* light = ui_get_child_widget(row, indexedName("icon_light_", i));
-        if (!UI_REQUIRE(light)) continue;
+        if (!UI_REQUIRE_IN(light, function)) continue;
         if (light != chosen) dimHighlight(light);
     }
     lightHighlight(chosen);
@@ -72,17 +72,18 @@ void labelText(engine::Text* text, const std::string& key) {
 }
 
 // Places tabs 1..count of a letter or five-button row and hides the rest.
-void alignRow(Widget* row, const char* prefix, int count, float fourFirstX, float twoFirstX, float y) {
+void alignRow(Widget* row, const char* prefix, int count, float fourFirstX, float twoFirstX, float y,
+              const char* function) {
     if (row == nullptr || (count != 2 && count != 4)) return;
     for (int i = 1; i <= count; ++i) {
         Widget* tab = ui_get_child_widget(row, indexedName(prefix, i));
-        if (!UI_REQUIRE(tab)) continue;
+        if (!UI_REQUIRE_IN(tab, function)) continue;
         const float x = (count == 4 ? fourFirstX : twoFirstX) + 150.0f * static_cast<float>(i - 1);
         setPositionIfDiffers(tab, Vec2(x, y));
     }
     for (int i = count + 1; i <= kTabCount; ++i) {
         Widget* tab = ui_get_child_widget(row, indexedName(prefix, i));
-        if (UI_REQUIRE(tab)) tab->setVisible(false);
+        if (UI_REQUIRE_IN(tab, function)) tab->setVisible(false);
     }
 }
 
@@ -101,14 +102,14 @@ void ui_highlight_tab_button(Widget* row, int n) {
     if (!UI_REQUIRE(row)) return;
     Widget* chosen = ui_get_child_widget(row, indexedName("icon_light_", n));
     if (!UI_REQUIRE(chosen)) return;
-    chooseHighlight(row, chosen);
+    chooseHighlight(row, chosen, __func__);
 }
 
 void ui_unhighlight_tab_buttons(Widget* row, Widget* tab) {
     if (!UI_REQUIRE(row) || !UI_REQUIRE(tab)) return;
     Widget* chosen = dynamic_cast<Widget*>(tab->getUserObject());
     if (!UI_REQUIRE(chosen)) return;
-    chooseHighlight(row, chosen);
+    chooseHighlight(row, chosen, __func__);
 }
 
 void ui_align_tab_buttons(Widget* row, int count) {
@@ -164,14 +165,15 @@ Widget* ui_letter_8_get_tab_button(Widget* row, int n, const std::string& key) {
 // The tabs are looked up as "button_" + i, the names the getter and the
 // aligner use on the same row.
 void ui_letter_8_highlight(Widget* row, int n) {
-    auto colour = [row](int i, const Color3B& tabColor, const Color3B& textColor) {
+    const char* function = __func__;
+    auto colour = [row, function](int i, const Color3B& tabColor, const Color3B& textColor) {
         Widget* tab = ui_get_child_widget(row, indexedName("button_", i));
-        if (UI_REQUIRE(tab)) {
+        if (UI_REQUIRE_IN(tab, function)) {
             tab->setVisible(true);
             tab->setColor(tabColor);
         }
         Widget* text = ui_get_child_widget(row, indexedName("text_", i));
-        if (UI_REQUIRE(text)) {
+        if (UI_REQUIRE_IN(text, function)) {
             text->setVisible(true);
             text->setColor(textColor);
         }
@@ -182,7 +184,7 @@ void ui_letter_8_highlight(Widget* row, int n) {
     colour(n, kLetterChosenTabColor, kLetterChosenTextColor);
 }
 
-void ui_letter_8_align(Widget* row, int count) { alignRow(row, "button_", count, 36, 186, 29); }
+void ui_letter_8_align(Widget* row, int count) { alignRow(row, "button_", count, 36, 186, 29, __func__); }
 
 engine::Button* ui_new_tab_5_get_tab_button(Widget* row, int n, const std::string& key) {
     engine::Button* button = ui_get_child_button(row, indexedName("Button_", n));
@@ -216,7 +218,7 @@ void ui_new_tab_5_highlight(Widget* row, int n) {
     }
 }
 
-void ui_new_tab_5_align(Widget* row, int count) { alignRow(row, "Button_", count, 97, 247, 33); }
+void ui_new_tab_5_align(Widget* row, int count) { alignRow(row, "Button_", count, 97, 247, 33, __func__); }
 
 Widget* ui_general_13_get_button(Widget* bar, int n, const std::string& key) {
     ENGINE_CHECK(n >= 1 && n <= 3, "bar button index outside 1..3");

@@ -132,6 +132,13 @@ TEST_F(TabRowTest, LetterRowColoursTheChosenTab) {
         EXPECT_EQ(child(row, "button_", i)->getColor(), i == 3 ? Color3B(255, 255, 255) : Color3B(166, 166, 166));
         EXPECT_EQ(child(row, "text_", i)->getColor(), i == 3 ? Color3B(255, 223, 157) : Color3B(140, 101, 48));
     }
+    // A missing text is reported for the highlighter; the rest is coloured.
+    child(row, "text_", 5)->removeFromParent();
+    LogCapture log;
+    ui_letter_8_highlight(row, 1);
+    EXPECT_TRUE(log.contains("function:ui_letter_8_highlight line:"));
+    EXPECT_EQ(child(row, "button_", 1)->getColor(), Color3B(255, 255, 255));
+    EXPECT_EQ(child(row, "button_", 5)->getColor(), Color3B(166, 166, 166));
 }
 
 TEST_F(TabRowTest, LetterAndFiveButtonRowsAlignForTwoOrFourOnly) {
