@@ -1,6 +1,6 @@
 #include "View/TouchChainMiddleLayer.h"
 
-#include "Constants/ui/widget.h"
+#include "Constants/ui/ui.h"
 #include "Controller/AudioController.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/TouchChainTap.h"

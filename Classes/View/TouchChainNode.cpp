@@ -2,7 +2,7 @@
 
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ConfigUtils.h"
-#include "Constants/ui/widget.h"
+#include "Constants/ui/ui.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/UIPoolManager.h"
 #include "ui/Widget.h"

@@ -2,8 +2,11 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
+#include "Constants/ui/ui_detail.h"
 #include "Data/GameUser.h"
+#include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -93,3 +96,42 @@ std::string ui_get_resource_name(int resourceKind) {
     const NameKeys* names = namesOf(resourceKind);
     return names != nullptr ? game::ui::getText(names->resourceKey) : std::string();
 }
+
+namespace {
+
+// The named text child made visible and showing the text; logged when missing.
+void showInTextChild(engine::Widget* root, const std::string& name, const std::string& value, const char* file,
+                     const char* function, int line) {
+    engine::Text* text = ui_get_child_text(root, name);
+    if (text == nullptr) {
+        engine::Log::assertion(file, function, line);
+        return;
+    }
+    text->setVisible(true);
+    game::ui::setTextIfDiffers(text, value);
+}
+
+#define UI_SHOW_IN_TEXT_CHILD(root, name, value) showInTextChild((root), (name), (value), __FILE__, __func__, __LINE__)
+
+}  // namespace
+
+void ui_set_text_with_arg_1(engine::Widget* root, const std::string& name, const std::string& key,
+                            const std::string& a0) {
+    UI_SHOW_IN_TEXT_CHILD(root, name, ui_get_string_with_arg_1(key, a0));
+}
+
+void ui_set_text_with_arg_2(engine::Widget* root, const std::string& name, const std::string& key,
+                            const std::string& a0, const std::string& a1) {
+    UI_SHOW_IN_TEXT_CHILD(root, name, ui_get_string_with_arg_2(key, a0, a1));
+}
+
+void ui_set_text_with_arg_3(engine::Widget* root, const std::string& name, const std::string& key,
+                            const std::string& a0, const std::string& a1, const std::string& a2) {
+    UI_SHOW_IN_TEXT_CHILD(root, name, ui_get_string_with_arg_3(key, a0, a1, a2));
+}
+
+void ui_set_coordinates(engine::Widget* root, const std::string& name, int kingdom, int x, int y) {
+    UI_SHOW_IN_TEXT_CHILD(root, name, ui_get_coordinates_string(kingdom, x, y));
+}
+
+bool ui_time_interval_is_different(int64_t, engine::Widget*) { return false; }

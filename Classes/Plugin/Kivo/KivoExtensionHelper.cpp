@@ -7,10 +7,16 @@
 #include <mutex>
 #include <new>
 
+#include "2d/Label.h"
+#include "2d/TextNodeKinds.h"
 #include "2d/TextureCache.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/Security/AESUtil.h"
 #include "base/Log.h"
+#include "ui/AtlasText.h"
+#include "ui/BitmapFontText.h"
+#include "ui/Text.h"
+#include "ui/TextField.h"
 #include "ui/TextFontConfig.h"
 
 namespace {
@@ -54,7 +60,30 @@ KeyWords sheetKey() {
     return words;
 }
 
+// The eight text classes, registered here too so that the filters never
+// depend on which engine objects the program happens to link.
+void registerTextClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::TextNodeKinds::registerClass<engine::Label>();
+        engine::TextNodeKinds::registerClass<engine::CharMapLabel>();
+        engine::TextNodeKinds::registerClass<engine::BitmapFontLabel>();
+        engine::TextNodeKinds::registerClass<engine::VectorFontLabel>();
+        engine::TextNodeKinds::registerClass<engine::Text>();
+        engine::TextNodeKinds::registerClass<engine::AtlasText>();
+        engine::TextNodeKinds::registerClass<engine::BitmapFontText>();
+        engine::TextNodeKinds::registerClass<engine::TextField>();
+    });
+}
+
 }  // namespace
+
+bool textFilterFunc(engine::Node* node) {
+    registerTextClasses();
+    return engine::TextNodeKinds::isText(node);
+}
+
+bool notTextFilterFunc(engine::Node* node) { return !textFilterFunc(node); }
 
 KivoExtensionHelper* KivoExtensionHelper::getInstance() {
     std::call_once(instanceOnce, &KivoExtensionHelper::initInstance);
@@ -106,4 +135,12 @@ void KivoExtensionHelper::initTextConfig() {
         {"fonts/Arial_Bold_Border.fnt", "Times New Roman"},
         {"fonts/Arial_Bold_Regular.fnt", "Arial"},
     };
+}
+
+std::vector<engine::NodeFilter>& KivoExtensionHelper::getNodeFilterFuncs() {
+    if (nodeFilters_.empty()) {
+        nodeFilters_.push_back(&notTextFilterFunc);
+        nodeFilters_.push_back(&textFilterFunc);
+    }
+    return nodeFilters_;
 }

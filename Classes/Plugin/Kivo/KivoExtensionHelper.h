@@ -10,7 +10,18 @@
 // significant digit first) when it holds a valid value, else the key the
 // sample sheets were made with. It is never logged.
 
+#include <vector>
+
+#include "2d/Node.h"
 #include "base/RefCounted.h"
+
+// The filters of the two-pass draw of a widget tree: first every node that is
+// not text, then the texts. A node is text when its own class (not a class it
+// derives from) is one of the engine's four label kinds or the four text
+// widgets (text, character-map text, bitmap-font text, text field). The node
+// must not be null.
+bool notTextFilterFunc(engine::Node* node);
+bool textFilterFunc(engine::Node* node);
 
 class KivoExtensionHelper : public engine::RefCounted {
 public:
@@ -27,8 +38,13 @@ public:
     // replaced whole, so repeated calls leave the same entries.
     void initTextConfig();
 
+    // The draw's filters, non-text first; filled on the first call.
+    std::vector<engine::NodeFilter>& getNodeFilterFuncs();
+
 private:
     KivoExtensionHelper() = default;
     static void initInstance();
     bool init();
+
+    std::vector<engine::NodeFilter> nodeFilters_;
 };

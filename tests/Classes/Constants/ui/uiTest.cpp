@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Config/LanguageConfig.h"
+#include "LogCapture.h"
+#include "UiStage.h"
+#include "ui/Text.h"
 #include "Data/GameUser.h"
 #include "core/Clock.h"
 
@@ -103,4 +107,59 @@ TEST_F(LanguageTextTest, ResourceAndTileNames) {
         EXPECT_EQ(ui_get_tile_type_name(c.value), c.tile) << c.value;
         EXPECT_EQ(ui_get_resource_name(c.value), c.resource) << c.value;
     }
+}
+
+namespace {
+
+class TextChildTest : public UiStage {
+protected:
+    void SetUp() override {
+        UiStage::SetUp();
+        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/texts/en.properties");
+        root_ = load("texts");
+        ASSERT_NE(root_, nullptr);
+        text_ = ui_get_child_text(root_, "text_1");
+        ASSERT_NE(text_, nullptr);
+    }
+    engine::Widget* root_ = nullptr;
+    engine::Text* text_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextChildTest, FilledTextsGoIntoTheNamedChild) {
+    struct Case {
+        std::function<void()> set;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[&] { ui_set_text_with_arg_1(root_, "text_1", "T_one", "Ann|Bo"); }, "[Ann|Bo]"},
+        {[&] { ui_set_text_with_arg_2(root_, "text_1", "T_two", "900401", "w"); }, "900401/w"},
+        {[&] { ui_set_text_with_arg_3(root_, "text_1", "T_three", "a", "b", "c"); }, "a,b,c"},
+        {[&] { ui_set_coordinates(root_, "text_1", 12, 1024, 5); }, "K:12 X:1,024 Y:5"},
+    };
+    for (const Case& c : cases) {
+        text_->setVisible(false);
+        c.set();
+        EXPECT_TRUE(text_->isVisible());
+        EXPECT_EQ(text_->getString(), c.shown);
+    }
+}
+
+TEST_F(TextChildTest, MissingOrWrongKindChildIsLoggedAndNothingChanges) {
+    LogCapture log;
+    ui_set_text_with_arg_1(root_, "absent", "T_one", "x");
+    ui_set_text_with_arg_2(root_, "not_text", "T_two", "x", "y");
+    ui_set_coordinates(nullptr, "text_1", 1, 2, 3);
+    EXPECT_TRUE(log.contains("function:ui_set_text_with_arg_1 line:"));
+    EXPECT_TRUE(log.contains("function:ui_set_text_with_arg_2 line:"));
+    EXPECT_TRUE(log.contains("function:ui_set_coordinates line:"));
+    EXPECT_EQ(text_->getString(), "");
+    EXPECT_FALSE(text_->isVisible());
+}
+
+TEST_F(TextChildTest, IntervalAgainstAWidgetIsNeverDifferent) {
+    const int64_t stamp = 999970;
+    EXPECT_FALSE(ui_time_interval_is_different(stamp, root_));
+    EXPECT_FALSE(ui_time_interval_is_different(stamp, static_cast<engine::Widget*>(nullptr)));
 }

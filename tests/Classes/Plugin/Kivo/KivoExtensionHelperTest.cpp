@@ -4,13 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "2d/Label.h"
+#include "2d/Sprite.h"
 #include "2d/TextureCache.h"
 #include "FakePlatformSDK.h"
 #include "LogCapture.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "ScopedEnv.h"
 #include "core/Engine.h"
+#include "core/TypeName.h"
+#include "ui/AtlasText.h"
+#include "ui/BitmapFontText.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/Text.h"
+#include "ui/TextField.h"
 #include "ui/TextFontConfig.h"
 
 namespace {
@@ -132,4 +142,52 @@ TEST_F(KivoExtensionHelperTest, TheContextSetsTheKeyAndTheFonts) {
     EXPECT_TRUE(engine::TextureCache::getInstance().hasEncryptionKey());
     EXPECT_TRUE(fonts().usesBitmapFonts());
     EXPECT_EQ(fonts().choose("Thonburi-Bold", 15).font, "fonts/font_times.fnt");
+}
+
+namespace {
+
+// A class derived from a text class is not text itself.
+class CaptionText : public engine::Text {};
+
+}  // namespace
+
+TEST(KivoNodeFilterTest, TextsAreTheEightExactTextClasses) {
+    struct Case {
+        engine::Node* node;
+        bool text;
+    };
+    auto* caption = new CaptionText();
+    caption->autorelease();
+    const Case cases[] = {
+        {engine::Label::create(), true},
+        {engine::VectorFontLabel::create("a", "fonts/a.ttf", 12), true},
+        {engine::BitmapFontLabel::create("a", "font_arial"), true},
+        {engine::CharMapLabel::create("1", "digits.png", 10, 10, '0'), true},
+        {engine::Text::create(), true},
+        {engine::AtlasText::create(), true},
+        {engine::BitmapFontText::create(), true},
+        {engine::TextField::create(), true},
+        {caption, false},
+        {engine::Node::create(), false},
+        {engine::Sprite::create(), false},
+        {engine::Button::create(), false},
+        {engine::Layout::create(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textFilterFunc(c.node), c.text) << engine::typeName(c.node);
+        EXPECT_EQ(notTextFilterFunc(c.node), !c.text) << engine::typeName(c.node);
+    }
+}
+
+TEST(KivoNodeFilterTest, TheListHoldsNonTextThenText) {
+    std::vector<engine::NodeFilter>& filters = KivoExtensionHelper::getInstance()->getNodeFilterFuncs();
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(&KivoExtensionHelper::getInstance()->getNodeFilterFuncs(), &filters);
+    EXPECT_EQ(KivoExtensionHelper::getInstance()->getNodeFilterFuncs().size(), 2u);
+    engine::Node* plain = engine::Node::create();
+    engine::Text* text = engine::Text::create();
+    EXPECT_TRUE(filters[0](plain));
+    EXPECT_FALSE(filters[0](text));
+    EXPECT_FALSE(filters[1](plain));
+    EXPECT_TRUE(filters[1](text));
 }
