@@ -29,6 +29,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// Texts of described nodes, in the fixed metrics of a size-16 font.
+constexpr float kDescribedFontSize = 16;
+constexpr float kDescribedLineHeight = kDescribedFontSize + 6;
 
 // Cairo's font caches live for the process; they are emptied at its exit so
 // that leak checks see only what the program itself kept.
@@ -295,8 +298,37 @@ private:
             box(t * AffineTransform::translation(r.origin.x, r.origin.y), r.size, nullptr, &line, true);
             return;
         }
-        const Rgba line{0.6, 0.6, 0.6, 0.5};
-        box(t, size, nullptr, &line);
+        paintDescribed(node, t, size, opacity);
+    }
+
+    // Any other kind (widgets among them): a box, its first image's name and
+    // its texts, as its description gives them.
+    void paintDescribed(const Node* node, const AffineTransform& t, const Size& size, double opacity) {
+        NodeDescription description;
+        node->describe(description);
+        if (description.images.empty()) {
+            const Rgba line{0.6, 0.6, 0.6, 0.5};
+            box(t, size, nullptr, &line);
+        } else {
+            const Rgba fill{0.25, 0.45, 0.9, 0.3 * opacity};
+            const Rgba line{0.4, 0.6, 1.0, 0.9};
+            box(t, size, &fill, &line);
+            const std::string& image = description.images.front();
+            const std::size_t colon = image.find(':');
+            caption(t, colon == std::string::npos ? image : image.substr(colon + 1), line);
+        }
+        const Rgba ink{1, 1, 1, opacity};
+        float baseline = size.height - kDescribedLineHeight + 4;
+        for (const std::string& text : description.texts) {
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                const std::size_t end = std::min(text.find('\n', start), text.size());
+                textLine(t, text.substr(start, end - start), 2, baseline, kDescribedFontSize, kDescribedFontSize / 2,
+                         ink);
+                baseline -= kDescribedLineHeight;
+                start = end + 1;
+            }
+        }
     }
 
     cairo_t* cr_;

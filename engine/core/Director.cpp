@@ -198,6 +198,7 @@ void Director::reset() {
     setGlView(nullptr);
     projection_ = Projection::ThreeD;
     animationInterval_ = kDefaultAnimationInterval;
+    contentScaleFactor_ = 1.0f;
     displayStats_ = false;
     animating_ = true;
     valid_ = true;

@@ -69,6 +69,13 @@ public:
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
 
+    // Pixels per point of textures and frames (1 by default); a value that is
+    // not positive and finite is refused.
+    void setContentScaleFactor(float factor) {
+        if (factor > 0 && factor < 1e9f) contentScaleFactor_ = factor;
+    }
+    float getContentScaleFactor() const { return contentScaleFactor_; }
+
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
 
@@ -121,6 +128,7 @@ private:
     GlView* view_ = nullptr;
     Projection projection_ = Projection::ThreeD;
     double animationInterval_ = kDefaultAnimationInterval;
+    float contentScaleFactor_ = 1.0f;
     bool displayStats_ = false;
     bool animating_ = true;
     bool valid_ = true;

@@ -77,17 +77,17 @@ EditBox::~EditBox() {
 bool EditBox::initWithSize(const Size& size, const std::string& backgroundFrameName) {
     const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
     if (!ENGINE_CHECK(usable, "edit box size must be finite and not negative")) return false;
-    if (!Node::init()) return false;
+    if (!Widget::init()) return false;
     setContentSize(size);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     backgroundFrame_ = backgroundFrameName;
     listener_ = EventListenerTouchOneByOne::create();
     listener_->retain();
     listener_->onTouchBegan = [this](Touch* touch, Event*) {
-        return enabled_ && touchEnabled_ && isShownWithAncestors() && containsTouch(touch);
+        return isEnabled() && touchEnabled_ && isShownWithAncestors() && containsTouch(touch);
     };
     listener_->onTouchEnded = [this](Touch* touch, Event*) {
-        if (enabled_ && touchEnabled_ && isShownWithAncestors() && containsTouch(touch)) openKeyboard();
+        if (isEnabled() && touchEnabled_ && isShownWithAncestors() && containsTouch(touch)) openKeyboard();
     };
     Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     return true;
@@ -131,7 +131,7 @@ std::string EditBox::getShownText() const {
 // ---- editing
 
 void EditBox::openKeyboard() {
-    if (attachedView_ || !enabled_) return;
+    if (attachedView_ || !isEnabled()) return;
     GlView* view = Director::getInstance().getGlView();
     if (!ENGINE_CHECK(view, "edit box keyboard needs a GL view")) return;
     view->retain();
@@ -195,12 +195,12 @@ void EditBox::keyboardDetached() { endEditing(false); }
 // ---- state
 
 void EditBox::setVisible(bool visible) {
-    Node::setVisible(visible);
+    Widget::setVisible(visible);
     if (!visible) closeKeyboard();
 }
 
 void EditBox::setEnabled(bool enabled) {
-    enabled_ = enabled;
+    Widget::setEnabled(enabled);
     if (!enabled) closeKeyboard();
 }
 
@@ -222,11 +222,11 @@ bool EditBox::containsTouch(const Touch* touch) const {
 
 void EditBox::onExit() {
     closeKeyboard();
-    Node::onExit();
+    Widget::onExit();
 }
 
 void EditBox::describe(NodeDescription& out) const {
-    Node::describe(out);
+    Widget::describe(out);
     out.texts.push_back(getShownText());
     if (!backgroundFrame_.empty()) out.images.push_back(backgroundFrame_);
     out.fields.emplace_back("maxLength", std::to_string(maxLength_));

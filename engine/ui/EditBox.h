@@ -7,13 +7,16 @@
 //
 // Headless: the text lives in memory; the dump shows the text (masked in
 // password input) or the placeholder. GL thread only.
+//
+// A widget, so that it takes a text field's place in a layout: position
+// type and percent, layout parameter.
 
 #include <functional>
 #include <string>
 
-#include "2d/Node.h"
 #include "core/Color.h"
 #include "core/GlView.h"
+#include "ui/Widget.h"
 
 namespace engine {
 
@@ -33,7 +36,7 @@ public:
     virtual void editBoxReturn(EditBox* /*box*/) {}
 };
 
-class EditBox : public Node, private KeyboardClient {
+class EditBox : public Widget, private KeyboardClient {
 public:
     // The keyboard kind asked of the host; a value not listed is passed on as
     // it is.
@@ -119,9 +122,10 @@ public:
     // A hidden or disabled box stops editing. A tap on a shown, enabled,
     // touch-enabled box opens the keyboard.
     void setVisible(bool visible) override;
-    void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
-    void setTouchEnabled(bool enabled);
+    void setEnabled(bool enabled) override;
+    // The box's own tap listener serves it (on by default); the widget's
+    // touch listener stays off.
+    void setTouchEnabled(bool enabled) override;
     bool isTouchEnabled() const { return touchEnabled_; }
 
     // What the box shows: the text (masked for passwords) or, when empty, the
@@ -159,7 +163,6 @@ private:
     EditBoxDelegate* delegate_ = nullptr;
     GlView* attachedView_ = nullptr;  // retained while editing
     EventListenerTouchOneByOne* listener_ = nullptr;
-    bool enabled_ = true;
     bool touchEnabled_ = true;
 };
 

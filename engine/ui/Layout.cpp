@@ -36,6 +36,12 @@ bool Layout::init() {
     return true;
 }
 
+bool Layout::getChildClipRect(Rect& nodeSpaceRect) const {
+    if (!clippingEnabled_) return false;
+    nodeSpaceRect = Rect(Vec2(), getContentSize());
+    return true;
+}
+
 void Layout::setLayoutType(Type type) {
     layoutType_ = type;
     forceDoLayout();

@@ -6,11 +6,12 @@
 // (both clipping types record the same region), and hit tests of the widgets
 // inside it honour it (Widget::isClippingParentContainsPoint).
 
+#include "2d/ChildClipping.h"
 #include "ui/Widget.h"
 
 namespace engine {
 
-class Layout : public Widget {
+class Layout : public Widget, public ChildClipping {
 public:
     // Absolute: children stay where they are put. Vertical: widget children
     // in child order from the top down; horizontal: from the left; each with
@@ -27,6 +28,8 @@ public:
     void setClippingType(ClippingType type) { clippingType_ = type; }
     ClippingType getClippingType() const { return clippingType_; }
     bool clipsChildren() const override { return clippingEnabled_; }
+    // Clipping on: the box from (0, 0) to the content size.
+    bool getChildClipRect(Rect& nodeSpaceRect) const override;
 
     virtual void setLayoutType(Type type);
     virtual Type getLayoutType() const { return layoutType_; }

@@ -1,5 +1,6 @@
 #include "Constants/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -8,10 +9,14 @@
 #include "Constants/CommonUtils.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace {
 
 constexpr const char* kDayWordKey = "900600";
+constexpr const char* kLanguageNameKey = "135205";
 constexpr uint64_t kSecondsPerDay = 86400;
 constexpr uint64_t kSecondsPerHour = 3600;
 // 2^63: the first double beyond the 64-bit integers.
@@ -133,6 +138,145 @@ std::string getText(const std::string& key, const engine::ValueVector& args) {
     texts.reserve(args.size());
     for (const engine::Value& arg : args) texts.push_back(arg.asString());
     return getText(key, texts);
+}
+
+engine::Widget* getWidget(engine::Widget* root, const std::string& name) {
+    return engine::seekWidgetByName(root, name);
+}
+
+void show(engine::Widget* root, const std::string& name) { setVisible(root, name, true); }
+
+void hide(engine::Widget* root, const std::string& name) { setVisible(root, name, false); }
+
+void setVisible(engine::Widget* root, const std::string& name, bool visible) {
+    if (engine::Widget* widget = getWidget(root, name)) widget->setVisible(visible);
+}
+
+void setBright(engine::Widget* root, const std::string& name, bool bright) {
+    if (engine::Widget* widget = getWidget(root, name)) widget->setBright(bright);
+}
+
+namespace {
+
+// The named text child, shown; null (with the soft assertion of the caller's
+// line) when it is missing.
+engine::Text* shownText(engine::Widget* root, const std::string& name, const char* function, int line) {
+    if (root == nullptr) return nullptr;
+    auto* text = engine::seekWidgetByName<engine::Text>(root, name);
+    if (text == nullptr) {
+        engine::Log::assertion(__FILE__, function, line);
+        return nullptr;
+    }
+    text->setVisible(true);
+    return text;
+}
+
+void write(engine::Text* text, const std::string& string) {
+    if (text != nullptr && text->getString() != string) text->setString(string);
+}
+
+}  // namespace
+
+void setText(engine::Widget* root, const std::string& name, const std::string& key) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, getText(key));
+}
+
+void setText(engine::Widget* root, const std::string& name, const std::string& key,
+             const std::vector<std::string>& args) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, getText(key, args));
+}
+
+void setText(engine::Widget* root, const std::string& name, int value) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, toThousandSeparatorString(value));
+}
+
+void setText(engine::Widget* root, const std::string& name, long value) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, toThousandSeparatorString(value));
+}
+
+void setText(engine::Widget* root, const std::string& name, float value) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, toThousandSeparatorString(value));
+}
+
+void setRawText(engine::Widget* root, const std::string& name, const std::string& string) {
+    if (engine::Text* text = shownText(root, name, __func__, __LINE__)) write(text, string);
+}
+
+void setButtonText(engine::Button* button, const std::string& key) {
+    if (button != nullptr) button->setTitleText(getText(key));
+}
+
+void setButtonText(engine::Widget* root, const std::string& name, const std::string& key) {
+    if (root == nullptr) return;
+    auto* button = engine::seekWidgetByName<engine::Button>(root, name);
+    if (button == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    button->setVisible(true);
+    if (button->getTitleRenderer() == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    const std::string shown = getText(key);
+    if (button->getTitleText() != shown) button->setTitleText(shown);
+}
+
+void setMultiLineText(engine::Text* text, const std::string& string, bool grow, bool raw) {
+    if (text == nullptr) return;
+    const float width = text->getContentSize().width;
+    text->setLineBreakWithoutSpaces(false);
+    text->setTextAreaSize(engine::Size(width, 0));
+    text->ignoreContentAdaptWithSize(true);  // the size follows the wrapped text
+    write(text, raw ? string : getText(string));
+    const engine::Size size = text->getContentSize();
+    if (!grow) return;
+    for (engine::Node* ancestor = text->getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
+        const engine::Size& held = ancestor->getContentSize();
+        if (held.width >= size.width && held.height >= size.height) break;
+        ancestor->setContentSize(engine::Size(std::max(held.width, size.width), std::max(held.height, size.height)));
+    }
+}
+
+void setMultiLineText(engine::Text* text, const engine::Size&, const std::string& string, bool grow, bool raw) {
+    setMultiLineText(text, string, grow, raw);
+}
+
+void setMultiLineText(engine::Widget* root, const std::string& name, const std::string& string, bool grow,
+                      bool raw) {
+    setMultiLineText(engine::seekWidgetByName<engine::Text>(root, name), string, grow, raw);
+}
+
+void setMultiLineText(engine::Widget* root, const std::string& name, const engine::Size&, const std::string& string,
+                      bool grow, bool raw) {
+    setMultiLineText(root, name, string, grow, raw);
+}
+
+void setLanguageText(engine::Widget* root, const std::string& name, const std::string& languageCode) {
+    const std::string languageName = getText(LanguageConfig::getLanguageName(languageCode));
+    setRawText(root, name, getText(kLanguageNameKey, std::vector<std::string>{languageName}));
+}
+
+std::string removeEscapeChars(std::string text) {
+    for (std::size_t at = text.find("\\'"); at != std::string::npos; at = text.find("\\'")) {
+        text.replace(at, 2, "'");
+    }
+    return text;
+}
+
+bool compareNames(const std::string& first, const std::string& second) {
+    const auto lower = [](signed char c) { return c >= 'A' && c <= 'Z' ? static_cast<signed char>(c + 32) : c; };
+    const auto upper = [](signed char c) { return c >= 'A' && c <= 'Z'; };
+    const std::size_t n = std::min(first.size(), second.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<signed char>(first[i]);
+        const auto b = static_cast<signed char>(second[i]);
+        if (lower(a) < lower(b)) return true;
+        if (lower(a) > lower(b)) return false;
+        if (upper(a) && !upper(b)) return true;
+        if (!upper(a) && upper(b)) return false;
+    }
+    return first.size() < second.size();
 }
 
 }  // namespace ui

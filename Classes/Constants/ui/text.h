@@ -13,7 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "base/Value.h"
+
+namespace engine {
+class Button;
+class Text;
+class Widget;
+}  // namespace engine
 
 // Decimal with "," before every group of three digits counted from the right;
 // a negative number starts with "-". 1234567 gives "1,234,567".
@@ -59,6 +66,61 @@ std::string getText(const std::string& key);
 std::string getText(const std::string& key, const std::vector<std::string>& args);
 // The same with each value's text form.
 std::string getText(const std::string& key, const engine::ValueVector& args);
+
+// Widgets of a layout, found by name under a root that may be null (the
+// first of that name, depth first, the root included). GL thread.
+engine::Widget* getWidget(engine::Widget* root, const std::string& name);
+// Shows, hides or sets the look of the named widget; nothing when not found.
+void show(engine::Widget* root, const std::string& name);
+void hide(engine::Widget* root, const std::string& name);
+void setVisible(engine::Widget* root, const std::string& name, bool visible);
+void setBright(engine::Widget* root, const std::string& name, bool bright);
+
+// Texts of a named text child. Each makes the child visible and writes only a
+// string that differs from the one shown. A missing child is a fault of the
+// layout: logged as a soft assertion, and the call stops.
+//
+// The language text of the key.
+void setText(engine::Widget* root, const std::string& name, const std::string& key);
+// The language text with placeholder i filled with argument i; the arguments
+// are shown as they are.
+void setText(engine::Widget* root, const std::string& name, const std::string& key,
+             const std::vector<std::string>& args);
+// The number with thousand separators, shown as it is.
+void setText(engine::Widget* root, const std::string& name, int value);
+void setText(engine::Widget* root, const std::string& name, long value);
+void setText(engine::Widget* root, const std::string& name, float value);
+// The string unchanged, never looked up: a player's own text (a name, a
+// message) goes here.
+void setRawText(engine::Widget* root, const std::string& name, const std::string& text);
+
+// The button's title becomes the language text of the key (always written).
+void setButtonText(engine::Button* button, const std::string& key);
+// The named button is shown and its title shows the language text; a missing
+// button or one without a title is logged as a soft assertion.
+void setButtonText(engine::Widget* root, const std::string& name, const std::string& key);
+
+// Wraps the text at its present width (breaks at spaces), sizes it to the
+// wrapped text and shows the string itself (raw) or its language text. With
+// grow, every ancestor up to the first that already holds the text's size
+// grows to hold it. The size forms ignore the size. Nothing for a null text.
+void setMultiLineText(engine::Text* text, const std::string& string, bool grow, bool raw);
+void setMultiLineText(engine::Text* text, const engine::Size& size, const std::string& string, bool grow, bool raw);
+void setMultiLineText(engine::Widget* root, const std::string& name, const std::string& string, bool grow, bool raw);
+void setMultiLineText(engine::Widget* root, const std::string& name, const engine::Size& size,
+                      const std::string& string, bool grow, bool raw);
+
+// The named child shows the display name of a language code in the text of
+// "135205".
+void setLanguageText(engine::Widget* root, const std::string& name, const std::string& languageCode);
+
+// Every backslash before an apostrophe removed (runs of them too).
+std::string removeEscapeChars(std::string text);
+// The name order of lists: letters compared without case, an upper-case
+// letter before its lower-case one at the first position where they differ
+// only so, bytes 0x80 and above before ASCII, a shorter name before a longer
+// one it begins. A strict ordering.
+bool compareNames(const std::string& first, const std::string& second);
 
 }  // namespace ui
 }  // namespace game

@@ -1,0 +1,58 @@
+#include "Constants/ui/feature_display.h"
+
+#include <gtest/gtest.h>
+
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "LogCapture.h"
+#include "WidgetFixture.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+
+namespace {
+
+class FeatureDisplayTest : public WidgetFixture {};
+
+TEST_F(FeatureDisplayTest, KeysOfRanksAndEffectGroups) {
+    EXPECT_EQ(getAllianceRankLanguageId(0), "135145");
+    EXPECT_EQ(getAllianceRankLanguageId(1), "135146");
+    EXPECT_EQ(getEffectViewName(0), "160302");
+    EXPECT_EQ(getEffectViewName(5), "160307");
+    EXPECT_EQ(getEffectViewName(6), "");
+    EXPECT_EQ(getEffectViewName(-1), "");
+    EXPECT_TRUE(getGemEffectDescs(-42).empty());
+    EXPECT_TRUE(getEquipmentEffectDescs(-42, 0).empty());
+}
+
+TEST_F(FeatureDisplayTest, AFlagShowsItsThreeLayersAndAMissingLayerIsReported) {
+    engine::Texture* sheet = engine::Texture::createWithSize("flags.png", 256, 256);
+    for (const char* name : {"flag_bg3_0.png", "flag_bg3_1.png", "flag_icon17.png"}) {
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 32, 32)), name);
+    }
+    engine::Layout* root = engine::Layout::create();
+    for (const char* name : {"bg", "layer", "icon"}) {
+        engine::ImageView* view = engine::ImageView::create();
+        view->setName(name);
+        view->setVisible(false);
+        root->addChild(view);
+    }
+    scene->addChild(root);
+    updateAllianceFlag(root, "bg", 3, "layer", 2, "icon", 17);
+    auto* bg = engine::seekWidgetByName<engine::ImageView>(root, "bg");
+    auto* layer = engine::seekWidgetByName<engine::ImageView>(root, "layer");
+    EXPECT_EQ(bg->getImage().describe(), "frame:flag_bg3_0.png");
+    EXPECT_EQ(bg->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(layer->getImage().describe(), "frame:flag_bg3_1.png");
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->getColor(), engine::Color3B(171, 65, 187));
+    EXPECT_EQ(engine::seekWidgetByName<engine::ImageView>(root, "icon")->getImage().describe(), "frame:flag_icon17.png");
+
+    LogCapture log;
+    updateAllianceFlag(root, "none", 3, "layer", 9, "icon", 17);  // colour 9 is outside: colour 0
+    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(layer->getColor(), engine::Color3B(214, 40, 41));
+}
+
+}  // namespace
