@@ -5,6 +5,8 @@
 #include "2d/SpriteFrameCache.h"
 #include "Constants/ui/instanceof.h"
 #include "Constants/ui/text.h"
+#include "Data/Hero/General.h"
+#include "Data/Lord/LordInfo.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "ui/Button.h"
@@ -62,6 +64,14 @@ void setImage(engine::Widget* root, const std::string& childName, const std::str
             ImageDownloaderNode::downloadImage(root, childName, imageName, getDefaultImage(imageName));
         }
     }
+}
+
+void setPlayerHead(engine::Widget* root, const std::string& childName, int head) {
+    setImage(root, childName, LordInfo::getLordIcon(head));
+}
+
+void setHeroHead(engine::Widget* root, const std::string& childName, int head) {
+    setImage(root, childName, General::getGeneralIcon(head));
 }
 
 bool doSetImage(engine::ImageView* view, const std::string& imageName) {

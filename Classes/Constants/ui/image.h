@@ -30,6 +30,9 @@ bool doSetImage(engine::Button* button, const std::string& imageName);
 // ("icon_gem_12" gives "icon_gem_0000"; a name equal to a prefix does not
 // match it), "icon_material_0000" for any other.
 std::string getDefaultImage(const std::string& imageName);
+// The named child shows the lord portrait, or the hero portrait, of the number.
+void setPlayerHead(engine::Widget* root, const std::string& childName, int head);
+void setHeroHead(engine::Widget* root, const std::string& childName, int head);
 // The rank's privilege icon "icon_rank_<rank>".
 void setAlliancePrivilegeImage(engine::Widget* root, const std::string& childName, int rank);
 

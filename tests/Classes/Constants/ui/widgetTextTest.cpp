@@ -11,6 +11,8 @@
 #include "Constants/ui/text.h"
 #include "LogCapture.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
+#include "Data/Hero/General.h"
+#include "Data/Lord/LordInfo.h"
 #include "WidgetFixture.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -131,6 +133,26 @@ TEST_F(WidgetTextTest, ImagesShowShippedFramesOrTheDefaultWhileDownloading) {
     EXPECT_FALSE(instanceof<engine::Button>(view));
     EXPECT_EQ(objectof<engine::Button>(button), button);
     EXPECT_EQ(objectof<engine::Button>(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTextTest, PortraitsShowTheLordOrHeroImageOfTheirNumber) {
+    engine::Texture* sheet = engine::Texture::createWithSize("heads.png", 256, 256);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 64, 64)), "lord_3_head.png");
+    frames.addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(64, 0, 64, 64)), "player_1.png");
+    engine::Widget* root = layout("image_row");
+    auto* view = engine::seekWidgetByName<engine::ImageView>(root, "Image_icon");
+
+    game::ui::setHeroHead(root, "Image_icon", 3);
+    EXPECT_EQ(view->getImage().describe(), "frame:" + General::getGeneralIcon(3) + ".png");
+    // A lord portrait outside the shipped ones shows the first.
+    game::ui::setPlayerHead(root, "Image_icon", 1000);
+    EXPECT_EQ(view->getImage().describe(), "frame:" + LordInfo::getLordIcon(1000) + ".png");
+    EXPECT_EQ(LordInfo::getLordIcon(1000), "player_1");
 }
 
 }  // namespace
