@@ -13,6 +13,8 @@
 #include "base/Log.h"
 #include "core/Color.h"
 #include "Constants/ui/ui.h"
+#include "Data/Equipment/EquipmentData.h"
+#include "Data/Equipment/EquipmentDataManager.h"
 #include "core/Director.h"
 #include "ui/Widget.h"
 
@@ -111,6 +113,14 @@ std::vector<EquipmentEffectDesc> getEquipmentEffectDescs(int equipmentId, int ro
         }
     }
     return linesOf(pairs);
+}
+
+std::vector<EquipmentEffectDesc> getEquipmentEffectDescs(int ownedEquipmentId) {
+    EquipmentDataManager* store = EquipmentDataManager::getInstance();
+    const std::shared_ptr<EquipmentData> piece = store ? store->getEquipmentData(ownedEquipmentId) : nullptr;
+    if (!piece) return {};
+    return getEquipmentEffectDescs(piece->getEquipmentId(), piece->getEquipmentQuality(),
+                                   {piece->getGem1(), piece->getGem2(), piece->getGem3()});
 }
 
 std::vector<EquipmentEffectDesc> getGemEffectDescs(int gemId) { return linesOf(gemPairs(gemId)); }

@@ -33,6 +33,9 @@ std::vector<EquipmentEffectDesc> getEquipmentEffectDescs(int equipmentId, int ro
 // effect already listed adds to the first such line, any other is appended.
 // An id without a gem record adds nothing.
 std::vector<EquipmentEffectDesc> getEquipmentEffectDescs(int equipmentId, int row, const std::vector<int>& gemIds);
+// The effect lines of an owned piece: its type at the row of its quality, its
+// three gems merged in as above; none for an id the player does not own.
+std::vector<EquipmentEffectDesc> getEquipmentEffectDescs(int ownedEquipmentId);
 // The effect lines of a gem; none without a record.
 std::vector<EquipmentEffectDesc> getGemEffectDescs(int gemId);
 // The prison backdrop under the resource menu bar: a black area, ten

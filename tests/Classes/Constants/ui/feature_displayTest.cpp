@@ -5,6 +5,10 @@
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
+#include "Config/Effect/EffectDesc.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Data/Equipment/EquipmentDataManager.h"
 #include "LogCapture.h"
 #include "WidgetFixture.h"
 #include "ui/ImageView.h"
@@ -53,6 +57,28 @@ TEST_F(FeatureDisplayTest, AFlagShowsItsThreeLayersAndAMissingLayerIsReported) {
     updateAllianceFlag(root, "none", 3, "layer", 9, "icon", 17);  // colour 9 is outside: colour 0
     EXPECT_EQ(log.errorCount(), 1u);
     EXPECT_EQ(layer->getColor(), engine::Color3B(214, 40, 41));
+}
+
+TEST_F(FeatureDisplayTest, AnOwnedPieceListsItsQualityRowWithItsGemsMergedIn) {
+    for (int effect : {101, 102, 103}) {
+        EffectDesc::addEffectDesc({{"id", effect}, {"effect", effect}, {"name", "e" + std::to_string(effect)},
+                                   {"show_type", EffectDesc::kShowNumber}});
+    }
+    // Two effects; value row 0 is (1, 2), row 1 is (7, 14).
+    EquipmentConfig::addEquipmentConfig({{"id", 40}, {"effect", "101|102"}, {"value1", "1|2"}, {"value2", "7|14"}});
+    GemConfig::addGemConfig({{"id", 5}, {"effects", "102;3|103;2"}});
+    EquipmentDataManager::getInstance()->addEquipmentData(
+        {{"id", 900}, {"equipment_id", 40}, {"equipment_quality", 1}, {"gem1", 0}, {"gem2", 5}, {"gem3", 77}});
+
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const EquipmentEffectDesc& line : getEquipmentEffectDescs(900)) lines.emplace_back(line.name, line.value);
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{{"e101", "+7"}, {"e102", "+17"}, {"e103", "+2"}}));
+    EXPECT_TRUE(getEquipmentEffectDescs(901).empty());  // not owned
+
+    EquipmentDataManager::getInstance()->resetAllData();
+    EquipmentConfig::clearEquipmentConfigs();
+    GemConfig::clearGemConfigs();
+    EffectDesc::clearEffectDescs();
 }
 
 }  // namespace
