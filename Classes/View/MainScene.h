@@ -8,10 +8,12 @@
 //
 // GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "2d/Scene.h"
 #include "Constants/ResourceType.h"
+#include "base/Value.h"
 #include "View/TouchChainOwner.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ public:
     virtual void showTaskDetailLayer(int questId) {}
     virtual void showUpgradeBuildingShopLayer(int itemId, int count) {}
     virtual void showResourceShopLayer(const std::vector<ResourceType>& types) {}
+    // The result window of using several items at once.
+    virtual void showUseAllSuccessWindow(const engine::ValueMap& data) {}
+    // The icon of a task list's type, as the task screens draw it.
+    virtual std::string getTaskTypeIcon(int type) { return std::string(); }
 
 protected:
     MainScene() = default;
