@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "UIStage.h"
+
+namespace {
+using engine::Value;
+using engine::ValueMap;
+
+class TipScene : public RecordingScene {
+public:
+    static TipScene* make() {
+        auto* scene = new (std::nothrow) TipScene();
+        scene->init();
+        return scene;
+    }
+    void showUseAllSuccessWindow(const ValueMap& data) override {
+        calls.push_back("use all " + data.at("item_nums").asString());
+    }
+    std::string getTaskTypeIcon(int type) override { return "task_" + std::to_string(type); }
+};
+
+class UIManagerTipsTest : public UIStage {
+protected:
+    void SetUp() override {
+        UIStage::SetUp();
+        tipScene = TipScene::make();
+        tipScene->setPopupLayer(&popup);
+    }
+    void TearDown() override {
+        tipScene->release();
+        ui()->setMainScene(scene);
+        UIStage::TearDown();
+    }
+    // The tips one event shows, through the notification the handlers post.
+    std::vector<std::string> tipsOf(const std::string& name, const Value& data) {
+        popup.calls.clear();
+        ValueMap event{{"name", Value(name)}, {"data", data}};
+        post("ui_info_event", &event);
+        return popup.calls;
+    }
+    using Tips = std::vector<std::string>;
+    TipScene* tipScene = nullptr;
+};
+
+TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
+    ItemDesc::addItemDesc({{"id", 883001}, {"name", "item_gift"}, {"icon", "rose_icon"}});
+    EquipmentConfig::addEquipmentConfig({{"id", 883002}, {"name", "item_sword"}});
+    struct Case {
+        const char* name;
+        Value data;
+        Tips tips;
+    };
+    const Case cases[] = {
+        {"ui_recover_complete_ok", Value(ValueMap{{"soldier_total", 1500}}), {"info heal_icon 1,500 soldiers healed"}},
+        {"ui_equipment_forge_complete", Value(ValueMap{{"equipment_id", 883002}, {"equipment_quality", 0}}),
+         {"info crafting_icon Grade 1 Sword forged"}},
+        {"ui_equipment_forge_complete", Value(ValueMap{{"equipment_id", 883999}, {"equipment_quality", 0}}), {}},
+        {"ui_march_queues_updated", Value(ValueMap{{"complete_marchtype", 7}}), {"info recall_icon T300000"}},
+        {"ui_march_queues_updated", Value(ValueMap{{"complete_marchtype", 43}}), {"info scout_icon T300001"}},
+        {"ui_march_queues_updated", Value(ValueMap{{"complete_marchtype", 31}}), {"info attack_icon T300002"}},
+        {"ui_march_queues_updated", Value(ValueMap{{"complete_marchtype", 9}}), {}},
+        {"ui_march_queues_updated", Value(ValueMap{{"complete_marchtype", 5}}), {}},
+        {"ui_march_queues_updated", Value(ValueMap{}), {}},
+        {"ui_new_mail_pushed", Value(ValueMap{{"subtype", 2}}), {}},
+        {"ui_new_mail_pushed", Value(ValueMap{{"subtype", 23}}), {"info push_icon T400001"}},
+        {"ui_alliance_helped_by_others", Value(ValueMap{{"nickname", "Ada"}}), {"info clock_icon Ada helped you"}},
+        {"ui_alliance_helped_by_others", Value(), {}},
+        {"ui_be_scouted", Value(), {"info scout_icon T300003"}},
+        {"ui_send_gift_message_updated", Value(ValueMap{{"nickname", "Bo"}, {"item_id", 883001}}),
+         {"info rose_icon Bo sent you Rose"}},
+        {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883001", 2500}})}}),
+         {"info rose_icon You got 2,500 Rose"}},
+        {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"food", 200}, {"wood", 1500}})}}),
+         {"info quest_city_icon Received: 1,500 Wood, 200 Food"}},
+        {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"wood", 0}, {"gold", -3}})}}), {}},
+        {"ui_mail_attachment_reward_update",
+         Value(ValueMap{{"attachment", Value(ValueMap{{"stone", 5}, {"item", Value(ValueMap{{"883001", 1}, {"883999", 4}})}})}}),
+         {"info icon_reward_stone Received: 5 Stone, 1 Rose"}},
+        {"ui_tick_task_list_reward_claimed", Value(ValueMap{{"type", 3}, {"reward", Value(ValueMap{{"point", 40}, {"itemid", 883001}})}}),
+         {"info task_3 Received: 40 VIP points, 1 Rose"}},
+        {"ui_alliance_gift_reward_ok",
+         Value(ValueMap{{"gift_item", Value(ValueMap{{"reward_content", Value(ValueMap{{"alliance_point", 30}})}})}}),
+         {"info glory_icon Received: 30 Alliance points"}},
+        {"ui_no_such_event", Value(ValueMap{{"id", 1}}), {}},
+        {"ui_training_complete_ok", Value(7), {}},  // data of the wrong kind
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tipsOf(c.name, c.data), c.tips);
+    }
+}
+
+TEST_F(UIManagerTipsTest, UsingSeveralItemsOpensTheResultWindowInsteadOfATip) {
+    ItemDesc::addItemDesc({{"id", 884001}, {"name", "item_sword"}, {"icon", "i1"}, {"tips", "tips_named"}});
+    ItemConfig::addItemConfig({{"id", 884001}});
+    EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}, {"item_nums", 3}})), Tips{});
+    EXPECT_EQ(tipScene->calls, std::vector<std::string>{"use all 3"});
+    EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}})), Tips{"info i1 You used Sword"});
+}
+
+TEST_F(UIManagerTipsTest, AnEventWithoutDataShowsNothing) {
+    ValueMap event{{"name", Value("ui_be_scouted")}};
+    post("ui_info_event", &event);
+    post("ui_info_event");
+    EXPECT_TRUE(popup.calls.empty());
+}
+
+TEST_F(UIManagerTipsTest, MessageTipsBecomeEventsOnTheUiQueue) {
+    struct Case {
+        ValueMap payload;
+        Tips tips;
+    };
+    const Case cases[] = {
+        {{{"type", 1}}, {}},  // no params: null data, the nickname is missing
+        {{{"type", 1}, {"params", Value(ValueMap{{"nickname", "Cy"}})}}, {"info clock_icon Cy helped you"}},
+        {{{"type", 2}}, {"info star_icon T200002"}},
+        {{{"type", 5}}, {"info scout_icon T300003"}},
+        {{{"type", 8}}, {}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        popup.calls.clear();
+        ValueMap payload = c.payload;
+        post("ui_message_tips_updated", &payload);
+        EXPECT_TRUE(popup.calls.empty());  // not before the queue is drained
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+        EXPECT_EQ(popup.calls, c.tips);
+    }
+    post("ui_message_tips_updated");
+}
+
+}  // namespace
