@@ -20,6 +20,7 @@
 #include "View/MainScene.h"
 #include "View/PopupLayer.h"
 #include "View/TouchChainNode.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -42,13 +43,24 @@ UIManager* UIManager::getInstance() {
 }
 
 UIManager::UIManager() {
+    addObservers();
+    // An engine reset drops every observer and scene: start afresh.
+    engine::Engine::addResetHook([this] {
+        mainScene = nullptr;
+        resourceTypes.clear();
+        waitingItemList = false;
+        addObservers();
+    });
+    TutorialUIManager::getInstance();
+}
+
+void UIManager::addObservers() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kItemListUpdated);
     centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kPushItemList);
     centre.addObserver(this, [this](void* p) { onInfoUpdated(p); }, kInfoEvent);
     centre.addObserver(this, [this](void* p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
     for (const char* name : kConnectionLost) centre.addObserver(this, [this](void* p) { onConnectionLost(p); }, name);
-    TutorialUIManager::getInstance();
 }
 
 UIManager::~UIManager() {

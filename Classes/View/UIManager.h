@@ -73,6 +73,7 @@ protected:
     UIManager();
 
 private:
+    void addObservers();
     void showEventTip(const std::string& eventName, const engine::Value& data);
 
     MainScene* mainScene = nullptr;
