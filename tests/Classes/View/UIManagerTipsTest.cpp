@@ -133,3 +133,53 @@ TEST_F(UIManagerTipsTest, MessageTipsBecomeEventsOnTheUiQueue) {
 }
 
 }  // namespace
+
+#include "../Data/Building/CityTables.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+
+namespace {
+
+class UIManagerCityTest : public UIManagerTipsTest {
+protected:
+    void SetUp() override {
+        UIManagerTipsTest::SetUp();
+        ASSERT_TRUE(city_tables::load(tables_));
+        GameUser::getInstance()->resetAllData();
+        engine::ValueVector buildings;
+        for (auto [id, type, level, status] : {std::tuple{1, 100000, 2, 0}, std::tuple{2, 100400, 1, 1},
+                                                std::tuple{3, 101800, 1, -1}, std::tuple{4, 109999, 1, 0}})
+            buildings.push_back(Value(ValueMap{{"id", id}, {"uid", "u"}, {"itemid", type}, {"level", level},
+                                               {"status", status}, {"pos", id}}));
+        BuildingDataManager::getInstance()->addBuildings(buildings);
+    }
+    TableDatabaseFile tables_;
+};
+
+TEST_F(UIManagerCityTest, BuildingTipsNeedTheirStatusAndADescription) {
+    const Value one(ValueMap{{"id", 1}}), busy(ValueMap{{"id", 2}}), removed(ValueMap{{"id", 3}}),
+        unknown(ValueMap{{"id", 4}});
+    EXPECT_EQ(tipsOf("building_ui_upgrade_ok", one), Tips{"info  n0 reached level 2"});
+    EXPECT_EQ(tipsOf("building_ui_upgrade_ok", busy), Tips{});
+    EXPECT_EQ(tipsOf("building_ui_upgrade_ok", removed), Tips{});
+    EXPECT_EQ(tipsOf("building_ui_upgrade_ok", unknown), Tips{});
+    EXPECT_EQ(tipsOf("building_ui_remove_complete_ok", one), Tips{});
+    EXPECT_EQ(tipsOf("building_ui_remove_complete_ok", removed), Tips{"info  n4 level 1 removed"});
+    EXPECT_EQ(tipsOf("building_ui_burn_up_ok", removed), Tips{"info  n4 level 1 burnt down"});
+}
+
+TEST_F(UIManagerCityTest, TheUpgradeShopOpensForTheFirstLackingItem) {
+    auto farm2 = BuildingConfig::getBuildingConfig(101800, 2);
+    ASSERT_NE(farm2, nullptr);
+    ASSERT_FALSE(farm2->getPreItemConditions().empty());
+    ui()->showUpgradeBuildingShopLayer(farm2.get());
+    EXPECT_EQ(tipScene->calls, std::vector<std::string>{"upgrade 200001 2"});
+    GameUser::getInstance()->addItem({{"id", 1}, {"uid", "u"}, {"item_id", 200001}, {"item_nums", 2}});
+    tipScene->calls.clear();
+    ui()->showUpgradeBuildingShopLayer(farm2.get());
+    ui()->showUpgradeBuildingShopLayer(static_cast<const BuildingConfig*>(nullptr));
+    EXPECT_EQ(tipScene->calls, std::vector<std::string>{});
+}
+
+}  // namespace
