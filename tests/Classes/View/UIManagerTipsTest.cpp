@@ -145,7 +145,17 @@ class UIManagerCityTest : public UIManagerTipsTest {
 protected:
     void SetUp() override {
         UIManagerTipsTest::SetUp();
-        ASSERT_TRUE(city_tables::load(tables_));
+        // The city tables with two troop descriptions.
+        std::string xml = city_tables::kDatabase;
+        xml.insert(xml.rfind("</database>"), R"(<table name="arms_des">
+    <row id="1001" name="item_sword"/>
+    <row id="5001" name="item_gift"/>
+  </table>
+)");
+        BuildingConfig::clearBuildingConfigs();
+        ItemConfig::clearItemConfigs();
+        ASSERT_TRUE(tables_.write(xml));
+        ConfigManager::getInstance()->loadConfig();
         GameUser::getInstance()->resetAllData();
         engine::ValueVector buildings;
         for (auto [id, type, level, status] : {std::tuple{1, 100000, 2, 0}, std::tuple{2, 100400, 1, 1},
@@ -167,6 +177,16 @@ TEST_F(UIManagerCityTest, BuildingTipsNeedTheirStatusAndADescription) {
     EXPECT_EQ(tipsOf("building_ui_remove_complete_ok", one), Tips{});
     EXPECT_EQ(tipsOf("building_ui_remove_complete_ok", removed), Tips{"info  n4 level 1 removed"});
     EXPECT_EQ(tipsOf("building_ui_burn_up_ok", removed), Tips{"info  n4 level 1 burnt down"});
+}
+
+TEST_F(UIManagerCityTest, TroopCountsAreUngroupedAndHealedCountsGrouped) {
+    EXPECT_EQ(tipsOf("ui_training_complete_ok", Value(ValueMap{{"soldier_id", 1001}, {"soldier_nums", 1500}})),
+              Tips{"info icon_army_1001 1500 Sword trained"});
+    EXPECT_EQ(tipsOf("ui_trap_immediate_ok", Value(ValueMap{{"trap_id", 5001}, {"trap_nums", 1500}})),
+              Tips{"info icon_army_5001 1500 Rose built"});
+    EXPECT_EQ(tipsOf("ui_recover_immediate_ok", Value(ValueMap{{"soldier_total", 1500}})),
+              Tips{"info heal_icon 1,500 soldiers healed"});
+    EXPECT_EQ(tipsOf("ui_training_complete_ok", Value(ValueMap{{"soldier_id", 1999}, {"soldier_nums", 5}})), Tips{});
 }
 
 TEST_F(UIManagerCityTest, TheUpgradeShopOpensForTheFirstLackingItem) {
