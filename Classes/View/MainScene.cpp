@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "View/UIManager.h"
 #include "View/ViewConstants.h"
 #include "core/Director.h"
 #include "core/EventListenerTouchAllAtOnce.h"
@@ -19,6 +20,7 @@ MainScene* MainScene::create() {
 }
 
 MainScene::~MainScene() {
+    if (UIManager::getInstance()->getMainScene() == this) UIManager::getInstance()->setMainScene(nullptr);
     if (touchListener_ != nullptr) {
         engine::Director::getInstance().getEventDispatcher().removeEventListener(touchListener_);
         touchListener_->release();
@@ -45,6 +47,7 @@ bool MainScene::init() {
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_,
                                                                                                 this);
     inited_ = true;
+    UIManager::getInstance()->setMainScene(this);
     return true;
 }
 

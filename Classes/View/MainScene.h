@@ -8,14 +8,19 @@
 //
 // GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "2d/Scene.h"
+#include "Constants/ResourceType.h"
+#include "base/Value.h"
 #include "View/TouchChainOwner.h"
 
 namespace engine {
 class EventListenerTouchAllAtOnce;
 }
+
+class PopupLayer;
 
 class MainScene : public engine::Scene, public TouchChainOwner {
 public:
@@ -51,6 +56,19 @@ public:
     // The same on the next frame.
     void doCloseLayerLater(int tag);
 
+    // The window host and the fixed screens the UI facade opens; they come
+    // with the scene's screens and do nothing until then.
+    void setPopupLayer(PopupLayer* host) { popupLayer_ = host; }
+    virtual PopupLayer* getPopupLayer() { return popupLayer_; }
+    virtual void showRechargeLayer() {}
+    virtual void showTaskDetailLayer(int questId) {}
+    virtual void showUpgradeBuildingShopLayer(int itemId, int count) {}
+    virtual void showResourceShopLayer(const std::vector<ResourceType>& types) {}
+    // The result window of using several items at once.
+    virtual void showUseAllSuccessWindow(const engine::ValueMap& data) {}
+    // The icon of a task list's type, as the task screens draw it.
+    virtual std::string getTaskTypeIcon(int type) { return std::string(); }
+
 protected:
     MainScene() = default;
 
@@ -61,4 +79,5 @@ private:
     bool touchForwarding_ = true;
     int layerCounter_ = 0;
     engine::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    PopupLayer* popupLayer_ = nullptr;
 };

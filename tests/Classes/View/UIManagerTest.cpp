@@ -1,0 +1,132 @@
+#include "View/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "UIStage.h"
+
+namespace {
+using engine::Value;
+using engine::ValueMap;
+
+class UIManagerTest : public UIStage {
+protected:
+    static void setCity(double wood, double iron, double food, double gold, double stone, double diamond) {
+        GameUser::getInstance()->getVillage()->fromValueMap(
+            {{"wood", wood}, {"iron", iron}, {"food", food}, {"gold", gold}, {"stone", stone}, {"diamond", diamond}});
+    }
+};
+
+TEST_F(UIManagerTest, ScreensAndWindowsReachTheSceneAndHostOnlyWhileRegistered) {
+    ui()->openLayer(nullptr);
+    ui()->closeLayer(static_cast<TouchChainNode*>(nullptr));
+    ui()->showRechargeLayer();
+    ui()->showTaskDetailLayer(7);
+    ui()->showUpgradeBuildingShopLayer(2000, 3);
+    ui()->showConfirm("c", 50, nullptr, nullptr);
+    ui()->showOutOfCoins(9);
+    ui()->showWarning("w");
+    ui()->showInfo("icon", "text");
+    ui()->showBackWindow();
+    EXPECT_EQ(scene->calls, (std::vector<std::string>{"recharge", "task 7", "upgrade 2000 3"}));
+    EXPECT_EQ(popup.calls,
+              (std::vector<std::string>{"confirm c 50", "coins 9", "warning w", "info icon text", "back"}));
+
+    // Without a window host, or without a scene, nothing happens and nothing breaks.
+    scene->setPopupLayer(nullptr);
+    ui()->showWarning("lost");
+    ui()->setMainScene(nullptr);
+    ui()->showRechargeLayer();
+    ui()->showResourceShopLayer(std::vector<ResourceType>{WOOD});
+    post("ui_item_list_updated");
+    EXPECT_EQ(scene->calls.size(), 3u);
+    EXPECT_EQ(popup.calls.size(), 5u);
+    ui()->setMainScene(scene);
+}
+
+TEST_F(UIManagerTest, ResourceShopAsksForTheItemListOnceAndOpensWithTheFirstKinds) {
+    ui()->showResourceShopLayer(std::vector<ResourceType>{});
+    EXPECT_FALSE(ui()->isWaitingItemList());
+    EXPECT_TRUE(transport.sent().empty());
+
+    ui()->showResourceShopLayerByBool(true, false, true, false, true);
+    ui()->showResourceShopLayer(std::vector<ResourceType>{GOLD});
+    ASSERT_EQ(sentCommands(), std::vector<std::string>{"gil"});
+    EXPECT_EQ(transport.sent()[0].getParams(), (ValueMap{{"type", Value(-1)}}));
+    EXPECT_TRUE(scene->calls.empty());
+
+    post("ui_push_item_list");
+    post("ui_item_list_updated");
+    EXPECT_EQ(scene->calls, std::vector<std::string>{"shop 1 3 5"});
+    EXPECT_FALSE(ui()->isWaitingItemList());
+}
+
+TEST_F(UIManagerTest, ALostItemListAnswerLetsTheNextRequestBeSent) {
+    struct Case {
+        const char* label;
+        const char* lostBy;  // a notification, or none for the time-out
+    };
+    for (const Case& c : {Case{"connection error", "network_status_error"},
+                          Case{"reconnect", "app_will_auto_reconnect"},
+                          Case{"reconnect expired", "app_auto_reconnect_expired"}, Case{"time-out", nullptr}}) {
+        SCOPED_TRACE(c.label);
+        transport.clear();
+        scene->calls.clear();
+        ui()->showResourceShopLayer(std::vector<ResourceType>{WOOD});
+        if (c.lostBy != nullptr) {
+            post(c.lostBy);
+            EXPECT_FALSE(ui()->isWaitingItemList());
+        } else {
+            engine::Clock::advance(UIManager::kItemListTimeoutMs - 1);
+            ui()->showResourceShopLayer(std::vector<ResourceType>{IRON});
+            EXPECT_EQ(transport.sent().size(), 1u);  // still in time: dropped
+            engine::Clock::advance(1);
+        }
+        ui()->showResourceShopLayer(std::vector<ResourceType>{STONE});
+        EXPECT_EQ(sentCommands(), (std::vector<std::string>{"gil", "gil"}));
+        post("ui_item_list_updated");
+        EXPECT_EQ(scene->calls, std::vector<std::string>{"shop 5"});
+    }
+}
+
+TEST_F(UIManagerTest, AmountsListOnlyTheKindsTheCityLacks) {
+    setCity(100, 200, 300, 400, 500, 0);
+    ui()->showResourceShopLayer(100.0, 200.0, 300.0, 400.0, 500.0);
+    EXPECT_FALSE(ui()->isWaitingItemList());
+    ui()->showResourceShopLayer(100.5, 200.0, 301.0, 400.0, 501.0);
+    post("ui_item_list_updated");
+    EXPECT_EQ(scene->calls, std::vector<std::string>{"shop 1 3 5"});
+}
+
+TEST_F(UIManagerTest, GemCheckPassesAtTheBalanceAndShowsOutOfCoinsAboveIt) {
+    setCity(0, 0, 0, 0, 0, 100);
+    struct Case {
+        int gems;
+        bool enough;
+    };
+    for (const Case& c : {Case{0, true}, Case{-5, true}, Case{100, true}, Case{101, false}}) {
+        SCOPED_TRACE(c.gems);
+        popup.calls.clear();
+        EXPECT_EQ(hasEnoughCoins(c.gems), c.enough);
+        EXPECT_EQ(popup.calls, c.enough ? std::vector<std::string>{} : std::vector<std::string>{"coins 101"});
+    }
+}
+
+TEST_F(UIManagerTest, ConfirmationTexts) {
+    const std::pair<int, const char*> queues[] = {{1, "Finish building now?"}, {2, "Finish research now?"},
+                                                  {3, "Finish training now?"}, {4, "Finish healing now?"},
+                                                  {6, "Finish forging now?"},  {9, "Finish traps now?"},
+                                                  {5, ""},                     {0, ""}};
+    for (const auto& [type, text] : queues) EXPECT_EQ(getInstantQueueContent(977, type), text) << type;
+
+    ItemDesc::addItemDesc({{"id", 880001}, {"name", "item_sword"}});
+    EXPECT_EQ(getBuyItemConfirmString(880001), "");  // no configuration yet
+    ItemConfig::addItemConfig({{"id", 880001}, {"price", 12500}});
+    EXPECT_EQ(getBuyItemConfirmString(880001), "Buy Sword for 12,500 gems?");
+    EXPECT_EQ(getBuyItemConfirmString(880002), "");
+}
+
+}  // namespace
