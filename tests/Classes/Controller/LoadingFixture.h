@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "ControllerTestSupport.h"
 #include "Controller/LoadingController.h"
 #include "Data/GlobalData.h"
 #include "Plugin/DeviceUtil.h"
@@ -26,23 +26,6 @@
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
-
-// Writes "config/global_data.plist" of production mode with the further
-// plist keys into the shipped folder ("package/" of the writable path), makes
-// that folder the only search path and drops the cached settings. Returns the
-// folder.
-inline std::string writeShippedGlobalData(const std::string& keys) {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string shipped = files.getWritablePath() + "package/";
-    ZUBFileUtil::createDirectory("package");
-    ZUBFileUtil::createDirectory("package/config");
-    std::ofstream(shipped + "config/global_data.plist")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-        << "<key>production_mode</key><string>prod</string>" << keys << "</dict></plist>";
-    files.setSearchPaths({shipped});
-    GlobalData::purge();
-    return shipped;
-}
 
 class LoadingFixture : public ::testing::Test {
 protected:
@@ -91,15 +74,12 @@ protected:
     }
 
     // Runs frames of dt seconds; the cross-thread queues drain every frame.
-    void run(int frames, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
-    }
+    void run(int frames, float dt = 1.0f / 30.0f) { runFrames(frames, dt); }
 
     // Runs frames until the condition holds, at most `bound` frames.
     template <typename Pred>
     bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
-        return pred();
+        return runFramesUntil(pred, bound, dt);
     }
 
     std::shared_ptr<engine::ScriptedHttpTransport> transport;
