@@ -2,16 +2,9 @@
 
 #include <new>
 
-ServerMapRedEffect* ServerMapRedEffect::create() {
-    auto* effect = new (std::nothrow) ServerMapRedEffect();
-    if (effect == nullptr) return nullptr;
-    if (!effect->init()) {
-        delete effect;
-        return nullptr;
-    }
-    effect->autorelease();
-    return effect;
-}
+#include "View/ShaderAutorelease.h"
+
+ServerMapRedEffect* ServerMapRedEffect::create() { return initAutoreleased(new (std::nothrow) ServerMapRedEffect()); }
 
 bool ServerMapRedEffect::init() {
     initGLProgramState("shaders/redHighlight.fsh");

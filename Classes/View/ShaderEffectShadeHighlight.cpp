@@ -2,16 +2,9 @@
 
 #include <new>
 
-ShaderEffectShadeHighlight* ShaderEffectShadeHighlight::create() {
-    auto* effect = new (std::nothrow) ShaderEffectShadeHighlight();
-    if (effect == nullptr) return nullptr;
-    if (!effect->init()) {
-        delete effect;
-        return nullptr;
-    }
-    effect->autorelease();
-    return effect;
-}
+#include "View/ShaderAutorelease.h"
+
+ShaderEffectShadeHighlight* ShaderEffectShadeHighlight::create() { return initAutoreleased(new (std::nothrow) ShaderEffectShadeHighlight()); }
 
 bool ShaderEffectShadeHighlight::init() {
     initGLProgramState("shaders/shadeHighlight.fsh");

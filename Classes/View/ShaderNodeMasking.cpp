@@ -2,18 +2,10 @@
 
 #include <new>
 
+#include "View/ShaderAutorelease.h"
 #include "core/ProgramState.h"
 
-ShaderNodeMasking* ShaderNodeMasking::create() {
-    auto* node = new (std::nothrow) ShaderNodeMasking();
-    if (node == nullptr) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ShaderNodeMasking* ShaderNodeMasking::create() { return initAutoreleased(new (std::nothrow) ShaderNodeMasking()); }
 
 bool ShaderNodeMasking::init() {
     initWithVertex(kVertexFile, kFragmentFile);

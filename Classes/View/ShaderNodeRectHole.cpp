@@ -2,18 +2,10 @@
 
 #include <new>
 
+#include "View/ShaderAutorelease.h"
 #include "core/ProgramState.h"
 
-ShaderNodeRectHole* ShaderNodeRectHole::create() {
-    auto* node = new (std::nothrow) ShaderNodeRectHole();
-    if (node == nullptr) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ShaderNodeRectHole* ShaderNodeRectHole::create() { return initAutoreleased(new (std::nothrow) ShaderNodeRectHole()); }
 
 bool ShaderNodeRectHole::init() {
     initWithVertex(kVertexFile, kFragmentFile);

@@ -2,16 +2,9 @@
 
 #include <new>
 
-WorldTileHighLightEffect* WorldTileHighLightEffect::create() {
-    auto* effect = new (std::nothrow) WorldTileHighLightEffect();
-    if (effect == nullptr) return nullptr;
-    if (!effect->init()) {
-        delete effect;
-        return nullptr;
-    }
-    effect->autorelease();
-    return effect;
-}
+#include "View/ShaderAutorelease.h"
+
+WorldTileHighLightEffect* WorldTileHighLightEffect::create() { return initAutoreleased(new (std::nothrow) WorldTileHighLightEffect()); }
 
 bool WorldTileHighLightEffect::init() {
     initGLProgramState("shaders/worldTileHighLight.vsh", "shaders/worldTileHighLight.fsh");

@@ -30,13 +30,8 @@ void TrainingQueue::fromValueMap(const engine::ValueMap& record) {
     for (const char* key : {"id", "uid", "soldier_id", "soldier_nums", "process", "status"}) {
         if (!valuemap_contains_key(record, key)) ENGINE_ASSERT_LOG();
     }
-    id_ = try_get_int_value(record, "id", id_);
-    uid_ = try_get_string_value(record, "uid", uid_);
+    readJobRecord(record);
     soldierId_ = try_get_int_value(record, "soldier_id", soldierId_);
     soldierNums_ = try_get_count_value(record, "soldier_nums", soldierNums_);
     process_ = try_get_int_value(record, "process", process_);
-    status_ = try_get_int_value(record, "status", status_);
-    startTime_ = readTime(record, "starttime", 1000, startTime_);
-    endTime_ = readTime(record, "endtime", 1000, endTime_);
-    readBoostInfo(record);
 }

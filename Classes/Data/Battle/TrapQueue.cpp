@@ -30,13 +30,8 @@ void TrapQueue::fromValueMap(const engine::ValueMap& record) {
     for (const char* key : {"id", "uid", "trap_id", "trap_nums", "process", "status"}) {
         if (!valuemap_contains_key(record, key)) ENGINE_ASSERT_LOG();
     }
-    id_ = try_get_int_value(record, "id", id_);
-    uid_ = try_get_string_value(record, "uid", uid_);
+    readJobRecord(record);
     trapId_ = try_get_int_value(record, "trap_id", trapId_);
     trapNums_ = try_get_count_value(record, "trap_nums", trapNums_);
     process_ = try_get_int_value(record, "process", process_);
-    status_ = try_get_int_value(record, "status", status_);
-    startTime_ = readTime(record, "starttime", 1000, startTime_);
-    endTime_ = readTime(record, "endtime", 1000, endTime_);
-    readBoostInfo(record);
 }

@@ -3,7 +3,6 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
-#include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "base/SaturatingMath.h"
 
@@ -41,9 +40,7 @@ bool BuildingQueue::isIdle() const { return !pending_ && status_ == 0 && endTime
 bool BuildingQueue::isBusy() const { return !isIdle(); }
 
 bool BuildingQueue::isAvailable() const {
-    if (type_ == 0) return true;
-    EffectDataManager* effects = EffectDataManager::getInstance();
-    return effects != nullptr && effects->hasEffectData(EFFECT_EXTRA_QUEUE);
+    return isTypeAvailable(type_, EFFECT_EXTRA_QUEUE);
 }
 
 bool BuildingQueue::isAvailableAndIdle() const { return isAvailable() && isIdle(); }
@@ -64,17 +61,12 @@ bool BuildingQueue::canHelp() const {
 void BuildingQueue::fromValueMap(const engine::ValueMap& record) {
     const int oldBuildingId = buildingId_;
     pending_ = false;
-    id_ = try_get_int_value(record, "id", id_);
-    uid_ = try_get_string_value(record, "uid", uid_);
+    readJobRecord(record);
     type_ = try_get_int_value(record, "type", type_);
     buildingId_ = try_get_int_value(record, "building_id", buildingId_);
     process_ = try_get_int_value(record, "process", process_);
-    status_ = try_get_int_value(record, "status", status_);
-    startTime_ = readTime(record, "starttime", 1000, startTime_);
-    endTime_ = readTime(record, "endtime", 1000, endTime_);
     expireTime_ = readTime(record, "expire_time", 1000, expireTime_);
     helped_ = try_get_int_value(record, "help_id", helped_);
-    readBoostInfo(record);
 
     // The buildings learn which queue works on them; a link that ended is undone.
     if (oldBuildingId != buildingId_) {

@@ -2,6 +2,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "base/SaturatingMath.h"
 
@@ -63,6 +64,21 @@ float IQueue::getCompletePercent() const {
 void IQueue::assignBoostInfo(const BoostInfo& boostInfo) { boostInfo_ = boostInfo; }
 
 bool IQueue::readBoostInfo(const engine::ValueMap& record) { return boostInfo_.fromJobRecord(record); }
+
+void IQueue::readJobRecord(const engine::ValueMap& record) {
+    id_ = try_get_int_value(record, "id", id_);
+    uid_ = try_get_string_value(record, "uid", uid_);
+    status_ = try_get_int_value(record, "status", status_);
+    startTime_ = readTime(record, "starttime", 1000, startTime_);
+    endTime_ = readTime(record, "endtime", 1000, endTime_);
+    readBoostInfo(record);
+}
+
+bool IQueue::isTypeAvailable(int type, int effect) {
+    if (type == 0) return true;
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    return effects != nullptr && effects->hasEffectData(effect);
+}
 
 int64_t IQueue::readTime(const engine::ValueMap& record, const char* key, int64_t scale, int64_t current) {
     if (!valuemap_contains_key(record, key)) return current;

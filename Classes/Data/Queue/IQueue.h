@@ -49,6 +49,11 @@ public:
 protected:
     // The speed-up part of a job record (BoostInfo::fromJobRecord).
     bool readBoostInfo(const engine::ValueMap& record);
+    // The fields every job record carries, in place: "id", "uid", "status",
+    // "starttime" and "endtime" (seconds), and the speed-up part.
+    void readJobRecord(const engine::ValueMap& record);
+    // Type 0 is the permanent queue; any other is usable only while the player has the effect.
+    static bool isTypeAvailable(int type, int effect);
     // The time under key, when it is a plain value: its text as a decimal
     // integer, times scale (saturating); otherwise current.
     static int64_t readTime(const engine::ValueMap& record, const char* key, int64_t scale, int64_t current);

@@ -1,7 +1,6 @@
 #include "Data/Queue/ResearchQueue.h"
 
 #include "Constants/ValueMapUtils.h"
-#include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 
 ResearchQueue::~ResearchQueue() = default;
@@ -19,9 +18,7 @@ bool ResearchQueue::isIdle() const { return status_ == 0 && endTime_ <= GameUser
 bool ResearchQueue::isBusy() const { return !isIdle(); }
 
 bool ResearchQueue::isAvailable() const {
-    if (type_ == 0) return true;
-    EffectDataManager* effects = EffectDataManager::getInstance();
-    return effects != nullptr && effects->hasEffectData(EFFECT_EXTRA_QUEUE);
+    return isTypeAvailable(type_, EFFECT_EXTRA_QUEUE);
 }
 
 bool ResearchQueue::isAvailableAndIdle() const { return isAvailable() && isIdle(); }
@@ -33,14 +30,9 @@ bool ResearchQueue::canHelp() const {
 }
 
 void ResearchQueue::fromValueMap(const engine::ValueMap& record) {
-    id_ = try_get_int_value(record, "id", id_);
-    uid_ = try_get_string_value(record, "uid", uid_);
+    readJobRecord(record);
     type_ = try_get_int_value(record, "type", type_);
     techId_ = try_get_int_value(record, "techid", techId_);
     process_ = try_get_int_value(record, "process", process_);
-    status_ = try_get_int_value(record, "status", status_);
-    startTime_ = readTime(record, "starttime", 1000, startTime_);
-    endTime_ = readTime(record, "endtime", 1000, endTime_);
     helped_ = try_get_int_value(record, "help_id", helped_);
-    readBoostInfo(record);
 }

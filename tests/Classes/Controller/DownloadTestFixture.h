@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllerTestSupport.h"
 #include "Controller/DownloadController.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
@@ -36,7 +37,7 @@ protected:
         engine::Clock::useManualClock(1'700'000'000'000);
         transport = std::make_shared<engine::ScriptedHttpTransport>();
         engine::HttpClient::getInstance()->setTransport(transport);
-        writeSettings(kBase);
+        writeShippedGlobalData(std::string("<key>config_url</key><string>") + kBase + "</string>");
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::createDirectory(dir);
         DownloadController::getInstance()->setServerFileList([this] { return listTime; },
                                                              [this] { return listMap; });
@@ -47,20 +48,6 @@ protected:
         DownloadController::getInstance()->setServerFileList(nullptr, nullptr);
         engine::HttpClient::getInstance()->setTransport(nullptr);
         engine::Clock::useSystemClock();
-        GlobalData::purge();
-    }
-
-    void writeSettings(const std::string& base) {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::string shipped = files.getWritablePath() + "package/";
-        ZUBFileUtil::createDirectory("package");
-        ZUBFileUtil::createDirectory("package/config");
-        std::ofstream(shipped + "config/global_data.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-            << "<key>production_mode</key><string>prod</string>"
-            << "<key>config_url</key><string>" << base << "</string>"
-            << "</dict></plist>";
-        files.setSearchPaths({shipped});
         GlobalData::purge();
     }
 
@@ -99,14 +86,11 @@ protected:
         return n;
     }
 
-    void run(int frames, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
-    }
+    void run(int frames, float dt = 1.0f / 30.0f) { runFrames(frames, dt); }
 
     template <typename Pred>
     bool runUntil(Pred pred, int bound = 300, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
-        return pred();
+        return runFramesUntil(pred, bound, dt);
     }
 
     // A file of the writable directory with its record made now.

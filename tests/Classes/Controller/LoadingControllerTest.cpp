@@ -27,6 +27,7 @@
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
+#include "LoadingFixture.h"
 #include "WriteLeftovers.h"
 
 using engine::Value;
@@ -58,82 +59,29 @@ std::string statusBody(int maintaince) {
            "\"port2\":9003,\"zone\":\"z\",\"http_port\":8080}}";
 }
 
-class LoadingControllerTest : public ::testing::Test {
+class LoadingControllerTest : public LoadingFixture {
 protected:
     void SetUp() override {
-        engine::Clock::useManualClock(1'700'000'000'000);
-        transport = std::make_shared<engine::ScriptedHttpTransport>();
-        engine::HttpClient::getInstance()->setTransport(transport);
+        useScriptedHttp();
         engine::TextureCache::getInstance();
-        writeSettings();
-        DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
-        SFSClient::getInstance()->setPlatformClient(&platform);
-        hook = engine::Director::getInstance().addFrameHook([](float) {
-            MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-            queue->postNotifications();
-            queue->doPostUINotifications();
-        });
-        for (const char* name : {LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
-                                 LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
-                                 LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED}) {
-            const std::string n = name;
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, n](void* object) {
-                    outcomes.push_back(n);
-                    payloads.push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
-                },
-                n);
-        }
+        // Global settings and shipped files live in a search folder of their own.
+        shipped = writeShippedGlobalData("<key>config_url</key><string>" + kConfigBase + "</string>"
+                                         "<key>config_host</key><string>cfg.test</string>"
+                                         "<key>server_status_url</key><string>" + kStatusPrefix +
+                                         "s?uid=%s&amp;new=%d&amp;ch=%d&amp;m=%d</string>");
+        ZUBFileUtil::createDirectory("package/plist");
+        attachDeviceAndQueues();
+        recordOutcomes({LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
+                        LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
+                        LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED});
         controller.reset(new LC());
         controller->setLanguagePackName([] { return kPack; });
         controller->setTableProgress([this] { return tables; }, [this] { return tablesTotal; });
         controller->setAudioProgress([] { return 0; }, [] { return 0; });
     }
 
-    void TearDown() override {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-        controller.reset();
-        engine::Director::getInstance().removeFrameHook(hook);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        engine::HttpClient::getInstance()->setTransport(nullptr);
-        engine::Clock::useSystemClock();
-        GlobalData::purge();
-    }
-
-    // Global settings and shipped files live in a search folder of their own.
-    void writeSettings() {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        shipped = files.getWritablePath() + "package/";
-        ZUBFileUtil::createDirectory("package");
-        ZUBFileUtil::createDirectory("package/config");
-        ZUBFileUtil::createDirectory("package/plist");
-        std::ofstream(shipped + "config/global_data.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-            << "<key>production_mode</key><string>prod</string>"
-            << "<key>config_url</key><string>" << kConfigBase << "</string>"
-            << "<key>config_host</key><string>cfg.test</string>"
-            << "<key>server_status_url</key><string>" << kStatusPrefix
-            << "s?uid=%s&amp;new=%d&amp;ch=%d&amp;m=%d</string>"
-            << "</dict></plist>";
-        files.setSearchPaths({shipped});
-        GlobalData::purge();
-    }
-
     void ship(const std::string& relative, const std::string& content) {
         std::ofstream(shipped + relative, std::ios::binary) << content;
-    }
-
-    // Runs frames of dt seconds; the cross-thread queues drain every frame.
-    void run(int frames, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
-    }
-
-    // Runs frames until the condition holds, at most `bound` frames.
-    template <typename Pred>
-    bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
-        return pred();
     }
 
     std::size_t requestsTo(const std::string& url) const {
@@ -182,15 +130,9 @@ protected:
     }
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
-    std::shared_ptr<engine::ScriptedHttpTransport> transport;
-    RecordingPlatformClient platform;
-    std::unique_ptr<LC, void (*)(LC*)> controller{nullptr, [](LC* c) { c->release(); }};
     std::string shipped;
-    int hook = 0;
     int tables = 0;
     int tablesTotal = 0;
-    std::vector<std::string> outcomes;
-    std::vector<ValueMap> payloads;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Data/GlobalData.h"
+#include "LoadingFixture.h"
 #include "LogCapture.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -65,78 +66,31 @@ public:
     void onStarted(void*) { ConfigManager::getInstance()->loadConfig(); }
 };
 
-class LoadingResourceStageTest : public ::testing::Test {
+class LoadingResourceStageTest : public LoadingFixture {
 protected:
     void SetUp() override {
         outcomes.clear();
         payloads.clear();
-        engine::Clock::useManualClock(1'700'000'000'000);
-        transport = std::make_shared<engine::ScriptedHttpTransport>();
-        engine::HttpClient::getInstance()->setTransport(transport);
+        useScriptedHttp();
         transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.5\"}}"));
         transport->setPrefixReply(kStatusPrefix, ok("{\"server\":{\"maintaince\":0,\"ip\":\"h.test\",\"port\":9001,"
                                                     "\"port1\":9002,\"port2\":9003,\"zone\":\"z\"}}"));
-        writeSettings();
+        writeShippedGlobalData("<key>config_url</key><string>http://cfg.test/res/</string>"
+                               "<key>server_status_url</key><string>" + kStatusPrefix + "s?uid=%s</string>");
         database = std::make_unique<TableDatabaseFile>();
-        DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
-        SFSClient::getInstance()->setPlatformClient(&platform);
         tables = new WorkerTableLoad();
-        hook = engine::Director::getInstance().addFrameHook([](float) {
-            MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-            queue->postNotifications();
-            queue->doPostUINotifications();
-        });
-        for (const char* name : {LOADING_RESOURCE_LOADING_FAILED, LOADING_LOGIN_FINISHED_EVENT,
-                                 LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE,
-                                 LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW, LOADING_LOGIN_VERSION_ERROR}) {
-            const std::string n = name;
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, n](void* object) {
-                    outcomes.push_back(n);
-                    payloads.push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
-                },
-                n);
-        }
+        attachDeviceAndQueues();
+        recordOutcomes({LOADING_RESOURCE_LOADING_FAILED, LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE,
+                        LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW,
+                        LOADING_SHOW_PINCODE_WINDOW, LOADING_LOGIN_VERSION_ERROR});
         controller.reset(new LC());
         controller->setAudioProgress([] { return 0; }, [] { return 0; });
         controller->init();
     }
 
     void TearDown() override {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-        controller.reset();
-        engine::Director::getInstance().removeFrameHook(hook);
+        LoadingFixture::TearDown();
         tables->release();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        engine::HttpClient::getInstance()->setTransport(nullptr);
-        engine::Clock::useSystemClock();
-        GlobalData::purge();
-    }
-
-    void writeSettings() {
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::string shipped = files.getWritablePath() + "package/";
-        ZUBFileUtil::createDirectory("package");
-        ZUBFileUtil::createDirectory("package/config");
-        std::ofstream(shipped + "config/global_data.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-            << "<key>production_mode</key><string>prod</string>"
-            << "<key>config_url</key><string>http://cfg.test/res/</string>"
-            << "<key>server_status_url</key><string>" << kStatusPrefix << "s?uid=%s</string>"
-            << "</dict></plist>";
-        files.setSearchPaths({shipped});
-        GlobalData::purge();
-    }
-
-    // Frames of dt seconds until the condition holds, at most `bound` frames.
-    template <typename Pred>
-    bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < bound && !pred(); ++i) engine::Director::getInstance().step(dt);
-        return pred();
-    }
-    void run(int frames, float dt) {
-        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
     }
 
     std::size_t connects() const {
@@ -145,14 +99,8 @@ protected:
         return n;
     }
 
-    std::shared_ptr<engine::ScriptedHttpTransport> transport;
-    RecordingPlatformClient platform;
     std::unique_ptr<TableDatabaseFile> database;
     WorkerTableLoad* tables = nullptr;
-    std::unique_ptr<LC, void (*)(LC*)> controller{nullptr, [](LC* c) { c->release(); }};
-    int hook = 0;
-    std::vector<std::string> outcomes;
-    std::vector<ValueMap> payloads;
 };
 
 struct BadDatabase {

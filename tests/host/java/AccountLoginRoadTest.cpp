@@ -29,13 +29,13 @@
 #include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
+#include "RoadTest.h"
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
 
-constexpr auto kWait = std::chrono::seconds(10);
 constexpr const char* kUid = "road-device-1";
 
 std::string fixture(const std::string& name) { return road::fixture("account_login/" + name); }
@@ -53,85 +53,15 @@ bool isLowerHex(const std::string& text, std::size_t length) {
     return true;
 }
 
-// Records GL-side notifications by name, with their object.
-class GlPosts {
-public:
-    explicit GlPosts(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    posted.emplace_back(name, object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
-                },
-                name);
-        }
-    }
-    ~GlPosts() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    GlPosts(const GlPosts&) = delete;
-    GlPosts& operator=(const GlPosts&) = delete;
+using road::GlPosts;
 
-    bool has(const std::string& name) const {
-        for (const auto& p : posted) {
-            if (p.first == name) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const auto& p : posted) result.push_back(p.first);
-        return result;
-    }
-
-    std::vector<std::pair<std::string, ValueMap>> posted;
-};
-
-class AccountLoginRoadTest : public ::testing::Test {
+class AccountLoginRoadTest : public road::RoadTest {
 protected:
-    void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
-        DeviceControl::setDeviceUID(kUid);
-        client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserBalanceInfo();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        // As the loading controller does before every login.
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        AccountManager::getInstance()->start();
-    }
-    void TearDown() override {
-        client_->disconnect();
-        client_->setPlatformClient(nullptr);
+    // As the loading controller does before every login.
+    void SetUp() override { startAccount(kUid); }
+    void stopServers() override {
         server_.stop();
         balance_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
-        HostControl::reset();
-    }
-
-    static void start(host::ScriptedGameServer& server, const std::string& scenarioText) {
-        host::Scenario scenario;
-        std::string error;
-        ASSERT_TRUE(scenario.loadText(scenarioText, error)) << error;
-        server.setScenario(scenario);
-        ASSERT_TRUE(server.start(0)) << server.lastError();
-    }
-
-    // The endpoint of the last login: where the flow connects first when no
-    // balance server is known.
-    static void rememberEndpoint(const host::ScriptedGameServer& server, const std::string& zone) {
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->setSFSLastLoginIp("127.0.0.1");
-        local->setSFSLastLoginPort(server.port());
-        local->setSFSLastLoginZone(zone);
-    }
-
-    // One pass of the worker pump and one GL frame at a time until the
-    // condition holds or the bound passes.
-    static bool pumpUntil(const std::function<bool()>& condition) {
-        return road::pumpUntil(condition, kWait, 0.02f);
     }
 
     static std::vector<host::ScriptedGameServer::Received> logins(const host::ScriptedGameServer& server) {
@@ -157,15 +87,13 @@ protected:
         EXPECT_EQ(LocalDataManager::getInstance()->getUserBindedEmail(), "lord@castle.cd");
     }
 
-    SFSClient* client_ = nullptr;
-    host::ScriptedGameServer server_;
     host::ScriptedGameServer balance_;
 };
 
 }  // namespace
 
 TEST_F(AccountLoginRoadTest, GuestLoginIsSignedAndItsAnswerFillsThePlayerState) {
-    start(server_, acceptingScenario());
+    startServer(server_, acceptingScenario());
     rememberEndpoint(server_, "kingdom");
     LocalDataManager::getInstance()->setUserTempPincode(-1);
     GlPosts posts({"sfs_login_success", "loading_user_login_ok"});
@@ -208,7 +136,7 @@ TEST_F(AccountLoginRoadTest, GuestLoginIsSignedAndItsAnswerFillsThePlayerState) 
 }
 
 TEST_F(AccountLoginRoadTest, RefusedLoginClearsTheBindingsAndAsksForTheLoginWindow) {
-    start(server_, fixture("refused_login.json"));
+    startServer(server_, fixture("refused_login.json"));
     rememberEndpoint(server_, "kingdom");
     LocalDataManager* local = LocalDataManager::getInstance();
     local->setUserBindedEmail("old@castle.cd");
@@ -239,8 +167,8 @@ TEST_F(AccountLoginRoadTest, RefusedLoginClearsTheBindingsAndAsksForTheLoginWind
 }
 
 TEST_F(AccountLoginRoadTest, BalanceRedirectLogsInOnTheSecondServer) {
-    start(balance_, acceptingScenario());
-    start(server_, replaced(fixture("redirect_login.json"), "@BALANCE_PORT@", std::to_string(balance_.port())));
+    startServer(balance_, acceptingScenario());
+    startServer(server_, replaced(fixture("redirect_login.json"), "@BALANCE_PORT@", std::to_string(balance_.port())));
     LocalDataManager* local = LocalDataManager::getInstance();
     local->setNewUser(false);
     rememberEndpoint(server_, "kingdom");

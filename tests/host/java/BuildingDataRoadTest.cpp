@@ -29,80 +29,31 @@
 #include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
+#include "RoadTest.h"
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
 
-constexpr auto kWait = std::chrono::seconds(10);
-
 ValueMap parsed(const std::string& json) { return RapidJSONUtil::getValueFromJsonString(json).asValueMap(); }
 
 // The requests as the building manager offers them.
 class Requests : public BuildingDataRequests {};
 
-// GL-side notifications by name, with their object.
-class Seen {
-public:
-    explicit Seen(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    posts.emplace_back(name, object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
-                },
-                name);
-        }
-    }
-    ~Seen() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    Seen(const Seen&) = delete;
-    Seen& operator=(const Seen&) = delete;
+using Seen = road::GlPosts;
 
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const auto& p : posts) n += p.first == name ? 1 : 0;
-        return n;
-    }
-    const ValueMap* last(const std::string& name) const {
-        for (auto it = posts.rbegin(); it != posts.rend(); ++it) {
-            if (it->first == name) return &it->second;
-        }
-        return nullptr;
-    }
-
-    std::vector<std::pair<std::string, ValueMap>> posts;
-};
-
-class BuildingDataRoadTest : public ::testing::Test {
+class BuildingDataRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
-        DeviceControl::setDeviceUID("road-device-buildings");
-        client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserBalanceInfo();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        AccountManager::getInstance()->start();
+        startAccount("road-device-buildings");
         // The building manager registers these rows at its creation.
         registerBuildingDataHandlers();
 
-        host::Scenario scenario;
-        std::string error;
-        ASSERT_TRUE(scenario.loadText(road::withJoinZoneAnswer(road::fixture("building_data/building_data.json")),
-                                      error))
-            << error;
-        server_.setScenario(scenario);
-        ASSERT_TRUE(server_.start(0)) << server_.lastError();
-        local->setSFSLastLoginIp("127.0.0.1");
-        local->setSFSLastLoginPort(server_.port());
-        local->setSFSLastLoginZone("kingdom");
-        local->setUserTempPincode(-1);
+        ASSERT_NO_FATAL_FAILURE(
+            startServer(server_, road::withJoinZoneAnswer(road::fixture("building_data/building_data.json"))));
+        rememberEndpoint(server_, "kingdom");
+        LocalDataManager::getInstance()->setUserTempPincode(-1);
 
         Seen login({"loading_user_login_ok", "sfs_login_success"});
         AccountManager::getInstance()->doLogin();
@@ -111,15 +62,9 @@ protected:
     }
     void TearDown() override {
         removeBuildingDataHandlers();
-        client_->disconnect();
-        client_->setPlatformClient(nullptr);
-        server_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
-        HostControl::reset();
+        RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }
-
-    static bool pumpUntil(const std::function<bool()>& condition) { return road::pumpUntil(condition, kWait, 0.02f); }
 
     // The parameters of the last request of the code that the server took.
     ValueMap receivedParams(const std::string& code) const {
@@ -135,8 +80,6 @@ protected:
         return found;
     }
 
-    SFSClient* client_ = nullptr;
-    host::ScriptedGameServer server_;
     Requests requests_;
 };
 

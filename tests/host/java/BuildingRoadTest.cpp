@@ -28,13 +28,13 @@
 #include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
+#include "RoadTest.h"
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
 
-constexpr auto kWait = std::chrono::seconds(10);
 
 // A value as sorted text: numbers of any width compare alike.
 std::string text(const Value& value) {
@@ -56,68 +56,20 @@ std::string text(const Value& value) {
     }
 }
 
-// Counts the GL-side posts of the names, keeping the last object of each.
-class Posts {
-public:
-    explicit Posts(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    ++counts[name];
-                    last[name] = object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap();
-                },
-                name);
-        }
-    }
-    ~Posts() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    Posts(const Posts&) = delete;
-    Posts& operator=(const Posts&) = delete;
+using Posts = road::GlPosts;
 
-    int count(const std::string& name) const {
-        const auto found = counts.find(name);
-        return found != counts.end() ? found->second : 0;
-    }
-    std::map<std::string, int> counts;
-    std::map<std::string, ValueMap> last;
-};
-
-class BuildingRoadTest : public ::testing::Test {
+class BuildingRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
-        DeviceControl::setDeviceUID("road-city-1");
+        startAccount("road-city-1");
         ASSERT_TRUE(city_tables::load(tables_));
-        client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        AccountManager::getInstance()->start();
         manager_ = BuildingManager::getInstance();
-    }
-    void TearDown() override {
-        client_->disconnect();
-        client_->setPlatformClient(nullptr);
-        server_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
-        HostControl::reset();
     }
 
     // Starts the server on the scenario and logs in until the city is filled.
     void logIn(const std::string& scenarioName) {
-        host::Scenario scenario;
-        std::string error;
-        ASSERT_TRUE(scenario.loadText(road::fixture("building_road/" + scenarioName), error)) << error;
-        server_.setScenario(scenario);
-        ASSERT_TRUE(server_.start(0)) << server_.lastError();
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->setSFSLastLoginIp("127.0.0.1");
-        local->setSFSLastLoginPort(server_.port());
-        local->setSFSLastLoginZone("kingdom");
+        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::fixture("building_road/" + scenarioName)));
+        rememberEndpoint(server_, "kingdom");
         Posts login({"loading_user_login_ok", "sfs_login_success"});
         AccountManager::getInstance()->doLogin();
         ASSERT_TRUE(pumpUntil([&] { return login.count("loading_user_login_ok") && login.count("sfs_login_success"); }))
@@ -125,7 +77,6 @@ protected:
         ASSERT_NE(city()->getBuilding(3), nullptr);
     }
 
-    static bool pumpUntil(const std::function<bool()>& condition) { return road::pumpUntil(condition, kWait, 0.02f); }
     static BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
 
     // The requests the server received with the code, their parameters parsed.
@@ -140,9 +91,7 @@ protected:
     }
 
     TableDatabaseFile tables_;
-    SFSClient* client_ = nullptr;
     BuildingManager* manager_ = nullptr;
-    host::ScriptedGameServer server_;
 };
 
 }  // namespace
@@ -188,7 +137,7 @@ TEST_F(BuildingRoadTest, ConstructUpgradeSpeedUpFreeFinishCancelAndRemove) {
     EXPECT_TRUE(city()->getBuildingQueue(12)->isPending());
     ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 1; })) << HostControl::posted();
     EXPECT_EQ(text(received("bc").at(0)), text(ValueMap{{"queueid", 12}}));
-    EXPECT_EQ(posts.last["logic_error_message"].at("error_code").asInt(), 1203);
+    EXPECT_EQ(posts.last("logic_error_message")->at("error_code").asInt(), 1203);
     EXPECT_FALSE(city()->getBuildingQueue(12)->isPending());
     EXPECT_TRUE(city()->getBuilding(4)->isUpgrading());
 
@@ -203,8 +152,10 @@ TEST_F(BuildingRoadTest, ConstructUpgradeSpeedUpFreeFinishCancelAndRemove) {
     EXPECT_EQ(text(received("br").at(0)), text(ValueMap{{"id", 20}, {"queueid", 11}}));
     EXPECT_EQ(city()->getBuilding(20)->getQueueId(), 11);
     // The removal's info event reached the UI queue's drain.
-    ASSERT_TRUE(pumpUntil([&] { return posts.last["ui_info_event"].count("name") &&
-                                       posts.last["ui_info_event"].at("name") == Value("building_ui_remove_ok"); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        const ValueMap* info = posts.last("ui_info_event");
+        return info != nullptr && info->count("name") && info->at("name") == Value("building_ui_remove_ok");
+    }));
     EXPECT_EQ(posts.count("ui_error_message"), 0);
 }
 

@@ -32,6 +32,7 @@
 #include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
+#include "RoadTest.h"
 
 namespace {
 
@@ -39,59 +40,19 @@ constexpr auto kWait = std::chrono::seconds(10);
 
 using road::fixture;
 
-class Recorder {
-public:
-    explicit Recorder(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void*) { posted.push_back(name); }, name);
-        }
-    }
-    ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-    std::size_t count(const std::string& name) const {
-        std::size_t n = 0;
-        for (const std::string& p : posted) n += p == name ? 1 : 0;
-        return n;
-    }
-    std::vector<std::string> posted;
-};
+using Recorder = road::GlPosts;
 
-class ConnectionRecoveryRoadTest : public ::testing::Test {
+class ConnectionRecoveryRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
-        DeviceControl::setDeviceUID("road-device-2");
-        client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserBalanceInfo();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        AccountManager::getInstance()->start();
-
-        host::Scenario scenario;
-        std::string error;
-        const std::string text = road::withJoinZoneAnswer(fixture("connection_recovery/recovery.json"));
-        ASSERT_TRUE(scenario.loadText(text, error)) << error;
-        server_.setScenario(scenario);
-        ASSERT_TRUE(server_.start(0)) << server_.lastError();
-        local->setSFSLastLoginIp("127.0.0.1");
-        local->setSFSLastLoginPort(server_.port());
-        local->setSFSLastLoginZone("kingdom");
-        local->setUserTempPincode(-1);
+        startAccount("road-device-2");
+        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(fixture("connection_recovery/recovery.json"))));
+        rememberEndpoint(server_, "kingdom");
+        LocalDataManager::getInstance()->setUserTempPincode(-1);
     }
     void TearDown() override {
         supervisor_.reset();
-        client_->disconnect();
-        client_->setPlatformClient(nullptr);
-        server_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
-        HostControl::reset();
+        RoadTest::TearDown();
     }
 
     // Logs in, then starts supervising as the main scene does.
@@ -111,10 +72,6 @@ protected:
 
     void send(const std::string& command) { client_->send(SFSExtensionRequest(command, engine::ValueMap(), false)); }
 
-    static bool pumpUntil(const std::function<bool()>& condition) {
-        return road::pumpUntil(condition, kWait, 0.02f);
-    }
-
     std::size_t logins() const {
         std::size_t n = 0;
         for (const auto& r : server_.received()) n += r.kind == host::ScriptedGameServer::Received::Kind::Login;
@@ -128,8 +85,6 @@ protected:
         return n;
     }
 
-    SFSClient* client_ = nullptr;
-    host::ScriptedGameServer server_;
     std::unique_ptr<NetworkController> supervisor_;
     std::vector<std::string> steps_;
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
@@ -149,7 +104,7 @@ TEST_F(ConnectionRecoveryRoadTest, LostConnectionRetriesAndLogsInAgainWhenTheTra
     EXPECT_NE(posted.find("sfs_internal_connect_resume"), std::string::npos) << posted;
     // The loss itself never reaches the game: the retry stands for it.
     EXPECT_EQ(posted.find("sfs_internal_connect_lost"), std::string::npos) << posted;
-    EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY}));
+    EXPECT_EQ(posts_.names(), (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY}));
     // The resumed connection has no user: the supervisor logs in again on a new one.
     EXPECT_EQ(logins(), 2u);
     EXPECT_EQ(server_.acceptedConnections(), 3u);
@@ -165,7 +120,7 @@ TEST_F(ConnectionRecoveryRoadTest, RetriesPastTheirLimitGiveUpAndReconnect) {
     ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RECONNECT) == 1; })) << HostControl::posted();
     std::vector<std::string> expected(4, APP_WILL_AUTO_RETRY);
     expected.insert(expected.end(), {APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT, APP_DID_AUTO_RECONNECT});
-    EXPECT_EQ(posts_.posted, expected);
+    EXPECT_EQ(posts_.names(), expected);
     // Still logged in: the reconnect reloads the player state on the same connection.
     EXPECT_EQ(requests("reload"), 1u);
     EXPECT_EQ(logins(), 1u);
@@ -188,11 +143,11 @@ TEST_F(ConnectionRecoveryRoadTest, NetworkErrorReconnectsUntilItsOwnLimitExpires
     // 1,000 ms apart: the second counted attempt reconnects, the third expires.
     engine::Clock::advance(1001);
     engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
-    EXPECT_EQ(posts_.count(APP_WILL_AUTO_RECONNECT), 2u);
+    EXPECT_EQ(posts_.count(APP_WILL_AUTO_RECONNECT), 2);
     engine::Clock::advance(1001);
     engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
-    EXPECT_EQ(posts_.posted.back(), APP_AUTO_RECONNECT_EXPIRED);
-    EXPECT_EQ(posts_.count(APP_AUTO_RETRY_EXPIRED), 0u);
+    EXPECT_EQ(posts_.names().back(), APP_AUTO_RECONNECT_EXPIRED);
+    EXPECT_EQ(posts_.count(APP_AUTO_RETRY_EXPIRED), 0);
     EXPECT_EQ(supervisor_->getState(), NetworkController::Expired);
     EXPECT_FALSE(client_->isConnected());
     EXPECT_EQ(logins(), 1u);
@@ -211,7 +166,7 @@ TEST_F(ConnectionRecoveryRoadTest, ReconnectsAfterARefusedLoginAnswerLogInAfresh
         << error;
     Recorder refusals({LOADING_USER_LOGIN_ERROR});
 
-    for (std::size_t round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         // The connection goes; the re-login's answer is refused.
         server_.setScenario(refusing);
@@ -232,6 +187,6 @@ TEST_F(ConnectionRecoveryRoadTest, ReconnectsAfterARefusedLoginAnswerLogInAfresh
     }
     EXPECT_EQ(requests("reload"), 0u);
     EXPECT_EQ(logins(), 7u);
-    EXPECT_EQ(posts_.count(APP_AUTO_RECONNECT_EXPIRED), 0u);
+    EXPECT_EQ(posts_.count(APP_AUTO_RECONNECT_EXPIRED), 0);
     EXPECT_EQ(supervisor_->getState(), NetworkController::InMainScene);
 }

@@ -20,6 +20,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "ScriptedGameServer.h"
+#include "RoadTest.h"
 #include "WorkerEvents.h"
 
 namespace {
@@ -63,28 +64,11 @@ public:
     int calls = 0;
 };
 
-class EndToEndTest : public ::testing::Test {
+class EndToEndTest : public road::RoadTest {
 protected:
-    void SetUp() override {
-        HostControl::reset();
-        client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
-    }
-    void TearDown() override {
-        client_->disconnect();
-        client_->setPlatformClient(nullptr);
-        server_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
-        HostControl::reset();
-    }
+    void SetUp() override { attachClient(); }
 
-    void startServer(const std::string& scenarioText) {
-        host::Scenario scenario;
-        std::string error;
-        ASSERT_TRUE(scenario.loadText(scenarioText, error)) << error;
-        server_.setScenario(scenario);
-        ASSERT_TRUE(server_.start(0)) << server_.lastError();
-    }
+    void startServer(const std::string& scenarioText) { RoadTest::startServer(server_, scenarioText); }
 
     void connectAndLogIn(WorkerEvents& events) {
         client_->connect("127.0.0.1", server_.port());
@@ -96,8 +80,6 @@ protected:
                   RapidJSONUtil::getValueFromJsonString(R"({"user":"hero","zone":"kingdom"})").asValueMap());
     }
 
-    SFSClient* client_ = nullptr;
-    host::ScriptedGameServer server_;
 };
 
 }  // namespace

@@ -37,6 +37,14 @@ protected:
         ASSERT_TRUE(peer_.waitForAccepted(++connects_, kWait));
     }
 
+    // Connected, and the peer's answer accepted the login.
+    void connectAndLogIn() {
+        ASSERT_NO_FATAL_FAILURE(connect());
+        client_->login("hero", "pw", "kingdom", engine::ValueMap());
+        ASSERT_TRUE(peer_.send("{\"type\":\"login_ok\",\"params\":{}}"));
+        ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+    }
+
     SFSAndroidClient* client_ = SFSAndroidClient::getInstance();
     LoopbackPeer peer_;
     std::size_t connects_ = 0;
@@ -125,10 +133,7 @@ TEST_F(SFSAndroidClientTest, LossIsReportedButADisconnectIsQuiet) {
 
 TEST_F(SFSAndroidClientTest, LostSessionComesBackByItselfWhenReconnectionIsOn) {
     HostControl::setReconnectionSeconds(5);
-    connect();
-    client_->login("hero", "pw", "kingdom", engine::ValueMap());
-    ASSERT_TRUE(peer_.send("{\"type\":\"login_ok\",\"params\":{}}"));
-    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+    ASSERT_NO_FATAL_FAILURE(connectAndLogIn());
 
     HostControl::clearRecords();
     peer_.closeConnections();
@@ -197,10 +202,7 @@ TEST_F(SFSAndroidClientTest, DeviceAnswersComeFromTheHostSettings) {
 
 TEST_F(SFSAndroidClientTest, AnIncomingLineOverTheLimitEndsTheSessionWithItsReasonAndNoComeback) {
     HostControl::setReconnectionSeconds(5);
-    connect();
-    client_->login("hero", "pw", "kingdom", engine::ValueMap());
-    ASSERT_TRUE(peer_.send("{\"type\":\"login_ok\",\"params\":{}}"));
-    ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_login_success", kWait)) << HostControl::posted();
+    ASSERT_NO_FATAL_FAILURE(connectAndLogIn());
 
     HostControl::clearRecords();
     // The transport drops the connection once the line passes 16 MiB; the rest may not go out.

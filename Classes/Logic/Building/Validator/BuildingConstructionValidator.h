@@ -3,9 +3,9 @@
 // type has its first level, the city has fewer of it than allowed, a builder is idle
 // (unless turned off) and the pre-buildings stand.
 
-#include "Logic/Building/Validator/BuildingValidator.h"
+#include "Logic/Building/Validator/BuildingConstructionBaseValidator.h"
 
-class BuildingConstructionValidator : public BuildingValidator {
+class BuildingConstructionValidator : public BuildingConstructionBaseValidator {
 public:
     BuildingConstructionValidator() = default;
     ~BuildingConstructionValidator() override = default;
@@ -13,13 +13,7 @@ public:
     bool validate() override;
     virtual bool isCheckIdleQueue() const;
     virtual void setCheckIdleQueue(bool checkIdleQueue);
-    virtual int getPos() const;
-    virtual void setPos(int pos);
-    virtual int getItemId() const;
-    virtual void setItemId(int itemId);
 
 private:
     bool checkIdleQueue_ = true;
-    int pos_ = 0;
-    int itemId_ = 0;
 };

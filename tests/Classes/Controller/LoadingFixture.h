@@ -1,0 +1,92 @@
+#pragma once
+// The common base of the loading controller tests: the manual clock, a
+// scripted HTTP transport, the global settings in a search folder of their
+// own, a recording game-server platform, the worker and UI queues drained at
+// every frame, and the loading outcomes as they reach the GL thread.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Plugin/RecordingPlatformClient.h"
+#include "ControllerTestSupport.h"
+#include "Controller/LoadingController.h"
+#include "Data/GlobalData.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/ZUBFileUtil.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "net/ScriptedHttpTransport.h"
+#include "platform/FileUtils.h"
+
+class LoadingFixture : public ::testing::Test {
+protected:
+    // The manual clock and the scripted transport under the HTTP client.
+    void useScriptedHttp() {
+        engine::Clock::useManualClock(1'700'000'000'000);
+        transport = std::make_shared<engine::ScriptedHttpTransport>();
+        engine::HttpClient::getInstance()->setTransport(transport);
+    }
+
+    // The device uid, the recording platform under the game-server client and
+    // the cross-thread queues drained every frame.
+    void attachDeviceAndQueues() {
+        DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
+        SFSClient::getInstance()->setPlatformClient(&platform);
+        hook = engine::Director::getInstance().addFrameHook([](float) {
+            MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+            queue->postNotifications();
+            queue->doPostUINotifications();
+        });
+    }
+
+    // Each post of the names: its name in outcomes, its object (empty when none) in payloads.
+    void recordOutcomes(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const std::string n = name;
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, n](void* object) {
+                    outcomes.push_back(n);
+                    payloads.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                                                         : engine::ValueMap());
+                },
+                n);
+        }
+    }
+
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        controller.reset();
+        engine::Director::getInstance().removeFrameHook(hook);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        engine::HttpClient::getInstance()->setTransport(nullptr);
+        engine::Clock::useSystemClock();
+        GlobalData::purge();
+    }
+
+    // Runs frames of dt seconds; the cross-thread queues drain every frame.
+    void run(int frames, float dt = 1.0f / 30.0f) { runFrames(frames, dt); }
+
+    // Runs frames until the condition holds, at most `bound` frames.
+    template <typename Pred>
+    bool runUntil(Pred pred, int bound = 600, float dt = 1.0f / 30.0f) {
+        return runFramesUntil(pred, bound, dt);
+    }
+
+    std::shared_ptr<engine::ScriptedHttpTransport> transport;
+    RecordingPlatformClient platform;
+    std::unique_ptr<LoadingController, void (*)(LoadingController*)> controller{
+        nullptr, [](LoadingController* c) { c->release(); }};
+    int hook = 0;
+    std::vector<std::string> outcomes;
+    std::vector<engine::ValueMap> payloads;
+};
