@@ -9,6 +9,7 @@
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
+#include "Data/GlobalData.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -159,6 +160,15 @@ TEST_F(SpinnerTest, RemovingByHandPostsNothingAndLeavesAHostWithoutSpinnerAlone)
     centre().postNotification(kOk);
     wait_seconds(31);
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(SpinnerTest, ItTurnsBySettingDegreesEveryStep) {
+    GlobalData::purge();  // read again from the fixture's settings
+    add(button);
+    GlobalData::purge();
+    engine::Node* spinner = button->getChildByTag(RequestingSprite::kTag);
+    frames(4, 0.03f);
+    EXPECT_NEAR(spinner->getRotation(), 48, 0.01);
 }
 
 TEST_F(SpinnerTest, WithoutItsPictureNoSpinnerIsPutAndTheButtonStaysBright) {
