@@ -1,0 +1,147 @@
+#include "View/Widget/RequestingSprite.h"
+
+#include <new>
+#include <utility>
+
+#include "2d/RepeatForever.h"
+#include "2d/RotateBy.h"
+#include "Constants/CommonUtils.h"
+#include "Data/GlobalData.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+
+namespace {
+
+const char* const kFrameName = "33567.png";
+const char* const kSpeedKey = "requesting_speed";
+
+void brighten(engine::Node* node) {
+    if (auto* button = dynamic_cast<engine::Button*>(node)) button->setBright(true);
+}
+
+}  // namespace
+
+void RequestingSprite::addRequestingSprite(engine::Node* host, std::string successName,
+                                           std::string successRepostName, std::string errorName,
+                                           std::string errorRepostName, std::string timeoutName,
+                                           engine::Node* waitNode) {
+    if (host == nullptr || hasRequestingSprite(host) || successName.empty()) return;
+    RequestingSprite* sprite = create(std::move(successName), std::move(successRepostName), std::move(errorName),
+                                      std::move(errorRepostName), std::move(timeoutName), waitNode);
+    if (sprite == nullptr) return;
+    const engine::Size& size = host->getContentSize();
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->setScaleX(host->getScaleX());
+    sprite->setScaleY(host->getScaleY());
+    sprite->setLocalZOrder(kDrawOrder);
+    sprite->setTag(kTag);
+    sprite->setVisible(true);
+    host->addChild(sprite);
+    if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
+    GlobalData* settings = GlobalData::getInstance();
+    const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
+    if (engine::RotateBy* step = engine::RotateBy::create(kStepSeconds, static_cast<float>(degrees))) {
+        if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
+    }
+}
+
+bool RequestingSprite::hasRequestingSprite(engine::Node* host) {
+    return host != nullptr && host->getChildByTag(kTag) != nullptr;
+}
+
+void RequestingSprite::removeRequestingSprite(engine::Node* host, engine::Node* waitNode) {
+    if (!hasRequestingSprite(host)) return;
+    host->removeChildByTag(kTag, true);
+    brighten(host);
+    if (waitNode != nullptr) waitNode->setVisible(false);
+}
+
+void RequestingSprite::showRequestingSprite(engine::Node* host) { showOrHideRequestingSprite(host, true); }
+
+void RequestingSprite::hideRequestingSprite(engine::Node* host) { showOrHideRequestingSprite(host, false); }
+
+void RequestingSprite::showOrHideRequestingSprite(engine::Node* host, bool visible) {
+    if (host == nullptr) return;
+    if (engine::Node* sprite = host->getChildByTag(kTag)) sprite->setVisible(visible);
+}
+
+RequestingSprite* RequestingSprite::create(std::string successName, std::string successRepostName,
+                                           std::string errorName, std::string errorRepostName,
+                                           std::string timeoutName, engine::Node* waitNode) {
+    auto* sprite = new (std::nothrow) RequestingSprite();
+    if (sprite == nullptr) return nullptr;
+    if (!sprite->init(std::move(successName), std::move(successRepostName), std::move(errorName),
+                      std::move(errorRepostName), std::move(timeoutName), waitNode)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+RequestingSprite::~RequestingSprite() {
+    // A spinner freed without leaving a running scene still observes.
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool RequestingSprite::init(std::string success, std::string successRepost, std::string error,
+                            std::string errorRepost, std::string timeout, engine::Node* wait) {
+    if (!initWithSpriteFrameName(kFrameName)) return false;
+    successName = std::move(success);
+    successRepostName = std::move(successRepost);
+    errorName = std::move(error);
+    errorRepostName = std::move(errorRepost);
+    timeoutName = std::move(timeout);
+    waitNode = wait;
+    if (waitNode != nullptr) waitNode->setVisible(true);
+    startTime = client_timestamp_seconds();
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    if (!successName.empty()) {
+        centre.addObserver(this, [this](void* object) { onResponseSuccess(object); }, successName);
+    }
+    if (!errorName.empty()) {
+        centre.addObserver(this, [this](void* object) { onResponseError(object); }, errorName);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void RequestingSprite::update(float) {
+    if (finished_ || client_timestamp_seconds() < startTime + kTimeoutSeconds) return;
+    finish(timeoutName, nullptr, false);
+}
+
+void RequestingSprite::onResponseSuccess(void* object) {
+    if (!finished_) finish(successRepostName, object, true);
+}
+
+void RequestingSprite::onResponseError(void* object) {
+    if (!finished_) finish(errorRepostName, object, true);
+}
+
+void RequestingSprite::finish(const std::string& repostName, void* object, bool withObject) {
+    finished_ = true;
+    if (waitNode != nullptr) waitNode->setVisible(false);
+    const std::string name = repostName;
+    doRemove();  // may free this: only the copy is used below
+    if (name.empty()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    if (withObject) {
+        centre.postNotification(name, object);
+    } else {
+        centre.postNotification(name);
+    }
+}
+
+void RequestingSprite::doRemove() {
+    brighten(getParent());
+    removeFromParent();
+}
+
+void RequestingSprite::onExit() {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    if (!successName.empty()) centre.removeObserver(this, successName);
+    if (!errorName.empty()) centre.removeObserver(this, errorName);
+    engine::Sprite::onExit();
+}

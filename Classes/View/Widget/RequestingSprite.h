@@ -1,0 +1,64 @@
+#pragma once
+// The turning spinner on a control whose request to the game server is on
+// its way. Put on a host right before the request is sent, it waits for the
+// success notification, the error notification or 30 seconds on the client's
+// seconds clock, then removes itself, draws a button host bright again and
+// re-posts the answer under the caller's name (the received object with it;
+// the time-out name without one). A host carries at most one spinner (tag
+// -10001); callers ask hasRequestingSprite before sending. A spinner whose
+// screen closes stops observing and posts nothing. Main (drawing) thread only.
+
+#include <cstdint>
+#include <string>
+
+#include "2d/Sprite.h"
+
+class RequestingSprite : public engine::Sprite {
+public:
+    static constexpr int kTag = -10001;
+    static constexpr int kDrawOrder = 2147483647 - 10000;
+    static constexpr int64_t kTimeoutSeconds = 30;
+    static constexpr float kStepSeconds = 0.03f;
+
+    // Nothing for a null host, a host that already has a spinner or an empty
+    // successName. A button host is drawn dimmed.
+    static void addRequestingSprite(engine::Node* host, std::string successName, std::string successRepostName,
+                                    std::string errorName, std::string errorRepostName, std::string timeoutName,
+                                    engine::Node* waitNode = nullptr);
+    static bool hasRequestingSprite(engine::Node* host);
+    // Takes the host's spinner away without posting; a button host is bright
+    // again and waitNode hidden. Nothing (waitNode untouched) without a spinner.
+    static void removeRequestingSprite(engine::Node* host, engine::Node* waitNode = nullptr);
+    static void showRequestingSprite(engine::Node* host);
+    static void hideRequestingSprite(engine::Node* host);
+    static void showOrHideRequestingSprite(engine::Node* host, bool visible);
+
+    static RequestingSprite* create(std::string successName, std::string successRepostName, std::string errorName,
+                                    std::string errorRepostName, std::string timeoutName, engine::Node* waitNode);
+
+    ~RequestingSprite() override;
+
+    bool init(std::string successName, std::string successRepostName, std::string errorName,
+              std::string errorRepostName, std::string timeoutName, engine::Node* waitNode);
+    void update(float elapsed) override;
+    void onResponseSuccess(void* object);
+    void onResponseError(void* object);
+    // Bright again for a button parent, then out of the scene.
+    void doRemove();
+    void onExit() override;
+
+private:
+    RequestingSprite() = default;
+    // Hides waitNode, leaves the scene and posts the name (with the object
+    // when given); this may be freed before the post.
+    void finish(const std::string& repostName, void* object, bool withObject);
+
+    int64_t startTime = 0;
+    std::string successName;
+    std::string errorName;
+    std::string successRepostName;
+    std::string errorRepostName;
+    std::string timeoutName;
+    engine::Node* waitNode = nullptr;
+    bool finished_ = false;
+};
