@@ -10,7 +10,6 @@
 #include "base/Log.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
-#include "core/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -297,11 +296,7 @@ void Sprite::updateDisplayedColor(const Color3B& parentColor) {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
     if (!renderer || batch_ || !texture_) return;
-    ProgramState* state = getProgramState();
-    if (!state) {
-        ShaderCache& shaders = ShaderCache::getInstance();
-        state = shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
-    }
+    ProgramState* state = getQuadProgramState();
     command_.init(getGlobalZOrder(), texture_, state, blend_, &quad_, 1, transform, flags);
     renderer->addCommand(&command_);
     ++queuedQuads_;
