@@ -7,7 +7,6 @@
 #include "base/Log.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
-#include "core/ShaderCache.h"
 #include "ui/TextFontConfig.h"
 
 namespace engine {
@@ -168,11 +167,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t 
         quads.push_back(q);
     }
     if (quads.empty()) return;
-    ProgramState* state = getProgramState();
-    if (!state) {
-        ShaderCache& shaders = ShaderCache::getInstance();
-        state = shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
-    }
+    ProgramState* state = getQuadProgramState();
     command_.init(getGlobalZOrder(), nullptr, state, blend_, quads.data(), quads.size(), transform, flags);
     renderer->addCommand(&command_);
 }

@@ -8,7 +8,6 @@
 #include "base/Log.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
-#include "core/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -164,11 +163,7 @@ void NineSliceSprite::draw(Renderer* renderer, const AffineTransform& transform,
         quads.push_back(q);
     }
     if (quads.empty()) return;
-    ProgramState* state = getProgramState();
-    if (!state) {
-        ShaderCache& shaders = ShaderCache::getInstance();
-        state = shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
-    }
+    ProgramState* state = getQuadProgramState();
     command_.init(getGlobalZOrder(), frame_->getTexture(), state, blend_, quads.data(), quads.size(), transform,
                   flags);
     renderer->addCommand(&command_);

@@ -13,6 +13,7 @@
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/ProgramState.h"
+#include "core/ShaderCache.h"
 #include "core/Renderer.h"
 #include "core/Touch.h"
 #include "core/TypeName.h"
@@ -218,6 +219,12 @@ void Node::setProgramState(ProgramState* state) {
     ProgramState* old = programState_;
     programState_ = state;
     if (old) old->release();
+}
+
+ProgramState* Node::getQuadProgramState() const {
+    if (programState_) return programState_;
+    ShaderCache& shaders = ShaderCache::getInstance();
+    return shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
 }
 
 // ---- tree

@@ -150,6 +150,8 @@ public:
     // Retained; null clears it.
     void setProgramState(ProgramState* state);
     ProgramState* getProgramState() const { return programState_; }
+    // The node's program state, else the shared one for textured quads.
+    ProgramState* getQuadProgramState() const;
 
     // Tree. A child must be non-null, without a parent, and not this node or
     // one of its ancestors (soft assertion otherwise, nothing added).

@@ -1,9 +1,6 @@
 #include "2d/Parallel.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "base/Log.h"
 
 namespace engine {
 
@@ -17,30 +14,13 @@ Parallel* Parallel::createWithList(const std::vector<Action*>& actions) {
     return parallel;
 }
 
-Parallel::~Parallel() {
-    for (Action* action : actions_) action->release();
-}
-
 bool Parallel::init(const std::vector<Action*>& actions) {
-    std::vector<Action*> kept;
-    float longest = 0;
-    for (Action* action : actions) {
-        if (!action) continue;
-        if (!std::isfinite(action->getDuration())) {
-            Log::error("Parallel: an action without end cannot run in parallel");
-            return false;
-        }
-        kept.push_back(action);
-        longest = std::max(longest, action->getDuration());
-    }
-    if (kept.empty()) {
-        Log::error("Parallel: no action given");
+    const std::size_t first = actions_.size();
+    if (!keepActions(actions, "Parallel: an action without end cannot run in parallel", "Parallel: no action given")) {
         return false;
     }
-    for (Action* action : kept) {
-        action->retain();
-        actions_.push_back(action);
-    }
+    float longest = 0;
+    for (std::size_t i = first; i < actions_.size(); ++i) longest = std::max(longest, actions_[i]->getDuration());
     initWithDuration(longest);
     return true;
 }
@@ -84,22 +64,11 @@ void Parallel::updateAtTime(double now) {
     release();
 }
 
-Parallel* Parallel::clone() const {
-    std::vector<Action*> copies;
-    for (Action* action : actions_) copies.push_back(action->clone());
-    Parallel* copy = createWithList(copies);
-    if (copy) copy->setTag(tag_);
-    return copy;
-}
+Parallel* Parallel::clone() const { return cloneOf(*this); }
 
 Parallel* Parallel::reverse() const {
     std::vector<Action*> reversed;
-    for (Action* action : actions_) {
-        Action* r = action->reverse();
-        if (!r) return nullptr;
-        reversed.push_back(r);
-    }
-    return createWithList(reversed);
+    return reversedActions(false, reversed) ? createWithList(reversed) : nullptr;
 }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "2d/IntervalAction.h"
+#include "2d/ActionGroup.h"
 
 namespace engine {
 
-class Parallel : public IntervalAction {
+class Parallel : public ActionGroup {
 public:
     // Null entries are skipped. Null (with an error line) when an action never
     // ends or none is given.
@@ -18,10 +18,7 @@ public:
         return createWithList(std::vector<Action*>{first, static_cast<Action*>(rest)...});
     }
 
-    ~Parallel() override;
-
     bool init(const std::vector<Action*>& actions);
-    const std::vector<Action*>& getActions() const { return actions_; }
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -33,9 +30,6 @@ public:
 private:
     Parallel() = default;
 
-    std::vector<Action*> actions_;
-    std::vector<char> finished_;
-    bool stopped_ = false;
 };
 
 }  // namespace engine

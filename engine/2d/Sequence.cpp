@@ -1,8 +1,5 @@
 #include "2d/Sequence.h"
 
-#include <cmath>
-
-#include "base/Log.h"
 
 namespace engine {
 
@@ -16,30 +13,16 @@ Sequence* Sequence::createWithList(const std::vector<Action*>& actions) {
     return sequence;
 }
 
-Sequence::~Sequence() {
-    for (Action* action : actions_) action->release();
-}
-
 bool Sequence::init(const std::vector<Action*>& actions) {
-    double total = 0;
-    std::vector<Action*> kept;
-    for (Action* action : actions) {
-        if (!action) continue;
-        if (!std::isfinite(action->getDuration())) {
-            Log::error("Sequence: an action without end cannot be in a sequence");
-            return false;
-        }
-        kept.push_back(action);
-    }
-    if (kept.empty()) {
-        Log::error("Sequence: no action given");
+    const std::size_t first = actions_.size();
+    if (!keepActions(actions, "Sequence: an action without end cannot be in a sequence",
+                     "Sequence: no action given")) {
         return false;
     }
-    for (Action* action : kept) {
-        action->retain();
-        actions_.push_back(action);
+    double total = 0;
+    for (std::size_t i = first; i < actions_.size(); ++i) {
         starts_.push_back(total);
-        total += action->getDuration();
+        total += actions_[i]->getDuration();
     }
     initWithDuration(static_cast<float>(total));
     return true;
@@ -92,22 +75,11 @@ void Sequence::updateAtTime(double now) {
     release();
 }
 
-Sequence* Sequence::clone() const {
-    std::vector<Action*> copies;
-    for (Action* action : actions_) copies.push_back(action->clone());
-    Sequence* copy = createWithList(copies);
-    if (copy) copy->setTag(tag_);
-    return copy;
-}
+Sequence* Sequence::clone() const { return cloneOf(*this); }
 
 Sequence* Sequence::reverse() const {
     std::vector<Action*> reversed;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        Action* r = (*it)->reverse();
-        if (!r) return nullptr;
-        reversed.push_back(r);
-    }
-    return createWithList(reversed);
+    return reversedActions(true, reversed) ? createWithList(reversed) : nullptr;
 }
 
 }  // namespace engine

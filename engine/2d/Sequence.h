@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "2d/IntervalAction.h"
+#include "2d/ActionGroup.h"
 
 namespace engine {
 
-class Sequence : public IntervalAction {
+class Sequence : public ActionGroup {
 public:
     // Null entries are skipped: create(a, b, nullptr) is create(a, b). Null
     // (with an error line) when an action never ends or none is given.
@@ -19,10 +19,7 @@ public:
         return createWithList(std::vector<Action*>{first, static_cast<Action*>(rest)...});
     }
 
-    ~Sequence() override;
-
     bool init(const std::vector<Action*>& actions);
-    const std::vector<Action*>& getActions() const { return actions_; }
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -34,11 +31,8 @@ public:
 private:
     Sequence() = default;
 
-    std::vector<Action*> actions_;
     std::vector<double> starts_;
     std::vector<char> started_;
-    std::vector<char> finished_;
-    bool stopped_ = false;
 };
 
 }  // namespace engine

@@ -183,15 +183,18 @@ void SkeletonAnimator::finishCurrent() {
     }
 }
 
+bool SkeletonAnimator::sendPendingStart(uint64_t generation) {
+    if (!startPending_) return true;
+    startPending_ = false;
+    send(MovementEventType::Start, current_);
+    return generation == generation_ && playing_;
+}
+
 void SkeletonAnimator::update(float dt) {
     if (!playing_ || paused_) return;
     Hold hold(this, node_);
     const uint64_t generation = generation_;
-    if (startPending_) {
-        startPending_ = false;
-        send(MovementEventType::Start, current_);
-        if (generation != generation_ || !playing_) return;
-    }
+    if (!sendPendingStart(generation)) return;
     if (duration_ <= 0 || !std::isfinite(dt) || dt <= 0) return;
     elapsed_ += dt;
     int sent = 0;
@@ -214,11 +217,7 @@ void SkeletonAnimator::completeCurrentMovement() {
     if (!playing_) return;
     Hold hold(this, node_);
     const uint64_t generation = generation_;
-    if (startPending_) {
-        startPending_ = false;
-        send(MovementEventType::Start, current_);
-        if (generation != generation_ || !playing_) return;
-    }
+    if (!sendPendingStart(generation)) return;
     elapsed_ = 0;
     if (looping_) {
         send(MovementEventType::LoopComplete, current_);

@@ -86,6 +86,9 @@ public:
 private:
     void startMovement(const MovementData& movement, int loop);
     void send(MovementEventType type, const std::string& movementId);
+    // Sends the start a new movement still owes; false when a listener then
+    // started another movement or stopped playing.
+    bool sendPendingStart(uint64_t generation);
     void finishCurrent();
 
     SkeletonNode* node_;

@@ -10,7 +10,6 @@
 #include "base/Log.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
-#include "core/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -186,25 +185,19 @@ void Sprite::setTextureCoords(const Rect& r) {
         hi = lo + (2 * extent - 2) / (2 * size);
     };
     float left, right, top, bottom;
-    if (rectRotated_) {
-        edges(r.origin.x, r.size.height, w, left, right);
-        edges(r.origin.y, r.size.width, h, top, bottom);
-        if (flippedX_) std::swap(top, bottom);
-        if (flippedY_) std::swap(left, right);
-        quad_.bl.texCoords = Vec2(left, top);
-        quad_.br.texCoords = Vec2(left, bottom);
-        quad_.tl.texCoords = Vec2(right, top);
-        quad_.tr.texCoords = Vec2(right, bottom);
-    } else {
-        edges(r.origin.x, r.size.width, w, left, right);
-        edges(r.origin.y, r.size.height, h, top, bottom);
-        if (flippedX_) std::swap(left, right);
-        if (flippedY_) std::swap(top, bottom);
-        quad_.bl.texCoords = Vec2(left, bottom);
-        quad_.br.texCoords = Vec2(right, bottom);
-        quad_.tl.texCoords = Vec2(left, top);
-        quad_.tr.texCoords = Vec2(right, top);
-    }
+    edges(r.origin.x, rectRotated_ ? r.size.height : r.size.width, w, left, right);
+    edges(r.origin.y, rectRotated_ ? r.size.width : r.size.height, h, top, bottom);
+    // The coordinates met going along the sprite's x (left to right) and y
+    // (bottom to top); a rotated region runs down the texture along x.
+    float x0 = rectRotated_ ? top : left, x1 = rectRotated_ ? bottom : right;
+    float y0 = rectRotated_ ? left : bottom, y1 = rectRotated_ ? right : top;
+    if (flippedX_) std::swap(x0, x1);
+    if (flippedY_) std::swap(y0, y1);
+    const auto at = [this](float x, float y) { return rectRotated_ ? Vec2(y, x) : Vec2(x, y); };
+    quad_.bl.texCoords = at(x0, y0);
+    quad_.br.texCoords = at(x1, y0);
+    quad_.tl.texCoords = at(x0, y1);
+    quad_.tr.texCoords = at(x1, y1);
 }
 
 void Sprite::updateQuadColor() {
@@ -303,11 +296,7 @@ void Sprite::updateDisplayedColor(const Color3B& parentColor) {
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
     if (!renderer || batch_ || !texture_) return;
-    ProgramState* state = getProgramState();
-    if (!state) {
-        ShaderCache& shaders = ShaderCache::getInstance();
-        state = shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
-    }
+    ProgramState* state = getQuadProgramState();
     command_.init(getGlobalZOrder(), texture_, state, blend_, &quad_, 1, transform, flags);
     renderer->addCommand(&command_);
     ++queuedQuads_;

@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
-#include "core/ShaderCache.h"
 
 namespace engine {
 namespace {
@@ -95,11 +94,7 @@ void SpriteBatch::draw(Renderer* renderer, const AffineTransform& transform, uin
     if (!renderer) return;
     const std::vector<Quad> quads = collectQuads();
     if (quads.empty()) return;
-    ProgramState* state = getProgramState();
-    if (!state) {
-        ShaderCache& shaders = ShaderCache::getInstance();
-        state = shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
-    }
+    ProgramState* state = getQuadProgramState();
     command_.init(getGlobalZOrder(), texture_, state, blend_, quads.data(), quads.size(), transform, flags);
     renderer->addCommand(&command_);
 }

@@ -3,37 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/CodePoints.h"
+
 namespace engine {
 namespace {
 
 // Slack for widths that are whole multiples of the advance in float.
 constexpr float kFitSlack = 1e-3f;
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes of the code point starting at `at`: a well-formed sequence, else 1.
-std::size_t sequenceLength(const std::string& text, std::size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    }
-    if (at + length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) return 1;
-    }
-    return length;
-}
-
 // Byte offsets of each code point's start, then the end.
 std::vector<std::size_t> codePointStarts(const std::string& text) {
     std::vector<std::size_t> starts;
     starts.reserve(text.size() + 1);
-    for (std::size_t at = 0; at < text.size(); at += sequenceLength(text, at)) starts.push_back(at);
+    for (std::size_t at = 0; at < text.size(); at += codepoints::sequenceLength(text, at)) starts.push_back(at);
     starts.push_back(text.size());
     return starts;
 }

@@ -1,6 +1,5 @@
 #include "ui/AtlasText.h"
 
-#include "2d/TextMetrics.h"
 #include "2d/TextNodeKinds.h"
 
 namespace engine {
@@ -21,13 +20,6 @@ AtlasText* AtlasText::create(const std::string& text, const std::string& charMap
 
 AtlasText::AtlasText() { (void)kRegistered; }
 
-bool AtlasText::init() {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    ignoreContentAdaptWithSize(true);
-    return true;
-}
-
 void AtlasText::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                             const std::string& startCharMap) {
     charMapFile_ = charMapFile;
@@ -42,8 +34,6 @@ void AtlasText::setString(const std::string& text) {
     text_ = text;
     rendererSizeChanged();
 }
-
-std::size_t AtlasText::getStringLength() const { return TextMetrics::codePointCount(text_); }
 
 Size AtlasText::getVirtualRendererSize() const {
     const std::size_t count = getStringLength();

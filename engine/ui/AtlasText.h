@@ -4,24 +4,21 @@
 // characters times the cell width by the cell height. An exact text class of
 // the two-pass draw.
 
-#include "ui/Widget.h"
+#include "ui/TextWidget.h"
 
 namespace engine {
 
-class AtlasText : public Widget {
+class AtlasText : public TextWidget {
 public:
     static AtlasText* create();
     static AtlasText* create(const std::string& text, const std::string& charMapFile, int itemWidth,
                              int itemHeight, const std::string& startCharMap);
 
     AtlasText();
-    bool init() override;
 
     void setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                      const std::string& startCharMap);
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    std::size_t getStringLength() const;
     const std::string& getCharMapFile() const { return charMapFile_; }
     int getItemWidth() const { return itemWidth_; }
     int getItemHeight() const { return itemHeight_; }
@@ -35,7 +32,6 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    std::string text_;
     std::string charMapFile_;
     int itemWidth_ = 0;
     int itemHeight_ = 0;

@@ -25,19 +25,10 @@ BitmapFontText* BitmapFontText::create(const std::string& text, const std::strin
 
 BitmapFontText::BitmapFontText() { (void)kRegistered; }
 
-bool BitmapFontText::init() {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    ignoreContentAdaptWithSize(true);
-    return true;
-}
-
 void BitmapFontText::setString(const std::string& text) {
     text_ = text;
     rendererSizeChanged();
 }
-
-std::size_t BitmapFontText::getStringLength() const { return TextMetrics::codePointCount(text_); }
 
 void BitmapFontText::setFntFile(const std::string& fontFile) {
     fontFile_ = fontFile;

@@ -3,21 +3,18 @@
 // at the font's native size from the font configuration (20 when it lists
 // none); one line per "\n". An exact text class of the two-pass draw.
 
-#include "ui/Widget.h"
+#include "ui/TextWidget.h"
 
 namespace engine {
 
-class BitmapFontText : public Widget {
+class BitmapFontText : public TextWidget {
 public:
     static BitmapFontText* create();
     static BitmapFontText* create(const std::string& text, const std::string& fontFile);
 
     BitmapFontText();
-    bool init() override;
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    std::size_t getStringLength() const;
     void setFntFile(const std::string& fontFile);
     const std::string& getFntFile() const { return fontFile_; }
     // The native size the font is measured at.
@@ -31,7 +28,6 @@ protected:
     void copySpecialProperties(const Widget* model) override;
 
 private:
-    std::string text_;
     std::string fontFile_;
 };
 

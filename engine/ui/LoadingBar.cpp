@@ -16,21 +16,6 @@ LoadingBar* LoadingBar::create(const std::string& name, TextureResType type, flo
 
 LoadingBar::LoadingBar() = default;
 
-bool LoadingBar::init() {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    ignoreContentAdaptWithSize(true);
-    return true;
-}
-
-void LoadingBar::loadTexture(const std::string& name, TextureResType type) {
-    image_ = WidgetImage::load(name, type);
-    if (image_.found) {
-        pictureSize_ = image_.size;
-        rendererSizeChanged();
-    }
-}
-
 void LoadingBar::setPercent(float percent) {
     if (std::isnan(percent)) return;
     percent_ = percent < 0 ? 0.0f : percent > 100 ? 100.0f : percent;
@@ -38,11 +23,8 @@ void LoadingBar::setPercent(float percent) {
 
 float LoadingBar::getFilledWidth() const { return getContentSize().width * percent_ / 100.0f; }
 
-Size LoadingBar::getVirtualRendererSize() const { return pictureSize_; }
-
 void LoadingBar::describe(NodeDescription& out) const {
-    Widget::describe(out);
-    if (!image_.empty()) out.images.push_back(image_.describe());
+    PictureWidget::describe(out);
     out.fields.emplace_back("percent", formatDumpNumber(percent_));
     if (direction_ == Direction::Right) out.fields.emplace_back("from", "right");
 }
@@ -52,10 +34,7 @@ Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
 void LoadingBar::copySpecialProperties(const Widget* model) {
     const auto* bar = dynamic_cast<const LoadingBar*>(model);
     if (!bar) return;
-    image_ = bar->image_;
-    pictureSize_ = bar->pictureSize_;
-    scale9_ = bar->scale9_;
-    capInsets_ = bar->capInsets_;
+    copyPicture(*bar);
     percent_ = bar->percent_;
     direction_ = bar->direction_;
     rendererSizeChanged();

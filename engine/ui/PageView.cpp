@@ -14,7 +14,6 @@ PageView::PageView() = default;
 
 PageView::~PageView() {
     for (Layout* page : pages_) page->release();
-    if (tracked_) tracked_->release();
 }
 
 bool PageView::init() {
@@ -144,35 +143,9 @@ void PageView::update(float dt) {
     }
 }
 
-void PageView::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
-}
-
-void PageView::onExit() {
-    unscheduleUpdate();
-    untrack();
-    dragging_ = false;
-    Layout::onExit();
-}
-
 // ---- touches
 
-void PageView::track(Touch* touch) {
-    if (touch == tracked_) return;
-    touch->retain();
-    if (tracked_) tracked_->release();
-    tracked_ = touch;
-}
-
-void PageView::untrack() {
-    if (tracked_) tracked_->release();
-    tracked_ = nullptr;
-    viaChild_ = false;
-    childFocusCancelled_ = false;
-}
-
-void PageView::handlePress() {
+void PageView::handlePress(Touch*) {
     turning_ = false;
     dragging_ = true;
     moved_ = false;
@@ -186,7 +159,7 @@ void PageView::handleMove(Touch* touch) {
     if (scroll_ != before) moved_ = true;
 }
 
-void PageView::handleRelease() {
+void PageView::handleRelease(Touch*) {
     if (!dragging_) return;
     dragging_ = false;
     dropStrayPages();
@@ -205,92 +178,17 @@ void PageView::handleRelease() {
     scrollToPage(target);
 }
 
-bool PageView::onTouchBegan(Touch* touch, Event* event) {
-    if (touch == tracked_) return false;
-    WidgetHold hold(this);
-    const bool claimed = Layout::onTouchBegan(touch, event);
-    if (claimed) {
-        track(touch);
-        viaChild_ = false;
-        childFocusCancelled_ = false;
-        handlePress();
-    }
-    return claimed;
-}
-
-void PageView::onTouchMoved(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchMoved(touch, event);
-    if (touch == tracked_ && !viaChild_) handleMove(touch);
-}
-
-void PageView::onTouchEnded(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchEnded(touch, event);
-    if (touch == tracked_ && !viaChild_) {
-        handleRelease();
-        untrack();
-    }
-}
-
-void PageView::onTouchCancelled(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchCancelled(touch, event);
-    if (touch == tracked_ && !viaChild_) {
-        handleRelease();
-        untrack();
-    }
-}
-
-void PageView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
-    if (!isEnabled() || !isTouchEnabled() || !touch || !sender) {
-        Layout::interceptTouchEvent(type, sender, touch);
-        return;
-    }
-    WidgetHold hold(this);
-    switch (type) {
-        case TouchEventType::Began:
-            if (touch == tracked_) return;
-            track(touch);
-            viaChild_ = true;
-            childFocusCancelled_ = false;
-            handlePress();
-            break;
-        case TouchEventType::Moved: {
-            if (touch != tracked_ || !viaChild_) return;
-            if (!childFocusCancelled_) {
-                const Vec2 start = sender->getTouchBeganPosition();
-                const Vec2 now = touch->getLocation();
-                const float dx = now.x - start.x, dy = now.y - start.y;
-                childFocusCancelled_ = std::sqrt(dx * dx + dy * dy) > childFocusCancelOffset_;
-            }
-            if (childFocusCancelled_) {
-                sender->setHighlighted(false);
-                handleMove(touch);
-            }
-            break;
-        }
-        case TouchEventType::Ended:
-        case TouchEventType::Canceled:
-            if (touch != tracked_ || !viaChild_) return;
-            handleRelease();
-            untrack();
-            break;
-    }
-}
-
 // ---- copy and dump
 
 Widget* PageView::createCloneInstance() const { return PageView::create(); }
 
 void PageView::copySpecialProperties(const Widget* model) {
-    Layout::copySpecialProperties(model);
+    DragLayout::copySpecialProperties(model);
     const auto* view = dynamic_cast<const PageView*>(model);
     if (!view) return;
     direction_ = view->direction_;
     customThreshold_ = view->customThreshold_;
     usingCustomThreshold_ = view->usingCustomThreshold_;
-    childFocusCancelOffset_ = view->childFocusCancelOffset_;
     eventCallback_ = view->eventCallback_;
 }
 

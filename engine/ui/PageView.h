@@ -13,18 +13,17 @@
 
 #include <vector>
 
-#include "ui/Layout.h"
+#include "ui/DragLayout.h"
 
 namespace engine {
 
-class PageView : public Layout {
+class PageView : public DragLayout {
 public:
     using Direction = ScrollDirection;
     enum class EventType { Turning };
     using EventCallback = std::function<void(PageView* sender, EventType type)>;
 
-    static constexpr float kDefaultChildFocusCancelOffset = 5.0f;  // points
-    static constexpr float kPageTurnDuration = 0.3f;               // seconds
+    static constexpr float kPageTurnDuration = 0.3f;  // seconds
 
     static PageView* create();
 
@@ -53,26 +52,15 @@ public:
     long getCurrentPageIndex() const { return current_; }
     // A turn is under way.
     bool isTurning() const { return turning_; }
-    bool isDragging() const { return dragging_; }
 
     void setCustomScrollThreshold(float threshold) { customThreshold_ = threshold; }
     float getCustomScrollThreshold() const { return customThreshold_; }
     void setUsingCustomScrollThreshold(bool flag) { usingCustomThreshold_ = flag; }
     bool isUsingCustomScrollThreshold() const { return usingCustomThreshold_; }
-    void setChildFocusCancelOffset(float points) { childFocusCancelOffset_ = points; }
-    float getChildFocusCancelOffset() const { return childFocusCancelOffset_; }
 
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
-    bool onTouchBegan(Touch* touch, Event* event) override;
-    void onTouchMoved(Touch* touch, Event* event) override;
-    void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch* touch, Event* event) override;
-    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
-
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
     void describe(NodeDescription& out) const override;
 
 protected:
@@ -80,6 +68,9 @@ protected:
     void copySpecialProperties(const Widget* model) override;
     void copyClonedWidgetChildren(const Widget* model) override;
     void onSizeChanged() override;
+    void handlePress(Touch* touch) override;
+    void handleMove(Touch* touch) override;
+    void handleRelease(Touch* touch) override;
 
 private:
     bool vertical() const { return direction_ == Direction::Vertical; }
@@ -87,11 +78,6 @@ private:
     float maxScroll() const;
     void placePages();
     void setScroll(float scroll);
-    void track(Touch* touch);
-    void untrack();
-    void handlePress();
-    void handleMove(Touch* touch);
-    void handleRelease();
     void dropStrayPages();
 
     std::vector<Layout*> pages_;  // retained, in page order
@@ -101,13 +87,8 @@ private:
     float scroll_ = 0;
     float customThreshold_ = 0;
     bool usingCustomThreshold_ = false;
-    float childFocusCancelOffset_ = kDefaultChildFocusCancelOffset;
     EventCallback eventCallback_;
 
-    Touch* tracked_ = nullptr;
-    bool viaChild_ = false;
-    bool childFocusCancelled_ = false;
-    bool dragging_ = false;
     bool moved_ = false;
 
     bool turning_ = false;

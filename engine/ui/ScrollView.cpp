@@ -29,9 +29,7 @@ ScrollView* ScrollView::create() { return createAutoreleased<ScrollView>(); }
 
 ScrollView::ScrollView() = default;
 
-ScrollView::~ScrollView() {
-    if (tracked_) tracked_->release();
-}
+ScrollView::~ScrollView() = default;
 
 bool ScrollView::init() {
     if (!Layout::init()) return false;
@@ -236,33 +234,7 @@ void ScrollView::update(float dt) {
     }
 }
 
-void ScrollView::onEnter() {
-    Layout::onEnter();
-    scheduleUpdate();
-}
-
-void ScrollView::onExit() {
-    unscheduleUpdate();
-    untrack();
-    dragging_ = false;
-    Layout::onExit();
-}
-
 // ---- touches
-
-void ScrollView::track(Touch* touch) {
-    if (touch == tracked_) return;
-    touch->retain();
-    if (tracked_) tracked_->release();
-    tracked_ = touch;
-}
-
-void ScrollView::untrack() {
-    if (tracked_) tracked_->release();
-    tracked_ = nullptr;
-    viaChild_ = false;
-    childFocusCancelled_ = false;
-}
 
 void ScrollView::addSample(const Vec2& location) {
     samples_.push_back(Sample{Clock::nowMicros(), location});
@@ -323,80 +295,7 @@ void ScrollView::handleRelease(Touch* touch) {
     autoDirection_ = Vec2(velocity.x / speed, velocity.y / speed);
 }
 
-bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (touch == tracked_) return false;  // a child passed it on already
-    WidgetHold hold(this);
-    const bool claimed = Layout::onTouchBegan(touch, event);
-    if (claimed) {
-        track(touch);
-        viaChild_ = false;
-        childFocusCancelled_ = false;
-        handlePress(touch);
-    }
-    return claimed;
-}
-
-void ScrollView::onTouchMoved(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchMoved(touch, event);
-    if (touch == tracked_ && !viaChild_) handleMove(touch);
-}
-
-void ScrollView::onTouchEnded(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchEnded(touch, event);
-    if (touch == tracked_ && !viaChild_) {
-        handleRelease(touch);
-        untrack();
-    }
-}
-
-void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
-    WidgetHold hold(this);
-    Layout::onTouchCancelled(touch, event);
-    if (touch == tracked_ && !viaChild_) {
-        handleRelease(touch);
-        untrack();
-    }
-}
-
-void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
-    if (!isEnabled() || !isTouchEnabled() || !touch || !sender) {
-        Layout::interceptTouchEvent(type, sender, touch);
-        return;
-    }
-    WidgetHold hold(this);
-    switch (type) {
-        case TouchEventType::Began:
-            if (touch == tracked_) return;
-            track(touch);
-            viaChild_ = true;
-            childFocusCancelled_ = false;
-            handlePress(touch);
-            break;
-        case TouchEventType::Moved: {
-            if (touch != tracked_ || !viaChild_) return;
-            if (!childFocusCancelled_) {
-                const Vec2 start = sender->getTouchBeganPosition();
-                const Vec2 now = touch->getLocation();
-                childFocusCancelled_ = lengthOf(Vec2(now.x - start.x, now.y - start.y)) > childFocusCancelOffset_;
-            }
-            if (childFocusCancelled_) {
-                sender->setHighlighted(false);
-                handleMove(touch);
-            } else {
-                addSample(touch->getLocation());
-            }
-            break;
-        }
-        case TouchEventType::Ended:
-        case TouchEventType::Canceled:
-            if (touch != tracked_ || !viaChild_) return;
-            handleRelease(touch);
-            untrack();
-            break;
-    }
-}
+void ScrollView::handleHeldMove(Touch* touch) { addSample(touch->getLocation()); }
 
 void ScrollView::fire(EventType type) {
     if (!eventCallback_) return;
@@ -438,13 +337,12 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
 
 void ScrollView::copySpecialProperties(const Widget* model) {
-    Layout::copySpecialProperties(model);
+    DragLayout::copySpecialProperties(model);
     const auto* view = dynamic_cast<const ScrollView*>(model);
     if (!view) return;
     direction_ = view->direction_;
     bounce_ = view->bounce_;
     inertia_ = view->inertia_;
-    childFocusCancelOffset_ = view->childFocusCancelOffset_;
     eventCallback_ = view->eventCallback_;
     setLayoutType(view->getLayoutType());
     setInnerContainerSize(view->getInnerContainerSize());

@@ -26,11 +26,11 @@
 #include <cstdint>
 #include <deque>
 
-#include "ui/Layout.h"
+#include "ui/DragLayout.h"
 
 namespace engine {
 
-class ScrollView : public Layout {
+class ScrollView : public DragLayout {
 public:
     using Direction = ScrollDirection;
     enum class EventType {
@@ -47,9 +47,8 @@ public:
     };
     using EventCallback = std::function<void(ScrollView* sender, EventType type)>;
 
-    static constexpr float kDefaultChildFocusCancelOffset = 5.0f;  // points
-    static constexpr float kBounceDuration = 0.3f;                 // seconds
-    static constexpr float kDeceleration = 2000.0f;                // points per second per second
+    static constexpr float kBounceDuration = 0.3f;   // seconds
+    static constexpr float kDeceleration = 2000.0f;  // points per second per second
     static constexpr float kOutsideDecelerationFactor = 10.0f;
     static constexpr float kMinFlingSpeed = 200.0f;   // points per second
     static constexpr float kMaxFlingSpeed = 6000.0f;  // points per second
@@ -75,9 +74,6 @@ public:
     bool isBounceEnabled() const { return bounce_; }
     void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
     bool isInertiaScrollEnabled() const { return inertia_; }
-    // How far (points) a touch a child claimed must move before the view takes it.
-    void setChildFocusCancelOffset(float points) { childFocusCancelOffset_ = points; }
-    float getChildFocusCancelOffset() const { return childFocusCancelOffset_; }
 
     void jumpToTop();
     void jumpToBottom();
@@ -108,8 +104,6 @@ public:
     bool isPulledPastBottom() const;
     bool isPulledPastLeft() const;
     bool isPulledPastRight() const;
-    // A touch is moving the content.
-    bool isDragging() const { return dragging_; }
 
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
@@ -117,15 +111,7 @@ public:
     void setLayoutType(Type type) override;
     Type getLayoutType() const override;
 
-    bool onTouchBegan(Touch* touch, Event* event) override;
-    void onTouchMoved(Touch* touch, Event* event) override;
-    void onTouchEnded(Touch* touch, Event* event) override;
-    void onTouchCancelled(Touch* touch, Event* event) override;
-    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
-
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
 
     // Children go into (and come from) the inner container.
     void addChild(Node* child, int localZ) override;
@@ -140,6 +126,10 @@ protected:
     void copySpecialProperties(const Widget* model) override;
     void copyClonedWidgetChildren(const Widget* model) override;
     void onSizeChanged() override;
+    void handlePress(Touch* touch) override;
+    void handleMove(Touch* touch) override;
+    void handleRelease(Touch* touch) override;
+    void handleHeldMove(Touch* touch) override;
 
     // The scroll ends of the container's position.
     Vec2 minPosition() const;
@@ -154,11 +144,6 @@ private:
         Vec2 location;
     };
 
-    void track(Touch* touch);
-    void untrack();
-    void handlePress(Touch* touch);
-    void handleMove(Touch* touch);
-    void handleRelease(Touch* touch);
     void addSample(const Vec2& location);
     Vec2 releaseVelocity() const;
     // Moves the container by delta on the allowed axes, within the ends (or,
@@ -177,14 +162,8 @@ private:
     Direction direction_ = Direction::Vertical;
     bool bounce_ = false;
     bool inertia_ = true;
-    float childFocusCancelOffset_ = kDefaultChildFocusCancelOffset;
     EventCallback eventCallback_;
 
-    // The touch being followed (retained), and whether a child passed it on.
-    Touch* tracked_ = nullptr;
-    bool viaChild_ = false;
-    bool childFocusCancelled_ = false;
-    bool dragging_ = false;
     std::deque<Sample> samples_;
 
     // Automatic scroll: gliding (direction and speed) or timed (from, to).

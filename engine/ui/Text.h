@@ -11,49 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "2d/TextMetrics.h"
-#include "ui/TextFontConfig.h"
-#include "ui/Widget.h"
+#include "ui/StyledTextWidget.h"
 
 namespace engine {
 
-class Text : public Widget {
+class Text : public StyledTextWidget {
 public:
-    static constexpr float kDefaultFontSize = 20.0f;
-
     static Text* create();
     static Text* create(const std::string& text, const std::string& fontName, float fontSize);
 
     Text();
-    bool init() override;
 
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    // Code points, not bytes.
-    std::size_t getStringLength() const;
-    void setFontName(const std::string& name);
-    const std::string& getFontName() const { return fontName_; }
-    // Sizes below 0 count as 0.
-    void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
-    void setTextColor(const Color4B& color) { textColor_ = color; }
-    const Color4B& getTextColor() const { return textColor_; }
-    void setTextHorizontalAlignment(HAlign alignment) { hAlign_ = alignment; }
-    HAlign getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(VAlign alignment) { vAlign_ = alignment; }
-    VAlign getTextVerticalAlignment() const { return vAlign_; }
-    // (0, 0): no area; (w, 0): wraps at w.
-    void setTextAreaSize(const Size& size);
-    const Size& getTextAreaSize() const { return textArea_; }
-    // On: lines break at whatever code point would overflow, not at spaces.
-    void setLineBreakWithoutSpaces(bool enabled);
-    bool isLineBreakWithoutSpaces() const { return lineBreakWithoutSpaces_; }
-
-    // The font drawn for the layout font and size in the current language.
-    FontChoice getFontChoice() const;
-    // What the measures use: size, area (the text area, else the content size
-    // when the automatic size is off) and breaking.
-    TextStyle getTextStyle() const;
     std::vector<std::string> getLines() const;
     // The measured size with the area's dimensions in place (the automatic size).
     Size getVirtualRendererSize() const override;
@@ -66,16 +35,6 @@ public:
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
-
-private:
-    std::string text_;
-    std::string fontName_;
-    float fontSize_ = kDefaultFontSize;
-    Color4B textColor_;
-    HAlign hAlign_ = HAlign::Left;
-    VAlign vAlign_ = VAlign::Top;
-    Size textArea_;
-    bool lineBreakWithoutSpaces_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "ui/TextField.h"
 
-#include <cmath>
-
 #include "2d/TextNodeKinds.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -44,9 +42,7 @@ TextField::~TextField() {
 }
 
 bool TextField::init() {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    ignoreContentAdaptWithSize(true);
+    if (!TextWidget::init()) return false;
     setTouchEnabled(true);
     return true;
 }
@@ -58,29 +54,10 @@ void TextField::setString(const std::string& text) {
     rendererSizeChanged();
 }
 
-std::size_t TextField::getStringLength() const { return TextMetrics::codePointCount(text_); }
-
 void TextField::setPlaceHolder(const std::string& text) {
     placeholder_ = text;
     rendererSizeChanged();
 }
-
-void TextField::setFontSize(float size) {
-    fontSize_ = std::isfinite(size) && size > 0 ? size : 0.0f;
-    rendererSizeChanged();
-}
-
-void TextField::setTextAreaSize(const Size& size) {
-    textArea_ = size;
-    rendererSizeChanged();
-}
-
-void TextField::setLineBreakWithoutSpaces(bool enabled) {
-    lineBreakWithoutSpaces_ = enabled;
-    rendererSizeChanged();
-}
-
-FontChoice TextField::getFontChoice() const { return TextFontConfig::getInstance().choose(fontName_, fontSize_); }
 
 void TextField::setMaxLengthEnabled(bool enabled) {
     maxLengthEnabled_ = enabled;
@@ -203,20 +180,6 @@ void TextField::watchedWidgetDestroyed(const Widget* widget) {
 
 // ---- size
 
-TextStyle TextField::getTextStyle() const {
-    TextStyle style;
-    style.fontSize = fontSize_;
-    style.lineBreakWithoutSpaces = lineBreakWithoutSpaces_;
-    if (textArea_.width > 0 || textArea_.height > 0) {
-        style.areaWidth = textArea_.width;
-        style.areaHeight = textArea_.height;
-    } else if (!isIgnoreContentAdaptWithSize()) {
-        style.areaWidth = getContentSize().width;
-        style.areaHeight = getContentSize().height;
-    }
-    return style;
-}
-
 Size TextField::getVirtualRendererSize() const { return TextMetrics::contentSize(getShownText(), getTextStyle()); }
 
 Size TextField::getRenderedSize() const { return TextMetrics::renderedSize(getShownText(), getTextStyle()); }
@@ -234,13 +197,7 @@ void TextField::copySpecialProperties(const Widget* model) {
     if (!field) return;
     placeholder_ = field->placeholder_;
     placeholderColor_ = field->placeholderColor_;
-    textColor_ = field->textColor_;
-    fontName_ = field->fontName_;
-    fontSize_ = field->fontSize_;
-    hAlign_ = field->hAlign_;
-    vAlign_ = field->vAlign_;
-    textArea_ = field->textArea_;
-    lineBreakWithoutSpaces_ = field->lineBreakWithoutSpaces_;
+    copyTextStyle(*field);
     maxLengthEnabled_ = field->maxLengthEnabled_;
     maxLength_ = field->maxLength_;
     passwordEnabled_ = field->passwordEnabled_;

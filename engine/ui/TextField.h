@@ -19,18 +19,14 @@
 
 #include <string>
 
-#include "2d/TextMetrics.h"
-#include "ui/TextFontConfig.h"
-#include "ui/Widget.h"
+#include "ui/StyledTextWidget.h"
 
 namespace engine {
 
-class TextField : public Widget {
+class TextField : public StyledTextWidget {
 public:
     enum class EventType { AttachWithIme = 0, DetachWithIme = 1, InsertText = 2, DeleteBackward = 3 };
     using EventCallback = std::function<void(Widget* sender, EventType type)>;
-
-    static constexpr float kDefaultFontSize = 20.0f;
 
     static TextField* create();
     static TextField* create(const std::string& placeholder, const std::string& fontName, float fontSize);
@@ -41,29 +37,10 @@ public:
 
     // Cut to the maximum length when it is on.
     void setString(const std::string& text);
-    const std::string& getString() const { return text_; }
-    // Code points.
-    std::size_t getStringLength() const;
     void setPlaceHolder(const std::string& text);
     const std::string& getPlaceHolder() const { return placeholder_; }
     void setPlaceHolderColor(const Color4B& color) { placeholderColor_ = color; }
     const Color4B& getPlaceHolderColor() const { return placeholderColor_; }
-    void setTextColor(const Color4B& color) { textColor_ = color; }
-    const Color4B& getTextColor() const { return textColor_; }
-    void setFontName(const std::string& name) { fontName_ = name; }
-    const std::string& getFontName() const { return fontName_; }
-    void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
-    void setTextHorizontalAlignment(HAlign alignment) { hAlign_ = alignment; }
-    HAlign getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(VAlign alignment) { vAlign_ = alignment; }
-    VAlign getTextVerticalAlignment() const { return vAlign_; }
-    void setTextAreaSize(const Size& size);
-    const Size& getTextAreaSize() const { return textArea_; }
-    // On: lines also break inside words.
-    void setLineBreakWithoutSpaces(bool enabled);
-    bool isLineBreakWithoutSpaces() const { return lineBreakWithoutSpaces_; }
-    FontChoice getFontChoice() const;
 
     void setMaxLengthEnabled(bool enabled);
     bool isMaxLengthEnabled() const { return maxLengthEnabled_; }
@@ -94,7 +71,6 @@ public:
     void setContainer(Widget* container);
     Widget* getContainer() const { return container_; }
 
-    TextStyle getTextStyle() const;
     // The measured size of the shown text with the area in place.
     Size getVirtualRendererSize() const override;
     // The drawn size of the shown text.
@@ -115,16 +91,8 @@ private:
     std::string limited(const std::string& text) const;
     void quietDetach();
 
-    std::string text_;
     std::string placeholder_;
     Color4B placeholderColor_{166, 166, 166, 255};
-    Color4B textColor_;
-    std::string fontName_;
-    float fontSize_ = kDefaultFontSize;
-    HAlign hAlign_ = HAlign::Left;
-    VAlign vAlign_ = VAlign::Top;
-    Size textArea_;
-    bool lineBreakWithoutSpaces_ = false;
     bool maxLengthEnabled_ = false;
     int maxLength_ = 0;
     bool passwordEnabled_ = false;

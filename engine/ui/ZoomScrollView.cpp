@@ -475,14 +475,7 @@ void ZoomScrollView::onTouchEnded(Touch* touch, Event*) {
     auto found = std::find(touches_.begin(), touches_.end(), touch);
     if (found == touches_.end()) return;
     if (touches_.size() == 1 && dragging_ && touchMoved_ && isVisible()) scheduleDeaccelerateScrolling();
-    const bool wasPinch = isPinching();
-    touches_.erase(found);
-    touch->release();
-    if (touches_.empty()) {
-        dragging_ = false;
-        touchMoved_ = false;
-    }
-    if (wasPinch) springBackZoom(true);
+    liftTouch(found);
     if (touches_.empty() && bounceable_ && !isDeaccelerateScrollingScheduled() && !isOffsetAnimating()) {
         relocateContainer(true);
     }
@@ -491,6 +484,12 @@ void ZoomScrollView::onTouchEnded(Touch* touch, Event*) {
 void ZoomScrollView::onTouchCancelled(Touch* touch, Event*) {
     auto found = std::find(touches_.begin(), touches_.end(), touch);
     if (found == touches_.end()) return;
+    liftTouch(found);
+    if (touches_.empty() && bounceable_ && !isOffsetAnimating()) relocateContainer(true);
+}
+
+void ZoomScrollView::liftTouch(std::vector<Touch*>::iterator found) {
+    Touch* touch = *found;
     const bool wasPinch = isPinching();
     touches_.erase(found);
     touch->release();
@@ -499,7 +498,6 @@ void ZoomScrollView::onTouchCancelled(Touch* touch, Event*) {
         touchMoved_ = false;
     }
     if (wasPinch) springBackZoom(true);
-    if (touches_.empty() && bounceable_ && !isOffsetAnimating()) relocateContainer(true);
 }
 
 void ZoomScrollView::dropTouches() {

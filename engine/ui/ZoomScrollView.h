@@ -214,6 +214,8 @@ protected:
     // Forgets every touch under way (retained ones released), then tells
     // onTouchesDropped.
     void dropTouches();
+    // Lets go of a touch that is down; a pinch it ended springs the zoom back.
+    void liftTouch(std::vector<Touch*>::iterator found);
     // The gesture under way ended without its touches' end (touch switched
     // off, the view left the stage).
     virtual void onTouchesDropped() {}

@@ -1,32 +1,51 @@
 #pragma once
-// A running stage for scene-graph tests: manual clock at 0, a 640 x 1136
-// design view (fixed width) on the director, and a running scene. The
-// engine is reset around every test by the test main.
+// A running stage for scene-graph tests: manual clock, a fixed-width design
+// view on the director, and a running scene. The engine is reset around
+// every test by the test main.
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include "2d/Scene.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 
+namespace stagefixture {
+
+struct Spec {
+    const char* viewName = "stage";
+    float width = 640;
+    float height = 1136;
+    // 0: the design height follows the frame.
+    float designHeight = 1136;
+    int64_t clockStart = 0;
+};
+
+// Starts the clock, puts a view of the spec on the director and runs a scene.
+inline void open(const Spec& spec, engine::GlView*& view, engine::Scene*& scene) {
+    engine::Clock::useManualClock(spec.clockStart);
+    view = engine::GlView::create(spec.viewName, spec.width, spec.height);
+    view->setDesignResolutionSize(spec.width, spec.designHeight, engine::ResolutionPolicy::FixedWidth);
+    engine::Director::getInstance().setGlView(view);
+    scene = engine::Scene::create();
+    engine::Director::getInstance().runWithScene(scene);
+}
+
+// Frames of dt seconds each.
+inline void step(float dt, int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
+}
+
+}  // namespace stagefixture
+
 class StageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Clock::useManualClock(0);
-        view = engine::GlView::create("stage", 640, 1136);
-        view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
-        director().setGlView(view);
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
-    }
+    void SetUp() override { stagefixture::open(stagefixture::Spec{}, view, scene); }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
-
-    // Frames of dt seconds each.
-    static void step(float dt, int frames = 1) {
-        for (int i = 0; i < frames; ++i) director().step(dt);
-    }
+    static void step(float dt, int frames = 1) { stagefixture::step(dt, frames); }
 
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;

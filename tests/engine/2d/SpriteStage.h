@@ -7,10 +7,7 @@
 
 #include <string>
 
-#include "2d/Scene.h"
-#include "core/Clock.h"
-#include "core/Director.h"
-#include "core/GlView.h"
+#include "../StageFixture.h"
 #include "platform/FileUtils.h"
 
 class SpriteStage : public ::testing::Test {
@@ -18,19 +15,12 @@ protected:
     static inline const std::string kFixtures = std::string(KC_TEST_FIXTURES) + "/2d";
 
     void SetUp() override {
-        engine::Clock::useManualClock(0);
         engine::FileUtils::getInstance().setSearchPaths({kFixtures});
-        view = engine::GlView::create("sprites", 640, 960);
-        view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
-        director().setGlView(view);
-        scene = engine::Scene::create();
-        director().runWithScene(scene);
+        stagefixture::open(stagefixture::Spec{"sprites", 640, 960, 960, 0}, view, scene);
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
-    static void step(float dt, int frames = 1) {
-        for (int i = 0; i < frames; ++i) director().step(dt);
-    }
+    static void step(float dt, int frames = 1) { stagefixture::step(dt, frames); }
 
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "2d/Scene.h"
+#include "../StageFixture.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
-#include "core/Clock.h"
-#include "core/Director.h"
-#include "core/GlView.h"
 #include "platform/FileUtils.h"
 #include "ui/Widget.h"
 
@@ -20,14 +17,8 @@ protected:
     static constexpr float kFrameHeight = 960;
 
     void SetUp() override {
-        engine::Clock::useManualClock(1000000);
         engine::FileUtils::getInstance().setSearchPaths({KC_TEST_FIXTURES});
-        engine::Director& director = engine::Director::getInstance();
-        view_ = engine::GlView::create("QWN", kFrameWidth, kFrameHeight);
-        view_->setDesignResolutionSize(640, 0, engine::ResolutionPolicy::FixedWidth);
-        director.setGlView(view_);
-        scene_ = engine::Scene::create();
-        director.runWithScene(scene_);
+        stagefixture::open(stagefixture::Spec{"QWN", kFrameWidth, kFrameHeight, 0, 1000000}, view_, scene_);
     }
 
     // A frame of the given name and size in the sprite-frame cache.
@@ -54,9 +45,7 @@ protected:
     void drag(const engine::Vec2& from, const engine::Vec2& to, int moves, float secondsPerMove) {
         view_->drag(frame(from), frame(to), moves, secondsPerMove);
     }
-    static void frames(int count, float dt = 1.0f / 60) {
-        for (int i = 0; i < count; ++i) engine::Director::getInstance().step(dt);
-    }
+    static void frames(int count, float dt = 1.0f / 60) { stagefixture::step(dt, count); }
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
