@@ -25,6 +25,12 @@ std::size_t sequenceLength(const std::string& text, std::size_t at) {
     return length;
 }
 
+std::size_t count(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < text.size(); at += sequenceLength(text, at)) ++n;
+    return n;
+}
+
 std::string prefix(const std::string& text, std::size_t count) {
     std::size_t at = 0;
     for (std::size_t taken = 0; taken < count && at < text.size(); ++taken) at += sequenceLength(text, at);

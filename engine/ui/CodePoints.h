@@ -10,6 +10,8 @@ namespace codepoints {
 
 // Bytes of the code point that starts at `at` (at < text.size()).
 std::size_t sequenceLength(const std::string& text, std::size_t at);
+// Code points in the text.
+std::size_t count(const std::string& text);
 // The first `count` code points.
 std::string prefix(const std::string& text, std::size_t count);
 // The text without its last code point ("" stays "").

@@ -1,5 +1,7 @@
 #include "ui/EditBox.h"
 
+#include "ui/CodePoints.h"
+
 #include <cmath>
 
 #include "base/Log.h"
@@ -9,45 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Bytes of the UTF-8 character starting at `at`; a byte that starts no valid
-// sequence is a character of its own.
-std::size_t characterLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    }
-    if (at + length > text.size()) return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
-std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) ++count;
-    return count;
-}
-
-// The first `count` characters.
-std::string firstCharacters(const std::string& text, std::size_t count) {
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < count && at < text.size(); ++n) at += characterLength(text, at);
-    return text.substr(0, at);
-}
-
-// The byte where the last character starts (0 for an empty text).
-std::size_t lastCharacterStart(const std::string& text) {
-    std::size_t last = 0;
-    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at)) last = at;
-    return last;
-}
 
 bool usableFontSize(float size) { return std::isfinite(size) && size > 0; }
 
@@ -96,7 +59,7 @@ bool EditBox::initWithSize(const Size& size, const std::string& backgroundFrameN
 // ---- text and looks
 
 void EditBox::setText(const std::string& text) {
-    text_ = maxLength_ > 0 ? firstCharacters(text, static_cast<std::size_t>(maxLength_)) : text;
+    text_ = maxLength_ > 0 ? codepoints::prefix(text, static_cast<std::size_t>(maxLength_)) : text;
 }
 
 void EditBox::setFont(const std::string& name, float size) {
@@ -119,13 +82,13 @@ void EditBox::setPlaceholderFontSize(float size) {
 
 void EditBox::setMaxLength(int length) {
     maxLength_ = length;
-    if (maxLength_ > 0) text_ = firstCharacters(text_, static_cast<std::size_t>(maxLength_));
+    if (maxLength_ > 0) text_ = codepoints::prefix(text_, static_cast<std::size_t>(maxLength_));
 }
 
 std::string EditBox::getShownText() const {
     if (text_.empty()) return placeholder_;
     if (inputFlag_ != InputFlag::Password) return text_;
-    return std::string(characterCount(text_), kMaskCharacter);
+    return std::string(codepoints::count(text_), kMaskCharacter);
 }
 
 // ---- editing
@@ -154,9 +117,9 @@ void EditBox::endEditing(bool detach) {
 void EditBox::keyboardInsertText(const std::string& text) {
     std::string piece = text;
     if (maxLength_ > 0) {
-        const std::size_t have = characterCount(text_);
+        const std::size_t have = codepoints::count(text_);
         const std::size_t room = have < static_cast<std::size_t>(maxLength_) ? maxLength_ - have : 0;
-        piece = firstCharacters(piece, room);
+        piece = codepoints::prefix(piece, room);
     }
     if (piece.empty()) return;
     text_ += piece;
@@ -165,7 +128,7 @@ void EditBox::keyboardInsertText(const std::string& text) {
 
 void EditBox::keyboardDeleteBackward() {
     if (text_.empty()) return;
-    text_.erase(lastCharacterStart(text_));
+    text_ = codepoints::dropLast(text_);
     if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 

@@ -65,9 +65,7 @@ BoxRow boxRowFor(int lines) {
 // Characters as the text field counts them: a well-formed UTF-8 sequence is
 // one, any other byte is one of its own.
 std::size_t characterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += engine::codepoints::sequenceLength(text, at)) ++count;
-    return count;
+    return engine::codepoints::count(text);
 }
 
 engine::GlView* glView() { return engine::Director::getInstance().getGlView(); }
