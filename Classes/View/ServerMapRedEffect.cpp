@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "View/ShaderAutorelease.h"
+#include "base/RefCounted.h"
 
-ServerMapRedEffect* ServerMapRedEffect::create() { return initAutoreleased(new (std::nothrow) ServerMapRedEffect()); }
+ServerMapRedEffect* ServerMapRedEffect::create() { return engine::initAutoreleased(new (std::nothrow) ServerMapRedEffect()); }
 
 bool ServerMapRedEffect::init() {
     initGLProgramState("shaders/redHighlight.fsh");

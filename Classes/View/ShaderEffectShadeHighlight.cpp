@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "View/ShaderAutorelease.h"
+#include "base/RefCounted.h"
 
-ShaderEffectShadeHighlight* ShaderEffectShadeHighlight::create() { return initAutoreleased(new (std::nothrow) ShaderEffectShadeHighlight()); }
+ShaderEffectShadeHighlight* ShaderEffectShadeHighlight::create() { return engine::initAutoreleased(new (std::nothrow) ShaderEffectShadeHighlight()); }
 
 bool ShaderEffectShadeHighlight::init() {
     initGLProgramState("shaders/shadeHighlight.fsh");

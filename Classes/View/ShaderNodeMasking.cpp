@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "View/ShaderAutorelease.h"
+#include "base/RefCounted.h"
 #include "core/ProgramState.h"
 
-ShaderNodeMasking* ShaderNodeMasking::create() { return initAutoreleased(new (std::nothrow) ShaderNodeMasking()); }
+ShaderNodeMasking* ShaderNodeMasking::create() { return engine::initAutoreleased(new (std::nothrow) ShaderNodeMasking()); }
 
 bool ShaderNodeMasking::init() {
     initWithVertex(kVertexFile, kFragmentFile);

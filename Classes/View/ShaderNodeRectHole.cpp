@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "View/ShaderAutorelease.h"
+#include "base/RefCounted.h"
 #include "core/ProgramState.h"
 
-ShaderNodeRectHole* ShaderNodeRectHole::create() { return initAutoreleased(new (std::nothrow) ShaderNodeRectHole()); }
+ShaderNodeRectHole* ShaderNodeRectHole::create() { return engine::initAutoreleased(new (std::nothrow) ShaderNodeRectHole()); }
 
 bool ShaderNodeRectHole::init() {
     initWithVertex(kVertexFile, kFragmentFile);

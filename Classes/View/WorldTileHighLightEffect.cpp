@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "View/ShaderAutorelease.h"
+#include "base/RefCounted.h"
 
-WorldTileHighLightEffect* WorldTileHighLightEffect::create() { return initAutoreleased(new (std::nothrow) WorldTileHighLightEffect()); }
+WorldTileHighLightEffect* WorldTileHighLightEffect::create() { return engine::initAutoreleased(new (std::nothrow) WorldTileHighLightEffect()); }
 
 bool WorldTileHighLightEffect::init() {
     initGLProgramState("shaders/worldTileHighLight.vsh", "shaders/worldTileHighLight.fsh");

@@ -29,16 +29,24 @@ private:
     std::atomic<unsigned int> referenceCount_;
 };
 
+// create() helper for an object already allocated (null allowed, as a
+// nothrow new gives): init(args...), then autorelease; deleted and null when
+// init fails.
+template <typename T, typename... Args>
+T* initAutoreleased(T* object, Args&&... args) {
+    if (object == nullptr) return nullptr;
+    if (!object->init(static_cast<Args&&>(args)...)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // create() helper: new, init(args...), autorelease; null when init fails.
 template <typename T, typename... Args>
 T* createAutoreleased(Args&&... args) {
-    T* object = new T();
-    if (object->init(static_cast<Args&&>(args)...)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
+    return initAutoreleased(new T(), static_cast<Args&&>(args)...);
 }
 
 }  // namespace engine

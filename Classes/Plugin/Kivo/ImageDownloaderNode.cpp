@@ -1,5 +1,7 @@
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 
+#include "base/RefCounted.h"
+
 #include <new>
 
 #include "2d/Sprite.h"
@@ -106,16 +108,7 @@ void ImageDownloaderNode::doSetImage(engine::Node* node, const std::string& file
     }
 }
 
-ImageDownloaderNode* ImageDownloaderNode::create() {
-    auto* node = new (std::nothrow) ImageDownloaderNode();
-    if (node == nullptr) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+ImageDownloaderNode* ImageDownloaderNode::create() { return engine::initAutoreleased(new (std::nothrow) ImageDownloaderNode()); }
 
 bool ImageDownloaderNode::init() {
     if (!Node::init()) return false;

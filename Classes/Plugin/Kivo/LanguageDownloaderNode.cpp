@@ -1,5 +1,7 @@
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 
+#include "base/RefCounted.h"
+
 #include <new>
 
 #include "Constants/ui/instanceof.h"
@@ -77,16 +79,7 @@ void LanguageDownloaderNode::addEvent(engine::Node* node, const std::string& pac
     if (LanguageDownloaderNode* waiting = attachNode(node, false)) waiting->startDownload(eventName);
 }
 
-LanguageDownloaderNode* LanguageDownloaderNode::create() {
-    auto* node = new (std::nothrow) LanguageDownloaderNode();
-    if (node == nullptr) return nullptr;
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
+LanguageDownloaderNode* LanguageDownloaderNode::create() { return engine::initAutoreleased(new (std::nothrow) LanguageDownloaderNode()); }
 
 bool LanguageDownloaderNode::init() {
     if (!Node::init()) return false;
