@@ -1,0 +1,213 @@
+#include "View/Widget/CityBuffItemWidget.h"
+
+#include <utility>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "ui/ImageView.h"
+#include "ui/LayoutReader.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr float kStaticBaseHeight = 74;
+constexpr float kRunningBaseHeight = 100;
+constexpr float kOneLineHeight = 30;
+
+void hide(engine::Widget* root, const char* name) {
+    engine::Widget* child = ui_get_child_widget(root, name);
+    if (child == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    child->setVisible(false);
+}
+
+float visibleWidth() { return engine::Director::getInstance().getVisibleSize().width; }
+
+}  // namespace
+
+CityBuffItemWidget::ItemInfo::ItemInfo(int id, std::string icon, std::string name, std::string description,
+                                       int showType)
+    : kind(0), cityBuffDescId(id), icon(std::move(icon)), name(std::move(name)),
+      description(std::move(description)), showType(showType) {}
+
+CityBuffItemWidget::ItemInfo::ItemInfo(int id, std::string icon, std::string name, std::string description,
+                                       int64_t startTime, int64_t endTime, int showType, int status)
+    : kind(1), cityBuffDescId(id), icon(std::move(icon)), name(std::move(name)),
+      description(std::move(description)), startTime(startTime), endTime(endTime), showType(showType),
+      status(status) {}
+
+CityBuffItemWidget* CityBuffItemWidget::create() { return engine::createAutoreleased<CityBuffItemWidget>(); }
+
+bool CityBuffItemWidget::init() {
+    if (!RowWidget::init()) return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    return true;
+}
+
+void CityBuffItemWidget::onExit() {
+    recycleWidget(&staticRow_);
+    recycleWidget(&runningRow_);
+    RowWidget::onExit();
+}
+
+float CityBuffItemWidget::fillTexts(engine::Widget* layout) {
+    if (auto* icon = ui_get_child_imageview(layout, "Image_4")) {
+        icon->loadTexture(itemInfo_.icon);
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    if (engine::Text* name = ui_get_child_text(layout, "Label_5")) {
+        name->setVisible(true);
+        name->setString(game::ui::getText(itemInfo_.name));
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    engine::Text* description = ui_get_child_text(layout, "Label_6");
+    if (description == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return 0;
+    }
+    // Wrapped at the label's width; the label grows to the lines.
+    const float width = description->getContentSize().width;
+    description->setTextAreaSize(engine::Size(width, 0));
+    description->setString(game::ui::getText(itemInfo_.description));
+    const float height = description->getVirtualRendererSize().height;
+    description->setContentSize(engine::Size(width, height));
+    const float extra = height - kOneLineHeight;
+    return extra > 0 ? extra : 0;
+}
+
+void CityBuffItemWidget::updateItem(const ItemInfo& info) {
+    itemInfo_ = info;
+    if (info.kind == 0) {
+        recycleWidget(&runningRow_);
+        if (staticRow_ == nullptr) staticRow_ = addLayout("new/gain_new_02_1");
+        if (staticRow_ == nullptr) return;
+        const float extra = fillTexts(staticRow_);
+        staticRow_->setContentSize(engine::Size(visibleWidth(), extra + kStaticBaseHeight));
+        setContentSize(staticRow_->getContentSize());
+        updateArrow(staticRow_);
+    } else if (info.kind == 1) {
+        recycleWidget(&staticRow_);
+        if (runningRow_ == nullptr) runningRow_ = addLayout("new/gain_new_03_1");
+        if (runningRow_ == nullptr) return;
+        const float extra = fillTexts(runningRow_);
+        updateProgress();
+        runningRow_->setContentSize(engine::Size(visibleWidth(), extra + kRunningBaseHeight));
+        setContentSize(runningRow_->getContentSize());
+        updateArrow(runningRow_);
+    }
+}
+
+void CityBuffItemWidget::updateProgress() {
+    if (itemInfo_.kind != 1 || runningRow_ == nullptr) return;
+    if (itemInfo_.status == 1) {
+        hide(runningRow_, "Image_8");
+        hide(runningRow_, "ProgressBar_9");
+        hide(runningRow_, "Label_10");
+        return;
+    }
+    ui_set_text_with_arg_1(runningRow_, "Label_10", "200002", getTimestampDeviationString(itemInfo_.endTime, true));
+    engine::LoadingBar* bar = ui_get_child_loadingbar(runningRow_, "ProgressBar_9");
+    if (bar == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    bar->setVisible(true);
+    double percent = 0;
+    if (itemInfo_.endTime != itemInfo_.startTime) {
+        const int64_t left = itemInfo_.endTime - client_timestamp() - GameUser::getInstance()->getTimeDiff();
+        percent = static_cast<double>(left) * 100.0 / static_cast<double>(itemInfo_.endTime - itemInfo_.startTime);
+    }
+    bar->setPercent(static_cast<float>(percent));
+}
+
+void CityBuffItemWidget::updateArrow(engine::Widget* layout) {
+    engine::Widget* arrow = ui_get_child_widget(layout, "Image_3");
+    if (arrow == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    arrow->setVisible(itemInfo_.showType != 3 && itemInfo_.cityBuffDescId != kNoArrowBuffId);
+}
+
+// ---- ItemSlotsWidget
+
+ItemSlotsWidget* ItemSlotsWidget::create(const std::string& itemLayout) {
+    auto* row = new ItemSlotsWidget();
+    if (row->init(itemLayout)) {
+        row->autorelease();
+        return row;
+    }
+    delete row;
+    return nullptr;
+}
+
+bool ItemSlotsWidget::init(const std::string& itemLayout) {
+    if (!RowWidget::init()) return false;
+    rootWidget_ = addLayout("new/package_1_1");
+    if (rootWidget_ == nullptr) return false;
+    rootWidget_->setLocalZOrder(500);
+    rootWidget_->setVisible(true);
+    rootWidget_->setEnabled(false);
+    rootWidget_->setTouchEnabled(false);
+    setContentSize(rootWidget_->getContentSize());
+    setAnchorPoint(engine::Vec2(0, 0));
+    for (int i = 0; i < kSlots; ++i) {
+        engine::Widget* panel = ui_get_child_widget(rootWidget_, "p" + std::to_string(i + 1));
+        if (panel == nullptr) {
+            ENGINE_ASSERT_LOG();
+            continue;
+        }
+        engine::Widget* item = engine::LayoutReader::load("ui/" + itemLayout + ".csb");
+        if (item == nullptr) continue;
+        item->setAnchorPoint(engine::Vec2(0, 0));
+        item->setLocalZOrder(500);
+        item->setVisible(false);
+        item->setEnabled(false);
+        item->setTouchEnabled(false);
+        panel->addChild(item);
+        const engine::Size& p = panel->getContentSize();
+        const engine::Size& s = item->getContentSize();
+        item->setPosition(engine::Vec2((p.width - s.width) / 2, (p.height - s.height) / 2));
+        items_[i] = item;
+    }
+    return true;
+}
+
+engine::Widget* ItemSlotsWidget::getSlot(int index) const {
+    return index >= 0 && index < kSlots ? items_[index] : nullptr;
+}
+
+void ItemSlotsWidget::updateItems() {
+    for (int i = 0; i < kSlots; ++i) {
+        if (items_[i] == nullptr) continue;
+        items_[i]->setVisible(false);
+        if (updateItemCallback) updateItemCallback(items_[i], i);
+    }
+}
+
+bool ItemSlotsWidget::onClick(engine::Touch* touch) {
+    if (!clickItemCallback) return false;
+    for (int i = 0; i < kSlots; ++i) {
+        if (items_[i] != nullptr && ui_is_clicked(items_[i], touch)) return clickItemCallback(items_[i], i);
+    }
+    return false;
+}
+
+void ItemSlotsWidget::onClickDefaultWidget() {
+    if (!clickItemCallback) return;
+    for (int i = 0; i < kSlots; ++i) {
+        if (items_[i] != nullptr) {
+            clickItemCallback(items_[i], i);
+            return;
+        }
+    }
+}

@@ -1,0 +1,188 @@
+#include "View/Widget/InfoTableView.h"
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "base/Log.h"
+#include "ui/ImageView.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr float kWidth = 640;
+constexpr float kRowPitch = 42;
+constexpr float kFrameExtra = 82;
+constexpr float kLongTextHeight = 740;
+constexpr float kIconPanelHeight = 260;
+const char* const kDefaultTitleKey = "100297";
+const char* const kRowTemplateNames[] = {"panel_row_0_0", "panel_row_2_0", "panel_row_2_1", "panel_row_3_0",
+                                         "panel_row_3_1", "panel_row_4_1", "panel_row_6_3"};
+
+// A layout loaded as a fixed part of the panel.
+void settle(engine::Widget* widget, bool visible) {
+    widget->setAnchorPoint(engine::Vec2(0, 0));
+    widget->setPosition(engine::Vec2(0, 0));
+    widget->setLocalZOrder(500);
+    widget->setVisible(visible);
+    widget->setEnabled(false);
+    widget->setTouchEnabled(false);
+}
+
+void hideChild(engine::Widget* root, const char* name) {
+    engine::Widget* child = ui_get_child_widget(root, name);
+    if (child == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    child->setVisible(false);
+}
+
+void showText(engine::Widget* root, const char* name, const std::string& key) {
+    engine::Text* text = ui_get_child_text(root, name);
+    if (text == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    text->setVisible(true);
+    const std::string shown = game::ui::getText(key);
+    if (text->getString() != shown) text->setString(shown);
+}
+
+}  // namespace
+
+// ---- InfoTableView
+
+InfoTableView* InfoTableView::create() { return engine::createAutoreleased<InfoTableView>(); }
+
+bool InfoTableView::init() {
+    if (!RowWidget::init()) return false;
+    frameWidget_ = addLayout("inf_1_1");
+    if (frameWidget_ == nullptr) return false;
+    settle(frameWidget_, true);
+    for (const char* name : {"button_use", "text_1", "text_2"}) hideChild(frameWidget_, name);
+    showText(frameWidget_, "text_name", kDefaultTitleKey);
+    rowTemplates_ = addLayout("inf_2_1");
+    if (rowTemplates_ == nullptr) return false;
+    settle(rowTemplates_, true);
+    for (const char* name : kRowTemplateNames) hideChild(rowTemplates_, name);
+    rowTemplates_->setLocalZOrder(600);
+    return true;
+}
+
+void InfoTableView::removeRows() {
+    for (engine::Widget* row : rows_) row->removeFromParentAndCleanup(true);
+    rows_.clear();
+}
+
+engine::Widget* InfoTableView::prepare(const std::string& titleKey, std::size_t n, const char* templateName) {
+    removeRows();
+    const float height = kRowPitch * static_cast<float>(n) + kFrameExtra;
+    const engine::Size size(kWidth, height);
+    setContentSize(size);
+    frameWidget_->setContentSize(size);
+    rowTemplates_->setContentSize(size);
+    frameWidget_->setPosition(engine::Vec2(0, 0));
+    rowTemplates_->setPosition(engine::Vec2(0, 0));
+    showText(frameWidget_, "text_name", titleKey);
+    if (engine::Widget* panel = ui_get_child_widget(frameWidget_, "Panel_2")) {
+        const engine::Vec2 at(9, kRowPitch * static_cast<float>(n));
+        if (panel->getPosition() != at) panel->setPosition(at);
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    engine::Widget* model = ui_get_child_widget(rowTemplates_, templateName);
+    if (model == nullptr) ENGINE_ASSERT_LOG();
+    return model;
+}
+
+engine::Widget* InfoTableView::addRow(engine::Widget* model, std::size_t k, std::size_t n) {
+    engine::Widget* row = widget_clone(model);
+    if (row == nullptr) return nullptr;
+    addChild(row);
+    rows_.push_back(row);
+    row->setAnchorPoint(engine::Vec2(0, 0));
+    row->setPosition(engine::Vec2(10, kRowPitch * static_cast<float>(n - k)));
+    row->setVisible(true);
+    return row;
+}
+
+void InfoTableView::updateTable(const std::string& titleKey,
+                                const std::vector<std::pair<std::string, std::string>>& rows) {
+    engine::Widget* model = prepare(titleKey, rows.size(), "panel_row_2_0");
+    if (model == nullptr) return;
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        engine::Widget* row = addRow(model, k, rows.size());
+        if (row == nullptr) continue;
+        showText(row, "text_1", rows[k - 1].first);
+        showText(row, "text_2", rows[k - 1].second);
+    }
+}
+
+void InfoTableView::updateTable(const std::string& titleKey,
+                                const std::vector<std::tuple<std::string, std::string, std::string>>& rows) {
+    engine::Widget* model = prepare(titleKey, rows.size(), "panel_row_3_0");
+    if (model == nullptr) return;
+    hideChild(model, "icon_1");
+    hideChild(model, "icon_2");
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        engine::Widget* row = addRow(model, k, rows.size());
+        if (row == nullptr) continue;
+        showText(row, "text_1", std::get<0>(rows[k - 1]));
+        showText(row, "text_2", std::get<1>(rows[k - 1]));
+        showText(row, "text_3", std::get<2>(rows[k - 1]));
+    }
+}
+
+void InfoTableView::updateTable(const std::string& titleKey, const std::string& textKey) {
+    removeRows();
+    setContentSize(engine::Size(kWidth, kLongTextHeight));
+    showText(frameWidget_, "text_name", titleKey);
+    showText(frameWidget_, "text_1", textKey);
+    frameWidget_->setPosition(engine::Vec2(0, 0));
+    frameWidget_->setVisible(true);
+    rowTemplates_->setPosition(engine::Vec2(0, 0));
+    rowTemplates_->setVisible(false);
+}
+
+// ---- IconTableView
+
+IconTableView* IconTableView::create() { return engine::createAutoreleased<IconTableView>(); }
+
+bool IconTableView::init() {
+    if (!RowWidget::init()) return false;
+    setContentSize(engine::Size(kWidth, kIconPanelHeight));
+    iconTemplate_ = addLayout("stronghold_1_1");
+    if (iconTemplate_ == nullptr) return false;
+    settle(iconTemplate_, false);
+    hideChild(iconTemplate_, "icon_use_2");
+    frameWidget_ = addLayout("stronghold_2_1");
+    if (frameWidget_ == nullptr) return false;
+    settle(frameWidget_, true);
+    frameWidget_->setContentSize(engine::Size(kWidth, kIconPanelHeight));
+    return true;
+}
+
+void IconTableView::updateTable(const std::string& titleKey, const std::vector<std::string>& images,
+                                const std::vector<int>& numbers) {
+    for (engine::Widget* icon : icons_) icon->removeFromParentAndCleanup(true);
+    icons_.clear();
+    showText(frameWidget_, "text_name", titleKey);
+    if (images.size() != numbers.size()) ENGINE_ASSERT_LOG();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        engine::Widget* icon = widget_clone(iconTemplate_);
+        if (icon == nullptr) continue;
+        addChild(icon);
+        icons_.push_back(icon);
+        icon->setLocalZOrder(600);
+        icon->setVisible(true);
+        if (auto* image = ui_get_child_imageview(icon, "icon_use_1")) {
+            image->loadTexture(images[i]);
+        } else {
+            ENGINE_ASSERT_LOG();
+        }
+        // A missing number shows nothing rather than a made-up one.
+        if (i < numbers.size()) showText(icon, "text_num", num_to_text(numbers[i]));
+    }
+    ui_stronghold_2_add_stronghold_1(frameWidget_, icons_);
+    setContentSize(engine::Size(kWidth, frameWidget_->getContentSize().height));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A running 640 x 960 scene with the manual clock, this folder's layouts on
+// the search path and touches made at design points.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+
+class WidgetStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(1000000);
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/f18d"});
+        engine::Director& director = engine::Director::getInstance();
+        view_ = engine::GlView::create("QWN", 640, 960);
+        view_->setDesignResolutionSize(640, 0, engine::ResolutionPolicy::FixedWidth);
+        director.setGlView(view_);
+        scene_ = engine::Scene::create();
+        director.runWithScene(scene_);
+    }
+    void TearDown() override {
+        for (engine::Touch* touch : touches_) touch->release();
+    }
+
+    engine::Touch* touchAt(float x, float y) {
+        auto* touch = new engine::Touch();
+        touch->setTouchInfo(0, engine::Vec2(x, y), engine::Vec2(x, 960 - y));
+        touches_.push_back(touch);
+        return touch;
+    }
+    static void frames(int count, float dt = 1.0f / 60) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance().step(dt);
+    }
+
+    engine::GlView* view_ = nullptr;
+    engine::Scene* scene_ = nullptr;
+    std::vector<engine::Touch*> touches_;
+};
