@@ -14,7 +14,7 @@
 
 namespace stagefixture {
 
-struct Spec {
+struct Setup {
     const char* viewName = "stage";
     float width = 640;
     float height = 1136;
@@ -23,11 +23,11 @@ struct Spec {
     int64_t clockStart = 0;
 };
 
-// Starts the clock, puts a view of the spec on the director and runs a scene.
-inline void open(const Spec& spec, engine::GlView*& view, engine::Scene*& scene) {
-    engine::Clock::useManualClock(spec.clockStart);
-    view = engine::GlView::create(spec.viewName, spec.width, spec.height);
-    view->setDesignResolutionSize(spec.width, spec.designHeight, engine::ResolutionPolicy::FixedWidth);
+// Starts the clock, puts a view of that setup on the director and runs a scene.
+inline void open(const Setup& setup, engine::GlView*& view, engine::Scene*& scene) {
+    engine::Clock::useManualClock(setup.clockStart);
+    view = engine::GlView::create(setup.viewName, setup.width, setup.height);
+    view->setDesignResolutionSize(setup.width, setup.designHeight, engine::ResolutionPolicy::FixedWidth);
     engine::Director::getInstance().setGlView(view);
     scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(scene);
@@ -42,7 +42,7 @@ inline void step(float dt, int frames = 1) {
 
 class StageTest : public ::testing::Test {
 protected:
-    void SetUp() override { stagefixture::open(stagefixture::Spec{}, view, scene); }
+    void SetUp() override { stagefixture::open(stagefixture::Setup{}, view, scene); }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
     static void step(float dt, int frames = 1) { stagefixture::step(dt, frames); }

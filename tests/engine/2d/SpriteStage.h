@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({kFixtures});
-        stagefixture::open(stagefixture::Spec{"sprites", 640, 960, 960, 0}, view, scene);
+        stagefixture::open(stagefixture::Setup{"sprites", 640, 960, 960, 0}, view, scene);
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }

@@ -5,7 +5,7 @@
 #include "../StageFixture.h"
 
 struct ViewStage {
-    ViewStage() { stagefixture::open(stagefixture::Spec{"views", 640, 1136, 1136, 1000000}, view, scene); }
+    ViewStage() { stagefixture::open(stagefixture::Setup{"views", 640, 1136, 1136, 1000000}, view, scene); }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
     void frames(int count, float dt = 1.0f / 60) { stagefixture::step(dt, count); }

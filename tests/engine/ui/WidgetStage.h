@@ -18,7 +18,7 @@ protected:
 
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({KC_TEST_FIXTURES});
-        stagefixture::open(stagefixture::Spec{"QWN", kFrameWidth, kFrameHeight, 0, 1000000}, view_, scene_);
+        stagefixture::open(stagefixture::Setup{"QWN", kFrameWidth, kFrameHeight, 0, 1000000}, view_, scene_);
     }
 
     // A frame of the given name and size in the sprite-frame cache.
