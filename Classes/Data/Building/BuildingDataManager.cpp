@@ -1,7 +1,9 @@
 #include "Data/Building/BuildingDataManager.h"
 
 #include <new>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Building/BuildingConfig.h"
@@ -9,6 +11,7 @@
 #include "Config/Building/BuildingDesc.h"
 #include "Config/Building/BuildingPosition.h"
 #include "Config/MapUtils.h"
+#include "Config/Science/ScienceConfig.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/Building.h"
@@ -33,6 +36,12 @@ void installTableQueries() {
         return store != nullptr && store->getBuildingByPos(plotId) != nullptr;
     });
     ArmConfig::setTrapTrainingMaxFunction([] { return Building::getTrapTrainingMax(); });
+    // A research's building requirement reads the first building (lowest id) of its type.
+    ScienceConfig::setBuildingLevelFunction([](int type) -> std::optional<int> {
+        const std::vector<std::shared_ptr<Building>> buildings = Building::getBuildings(type);
+        if (buildings.empty()) return std::nullopt;
+        return buildings.front()->getLevel();
+    });
 }
 
 // A duration in whole seconds of a level row's time.

@@ -6,6 +6,7 @@
 #include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
 #include "Config/Science/ScienceConfig.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
@@ -217,6 +218,20 @@ TEST_F(ScienceConfigTest, ResearchChecksReadThePlayersResearchFromTheLoginAnswer
     EXPECT_FALSE(config.isPreTechsValid());
     GameUser::getInstance()->addTechDatas({{"5000", 2}});
     EXPECT_TRUE(config.isPreTechsValid());
+}
+
+TEST_F(ScienceConfigTest, BuildingChecksReadTheCityStoresFirstBuildingOfTheType) {
+    const ScienceConfig config = read({{"condition_building", "101800;3"}});
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    city->resetAllData();
+    EXPECT_FALSE(config.isPreBuildingsValid());
+    // The first building (lowest id) of the type decides, not the highest one.
+    city->addBuilding({{"id", 7}, {"pos", 7}, {"itemid", 101800}, {"level", 2}, {"status", 0}});
+    city->addBuilding({{"id", 9}, {"pos", 9}, {"itemid", 101800}, {"level", 5}, {"status", 0}});
+    EXPECT_FALSE(config.isPreBuildingsValid());
+    city->addBuilding({{"id", 7}, {"pos", 7}, {"itemid", 101800}, {"level", 3}, {"status", 0}});
+    EXPECT_TRUE(config.isPreBuildingsValid());
+    city->resetAllData();
 }
 
 TEST_F(ScienceConfigTest, BuildingChecksReadTheInstalledLevels) {
