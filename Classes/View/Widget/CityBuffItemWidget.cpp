@@ -5,6 +5,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -46,7 +47,7 @@ CityBuffItemWidget::ItemInfo::ItemInfo(int id, std::string icon, std::string nam
 CityBuffItemWidget* CityBuffItemWidget::create() { return engine::createAutoreleased<CityBuffItemWidget>(); }
 
 bool CityBuffItemWidget::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     return true;
 }
@@ -54,7 +55,7 @@ bool CityBuffItemWidget::init() {
 void CityBuffItemWidget::onExit() {
     recycleWidget(&staticRow_);
     recycleWidget(&runningRow_);
-    RowWidget::onExit();
+    UIWidget::onExit();
 }
 
 float CityBuffItemWidget::fillTexts(engine::Widget* layout) {
@@ -88,7 +89,7 @@ void CityBuffItemWidget::updateItem(const ItemInfo& info) {
     itemInfo_ = info;
     if (info.kind == 0) {
         recycleWidget(&runningRow_);
-        if (staticRow_ == nullptr) staticRow_ = addLayout("new/gain_new_02_1");
+        addCacheWidget(this, staticRow_, "new/gain_new_02_1", engine::Vec2(0, 0));
         if (staticRow_ == nullptr) return;
         const float extra = fillTexts(staticRow_);
         staticRow_->setContentSize(engine::Size(visibleWidth(), extra + kStaticBaseHeight));
@@ -96,7 +97,7 @@ void CityBuffItemWidget::updateItem(const ItemInfo& info) {
         updateArrow(staticRow_);
     } else if (info.kind == 1) {
         recycleWidget(&staticRow_);
-        if (runningRow_ == nullptr) runningRow_ = addLayout("new/gain_new_03_1");
+        addCacheWidget(this, runningRow_, "new/gain_new_03_1", engine::Vec2(0, 0));
         if (runningRow_ == nullptr) return;
         const float extra = fillTexts(runningRow_);
         updateProgress();
@@ -151,13 +152,9 @@ ItemSlotsWidget* ItemSlotsWidget::create(const std::string& itemLayout) {
 }
 
 bool ItemSlotsWidget::init(const std::string& itemLayout) {
-    if (!RowWidget::init()) return false;
-    rootWidget_ = addLayout("new/package_1_1");
+    if (!UIWidget::init()) return false;
+    addCacheWidget(this, rootWidget_, "new/package_1_1", engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return false;
-    rootWidget_->setLocalZOrder(500);
-    rootWidget_->setVisible(true);
-    rootWidget_->setEnabled(false);
-    rootWidget_->setTouchEnabled(false);
     setContentSize(rootWidget_->getContentSize());
     setAnchorPoint(engine::Vec2(0, 0));
     for (int i = 0; i < kSlots; ++i) {

@@ -3,6 +3,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -17,16 +18,6 @@ constexpr float kIconPanelHeight = 260;
 const char* const kDefaultTitleKey = "100297";
 const char* const kRowTemplateNames[] = {"panel_row_0_0", "panel_row_2_0", "panel_row_2_1", "panel_row_3_0",
                                          "panel_row_3_1", "panel_row_4_1", "panel_row_6_3"};
-
-// A layout loaded as a fixed part of the panel.
-void settle(engine::Widget* widget, bool visible) {
-    widget->setAnchorPoint(engine::Vec2(0, 0));
-    widget->setPosition(engine::Vec2(0, 0));
-    widget->setLocalZOrder(500);
-    widget->setVisible(visible);
-    widget->setEnabled(false);
-    widget->setTouchEnabled(false);
-}
 
 void hideChild(engine::Widget* root, const char* name) {
     engine::Widget* child = ui_get_child_widget(root, name);
@@ -55,15 +46,13 @@ void showText(engine::Widget* root, const char* name, const std::string& key) {
 InfoTableView* InfoTableView::create() { return engine::createAutoreleased<InfoTableView>(); }
 
 bool InfoTableView::init() {
-    if (!RowWidget::init()) return false;
-    frameWidget_ = addLayout("inf_1_1");
+    if (!UIWidget::init()) return false;
+    addCacheWidget(this, frameWidget_, "inf_1_1", engine::Vec2(0, 0));
     if (frameWidget_ == nullptr) return false;
-    settle(frameWidget_, true);
     for (const char* name : {"button_use", "text_1", "text_2"}) hideChild(frameWidget_, name);
     showText(frameWidget_, "text_name", kDefaultTitleKey);
-    rowTemplates_ = addLayout("inf_2_1");
+    addCacheWidget(this, rowTemplates_, "inf_2_1", engine::Vec2(0, 0));
     if (rowTemplates_ == nullptr) return false;
-    settle(rowTemplates_, true);
     for (const char* name : kRowTemplateNames) hideChild(rowTemplates_, name);
     rowTemplates_->setLocalZOrder(600);
     return true;
@@ -149,15 +138,14 @@ void InfoTableView::updateTable(const std::string& titleKey, const std::string& 
 IconTableView* IconTableView::create() { return engine::createAutoreleased<IconTableView>(); }
 
 bool IconTableView::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kIconPanelHeight));
-    iconTemplate_ = addLayout("stronghold_1_1");
+    addCacheWidget(this, iconTemplate_, "stronghold_1_1", engine::Vec2(0, 0));
     if (iconTemplate_ == nullptr) return false;
-    settle(iconTemplate_, false);
+    iconTemplate_->setVisible(false);
     hideChild(iconTemplate_, "icon_use_2");
-    frameWidget_ = addLayout("stronghold_2_1");
+    addCacheWidget(this, frameWidget_, "stronghold_2_1", engine::Vec2(0, 0));
     if (frameWidget_ == nullptr) return false;
-    settle(frameWidget_, true);
     frameWidget_->setContentSize(engine::Size(kWidth, kIconPanelHeight));
     return true;
 }
