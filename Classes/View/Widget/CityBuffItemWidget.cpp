@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -59,29 +60,15 @@ void CityBuffItemWidget::onExit() {
 }
 
 float CityBuffItemWidget::fillTexts(engine::Widget* layout) {
-    if (auto* icon = ui_get_child_imageview(layout, "Image_4")) {
-        icon->loadTexture(itemInfo_.icon);
-    } else {
-        ENGINE_ASSERT_LOG();
-    }
-    if (engine::Text* name = ui_get_child_text(layout, "Label_5")) {
-        name->setVisible(true);
-        name->setString(game::ui::getText(itemInfo_.name));
-    } else {
-        ENGINE_ASSERT_LOG();
-    }
+    game::ui::setImage(layout, "Image_4", itemInfo_.icon);
+    game::ui::setText(layout, "Label_5", itemInfo_.name);
     engine::Text* description = ui_get_child_text(layout, "Label_6");
     if (description == nullptr) {
         ENGINE_ASSERT_LOG();
         return 0;
     }
-    // Wrapped at the label's width; the label grows to the lines.
-    const float width = description->getContentSize().width;
-    description->setTextAreaSize(engine::Size(width, 0));
-    description->setString(game::ui::getText(itemInfo_.description));
-    const float height = description->getVirtualRendererSize().height;
-    description->setContentSize(engine::Size(width, height));
-    const float extra = height - kOneLineHeight;
+    game::ui::setMultiLineText(description, itemInfo_.description, false, false);
+    const float extra = description->getContentSize().height - kOneLineHeight;
     return extra > 0 ? extra : 0;
 }
 
