@@ -11,7 +11,6 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 
@@ -150,13 +149,10 @@ bool ItemSlotsWidget::init(const std::string& itemLayout) {
             ENGINE_ASSERT_LOG();
             continue;
         }
-        engine::Widget* item = engine::LayoutReader::load("ui/" + itemLayout + ".csb");
+        engine::Widget* item = nullptr;
+        createWidget(item, itemLayout, engine::Vec2(0, 0));
         if (item == nullptr) continue;
-        item->setAnchorPoint(engine::Vec2(0, 0));
-        item->setLocalZOrder(500);
         item->setVisible(false);
-        item->setEnabled(false);
-        item->setTouchEnabled(false);
         panel->addChild(item);
         const engine::Size& p = panel->getContentSize();
         const engine::Size& s = item->getContentSize();

@@ -21,7 +21,6 @@
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 
 namespace {
