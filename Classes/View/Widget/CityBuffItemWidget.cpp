@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 
@@ -46,7 +47,7 @@ CityBuffItemWidget::ItemInfo::ItemInfo(int id, std::string icon, std::string nam
 CityBuffItemWidget* CityBuffItemWidget::create() { return engine::createAutoreleased<CityBuffItemWidget>(); }
 
 bool CityBuffItemWidget::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     return true;
 }
@@ -54,33 +55,19 @@ bool CityBuffItemWidget::init() {
 void CityBuffItemWidget::onExit() {
     recycleWidget(&staticRow_);
     recycleWidget(&runningRow_);
-    RowWidget::onExit();
+    UIWidget::onExit();
 }
 
 float CityBuffItemWidget::fillTexts(engine::Widget* layout) {
-    if (auto* icon = ui_get_child_imageview(layout, "Image_4")) {
-        icon->loadTexture(itemInfo_.icon);
-    } else {
-        ENGINE_ASSERT_LOG();
-    }
-    if (engine::Text* name = ui_get_child_text(layout, "Label_5")) {
-        name->setVisible(true);
-        name->setString(game::ui::getText(itemInfo_.name));
-    } else {
-        ENGINE_ASSERT_LOG();
-    }
+    game::ui::setImage(layout, "Image_4", itemInfo_.icon);
+    game::ui::setText(layout, "Label_5", itemInfo_.name);
     engine::Text* description = ui_get_child_text(layout, "Label_6");
     if (description == nullptr) {
         ENGINE_ASSERT_LOG();
         return 0;
     }
-    // Wrapped at the label's width; the label grows to the lines.
-    const float width = description->getContentSize().width;
-    description->setTextAreaSize(engine::Size(width, 0));
-    description->setString(game::ui::getText(itemInfo_.description));
-    const float height = description->getVirtualRendererSize().height;
-    description->setContentSize(engine::Size(width, height));
-    const float extra = height - kOneLineHeight;
+    game::ui::setMultiLineText(description, itemInfo_.description, false, false);
+    const float extra = description->getContentSize().height - kOneLineHeight;
     return extra > 0 ? extra : 0;
 }
 
@@ -88,7 +75,7 @@ void CityBuffItemWidget::updateItem(const ItemInfo& info) {
     itemInfo_ = info;
     if (info.kind == 0) {
         recycleWidget(&runningRow_);
-        if (staticRow_ == nullptr) staticRow_ = addLayout("new/gain_new_02_1");
+        addCacheWidget(this, staticRow_, "new/gain_new_02_1", engine::Vec2(0, 0));
         if (staticRow_ == nullptr) return;
         const float extra = fillTexts(staticRow_);
         staticRow_->setContentSize(engine::Size(visibleWidth(), extra + kStaticBaseHeight));
@@ -96,7 +83,7 @@ void CityBuffItemWidget::updateItem(const ItemInfo& info) {
         updateArrow(staticRow_);
     } else if (info.kind == 1) {
         recycleWidget(&staticRow_);
-        if (runningRow_ == nullptr) runningRow_ = addLayout("new/gain_new_03_1");
+        addCacheWidget(this, runningRow_, "new/gain_new_03_1", engine::Vec2(0, 0));
         if (runningRow_ == nullptr) return;
         const float extra = fillTexts(runningRow_);
         updateProgress();
@@ -151,13 +138,9 @@ ItemSlotsWidget* ItemSlotsWidget::create(const std::string& itemLayout) {
 }
 
 bool ItemSlotsWidget::init(const std::string& itemLayout) {
-    if (!RowWidget::init()) return false;
-    rootWidget_ = addLayout("new/package_1_1");
+    if (!UIWidget::init()) return false;
+    addCacheWidget(this, rootWidget_, "new/package_1_1", engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return false;
-    rootWidget_->setLocalZOrder(500);
-    rootWidget_->setVisible(true);
-    rootWidget_->setEnabled(false);
-    rootWidget_->setTouchEnabled(false);
     setContentSize(rootWidget_->getContentSize());
     setAnchorPoint(engine::Vec2(0, 0));
     for (int i = 0; i < kSlots; ++i) {
@@ -166,13 +149,10 @@ bool ItemSlotsWidget::init(const std::string& itemLayout) {
             ENGINE_ASSERT_LOG();
             continue;
         }
-        engine::Widget* item = engine::LayoutReader::load("ui/" + itemLayout + ".csb");
+        engine::Widget* item = nullptr;
+        createWidget(item, itemLayout, engine::Vec2(0, 0));
         if (item == nullptr) continue;
-        item->setAnchorPoint(engine::Vec2(0, 0));
-        item->setLocalZOrder(500);
         item->setVisible(false);
-        item->setEnabled(false);
-        item->setTouchEnabled(false);
         panel->addChild(item);
         const engine::Size& p = panel->getContentSize();
         const engine::Size& s = item->getContentSize();

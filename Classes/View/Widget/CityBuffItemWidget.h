@@ -12,13 +12,13 @@
 #include <functional>
 #include <string>
 
-#include "View/Widget/RowWidget.h"
+#include "View/Widget/UIWidget.h"
 
 namespace engine {
 class Touch;
 }
 
-class CityBuffItemWidget : public RowWidget {
+class CityBuffItemWidget : public UIWidget {
 public:
     struct ItemInfo {
         ItemInfo() = default;
@@ -61,7 +61,7 @@ private:
     ItemInfo itemInfo_;
 };
 
-class ItemSlotsWidget : public RowWidget {
+class ItemSlotsWidget : public UIWidget {
 public:
     static constexpr int kSlots = 5;
 

@@ -5,6 +5,7 @@
 #include "Constants/DeviceConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Plugin/InputHelper.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
@@ -32,7 +33,7 @@ EditBoxInputRow::~EditBoxInputRow() {
 }
 
 bool EditBoxInputRow::buildRow(const std::string& layout, const char* buttonName, const std::string& buttonTitleKey) {
-    rootWidget_ = addLayout(layout);
+    addCacheWidget(this, rootWidget_, layout, engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return false;
     rootWidget_->setEnabled(true);
     rootWidget_->setTouchEnabled(true);
@@ -85,7 +86,7 @@ HeadLineTextInputWidget::~HeadLineTextInputWidget() {
 }
 
 bool HeadLineTextInputWidget::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
     center.addObserver(this, [this](void* payload) { onKeyboardDidHide(payload); }, UI_KEYBOARD_DID_HIDE);
@@ -153,7 +154,7 @@ void HeadLineTextInputWidget::onKeyboardDidHide(void*) {
 void HeadLineTextInputWidget::onExit() {
     if (editBox_ != nullptr) editBox_->removeFromParent();
     if (rootWidget_ != nullptr) rootWidget_->removeFromParent();
-    RowWidget::onExit();
+    UIWidget::onExit();
 }
 
 // ---- number
@@ -167,7 +168,7 @@ int NumTextInputWidget::readNumber(const std::string& text) {
 NumTextInputWidget* NumTextInputWidget::create() { return engine::createAutoreleased<NumTextInputWidget>(); }
 
 bool NumTextInputWidget::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     if (!buildRow(kLayout, "Button_8", "_Done_")) return false;
     engine::TextField* field = ui_get_child_textfield(rootWidget_, "TextField_10");
     editBox_->setPlaceholderFontColor(field->getTextColor());

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "View/Widget/RowWidget.h"
+#include "View/Widget/UIWidget.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class Text;
 class Touch;
 }  // namespace engine
 
-class EditBoxInputRow : public RowWidget, public engine::EditBoxDelegate {
+class EditBoxInputRow : public UIWidget, public engine::EditBoxDelegate {
 public:
     ~EditBoxInputRow() override;
     engine::EditBox* getEditBox() const { return editBox_; }

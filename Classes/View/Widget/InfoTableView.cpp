@@ -1,8 +1,10 @@
 #include "View/Widget/InfoTableView.h"
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "base/Log.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -18,16 +20,6 @@ const char* const kDefaultTitleKey = "100297";
 const char* const kRowTemplateNames[] = {"panel_row_0_0", "panel_row_2_0", "panel_row_2_1", "panel_row_3_0",
                                          "panel_row_3_1", "panel_row_4_1", "panel_row_6_3"};
 
-// A layout loaded as a fixed part of the panel.
-void settle(engine::Widget* widget, bool visible) {
-    widget->setAnchorPoint(engine::Vec2(0, 0));
-    widget->setPosition(engine::Vec2(0, 0));
-    widget->setLocalZOrder(500);
-    widget->setVisible(visible);
-    widget->setEnabled(false);
-    widget->setTouchEnabled(false);
-}
-
 void hideChild(engine::Widget* root, const char* name) {
     engine::Widget* child = ui_get_child_widget(root, name);
     if (child == nullptr) {
@@ -37,17 +29,6 @@ void hideChild(engine::Widget* root, const char* name) {
     child->setVisible(false);
 }
 
-void showText(engine::Widget* root, const char* name, const std::string& key) {
-    engine::Text* text = ui_get_child_text(root, name);
-    if (text == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    text->setVisible(true);
-    const std::string shown = game::ui::getText(key);
-    if (text->getString() != shown) text->setString(shown);
-}
-
 }  // namespace
 
 // ---- InfoTableView
@@ -55,15 +36,13 @@ void showText(engine::Widget* root, const char* name, const std::string& key) {
 InfoTableView* InfoTableView::create() { return engine::createAutoreleased<InfoTableView>(); }
 
 bool InfoTableView::init() {
-    if (!RowWidget::init()) return false;
-    frameWidget_ = addLayout("inf_1_1");
+    if (!UIWidget::init()) return false;
+    addCacheWidget(this, frameWidget_, "inf_1_1", engine::Vec2(0, 0));
     if (frameWidget_ == nullptr) return false;
-    settle(frameWidget_, true);
     for (const char* name : {"button_use", "text_1", "text_2"}) hideChild(frameWidget_, name);
-    showText(frameWidget_, "text_name", kDefaultTitleKey);
-    rowTemplates_ = addLayout("inf_2_1");
+    game::ui::setText(frameWidget_, "text_name", kDefaultTitleKey);
+    addCacheWidget(this, rowTemplates_, "inf_2_1", engine::Vec2(0, 0));
     if (rowTemplates_ == nullptr) return false;
-    settle(rowTemplates_, true);
     for (const char* name : kRowTemplateNames) hideChild(rowTemplates_, name);
     rowTemplates_->setLocalZOrder(600);
     return true;
@@ -83,7 +62,7 @@ engine::Widget* InfoTableView::prepare(const std::string& titleKey, std::size_t 
     rowTemplates_->setContentSize(size);
     frameWidget_->setPosition(engine::Vec2(0, 0));
     rowTemplates_->setPosition(engine::Vec2(0, 0));
-    showText(frameWidget_, "text_name", titleKey);
+    game::ui::setText(frameWidget_, "text_name", titleKey);
     if (engine::Widget* panel = ui_get_child_widget(frameWidget_, "Panel_2")) {
         const engine::Vec2 at(9, kRowPitch * static_cast<float>(n));
         if (panel->getPosition() != at) panel->setPosition(at);
@@ -113,8 +92,8 @@ void InfoTableView::updateTable(const std::string& titleKey,
     for (std::size_t k = 1; k <= rows.size(); ++k) {
         engine::Widget* row = addRow(model, k, rows.size());
         if (row == nullptr) continue;
-        showText(row, "text_1", rows[k - 1].first);
-        showText(row, "text_2", rows[k - 1].second);
+        game::ui::setText(row, "text_1", rows[k - 1].first);
+        game::ui::setText(row, "text_2", rows[k - 1].second);
     }
 }
 
@@ -127,17 +106,17 @@ void InfoTableView::updateTable(const std::string& titleKey,
     for (std::size_t k = 1; k <= rows.size(); ++k) {
         engine::Widget* row = addRow(model, k, rows.size());
         if (row == nullptr) continue;
-        showText(row, "text_1", std::get<0>(rows[k - 1]));
-        showText(row, "text_2", std::get<1>(rows[k - 1]));
-        showText(row, "text_3", std::get<2>(rows[k - 1]));
+        game::ui::setText(row, "text_1", std::get<0>(rows[k - 1]));
+        game::ui::setText(row, "text_2", std::get<1>(rows[k - 1]));
+        game::ui::setText(row, "text_3", std::get<2>(rows[k - 1]));
     }
 }
 
 void InfoTableView::updateTable(const std::string& titleKey, const std::string& textKey) {
     removeRows();
     setContentSize(engine::Size(kWidth, kLongTextHeight));
-    showText(frameWidget_, "text_name", titleKey);
-    showText(frameWidget_, "text_1", textKey);
+    game::ui::setText(frameWidget_, "text_name", titleKey);
+    game::ui::setText(frameWidget_, "text_1", textKey);
     frameWidget_->setPosition(engine::Vec2(0, 0));
     frameWidget_->setVisible(true);
     rowTemplates_->setPosition(engine::Vec2(0, 0));
@@ -149,15 +128,14 @@ void InfoTableView::updateTable(const std::string& titleKey, const std::string& 
 IconTableView* IconTableView::create() { return engine::createAutoreleased<IconTableView>(); }
 
 bool IconTableView::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kIconPanelHeight));
-    iconTemplate_ = addLayout("stronghold_1_1");
+    addCacheWidget(this, iconTemplate_, "stronghold_1_1", engine::Vec2(0, 0));
     if (iconTemplate_ == nullptr) return false;
-    settle(iconTemplate_, false);
+    iconTemplate_->setVisible(false);
     hideChild(iconTemplate_, "icon_use_2");
-    frameWidget_ = addLayout("stronghold_2_1");
+    addCacheWidget(this, frameWidget_, "stronghold_2_1", engine::Vec2(0, 0));
     if (frameWidget_ == nullptr) return false;
-    settle(frameWidget_, true);
     frameWidget_->setContentSize(engine::Size(kWidth, kIconPanelHeight));
     return true;
 }
@@ -166,7 +144,7 @@ void IconTableView::updateTable(const std::string& titleKey, const std::vector<s
                                 const std::vector<int>& numbers) {
     for (engine::Widget* icon : icons_) icon->removeFromParentAndCleanup(true);
     icons_.clear();
-    showText(frameWidget_, "text_name", titleKey);
+    game::ui::setText(frameWidget_, "text_name", titleKey);
     if (images.size() != numbers.size()) ENGINE_ASSERT_LOG();
     for (std::size_t i = 0; i < images.size(); ++i) {
         engine::Widget* icon = widget_clone(iconTemplate_);
@@ -175,13 +153,9 @@ void IconTableView::updateTable(const std::string& titleKey, const std::vector<s
         icons_.push_back(icon);
         icon->setLocalZOrder(600);
         icon->setVisible(true);
-        if (auto* image = ui_get_child_imageview(icon, "icon_use_1")) {
-            image->loadTexture(images[i]);
-        } else {
-            ENGINE_ASSERT_LOG();
-        }
+        ui_set_image(icon, "icon_use_1", images[i]);
         // A missing number shows nothing rather than a made-up one.
-        if (i < numbers.size()) showText(icon, "text_num", num_to_text(numbers[i]));
+        if (i < numbers.size()) game::ui::setText(icon, "text_num", num_to_text(numbers[i]));
     }
     ui_stronghold_2_add_stronghold_1(frameWidget_, icons_);
     setContentSize(engine::Size(kWidth, frameWidget_->getContentSize().height));

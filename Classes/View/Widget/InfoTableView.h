@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "View/Widget/RowWidget.h"
+#include "View/Widget/UIWidget.h"
 
-class InfoTableView : public RowWidget {
+class InfoTableView : public UIWidget {
 public:
     static InfoTableView* create();
     bool init() override;
@@ -36,7 +36,7 @@ private:
     std::vector<engine::Widget*> rows_;
 };
 
-class IconTableView : public RowWidget {
+class IconTableView : public UIWidget {
 public:
     static IconTableView* create();
     bool init() override;

@@ -9,8 +9,11 @@
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
+#include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
@@ -18,7 +21,6 @@
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 
 namespace {
@@ -33,25 +35,13 @@ void showIf(engine::Widget* widget, bool visible) {
     if (widget != nullptr) widget->setVisible(visible);
 }
 
-void setImage(engine::Widget* widget, const std::string& image) {
-    auto* view = dynamic_cast<engine::ImageView*>(widget);
-    if (view == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    view->loadTexture(image);
+void setImage(engine::Widget* parent, const char* name, const std::string& image) {
+    ImageDownloaderNode::setImage(parent, name, image, "", false);
 }
 
-// Shown text of a key (the key itself when it is none), written only on change.
-void setText(engine::Widget* widget, const std::string& key, bool makeVisible = true) {
-    auto* text = dynamic_cast<engine::Text*>(widget);
-    if (text == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    if (makeVisible) text->setVisible(true);
-    const std::string shown = game::ui::getText(key);
-    if (text->getString() != shown) text->setString(shown);
+// A name key that may still be on its way in a language pack.
+void showName(engine::Widget* parent, const char* name, const std::string& key) {
+    LanguageDownloaderNode::setText(parent, name, key, key, false);
 }
 
 std::string qualityBackground(int quality) { return "icon_bg" + std::to_string(quality + 1); }
@@ -94,7 +84,7 @@ ItemWidget::~ItemWidget() {
 }
 
 bool ItemWidget::init() {
-    if (!RowWidget::init()) return false;
+    if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
@@ -125,11 +115,6 @@ void ItemWidget::updateItem(std::shared_ptr<ItemInfo> info, bool buttonsEnabled)
 }
 
 void ItemWidget::updateItem(bool buttonsEnabled) { updateItem(itemInfo_, buttonsEnabled); }
-
-float ItemWidget::getLordNew05Height() {
-    engine::Size size;
-    return engine::LayoutReader::getRootSize(kLayout, size) ? size.height : 0;
-}
 
 float ItemWidget::getItemHeight(const ItemInfo& info) {
     const float base = getLordNew05Height();
@@ -167,7 +152,7 @@ void ItemWidget::tryUpdateItem() {
     std::shared_ptr<ItemConfig> rule = ItemConfig::getItemConfig(itemInfo_->itemId);
     if (desc == nullptr || rule == nullptr) return;
     if (rootWidget_ == nullptr) {
-        rootWidget_ = addLayout(kLayout);
+        addCacheWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
         if (rootWidget_ == nullptr) return;
         engine::Widget* panel = child("Panel_1");
         if (panel != nullptr) {
@@ -184,21 +169,16 @@ void ItemWidget::tryUpdateItem() {
     if (EquipmentConfig::getEquipmentConfig(rule->getPara1()) != nullptr) {
         showIf(child("Panel_eq"), true);
         showIf(child("Image_5"), false);
-        setImage(child("Panel_eq", "Image_icon"), desc->getIcon());
-        setImage(child("Panel_eq", "Image_lv"), qualityBackground(rule->getPara2()));
+        setImage(child("Panel_eq"), "Image_icon", desc->getIcon());
+        setImage(child("Panel_eq"), "Image_lv", qualityBackground(rule->getPara2()));
     } else {
         showIf(child("Panel_eq"), false);
         showIf(child("Image_5"), true);
-        setImage(child("Image_5"), desc->getIcon());
+        setImage(rootWidget_, "Image_5", desc->getIcon());
     }
     setItemName(desc->getName());
-    if (auto* label = dynamic_cast<engine::Text*>(child("Label_7"))) {
-        const std::string text = desc->getDescription().empty() ? " " : game::ui::getText(desc->getDescription());
-        const float width = label->getContentSize().width;
-        label->setTextAreaSize(engine::Size(width, 0));
-        label->setString(text);
-        label->setContentSize(engine::Size(width, label->getVirtualRendererSize().height));
-    }
+    game::ui::setMultiLineText(rootWidget_, "Label_7", desc->getDescription().empty() ? " " : desc->getDescription(),
+                               false, false);
     const int owned = ItemRowServices::get().ownedCount(info.itemId);
     setItemCount(owned);
 
@@ -217,7 +197,7 @@ void ItemWidget::tryUpdateItem() {
                     showIf(child("Panel_19"), true);
                     if (auto* count = dynamic_cast<engine::Text*>(child("Panel_19", "Label_23")))
                         count->setString(ui_get_string_with_arg_1("140302", std::to_string(owned)));
-                    setText(child("Panel_19", "Label_24"), "B100020");
+                    game::ui::setText(child("Panel_19"), "Label_24", "B100020");
                 } else {
                     showIf(child("Panel_18"), true);
                     if (auto* button = dynamic_cast<engine::Button*>(child("Panel_18", "Button_17"))) {
@@ -227,7 +207,7 @@ void ItemWidget::tryUpdateItem() {
                     }
                 }
             }
-            setText(child("Panel_11", "Label_17"), "B100189");
+            game::ui::setText(child("Panel_11"), "Label_17", "B100189");
             setItemPrice(price);
             break;
         case ButtonMode::Use:
@@ -237,7 +217,7 @@ void ItemWidget::tryUpdateItem() {
             }
             break;
         case ButtonMode::BuyAndUse:
-            setText(child("Panel_11", "Label_17"), "B100181");
+            game::ui::setText(child("Panel_11"), "Label_17", "B100181");
             setItemPrice(price);
             break;
         case ButtonMode::Locked:
@@ -259,11 +239,11 @@ void ItemWidget::setItemName(const std::string& name) {
     const char* shown = favoriteEnabled_ ? "Label_6" : "Label_32";
     const char* hidden = favoriteEnabled_ ? "Label_32" : "Label_6";
     showIf(child(hidden), false);
-    setText(child(shown), name);
+    showName(rootWidget_, shown, name);
 }
 
 void ItemWidget::setItemPrice(int price) {
-    setText(child("Panel_11", "Label_18"), num_to_english_text(price));
+    game::ui::setText(child("Panel_11"), "Label_18", num_to_english_text(price));
 }
 
 void ItemWidget::setItemCount(int count) {
@@ -296,7 +276,8 @@ void ItemWidget::doUpdateFavorite() {
 }
 
 engine::Widget* ItemWidget::addLine() {
-    engine::Widget* line = addLayout(kLineLayout);
+    engine::Widget* line = nullptr;
+    addCacheWidget(this, line, kLineLayout, engine::Vec2(0, 0));
     return line;
 }
 
@@ -333,15 +314,15 @@ void ItemWidget::updateRewardItem(const std::shared_ptr<ItemConfig>& rule) {
         if (color < 0) {
             showIf(icon, true);
             showIf(frame, false);
-            if (icon != nullptr) setImage(icon, line.icon);
+            setImage(row, "Image_24", line.icon);
         } else {
             showIf(frame, true);
             showIf(icon, false);
-            setImage(ui_get_child_widget(frame, "Image_eq"), line.icon);
-            setImage(ui_get_child_widget(frame, "Image_lv"), qualityBackground(color));
+            setImage(frame, "Image_eq", line.icon);
+            setImage(frame, "Image_lv", qualityBackground(color));
         }
-        setText(ui_get_child_widget(row, "Label_25"), line.name, false);
-        setText(ui_get_child_widget(row, "Label_26"), "x" + std::to_string(line.count));
+        showName(row, "Label_25", line.name);
+        game::ui::setText(row, "Label_26", "x" + std::to_string(line.count));
     }
 }
 
@@ -359,10 +340,10 @@ void ItemWidget::updateEquipmentItem(const std::shared_ptr<ItemConfig>& rule) {
     engine::Widget* frame = ui_get_child_widget(equipmentRow_, "Panel_eq");
     showIf(frame, true);
     showIf(ui_get_child_widget(equipmentRow_, "Image_24"), false);
-    setImage(ui_get_child_widget(frame, "Image_eq"), desc->getIcon());
-    setImage(ui_get_child_widget(frame, "Image_lv"), qualityBackground(rule->getPara2()));
-    setText(ui_get_child_widget(equipmentRow_, "Label_25"), desc->getName(), false);
-    setText(ui_get_child_widget(equipmentRow_, "Label_26"), "x1");
+    setImage(frame, "Image_eq", desc->getIcon());
+    setImage(frame, "Image_lv", qualityBackground(rule->getPara2()));
+    showName(equipmentRow_, "Label_25", desc->getName());
+    game::ui::setText(equipmentRow_, "Label_26", "x1");
 }
 
 bool ItemWidget::tapped(engine::Widget* button, const Callback& callback) {

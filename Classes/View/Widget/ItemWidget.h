@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "View/Widget/RowWidget.h"
+#include "View/Widget/UIWidget.h"
 
 namespace engine {
 class Sprite;
@@ -43,7 +43,7 @@ public:
     virtual void send(const SFSExtensionRequest& request);
 };
 
-class ItemWidget : public RowWidget {
+class ItemWidget : public UIWidget {
 public:
     enum class ButtonMode : int { None = 0, Buy = 1, Use = 2, BuyAndUse = 3, Locked = 4 };
 
@@ -70,8 +70,6 @@ public:
     void updateItem(std::shared_ptr<ItemInfo> info, bool buttonsEnabled);
     void updateItem(bool buttonsEnabled);
     void tryUpdateItem();
-    // The height of the row layout as loaded (0 when it cannot be read).
-    static float getLordNew05Height();
     static float getItemHeight(const ItemInfo& info);
     float getItemOffsetHeight() const;
     bool onClick(engine::Touch* touch);

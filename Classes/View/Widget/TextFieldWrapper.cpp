@@ -14,6 +14,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
+#include "ui/CodePoints.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -216,8 +217,9 @@ void TextFieldWrapper::updateTextFieldUI() {
         engine::Text* counter = ui_get_child_text(container_, "text_fontnum");
         if (counter != nullptr) {
             counter->setVisible(true);
+            const std::size_t characters = engine::codepoints::count(textField_->getString());
             const std::string text =
-                game::ui::getText(std::to_string(textField_->getStringLength()) + "/" + std::to_string(kMaxCharacters));
+                game::ui::getText(std::to_string(characters) + "/" + std::to_string(kMaxCharacters));
             if (counter->getString() != text) counter->setString(text);
         }
     }

@@ -6,6 +6,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "WidgetStage.h"
 #include "base/Value.h"
@@ -48,7 +49,7 @@ protected:
         rule(kEquipment, 6, 50);
         desc(kUsable, 1);
         for (int id : {kPlain, kChest, kEquipment, 201, 202, 203}) desc(id, 0);
-        base_ = ItemWidget::getLordNew05Height();
+        base_ = getLordNew05Height();
     }
     void TearDown() override {
         ItemRowServices::use(nullptr);
