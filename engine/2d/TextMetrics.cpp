@@ -84,7 +84,7 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
 
 }  // namespace
 
-std::size_t TextMetrics::codePointCount(const std::string& text) { return codePointStarts(text).size() - 1; }
+std::size_t TextMetrics::codePointCount(const std::string& text) { return codepoints::count(text); }
 
 float TextMetrics::lineWidth(const std::string& line, float fontSize) {
     return static_cast<float>(codePointCount(line)) * advance(nonNegative(fontSize));
