@@ -2,7 +2,6 @@
 
 #include "Constants/ui/ui.h"
 #include "Controller/AudioController.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "core/Director.h"
@@ -51,13 +50,7 @@ bool TouchChainMiddleLayer::touchesEnded(const Touches& touches, engine::Event* 
     const bool far = touch_chain::isFarRelease(pressed, touch->getLocation());
     if (TouchChainNode::isInGuide()) {
         if (far) return false;
-        TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-        if (onGuideClick(touch)) {
-            if (onClickWrapper(touch)) tutorial->forceUpdateTutorial();
-            return true;
-        }
-        if (!isGuide()) tutorial->finishTutorialGoTo();
-        return false;
+        return touch_chain::tutorialTap(*this, touch);
     }
     // The screen keeps the release while it is busy itself.
     if (isSelfBusy()) {

@@ -1,7 +1,6 @@
 #include "View/TouchChainNodeLayer.h"
 
 #include "Controller/AudioController.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "core/Director.h"
@@ -39,13 +38,7 @@ bool TouchChainNodeLayer::touchesEnded(const Touches& touches, engine::Event*) {
     if (isMoving() || isScaling()) return true;
     if (touch_chain::isFarRelease(pressed, touch->getLocation())) return false;
     if (!isInGuide()) return onClickWrapper(touch);
-    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-    if (onGuideClick(touch)) {
-        if (onClickWrapper(touch)) tutorial->forceUpdateTutorial();
-        return true;
-    }
-    if (!isGuide()) tutorial->finishTutorialGoTo();
-    return false;
+    return touch_chain::tutorialTap(*this, touch);
 }
 
 bool TouchChainNodeLayer::touchesCancelled(const Touches&, engine::Event*) {

@@ -1,5 +1,6 @@
 #include "View/Widget/CityBuffItemWidget.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/CommonUtils.h"
@@ -128,13 +129,7 @@ void CityBuffItemWidget::updateArrow(engine::Widget* layout) {
 // ---- ItemSlotsWidget
 
 ItemSlotsWidget* ItemSlotsWidget::create(const std::string& itemLayout) {
-    auto* row = new ItemSlotsWidget();
-    if (row->init(itemLayout)) {
-        row->autorelease();
-        return row;
-    }
-    delete row;
-    return nullptr;
+    return engine::initAutoreleased(new (std::nothrow) ItemSlotsWidget(), itemLayout);
 }
 
 bool ItemSlotsWidget::init(const std::string& itemLayout) {

@@ -1,5 +1,6 @@
 #include "View/Widget/TextFieldWrapper.h"
 
+#include <new>
 #include <cmath>
 
 #include "Constants/CommonUtils.h"
@@ -114,13 +115,7 @@ int TextFieldWrapper::linesFor(float textHeight, float lineHeight) {
 
 TextFieldWrapper* TextFieldWrapper::create(engine::TextField* field, engine::ScrollView* scrollView,
                                            engine::Widget* container) {
-    auto* wrapper = new TextFieldWrapper();
-    if (wrapper->init(field, scrollView, container)) {
-        wrapper->autorelease();
-        return wrapper;
-    }
-    delete wrapper;
-    return nullptr;
+    return engine::initAutoreleased(new (std::nothrow) TextFieldWrapper(), field, scrollView, container);
 }
 
 TextFieldWrapper::~TextFieldWrapper() {
@@ -251,23 +246,11 @@ void TextFieldWrapper::layoutPanel(float textHeight) {
 
 InputWidgetWrapper* InputWidgetWrapper::create(engine::TextField* field, engine::ScrollView* scrollView,
                                                engine::Widget* container) {
-    auto* wrapper = new InputWidgetWrapper();
-    if (wrapper->init(field, scrollView, container)) {
-        wrapper->autorelease();
-        return wrapper;
-    }
-    delete wrapper;
-    return nullptr;
+    return engine::initAutoreleased(new (std::nothrow) InputWidgetWrapper(), field, scrollView, container);
 }
 
 InputWidgetWrapper* InputWidgetWrapper::create(engine::TextField* field, int maxLength) {
-    auto* wrapper = new InputWidgetWrapper();
-    if (wrapper->init(field, maxLength)) {
-        wrapper->autorelease();
-        return wrapper;
-    }
-    delete wrapper;
-    return nullptr;
+    return engine::initAutoreleased(new (std::nothrow) InputWidgetWrapper(), field, maxLength);
 }
 
 InputWidgetWrapper::~InputWidgetWrapper() {

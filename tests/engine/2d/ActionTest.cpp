@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "core/ActionManager.h"
 #include "2d/AnimateFrames.h"
 #include "2d/Call.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/ClipRectNode.h"
 #include "2d/ColorLayer.h"
 #include "2d/GradientLayer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/ColorLayer.h"
 #include "2d/Layer.h"
 #include "2d/MoveBy.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/ColorLayer.h"
 #include "2d/Layer.h"
 #include "2d/MoveBy.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "platform/FileUtils.h"
 
 class SpriteStage : public ::testing::Test {

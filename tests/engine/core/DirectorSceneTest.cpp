@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/Call.h"
 #include "2d/Node.h"
 #include "2d/Scene.h"

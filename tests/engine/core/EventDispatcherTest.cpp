@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/Node.h"
 #include "LogCapture.h"
 #include "core/EventCustom.h"

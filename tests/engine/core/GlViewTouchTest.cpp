@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/Node.h"
 #include "core/Clock.h"
 #include "core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/Node.h"
 #include "LogCapture.h"
 #include "base/RefCounted.h"

@@ -2,7 +2,7 @@
 // A running scene on a 640 x 1136 view (one frame pixel per design point) and
 // a manual clock, for the scroll, table and edit-box tests.
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 
 struct ViewStage {
     ViewStage() { stagefixture::open(stagefixture::Setup{"views", 640, 1136, 1136, 1000000}, view, scene); }

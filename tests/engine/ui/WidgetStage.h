@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../StageFixture.h"
+#include "StageFixture.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "platform/FileUtils.h"

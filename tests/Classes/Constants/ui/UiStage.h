@@ -12,6 +12,7 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/Touch.h"
+#include "StageFixture.h"
 #include "platform/FileUtils.h"
 #include "ui/LayoutReader.h"
 #include "ui/Widget.h"
@@ -19,14 +20,8 @@
 class UiStage : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Clock::useManualClock(1000000);
         engine::FileUtils::getInstance().setSearchPaths({KC_TEST_FIXTURES});
-        engine::Director& director = engine::Director::getInstance();
-        view_ = engine::GlView::create("QWN", 640, 960);
-        view_->setDesignResolutionSize(640, 0, engine::ResolutionPolicy::FixedWidth);
-        director.setGlView(view_);
-        scene_ = engine::Scene::create();
-        director.runWithScene(scene_);
+        stagefixture::open(stagefixture::Setup{"QWN", 640, 960, 0, 1000000}, view_, scene_);
     }
     void TearDown() override {
         for (engine::Touch* touch : touches_) touch->release();
