@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class PopupLayer;
+
 class WindowController {
 public:
     // An alert as asked for: title key, message (a key or a text already
@@ -28,6 +30,11 @@ public:
     // Shows the common alert window with one button.
     void showAlertWindow(const std::string& titleKey, const std::string& message, std::function<void()> action,
                          const std::string& buttonKey);
+    // The popup host, not retained: the host sets itself from its init and
+    // clears itself from its destructor.
+    void setPopupLayer(PopupLayer* layer) { popupLayer_ = layer; }
+    PopupLayer* getPopupLayer() const { return popupLayer_; }
+
     // Replaces the display; an empty one restores the log line. Reset with the engine.
     void setAlertDisplay(AlertDisplay display) { display_ = std::move(display); }
 
@@ -36,4 +43,5 @@ private:
     static void initInstance();
 
     AlertDisplay display_;
+    PopupLayer* popupLayer_ = nullptr;
 };
