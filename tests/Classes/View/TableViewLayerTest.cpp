@@ -6,6 +6,8 @@
 #include <set>
 
 #include "ScrollStage.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 
 namespace scroll_test {
 namespace {
@@ -150,6 +152,31 @@ TEST_F(TableViewLayerTest, AWindowOfTheMainSceneFreezesTheTable) {
     window->window = false;
     frames(3);
     EXPECT_TRUE(table->getTableView()->isTouchEnabled());
+}
+
+// The windows that count are those of the registered main scene, whichever
+// scene runs; with none registered the table keeps its state.
+TEST_F(TableViewLayerTest, TheRegisteredMainSceneDecidesWithoutOneNothingChanges) {
+    RowTable* table = addTable(30);
+    MainScene* other = MainScene::create();
+    ASSERT_NE(other, nullptr);
+    other->retain();
+    ASSERT_EQ(UIManager::getInstance()->getMainScene(), other);
+    chain_test::RecordingNode* window = chain_test::RecordingNode::create("window", 50, &log);
+    window->window = true;
+    other->addChild(window, 50, 50);
+    other->addTouchChainNode(window);
+    frames(3);
+    EXPECT_FALSE(table->getTableView()->isTouchEnabled());
+
+    UIManager::getInstance()->setMainScene(nullptr);
+    window->window = false;
+    frames(3);
+    EXPECT_FALSE(table->getTableView()->isTouchEnabled());
+    UIManager::getInstance()->setMainScene(scene);
+    frames(3);
+    EXPECT_TRUE(table->getTableView()->isTouchEnabled());
+    other->release();
 }
 
 }  // namespace
