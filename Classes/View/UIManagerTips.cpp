@@ -24,6 +24,8 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/TechData.h"
 #include "Data/GameUser.h"
+#include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/UserDataManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/InfoTipContent.h"
 #include "View/MainScene.h"
@@ -120,7 +122,8 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         if (data.getType() != Value::Type::MAP || data.asValueMap().empty()) return;
         const int id = std::atoi(data.asValueMap().begin()->first.c_str());
         ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(id);
-        auto tech = GameUser::getInstance()->getTechData(id);
+        GameUser* user = GameUser::getInstance();
+        auto tech = user != nullptr ? user->getTechData(id) : nullptr;
         if (desc == nullptr || tech == nullptr) return;
         tip(desc->getIcon(), ui_get_string_with_arg_2("T100001", language(desc->getName()),
                                                       toThousandSeparatorString(tech->getLevel())));
@@ -303,7 +306,13 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         return;
     }
     if (name == "ui_first_purchase_reward_claimed") {
-        // The first-purchase gift comes with the store's data; none yet, no tip.
+        UserDataManager* users = UserDataManager::getInstance();
+        const auto gift = users != nullptr ? users->getFirstPurchaseGiftData() : nullptr;
+        const auto reward = gift != nullptr ? gift->getRewardContent() : nullptr;
+        if (reward == nullptr) return;
+        InfoTipContent tips;
+        addRewardItems(tips, *reward);
+        summary(tips);
         return;
     }
     if (isOneOf(name, {"ui_send_gift_message_updated", "ui_be_send_gift_message_updated"})) {

@@ -3,6 +3,7 @@
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Data/User/UserDataManager.h"
 #include "UIStage.h"
 
 namespace {
@@ -99,6 +100,26 @@ TEST_F(UIManagerTipsTest, UsingSeveralItemsOpensTheResultWindowInsteadOfATip) {
     EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}, {"item_nums", 3}})), Tips{});
     EXPECT_EQ(tipScene->calls, std::vector<std::string>{"use all 3"});
     EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}})), Tips{"info i1 You used Sword"});
+}
+
+TEST_F(UIManagerTipsTest, TheFirstPurchaseTipSumsUpTheGiftsReward) {
+    ItemDesc::addItemDesc({{"id", 885001}, {"name", "item_gift"}, {"icon", "rose_icon"}});
+    UserDataManager* users = UserDataManager::getInstance();
+    users->resetAllData();
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // no offer held
+    users->addFirstPurchaseGiftData({{"first_purchase_status", 2}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // an offer without a reward
+    // Only the described items, then the contribution; the gift's resources are not listed.
+    engine::ValueVector items{Value(ValueMap{{"id", 885001}, {"nums", 2}}), Value(ValueMap{{"id", 885999}, {"nums", 1}})};
+    users->addFirstPurchaseGiftData(
+        {{"first_purchase_status", 2},
+         {"first_purchase_reward",
+          Value(ValueMap{{"wood", 100}, {"item_array", Value(items)}, {"alliance_contribution", 5}})}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()),
+              Tips{"info rose_icon Received: 2 Rose, 5 Contribution"});
+    users->addFirstPurchaseGiftData({{"first_purchase_status", 2}, {"first_purchase_reward", Value(ValueMap{{"wood", 100}})}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // nothing the tip lists
+    users->resetAllData();
 }
 
 TEST_F(UIManagerTipsTest, AnEventWithoutDataShowsNothing) {
