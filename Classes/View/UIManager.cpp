@@ -51,6 +51,8 @@ UIManager::UIManager() {
         waitingItemList = false;
         addObservers();
     });
+    // The UI singletons the screens count on; the chat and comment ones join
+    // here, before and after the tutorial's, when their screens come.
     TutorialUIManager::getInstance();
 }
 

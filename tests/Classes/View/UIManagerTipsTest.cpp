@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Data/User/UserDataManager.h"
@@ -49,6 +51,8 @@ protected:
 TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
     ItemDesc::addItemDesc({{"id", 883001}, {"name", "item_gift"}, {"icon", "rose_icon"}});
     EquipmentConfig::addEquipmentConfig({{"id", 883002}, {"name", "item_sword"}});
+    MaterialDesc::addMaterialDesc({{"id", 883003}, {"name", "item_sword"}, {"icon", "ore_icon"}, {"color", 2}});
+    GemConfig::addGemConfig({{"id", 883004}, {"name", "item_gift"}, {"icon", "ruby_icon"}, {"color", 0}});
     struct Case {
         const char* name;
         Value data;
@@ -85,6 +89,18 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
         {"ui_alliance_gift_reward_ok",
          Value(ValueMap{{"gift_item", Value(ValueMap{{"reward_content", Value(ValueMap{{"alliance_point", 30}})}})}}),
          {"info glory_icon Received: 30 Alliance points"}},
+        {"ui_material_compose_animation_ok", Value(ValueMap{{"material_id", 883003}, {"compose_nums", 1200}}),
+         {"info ore_icon Received: 1200 grade 3 Sword"}},
+        {"ui_gem_compose_animation_ok", Value(ValueMap{{"gem_id", 883004}, {"compose_nums", 2}}),
+         {"info ruby_icon Received: 2 grade 1 Rose"}},
+        {"ui_gem_compose_animation_ok", Value(ValueMap{{"gem_id", Value(ValueMap{})}, {"compose_nums", 2}}), {}},
+        {"ui_alliance_purchase_ok", Value(ValueMap{{"item_icon", "box"}, {"item_name", "item_gift"}, {"item_nums", 3}}),
+         {"info box Received: 3 Rose"}},
+        {"ui_alliance_purchase_ok", Value(ValueMap{{"item_icon", "box"}, {"item_name", "item_gift"}}), {}},
+        {"ui_alliance_call_help_success", Value(), {"info alliance_help_icon T200000"}},
+        {"ui_mail_write", Value(), {"info send_icon T400000"}},
+        {"ui_vip_task_complete", Value(), {"info quest_vip_icon T400005"}},
+        {"ui_remove_gift_favorite_updated", Value(), {"info star_icon T400010"}},
         {"ui_no_such_event", Value(ValueMap{{"id", 1}}), {}},
         {"ui_training_complete_ok", Value(7), {}},  // data of the wrong kind
     };
