@@ -16,7 +16,6 @@
 #include "Config/Reward/RewardContent.h"
 #include "Config/Science/ScienceDesc.h"
 #include "Constants/CommonUtils.h"
-#include "Constants/GameLookupUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -96,6 +95,16 @@ void addAmounts(InfoTipContent& content, const ValueMap& map, std::initializer_l
         else if (k == "a_point") content.addAlliancePoint(amount);
         else if (k == "point") content.addVipPoint(amount);
     }
+}
+
+// The icon and name key of an item, forging material, gem or equipment; empty
+// for an unknown id.
+std::pair<std::string, std::string> itemIconAndName(int id) {
+    if (auto item = ItemDesc::getItemDesc(id)) return {item->getIcon(), item->getName()};
+    if (auto material = MaterialDesc::getMaterialDesc(id)) return {material->getIcon(), material->getName()};
+    if (auto gem = GemConfig::getGemConfig(id)) return {gem->getIcon(), gem->getName()};
+    if (auto equipment = EquipmentConfig::getEquipmentConfig(id)) return {equipment->getIcon(), equipment->getName()};
+    return {};
 }
 
 const std::set<int> kReturnMarches = {7, 37, 8, 14, 10, 12, 23, 41};
@@ -248,7 +257,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
             return;
         const auto& first = *map->at("item").asValueMap().begin();
         const int id = std::atoi(first.first.c_str());
-        const auto [icon, itemName] = getItemInfo(id);
+        const auto [icon, itemName] = itemIconAndName(id);
         tip(icon, game::ui::getText("T400002", std::vector<std::string>{toThousandSeparatorString(first.second.asInt()),
                                                                         language(itemName)}));
         return;

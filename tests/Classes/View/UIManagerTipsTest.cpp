@@ -78,6 +78,8 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
          {"info rose_icon Bo sent you Rose"}},
         {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883001", 2500}})}}),
          {"info rose_icon You got 2,500 Rose"}},
+        {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883004", 3}})}}),
+         {"info ruby_icon You got 3 Rose"}},  // a gem
         {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"food", 200}, {"wood", 1500}})}}),
          {"info quest_city_icon Received: 1,500 Wood, 200 Food"}},
         {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"wood", 0}, {"gold", -3}})}}), {}},
