@@ -76,6 +76,9 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
         {"ui_be_scouted", Value(), {"info scout_icon T300003"}},
         {"ui_send_gift_message_updated", Value(ValueMap{{"nickname", "Bo"}, {"item_id", 883001}}),
          {"info rose_icon Bo sent you Rose"}},
+        // A bar in a nickname stays in the name and does not push the item out.
+        {"ui_send_gift_message_updated", Value(ValueMap{{"nickname", "B|o"}, {"item_id", 883001}}),
+         {"info rose_icon B|o sent you Rose"}},
         {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883001", 2500}})}}),
          {"info rose_icon You got 2,500 Rose"}},
         {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883004", 3}})}}),
