@@ -61,6 +61,23 @@ public:
     std::function<void()> onClose;
 };
 
+// The main scene with the screens the popup layer opens recorded.
+class StageScene : public MainScene {
+public:
+    static StageScene* create() {
+        auto* scene = new (std::nothrow) StageScene();
+        if (scene == nullptr || !scene->init()) {
+            delete scene;
+            return nullptr;
+        }
+        scene->autorelease();
+        return scene;
+    }
+    void showRechargeLayer() override { ++recharges; }
+
+    int recharges = 0;
+};
+
 class PopupStage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,7 +85,7 @@ protected:
         view = engine::GlView::create("popup", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        scene = MainScene::create();
+        scene = StageScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
         TutorialUIManager::getInstance()->reset();
@@ -117,7 +134,7 @@ protected:
     }
 
     engine::GlView* view = nullptr;
-    MainScene* scene = nullptr;
+    StageScene* scene = nullptr;
     PopupLayer* popup = nullptr;
 };
 
