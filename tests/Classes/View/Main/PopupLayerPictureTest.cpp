@@ -57,4 +57,21 @@ TEST_F(PopupLayerPictureTest, AConfirmationOverTheMainSceneIsDumpedAndDrawn) {
     EXPECT_GT(picture.nodesDrawn, 20u);
 }
 
+TEST_F(PopupLayerPictureTest, TheReconnectWindowStackedAfterTheRetriesGaveUpIsDrawn) {
+    engine::ColorLayer* city = engine::ColorLayer::create(engine::Color4B(70, 110, 60, 255), 640, 1136);
+    scene->addChild(city, 2, 2);
+    post("app_will_auto_retry");
+    step(1.0f, 5);
+    post("app_auto_retry_expired");
+    step();
+    ASSERT_EQ(popup->getWindows().size(), 1u);
+    const std::string dump = scene->dump();
+    EXPECT_NE(dump.find("NetworkReconnectWindow name=\"\" tag=10000 visible=true"), std::string::npos) << dump;
+
+    std::filesystem::create_directories("pictures");
+    std::ofstream("pictures/popup_reconnect_window.txt") << dump;
+    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/popup_reconnect_window.png");
+    ASSERT_TRUE(picture.written) << picture.error;
+}
+
 }  // namespace
