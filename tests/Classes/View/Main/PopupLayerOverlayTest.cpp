@@ -5,7 +5,9 @@
 #include <string>
 
 #include "2d/ColorLayer.h"
+#include "../../Config/TableRows.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Hero/General.h"
 #include "Constants/ui/ui.h"
 #include "LogCapture.h"
 #include "Plugin/HelpshiftPlatformSDK.h"
@@ -129,6 +131,24 @@ TEST_F(PopupLayerOverlayTest, ASucceededRetryOnlyHidesTheOverlayAndTheMask) {
     EXPECT_EQ(scene->getChildByTag(2002), screen);
     // Without an overlay built, the success changes nothing.
     step();
+}
+
+TEST_F(PopupLayerOverlayTest, ASucceededRetryInTheNewUserTutorialClearsTheGameAndRestartsIt) {
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    auto general = std::make_shared<General>();
+    general->setLevel(1);
+    GameUser::getInstance()->setGeneral(general);
+    ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
+    post("app_will_auto_retry");
+    popup->showWindow(TestWindow::create("after"));
+    openScreen(2002);
+    LogCapture log;
+    post("app_did_auto_retry");
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(popup->getWindows().empty());
+    EXPECT_EQ(scene->getChildByTag(2002), nullptr);
+    EXPECT_TRUE(log.contains("the new-user tutorial restarts"));
+    GameUser::getInstance()->setGeneral(nullptr);
 }
 
 TEST_F(PopupLayerOverlayTest, WhileTheOverlayShowsEveryTapIsConsumed) {
