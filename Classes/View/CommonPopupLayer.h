@@ -46,6 +46,7 @@ class WorldMonsterWindow;
 class WorldMonsterDetailWindow;
 class WorldMonsterResourceWindow;
 class WorldReinforceWindow;
+class WorldTroopWindowScrollLayer;
 class HeroBoostsWindowWidget;
 class HeroPopupWindowWidget;
 class BountyWindowWidget;
@@ -123,6 +124,8 @@ public:
     static constexpr const char* kQuestInfoBodyLayout = "new/mission_new_20_1";
     static constexpr const char* kVipConfirmLayout = "new/mission_new_17_1";
     static constexpr const char* kCaptureListLayout = "new/world_map_10_1";
+    // The name of the info window's text block.
+    static constexpr const char* kInfoTextName = "info_text";
 
     // Where the front operations find the layer. The main scene has no
     // registry getter for it yet, so by default the layer is looked up under
@@ -224,6 +227,14 @@ private:
     // Gives back the action held in the slot, then holds the new one.
     static void hold(engine::Call*& slot, engine::Call* action);
     static void giveBack(engine::Call*& slot);
+    // The info window as a troop list's frame, with a fresh list in it
+    // (null when it cannot be made).
+    WorldTroopWindowScrollLayer* placeTroopList(engine::Call* close);
+    // What an earlier info worker added to the info window goes.
+    void clearInfoContent();
+    // The monster window of the slot, created and added when empty.
+    template <typename Window>
+    Window* monsterSlot(Window*& slot);
     // Built-in window: loads its layout into the slot when empty, then the
     // common placement and the release of the confirm and cancel actions.
     void prepareBuiltIn(engine::Widget*& slot, const char* layout, bool centre);

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The info window's text block, replaced by each info worker.
-constexpr const char* kInfoTextName = "info_text";
 constexpr const char* kQuestBodyName = "quest_info";
 constexpr float kSmallInfoHeight = 200;
 constexpr float kInfoTextMargin = 40;
@@ -125,15 +123,12 @@ void fillInfoWindow(engine::Widget* window, const engine::Size& screen, const In
     window->setContentSize(engine::Size(screen.width, place.height));
     window->setPosition(engine::Vec2(0, place.top));
     putKey(window, "Label_1", titleKey);
-    // A text block left by an earlier worker on this layer goes: only the
-    // latest text shows.
-    if (engine::Node* old = window->getChildByName(kInfoTextName)) old->removeFromParentAndCleanup(true);
     engine::Widget* block = engine::LayoutReader::load(CommonPopupLayer::kInfoTextLayout);
     if (block == nullptr) {
         ENGINE_ASSERT_LOG();
         return;
     }
-    block->setName(kInfoTextName);
+    block->setName(CommonPopupLayer::kInfoTextName);
     window->addChild(block);
     block->setAnchorPoint(engine::Vec2(0, 1));
     block->setPosition(engine::Vec2(0, place.height - kInfoTextMargin));
@@ -153,6 +148,8 @@ void CommonPopupLayer::showSmallInfoWindow(std::string titleKey, std::string tex
     initInfoWindow();
     if (infoWindow == nullptr) return;
     windowKind = kInfo;
+    // Only the latest worker's content shows.
+    clearInfoContent();
     const auto top = static_cast<float>(static_cast<double>(visibleSize.height) * kSmallInfoTop);
     fillInfoWindow(infoWindow, visibleSize, InfoPlacement{kSmallInfoHeight, top}, titleKey, textKey);
     infoWindow->setVisible(true);
@@ -163,6 +160,7 @@ void CommonPopupLayer::showLargeInfoWindow(std::string titleKey, std::string tex
     initInfoWindow();
     if (infoWindow == nullptr) return;
     windowKind = kInfo;
+    clearInfoContent();
     fillInfoWindow(infoWindow, visibleSize, InfoPlacement{visibleSize.height, visibleSize.height}, titleKey, textKey);
     infoWindow->setVisible(true);
     if (mask != nullptr) mask->setVisible(true);

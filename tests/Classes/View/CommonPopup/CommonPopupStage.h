@@ -14,8 +14,16 @@
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "Config/LanguageConfig.h"
+#include "View/Account/BindEmailSuccessWindow.h"
+#include "View/Account/ForgetPasswordWindow.h"
+#include "View/Account/LawsInfoConfirmWindow.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Lord/BountyWindowWidget.h"
+#include "View/Lord/HeroPopupWindowWidget.h"
 #include "View/MainScene.h"
+#include "View/World/Window/WorldMonsterDetailWindow.h"
+#include "View/World/Window/WorldMonsterResourceWindow.h"
+#include "View/World/Window/WorldMonsterWindow.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -46,6 +54,25 @@ public:
     engine::Widget* quest() const { return questInfoWindow; }
     engine::Widget* vip() const { return vipConfirmWindow; }
     engine::Widget* capture() const { return captureListWindow; }
+    // Puts a widget window of the host's slot in place as a worker would.
+    template <typename Window>
+    Window* place(Window*& slot, int32_t kind) {
+        Window* window = Window::create();
+        if (window == nullptr) return nullptr;
+        slot = window;
+        addChild(window, kWindowZOrder);
+        window->setVisible(true);
+        windowKind = kind;
+        return window;
+    }
+    HeroPopupWindowWidget*& heroPopupSlot() { return heroPopupWindow; }
+    BindEmailSuccessWindow*& bindEmailSuccessSlot() { return bindEmailSuccessWindow; }
+    ForgetPasswordWindow*& forgetPasswordSlot() { return forgetPasswordWindow; }
+    LawsInfoConfirmWindow*& lawsInfoConfirmSlot() { return lawsInfoConfirmWindow; }
+    BountyWindowWidget*& bountySlot() { return bountyWindow; }
+    WorldMonsterWindow* monster() const { return monsterWindow; }
+    WorldMonsterDetailWindow* monsterDetail() const { return monsterDetailWindow; }
+    WorldMonsterResourceWindow* monsterResource() const { return monsterResourceWindow; }
     engine::Call* held(int which) const { return which == 0 ? confirmAction : which == 1 ? cancelAction : closeAction; }
 };
 
@@ -63,7 +90,9 @@ class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(1000000);
-        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/common/"});
+        // The widget windows' own layouts are the hosted windows' fixtures.
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
         view = engine::GlView::create("common", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
