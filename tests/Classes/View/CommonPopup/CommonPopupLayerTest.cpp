@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "../TouchChainStage.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "2d/Scene.h"
@@ -350,6 +351,28 @@ TEST_F(CommonPopupLayerTest, ASceneOfItsOwnCanHostTheLayerThroughTheLookup) {
     step();
     EXPECT_EQ(bare->getChildByTag(CommonPopupLayer::kTag), nullptr);
     EXPECT_TRUE(bare->getChainNodes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommonPopupLayerTest, AScreenOpenUnderTheHostIsShownAgainWhenTheHostCloses) {
+    chain_test::Log log;
+    chain_test::RecordingNode* screen = chain_test::RecordingNode::create("screen", 1, &log);
+    scene->openLayer(screen);
+    CommonPopupLayer::showSmallInfo("info_title", "info_text");
+    CommonPopupLayer* layer = host();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    layer->closeLayer();
+    log.clear();
+    step();
+    EXPECT_EQ(host(), nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->isTouchChainEnabled());
+    EXPECT_EQ(log, chain_test::Log({"screen:hide", "screen:show"}));
+    EXPECT_EQ(scene->getChainNodes().size(), 1u);
 }
 
 }  // namespace
