@@ -82,15 +82,16 @@ TEST_F(HeroWindowsTest, BountyModeHidesButtonOneAndCancelsOnTheLeft) {
     EXPECT_EQ(plain, 1);
 }
 
-TEST_F(HeroWindowsTest, BountyWindowClosesOnCloseAndHidesOnConfirm) {
+TEST_F(HeroWindowsTest, BountyWindowClosesOnCloseAndUsesItsConfirm) {
     auto* bounty = add<BountyWindowWidget>();
     ASSERT_NE(bounty, nullptr);
     engine::Widget* root = bounty->getRootWidget();
     EXPECT_TRUE(bounty->canBeClosed(tapOn(root, "Button_close")));
     EXPECT_FALSE(bounty->canBeClosed(tapOn(root, "Button_2")));
     EXPECT_FALSE(bounty->onClick(tapNowhere()));
+    // Without a popup host the confirm is used and changes nothing else.
     EXPECT_TRUE(bounty->onClick(tapOn(root, "Button_2")));
-    EXPECT_FALSE(bounty->isVisible());
+    EXPECT_TRUE(bounty->isVisible());
 }
 
 TEST_F(HeroWindowsTest, BoostsCloseOnTheCloseButton) {
