@@ -43,9 +43,7 @@ constexpr const char* kOpenAllianceLayer = "ui_open_alliance_layer";
 
 bool noGiftBag(int) { return false; }
 
-void purchaseNotBuilt(int giftBagId) {
-    engine::Log::info("CommonPopupLayer: no shop to buy gift pack %d", giftBagId);
-}
+void purchaseNotBuilt(int giftBagId) { engine::Log::info("CommonPopupLayer: no shop to buy gift pack %d", giftBagId); }
 
 struct ShopHooks {
     CommonPopupLayer::GiftBagExists giftBagExists = noGiftBag;
@@ -90,8 +88,7 @@ void CommonPopupLayer::showWindow(T** slot) {
     T* window = *slot;
     const engine::Size size = window->getContentSize();
     window->setAnchorPoint(engine::Vec2(0, 0));
-    window->setPosition(
-        engine::Vec2((visibleSize.width - size.width) / 2, (visibleSize.height - size.height) / 2));
+    window->setPosition(engine::Vec2((visibleSize.width - size.width) / 2, (visibleSize.height - size.height) / 2));
     window->setLocalZOrder(kWindowZOrder);
     window->setVisible(true);
     if (mask != nullptr) mask->setVisible(true);
@@ -223,10 +220,9 @@ void CommonPopupLayer::showHeroConfirmWindow(std::string title, std::string text
         if (callback) callback();
         closeLayer();
     };
-    showHeroPopupWindow([this, title = std::move(title), text = std::move(text), done = std::move(done),
-                         buttonText = std::move(buttonText)] {
-        heroPopupWindow->updateConfirm(title, text, done, buttonText);
-    });
+    showHeroPopupWindow(
+        [this, title = std::move(title), text = std::move(text), done = std::move(done),
+         buttonText = std::move(buttonText)] { heroPopupWindow->updateConfirm(title, text, done, buttonText); });
 }
 
 void CommonPopupLayer::showHeroConfirmBountyWindow(double gold, std::function<void()> callback) {

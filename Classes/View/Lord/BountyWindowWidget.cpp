@@ -37,7 +37,6 @@ bool BountyWindowWidget::onClick(engine::Touch* touch) {
 // bounty request itself comes with the hero screens.
 void BountyWindowWidget::confirm() {
     CommonPopupLayer::hideBounty();
-    CommonPopupLayer::showHeroConfirmBounty(bounty_, [] {
-        engine::Log::info("BountyWindowWidget: the bounty request is not built");
-    });
+    CommonPopupLayer::showHeroConfirmBounty(
+        bounty_, [] { engine::Log::info("BountyWindowWidget: the bounty request is not built"); });
 }

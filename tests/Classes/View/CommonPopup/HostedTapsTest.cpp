@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <string>
 #include <vector>
 
 #include "CommonPopupStage.h"
+#include "LogCapture.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
@@ -60,7 +63,12 @@ struct TapCase {
     bool closes;
 };
 
-TEST_F(HostedTapsTest, EachKindAnswersItsTapsByItsRule) {
+class HostedTapsTableTest : public HostedTapsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void runCases();
+};
+
+void HostedTapsTableTest::runCases() {
     AllianceWarData war(2);
     auto hero = [] { CommonPopupLayer::showHeroConfirm("t", "x", nullptr, "b"); };
     auto choose = [] { CommonPopupLayer::showAccountChoose(AccountChooseWindow::Mode::FirstChoice); };
@@ -123,6 +131,25 @@ TEST_F(HostedTapsTest, EachKindAnswersItsTapsByItsRule) {
         ASSERT_EQ(host(), nullptr);
     }
 }
+
+// The layouts the game ships answer as the test layouts do, and hold every
+// widget the windows look up (a missing one is logged as an error).
+TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
+    // Only the layouts of the folder: its "ui" beside nothing else.
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string only = files.getWritablePath() + "hosted_layouts/";
+    std::error_code error;
+    std::filesystem::remove_all(only, error);
+    std::filesystem::create_directories(only, error);
+    std::filesystem::create_directory_symlink(std::string(KC_TEST_FIXTURES) + GetParam() + "ui", only + "ui", error);
+    ASSERT_FALSE(error) << error.message();
+    files.setSearchPaths({only});
+    LogCapture log;
+    runCases();
+    EXPECT_EQ(log.errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HostedTapsTableTest, ::testing::Values("/hosted/", "/../../../assets/"));
 
 TEST_F(HostedTapsTest, TheTermsButtonOpensTheAccountFormOnTheSameLayer) {
     CommonPopupLayer::showLawsInfoConfirm();

@@ -108,8 +108,8 @@ TEST_F(HostedWindowsTest, EachFrontOperationShowsItsWindowCentredWithItsKind) {
         {"join alliance", [] { CommonPopupLayer::showJoinAllianceBenefit(); }, 15, nullptr},
         {"gold streak", [] { CommonPopupLayer::showGoldStreak(true); }, 16, nullptr},
         {"pack", [] { CommonPopupLayer::showRechargeBag(3, nullptr); }, 17, nullptr},
-        {"account choice", [] { CommonPopupLayer::showAccountChoose(AccountChooseWindow::Mode::CreateAccount); },
-         20, nullptr},
+        {"account choice", [] { CommonPopupLayer::showAccountChoose(AccountChooseWindow::Mode::CreateAccount); }, 20,
+         nullptr},
         {"facebook bound", [] { CommonPopupLayer::showBindFacebookSuccess(); }, 21, nullptr},
         {"terms", [] { CommonPopupLayer::showLawsInfoConfirm(); }, 22, nullptr},
         {"create account", [] { CommonPopupLayer::showCreateJUXAccount(); }, 23, nullptr},
@@ -162,7 +162,8 @@ TEST_F(HostedWindowsTest, ASecondOpeningReusesTheWindowAndFillsItAgain) {
 
 TEST_F(HostedWindowsTest, HeroConfirmRunsTheCallbackBeforeTheCloseIsAsked) {
     std::vector<bool> pendingWhenRun;
-    CommonPopupLayer::showHeroConfirm("T", "X", [&] { pendingWhenRun.push_back(layer->isClosePending()); }, "B");
+    CommonPopupLayer::showHeroConfirm(
+        "T", "X", [&] { pendingWhenRun.push_back(layer->isClosePending()); }, "B");
     auto* popup = only<HeroPopupWindowWidget>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(ui_get_child_text(popup->getRootWidget(), "Label_top")->getString(), "T");

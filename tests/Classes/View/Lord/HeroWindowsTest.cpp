@@ -49,7 +49,8 @@ TEST_F(HeroWindowsTest, PlainModeConfirmsOnButtonOneOnly) {
     auto* popup = add<HeroPopupWindowWidget>();
     ASSERT_NE(popup, nullptr);
     int runs = 0;
-    popup->updateConfirm("T1", "X1", [&runs] { ++runs; }, "B1");
+    popup->updateConfirm(
+        "T1", "X1", [&runs] { ++runs; }, "B1");
     engine::Widget* root = popup->getRootWidget();
     EXPECT_EQ(ui_get_child_text(root, "Label_top")->getString(), "T1");
     EXPECT_EQ(ui_get_child_text(root, "Label_30")->getString(), "X1");
@@ -76,7 +77,8 @@ TEST_F(HeroWindowsTest, BountyModeHidesButtonOneAndCancelsOnTheLeft) {
     EXPECT_EQ(runs, 1);
     // Refilled, the window runs only the newest action.
     int plain = 0;
-    popup->updateConfirm("T", "X", [&plain] { ++plain; }, "B");
+    popup->updateConfirm(
+        "T", "X", [&plain] { ++plain; }, "B");
     EXPECT_TRUE(popup->onClicked(tapOn(root, "Button_1")));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(plain, 1);
