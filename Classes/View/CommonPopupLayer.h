@@ -27,6 +27,7 @@
 #include <functional>
 #include <string>
 
+#include "View/Account/AccountChooseWindow.h"
 #include "View/TouchChainNodeLayer.h"
 
 namespace engine {
@@ -210,6 +211,77 @@ public:
     // windows. Their click rules and the two windows shown without the mask
     // are the host's (CommonPopupLayerWorld.cpp).
     // BEGIN hosted windows
+    // Where the rich gift pack looks its pack up and buys; the shop's data
+    // and purchase come with the shop screens. By default no pack exists and
+    // a purchase is only logged. Empty functions restore the defaults.
+    using GiftBagExists = std::function<bool(int giftBagId)>;
+    using BuyProduct = std::function<void(int giftBagId)>;
+    static void setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct);
+
+    // Front operations of the hosted windows: each shows the layer and calls
+    // its worker. Strings are copied; a null callback does nothing.
+    static void showHeroBoosts();
+    static void showHeroConfirm(std::string title, std::string text, std::function<void()> callback,
+                                std::string buttonText);
+    static void showHeroConfirmBounty(double gold, std::function<void()> callback);
+    static void showBounty();
+    static void hideBounty();
+    static void showJoinAllianceBenefit();
+    static void showGoldStreak(bool weekly);
+    static void showRechargeBag(int giftBagId, std::function<void()> callback);
+    static void showRechargeRichBag(int giftBagId);
+    static void showAccountChoose(AccountChooseWindow::Mode mode);
+    static void showLawsInfoConfirm();
+    static void showCreateJUXAccount();
+    static void showVerifyEmail(std::string email);
+    static void showBindEmailSuccess();
+    static void showBindFacebookSuccess();
+    static void showMiniLogin();
+    static void showForgetPassword();
+    static void showOperateInstructions();
+    static void showEmailNotValid(std::string email, int mode);
+    static void showConfirmPassword(std::string email, int mode);
+    static void showPinCodeFrequency();
+    static void showPinCodeSetting();
+    static void showForgetPinCode();
+    static void showRate();
+    static void showAllianceWarReinforce(AllianceWarData& war);
+
+    // The placement step: creates the slot's window on first use as a child,
+    // centres it on the screen at kWindowZOrder, shows it and the mask.
+    // Nothing for a null slot address, nor when create gives no window.
+    template <typename T>
+    void showWindow(T** slot);
+
+    // Workers: the kind, the placement, then the window's fill. A window
+    // create does not give is neither placed nor filled.
+    void showHeroBoostsWindow();
+    void showHeroPopupWindow(const std::function<void()>& fill);
+    void showHeroConfirmWindow(std::string title, std::string text, std::function<void()> callback,
+                               std::string buttonText);
+    void showHeroConfirmBountyWindow(double gold, std::function<void()> callback);
+    void showBountyWindow();
+    void hideBountyWindow();
+    void showJoinAllianceBenefitWindow();
+    void showGoldStreakWindow(bool weekly);
+    void showRechargeBagWindow(int giftBagId, std::function<void()> callback);
+    void showRechargeRichBagWindow(int giftBagId);
+    void showAccountChooseWindow(AccountChooseWindow::Mode mode);
+    void showLawsInfoConfirmWindow();
+    void showCreateJUXAccountWindow();
+    void showVerifyEmailWindow(std::string email);
+    void showBindEmailSuccessWindow();
+    void showBindFacebookSuccessWindow();
+    void showMiniLoginWindow();
+    void showForgetPasswordWindow();
+    void showOperateInstructionsWindow();
+    void showEmailNotValidWindow(std::string email, int mode);
+    void showConfirmPasswordWindow(std::string email, int mode);
+    void showPinCodeFrequencyWindow();
+    void showPinCodeSettingWindow();
+    void showForgetPinCodeWindow();
+    void showRateWindow();
+    void showAllianceWarReinforceWindow(AllianceWarData& war);
     // END hosted windows
 
 protected:

@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-BindEmailSuccessWindow* BindEmailSuccessWindow::create() { return engine::createAutoreleased<BindEmailSuccessWindow>(); }
+BindEmailSuccessWindow* BindEmailSuccessWindow::create() {
+    return engine::createAutoreleased<BindEmailSuccessWindow>();
+}
 
 bool BindEmailSuccessWindow::init() {
     if (!UIWidget::init()) return false;

@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-BindFacebookSuccessWindow* BindFacebookSuccessWindow::create() { return engine::createAutoreleased<BindFacebookSuccessWindow>(); }
+BindFacebookSuccessWindow* BindFacebookSuccessWindow::create() {
+    return engine::createAutoreleased<BindFacebookSuccessWindow>();
+}
 
 bool BindFacebookSuccessWindow::init() {
     if (!UIWidget::init()) return false;

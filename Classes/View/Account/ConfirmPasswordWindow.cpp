@@ -39,8 +39,6 @@ bool ConfirmPasswordWindow::onClicked(engine::Touch* touch) {
 // The requests come with the account screens.
 void ConfirmPasswordWindow::doChangeEmail() { engine::Log::info("ConfirmPasswordWindow: change e-mail not built"); }
 
-void ConfirmPasswordWindow::doTurnOnDeviceLock() {
-    engine::Log::info("ConfirmPasswordWindow: device lock not built");
-}
+void ConfirmPasswordWindow::doTurnOnDeviceLock() { engine::Log::info("ConfirmPasswordWindow: device lock not built"); }
 
 void ConfirmPasswordWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { password_ = text; }

@@ -26,7 +26,7 @@ public:
 
     enum Purpose : int {
         kNoPurpose = -1,
-        kChangeEmail = 0,     // the password guards an e-mail change
+        kChangeEmail = 0,       // the password guards an e-mail change
         kTurnOnDeviceLock = 1,  // the password guards turning the device lock on
     };
 

@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-CreateJUXAccountWindow* CreateJUXAccountWindow::create() { return engine::createAutoreleased<CreateJUXAccountWindow>(); }
+CreateJUXAccountWindow* CreateJUXAccountWindow::create() {
+    return engine::createAutoreleased<CreateJUXAccountWindow>();
+}
 
 bool CreateJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
@@ -34,9 +36,7 @@ void CreateJUXAccountWindow::keepText(engine::EditBox* box, const std::string& t
     }
 }
 
-void CreateJUXAccountWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
-    keepText(box, text);
-}
+void CreateJUXAccountWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { keepText(box, text); }
 
 void CreateJUXAccountWindow::editBoxReturn(engine::EditBox* box) {
     if (box != nullptr) keepText(box, box->getText());

@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/CommonPopupLayer.h"
 #include "base/RefCounted.h"
 
 LawsInfoConfirmWindow* LawsInfoConfirmWindow::create() { return engine::createAutoreleased<LawsInfoConfirmWindow>(); }
@@ -22,6 +23,7 @@ bool LawsInfoConfirmWindow::init() {
 
 bool LawsInfoConfirmWindow::onClicked(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(rootWidget_, "Button_yes", touch)) return false;
+    CommonPopupLayer::showCreateJUXAccount();
     hideSelf();
     return true;
 }

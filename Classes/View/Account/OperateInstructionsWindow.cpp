@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-OperateInstructionsWindow* OperateInstructionsWindow::create() { return engine::createAutoreleased<OperateInstructionsWindow>(); }
+OperateInstructionsWindow* OperateInstructionsWindow::create() {
+    return engine::createAutoreleased<OperateInstructionsWindow>();
+}
 
 bool OperateInstructionsWindow::init() {
     if (!UIWidget::init()) return false;

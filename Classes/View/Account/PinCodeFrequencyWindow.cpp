@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-PinCodeFrequencyWindow* PinCodeFrequencyWindow::create() { return engine::createAutoreleased<PinCodeFrequencyWindow>(); }
+PinCodeFrequencyWindow* PinCodeFrequencyWindow::create() {
+    return engine::createAutoreleased<PinCodeFrequencyWindow>();
+}
 
 bool PinCodeFrequencyWindow::init() {
     if (!UIWidget::init()) return false;

@@ -8,7 +8,9 @@
 #include "Data/GameUser.h"
 #include "base/RefCounted.h"
 
-JoinAllianceWindowWidget* JoinAllianceWindowWidget::create() { return engine::createAutoreleased<JoinAllianceWindowWidget>(); }
+JoinAllianceWindowWidget* JoinAllianceWindowWidget::create() {
+    return engine::createAutoreleased<JoinAllianceWindowWidget>();
+}
 
 bool JoinAllianceWindowWidget::init() {
     if (!UIWidget::init()) return false;

@@ -3,6 +3,8 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/CommonPopupLayer.h"
+#include "base/Log.h"
 #include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Slider.h"
@@ -31,5 +33,10 @@ bool BountyWindowWidget::onClick(engine::Touch* touch) {
     return true;
 }
 
-// The host's side of the confirmation comes with the popup host.
-void BountyWindowWidget::confirm() { setVisible(false); }
+// The hero confirmation takes this window's place on the popup host; the
+// bounty request itself comes with the hero screens.
+void BountyWindowWidget::confirm() {
+    CommonPopupLayer::hideBounty();
+    CommonPopupLayer::showHeroConfirmBounty(
+        bounty_, [] { engine::Log::info("BountyWindowWidget: the bounty request is not built"); });
+}

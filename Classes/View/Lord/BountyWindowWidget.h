@@ -1,7 +1,7 @@
 #pragma once
 // Sets a bounty in gold on the player's captured hero. Shown by the popup
-// host, which closes it on "Button_close". Its confirm button "Button_2"
-// hides it and asks the host for the hero confirmation of the bounty; the
+// host, which closes it on "Button_close". Its confirm button "Button_2" has
+// the host hide it and show the hero confirmation of the bounty; the
 // slider, the number input and the bounty request come with the hero screens,
 // so the amount stays at its start. GL thread only.
 

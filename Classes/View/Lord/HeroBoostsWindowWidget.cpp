@@ -6,7 +6,9 @@
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 
-HeroBoostsWindowWidget* HeroBoostsWindowWidget::create() { return engine::createAutoreleased<HeroBoostsWindowWidget>(); }
+HeroBoostsWindowWidget* HeroBoostsWindowWidget::create() {
+    return engine::createAutoreleased<HeroBoostsWindowWidget>();
+}
 
 bool HeroBoostsWindowWidget::init() {
     if (!UIWidget::init()) return false;

@@ -37,8 +37,8 @@ public:
     engine::Widget* getRootWidget() const { return rootWidget_; }
 
 private:
-    engine::Widget* rootWidget_ = nullptr;
     engine::TableView* tableView_ = nullptr;
+    engine::Widget* rootWidget_ = nullptr;
     std::vector<BoostItemWidget::Info> infos_;
     std::vector<engine::Size> rowSizes_;
 };

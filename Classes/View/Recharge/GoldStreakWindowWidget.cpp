@@ -5,7 +5,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-GoldStreakWindowWidget* GoldStreakWindowWidget::create() { return engine::createAutoreleased<GoldStreakWindowWidget>(); }
+GoldStreakWindowWidget* GoldStreakWindowWidget::create() {
+    return engine::createAutoreleased<GoldStreakWindowWidget>();
+}
 
 bool GoldStreakWindowWidget::init() {
     if (!UIWidget::init()) return false;

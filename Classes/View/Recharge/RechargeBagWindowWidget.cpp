@@ -6,7 +6,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-RechargeBagWindowWidget* RechargeBagWindowWidget::create() { return engine::createAutoreleased<RechargeBagWindowWidget>(); }
+RechargeBagWindowWidget* RechargeBagWindowWidget::create() {
+    return engine::createAutoreleased<RechargeBagWindowWidget>();
+}
 
 bool RechargeBagWindowWidget::init() {
     if (!UIWidget::init()) return false;

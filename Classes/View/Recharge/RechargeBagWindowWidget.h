@@ -30,8 +30,8 @@ public:
     engine::Widget* getRootWidget() const { return rootWidget_; }
 
 private:
-    engine::Widget* rootWidget_ = nullptr;
     engine::Widget* packItems_ = nullptr;
+    engine::Widget* rootWidget_ = nullptr;
     int giftBagId_ = 0;
     int64_t frameCounter_ = 0;
 };

@@ -3,7 +3,9 @@
 #include "2d/Node.h"
 #include "base/RefCounted.h"
 
-WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create() { return engine::createAutoreleased<WorldCaptruedHeroWindowScrollLayer>(); }
+WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create() {
+    return engine::createAutoreleased<WorldCaptruedHeroWindowScrollLayer>();
+}
 
 bool WorldCaptruedHeroWindowScrollLayer::init() {
     if (!ScrollLayer::init()) return false;

@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-WorldMonsterDetailWindow* WorldMonsterDetailWindow::create() { return engine::createAutoreleased<WorldMonsterDetailWindow>(); }
+WorldMonsterDetailWindow* WorldMonsterDetailWindow::create() {
+    return engine::createAutoreleased<WorldMonsterDetailWindow>();
+}
 
 bool WorldMonsterDetailWindow::init() {
     if (!WorldTileWindow::init()) return false;

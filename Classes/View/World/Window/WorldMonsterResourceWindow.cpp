@@ -4,7 +4,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-WorldMonsterResourceWindow* WorldMonsterResourceWindow::create() { return engine::createAutoreleased<WorldMonsterResourceWindow>(); }
+WorldMonsterResourceWindow* WorldMonsterResourceWindow::create() {
+    return engine::createAutoreleased<WorldMonsterResourceWindow>();
+}
 
 bool WorldMonsterResourceWindow::init() {
     if (!WorldTileWindow::init()) return false;

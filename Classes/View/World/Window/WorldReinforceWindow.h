@@ -20,7 +20,7 @@ public:
 
     // What the window was shown for.
     enum class Source : int {
-        Tile = 0,            // a world tile
+        Tile = 0,              // a world tile
         AllianceWarEntry = 1,  // an entry of the alliance war list
     };
 

@@ -2,7 +2,9 @@
 
 #include "base/RefCounted.h"
 
-WorldTroopWindowScrollLayer* WorldTroopWindowScrollLayer::create() { return engine::createAutoreleased<WorldTroopWindowScrollLayer>(); }
+WorldTroopWindowScrollLayer* WorldTroopWindowScrollLayer::create() {
+    return engine::createAutoreleased<WorldTroopWindowScrollLayer>();
+}
 
 bool WorldTroopWindowScrollLayer::init() {
     if (!ScrollLayer::init()) return false;

@@ -49,7 +49,8 @@ TEST_F(HeroWindowsTest, PlainModeConfirmsOnButtonOneOnly) {
     auto* popup = add<HeroPopupWindowWidget>();
     ASSERT_NE(popup, nullptr);
     int runs = 0;
-    popup->updateConfirm("T1", "X1", [&runs] { ++runs; }, "B1");
+    popup->updateConfirm(
+        "T1", "X1", [&runs] { ++runs; }, "B1");
     engine::Widget* root = popup->getRootWidget();
     EXPECT_EQ(ui_get_child_text(root, "Label_top")->getString(), "T1");
     EXPECT_EQ(ui_get_child_text(root, "Label_30")->getString(), "X1");
@@ -76,21 +77,23 @@ TEST_F(HeroWindowsTest, BountyModeHidesButtonOneAndCancelsOnTheLeft) {
     EXPECT_EQ(runs, 1);
     // Refilled, the window runs only the newest action.
     int plain = 0;
-    popup->updateConfirm("T", "X", [&plain] { ++plain; }, "B");
+    popup->updateConfirm(
+        "T", "X", [&plain] { ++plain; }, "B");
     EXPECT_TRUE(popup->onClicked(tapOn(root, "Button_1")));
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(plain, 1);
 }
 
-TEST_F(HeroWindowsTest, BountyWindowClosesOnCloseAndHidesOnConfirm) {
+TEST_F(HeroWindowsTest, BountyWindowClosesOnCloseAndUsesItsConfirm) {
     auto* bounty = add<BountyWindowWidget>();
     ASSERT_NE(bounty, nullptr);
     engine::Widget* root = bounty->getRootWidget();
     EXPECT_TRUE(bounty->canBeClosed(tapOn(root, "Button_close")));
     EXPECT_FALSE(bounty->canBeClosed(tapOn(root, "Button_2")));
     EXPECT_FALSE(bounty->onClick(tapNowhere()));
+    // Without a popup host the confirm is used and changes nothing else.
     EXPECT_TRUE(bounty->onClick(tapOn(root, "Button_2")));
-    EXPECT_FALSE(bounty->isVisible());
+    EXPECT_TRUE(bounty->isVisible());
 }
 
 TEST_F(HeroWindowsTest, BoostsCloseOnTheCloseButton) {
