@@ -108,7 +108,8 @@ void NetworkReconnectWindow::quit() {
     if (LogController* log = LogController::getInstance()) log->logOperation(kExitOperation, "", "");
     InputHelper::closeEditText();
     InputHelper::closeKeyboard();
-    runAction(engine::Sequence::create(engine::FadeOut::create(kQuitFadeSeconds), engine::Call::create([](engine::Node*) {
-                                           if (const auto& device = DeviceUtil::getInstance()) device->exitGame();
-                                       })));
+    engine::Call* exit = engine::Call::create([](engine::Node*) {
+        if (const auto& device = DeviceUtil::getInstance()) device->exitGame();
+    });
+    runAction(engine::Sequence::create(engine::FadeOut::create(kQuitFadeSeconds), exit));
 }

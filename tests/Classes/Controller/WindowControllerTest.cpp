@@ -207,3 +207,21 @@ TEST_F(WindowControllerTest, ATestDisplayTakesAlertsInsteadOfWindows) {
     alerts[0].action();
     EXPECT_EQ(ran, std::vector<std::string>{"ok"});
 }
+
+TEST_F(WindowControllerTest, AWindowOpenedByAnAnswerStaysWhenTheAnsweredOneCloses) {
+    windows()->showAlertWindow("T_TITLE", "first", engine::Call::create([this] {
+        windows()->showConfirmWindow("T_TITLE", "second", recorder("confirm"), nullptr, "B100033", "B100034",
+                                     nullptr);
+    }), "B100033");
+    auto* alert = top<CommonAlertWindowWidget>();
+    ASSERT_NE(alert, nullptr);
+    tapOn(alert->getOkButton());
+    ASSERT_EQ(stack().size(), 1u);
+    auto* confirm = top<CommonConfirmWindowWidget>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->isVisible());
+    EXPECT_TRUE(popup->getMaskLayer()->isVisible());
+    tapOn(confirm->getRightButton());
+    EXPECT_EQ(ran, std::vector<std::string>{"confirm"});
+    EXPECT_TRUE(stack().empty());
+}
