@@ -3,10 +3,10 @@
 #include <new>
 
 #include "Constants/ui/widget_util.h"
-#include "View/Widget/General/InfoPanelParts.h"
+#include "View/Widget/General/LayoutChildren.h"
 
-using info_panel::setShown;
-using info_panel::showText;
+using layout_children::setShown;
+using layout_children::showText;
 
 GeneralInfoWidget* GeneralInfoWidget::create() {
     return engine::initAutoreleased(new (std::nothrow) GeneralInfoWidget());
@@ -21,12 +21,12 @@ bool GeneralInfoWidget::init() {
         ENGINE_ASSERT_LOG();
         return true;
     }
-    centerTitle_ = INFO_PANEL_TEXT(layout_, Names::kCenterTitle);
-    title_ = INFO_PANEL_TEXT(layout_, Names::kTitle);
+    centerTitle_ = LAYOUT_TEXT(layout_, Names::kCenterTitle);
+    title_ = LAYOUT_TEXT(layout_, Names::kTitle);
     setShown(centerTitle_, false);
-    setShown(INFO_PANEL_CHILD(layout_, Names::kRankIcon), false);
+    setShown(LAYOUT_CHILD(layout_, Names::kRankIcon), false);
     setShown(title_, false);
-    setShown(INFO_PANEL_CHILD(layout_, Names::kCloseIcon), false);
+    setShown(LAYOUT_CHILD(layout_, Names::kCloseIcon), false);
     addChild(layout_);
     layout_->setVisible(true);
     return true;
@@ -70,13 +70,13 @@ void GeneralInfoWidget::updateRows(const std::vector<std::string>& names, const 
         }
         addChild(row);
         rows_.push_back(row);
-        setShown(INFO_PANEL_CHILD(row, Names::kBuffPanel), false);
-        setShown(INFO_PANEL_CHILD(row, Names::kGeneralPanel), true);
-        showText(INFO_PANEL_TEXT(row, Names::kRowName), names[i]);
-        engine::Text* value = INFO_PANEL_TEXT(row, Names::kRowValue);
+        setShown(LAYOUT_CHILD(row, Names::kBuffPanel), false);
+        setShown(LAYOUT_CHILD(row, Names::kGeneralPanel), true);
+        showText(LAYOUT_TEXT(row, Names::kRowName), names[i]);
+        engine::Text* value = LAYOUT_TEXT(row, Names::kRowValue);
         showText(value, values[i]);
         rowValues_.push_back(value);
-        if (engine::Widget* shade = INFO_PANEL_CHILD(row, Names::kRowShade)) {
+        if (engine::Widget* shade = LAYOUT_CHILD(row, Names::kRowShade)) {
             shade->setVisible(true);
             shade->setColor(i % 2 == 0 ? kEvenRowShade : kOddRowShade);
         }

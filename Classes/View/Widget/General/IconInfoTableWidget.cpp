@@ -11,12 +11,12 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/widget_util.h"
-#include "View/Widget/General/InfoPanelParts.h"
+#include "View/Widget/General/LayoutChildren.h"
 #include "base/Value.h"
 #include "ui/LoadingBar.h"
 
-using info_panel::setShown;
-using info_panel::showText;
+using layout_children::setShown;
+using layout_children::showText;
 
 namespace {
 
@@ -84,9 +84,9 @@ void setBar(engine::Widget* row, const char* name, double percent) {
 }
 
 void showBars(engine::Widget* row, bool bars) {
-    setShown(INFO_PANEL_CHILD(row, IconInfoTableWidget::Names::kText), !bars);
-    setShown(INFO_PANEL_CHILD(row, IconInfoTableWidget::Names::kBars), bars);
-    setShown(INFO_PANEL_CHILD(row, IconInfoTableWidget::Names::kBarFrame), bars);
+    setShown(LAYOUT_CHILD(row, IconInfoTableWidget::Names::kText), !bars);
+    setShown(LAYOUT_CHILD(row, IconInfoTableWidget::Names::kBars), bars);
+    setShown(LAYOUT_CHILD(row, IconInfoTableWidget::Names::kBarFrame), bars);
 }
 
 }  // namespace
@@ -104,10 +104,10 @@ bool IconInfoTableWidget::init() {
         return true;
     }
     addChild(layout_);
-    titleBand_ = INFO_PANEL_CHILD(layout_, Names::kTitleBand);
-    centerTitle_ = INFO_PANEL_TEXT(layout_, Names::kCenterTitle);
+    titleBand_ = LAYOUT_CHILD(layout_, Names::kTitleBand);
+    centerTitle_ = LAYOUT_TEXT(layout_, Names::kCenterTitle);
     for (const char* name : {Names::kRankIconSmall, Names::kTitle, Names::kCloseIcon, Names::kRankIcon})
-        titleHidden_.push_back(INFO_PANEL_CHILD(layout_, name));
+        titleHidden_.push_back(LAYOUT_CHILD(layout_, name));
     return true;
 }
 
@@ -172,8 +172,8 @@ void IconInfoTableWidget::addRows(const std::vector<IconInfoRow>& rows) {
         if (row == nullptr) continue;
         showBars(row, false);
         game::ui::setImage(row, Names::kIcon, item.icon);
-        showText(INFO_PANEL_TEXT(row, Names::kName), item.nameKey);
-        showText(INFO_PANEL_TEXT(row, Names::kText), item.text);
+        showText(LAYOUT_TEXT(row, Names::kName), item.nameKey);
+        showText(LAYOUT_TEXT(row, Names::kText), item.text);
     }
 }
 
@@ -187,10 +187,10 @@ void IconInfoTableWidget::addRows(const std::vector<IconInfoUpgradeRow>& rows) {
         engine::Widget* row = appendRow();
         if (row == nullptr) continue;
         game::ui::setImage(row, Names::kIcon, item.icon);
-        showText(INFO_PANEL_TEXT(row, Names::kName), item.nameKey);
+        showText(LAYOUT_TEXT(row, Names::kName), item.nameKey);
         if (item.type == Row::kLevelText) {
             showBars(row, false);
-            showText(INFO_PANEL_TEXT(row, Names::kText), item.nextValue);
+            showText(LAYOUT_TEXT(row, Names::kText), item.nextValue);
             continue;
         }
         showBars(row, true);
@@ -198,7 +198,7 @@ void IconInfoTableWidget::addRows(const std::vector<IconInfoUpgradeRow>& rows) {
         const float next = toFloat(item.nextValue);
         const double lowest = toFloat(item.lowestValue);
         const double highest = toFloat(item.highestValue);
-        engine::Text* barText = INFO_PANEL_TEXT(row, Names::kBarText);
+        engine::Text* barText = LAYOUT_TEXT(row, Names::kBarText);
         if (barText != nullptr) barText->setLocalZOrder(kBarTextZOrder);
         setBar(row, Names::kNowBar, barPercent(current, lowest, highest));
         setBar(row, Names::kNextBar, barPercent(next, lowest, highest));

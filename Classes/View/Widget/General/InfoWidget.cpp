@@ -3,9 +3,9 @@
 #include <new>
 
 #include "Constants/ui/widget_util.h"
-#include "View/Widget/General/InfoPanelParts.h"
+#include "View/Widget/General/LayoutChildren.h"
 
-using info_panel::showText;
+using layout_children::showText;
 
 InfoWidget* InfoWidget::create() { return engine::initAutoreleased(new (std::nothrow) InfoWidget()); }
 
@@ -18,9 +18,9 @@ bool InfoWidget::init() {
         ENGINE_ASSERT_LOG();
         return true;
     }
-    title_ = INFO_PANEL_TEXT(layout_, Names::kTitle);
-    text_ = INFO_PANEL_TEXT(layout_, Names::kText);
-    secondText_ = INFO_PANEL_CHILD(layout_, Names::kSecondText);
+    title_ = LAYOUT_TEXT(layout_, Names::kTitle);
+    text_ = LAYOUT_TEXT(layout_, Names::kText);
+    secondText_ = LAYOUT_CHILD(layout_, Names::kSecondText);
     addChild(layout_);
     layout_->setVisible(true);
     return true;
@@ -29,5 +29,5 @@ bool InfoWidget::init() {
 void InfoWidget::updateInfo(const std::string& titleKey, const std::string& textKey) {
     showText(title_, titleKey);
     showText(text_, textKey);
-    info_panel::setShown(secondText_, false);
+    layout_children::setShown(secondText_, false);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the information panels of this folder share: their children looked
-// up once by name (a missing one is a fault of the layout, reported with the
-// caller's function and line) and texts written only when they change.
-// GL thread only; stateless.
+// What the layout-built panels and windows share: children looked up once by
+// name (a missing one is a fault of the layout, reported with the caller's
+// source file, function and line), texts written only when they change, and
+// the tap test of a bound button. GL thread only; stateless.
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
-namespace info_panel {
+namespace layout_children {
 
 inline engine::Widget* child(engine::Widget* root, const char* name, const char* file, const char* function,
                              int line) {
@@ -42,7 +42,18 @@ inline void showString(engine::Text* text, const std::string& string) {
 // Shown with the key's language text (the key itself when it is none).
 inline void showText(engine::Text* text, const std::string& key) { showString(text, game::ui::getText(key)); }
 
-}  // namespace info_panel
+// A tap on a bound button of a visible layout: the button and its ancestors
+// visible, the button bright, the touch inside it and every clipping parent.
+inline bool buttonHit(engine::Widget* layout, engine::Widget* button, engine::Touch* touch) {
+    return layout != nullptr && layout->isVisible() && button != nullptr && ui_button_is_clicked(button, touch);
+}
 
-#define INFO_PANEL_CHILD(root, name) ::info_panel::child((root), (name), __FILE__, __func__, __LINE__)
-#define INFO_PANEL_TEXT(root, name) ::info_panel::childText((root), (name), __FILE__, __func__, __LINE__)
+// The same without the bright test.
+inline bool childHit(engine::Widget* layout, engine::Widget* child, engine::Touch* touch) {
+    return layout != nullptr && layout->isVisible() && child != nullptr && ui_is_clicked(child, touch);
+}
+
+}  // namespace layout_children
+
+#define LAYOUT_CHILD(root, name) ::layout_children::child((root), (name), __FILE__, __func__, __LINE__)
+#define LAYOUT_TEXT(root, name) ::layout_children::childText((root), (name), __FILE__, __func__, __LINE__)
