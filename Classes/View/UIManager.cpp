@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "2d/Call.h"
+
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -143,7 +145,12 @@ void UIManager::showResourceShopLayer(const BuildingConfig* config) {
 }
 
 void UIManager::showConfirm(const std::string& text, double cost, Callback onConfirm, Callback onCancel) {
-    if (PopupLayer* host = getPopupLayer()) host->showConfirm(text, cost, std::move(onConfirm), std::move(onCancel));
+    PopupLayer* host = getPopupLayer();
+    if (host == nullptr) return;
+    // The host runs instant callback actions; an empty callback is no action.
+    engine::Call* confirm = onConfirm ? engine::Call::create(std::move(onConfirm)) : nullptr;
+    engine::Call* cancel = onCancel ? engine::Call::create(std::move(onCancel)) : nullptr;
+    host->showConfirm(text, cost, confirm, cancel);
 }
 
 void UIManager::showOutOfCoins(int gems) {

@@ -20,7 +20,7 @@
 
 class RecordingPopup : public PopupLayer {
 public:
-    void showConfirm(const std::string& text, double cost, Callback, Callback) override {
+    void showConfirm(const std::string& text, double cost, engine::Call*, engine::Call*) override {
         calls.push_back("confirm " + text + " " + std::to_string(static_cast<int>(cost)));
     }
     void showOutOfCoins(int gems) override { calls.push_back("coins " + std::to_string(gems)); }

@@ -1,0 +1,220 @@
+// The popup layer's duties for the whole game: the auto-retry overlay while
+// the connection supervisor retries or reconnects, the reconnect window when
+// it gives up, and the back key with its ask-to-leave window.
+
+#include <vector>
+
+#include "2d/Call.h"
+#include "2d/ColorLayer.h"
+#include "2d/FadeOut.h"
+#include "2d/Sequence.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/LogController.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/InputHelper.h"
+#include "View/Main/PopupLayer.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "View/Window/AbstractWindowWidget.h"
+#include "base/Log.h"
+#include "ui/LayoutReader.h"
+#include "ui/LoadingBar.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr float kExitFadeDuration = 0.3f;
+
+void closeTextInput() {
+    InputHelper::closeEditText();
+    InputHelper::closeKeyboard();
+}
+
+// ---- Seams: the reconnect window and the main scene's screen stack as far
+// as they exist yet.
+
+// The reconnect window, created and initialised; null when it cannot be.
+AbstractWindowWidget* createNetworkReconnectWindow() {
+    // RECONNECT WINDOW SEAM: the screen framework's reconnect window goes here.
+    engine::Log::info("PopupLayer: the reconnect window is not built yet");
+    return nullptr;
+}
+
+// The screen layers of the main scene (touch-chain priorities 11 to 8999),
+// in the order they were opened.
+std::vector<TouchChainNode*> screenLayers(MainScene* scene) {
+    std::vector<TouchChainNode*> screens;
+    for (TouchChainNode* node : scene->getAddedNodes()) {
+        if (node == nullptr) continue;
+        const int priority = node->getTouchChainPriority();
+        if (priority >= MainScene::kFirstUILayerPriority && priority <= MainScene::kLastUILayerPriority) {
+            screens.push_back(node);
+        }
+    }
+    return screens;
+}
+
+void closeScreenLayers(MainScene* scene) {
+    for (TouchChainNode* node : screenLayers(scene)) scene->doCloseLayer(node->getTag());
+}
+
+void closeTopScreenLayer(MainScene* scene) {
+    const std::vector<TouchChainNode*> screens = screenLayers(scene);
+    if (!screens.empty()) scene->doCloseLayer(screens.back()->getTag());
+}
+
+void switchToCityMode(MainScene*) { engine::Log::info("PopupLayer: back to the city (the map modes come later)"); }
+
+void restartNewUserTutorial() {
+    engine::Log::info("PopupLayer: the new-user tutorial restarts (the tutorial flow comes later)");
+}
+
+}  // namespace
+
+// ---- The auto-retry overlay.
+
+void PopupLayer::initAutoRetryProgressWidget() {
+    if (autoRetryProgressWidget != nullptr) return;
+    addWidget(this, autoRetryProgressWidget, kAutoRetryLayout, engine::Vec2(0, 0));
+    if (autoRetryProgressWidget == nullptr) return;
+    autoRetryProgressWidget->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    autoRetryProgressWidget->setPosition(
+        engine::Vec2(0.5f * getContentSize().width, 0.7f * getContentSize().height));
+    autoRetryProgressWidget->setLocalZOrder(kDialogZOrder);
+    autoRetryProgressWidget->setGlobalZOrder(kDialogZOrder);
+    for (const char* name : {kAutoRetryText, kAutoRetryBar}) {
+        if (ui_get_child_widget(autoRetryProgressWidget, name) == nullptr) {
+            engine::Log::assertion(__FILE__, __func__, __LINE__);
+        }
+    }
+}
+
+void PopupLayer::resetMainScene() {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (scene == nullptr) return;
+    closeScreenLayers(scene);
+    switchToCityMode(scene);
+}
+
+void PopupLayer::beginRetry() {
+    if (autoRetryProgressWidget != nullptr && autoRetryProgressWidget->isVisible()) return;
+    closeTextInput();
+    closeAllWindows();
+    resetMainScene();
+    initAutoRetryProgressWidget();
+    if (autoRetryProgressWidget != nullptr) {
+        autoRetryProgressWidget->setVisible(true);
+        game::ui::setText(autoRetryProgressWidget, kAutoRetryText, "901102");
+        if (engine::LoadingBar* bar = ui_get_child_loadingbar(autoRetryProgressWidget, kAutoRetryBar)) {
+            bar->setPercent(0);
+        }
+    }
+    if (maskLayer != nullptr) {
+        maskLayer->setOpacity(kDefaultMaskOpacity);
+        maskLayer->setVisible(true);
+    }
+}
+
+void PopupLayer::endRetry() {
+    if (autoRetryProgressWidget != nullptr) autoRetryProgressWidget->setVisible(false);
+    hideMask();
+    if (!NewTutorialConfig::isInNewUserTutorial()) return;
+    closeTextInput();
+    closeAllWindows();
+    resetMainScene();
+    restartNewUserTutorial();
+}
+
+void PopupLayer::expireRetry() {
+    closeTextInput();
+    closeAllWindows();
+    if (autoRetryProgressWidget != nullptr) autoRetryProgressWidget->setVisible(false);
+    hideMask();
+    AbstractWindowWidget* window = createNetworkReconnectWindow();
+    if (window == nullptr) return;
+    showWindow(window);
+    window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    window->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
+}
+
+void PopupLayer::onAppWillAutoRetry(void*) { beginRetry(); }
+void PopupLayer::onAppDidAutoRetry(void*) { endRetry(); }
+void PopupLayer::onAppAutoRetryExpired(void*) { expireRetry(); }
+void PopupLayer::onAppWillAutoReconnect(void*) { beginRetry(); }
+void PopupLayer::onAppDidAutoReconnect(void*) { endRetry(); }
+void PopupLayer::onAppAutoReconnectExpired(void*) { expireRetry(); }
+
+// ---- The back key and the back window.
+
+void PopupLayer::onBackPressed(void*) {
+    if (NewTutorialConfig::isInEnforcedTutorial()) return;
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return;
+    if (!screenLayers(scene).empty()) {
+        closeAllWindows();
+        closeTopScreenLayer(scene);
+        return;
+    }
+    UIManager::getInstance()->showBackWindow();
+}
+
+void PopupLayer::initBackWindow() {
+    if (backWindow != nullptr) return;
+    backWindow = engine::LayoutReader::load(kDialogLayout);
+    if (backWindow == nullptr) {
+        engine::Log::assertion(__FILE__, __func__, __LINE__);
+        return;
+    }
+    backWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    backWindow->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    backWindow->setVisible(false);
+    backWindow->setEnabled(false);
+    backWindow->setTouchEnabled(false);
+    addChild(backWindow, kDialogZOrder);
+    for (const char* name : {kOneButtonPanel, kTwoButtonPanel, kLeaveButton, kStayButton, kCloseButton}) {
+        if (ui_get_child_widget(backWindow, name) == nullptr) engine::Log::assertion(__FILE__, __func__, __LINE__);
+    }
+    game::ui::hide(backWindow, kOneButtonPanel);
+    game::ui::show(backWindow, kTwoButtonPanel);
+    game::ui::setText(backWindow, kTitleText, "L10019");
+    game::ui::setText(backWindow, kBodyText, "L10018");
+    game::ui::setButtonText(backWindow, kLeaveButton, "B100033");
+    game::ui::setButtonText(backWindow, kStayButton, "B100034");
+}
+
+void PopupLayer::showBackWindow() {
+    if (backWindow != nullptr && backWindow->isVisible()) return;
+    initBackWindow();
+    if (backWindow == nullptr) return;
+    backWindow->setVisible(true);
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+}
+
+bool PopupLayer::routeBackTap(engine::Touch* touch) {
+    if (!ui_is_clicked(backWindow, touch) || ui_is_clicked(ui_get_child_widget(backWindow, kCloseButton), touch) ||
+        ui_is_clicked(ui_get_child_widget(backWindow, kStayButton), touch)) {
+        backWindow->setVisible(false);
+        hideMask();
+        return true;
+    }
+    if (ui_is_clicked(ui_get_child_widget(backWindow, kLeaveButton), touch)) exitGame();
+    return true;
+}
+
+void PopupLayer::exitGame() {
+    LogController::getInstance()->logOperation(LogController::kOperationExitGame, "", "");
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) {
+        if (DeviceUtil::getInstance() != nullptr) DeviceUtil::getInstance()->exitGame();
+        return;
+    }
+    scene->setTouchChainEnabled(false);
+    scene->runAction(engine::Sequence::create(engine::FadeOut::create(kExitFadeDuration), engine::Call::create([] {
+                                                  if (DeviceUtil::getInstance() != nullptr) {
+                                                      DeviceUtil::getInstance()->exitGame();
+                                                  }
+                                              })));
+}
