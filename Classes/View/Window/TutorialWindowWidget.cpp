@@ -34,6 +34,8 @@ bool TutorialWindowWidget::init() {
     }
     layout_->setAnchorPoint(engine::Vec2(0, 0));
     layout_->setPosition(engine::Vec2(0, 0));
+    // Taps reach the window through its host, never the buttons' own listeners.
+    layout_->setEnabled(false);
     addChild(layout_);
     setContentSize(layout_->getContentSize());
     for (const char* name : Names::kMarkers) {

@@ -9,6 +9,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "base/Log.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -41,6 +42,14 @@ inline void showString(engine::Text* text, const std::string& string) {
 
 // Shown with the key's language text (the key itself when it is none).
 inline void showText(engine::Text* text, const std::string& key) { showString(text, game::ui::getText(key)); }
+
+// Shown, with the key's text as its title, written only when it differs.
+inline void showButtonTitle(engine::Button* button, const std::string& key) {
+    if (button == nullptr) return;
+    button->setVisible(true);
+    const std::string title = game::ui::getText(key);
+    if (button->getTitleText() != title) button->setTitleText(title);
+}
 
 // A tap on a bound button of a visible layout: the button and its ancestors
 // visible, the button bright, the touch inside it and every clipping parent.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Constants/ui/ui.h"
+#include "View/Window/LordManageWindowWidget.h"
 #include "View/Window/TutorialWindowWidget.h"
 #include "WinmoreWindowStage.h"
 #include "platform/FileUtils.h"
@@ -65,6 +66,17 @@ TEST_F(ShippedWindowLayoutsTest, TheTutorialLayoutHoldsItsPagesParts) {
     for (const char* marker : N::kMarkers) {
         expectNames(N::kLayout, {{nullptr, marker, Kind::Panel}, {marker, N::kMarkerLight, Kind::Image}});
     }
+}
+
+TEST_F(ShippedWindowLayoutsTest, TheLordManageLayoutHoldsItsPanelsAndButtons) {
+    using N = LordManageWindowWidget::Names;
+    expectNames(N::kLayout, {{nullptr, N::kActions, Kind::Panel},
+                             {nullptr, N::kSecondPanel, Kind::Panel},
+                             {nullptr, N::kThirdPanel, Kind::Panel},
+                             {N::kActions, N::kLabel, Kind::Text},
+                             {N::kActions, N::kSpareButton, Kind::Button},
+                             {N::kActions, N::kBlockButton, Kind::Button},
+                             {nullptr, N::kClose, Kind::Image}});
 }
 
 }  // namespace

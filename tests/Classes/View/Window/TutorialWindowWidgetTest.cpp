@@ -6,6 +6,8 @@
 #include "2d/SpriteFrameCache.h"
 #include "Constants/ui/ui.h"
 #include "LogCapture.h"
+#include "Controller/WindowController.h"
+#include "HostedWindowStage.h"
 #include "WinmoreWindowStage.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -14,15 +16,20 @@ namespace {
 
 using N = TutorialWindowWidget::Names;
 
+// The pages' pictures as shipped frames, so none is downloaded.
+void addPagePictures() {
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = "player_q" + std::to_string(i) + ".png";
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create("tutorial.png", engine::Rect(0, 0, 400, 300)), name);
+    }
+}
+
 class TutorialWindowWidgetTest : public WinmoreWindowStage {
 protected:
     void SetUp() override {
         WinmoreWindowStage::SetUp();
-        for (int i = 1; i <= 6; ++i) {
-            const std::string name = "player_q" + std::to_string(i) + ".png";
-            engine::SpriteFrameCache::getInstance().addSpriteFrame(
-                engine::SpriteFrame::create("tutorial.png", engine::Rect(0, 0, 400, 300)), name);
-        }
+        addPagePictures();
     }
     TutorialWindowWidget* make() {
         TutorialWindowWidget* window = TutorialWindowWidget::create();
@@ -135,6 +142,38 @@ TEST_F(TutorialWindowWidgetTest, WithoutItsLayoutNoWindowIsMadeSoNoneCanBeStuckO
     LogCapture log;
     EXPECT_EQ(TutorialWindowWidget::create(), nullptr);
     EXPECT_TRUE(log.contains("TutorialWindowWidget.cpp"));
+}
+
+// Shown through the popup host and answered by taps through the touch chain.
+class HostedTutorialWindowTest : public HostedWindowStage {
+protected:
+    void SetUp() override {
+        HostedWindowStage::SetUp();
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/winmore", fixtures()});
+        addPagePictures();
+    }
+    engine::Widget* child(TutorialWindowWidget* window, const char* name) {
+        return ui_get_child_widget(window->getLayout(), name);
+    }
+};
+
+TEST_F(HostedTutorialWindowTest, ArrowTapsLeafAndTheCloseTapRemovesItFromTheStack) {
+    TutorialWindowWidget* window = TutorialWindowWidget::create();
+    ASSERT_NE(window, nullptr);
+    WindowController::getInstance()->showWindow(window);
+    step();
+    ASSERT_EQ(stack().size(), 1u);
+    EXPECT_EQ(stack().back(), window);
+    EXPECT_EQ(window->getTag(), 10000);
+    tapOn(child(window, N::kLeft));
+    EXPECT_EQ(window->getCurrentPageIndex(), 5);
+    for (int i = 0; i < 8; ++i) tapOn(child(window, N::kRight));
+    EXPECT_EQ(window->getCurrentPageIndex(), 1);
+    tapOn(child(window, N::kPicture));
+    EXPECT_EQ(window->getCurrentPageIndex(), 1);
+    EXPECT_EQ(stack().size(), 1u);
+    tapOn(child(window, N::kClose));
+    EXPECT_TRUE(stack().empty());
 }
 
 }  // namespace
