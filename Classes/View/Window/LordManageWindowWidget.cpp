@@ -80,7 +80,8 @@ void LordManageWindowWidget::onBlockButton() {
     WindowController* windows = WindowController::getInstance();
     const std::shared_ptr<LordInfo> lord = user->getLordInfo(targetId_);
     if (!lord) {
-        if (windows != nullptr) windows->showAlertWindow(kNoProfileTitleKey, kNoProfileMessageKey, nullptr, kConfirmKey);
+        if (windows != nullptr)
+            windows->showAlertWindow(kNoProfileTitleKey, kNoProfileMessageKey, nullptr, kConfirmKey);
         return;
     }
     if (user->isInBlacklist(targetId_)) {

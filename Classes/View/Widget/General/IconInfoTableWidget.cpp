@@ -214,7 +214,8 @@ void IconInfoTableWidget::updateBuildingUpgrade(const std::shared_ptr<BuildingDe
     updateTitle(kUpgradeTitleKey);
     removeRows();
     growBy(0);
-    const std::shared_ptr<BuildingConfig> lowest = BuildingConfig::getBuildingConfig(desc->getId(), desc->getMinLevel());
+    const std::shared_ptr<BuildingConfig> lowest =
+        BuildingConfig::getBuildingConfig(desc->getId(), desc->getMinLevel());
     const std::shared_ptr<BuildingConfig> highest =
         BuildingConfig::getBuildingConfig(desc->getId(), desc->getMaxLevel());
     if (!lowest || !highest) return;

@@ -89,7 +89,8 @@ public:
     // power gained). Nothing without a description or a next level; without
     // the building's lowest or highest level record the table stays empty
     // under its title.
-    void updateBuildingUpgrade(const std::shared_ptr<BuildingDesc>& desc, const std::shared_ptr<BuildingConfig>& current,
+    void updateBuildingUpgrade(const std::shared_ptr<BuildingDesc>& desc,
+                               const std::shared_ptr<BuildingConfig>& current,
                                const std::shared_ptr<BuildingConfig>& next);
     // Appended below the rows present; rows of the hidden type are left out.
     void addRows(const std::vector<IconInfoRow>& rows);
