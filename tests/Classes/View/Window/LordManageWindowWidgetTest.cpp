@@ -134,8 +134,8 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
     } cases[] = {
         {"TAG", "Bob", "Block (TAG)Bob?"},
         {"", "Bob", "Block Bob?"},
-        // A name that makes the message a text key, or holds a "|", is shown
-        // as it is.
+        // A name that makes the message a text key (of a text that would
+        // grow the window), or holds a "|", is shown as it is.
         {"", "Tricky", "Block Tricky?"},
         {"a|b", "x|y", "Block (a|b)x|y?"},
     };
@@ -150,6 +150,8 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
         EXPECT_EQ(stack().size(), 1u);  // the lord window is gone
         EXPECT_EQ(ui_get_child_text(confirmation->getRootWidget(), "Label_Title")->getString(), "Block player");
         EXPECT_EQ(ui_get_child_text(confirmation->getRootWidget(), "Label_text")->getString(), c.content);
+        // Each message fits the layout's text: the window keeps its layout height.
+        EXPECT_EQ(confirmation->getRootWidget()->getContentSize().height, 340);
         EXPECT_TRUE(transport.sent().empty());
         tapOn(confirmation->getLeftButton());
         EXPECT_TRUE(stack().empty());
