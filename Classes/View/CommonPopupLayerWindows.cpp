@@ -8,6 +8,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Widget/General/LayoutChildren.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/LayoutReader.h"
@@ -33,12 +34,6 @@ engine::Button* requireButton(engine::Widget* root, const char* name) {
     return button;
 }
 
-void putButtonTitle(engine::Button* button, const std::string& key) {
-    if (button == nullptr) return;
-    button->setVisible(true);
-    const std::string text = game::ui::getText(key);
-    if (button->getTitleText() != text) button->setTitleText(text);
-}
 
 // The icon of a quest list's kind, as the task screens show it.
 std::string taskTypeIcon(int questKind) {
@@ -232,8 +227,8 @@ void CommonPopupLayer::showVipConfirmWindow(engine::Call* confirm, engine::Call*
     }
     engine::Button* left = panel != nullptr ? requireButton(panel, "Button_left") : nullptr;
     engine::Button* right = panel != nullptr ? requireButton(panel, "Button_right") : nullptr;
-    putButtonTitle(left, "B100047");
-    putButtonTitle(right, "B100123");
+    layout_children::showButtonTitle(left, "B100047");
+    layout_children::showButtonTitle(right, "B100123");
     confirmButton = right;
     cancelButton = left;
     window->setVisible(true);

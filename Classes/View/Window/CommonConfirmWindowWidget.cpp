@@ -3,7 +3,6 @@
 #include <new>
 
 #include "2d/Call.h"
-#include "Constants/ui/ui.h"
 #include "ui/Button.h"
 
 namespace {
@@ -43,29 +42,23 @@ bool CommonConfirmWindowWidget::init(std::string titleKey, std::string contentKe
     hold(confirmCallback, confirm);
     hold(cancelCallback, cancel);
     hold(closeCallback, close);
-    engine::Widget* right = ui_get_child_widget(getButtonsPanel(), "Panel_right");
-    if (right == nullptr) return false;
-    rightButton = buildButton(right, ButtonInfo(std::move(rightButtonKey)));
-    engine::Widget* left = ui_get_child_widget(getButtonsPanel(), "Panel_left");
-    if (left == nullptr) return false;
-    leftButton = buildButton(left, ButtonInfo(std::move(leftButtonKey)));
-    return true;
+    return buildButtonRow(std::move(rightButtonKey), std::move(leftButtonKey), rightButton, leftButton);
 }
 
 bool CommonConfirmWindowWidget::onClickAndClose(engine::Touch* touch) {
-    if (ui_child_button_is_clicked(getRootWidget(), "Button_close", touch)) {
-        answer(closeCallback != nullptr ? closeCallback : cancelCallback);
-        return true;
+    switch (answerOf(touch, rightButton, leftButton)) {
+        case Answer::kClose:
+            answer(closeCallback != nullptr ? closeCallback : cancelCallback);
+            return true;
+        case Answer::kFirst:
+            answer(confirmCallback);
+            return true;
+        case Answer::kSecond:
+            answer(cancelCallback);
+            return true;
+        default:
+            return false;
     }
-    if (rightButton != nullptr && ui_button_is_clicked(rightButton, touch)) {
-        answer(confirmCallback);
-        return true;
-    }
-    if (leftButton != nullptr && ui_button_is_clicked(leftButton, touch)) {
-        answer(cancelCallback);
-        return true;
-    }
-    return false;
 }
 
 bool CommonConfirmWindowWidget::onClickAndStay(engine::Touch* touch) {

@@ -256,7 +256,9 @@ TEST_F(CommonWindowsTest, WindowsWithoutTheirRequiredPartsAreNotMade) {
         EXPECT_EQ(CommonConfirmEventWindow::create("T_TITLE", "T_SHORT", "", "", "B100033", "B100034", "") !=
                       nullptr,
                   c.event);
-        if (std::string(c.missing) == "Label_Title") EXPECT_TRUE(log.contains("function:applyTitle line:"));
+        if (std::string(c.missing) == "Label_Title") {
+            EXPECT_TRUE(log.contains("function:applyTitle line:"));
+        }
     }
 }
 
