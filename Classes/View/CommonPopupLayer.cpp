@@ -280,3 +280,8 @@ void CommonPopupLayer::reopen() {
 void CommonPopupLayer::hideAllWindows() {
     for (engine::Node* child : getChildren()) child->setVisible(false);
 }
+
+void CommonPopupLayer::showWithMask(engine::Node* window) {
+    window->setVisible(true);
+    if (mask != nullptr) mask->setVisible(true);
+}

@@ -319,6 +319,11 @@ private:
     void reopen();
     // Hides every window (each child but the mask) and the mask.
     void hideAllWindows();
+    // Shows the window and the mask behind it.
+    void showWithMask(engine::Node* window);
+    // The small or large info: the info window of that height with its top
+    // edge at top, the title and a fresh text block.
+    void showInfo(const std::string& titleKey, const std::string& textKey, float height, float top);
     // The two hosted windows shown without the mask; null when absent.
     engine::Node* bountyNode();
     engine::Node* rechargeRichBagNode();

@@ -139,26 +139,23 @@ void fillInfoWindow(engine::Widget* window, const engine::Size& screen, const In
 
 }  // namespace
 
-void CommonPopupLayer::showSmallInfoWindow(std::string titleKey, std::string textKey) {
+void CommonPopupLayer::showInfo(const std::string& titleKey, const std::string& textKey, float height, float top) {
     initInfoWindow();
     if (infoWindow == nullptr) return;
     windowKind = kInfo;
     // Only the latest worker's content shows.
     clearInfoContent();
+    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{height, top}, titleKey, textKey);
+    showWithMask(infoWindow);
+}
+
+void CommonPopupLayer::showSmallInfoWindow(std::string titleKey, std::string textKey) {
     const auto top = static_cast<float>(static_cast<double>(visibleSize.height) * kSmallInfoTop);
-    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{kSmallInfoHeight, top}, titleKey, textKey);
-    infoWindow->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showInfo(titleKey, textKey, kSmallInfoHeight, top);
 }
 
 void CommonPopupLayer::showLargeInfoWindow(std::string titleKey, std::string textKey) {
-    initInfoWindow();
-    if (infoWindow == nullptr) return;
-    windowKind = kInfo;
-    clearInfoContent();
-    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{visibleSize.height, visibleSize.height}, titleKey, textKey);
-    infoWindow->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showInfo(titleKey, textKey, visibleSize.height, visibleSize.height);
 }
 
 // ---- Quest help.
@@ -171,8 +168,7 @@ void CommonPopupLayer::showQuestInfoWindow(int questKind) {
     window->setAnchorPoint(engine::Vec2(0, 0));
     window->setPosition(engine::Vec2(0, 0));
     window->setContentSize(visibleSize);
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
 
     engine::Widget* body = ui_get_child_widget(window, kQuestBodyName);
     if (body == nullptr) {
@@ -231,8 +227,7 @@ void CommonPopupLayer::showVipConfirmWindow(engine::Call* confirm, engine::Call*
     layout_children::showButtonTitle(right, "B100123");
     confirmButton = right;
     cancelButton = left;
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     hold(confirmAction, confirm);
     hold(cancelAction, cancel);
 }

@@ -109,8 +109,7 @@ WorldTroopWindowScrollLayer* CommonPopupLayer::placeTroopList(engine::Call* clos
         list->setContentSize(engine::Size(kTroopListWidth, kTroopWindowHeight));
         window->addChild(list);
     }
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     if (close != nullptr) hold(closeAction, close);
     return list;
 }
@@ -153,8 +152,7 @@ void CommonPopupLayer::showCaptureListWindow(TileData& tile, engine::Call* close
         window->addChild(list);
         list->showHeroList(tile.getUserServerId(), tile.getOccupied());
     }
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     if (close != nullptr) hold(closeAction, close);
 }
 
@@ -198,8 +196,7 @@ void CommonPopupLayer::doShowMonsterWindow(WorldTileWindow* window, TileData& ti
     window->setLocalZOrder(kWindowZOrder);
     window->setVisible(true);
     window->showWindow(tile);
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
 }
 
 bool CommonPopupLayer::doOnMonsterWindowClick(WorldWindow* window, engine::Touch* touch) {
