@@ -84,6 +84,14 @@ protected:
         step();
         return window;
     }
+    // The window opened on "u9" and its block button tapped: the confirmation
+    // on top, or null.
+    CommonConfirmWindowWidget* askToBlock() {
+        LordManageWindowWidget* window = open();
+        if (window == nullptr) return nullptr;
+        tapOn(child(window, N::kBlockButton));
+        return top<CommonConfirmWindowWidget>();
+    }
     engine::Widget* child(LordManageWindowWidget* window, const char* name) {
         return ui_get_child_widget(window->getLayout(), name);
     }
@@ -162,10 +170,7 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
 
 TEST_F(LordManageWindowWidgetTest, AConfirmedBlockSendsTheAddAndTheSpinnerEndsOnTheAnswer) {
     profile("TAG", "Bob");
-    LordManageWindowWidget* window = open();
-    ASSERT_NE(window, nullptr);
-    tapOn(child(window, N::kBlockButton));
-    auto* confirmation = top<CommonConfirmWindowWidget>();
+    CommonConfirmWindowWidget* confirmation = askToBlock();
     ASSERT_NE(confirmation, nullptr);
     tapOn(confirmation->getRightButton());
     ASSERT_EQ(transport.sent().size(), 1u);
@@ -181,7 +186,7 @@ TEST_F(LordManageWindowWidgetTest, AConfirmedBlockSendsTheAddAndTheSpinnerEndsOn
     EXPECT_TRUE(GameUser::getInstance()->isInBlacklist("u9"));
 
     // Opened again, the window offers to unblock.
-    window = open();
+    LordManageWindowWidget* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(title(child(window, N::kBlockButton)), "Unblock");
 }
@@ -225,10 +230,7 @@ TEST_F(LordManageWindowWidgetTest, AFullBlacklistIsExplainedAndNothingIsSent) {
     blacklistLimit(2);
     profile("", "Bob");
     blacklist({{1, "a"}, {2, "b"}});
-    LordManageWindowWidget* window = open();
-    ASSERT_NE(window, nullptr);
-    tapOn(child(window, N::kBlockButton));
-    auto* confirmation = top<CommonConfirmWindowWidget>();
+    CommonConfirmWindowWidget* confirmation = askToBlock();
     ASSERT_NE(confirmation, nullptr);
     tapOn(confirmation->getRightButton());
     auto* alert = top<CommonAlertWindowWidget>();
