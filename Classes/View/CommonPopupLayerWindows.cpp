@@ -8,12 +8,16 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Window/HeldCall.h"
 #include "View/Widget/General/LayoutChildren.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
+
+using held_call::giveBack;
+using held_call::hold;
 
 namespace {
 

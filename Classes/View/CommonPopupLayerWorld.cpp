@@ -25,6 +25,7 @@
 #include "View/Account/VerifyEmailWindow.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Window/HeldCall.h"
 #include "View/Lord/BountyWindowWidget.h"
 #include "View/Lord/HeroBoostsWindowWidget.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
@@ -40,6 +41,8 @@
 #include "View/World/Window/WorldTroopWindowScrollLayer.h"
 #include "base/Log.h"
 #include "ui/Widget.h"
+
+using held_call::hold;
 
 namespace {
 

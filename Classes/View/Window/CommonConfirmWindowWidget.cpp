@@ -3,24 +3,10 @@
 #include <new>
 
 #include "2d/Call.h"
+#include "View/Window/HeldCall.h"
 #include "ui/Button.h"
 
-namespace {
-
-void hold(engine::Call*& slot, engine::Call* callback) {
-    if (callback == nullptr) return;
-    callback->retain();
-    slot = callback;
-}
-
-void drop(engine::Call*& slot) {
-    if (slot == nullptr) return;
-    engine::Call* callback = slot;
-    slot = nullptr;
-    callback->release();
-}
-
-}  // namespace
+using held_call::hold;
 
 CommonConfirmWindowWidget* CommonConfirmWindowWidget::create(std::string titleKey, std::string contentKey,
                                                              engine::Call* confirm, engine::Call* cancel,
@@ -76,7 +62,7 @@ void CommonConfirmWindowWidget::answer(engine::Call* chosen) {
 }
 
 void CommonConfirmWindowWidget::releaseCallbacks() {
-    drop(confirmCallback);
-    drop(cancelCallback);
-    drop(closeCallback);
+    held_call::giveBack(confirmCallback);
+    held_call::giveBack(cancelCallback);
+    held_call::giveBack(closeCallback);
 }
