@@ -12,6 +12,8 @@
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
+#include "Controller/GameController.h"
+#include "Controller/LoadingController.h"
 #include "LoadingStage.h"
 #include "LogCapture.h"
 #include "Plugin/HelpshiftPlatformSDK.h"
@@ -386,6 +388,31 @@ TEST_F(LoadingLayerTest, ADestroyedLayerHearsNothingMore) {
     post(LOADING_NETWORK_ERROR);
     post(LOADING_LOGIN_FINISHED_EVENT);
     EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadingScene) {
+    LoadingLayer::installSceneStarters();
+    LoadingController::getInstance()->onReloadGame(nullptr);
+    step(0.016f);
+    engine::Scene* reloaded = director().getRunningScene();
+    ASSERT_EQ(reloaded->getChildren().size(), 1u);
+    auto* again = dynamic_cast<LoadingLayer*>(reloaded->getChildren().front());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getLocalZOrder(), 0) << "the reload's scene holds the layer at the default z";
+
+    GameController::getInstance()->doRestartGame();
+    step(0.016f);
+    engine::Scene* restarted = director().getRunningScene();
+    ASSERT_NE(restarted, reloaded);
+    ASSERT_EQ(restarted->getChildren().size(), 1u);
+    auto* fresh = dynamic_cast<LoadingLayer*>(restarted->getChildren().front());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getLocalZOrder(), LoadingLayer::kSceneZOrder);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading", "session", "loading"}));
 }
 
 }  // namespace
