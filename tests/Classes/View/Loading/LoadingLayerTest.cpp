@@ -12,6 +12,7 @@
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
+#include "Controller/AccountController.h"
 #include "Controller/GameController.h"
 #include "Controller/LoadingController.h"
 #include "LoadingStage.h"
@@ -413,6 +414,35 @@ TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadi
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getLocalZOrder(), LoadingLayer::kSceneZOrder);
     EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading", "session", "loading"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingLayerTest, TheFacebookAccountSwitchBuildsANewLoadingSceneByDefault) {
+    std::vector<std::string> steps;
+    AccountController::Hooks hooks;
+    hooks.showConfirm = [](const std::string&, const std::string&, const AccountController::Action& confirm,
+                           const AccountController::Action&, const std::string&, const std::string&,
+                           const AccountController::Action&) {
+        if (confirm) confirm();
+    };
+    hooks.logoutAndDisconnect = [&steps] { steps.push_back("logout"); };
+    hooks.changeAccount = [&steps](int type) { steps.push_back("change " + std::to_string(type)); };
+    std::unique_ptr<AccountController, void (*)(AccountController*)> controller(new AccountController(),
+                                                                              [](AccountController* c) { c->release(); });
+    controller->init();
+    controller->setHooks(hooks);
+    engine::Scene* before = director().getRunningScene();
+    controller->onCheckAccountOK(nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"logout", "change 4"}));
+    step(0.016f);
+    engine::Scene* after = director().getRunningScene();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(after->getChildren().front()), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading"}));
 }
 
 }  // namespace
