@@ -170,3 +170,44 @@ TEST_F(LoadingBaseLayerTest, AMissingBarIsLoggedAndTheScreenStillComesUp) {
 }
 
 }  // namespace
+
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/LayoutReader.h"
+
+namespace {
+
+// The shipped layouts hold every name the loading screen looks up, of its kind.
+TEST(LoadingLayoutsTest, TheShippedLayoutsHoldTheNamesOfTheirKinds) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets"});
+    struct Case {
+        const char* layout;
+        const char* name;
+        bool (*isKind)(engine::Widget*);
+    } cases[] = {
+        {"new/loading_1", "text_des", [](engine::Widget* w) { return dynamic_cast<engine::Text*>(w) != nullptr; }},
+        {"new/loading_1", "ProgressBar_3",
+         [](engine::Widget* w) { return dynamic_cast<engine::LoadingBar*>(w) != nullptr; }},
+        {"new/ver_new_1", "Label_1", [](engine::Widget* w) { return dynamic_cast<engine::Text*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "text_name",
+         [](engine::Widget* w) { return dynamic_cast<engine::Text*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "text_des",
+         [](engine::Widget* w) { return dynamic_cast<engine::Text*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "Panel_2button",
+         [](engine::Widget* w) { return dynamic_cast<engine::Layout*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "Panel_1button",
+         [](engine::Widget* w) { return dynamic_cast<engine::Layout*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "Button_1",
+         [](engine::Widget* w) { return dynamic_cast<engine::Button*>(w) != nullptr; }},
+        {"new/loading_network_error_1", "Button_2",
+         [](engine::Widget* w) { return dynamic_cast<engine::Button*>(w) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.name);
+        engine::Widget* root = engine::LayoutReader::load(c.layout);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(c.isKind(engine::seekWidgetByName(root, c.name)));
+    }
+}
+
+}  // namespace
