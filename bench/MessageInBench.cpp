@@ -186,11 +186,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The whole way in to the GL thread: parse, dispatch, the handler's
-// hand-over and the GL thread's run of it.
+// The whole way in to the GL thread as the client takes it: parse, the
+// dispatch of the shared answer, the handler's hand-over and the GL thread's
+// run of it.
 void toGlThread(const std::string& json) {
-    const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
-    ExtensionHandler::getInstance()->handle(message.asValueMap());
+    ExtensionHandler::getInstance()->handleShared(
+        std::make_shared<const engine::Value>(RapidJSONUtil::getValueFromJsonString(json)));
     engine::Director::getInstance().getScheduler().update(0);
 }
 
