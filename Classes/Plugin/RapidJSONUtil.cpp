@@ -1,5 +1,6 @@
 #include "Plugin/RapidJSONUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -345,7 +346,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
                 arena->seal();
                 arena->release();
             }
-        } hold{engine::ValueArena::create(length * 4)};
+        } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
         ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length), hold.arena);
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(scratch.text.data());

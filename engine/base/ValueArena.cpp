@@ -19,9 +19,22 @@ char* alignUp(char* p, std::size_t alignment) {
 
 }  // namespace
 
+// The arena itself lives at the start of its first block: one allocation for a
+// small answer.
 ValueArena* ValueArena::create(std::size_t firstBlock) {
-    auto* arena = new ValueArena();
-    arena->nextBlock_ = std::clamp(firstBlock, kMinBlock, kMaxBlock);
+    const std::size_t size = std::clamp(firstBlock, kMinBlock, kMaxBlock);
+    char* raw = static_cast<char*>(::operator new(size));
+    static_assert(sizeof(Block) % alignof(ValueArena) == 0, "the arena follows its block's header");
+    auto* block = reinterpret_cast<Block*>(raw);
+    auto* arena = new (raw + sizeof(Block)) ValueArena();
+    block->next = nullptr;
+    block->begin = raw;
+    block->end = raw + size;
+    arena->blocks_ = block;
+    arena->reserved_ = size;
+    arena->next_ = raw + sizeof(Block) + sizeof(ValueArena);
+    arena->end_ = block->end;
+    arena->nextBlock_ = std::min(size * 2, kMaxBlock);
     return arena;
 }
 
@@ -68,12 +81,14 @@ void ValueArena::deallocateSlow(void* p) noexcept {
 }
 
 void ValueArena::destroy() noexcept {
-    for (Block* b = blocks_; b != nullptr;) {
+    // The first block, which holds this, goes last.
+    Block* b = blocks_;
+    this->~ValueArena();
+    while (b != nullptr) {
         Block* next = b->next;
         ::operator delete(static_cast<void*>(b->begin));
         b = next;
     }
-    delete this;
 }
 
 }  // namespace engine
