@@ -1,13 +1,21 @@
 #pragma once
-// The main scene as the owner of the top-level touch chain: it forwards the
-// engine's touch phases to its chain while touch forwarding is on, and opens
-// and closes the screens that have no fixed tag. A screen opened here takes
-// the next number of the scene's counter (2000, 2002, ... 7998, then 2000
-// again) as its priority, tag and drawing order, and every other node of the
-// chain is hidden.
+// The one scene of the running game and the owner of its top-level touch
+// chain. It builds the fixed layers (guide layer, popup layer, HUD, bottom
+// menu, top bar, city view and city particles), switches between the city,
+// the world map, the kingdom map and the server map, forwards every touch
+// batch to its chain while touch forwarding is on, and runs the stack of open
+// screens over the base view of the current mode.
 //
+// Every layer's tag is also its local z-order and its touch-chain priority.
+// A screen without a fixed tag opened here takes the next number of the
+// scene's counter (2000, 2002, ... 7998, then 2000 again). The UI layers, the
+// screens the stack counts and closes, are the chain's nodes of priority 11
+// to 8999.
+//
+// The layer members are borrowed: the scene's children own the layers.
 // GL thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,46 +28,251 @@ namespace engine {
 class EventListenerTouchAllAtOnce;
 }
 
+class KingdomMapLayer;
+class MenuBottomLayer;
+class NewMenuLayer;
+class NewTutorialLayer;
 class PopupLayer;
+class ServerMapLayer;
+class UIMenuTopLayer;
+class VillageLayer;
+class VillageParticleLayer;
+class WorldMapLayer;
+class WorldWindowLayer;
+
+// The end of a mode switch, one event per mode, then the switch's own end.
+inline constexpr const char* UI_SWITCH_TO_VILLAGE_END_EVENT = "ui_switch_to_village_end_event";
+inline constexpr const char* UI_SWITCH_TO_WORLD_END_EVENT = "ui_switch_to_world_end_event";
+inline constexpr const char* UI_SWITCH_TO_KINGDOM_MAP_END_EVENT = "ui_switch_to_kingdom_map_end_event";
+inline constexpr const char* UI_SWITCH_TO_SERVER_MAP_END_EVENT = "ui_switch_to_server_map_end_event";
+inline constexpr const char* UI_MAIN_SCENE_SWITCH_END_EVENT = "ui_main_scene_switch_end_event";
+// A close left no screen open.
+inline constexpr const char* UI_BACK_TO_MAIN_LAYER = "ui_back_to_main_layer";
+// Each forwarded began, moved and ended batch; object: {"mode": scene mode}.
+inline constexpr const char* UI_IDLE_GUIDE_USER_TOUCH_EVENT = "ui_idle_guide_user_touch_event";
+
+// Posts the idle-guide touch notification with the mode.
+void publishIdleGuideUserTouch(int mode);
 
 class MainScene : public engine::Scene, public TouchChainOwner {
 public:
+    enum SceneMode : int32_t { City = 0, World = 1, KingdomMap = 2, ServerMap = 3 };
+
     static constexpr int kFirstLayerPriority = 2000;
     static constexpr int kLastLayerPriority = 7998;
     // Priorities of the screens of the screen stack.
     static constexpr int kFirstUILayerPriority = 11;
     static constexpr int kLastUILayerPriority = 8999;
+    static constexpr int kPopupLayerTag = 10025;
+    // The tag of the mail-writing screen.
+    static constexpr int kMailWriteLayerTag = 1050;
+    // The push settings keep a tag of their own, apart from the language
+    // settings' 800, so that a lookup never finds one as the other.
+    static constexpr int kSettingPushLayerTag = 820;
 
     static MainScene* create();
 
     ~MainScene() override;
     bool init() override;
+    // Registers the scene with the UI facade again.
+    void update(float dt) override;
+    // True once init has finished.
     bool isInited() const { return inited_; }
 
     // Touch forwarding off and on.
     virtual void pauseGame();
     virtual void resumeGame();
-    // Touch forwarding on, whatever the argument.
-    virtual void setTouchChainEnabled(bool enabled);
-    bool isTouchForwarding() const { return touchForwarding_; }
-
     virtual void onTouchesBegan(const Touches& touches, engine::Event* event);
     virtual void onTouchesMoved(const Touches& touches, engine::Event* event);
     virtual void onTouchesEnded(const Touches& touches, engine::Event* event);
     virtual void onTouchesCancelled(const Touches& touches, engine::Event* event);
+    // Touch forwarding as given.
+    virtual void setTouchChainEnabled(bool enabled);
+    virtual SceneMode getSceneMode() const { return sceneMode_; }
+    virtual void setSceneMode(SceneMode mode) { sceneMode_ = mode; }
+    // The client clock (ms) at the end of init; 0 before.
+    virtual int64_t getInitTime() const { return initTime_; }
+    bool isTouchForwarding() const { return touchForwarding_; }
 
+    // ---- Modes.
+    void switchToCityMode();
+    void switchToWorldMode();
+    void switchToKingdomMapMode();
+    void switchToServerMapMode();
+    // City to world, world to city, kingdom or server map to world.
+    void switchToNextMode();
+    // With screens open it only closes them; to the current mode it only
+    // posts the end events; else it lays out the new mode. Without the
+    // player's city record it is refused and nothing changes.
+    void doSwitchToMode(SceneMode mode);
+    void showWorldMapAllMenu();
+    void hideWorldMapAllMenu();
+    void showWorldMapAllMenuAction();
+
+    // ---- Fixed layers. The map layers and the guide layer are created,
+    // placed, chained and shown on first use; the others are the members
+    // init made (null before).
+    NewTutorialLayer* getGuideLayer();
+    VillageLayer* getVillageLayer();
+    VillageParticleLayer* getVillageParticleLayer();
+    WorldMapLayer* getWorldMapLayer();
+    KingdomMapLayer* getKingdomMapLayer();
+    ServerMapLayer* getServerMapLayer();
+    NewMenuLayer* getMenuLayer() const { return menuLayer_; }
+    MenuBottomLayer* getMenuBottomLayer() const { return menuBottomLayer_; }
+    UIMenuTopLayer* getUIMenuTopLayer() const { return menuTopLayer_; }
+    virtual PopupLayer* getPopupLayer() { return popupLayer_; }
+    WorldWindowLayer* getWorldWindowLayer() const { return worldWindowLayer_; }
+    // Another window host in place of the scene's own, which leaves the
+    // scene and the chain; a host that is a child of the scene is chained.
+    void setPopupLayer(PopupLayer* host);
+
+    // ---- The screen stack.
     // Opens the screen on top of the others; nothing for null.
     void openLayer(TouchChainNode* node);
+    // Any UI layer in the chain.
+    bool hasUILayers();
+    // Closes every UI layer and lays out the base view.
+    void closeUILayers();
+    // The back action: closes the top screen and brings back the one below,
+    // or lays out the base view.
+    void closeTopUILayer();
+    // Closes every screen opened after the one kept and brings it back.
+    void closeUILayersExcept(TouchChainNode* keep);
     // Closes the screen of that tag (nothing for a tag of 0 or below or
-    // without such a child) and shows the screen opened last before it.
+    // without such a child) and shows the screen opened last before it, or
+    // lays out the base view.
     void doCloseLayer(int tag);
-    // The same on the next frame.
+    // The same at the next scheduler tick, on the main scene running then.
     void doCloseLayerLater(int tag);
+    // The map of the mode, the HUD, the bottom menu, the guide and popup
+    // layers shown; the top bar and the other maps hidden.
+    void showMenuLayer();
+    // The bottom menu, popup layer and guide layer brought back in view.
+    void showGuideLayer();
+    bool isMailWriteLayerVisbile();
+    void initResource();
 
-    // The window host and the fixed screens the UI facade opens; they come
-    // with the scene's screens and do nothing until then.
-    void setPopupLayer(PopupLayer* host) { popupLayer_ = host; }
-    virtual PopupLayer* getPopupLayer() { return popupLayer_; }
+    // ---- Close operations of the screens with a fixed tag.
+    void closeBuildingHeadquartersBuffLayer();
+    void closeNewAllianceRackLayer();
+    void closeNewBuildingLayer();
+    void closeNewAllianceShopHistoryLayer();
+    void closeRechargeLayer();
+    void closeNewAllianceInvitationLayer();
+    void closeMarchQueueLayer();
+    void closeAllianceManageProfileLayer();
+    void closeItemLayer();
+    void closeAllianceManageRankLayer();
+    void closeItemPurchaseLayer();
+    void closeNewLordInfoLayer();
+    void closeBattleLayer();
+    void closeAllianceBlacklistLayer();
+    void closeWorldBookmarkLayer();
+    void closeAllianceBlacklistSearchLayer();
+    void closeTaskLayer();
+    void closeAllianceManageDescLayer();
+    void closeTaskDetailLayer();
+    void closeAllianceManageMemberLayer();
+    void closeChatLayer();
+    void closeAllianceManageLanguageLayer();
+    void closeNewPlaceInfoLayer();
+    void closeAllianceManageFlagLayer();
+    void closeNewMailLayer();
+    void closeAllianceManageInfoLayer();
+    void closeMailWriteAttachmentLayer();
+    void closeAllianceManageRecruitLayer();
+    void closeMailDetailLayer();
+    void closeAllianceManageDismissLayer();
+    void closeMailAddLordLayer();
+    void closeAllianceManageTransferLayer();
+    void closeMailSystemRewardLayer();
+    void closeAllianceManageQuitLayer();
+    void closeMailTutorialLayer();
+    void closeVipLayer();
+    void closeMailAllianceInvitationLayer();
+    void closeVipInfoPageLayer();
+    void closeMailWriteLayer();
+    void closeVipItemLayer();
+    void closeResourceShopLayer();
+    void closeItemResourceLayer();
+    void closeSettingLayer();
+    void closeTickTaskLayer();
+    void closeSettingLanguageLayer();
+    void closeCommonPopupLayer();
+    void closeSettingTranslationLayer();
+    void closeRecipeCategoryLayer();
+    void closeSettingPushLayer();
+    void closeRecipeLayer();
+    void closeSettingHelpLayer();
+    void closeNewEquipmentForgeLayer();
+    void closeSettingSoundLayer();
+    void closeNewBuildingTowerInfoLayer();
+    void closeSettingBlacklistLayer();
+    void closeCombineLayer();
+    void closeSettingSocialLayer();
+    void closeInventoryLayer();
+    void closeSettingChangeServerLayer();
+    void closeEquipmentLayer();
+    void closeNewAllianceWarLayer();
+    void closeNewBuildingDetailPopupLayer();
+    void closeNewAllianceWarDetailLayer();
+    void closeGemMaterialInventoryLayer();
+    void closeRankCategoryLayer();
+    void closeIronSimithPopupLayer();
+    void closeRankLayer();
+    void closeSpecialRecipeLayer();
+    void closeUpgradeBuildingShopLayer();
+    void closeNewBuildingPrisonInfoLayer();
+    void closeRemoveGemLayer();
+    void closeSoldierDismissLayer();
+    void closeBuildingResearchLayer();
+    void closeNewEventEntranceLayer();
+    void closeBuildingConstructionListLayer();
+    void closeNewEventLayer();
+    void closeNewBuildingUpgradeLayer();
+    void closeChangeNameLayer();
+    void closeMailOverviewLayer();
+    void closeBoostLayer();
+    void closeMailReplyOverviewLayer();
+    void closeLordHeadsLayer();
+    void closeNewMailReportLayer();
+    void closeNewEventAllianceMemberLayer();
+    void closeMailReportResourceGatherLayer();
+    void closeGraveLayer();
+    void closeNewAllianceLayer();
+    void closeLordBoostsLayer();
+    void closeNewAlliancePopupLayer();
+    void closeUserCommentLayer();
+    void closeNewAllianceCommentLayer();
+    void closeWriteUserCommentLayer();
+    void closeNewAllianceCommentWriteLayer();
+    void closeJUXAccountLayer();
+    void closeNewAllianceGiftLayer();
+    void closeModifyEmailLayer();
+    void closeNewAllianceHelpLayer();
+    void closeJUXAccountPinCodeLayer();
+    void closeNewAllianceMemberLayer();
+    void closeNewAllianceFlagConfirmLayer();
+    void closeNewAllianceCaravanLayer();
+    void closeWorldKingdomCityLayer();
+    void closeNewAllianceSummaryLayer();
+    void closeWorldKingdomTitleLayer();
+    void closeNewAllianceManageLayer();
+    void closeNewEventAllianceMemberInfoDialog();
+    void closeNewAllianceSearchLayer();
+    void closeOnlinePrizeRewardDialog();
+    void closeNewJoinAllianceLayer();
+    void closeOnlinePrizeRegisterDialog();
+    void closeNewAllianceLanguageLayer();
+    void closeWorldMapGoDialog();
+    void closeNewAllianceFlagLayer();
+    void closeVipBoxRewardDialog();
+    void closeNewAllianceShopLayer();
+    void closeGiftModeLayer();
+
+    // The screens the UI facade opens; they come with the scene's screens
+    // and do nothing until then.
     virtual void showRechargeLayer() {}
     virtual void showTaskDetailLayer(int questId) {}
     virtual void showUpgradeBuildingShopLayer(int itemId, int count) {}
@@ -72,12 +285,46 @@ public:
 protected:
     MainScene() = default;
 
+    // The window host of the scene, placed at kPopupLayerTag.
+    virtual PopupLayer* createPopupLayer();
+    // Builds the fixed layers during init: the guide layer, the popup layer,
+    // the HUD, the bottom menu, the top bar, the city view and particles. A
+    // scene that only hosts a touch chain of its own nodes builds none.
+    virtual void initLayers();
+
 private:
     int nextLayerPriority();
+    void postSwitchEndEvents();
+    // Places a fixed layer at its tag and chains it.
+    void placeFixedLayer(TouchChainNode* layer, int tag);
+    // The map-layer steps of the map getters for the class and tag.
+    template <typename Layer>
+    Layer* findOrCreateMapLayer(Layer*& member, int tag);
+    // The last UI layer of the insertion list, or null.
+    TouchChainNode* topUILayer();
+    // Takes a screen out of the chain by its priority and out of the scene.
+    void removeScreen(TouchChainNode* screen);
+    // The steps that bring a screen back to the front after a close.
+    void bringBack(TouchChainNode* screen);
 
     bool inited_ = false;
     bool touchForwarding_ = true;
     int layerCounter_ = 0;
+    SceneMode sceneMode_ = City;
+    int64_t initTime_ = 0;
     engine::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+    NewMenuLayer* menuLayer_ = nullptr;
+    MenuBottomLayer* menuBottomLayer_ = nullptr;
+    UIMenuTopLayer* menuTopLayer_ = nullptr;
+    VillageLayer* villageLayer_ = nullptr;
+    VillageParticleLayer* villageParticleLayer_ = nullptr;
     PopupLayer* popupLayer_ = nullptr;
+    NewTutorialLayer* guideLayer_ = nullptr;
+    WorldMapLayer* worldMapLayer_ = nullptr;
+    KingdomMapLayer* kingdomMapLayer_ = nullptr;
+    ServerMapLayer* serverMapLayer_ = nullptr;
+    WorldWindowLayer* worldWindowLayer_ = nullptr;
 };
+
+// True for a node of the chain whose priority makes it a UI layer.
+bool isUILayerPriority(int priority);

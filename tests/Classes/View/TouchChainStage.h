@@ -74,6 +74,15 @@ private:
     Log* log_ = nullptr;
 };
 
+// A main scene without its fixed layers: the chain holds the test's nodes only.
+class ChainScene : public MainScene {
+public:
+    static ChainScene* create() { return engine::initAutoreleased(new (std::nothrow) ChainScene()); }
+
+protected:
+    void initLayers() override {}
+};
+
 class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +90,7 @@ protected:
         view = engine::GlView::create("chain", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        scene = MainScene::create();
+        scene = ChainScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
         TutorialUIManager::getInstance()->reset();
