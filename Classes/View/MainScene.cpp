@@ -111,6 +111,8 @@ bool MainScene::init() {
 
 PopupLayer* MainScene::createPopupLayer() { return PopupLayer::create(); }
 
+std::shared_ptr<Village> MainScene::getCityRecord() { return GameUser::getInstance()->getVillage(); }
+
 void MainScene::initLayers() {
     guideLayer_ = getGuideLayer();
     showChainNode(guideLayer_);
@@ -251,7 +253,7 @@ void MainScene::doSwitchToMode(SceneMode mode) {
         postSwitchEndEvents();
         return;
     }
-    const std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
+    const std::shared_ptr<Village> village = getCityRecord();
     if (village == nullptr) {
         // Refused before the mode is stored, so that mode and view agree.
         engine::Log::error("MainScene: no city record, the switch from mode %d to mode %d is refused",

@@ -16,6 +16,7 @@
 // GL thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class NewTutorialLayer;
 class PopupLayer;
 class ServerMapLayer;
 class UIMenuTopLayer;
+class Village;
 class VillageLayer;
 class VillageParticleLayer;
 class WorldMapLayer;
@@ -291,6 +293,8 @@ protected:
     // the HUD, the bottom menu, the top bar, the city view and particles. A
     // scene that only hosts a touch chain of its own nodes builds none.
     virtual void initLayers();
+    // The player's city record; null when there is none.
+    virtual std::shared_ptr<Village> getCityRecord();
 
 private:
     int nextLayerPriority();
