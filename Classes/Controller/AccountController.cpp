@@ -8,6 +8,7 @@
 #include "Constants/SessionConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/LoadingController.h"
+#include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "Logic/Account/AccountManager.h"
@@ -15,6 +16,11 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
+#include "View/MainScene.h"
+#include "View/PopupLayer.h"
+#include "View/UIManager.h"
+#include "View/Widget/RequestingSprite.h"
+#include "2d/Call.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpResponse.h"
@@ -179,10 +185,8 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
         } else if (AccountManager* manager = AccountManager::getInstance()) {
             manager->doCheckAccount(kFacebook, facebookUserId_);
         }
-        if (hooks_.addRequestingSprite) {
-            hooks_.addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
-                                       ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
-        }
+        addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
+                            ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
         return;
     }
     if (hooks_.bind) {
@@ -190,10 +194,8 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
     } else if (AccountManager* manager = AccountManager::getInstance()) {
         manager->doBind(kFacebook, facebookUserId_, std::string());
     }
-    if (hooks_.addRequestingSprite) {
-        hooks_.addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
-                                   ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR);
-    }
+    addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
+                        ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR);
 }
 
 // Check and bind answers.
@@ -276,12 +278,34 @@ void AccountController::onEmailValidateCompleteError(void* /*object*/) {
 // Windows.
 
 void AccountController::showAlert(const std::string& titleKey, const std::string& textKey) {
-    if (hooks_.showAlert) hooks_.showAlert(titleKey, textKey, Action(), BUTTON_KEY_OK);
+    if (hooks_.showAlert) {
+        hooks_.showAlert(titleKey, textKey, Action(), BUTTON_KEY_OK);
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showAlertWindow(titleKey, textKey, nullptr, BUTTON_KEY_OK);
+    }
 }
 
 // Only the confirm button acts; the other button and closing just close.
 void AccountController::showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm) {
     if (hooks_.showConfirm) {
         hooks_.showConfirm(titleKey, textKey, onConfirm, Action(), BUTTON_KEY_OK, BUTTON_KEY_CANCEL, Action());
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow(titleKey, textKey, onConfirm ? engine::Call::create(onConfirm) : nullptr, nullptr,
+                                   BUTTON_KEY_OK, BUTTON_KEY_CANCEL, nullptr);
     }
+}
+
+// The answer is awaited on the main scene's popup layer; no time-out name and
+// no control to grey while waiting.
+void AccountController::addRequestingSprite(const std::string& successName, const std::string& successRepostName,
+                                            const std::string& errorName, const std::string& errorRepostName) {
+    if (hooks_.addRequestingSprite) {
+        hooks_.addRequestingSprite(successName, successRepostName, errorName, errorRepostName);
+        return;
+    }
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    PopupLayer* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
+    if (popup == nullptr) return;
+    RequestingSprite::addRequestingSprite(popup, successName, successRepostName, errorName, errorRepostName, "");
 }

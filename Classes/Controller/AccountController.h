@@ -38,8 +38,9 @@ public:
     // What the controller asks of the screen framework, the platform and the
     // account logic. An empty member means the process default: the Facebook
     // bridge, the account manager, the game-server client and the loading
-    // controller; the windows, the spinner and the loading scene have no
-    // screen framework behind them yet and do nothing by default.
+    // controller, the window controller's windows and the request spinner on
+    // the main scene's popup layer; the loading scene has no screen behind it
+    // yet and does nothing by default.
     struct Hooks {
         // The window host's alert: title key, text key, action on closing (may
         // be empty), button key.
@@ -114,6 +115,8 @@ private:
     void switchToFacebookAccount(const std::string& facebookUserId);
     void showAlert(const std::string& titleKey, const std::string& textKey);
     void showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm);
+    void addRequestingSprite(const std::string& successName, const std::string& successRepostName,
+                             const std::string& errorName, const std::string& errorRepostName);
 
     // Made once; never destroyed before process exit.
     static std::once_flag _once;

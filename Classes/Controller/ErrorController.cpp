@@ -13,6 +13,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
+#include "Controller/WindowController.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -141,6 +142,9 @@ void ErrorController::doAlert(const std::string& titleKey, const std::string& te
         return;
     }
     engine::Log::info("ErrorController alert %s: %s", titleKey.c_str(), text.c_str());
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showAlertWindow(titleKey, text, nullptr, BUTTON_KEY_OK);
+    }
 }
 
 void ErrorController::setAlertWindow(AlertWindow window) { alertWindow_ = std::move(window); }

@@ -80,8 +80,8 @@ public:
     void onTrainingTrapsInconsistent(void* object);
     void onHealingInconsistent(void* object);
 
-    // Seam for the window host, which this build does not have: an empty
-    // function restores the default, which only logs the alert.
+    // Seam for the window host: an empty function restores the default, which
+    // logs the alert and shows it through the window controller.
     void setAlertWindow(AlertWindow window);
 
     // The time left until endTime (milliseconds, on the server's time base, a

@@ -5,11 +5,12 @@
 
 #include "Constants/SessionConstants.h"
 #include "Controller/LoadingController.h"
+#include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
-#include "base/Log.h"
+#include "2d/Call.h"
 #include "core/Director.h"
 
 namespace {
@@ -20,6 +21,11 @@ constexpr const char* kNotTestTitle = "A200036";
 constexpr const char* kNotTestText = "W102000";
 constexpr const char* kRestartTitle = "Notice";
 constexpr const char* kRestartText = "Restart Game?";
+
+// The window's callback action of an action; null for none.
+engine::Call* callOf(const GameController::Action& action) {
+    return action ? engine::Call::create(action) : nullptr;
+}
 
 }  // namespace
 
@@ -44,8 +50,8 @@ void GameController::restartGame() {
     if (mode != kTestMode) {
         if (alertWindow_) {
             alertWindow_(kNotTestTitle, kNotTestText, Action(), BUTTON_KEY_OK);
-        } else {
-            engine::Log::info("GameController alert %s: %s", kNotTestTitle, kNotTestText);
+        } else if (WindowController* windows = WindowController::getInstance()) {
+            windows->showAlertWindow(kNotTestTitle, kNotTestText, nullptr, BUTTON_KEY_OK);
         }
         return;
     }
@@ -57,8 +63,9 @@ void GameController::restartGame() {
     if (confirmWindow_) {
         confirmWindow_(kRestartTitle, kRestartText, confirm, Action(), BUTTON_KEY_OK, BUTTON_KEY_CANCEL,
                        Action());
-    } else {
-        engine::Log::info("GameController confirm %s: %s", kRestartTitle, kRestartText);
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow(kRestartTitle, kRestartText, callOf(confirm), nullptr, BUTTON_KEY_OK,
+                                   BUTTON_KEY_CANCEL, nullptr);
     }
 }
 

@@ -65,8 +65,8 @@ public:
     // Whether the blog screen was created and opened.
     bool openBlogLayer();
 
-    // Seams; an empty function restores the default (windows only log, no
-    // main scene, the loading controller's reload, no blog screen).
+    // Seams; an empty function restores the default (the window controller's
+    // windows, no main scene, the loading controller's reload, no blog screen).
     void setAlertWindow(AlertWindow window);
     void setConfirmWindow(ConfirmWindow window);
     void setMainSceneFade(MainSceneFade fade);

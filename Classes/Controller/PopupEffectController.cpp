@@ -118,4 +118,6 @@ void PopupEffectController::showGoldPrizeEffect(const engine::Vec2& from, const 
     if (effect == nullptr) return;
     effect->showEffect(from, to, duration, amount);
     showPopupEffect(effect);
+    // An effect nobody shows would be held by its own actions for good.
+    if (effect->getParent() == nullptr) effect->cleanup();
 }

@@ -4,13 +4,30 @@
 #include <mutex>
 #include <new>
 
-#include "Config/LanguageConfig.h"
-#include "base/Log.h"
+#include "2d/Call.h"
+#include "Config/Item/ItemConfig.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Window/AbstractWindowWidget.h"
+#include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmEventWindow.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "core/Director.h"
 #include "core/Engine.h"
 
 namespace {
 std::unique_ptr<WindowController> g_instance;
 std::once_flag g_once;
+
+// What a test's display runs for the callback: the action is held as long
+// as the function is.
+std::function<void()> actionOf(engine::Call* callback) {
+    if (callback == nullptr) return nullptr;
+    callback->retain();
+    std::shared_ptr<engine::Call> held(callback, [](engine::Call* c) { c->release(); });
+    return [held] { held->execute(); };
+}
 }  // namespace
 
 WindowController* WindowController::getInstance() {
@@ -26,14 +43,65 @@ void WindowController::initInstance() {
     });
 }
 
-void WindowController::showAlertWindow(const std::string& titleKey, const std::string& message,
-                                       std::function<void()> action, const std::string& buttonKey) {
-    Alert alert{titleKey, message, buttonKey, std::move(action)};
+void WindowController::showWindow(AbstractWindowWidget* window) {
+    if (window == nullptr || popupLayer_ == nullptr) return;
+    popupLayer_->showWindow(window);
+}
+
+void WindowController::showWindowInMiddle(AbstractWindowWidget* window) {
+    showWindow(window);
+    if (window == nullptr) return;
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    window->setPosition(visible.width / 2, visible.height / 2);
+}
+
+bool WindowController::isGoldEnoughOrShowRecharge(int price) {
+    if (popupLayer_ == nullptr) return false;
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Village> village = user != nullptr ? user->getVillage() : nullptr;
+    if (!village) return false;
+    if (village->getDiamond() < static_cast<double>(price)) {
+        popupLayer_->showOutOfCoins(price);
+        return false;
+    }
+    return true;
+}
+
+bool WindowController::isGoldEnoughToBuyItemsOrShowRecharge(int itemId, int count) {
+    const std::shared_ptr<ItemConfig> item = ItemConfig::getItemConfig(itemId);
+    if (!item) return false;
+    const double total = item->getPrice() * static_cast<double>(count);
+    // Held within the integer range before the cut towards zero.
+    constexpr double kMost = 2147483647.0;
+    const double held = total > kMost ? kMost : (total < -kMost ? -kMost : total);
+    return isGoldEnoughOrShowRecharge(static_cast<int>(held));
+}
+
+void WindowController::showAlertWindow(std::string titleKey, std::string message, engine::Call* callback,
+                                       std::string buttonKey) {
     if (display_) {
-        display_(alert);
+        display_(Alert{titleKey, message, buttonKey, actionOf(callback)});
         return;
     }
-    LanguageConfig* texts = LanguageConfig::getInstance();
-    if (texts == nullptr) return;
-    engine::Log::info("alert: %s: %s", texts->getString(titleKey).c_str(), texts->getString(message).c_str());
+    if (popupLayer_ == nullptr) return;
+    showWindow(CommonAlertWindowWidget::create(std::move(titleKey), std::move(message), callback,
+                                               std::move(buttonKey)));
+}
+
+void WindowController::showConfirmWindow(std::string titleKey, std::string message, engine::Call* confirm,
+                                         engine::Call* cancel, std::string confirmButtonKey,
+                                         std::string cancelButtonKey, engine::Call* close) {
+    if (popupLayer_ == nullptr) return;
+    showWindow(CommonConfirmWindowWidget::create(std::move(titleKey), std::move(message), confirm, cancel,
+                                                 std::move(confirmButtonKey), std::move(cancelButtonKey), close));
+}
+
+void WindowController::showConfirmWindow(const std::string& titleKey, const std::string& message,
+                                         const std::string& confirmEvent, const std::string& cancelEvent,
+                                         const std::string& confirmButtonKey, const std::string& cancelButtonKey,
+                                         const std::string& closeEvent) {
+    if (popupLayer_ == nullptr) return;
+    showWindow(CommonConfirmEventWindow::create(titleKey, message, confirmEvent, cancelEvent, confirmButtonKey,
+                                                cancelButtonKey, closeEvent));
 }

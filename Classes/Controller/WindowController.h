@@ -1,17 +1,32 @@
 #pragma once
-// The window controller. For now only the common alert window's request:
-// until the window host exists, each request goes to the alert display set
-// here (the launcher's log line when none is set). GL thread.
+// The one entry through which code outside the screens puts a popup window
+// on the screen. It owns no window: each goes to the main scene's popup host
+// (PopupLayer), which registers itself here from its init and clears itself
+// from its destructor (not retained). Without a host nothing is shown and
+// nothing fails. It builds the common alert, confirm and event-confirm
+// windows from plain arguments (texts are language keys or finished texts),
+// and holds the gem check that opens the out-of-gems window.
+//
+// GL thread only; no lock. Callback actions passed in may be null; the
+// window retains what it keeps.
+//
+// Use: WindowController::getInstance()->showAlertWindow("A200036", "100082", nullptr, "B100033")
 
 #include <functional>
 #include <string>
 
+namespace engine {
+class Call;
+}
+
+class AbstractWindowWidget;
 class PopupLayer;
 
 class WindowController {
 public:
-    // An alert as asked for: title key, message (a key or a text already
-    // built), the button's key, and the action its button runs (may be empty).
+    // An alert as asked for, for a test's display: title key, message (a key
+    // or a text already built), the button's key, and what its button runs
+    // (empty without a callback).
     struct Alert {
         std::string titleKey;
         std::string message;
@@ -27,15 +42,36 @@ public:
     WindowController(const WindowController&) = delete;
     WindowController& operator=(const WindowController&) = delete;
 
-    // Shows the common alert window with one button.
-    void showAlertWindow(const std::string& titleKey, const std::string& message, std::function<void()> action,
-                         const std::string& buttonKey);
-    // The popup host, not retained: the host sets itself from its init and
-    // clears itself from its destructor.
     void setPopupLayer(PopupLayer* layer) { popupLayer_ = layer; }
     PopupLayer* getPopupLayer() const { return popupLayer_; }
 
-    // Replaces the display; an empty one restores the log line. Reset with the engine.
+    // Stacks the window on the host; nothing without either.
+    void showWindow(AbstractWindowWidget* window);
+    // The same, then the window is centred in the visible area (anchor in
+    // its middle).
+    void showWindowInMiddle(AbstractWindowWidget* window);
+
+    // True when the player's gems cover the price; otherwise the out-of-gems
+    // window opens (with a host) and the answer is false. False without a
+    // host or without a city record.
+    bool isGoldEnoughOrShowRecharge(int price);
+    // The item's gem price times the count, cut to a whole number; false for
+    // an unknown item.
+    bool isGoldEnoughToBuyItemsOrShowRecharge(int itemId, int count);
+
+    // The common alert: its button runs the callback (may be null) and closes.
+    void showAlertWindow(std::string titleKey, std::string message, engine::Call* callback, std::string buttonKey);
+    // The common confirmation: the right (confirm) button, the left (cancel)
+    // button, and the close button (the close callback, else the cancel one).
+    void showConfirmWindow(std::string titleKey, std::string message, engine::Call* confirm, engine::Call* cancel,
+                           std::string confirmButtonKey, std::string cancelButtonKey, engine::Call* close);
+    // The same whose answers post the named notifications ("" posts nothing).
+    void showConfirmWindow(const std::string& titleKey, const std::string& message, const std::string& confirmEvent,
+                           const std::string& cancelEvent, const std::string& confirmButtonKey,
+                           const std::string& cancelButtonKey, const std::string& closeEvent);
+
+    // Test seam: alerts go to the display instead of a window; an empty one
+    // restores the windows. Reset with the engine.
     void setAlertDisplay(AlertDisplay display) { display_ = std::move(display); }
 
 private:

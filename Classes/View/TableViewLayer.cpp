@@ -4,6 +4,7 @@
 #include "View/MainScene.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainOwner.h"
+#include "View/UIManager.h"
 #include "View/ViewConstants.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -14,19 +15,7 @@ namespace {
 
 const char* const kStatusKey = "table_view_status";
 
-TableViewLayer::MainSceneLookup& mainSceneLookup() {
-    static TableViewLayer::MainSceneLookup lookup;
-    return lookup;
-}
-
 }  // namespace
-
-void TableViewLayer::setMainSceneLookup(MainSceneLookup lookup) { mainSceneLookup() = std::move(lookup); }
-
-TouchChainOwner* TableViewLayer::lookUpMainScene() {
-    if (mainSceneLookup()) return mainSceneLookup()();
-    return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene());
-}
 
 TableViewLayer::TableViewLayer() {
     const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
@@ -89,7 +78,8 @@ int32_t TableViewLayer::getOnClickEffect() { return UI_CLICK_SOUND_ID; }
 
 void TableViewLayer::updateTableViewStatus(float) {
     if (tableView == nullptr) return;
-    TouchChainOwner* scene = lookUpMainScene();
+    // The registered main scene, whichever scene runs.
+    MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene == nullptr) return;
     tableView->setTouchEnabled(!scene->isChildWindowShowing());
 }

@@ -10,7 +10,6 @@
 // GL thread only.
 
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 
 #include "View/TouchChainNode.h"
@@ -28,12 +27,6 @@ public:
     static constexpr int kItemTag = 100;
     // Seconds between two checks of the main scene's windows.
     static constexpr float kStatusInterval = 1.0f / 30;
-
-    // The chain whose windows freeze the tables. By default the running scene
-    // when it is the main scene.
-    using MainSceneLookup = std::function<TouchChainOwner*()>;
-    static void setMainSceneLookup(MainSceneLookup lookup);
-    static TouchChainOwner* lookUpMainScene();
 
     ~TableViewLayer() override;
 

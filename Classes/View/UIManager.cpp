@@ -53,6 +53,8 @@ UIManager::UIManager() {
         waitingItemList = false;
         addObservers();
     });
+    // The UI singletons the screens count on; the chat and comment ones join
+    // here, before and after the tutorial's, when their screens come.
     TutorialUIManager::getInstance();
 }
 
@@ -174,6 +176,9 @@ void UIManager::showInfo(const std::string& eventName, const engine::Value& data
 void UIManager::onItemListUpdated(void*) {
     if (!waitingItemList) return;
     waitingItemList = false;
+    // A list that comes after the request was given up (a later push of the
+    // server) opens nothing: the player has moved on.
+    if (client_timestamp() - waitingSince >= kItemListTimeoutMs) return;
     // Without a scene the request ends here and the shop stays closed.
     if (mainScene != nullptr) mainScene->showResourceShopLayer(resourceTypes);
 }

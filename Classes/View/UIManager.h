@@ -24,7 +24,8 @@ public:
     using Callback = std::function<void()>;
 
     // An item-list request whose answer has not come after this long counts
-    // as lost, so the next resource-shop request is sent.
+    // as lost: the next resource-shop request is sent, and a list that comes
+    // later opens no shop.
     static constexpr long long kItemListTimeoutMs = 30000;
 
     static UIManager* getInstance();

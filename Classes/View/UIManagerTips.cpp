@@ -16,7 +16,6 @@
 #include "Config/Reward/RewardContent.h"
 #include "Config/Science/ScienceDesc.h"
 #include "Constants/CommonUtils.h"
-#include "Constants/GameLookupUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -24,6 +23,8 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/TechData.h"
 #include "Data/GameUser.h"
+#include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/UserDataManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/InfoTipContent.h"
 #include "View/MainScene.h"
@@ -96,6 +97,16 @@ void addAmounts(InfoTipContent& content, const ValueMap& map, std::initializer_l
     }
 }
 
+// The icon and name key of an item, forging material, gem or equipment; empty
+// for an unknown id.
+std::pair<std::string, std::string> itemIconAndName(int id) {
+    if (auto item = ItemDesc::getItemDesc(id)) return {item->getIcon(), item->getName()};
+    if (auto material = MaterialDesc::getMaterialDesc(id)) return {material->getIcon(), material->getName()};
+    if (auto gem = GemConfig::getGemConfig(id)) return {gem->getIcon(), gem->getName()};
+    if (auto equipment = EquipmentConfig::getEquipmentConfig(id)) return {equipment->getIcon(), equipment->getName()};
+    return {};
+}
+
 const std::set<int> kReturnMarches = {7, 37, 8, 14, 10, 12, 23, 41};
 const std::set<int> kScoutMarches = {6, 43, 27, 28};
 const std::set<int> kAttackMarches = {2, 4, 31, 29};
@@ -120,7 +131,8 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         if (data.getType() != Value::Type::MAP || data.asValueMap().empty()) return;
         const int id = std::atoi(data.asValueMap().begin()->first.c_str());
         ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(id);
-        auto tech = GameUser::getInstance()->getTechData(id);
+        GameUser* user = GameUser::getInstance();
+        auto tech = user != nullptr ? user->getTechData(id) : nullptr;
         if (desc == nullptr || tech == nullptr) return;
         tip(desc->getIcon(), ui_get_string_with_arg_2("T100001", language(desc->getName()),
                                                       toThousandSeparatorString(tech->getLevel())));
@@ -245,7 +257,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
             return;
         const auto& first = *map->at("item").asValueMap().begin();
         const int id = std::atoi(first.first.c_str());
-        const auto [icon, itemName] = getItemInfo(id);
+        const auto [icon, itemName] = itemIconAndName(id);
         tip(icon, game::ui::getText("T400002", std::vector<std::string>{toThousandSeparatorString(first.second.asInt()),
                                                                         language(itemName)}));
         return;
@@ -303,7 +315,13 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         return;
     }
     if (name == "ui_first_purchase_reward_claimed") {
-        // The first-purchase gift comes with the store's data; none yet, no tip.
+        UserDataManager* users = UserDataManager::getInstance();
+        const auto gift = users != nullptr ? users->getFirstPurchaseGiftData() : nullptr;
+        const auto reward = gift != nullptr ? gift->getRewardContent() : nullptr;
+        if (reward == nullptr) return;
+        InfoTipContent tips;
+        addRewardItems(tips, *reward);
+        summary(tips);
         return;
     }
     if (isOneOf(name, {"ui_send_gift_message_updated", "ui_be_send_gift_message_updated"})) {

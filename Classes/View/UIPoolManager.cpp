@@ -43,19 +43,25 @@ engine::Widget* UIPoolManager::getPoolWidget(const std::string& name) {
     if (!queue.empty()) {
         engine::Widget* widget = queue.front();
         queue.pop_front();
+        waiting_.erase(widget);
         return widget;
     }
     engine::Widget* widget = getWidget(name);
     if (widget == nullptr) return nullptr;
     widget->setName(name);
     widget->retain();
+    loaded_.insert(widget);
     return widget;
 }
 
 void UIPoolManager::recyclePoolWidget(engine::Widget* widget) {
     if (widget == nullptr || widget->getName().empty()) return;
+    if (!ENGINE_CHECK(loaded_.count(widget) != 0, "UIPoolManager: a widget the pool did not load is handed back") ||
+        !ENGINE_CHECK(waiting_.count(widget) == 0, "UIPoolManager: a widget already waiting is handed back again"))
+        return;
     initWidgetPool(widget->getName());
     widgetPools[widget->getName()]->push_back(widget);
+    waiting_.insert(widget);
 }
 
 void UIPoolManager::clearPoolWidget(const std::string& name) {
@@ -65,6 +71,10 @@ void UIPoolManager::clearPoolWidget(const std::string& name) {
     // Taken out first: a release may destroy a widget whose teardown reaches the pool.
     Queue waiting;
     waiting.swap(*found->second);
+    for (engine::Widget* widget : waiting) {
+        waiting_.erase(widget);
+        loaded_.erase(widget);
+    }
     for (engine::Widget* widget : waiting) widget->release();
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
@@ -43,7 +44,9 @@ public:
     // layout cannot be loaded.
     engine::Widget* getPoolWidget(const std::string& name);
     // Queues the widget at the back of its name's queue (reference count
-    // unchanged); nothing for null or an unnamed widget.
+    // unchanged); nothing for null or an unnamed widget. A widget the pool did
+    // not load, or one already waiting, is logged and refused: queued, it
+    // would be handed out twice and released once too often.
     void recyclePoolWidget(engine::Widget* widget);
     // Releases every widget waiting in the name's queue; widgets of the name
     // still in use are not touched and queue again when handed back.
@@ -59,6 +62,9 @@ private:
 
     using Queue = std::deque<engine::Widget*>;
     std::unordered_map<std::string, std::shared_ptr<Queue>> widgetPools;
+    // Every widget holding the pool's reference, and those of them waiting.
+    std::unordered_set<engine::Widget*> loaded_;
+    std::unordered_set<engine::Widget*> waiting_;
 };
 
 // Places a pooled widget in the parent: nothing when the parent is null or the

@@ -23,6 +23,8 @@ void UserDataManager::initInstance() {
     });
 }
 
+UserDataManager::UserDataManager() : firstPurchaseGiftData_(std::make_shared<FirstPurchaseGiftData>()) {}
+
 std::shared_ptr<UserData> UserDataManager::getUserData() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return userData_;
@@ -33,7 +35,19 @@ void UserDataManager::setUserData(std::shared_ptr<UserData> userData) {
     userData_ = std::move(userData);
 }
 
+std::shared_ptr<FirstPurchaseGiftData> UserDataManager::getFirstPurchaseGiftData() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return firstPurchaseGiftData_;
+}
+
+void UserDataManager::addFirstPurchaseGiftData(const engine::ValueMap& reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!firstPurchaseGiftData_) firstPurchaseGiftData_ = std::make_shared<FirstPurchaseGiftData>();
+    firstPurchaseGiftData_->fromValueMap(reply);
+}
+
 void UserDataManager::resetAllData() {
     std::lock_guard<std::mutex> lock(mutex_);
     userData_.reset();
+    firstPurchaseGiftData_.reset();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The player's account-level extras. For now only the account record; every
-// reset of the engine empties it.
+// The player's account-level extras: the account record and the first-purchase
+// offer. Every reset of the engine empties both.
 
 #include <memory>
 #include <mutex>
 
+#include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserData.h"
 
 class UserDataManager {
@@ -20,12 +21,18 @@ public:
     std::shared_ptr<UserData> getUserData() const;
     void setUserData(std::shared_ptr<UserData> userData);
 
+    // The first-purchase offer; empty after a reset until the next reply.
+    std::shared_ptr<FirstPurchaseGiftData> getFirstPurchaseGiftData() const;
+    // Refills the offer in place from a reply (made when there is none).
+    void addFirstPurchaseGiftData(const engine::ValueMap& reply);
+
     void resetAllData();
 
 private:
-    UserDataManager() = default;
+    UserDataManager();
     static void initInstance();
 
     mutable std::mutex mutex_;
     std::shared_ptr<UserData> userData_;
+    std::shared_ptr<FirstPurchaseGiftData> firstPurchaseGiftData_;
 };

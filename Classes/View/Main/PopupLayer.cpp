@@ -245,7 +245,6 @@ void PopupLayer::closeAllWindows() {
     for (AbstractWindowWidget* window : closing) {
         if (window != nullptr && window->getParent() == this) removeChild(window, true);
     }
-    std::vector<AbstractWindowWidget*>().swap(windows);
     resetMask();
 }
 

@@ -19,6 +19,7 @@
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "View/Window/NetworkReconnectWindow.h"
 #include "base/Log.h"
 #include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
@@ -33,15 +34,7 @@ void closeTextInput() {
     InputHelper::closeKeyboard();
 }
 
-// ---- Seams: the reconnect window and the main scene's screen stack as far
-// as they exist yet.
-
-// The reconnect window, created and initialised; null when it cannot be.
-AbstractWindowWidget* createNetworkReconnectWindow() {
-    // RECONNECT WINDOW SEAM: the screen framework's reconnect window goes here.
-    engine::Log::info("PopupLayer: the reconnect window is not built yet");
-    return nullptr;
-}
+// ---- Seams: the main scene's screen stack as far as it exists yet.
 
 // The screen layers of the main scene (touch-chain priorities 11 to 8999),
 // in the order they were opened.
@@ -133,7 +126,7 @@ void PopupLayer::expireRetry() {
     closeAllWindows();
     if (autoRetryProgressWidget != nullptr) autoRetryProgressWidget->setVisible(false);
     hideMask();
-    AbstractWindowWidget* window = createNetworkReconnectWindow();
+    AbstractWindowWidget* window = NetworkReconnectWindow::create();
     if (window == nullptr) return;
     showWindow(window);
     window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

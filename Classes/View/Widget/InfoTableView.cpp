@@ -154,8 +154,8 @@ void IconTableView::updateTable(const std::string& titleKey, const std::vector<s
         icon->setLocalZOrder(600);
         icon->setVisible(true);
         ui_set_image(icon, "icon_use_1", images[i]);
-        // A missing number shows nothing rather than a made-up one.
-        if (i < numbers.size()) game::ui::setText(icon, "text_num", num_to_text(numbers[i]));
+        // The number as it is, never a text key; a missing one shows nothing.
+        if (i < numbers.size()) game::ui::setRawText(icon, "text_num", num_to_text(numbers[i]));
     }
     ui_stronghold_2_add_stronghold_1(frameWidget_, icons_);
     setContentSize(engine::Size(kWidth, frameWidget_->getContentSize().height));

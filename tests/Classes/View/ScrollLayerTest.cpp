@@ -40,11 +40,15 @@ public:
     }
     bool onClick(engine::Touch*) override {
         ++clicks;
-        return true;
+        return guideAnswers.handles;
     }
+    bool isInGuide() override { return guideAnswers.inGuide; }
+    bool isGuide() override { return guideAnswers.guide; }
+    bool onGuideClick(engine::Touch*) override { return guideAnswers.onButton; }
     bool scrolled() const { return scrolledByTouch; }
 
     int clicks = 0;
+    GuideAnswers guideAnswers;
 };
 
 class ScrollLayerTest : public ScrollStage {
@@ -120,6 +124,23 @@ TEST_F(ScrollLayerTest, ReleaseOfAGestureThatFoundTheListScrollingIsNoTap) {
     list->setVisible(false);
     EXPECT_FALSE(list->touchesEnded(touchAt(300, 500), nullptr));
     EXPECT_EQ(list->clicks, 0);
+}
+
+TEST_F(ScrollLayerTest, TheTutorialFiltersTapsOnTheList) {
+    RowList* list = addList(30);
+    for (const TutorialTapCase& c : tutorialTapCases()) {
+        TutorialUIManager::getInstance()->reset();
+        playStep(7, "", false, 2);
+        list->clicks = 0;
+        list->guideAnswers = c.answers;
+        const std::string where = ::testing::PrintToString(
+            std::vector<bool>{c.answers.inGuide, c.answers.guide, c.answers.onButton, c.answers.handles});
+        list->touchesBegan(touchAt(300, 500), nullptr);
+        EXPECT_EQ(list->touchesEnded(touchAt(305, 505), nullptr), c.result) << where;
+        EXPECT_EQ(list->clicks, c.clicks) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+    }
 }
 
 }  // namespace

@@ -64,6 +64,37 @@ private:
     std::vector<engine::Touch*> touches_;
 };
 
+// What a list answers the tutorial: whether the running step concerns it,
+// whether it is the step's own screen, whether a touch is on the step's
+// button; and whether its onClick handles a tap.
+struct GuideAnswers {
+    bool inGuide = false;
+    bool guide = false;
+    bool onButton = false;
+    bool handles = true;
+};
+
+// The tutorial's outcome of one release on a list.
+struct TutorialTapCase {
+    GuideAnswers answers;
+    bool result;       // the list keeps the release
+    int clicks;        // onClick calls
+    int forceUpdates;  // the tutorial moved on
+    int goToEnds;      // the step's go-to ended
+};
+
+// Outside a guide step a tap is the screen's; on the step's button the tap
+// is the screen's and a handled one moves the tutorial on; elsewhere no tap,
+// and a screen that is not the step's own ends the go-to.
+inline const std::vector<TutorialTapCase>& tutorialTapCases() {
+    static const std::vector<TutorialTapCase> cases = {
+        {{false, false, false, true}, true, 1, 0, 0},  {{false, false, false, false}, false, 1, 0, 0},
+        {{true, false, true, true}, true, 1, 1, 0},    {{true, false, true, false}, true, 1, 0, 0},
+        {{true, false, false, true}, false, 0, 0, 1},  {{true, true, false, true}, false, 0, 0, 0},
+    };
+    return cases;
+}
+
 // A plain widget of the given height, anchored at its lower-left corner.
 inline engine::Widget* row(float width, float height) {
     engine::Widget* widget = engine::Widget::create();

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "ScrollStage.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 
 namespace scroll_test {
 namespace {
@@ -43,9 +45,13 @@ public:
     }
     bool onClick(engine::Touch*) override {
         ++clicks;
-        return true;
+        return guideAnswers.handles;
     }
+    bool isInGuide() override { return guideAnswers.inGuide; }
+    bool isGuide() override { return guideAnswers.guide; }
+    bool onGuideClick(engine::Touch*) override { return guideAnswers.onButton; }
 
+    GuideAnswers guideAnswers;
     int rows = 0;
     int countAsked = 0;
     int clicks = 0;
@@ -150,6 +156,48 @@ TEST_F(TableViewLayerTest, AWindowOfTheMainSceneFreezesTheTable) {
     window->window = false;
     frames(3);
     EXPECT_TRUE(table->getTableView()->isTouchEnabled());
+}
+
+// The windows that count are those of the registered main scene, whichever
+// scene runs; with none registered the table keeps its state.
+TEST_F(TableViewLayerTest, TheRegisteredMainSceneDecidesWithoutOneNothingChanges) {
+    RowTable* table = addTable(30);
+    MainScene* other = MainScene::create();
+    ASSERT_NE(other, nullptr);
+    other->retain();
+    ASSERT_EQ(UIManager::getInstance()->getMainScene(), other);
+    chain_test::RecordingNode* window = chain_test::RecordingNode::create("window", 50, &log);
+    window->window = true;
+    other->addChild(window, 50, 50);
+    other->addTouchChainNode(window);
+    frames(3);
+    EXPECT_FALSE(table->getTableView()->isTouchEnabled());
+
+    UIManager::getInstance()->setMainScene(nullptr);
+    window->window = false;
+    frames(3);
+    EXPECT_FALSE(table->getTableView()->isTouchEnabled());
+    UIManager::getInstance()->setMainScene(scene);
+    frames(3);
+    EXPECT_TRUE(table->getTableView()->isTouchEnabled());
+    other->release();
+}
+
+// Inside the table the tutorial decides as on a plain layer; no distance test.
+TEST_F(TableViewLayerTest, TheTutorialFiltersTapsOnTheTable) {
+    RowTable* table = addTable(30);
+    for (const TutorialTapCase& c : tutorialTapCases()) {
+        TutorialUIManager::getInstance()->reset();
+        playStep(7, "", false, 2);
+        table->clicks = 0;
+        table->guideAnswers = c.answers;
+        const std::string where = ::testing::PrintToString(
+            std::vector<bool>{c.answers.inGuide, c.answers.guide, c.answers.onButton, c.answers.handles});
+        EXPECT_EQ(table->touchesEnded(touchAt(300, 600), nullptr), c.result) << where;
+        EXPECT_EQ(table->clicks, c.clicks) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+    }
 }
 
 }  // namespace

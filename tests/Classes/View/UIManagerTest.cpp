@@ -92,6 +92,16 @@ TEST_F(UIManagerTest, ALostItemListAnswerLetsTheNextRequestBeSent) {
     }
 }
 
+TEST_F(UIManagerTest, AListComingAfterTheRequestWasGivenUpOpensNothing) {
+    ui()->showResourceShopLayer(std::vector<ResourceType>{FOOD});
+    engine::Clock::advance(UIManager::kItemListTimeoutMs);
+    post("ui_push_item_list");
+    EXPECT_TRUE(scene->calls.empty());
+    EXPECT_FALSE(ui()->isWaitingItemList());
+    post("ui_item_list_updated");
+    EXPECT_TRUE(scene->calls.empty());
+}
+
 TEST_F(UIManagerTest, AmountsListOnlyTheKindsTheCityLacks) {
     setCity(100, 200, 300, 400, 500, 0);
     ui()->showResourceShopLayer(100.0, 200.0, 300.0, 400.0, 500.0);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Data/User/UserDataManager.h"
 #include "UIStage.h"
 
 namespace {
@@ -48,6 +51,8 @@ protected:
 TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
     ItemDesc::addItemDesc({{"id", 883001}, {"name", "item_gift"}, {"icon", "rose_icon"}});
     EquipmentConfig::addEquipmentConfig({{"id", 883002}, {"name", "item_sword"}});
+    MaterialDesc::addMaterialDesc({{"id", 883003}, {"name", "item_sword"}, {"icon", "ore_icon"}, {"color", 2}});
+    GemConfig::addGemConfig({{"id", 883004}, {"name", "item_gift"}, {"icon", "ruby_icon"}, {"color", 0}});
     struct Case {
         const char* name;
         Value data;
@@ -71,8 +76,13 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
         {"ui_be_scouted", Value(), {"info scout_icon T300003"}},
         {"ui_send_gift_message_updated", Value(ValueMap{{"nickname", "Bo"}, {"item_id", 883001}}),
          {"info rose_icon Bo sent you Rose"}},
+        // A bar in a nickname stays in the name and does not push the item out.
+        {"ui_send_gift_message_updated", Value(ValueMap{{"nickname", "B|o"}, {"item_id", 883001}}),
+         {"info rose_icon B|o sent you Rose"}},
         {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883001", 2500}})}}),
          {"info rose_icon You got 2,500 Rose"}},
+        {"ui_get_online_prize_reward_ok", Value(ValueMap{{"item", Value(ValueMap{{"883004", 3}})}}),
+         {"info ruby_icon You got 3 Rose"}},  // a gem
         {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"food", 200}, {"wood", 1500}})}}),
          {"info quest_city_icon Received: 1,500 Wood, 200 Food"}},
         {"ui_quest_claim_reward_ok", Value(ValueMap{{"reward_content", Value(ValueMap{{"wood", 0}, {"gold", -3}})}}), {}},
@@ -84,6 +94,18 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
         {"ui_alliance_gift_reward_ok",
          Value(ValueMap{{"gift_item", Value(ValueMap{{"reward_content", Value(ValueMap{{"alliance_point", 30}})}})}}),
          {"info glory_icon Received: 30 Alliance points"}},
+        {"ui_material_compose_animation_ok", Value(ValueMap{{"material_id", 883003}, {"compose_nums", 1200}}),
+         {"info ore_icon Received: 1200 grade 3 Sword"}},
+        {"ui_gem_compose_animation_ok", Value(ValueMap{{"gem_id", 883004}, {"compose_nums", 2}}),
+         {"info ruby_icon Received: 2 grade 1 Rose"}},
+        {"ui_gem_compose_animation_ok", Value(ValueMap{{"gem_id", Value(ValueMap{})}, {"compose_nums", 2}}), {}},
+        {"ui_alliance_purchase_ok", Value(ValueMap{{"item_icon", "box"}, {"item_name", "item_gift"}, {"item_nums", 3}}),
+         {"info box Received: 3 Rose"}},
+        {"ui_alliance_purchase_ok", Value(ValueMap{{"item_icon", "box"}, {"item_name", "item_gift"}}), {}},
+        {"ui_alliance_call_help_success", Value(), {"info alliance_help_icon T200000"}},
+        {"ui_mail_write", Value(), {"info send_icon T400000"}},
+        {"ui_vip_task_complete", Value(), {"info quest_vip_icon T400005"}},
+        {"ui_remove_gift_favorite_updated", Value(), {"info star_icon T400010"}},
         {"ui_no_such_event", Value(ValueMap{{"id", 1}}), {}},
         {"ui_training_complete_ok", Value(7), {}},  // data of the wrong kind
     };
@@ -99,6 +121,26 @@ TEST_F(UIManagerTipsTest, UsingSeveralItemsOpensTheResultWindowInsteadOfATip) {
     EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}, {"item_nums", 3}})), Tips{});
     EXPECT_EQ(tipScene->calls, std::vector<std::string>{"use all 3"});
     EXPECT_EQ(tipsOf("ui_use_item_ok", Value(ValueMap{{"item_id", 884001}})), Tips{"info i1 You used Sword"});
+}
+
+TEST_F(UIManagerTipsTest, TheFirstPurchaseTipSumsUpTheGiftsReward) {
+    ItemDesc::addItemDesc({{"id", 885001}, {"name", "item_gift"}, {"icon", "rose_icon"}});
+    UserDataManager* users = UserDataManager::getInstance();
+    users->resetAllData();
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // no offer held
+    users->addFirstPurchaseGiftData({{"first_purchase_status", 2}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // an offer without a reward
+    // Only the described items, then the contribution; the gift's resources are not listed.
+    engine::ValueVector items{Value(ValueMap{{"id", 885001}, {"nums", 2}}), Value(ValueMap{{"id", 885999}, {"nums", 1}})};
+    users->addFirstPurchaseGiftData(
+        {{"first_purchase_status", 2},
+         {"first_purchase_reward",
+          Value(ValueMap{{"wood", 100}, {"item_array", Value(items)}, {"alliance_contribution", 5}})}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()),
+              Tips{"info rose_icon Received: 2 Rose, 5 Contribution"});
+    users->addFirstPurchaseGiftData({{"first_purchase_status", 2}, {"first_purchase_reward", Value(ValueMap{{"wood", 100}})}});
+    EXPECT_EQ(tipsOf("ui_first_purchase_reward_claimed", Value()), Tips{});  // nothing the tip lists
+    users->resetAllData();
 }
 
 TEST_F(UIManagerTipsTest, AnEventWithoutDataShowsNothing) {

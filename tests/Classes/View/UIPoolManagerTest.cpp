@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "LogCapture.h"
 #include "PoolStage.h"
 #include "View/Widget/UIWidget.h"
 #include "ui/Widget.h"
@@ -102,6 +103,31 @@ TEST_F(PoolTest, FreshLoadsAreNeverPooledAndBadInputIsRefused) {
     engine::Widget* unnamed = engine::Widget::create();
     pool()->recyclePoolWidget(unnamed);
     EXPECT_EQ(pool()->waitingCount(""), 0u);
+}
+
+TEST_F(PoolTest, AWidgetWaitsOnceAndOnlyWhenThePoolLoadedIt) {
+    LogCapture log;
+    engine::Widget* row = pool()->getPoolWidget(kRow);
+    ASSERT_NE(row, nullptr);
+    pool()->recyclePoolWidget(row);
+    pool()->recyclePoolWidget(row);  // handed back twice
+    EXPECT_TRUE(log.contains("already waiting"));
+    // A fresh load named like the pool's rows holds no pool reference.
+    engine::Widget* fresh = pool()->getWidget(kRow);
+    fresh->setName(kRow);
+    pool()->recyclePoolWidget(fresh);
+    EXPECT_TRUE(log.contains("did not load"));
+    EXPECT_EQ(pool()->waitingCount(kRow), 1u);
+    frames(1);
+    // One take, one hand-back: the row may go round again, and the clear
+    // releases its one reference.
+    EXPECT_EQ(pool()->getPoolWidget(kRow), row);
+    engine::Widget* next = pool()->getPoolWidget(kRow);
+    EXPECT_NE(next, row);
+    pool()->recyclePoolWidget(row);
+    pool()->recyclePoolWidget(next);
+    EXPECT_EQ(pool()->waitingCount(kRow), 2u);
+    EXPECT_EQ(row->getReferenceCount(), 1u);
 }
 
 TEST_F(PoolTest, AddingFromThePoolPlacesTheWidgetOnceAndOnlyIntoAnEmptySlot) {

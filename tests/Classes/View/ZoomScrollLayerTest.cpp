@@ -51,10 +51,14 @@ public:
     void createScrollView() override { mapView = RecordingMapView::create(); }
     bool onClick(engine::Touch*) override {
         ++clicks;
-        return true;
+        return guideAnswers.handles;
     }
+    bool isInGuide() override { return guideAnswers.inGuide; }
+    bool isGuide() override { return guideAnswers.guide; }
+    bool onGuideClick(engine::Touch*) override { return guideAnswers.onButton; }
     RecordingMapView* view() { return static_cast<RecordingMapView*>(mapView); }
     int clicks = 0;
+    GuideAnswers guideAnswers;
 };
 
 class ZoomScrollLayerTest : public ScrollStage {
@@ -128,6 +132,23 @@ TEST_F(ZoomScrollLayerTest, AHiddenMapIgnoresTouchesUntilShown) {
     EXPECT_FALSE(map->getScrollView()->isTouchEnabled());
     map->onShow();
     EXPECT_TRUE(map->getScrollView()->isTouchEnabled());
+}
+
+TEST_F(ZoomScrollLayerTest, TheTutorialFiltersTapsOnTheMap) {
+    Map* map = addMap();
+    engine::Clock::advance(1000);
+    for (const TutorialTapCase& c : tutorialTapCases()) {
+        TutorialUIManager::getInstance()->reset();
+        playStep(7, "", false, 2);
+        map->clicks = 0;
+        map->guideAnswers = c.answers;
+        const std::string where = ::testing::PrintToString(
+            std::vector<bool>{c.answers.inGuide, c.answers.guide, c.answers.onButton, c.answers.handles});
+        EXPECT_EQ(map->touchesEnded(touchAt(300, 500), nullptr), c.result) << where;
+        EXPECT_EQ(map->clicks, c.clicks) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
+        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+    }
 }
 
 }  // namespace

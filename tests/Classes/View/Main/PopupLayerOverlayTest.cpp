@@ -5,10 +5,16 @@
 #include <string>
 
 #include "2d/ColorLayer.h"
+#include "../../Config/TableRows.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Hero/General.h"
 #include "Constants/ui/ui.h"
 #include "LogCapture.h"
+#include "Plugin/HelpshiftPlatformSDK.h"
+#include "Plugin/HelpshiftSDK.h"
 #include "PopupStage.h"
+#include "platform/FileUtils.h"
+#include "View/Window/NetworkReconnectWindow.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Main/PopupLayer.h"
 #include "View/TouchChainNodeLayer.h"
@@ -21,6 +27,13 @@ namespace {
 
 using popup_test::PopupStage;
 using popup_test::TestWindow;
+
+class RecordingSupport : public HelpshiftPlatformSDK {
+public:
+    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
+    void showFAQs(const std::vector<std::string>&) override {}
+    std::vector<std::vector<std::string>> conversations;
+};
 
 // A screen of the main scene that counts the taps it gets.
 class ScreenLayer : public TouchChainNodeLayer {
@@ -44,6 +57,10 @@ public:
 
 class PopupLayerOverlayTest : public PopupStage {
 protected:
+    void SetUp() override {
+        PopupStage::SetUp();
+        engine::FileUtils::getInstance().setSearchPaths({fixtures(), fixtures() + "/reconnect"});
+    }
     ScreenLayer* openScreen(int priority) {
         ScreenLayer* screen = ScreenLayer::create();
         screen->setTouchChainPriority(priority);
@@ -116,6 +133,24 @@ TEST_F(PopupLayerOverlayTest, ASucceededRetryOnlyHidesTheOverlayAndTheMask) {
     step();
 }
 
+TEST_F(PopupLayerOverlayTest, ASucceededRetryInTheNewUserTutorialClearsTheGameAndRestartsIt) {
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    auto general = std::make_shared<General>();
+    general->setLevel(1);
+    GameUser::getInstance()->setGeneral(general);
+    ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
+    post("app_will_auto_retry");
+    popup->showWindow(TestWindow::create("after"));
+    openScreen(2002);
+    LogCapture log;
+    post("app_did_auto_retry");
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(popup->getWindows().empty());
+    EXPECT_EQ(scene->getChildByTag(2002), nullptr);
+    EXPECT_TRUE(log.contains("the new-user tutorial restarts"));
+    GameUser::getInstance()->setGeneral(nullptr);
+}
+
 TEST_F(PopupLayerOverlayTest, WhileTheOverlayShowsEveryTapIsConsumed) {
     ScreenLayer* screen = openScreen(2000);
     tap(320, 300);
@@ -131,19 +166,66 @@ TEST_F(PopupLayerOverlayTest, WhileTheOverlayShowsEveryTapIsConsumed) {
     EXPECT_EQ(below->taps, 1);
 }
 
-TEST_F(PopupLayerOverlayTest, AGivenUpRetryEmptiesTheStackAndHidesTheOverlay) {
+TEST_F(PopupLayerOverlayTest, AGivenUpRetryLeavesOnlyTheReconnectWindowCentredOnTheStack) {
+    LogCapture log;
+    for (const char* expired : {"app_auto_retry_expired", "app_auto_reconnect_expired"}) {
+        SCOPED_TRACE(expired);
+        post("app_will_auto_retry");
+        popup->showWindow(TestWindow::create("late"));
+        post(expired);
+        EXPECT_FALSE(overlayShown());
+        ASSERT_EQ(popup->getWindows().size(), 1u);
+        auto* window = dynamic_cast<NetworkReconnectWindow*>(popup->getWindows().front());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        EXPECT_EQ(window->getPosition(), engine::Vec2(320, 568));
+        EXPECT_TRUE(popup->getMaskLayer()->isVisible());
+        EXPECT_EQ(popup->getMaskLayer()->getOpacity(), 127);
+    }
+    EXPECT_TRUE(log.contains("jni: no method: closeKeyboard"));
+}
+
+TEST_F(PopupLayerOverlayTest, AReconnectWindowThatCannotBeBuiltLeavesTheStackEmpty) {
+    engine::FileUtils::getInstance().setSearchPaths({fixtures()});
     LogCapture log;
     post("app_will_auto_retry");
     popup->showWindow(TestWindow::create("late"));
-    for (const char* expired : {"app_auto_retry_expired", "app_auto_reconnect_expired"}) {
-        SCOPED_TRACE(expired);
-        post(expired);
-        EXPECT_FALSE(overlayShown());
-        // The reconnect window comes with the screen framework's windows.
-        EXPECT_TRUE(popup->getWindows().empty());
-        EXPECT_FALSE(popup->getMaskLayer()->isVisible());
-    }
-    EXPECT_TRUE(log.contains("jni: no method: closeKeyboard"));
+    post("app_auto_retry_expired");
+    EXPECT_FALSE(overlayShown());
+    EXPECT_TRUE(popup->getWindows().empty());
+    EXPECT_FALSE(popup->getMaskLayer()->isVisible());
+}
+
+TEST_F(PopupLayerOverlayTest, TheReconnectWindowReloadsOpensSupportOrQuitsThroughTheHost) {
+    auto support = std::make_shared<RecordingSupport>();
+    const std::shared_ptr<HelpshiftPlatformSDK> previous = HelpshiftSDK::getInstance()->getPlatform();
+    HelpshiftSDK::getInstance()->setPlatform(support);
+    int reloads = 0;
+    engine::NotificationCenter::getInstance().addObserver(
+        &reloads, [&reloads](void*) { ++reloads; }, NetworkReconnectWindow::kReloadGameNotification);
+
+    post("app_will_auto_retry");
+    post("app_auto_retry_expired");
+    ASSERT_EQ(popup->getWindows().size(), 1u);
+    auto* window = dynamic_cast<NetworkReconnectWindow*>(popup->getWindows().front());
+    ASSERT_NE(window, nullptr);
+    engine::Widget* root = window->getRootWidget();
+    // Taps reach the window through the scene's chain and never close it.
+    tapOn(ui_get_child_widget(root, "Button_8"));
+    EXPECT_EQ(reloads, 1);
+    tapOn(ui_get_child_widget(root, "Button_7"));
+    EXPECT_EQ(support->conversations.size(), 1u);
+    tap(320, 100);
+    EXPECT_EQ(popup->getWindows().size(), 1u);
+
+    LogCapture log;
+    tapOn(ui_get_child_widget(root, "Button_4"));
+    step(0.1f, 5);
+    EXPECT_TRUE(log.contains("jni: no method: exitGame"));
+    EXPECT_EQ(popup->getWindows().size(), 1u);
+
+    engine::NotificationCenter::getInstance().removeAllObservers(&reloads);
+    HelpshiftSDK::getInstance()->setPlatform(previous);
 }
 
 TEST_F(PopupLayerOverlayTest, TheBackKeyClosesTheTopScreenOrAsksToLeave) {

@@ -1,5 +1,6 @@
 #include "View/Widget/InfoTableView.h"
 
+#include "Config/LanguageConfig.h"
 #include "Constants/ui/ui.h"
 #include "WidgetStage.h"
 #include "ui/Text.h"
@@ -11,6 +12,13 @@ protected:
     static std::string textOf(engine::Widget* root, const char* name) {
         engine::Text* text = ui_get_child_text(root, name);
         return text == nullptr ? "<none>" : text->getString();
+    }
+    // The stage's engine reset empties the texts again.
+    static void loadTexts(const std::string& text) {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const std::string path = files.getWritablePath() + "info_table_test.properties";
+        ASSERT_TRUE(files.writeStringToFile(text, path));
+        LanguageConfig::getInstance()->loadPath(path);
     }
 };
 
@@ -62,6 +70,7 @@ TEST_F(InfoTableViewTest, EmptyListAndLongText) {
 }
 
 TEST_F(InfoTableViewTest, IconsGetTheirNumbersAndTheGridSizesThePanel) {
+    loadTexts("2=two\n");
     IconTableView* table = IconTableView::create();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getContentSize(), engine::Size(640, 260));
@@ -71,6 +80,8 @@ TEST_F(InfoTableViewTest, IconsGetTheirNumbersAndTheGridSizesThePanel) {
     EXPECT_TRUE(table->getIcons()[5]->isVisible());
     EXPECT_EQ(table->getIcons()[5]->getLocalZOrder(), 600);
     EXPECT_EQ(textOf(table->getIcons()[0], "text_num"), "1");
+    EXPECT_EQ(textOf(table->getIcons()[1], "text_num"), "2");  // though "2" is a text key
+    EXPECT_EQ(textOf(table->getIcons()[5], "text_num"), "1.23K");
     EXPECT_EQ(table->getContentSize().height, table->getFrameWidget()->getContentSize().height);
     EXPECT_EQ(table->getContentSize().height, 410);  // two rows of five
     // Lists of different lengths: the images drive, a missing number is blank.

@@ -1,0 +1,61 @@
+#include "Logic/User/UserManager.h"
+
+#include <mutex>
+#include <new>
+
+#include "Logic/User/Handler/AddBlacklistHandler.h"
+#include "Logic/User/Handler/DeleteBlacklistHandler.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "base/Value.h"
+
+namespace {
+std::unique_ptr<UserManager> g_instance;
+std::once_flag g_once;
+
+void send(const std::string& command, const engine::ValueMap& params) {
+    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
+}
+}  // namespace
+
+UserManager* UserManager::getInstance() {
+    std::call_once(g_once, &UserManager::initInstance);
+    return g_instance.get();
+}
+
+void UserManager::initInstance() {
+    g_instance.reset(new (std::nothrow) UserManager());
+    if (g_instance) g_instance->init();
+}
+
+std::vector<UserManager::Registration> UserManager::registrations() {
+    return {
+        {"eab", AddBlacklistHandler::getInstance()},
+        {"edb", DeleteBlacklistHandler::getInstance()},
+    };
+}
+
+void UserManager::init() {
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    if (registry == nullptr) return;
+    for (const Registration& registration : registrations()) {
+        registry->addHandler(registration.first, registration.second);
+        registeredCodes_.push_back(registration.first);
+    }
+}
+
+UserManager::~UserManager() {
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    if (registry == nullptr) return;
+    for (const std::string& code : registeredCodes_) registry->removeHandler(code);
+}
+
+void UserManager::doAddBlacklist(const std::string& userId) { send("ab", {{"black_uid", userId}}); }
+
+void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
+    engine::ValueVector ids;
+    ids.reserve(entryIds.size());
+    for (int id : entryIds) ids.emplace_back(id);
+    send("db", {{"ids", engine::Value(std::move(ids))}});
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The player's own requests to the game server. For now the blacklist's: the
+// lord manage window blocks and unblocks players through it. Creating the
+// manager registers the handlers of their answers; each request goes out at
+// once, unchecked (the room test belongs to the calling screen), and its
+// answer replaces the held blacklist and tells the screens.
+//
+// Use: UserManager::getInstance()->doAddBlacklist(userId). Requests on the GL
+// thread; the manager is made once on first call from any thread.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ResponseHandler;
+
+class UserManager {
+public:
+    // Posted, without an object, after every blacklist answer.
+    static constexpr const char* kBlacklistUpdated = "ui_backlist_updated";
+    // Posted by the add answer (its value map as the object) before kBlacklistUpdated.
+    static constexpr const char* kBlacklistAdded = "ui_add_blacklist";
+    // Posted by the remove answer before kBlacklistUpdated.
+    static constexpr const char* kBlacklistDeleted = "ui_delete_blacklist";
+
+    using Registration = std::pair<std::string, std::shared_ptr<ResponseHandler>>;
+
+    // The process-wide manager; null only when it could not be allocated.
+    static UserManager* getInstance();
+
+    UserManager(const UserManager&) = delete;
+    UserManager& operator=(const UserManager&) = delete;
+    // Removes the registrations of init.
+    ~UserManager();
+
+    void init();
+    // The answer codes and handlers, in registration order.
+    static std::vector<Registration> registrations();
+
+    // "ab" with {"black_uid": the user id}.
+    void doAddBlacklist(const std::string& userId);
+    // "db" with {"ids": the entry ids, in order, as integers}.
+    void doDeleteBlacklistInfo(const std::vector<int>& entryIds);
+
+private:
+    UserManager() = default;
+    static void initInstance();
+
+    std::vector<std::string> registeredCodes_;
+};

@@ -1,0 +1,282 @@
+#include "View/CommonPopupLayer.h"
+
+#include <new>
+#include <utility>
+
+#include "2d/Call.h"
+#include "2d/ColorLayer.h"
+#include "Constants/ui/ui.h"
+#include "View/MainScene.h"
+#include "View/TouchChainOwner.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr const char* kPinCodeFrequencyChanged = "PinCodeFrequencyWindowSetPinCodeExpireOK";
+constexpr const char* kCloseKey = "common_popup_close";
+
+CommonPopupLayer* mainSceneLayer() { return CommonPopupLayer::findOrInstall(UIManager::getInstance()->getMainScene()); }
+
+}  // namespace
+
+// ---- Lookup and creation.
+
+CommonPopupLayer::Lookup& CommonPopupLayer::lookup() {
+    static Lookup current = mainSceneLayer;
+    return current;
+}
+
+void CommonPopupLayer::setLookup(Lookup lookupFn) {
+    lookup() = lookupFn ? std::move(lookupFn) : Lookup(mainSceneLayer);
+}
+
+CommonPopupLayer* CommonPopupLayer::findOrInstall(engine::Node* scene) {
+    if (scene == nullptr) return nullptr;
+    if (engine::Node* child = scene->getChildByTag(kTag)) {
+        if (auto* layer = dynamic_cast<CommonPopupLayer*>(child)) return layer;
+        // Another node holds the tag: a fault of the scene, not a second host.
+        ENGINE_ASSERT_LOG();
+        return nullptr;
+    }
+    CommonPopupLayer* layer = create();
+    if (layer == nullptr) return nullptr;
+    layer->setTouchChainPriority(kTag);
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    layer->setPosition(engine::Vec2(0, 0));
+    scene->addChild(layer, kTag, kTag);
+    if (auto* owner = dynamic_cast<TouchChainOwner*>(scene)) owner->addTouchChainNode(layer);
+    return layer;
+}
+
+CommonPopupLayer* CommonPopupLayer::create() {
+    auto* layer = new (std::nothrow) CommonPopupLayer();
+    if (layer != nullptr && layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+CommonPopupLayer* CommonPopupLayer::getPopupLayer() {
+    CommonPopupLayer* layer = lookup()();
+    if (layer == nullptr) return nullptr;
+    if (layer->closePending) layer->reopen();
+    layer->setVisible(true);
+    layer->setTouchChainEnabled(true);
+    layer->onShow();
+    return layer;
+}
+
+// ---- Front operations of the built-in windows.
+
+void CommonPopupLayer::showSpeedupConfirm(std::string titleKey, std::string textKey, engine::Call* confirmAction,
+                                          engine::Call* cancelAction) {
+    if (CommonPopupLayer* layer = getPopupLayer())
+        layer->showSpeedupConfirmWindow(std::move(titleKey), std::move(textKey), confirmAction, cancelAction);
+}
+
+void CommonPopupLayer::showSmallInfo(std::string titleKey, std::string textKey) {
+    if (CommonPopupLayer* layer = getPopupLayer()) layer->showSmallInfoWindow(std::move(titleKey), std::move(textKey));
+}
+
+void CommonPopupLayer::showLargeInfo(std::string titleKey, std::string textKey) {
+    if (CommonPopupLayer* layer = getPopupLayer()) layer->showLargeInfoWindow(std::move(titleKey), std::move(textKey));
+}
+
+void CommonPopupLayer::showQuestInfo(int questKind) {
+    if (CommonPopupLayer* layer = getPopupLayer()) layer->showQuestInfoWindow(questKind);
+}
+
+void CommonPopupLayer::showVipConfirm(engine::Call* confirmAction, engine::Call* cancelAction) {
+    if (CommonPopupLayer* layer = getPopupLayer()) layer->showVipConfirmWindow(confirmAction, cancelAction);
+}
+
+// ---- Life.
+
+CommonPopupLayer::~CommonPopupLayer() {
+    engine::NotificationCenter::getInstance().removeObserver(this, kPinCodeFrequencyChanged);
+    // A layer closed without closeLayer (closeWindows) still holds its actions.
+    giveBack(confirmAction);
+    giveBack(cancelAction);
+    giveBack(closeAction);
+}
+
+bool CommonPopupLayer::init() {
+    if (!TouchChainNodeLayer::init()) return false;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onPincodeFrequencyChanged(object); }, kPinCodeFrequencyChanged);
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    setContentSize(engine::Size(size.width, size.height));
+    setAnchorPoint(engine::Vec2(0, 0));
+    setPosition(engine::Vec2(0, 0));
+    setVisible(true);
+    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
+    if (mask != nullptr) {
+        mask->setAnchorPoint(engine::Vec2(0, 0));
+        mask->setPosition(engine::Vec2(0, 0));
+        mask->setVisible(false);
+        addChild(mask, kMaskZOrder);
+    }
+    // The top bar would push a copy of its entry here; it comes with the
+    // main scene's fixed layers.
+    scheduleUpdate();
+    return true;
+}
+
+void CommonPopupLayer::update(float) {
+    if (mask == nullptr) return;
+    engine::Node* bounty = bountyNode();
+    engine::Node* richBag = rechargeRichBagNode();
+    bool shown = false;
+    for (engine::Node* child : getChildren()) {
+        if (child == mask || child == bounty || child == richBag) continue;
+        if (child->isVisible()) {
+            shown = true;
+            break;
+        }
+    }
+    mask->setVisible(shown);
+}
+
+// The layer's children are its mask and the windows of its slots.
+bool CommonPopupLayer::isWindowShowing() {
+    for (engine::Node* child : getChildren()) {
+        if (child != mask && child->isVisible()) return true;
+    }
+    return false;
+}
+
+// ---- Taps.
+
+bool CommonPopupLayer::onClick(engine::Touch* touch) {
+    switch (windowKind) {
+        case kInfo:
+            return onInfoClick(infoWindow, "Button_4", true, touch);
+        case kCaptureList:
+            return onInfoClick(captureListWindow, "Button_close", true, touch);
+        case kQuestInfo:
+            return onInfoClick(questInfoWindow, "Button_4", false, touch);
+        case kVipConfirm:
+            return onConfirmClick(vipConfirmWindow, true, touch);
+        case kSpeedupConfirm:
+            return onConfirmClick(speedupConfirmWindow, false, touch);
+        default:
+            return onHostedClick(touch);
+    }
+}
+
+bool CommonPopupLayer::onInfoClick(engine::Widget* window, const char* closeButton, bool runCloseAction,
+                                   engine::Touch* touch) {
+    if (window == nullptr || !window->isVisible()) return false;
+    // A tap beside the window is taken and changes nothing.
+    if (!ui_is_clicked(window, touch)) return true;
+    if (!ui_child_button_is_clicked(window, closeButton, touch)) return false;
+    dismissWith(runCloseAction ? closeAction : nullptr);
+    return true;
+}
+
+bool CommonPopupLayer::onConfirmClick(engine::Widget* window, bool withCloseButton, engine::Touch* touch) {
+    if (window == nullptr || !window->isVisible()) return false;
+    if (!ui_is_clicked(window, touch)) return true;
+    if (confirmButton != nullptr && ui_button_is_clicked(confirmButton, touch)) {
+        dismissWith(confirmAction);
+        return true;
+    }
+    if (cancelButton != nullptr && ui_button_is_clicked(cancelButton, touch)) {
+        dismissWith(cancelAction);
+        return true;
+    }
+    if (withCloseButton && ui_child_button_is_clicked(window, "Button_3", touch)) {
+        closeLayer();
+        return true;
+    }
+    return false;
+}
+
+// The removal waits for the next tick, so an action run through the action
+// system would be dropped with the layer before its first step; it runs here
+// instead, after the close is asked, so that what it opens stays.
+void CommonPopupLayer::dismissWith(engine::Call* action) {
+    if (action != nullptr) action->retain();
+    closeLayer();
+    if (action != nullptr) {
+        action->execute();
+        action->release();
+    }
+}
+
+// ---- Actions.
+
+void CommonPopupLayer::hold(engine::Call*& slot, engine::Call* action) {
+    if (action != nullptr) action->retain();
+    giveBack(slot);
+    slot = action;
+}
+
+void CommonPopupLayer::giveBack(engine::Call*& slot) {
+    if (slot == nullptr) return;
+    engine::Call* held = slot;
+    slot = nullptr;
+    held->release();
+}
+
+// ---- Closing.
+
+void CommonPopupLayer::closeLayer() {
+    giveBack(confirmAction);
+    giveBack(cancelAction);
+    giveBack(closeAction);
+    requestClose();
+}
+
+void CommonPopupLayer::closeWindows() { requestClose(); }
+
+void CommonPopupLayer::onPincodeFrequencyChanged(void*) { closeLayer(); }
+
+void CommonPopupLayer::requestClose() {
+    // Off the scene there is nothing to close.
+    if (closePending || getParent() == nullptr) return;
+    closePending = true;
+    reopenedWhileClosing = false;
+    scheduleOnce([this](float) { finishClose(); }, 0, kCloseKey);
+}
+
+void CommonPopupLayer::finishClose() {
+    closePending = false;
+    const bool keep = reopenedWhileClosing && isWindowShowing();
+    reopenedWhileClosing = false;
+    if (keep) return;
+    engine::Node* parent = getParent();
+    if (parent == nullptr) return;
+    // Kept alive until the frame ends: the removal drops the scene's hold.
+    retain();
+    autorelease();
+    auto* scene = dynamic_cast<MainScene*>(parent);
+    if (scene != nullptr && scene->getChildByTag(kTag) == this) {
+        scene->doCloseLayer(kTag);
+        return;
+    }
+    if (auto* owner = dynamic_cast<TouchChainOwner*>(parent)) owner->removeTouchChainNode(getTouchChainPriority());
+    removeFromParentAndCleanup(true);
+}
+
+void CommonPopupLayer::reopen() {
+    hideAllWindows();
+    giveBack(confirmAction);
+    giveBack(cancelAction);
+    giveBack(closeAction);
+    cancelButton = nullptr;
+    confirmButton = nullptr;
+    windowKind = kNoWindow;
+    reopenedWhileClosing = true;
+}
+
+void CommonPopupLayer::hideAllWindows() {
+    for (engine::Node* child : getChildren()) child->setVisible(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The detail window of one purchase score, shown by the popup host, which
+// closes it on "Button_close". "Label_time" shows only for the weekly score;
+// the score's record and texts come with the shop screens. GL thread only.
+
+#include <cstdint>
+
+#include "View/Widget/UIWidget.h"
+
+namespace engine {
+class Touch;
+class Widget;
+}  // namespace engine
+
+class GoldStreakWindowWidget : public UIWidget {
+public:
+    static constexpr const char* kLayout = "new/recharge_new09_1";
+
+    static GoldStreakWindowWidget* create();
+    bool init() override;
+
+    void updateGoldStreak(bool weekly);
+    bool canBeClosed(engine::Touch* touch);
+    bool isWeekly() const { return weekly_; }
+
+    engine::Widget* getRootWidget() const { return rootWidget_; }
+
+private:
+    engine::Widget* rootWidget_ = nullptr;
+    int64_t frameCounter_ = 0;
+    bool weekly_ = false;
+};

@@ -1,0 +1,1 @@
+#include "View/World/Window/WorldTileWindow.h"

@@ -1,0 +1,78 @@
+#include "Controller/PopupEffectController.h"
+
+#include <gtest/gtest.h>
+
+#include "../View/Main/PopupStage.h"
+#include "2d/CurveTo.h"
+#include "View/Main/PopupLayer.h"
+
+namespace {
+
+using popup_test::PopupStage;
+
+class PopupEffectControllerTest : public PopupStage {
+protected:
+    static PopupEffectController* effects() { return PopupEffectController::getInstance(); }
+    GoldPrizeEffect* shownEffect() const {
+        const auto& shown = popup->getPopupEffectNode()->getChildren();
+        return shown.empty() ? nullptr : dynamic_cast<GoldPrizeEffect*>(shown.front());
+    }
+};
+
+TEST_F(PopupEffectControllerTest, EffectsReachTheRegisteredLayersHolderOnly) {
+    effects()->start();
+    ASSERT_EQ(effects()->getPopupLayer(), popup);
+    effects()->showPopupEffect(nullptr);
+    EXPECT_FALSE(popup->hasPopupEffect());
+    engine::Node* node = engine::Node::create();
+    effects()->showPopupEffect(node);
+    EXPECT_EQ(node->getParent(), popup->getPopupEffectNode());
+
+    effects()->setPopupLayer(nullptr);
+    effects()->showPopupEffect(engine::Node::create());
+    EXPECT_EQ(popup->getPopupEffectNode()->getChildrenCount(), 1u);
+}
+
+TEST_F(PopupEffectControllerTest, WithoutALayerTheGoldEffectRunsIntoNothingAndIsFreed) {
+    effects()->setPopupLayer(nullptr);
+    step();
+    const std::size_t before = engine::Node::liveNodeCount();
+    effects()->showGoldPrizeEffect(engine::Vec2(305, 290), engine::Vec2(600, 900), 1.0f, 50);
+    step();
+    EXPECT_EQ(engine::Node::liveNodeCount(), before);
+    EXPECT_FALSE(popup->hasPopupEffect());
+}
+
+TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheEffectLeaves) {
+    const engine::Vec2 from(305, 290);
+    const engine::Vec2 to(665, 1020);
+    effects()->showGoldPrizeEffect(from, to, 1.0f, 10);
+    GoldPrizeEffect* effect = shownEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getContentSize(), engine::Size(640, 1136));
+    EXPECT_EQ(effect->getRemainingCount(), 3);
+    ASSERT_EQ(effect->getChildrenCount(), 1u);
+    engine::Node* first = effect->getChildren().front();
+    EXPECT_EQ(first->getLocalZOrder(), GoldPrizeEffect::kCoinZOrder);
+    EXPECT_EQ(first->getPosition(), from);
+
+    step(0.1f, 4);
+    EXPECT_EQ(effect->getChildrenCount(), 2u);
+    // On its way the coin leaves the start toward the end.
+    EXPECT_GT(first->getPositionY(), from.y);
+    step(0.1f, 3);
+    EXPECT_EQ(effect->getChildrenCount(), 3u);
+
+    // The first coin has arrived: a flash stands at the end point.
+    step(0.1f, 5);
+    bool flashAtEnd = false;
+    for (engine::Node* child : effect->getChildren()) {
+        if (child->getLocalZOrder() == GoldPrizeEffect::kArrivalZOrder && child->getPosition() == to) flashAtEnd = true;
+    }
+    EXPECT_TRUE(flashAtEnd);
+
+    step(0.1f, 20);
+    EXPECT_FALSE(popup->hasPopupEffect());
+}
+
+}  // namespace

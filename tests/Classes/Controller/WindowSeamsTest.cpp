@@ -1,0 +1,162 @@
+// The session controllers' alerts, confirmations and request spinner, with no
+// seam set, now go to the main scene's popup host as the common windows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../View/Window/HostedWindowStage.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "Constants/AccountConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Constants/ui/ui.h"
+#include "Controller/AccountController.h"
+#include "Controller/ErrorController.h"
+#include "Controller/GameController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GlobalData.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "base/Value.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace {
+
+class WindowSeamsTest : public HostedWindowStage {
+protected:
+    void TearDown() override {
+        GlobalData::purge();
+        HostedWindowStage::TearDown();
+    }
+
+    template <typename W>
+    W* top() {
+        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
+    }
+    static std::string textOf(BaseAdaptiveWindowWidget* window, const char* name) {
+        engine::Text* text = ui_get_child_text(window->getRootWidget(), name);
+        return text != nullptr ? text->getString() : "(none)";
+    }
+    // Title, content and (first) button text of the top window.
+    std::string topAlert() {
+        auto* alert = top<CommonAlertWindowWidget>();
+        if (alert == nullptr) return "(no alert)";
+        return textOf(alert, "Label_Title") + "|" + textOf(alert, "Label_text") + "|" +
+               ui_get_child_text(ui_get_child_widget(alert->getRootWidget(), "Panel_one"), "Label")->getString();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowSeamsTest, ServerErrorsStackTheirAlertsWithTheErrorControllersTexts) {
+    ErrorController errors;
+    errors.init();
+    struct Case {
+        int code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {99999, "Error|Request refused (code 99999).|OK"},
+        {43, "W10002|W30007|OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        engine::ValueMap error{{"response_c", engine::Value(c.code)}};
+        post("user_data_error", &error);
+        EXPECT_EQ(topAlert(), c.shown);
+        tapChild(top<CommonAlertWindowWidget>(), "Button_close");
+        EXPECT_TRUE(stack().empty());
+    }
+}
+
+TEST_F(WindowSeamsTest, TheGameControllersAlertAndRestartConfirmationStack) {
+    GameController game;
+    std::vector<float> fades;
+    game.setMainSceneFade([&fades](float seconds, const GameController::Action&) { fades.push_back(seconds); });
+
+    engine::FileUtils::getInstance().setSearchPaths(
+        {alertFixtures(), fixtures(), std::string(KC_TEST_FIXTURES) + "/sdk/prod/"});
+    GlobalData::purge();
+    game.restartGame();
+    EXPECT_EQ(topAlert(), "Not enough gems|W102000|OK");
+    tapOn(top<CommonAlertWindowWidget>()->getOkButton());
+    EXPECT_TRUE(stack().empty());
+
+    engine::FileUtils::getInstance().setSearchPaths(
+        {alertFixtures(), fixtures(), std::string(KC_TEST_FIXTURES) + "/sdk/test/"});
+    GlobalData::purge();
+    game.restartGame();
+    auto* confirm = top<CommonConfirmWindowWidget>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(textOf(confirm, "Label_Title"), "Notice");
+    EXPECT_EQ(textOf(confirm, "Label_text"), "Restart Game?");
+    tapOn(confirm->getRightButton());
+    EXPECT_EQ(fades, std::vector<float>{GameController::kRestartFadeSeconds});
+    EXPECT_TRUE(stack().empty());
+}
+
+TEST_F(WindowSeamsTest, TheAccountControllersAlertsAndConfirmationStack) {
+    AccountController account;
+    account.init();
+    engine::ValueMap notFound{{"status", engine::Value(1)}};
+    account.onCheckAccountError(&notFound);
+    ASSERT_NE(top<CommonAlertWindowWidget>(), nullptr);
+    EXPECT_EQ(textOf(top<CommonAlertWindowWidget>(), "Label_Title").substr(0, 5), "W3000");
+    tapChild(top<CommonAlertWindowWidget>(), "Button_close");
+
+    account.onCheckAccountOK(nullptr);
+    auto* confirm = top<CommonConfirmWindowWidget>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(textOf(confirm, "Label_Title"), "A200140");
+    EXPECT_EQ(textOf(confirm, "Label_text"), "A200141");
+    // Cancel only closes.
+    tapOn(confirm->getLeftButton());
+    EXPECT_TRUE(stack().empty());
+}
+
+TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerOrTheTimeOut) {
+    AccountController account;
+    account.init();
+    AccountController::Hooks hooks;
+    FacebookLoginCallback login;
+    hooks.facebookLogout = [] {};
+    hooks.facebookLogin = [&login](FacebookLoginCallback callback) { login = std::move(callback); };
+    int binds = 0;
+    hooks.bind = [&binds](LoginRequest::LoginType, const std::string&, const std::string&) { ++binds; };
+    account.setHooks(hooks);
+    observe(ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK);
+    // The spinner's picture.
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
+        "33567.png");
+
+    // Answered: the spinner goes with the answer, re-posted under the controller's name.
+    account.doBindFacebook();
+    ASSERT_TRUE(login);
+    login(FacebookLoginResult::Success, engine::ValueMap{{"user_id", engine::Value("fb-1")}});
+    step();
+    EXPECT_EQ(binds, 1);
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(popup));
+    post(UI_BINDING_ACCOUNT_OK);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));
+    EXPECT_EQ(posted, std::vector<std::string>{ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK});
+
+    // Unanswered: the spinner gives up after its time-out and the layer is free again.
+    account.doBindFacebook();
+    login(FacebookLoginResult::Success, engine::ValueMap{{"user_id", engine::Value("fb-1")}});
+    step();
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(popup));
+    step(1.0f, static_cast<int>(RequestingSprite::kTimeoutSeconds) + 2);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));
+    engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("33567.png");
+}
+
+TEST_F(WindowSeamsTest, AnAllianceGateStacksItsRefusal) {
+    AllianceDataManager::getInstance()->setAllianceId("");
+    EXPECT_FALSE(ui_can_use_alliance_function(true));
+    EXPECT_EQ(topAlert(), "Not enough gems|100082|OK");
+}

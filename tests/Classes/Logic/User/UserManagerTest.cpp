@@ -1,0 +1,120 @@
+#include "Logic/User/UserManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "Data/GameUser.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "StageFixture.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+class UserManagerTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        ASSERT_NE(UserManager::getInstance(), nullptr);
+        for (const char* name :
+             {UserManager::kBlacklistAdded, UserManager::kBlacklistDeleted, UserManager::kBlacklistUpdated}) {
+            const std::string n = name;
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, n](void* object) {
+                    posts.push_back(n + (object != nullptr && static_cast<ValueMap*>(object)->count("blacklist")
+                                             ? "+"
+                                             : ""));
+                },
+                name);
+        }
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
+    }
+
+    // One server message through the registry, then the frame that runs it.
+    void answer(const std::string& code, const ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
+        step(1.0f / 60);
+    }
+    static ValueMap entry(int id, const std::string& uid) {
+        return {{"id", id}, {"black_uid", uid}, {"nickname", "n" + uid}};
+    }
+
+    RecordingPlatformClient transport;
+    std::vector<std::string> posts;
+};
+
+TEST_F(UserManagerTest, BlacklistRequestsGoOutWithTheirCodesAndParameters) {
+    const struct {
+        const char* code;
+        std::vector<int> ids;
+        const char* uid;
+        ValueMap params;
+    } cases[] = {
+        {"ab", {}, "u77", {{"black_uid", "u77"}}},
+        {"db", {5}, nullptr, {{"ids", ValueVector{Value(5)}}}},
+        {"db", {9, 4}, nullptr, {{"ids", ValueVector{Value(9), Value(4)}}}},
+        {"db", {}, nullptr, {{"ids", ValueVector{}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        transport.clear();
+        if (c.uid != nullptr) {
+            UserManager::getInstance()->doAddBlacklist(c.uid);
+        } else {
+            UserManager::getInstance()->doDeleteBlacklistInfo(c.ids);
+        }
+        const auto sent = transport.sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].getCommand(), c.code);
+        EXPECT_EQ(sent[0].getParams(), c.params);
+        EXPECT_FALSE(sent[0].getAsync());
+    }
+}
+
+TEST_F(UserManagerTest, AnswersReplaceTheListAndTellTheScreensInOrder) {
+    answer("eab", {{"blacklist", ValueVector{Value(entry(3, "u1")), Value(entry(4, "u2"))}}});
+    EXPECT_EQ(posts, (std::vector<std::string>{"ui_add_blacklist+", "ui_backlist_updated"}));
+    EXPECT_TRUE(GameUser::getInstance()->isInBlacklist("u2"));
+    EXPECT_EQ(GameUser::getInstance()->getBlacklistId("u2"), 4);
+
+    posts.clear();
+    answer("edb", {{"blacklist", ValueVector{Value(entry(3, "u1"))}}});
+    EXPECT_EQ(posts, (std::vector<std::string>{"ui_delete_blacklist", "ui_backlist_updated"}));
+    EXPECT_FALSE(GameUser::getInstance()->isInBlacklist("u2"));
+
+    // Without a list the held one stays; the notices come all the same.
+    posts.clear();
+    answer("edb", {});
+    EXPECT_EQ(posts, (std::vector<std::string>{"ui_delete_blacklist", "ui_backlist_updated"}));
+    EXPECT_EQ(GameUser::getInstance()->getBlacklistSize(), 1);
+
+    // An empty list empties it.
+    answer("eab", {{"blacklist", ValueVector{}}});
+    EXPECT_EQ(GameUser::getInstance()->getBlacklistSize(), 0);
+}
+
+TEST_F(UserManagerTest, ARefusedAnswerChangesNothingAndPostsNoBlacklistNotice) {
+    answer("eab", {{"blacklist", ValueVector{Value(entry(3, "u1"))}}});
+    posts.clear();
+    answer("edb", {{"response_status", 500}, {"blacklist", ValueVector{}}});
+    EXPECT_TRUE(posts.empty());
+    EXPECT_TRUE(GameUser::getInstance()->isInBlacklist("u1"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The widget stage with this folder's layouts on the search path and a few
+// language texts loaded from a properties text.
+
+#include <string>
+
+#include "../WidgetStage.h"
+#include "Config/LanguageConfig.h"
+#include "platform/FileUtils.h"
+
+class InfoPanelStage : public WidgetStage {
+protected:
+    void SetUp() override {
+        WidgetStage::SetUp();
+        engine::FileUtils::getInstance().setSearchPaths({fixtures()});
+    }
+
+    static std::string fixtures() { return std::string(KC_TEST_FIXTURES) + "/winmore"; }
+    // The layouts the game ships.
+    static std::string shippedAssets() { return std::string(KC_TEST_FIXTURES) + "/../../../assets"; }
+
+    static void loadTexts(const std::string& properties) {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const std::string path = files.getWritablePath() + "winmore_texts.properties";
+        ASSERT_TRUE(files.writeStringToFile(properties, path));
+        LanguageConfig::getInstance()->loadPath(path);
+    }
+};

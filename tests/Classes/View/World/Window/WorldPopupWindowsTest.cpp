@@ -1,0 +1,82 @@
+// The world popups the popup host places: their fresh tile, the close button
+// rule, the resource window's refresh timer and the reinforce window's source.
+
+#include "../../CommonPopup/HostedStage.h"
+#include "Data/Alliance/AllianceWarData.h"
+#include "Data/World/TileData.h"
+#include "View/World/Window/WorldCaptruedHeroWindowScrollLayer.h"
+#include "View/World/Window/WorldMonsterDetailWindow.h"
+#include "View/World/Window/WorldMonsterResourceWindow.h"
+#include "View/World/Window/WorldMonsterWindow.h"
+#include "View/World/Window/WorldReinforceWindow.h"
+#include "View/World/Window/WorldTroopWindowScrollLayer.h"
+
+namespace {
+
+class WorldPopupWindowsTest : public HostedStage {};
+
+TEST_F(WorldPopupWindowsTest, FreshPopupsShowNoTileAndOfferNoBookmark) {
+    WorldWindow* windows[] = {add<WorldMonsterWindow>(), add<WorldMonsterDetailWindow>(),
+                              add<WorldMonsterResourceWindow>(), add<WorldReinforceWindow>()};
+    for (WorldWindow* window : windows) {
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->getRootWidget(), nullptr);
+        EXPECT_EQ(window->getContentSize(), window->getRootWidget()->getContentSize());
+        EXPECT_EQ(window->getTileId(), 0);
+        EXPECT_EQ(window->getX(), 0);
+        EXPECT_EQ(window->getY(), 0);
+        EXPECT_EQ(window->getServerId(), 0);
+        EXPECT_FALSE(window->onBookmarkClick(tapOn(window->getRootWidget(), "Button_close")));
+    }
+}
+
+TEST_F(WorldPopupWindowsTest, TheCloseButtonClosesAndOtherTapsPassOn) {
+    WorldWindow* windows[] = {add<WorldMonsterWindow>(), add<WorldMonsterDetailWindow>(),
+                              add<WorldMonsterResourceWindow>(), add<WorldReinforceWindow>()};
+    for (WorldWindow* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->onCloseClick(tapOn(window->getRootWidget(), "Button_close")));
+        EXPECT_FALSE(window->onCloseClick(tapNowhere()));
+        EXPECT_FALSE(window->onClick(tapNowhere()));
+        window->removeFromParent();
+    }
+}
+
+TEST_F(WorldPopupWindowsTest, ResourceWindowRefreshesOnTheFirstFrameThenOnceASecond) {
+    auto* window = add<WorldMonsterResourceWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FLOAT_EQ(window->getRefreshTimer(), 1.0f);
+    EXPECT_EQ(window->getRefreshCount(), 0);
+    frames(1, 0.1f);
+    EXPECT_EQ(window->getRefreshCount(), 1);
+    frames(10, 0.1f);
+    EXPECT_EQ(window->getRefreshCount(), 2);
+    EXPECT_EQ(window->getDeltaHeight(), 0);
+}
+
+TEST_F(WorldPopupWindowsTest, ReinforceRemembersWhatItWasShownFor) {
+    auto* window = add<WorldReinforceWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getSource(), WorldReinforceWindow::Source::Tile);
+    EXPECT_EQ(window->getWarId(), 0);
+    AllianceWarData war(77);
+    window->showWindow(war);
+    EXPECT_EQ(window->getSource(), WorldReinforceWindow::Source::AllianceWarEntry);
+    EXPECT_EQ(window->getWarId(), 77);
+}
+
+TEST_F(WorldPopupWindowsTest, ListsStartEmpty) {
+    auto* troops = WorldTroopWindowScrollLayer::create();
+    auto* captives = WorldCaptruedHeroWindowScrollLayer::create();
+    ASSERT_TRUE(troops && captives);
+    scene_->addChild(troops);
+    scene_->addChild(captives);
+    EXPECT_TRUE(troops->getRowWidgets().empty());
+    EXPECT_TRUE(captives->getRowWidgets().empty());
+    EXPECT_FALSE(captives->isTurning());
+    captives->showHeroList(3, "someone");
+    frames(2);
+    EXPECT_FALSE(troops->onClick(tapNowhere()));
+}
+
+}  // namespace
