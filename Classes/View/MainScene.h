@@ -41,6 +41,129 @@ class VillageLayer;
 class VillageParticleLayer;
 class WorldMapLayer;
 class WorldWindowLayer;
+// ---- Screen registry: forward declarations (begin)
+class Building;
+class AllianceBlacklistLayer;
+class AllianceBlacklistSearchLayer;
+class AllianceManageDescLayer;
+class AllianceManageDismissLayer;
+class AllianceManageFlagLayer;
+class AllianceManageInfoLayer;
+class AllianceManageLanguageLayer;
+class AllianceManageMemberLayer;
+class AllianceManageNewsAnnouncementLayer;
+class AllianceManageProfileLayer;
+class AllianceManageQuitLayer;
+class AllianceManageRecruitLayer;
+class AllianceManageTransferLayer;
+class AllianceNewsLayer;
+class BoostLayer;
+class BuildingConstructionListLayer;
+class BuildingHeadquartersBuffLayer;
+class BuildingResearchLayer;
+class CasinoLotteryLayer;
+class ChangeNameLayer;
+class ChatLayer;
+class CombineLayer;
+class CommonPopupLayer;
+class EquipmentLayer;
+class GemMaterialInventoryLayer;
+class GiftModeLayer;
+class GraveLayer;
+class InventoryLayer;
+class IronSimithPopupLayer;
+class ItemLayer;
+class ItemPurchaseLayer;
+class ItemResourceLayer;
+class JUXAccountLayer;
+class JUXAccountPinCodeLayer;
+class LordBoostsLayer;
+class LordHeadsLayer;
+class MailAddLordLayer;
+class MailAllianceInvitationLayer;
+class MailDetailLayer;
+class MailOverviewLayer;
+class MailReplyOverviewLayer;
+class MailReportResourceGatherLayer;
+class MailSystemRewardLayer;
+class MailTutorialLayer;
+class MailWriteAttachmentLayer;
+class MailWriteLayer;
+class MarchQueueLayer;
+class ModifyEmailLayer;
+class NewAllianceCaravanLayer;
+class NewAllianceCommentLayer;
+class NewAllianceCommentWriteLayer;
+class NewAllianceFlagConfirmLayer;
+class NewAllianceFlagLayer;
+class NewAllianceGiftLayer;
+class NewAllianceHelpLayer;
+class NewAllianceInvitationLayer;
+class NewAllianceLanguageLayer;
+class NewAllianceLayer;
+class NewAllianceManageLayer;
+class NewAllianceMemberLayer;
+class NewAlliancePopupLayer;
+class NewAllianceRackLayer;
+class NewAllianceRankLayer;
+class NewAllianceSearchLayer;
+class NewAllianceShopHistoryLayer;
+class NewAllianceShopLayer;
+class NewAllianceSummaryLayer;
+class NewAllianceWarDetailLayer;
+class NewAllianceWarLayer;
+class NewBuildingDetailPopupLayer;
+class NewBuildingLayer;
+class NewBuildingPrisonInfoLayer;
+class NewBuildingTowerInfoLayer;
+class NewBuildingUpgradeLayer;
+class NewEquipmentForgeLayer;
+class NewEventAllianceMemberInfoDialog;
+class NewEventAllianceMemberLayer;
+class NewEventEntranceLayer;
+class NewEventLayer;
+class NewJoinAllianceLayer;
+class NewLordInfoLayer;
+class NewMailLayer;
+class NewMailReportLayer;
+class NewPlaceInfoLayer;
+class OnlinePrizeRegisterDialog;
+class OnlinePrizeRewardDialog;
+class RankCategoryLayer;
+class RankLayer;
+class RechargeLayer;
+class RecipeCategoryLayer;
+class RecipeLayer;
+class RemoveGemLayer;
+class ResourceShopLayer;
+class SettingBlacklistLayer;
+class SettingChangeServerLayer;
+class SettingHelpLayer;
+class SettingLanguageLayer;
+class SettingLayer;
+class SettingPushLayer;
+class SettingSearchLayer;
+class SettingSocialLayer;
+class SettingSoundLayer;
+class SettingTranslationLayer;
+class SoldierDismissLayer;
+class SpecialRecipeLayer;
+class TaskDetailLayer;
+class TaskLayer;
+class TickTaskLayer;
+class UpgradeBuildingShopLayer;
+class UserCommentLayer;
+class VipBoxRewardDialog;
+class VipInfoPageLayer;
+class VipItemLayer;
+class VipLayer;
+class WorldBattleLayer;
+class WorldBookmarkLayer;
+class WorldKingdomCityLayer;
+class WorldKingdomTitleLayer;
+class WorldMapGoDialog;
+class WriteUserCommentLayer;
+// ---- Screen registry: forward declarations (end)
 
 // The end of a mode switch, one event per mode, then the switch's own end.
 inline constexpr const char* UI_SWITCH_TO_VILLAGE_END_EVENT = "ui_switch_to_village_end_event";
@@ -273,9 +396,269 @@ public:
     void closeNewAllianceShopLayer();
     void closeGiftModeLayer();
 
+    // ---- Screen registry (begin). Each getter finds its screen among the
+    // scene's children by its fixed tag, or creates it, places it at (0, 0)
+    // with tag = local z-order = touch priority, adds it to the scene and the
+    // touch chain and shows it; a found screen is returned as it is. Null only
+    // when the screen cannot be created.
+    ItemLayer* getItemLayer();
+    NewBuildingLayer* getNewBuildingLayer();
+    BuildingHeadquartersBuffLayer* getBuildingHeadquartersBuffLayer();
+    WorldBookmarkLayer* getWorldBookmarkLayer();
+    RechargeLayer* getRechargeLayer();
+    MarchQueueLayer* getMarchQueueLayer();
+    TaskLayer* getTaskLayer();
+    TaskDetailLayer* getTaskDetailLayer();
+    ChatLayer* getChatLayer();
+    SettingLayer* getSettingLayer();
+    WorldBattleLayer* getBattleLayer();
+    NewEquipmentForgeLayer* getNewEquipmentForgeLayer();
+    NewPlaceInfoLayer* getNewPlaceInfoLayer();
+    NewMailLayer* getNewMailLayer();
+    NewMailReportLayer* getNewMailReportLayer();
+    ResourceShopLayer* getResourceShopLayer();
+    NewAllianceWarLayer* getNewAllianceWarLayer();
+    RankLayer* getRankLayer();
+    ItemPurchaseLayer* getItemPurchaseLayer();
+    UpgradeBuildingShopLayer* getUpgradeBuildingShopLayer();
+    BuildingResearchLayer* getBuildingResearchLayer();
+    SettingLanguageLayer* getSettingLanguageLayer();
+    SettingPushLayer* getSettingPushLayer();
+    SettingTranslationLayer* getSettingTranslationLayer();
+    SettingHelpLayer* getSettingHelpLayer();
+    SettingSoundLayer* getSettingSoundLayer();
+    SettingBlacklistLayer* getSettingBlacklistLayer();
+    SettingSocialLayer* getSettingSocialLayer();
+    NewAllianceWarDetailLayer* getNewAllianceWarDetailLayer();
+    RemoveGemLayer* getRemoveGemLayer();
+    BuildingConstructionListLayer* getBuildingConstructionListLayer();
+    NewBuildingUpgradeLayer* getNewBuildingUpgradeLayer();
+    MailOverviewLayer* getMailOverviewLayer();
+    MailAllianceInvitationLayer* getMailAllianceInvitationLayer();
+    MailTutorialLayer* getMailTutorialLayer();
+    MailSystemRewardLayer* getMailSystemRewardLayer();
+    MailWriteLayer* getMailWriteLayer();
+    MailReportResourceGatherLayer* getMailReportResourceGatherLayer();
+    MailAddLordLayer* getMailAddLordLayer();
+    MailDetailLayer* getMailDetailLayer();
+    MailWriteAttachmentLayer* getMailWriteAttachmentLayer();
+    MailReplyOverviewLayer* getMailReplyOverviewLayer();
+    NewAllianceLayer* getNewAllianceLayer();
+    NewAllianceCommentLayer* getNewAllianceCommentLayer();
+    NewAllianceCommentWriteLayer* getNewAllianceCommentWriteLayer();
+    NewAllianceGiftLayer* getNewAllianceGiftLayer();
+    NewAllianceHelpLayer* getNewAllianceHelpLayer();
+    NewAllianceMemberLayer* getNewAllianceMemberLayer();
+    NewAllianceCaravanLayer* getNewAllianceCaravanLayer();
+    NewAllianceSummaryLayer* getNewAllianceSummaryLayer();
+    NewAllianceManageLayer* getNewAllianceManageLayer();
+    NewAllianceSearchLayer* getNewAllianceSearchLayer();
+    NewJoinAllianceLayer* getNewJoinAllianceLayer();
+    NewAllianceLanguageLayer* getNewAllianceLanguageLayer();
+    NewAllianceFlagLayer* getNewAllianceFlagLayer();
+    NewAllianceShopLayer* getNewAllianceShopLayer();
+    NewAllianceRackLayer* getNewAllianceRackLayer();
+    NewAllianceShopHistoryLayer* getNewAllianceShopHistoryLayer();
+    NewAllianceInvitationLayer* getNewAllianceInvitationlayer();
+    AllianceManageProfileLayer* getAllianceManageProfileLayer();
+    NewLordInfoLayer* getNewLordInfoLayer();
+    NewAllianceRankLayer* getAllianceManageRankLayer();
+    AllianceBlacklistLayer* getAllianceBlacklistLayer();
+    AllianceBlacklistSearchLayer* getAllianceBlacklistSearchLayer();
+    AllianceManageDescLayer* getAllianceManageDescLayer();
+    AllianceManageMemberLayer* getAllianceManageMemberLayer();
+    AllianceManageLanguageLayer* getAllianceManageLanguageLayer();
+    AllianceManageFlagLayer* getAllianceManageFlagLayer();
+    AllianceManageInfoLayer* getAllianceManageInfoLayer();
+    AllianceManageRecruitLayer* getAllianceManageRecruitLayer();
+    AllianceManageDismissLayer* getAllianceManageDismissLayer();
+    AllianceManageTransferLayer* getAllianceManageTransferLayer();
+    AllianceManageQuitLayer* getAllianceManageQuitLayer();
+    VipLayer* getVipLayer();
+    VipInfoPageLayer* getVipInfoPageLayer();
+    VipItemLayer* getVipItemLayer();
+    ItemResourceLayer* getItemResourceLayer();
+    TickTaskLayer* getTickTaskLayer();
+    RecipeCategoryLayer* getRecipeCategoryLayer();
+    RecipeLayer* getRecipeLayer();
+    NewBuildingTowerInfoLayer* getNewBuildingTowerInfoLayer();
+    CombineLayer* getCombineLayer();
+    InventoryLayer* getInventoryLayer();
+    EquipmentLayer* getEquipmentLayer();
+    GemMaterialInventoryLayer* getGemMaterialInventoryLayer();
+    SpecialRecipeLayer* getSpecialRecipeLayer();
+    NewBuildingPrisonInfoLayer* getNewBuildingPrisonInfoLayer();
+    NewEventEntranceLayer* getNewEventEntranceLayer();
+    NewEventLayer* getNewEventLayer();
+    ChangeNameLayer* getChangeNameLayer();
+    BoostLayer* getBoostLayer();
+    LordHeadsLayer* getLordHeadsLayer();
+    NewEventAllianceMemberLayer* getNewEventAllianceMemberLayer();
+    GraveLayer* getGraveLayer();
+    LordBoostsLayer* getLordBoostsLayer();
+    UserCommentLayer* getUserCommentLayer();
+    WriteUserCommentLayer* getWriteUserCommentLayer();
+    JUXAccountLayer* getJUXAccountLayer();
+    ModifyEmailLayer* getModifyEmailLayer();
+    JUXAccountPinCodeLayer* getJUXAccountPinCodeLayer();
+    RankCategoryLayer* getRankCategoryLayer();
+    SettingChangeServerLayer* getSettingChangeServerLayer();
+    NewAllianceFlagConfirmLayer* getNewAllianceFlagConfirmLayer();
+    WorldKingdomTitleLayer* getWorldKingdomTitleLayer();
+    SoldierDismissLayer* getSoldierDismissLayer();
+    NewAlliancePopupLayer* getNewAlliancePopupLayer();
+    CommonPopupLayer* getCommonPopupLayer();
+    NewBuildingDetailPopupLayer* getNewBuildingDetailPopupLayer();
+    IronSimithPopupLayer* getIronSimithPopupLayer();
+    NewEventAllianceMemberInfoDialog* getNewEventAllianceMemberInfoDialog();
+    OnlinePrizeRewardDialog* getOnlinePrizeRewardDialog();
+    WorldMapGoDialog* getWorldMapGoDialog();
+    OnlinePrizeRegisterDialog* getOnlinePrizeRegisterDialog();
+    VipBoxRewardDialog* getVipBoxRewardDialog();
+    // ---- Screen registry (end)
+
+    // ---- Screen openers (begin). Each brings its screen to the front: the
+    // screen from its getter, its refresh where it has one, "ui_open_layer",
+    // every other chain node hidden, then the top bar as its titles decide,
+    // the bottom menu, the popup layer, the guide layer and the screen shown.
+    // Without a screen the same steps run with nothing to show.
+    void showNewBuildingLayer(std::shared_ptr<Building> building);
+    void showBuildingHeadquartersBuffLayer();
+    void showBuildingHeadquartersBuffLayer(ResourceType type);
+    void showItemLayer();
+    void showItemPurchaseLayer();
+    void showBattleLayer();
+    void showWorldBookmarkLayer();
+    void showMarchQueueLayer();
+    void showTaskLayer();
+    void showTaskDetailLayer();
+    void showChatLayer();
+    void showSettingLayer();
+    void showSettingLanguageLayer();
+    void showSettingTranslationLayer();
+    void showSettingPushLayer();
+    void showSettingHelpLayer();
+    void showSettingSoundLayer();
+    void showSettingBlacklistLayer();
+    void showSettingSocialLayer();
+    void showSettingChangeServerLayer();
+    void showNewPlaceInfoLayer();
+    void showNewMailLayer();
+    void showMailWriteAttachmentLayer();
+    void showMailDetailLayer();
+    void showMailAddLordLayer();
+    void showMailSystemRewardLayer();
+    void showMailTutorialLayer();
+    void showMailAllianceInvitationLayer();
+    void showMailWriteLayer();
+    void showResourceShopLayer();
+    void showNewAllianceWarLayer();
+    void showNewAllianceWarDetailLayer();
+    void showRankCategoryLayer();
+    void showRankLayer();
+    void showUpgradeBuildingShopLayer();
+    void showRemoveGemLayer();
+    void showBuildingResearchLayer();
+    void showBuildingConstructionListLayer();
+    void showNewBuildingUpgradeLayer();
+    void showMailOverviewLayer();
+    void showMailReplyOverviewLayer();
+    void showNewMailReportLayer();
+    void showMailReportResourceGatherLayer();
+    void showNewAllianceLayer();
+    void showNewAllianceCommentLayer(std::string allianceId);
+    void showNewAllianceCommentWriteLayer(std::string allianceId);
+    void showNewAllianceGiftLayer();
+    void showNewAllianceHelpLayer();
+    void showNewAllianceMemberLayer();
+    void showNewAllianceCaravanLayer(std::string lordId);
+    void showNewAllianceSummaryLayer(std::string allianceId);
+    void showNewAllianceManageLayer();
+    void showNewAllianceSearchLayer();
+    void showNewJoinAllianceLayer(bool showJoinWindow);
+    void showNewAllianceLanguageLayer();
+    virtual void showRechargeLayer();
+    // The bottom menu's shortcuts: the screen brought back from anywhere in
+    // the stack, or every screen closed and the screen opened afresh.
+    void showItemLayerFromBottom();
+    void showAllianceLayerFromBottom(bool showJoinWindow);
+    void showMailLayerFromBottom();
+    void showMoreLayerFromBottom();
+    void showNewAllianceFlagLayer();
+    void showNewAllianceShopLayer();
+    void showNewAllianceRackLayer();
+    void showNewAllianceShopHistoryLayer();
+    void showNewAllianceInvitationLayer();
+    void showAllianceManageProfileLayer();
+    void showNewLordInfoLayer();
+    void showAllianceManageRankLayer();
+    void showAllianceBlacklistLayer();
+    void showAllianceBlacklistSearchLayer();
+    void showAllianceManageDescLayer();
+    void showAllianceManageMemberLayer();
+    void showAllianceManageLanguageLayer();
+    void showAllianceManageFlagLayer();
+    void showAllianceManageInfoLayer();
+    void showAllianceManageRecruitLayer();
+    void showAllianceManageDismissLayer();
+    void showAllianceManageTransferLayer();
+    void showAllianceManageQuitLayer();
+    void showVipLayer();
+    void showVipInfoPageLayer();
+    void showVipItemLayer();
+    void showItemResourceLayer();
+    void showTickTaskLayer();
+    void showCommonPopupLayer();
+    void showRecipeCategoryLayer();
+    void showRecipeLayer();
+    void showNewEquipmentForgeLayer();
+    void showNewBuildingTowerInfoLayer();
+    void showCombineLayer();
+    void showInventoryLayer();
+    void showEquipmentLayer();
+    void showNewBuildingDetailPopupLayer();
+    void showGemMaterialInventoryLayer();
+    void showIronSimithPopupLayer();
+    void showSpecialRecipeLayer();
+    void showNewBuildingPrisonInfoLayer();
+    void showSoldierDismissLayer();
+    void showNewEventEntranceLayer();
+    void showNewEventLayer();
+    void showChangeNameLayer();
+    void showBoostLayer();
+    void showLordHeadsLayer();
+    void showNewEventAllianceMemberLayer();
+    void showGraveLayer();
+    void showLordBoostsLayer();
+    void showUserCommentLayer();
+    void showWriteUserCommentLayer();
+    void showJUXAccountLayer();
+    void showModifyEmailLayer();
+    void showJUXAccountPinCodeLayer();
+    void showNewAllianceFlagConfirmLayer();
+    void showWorldKingdomTitleLayer();
+    void showNewEventAllianceMemberInfoDialog();
+    void showOnlinePrizeRewardDialog();
+    void showOnlinePrizeRegisterDialog();
+    void showWorldMapGoDialog();
+    void showVipBoxRewardDialog();
+    // These six find or create their screen themselves, by its tag.
+    void showWorldKingdomCityLayer(int32_t serverId);
+    void showSettingSearchLayer();
+    void showGiftModeLayer(const std::string& receiverId, const std::string& receiverName);
+    void showAllianceNewsLayer();
+    void showAllianceManageNewsAnnouncementLayer();
+    // The casino is set up for its id once it is shown.
+    void showCasinoLotteryLayer(int32_t casinoId);
+    // Closes at the next scheduler tick.
+    void closeSettingSearchLayer();
+    void closeAllianceNewsLayer();
+    void closeAllianceManageNewsAnnouncementLayer();
+    void closeCasinoLotteryLayer();
+    // ---- Screen openers (end)
+
     // The screens the UI facade opens; they come with the scene's screens
     // and do nothing until then.
-    virtual void showRechargeLayer() {}
     virtual void showTaskDetailLayer(int questId) {}
     virtual void showUpgradeBuildingShopLayer(int itemId, int count) {}
     virtual void showResourceShopLayer(const std::vector<ResourceType>& types) {}
@@ -310,6 +693,22 @@ private:
     void removeScreen(TouchChainNode* screen);
     // The steps that bring a screen back to the front after a close.
     void bringBack(TouchChainNode* screen);
+
+    // ---- Screen registry and openers, private (begin).
+    // The find-or-create step for a screen class and its tag; the caller's
+    // name goes into the log when the screen cannot be created.
+    template <typename Screen>
+    Screen* findOrCreateScreen(int tag, const char* caller);
+    // Brings the screen (null: none) to the front: the opening steps after
+    // the screen's refresh.
+    void bringToFront(TouchChainNode* screen);
+    // The opening steps: the fill runs on the screen, when there is one,
+    // before the rest.
+    template <typename Screen, typename Fill>
+    void openScreen(Screen* screen, Fill fill);
+    template <typename Screen>
+    void openScreen(Screen* screen);
+    // ---- Screen registry and openers, private (end).
 
     bool inited_ = false;
     bool touchForwarding_ = true;
