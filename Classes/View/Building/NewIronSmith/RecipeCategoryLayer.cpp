@@ -1,0 +1,12 @@
+#include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
+
+#include "View/ScreenCreate.h"
+
+RecipeCategoryLayer* RecipeCategoryLayer::create() {
+    return screen_create::zeroFilled<RecipeCategoryLayer>(
+        [](void* storage) { return new (storage) RecipeCategoryLayer(); });
+}
+
+bool RecipeCategoryLayer::init() { return TouchChainMiddleLayer::init(); }
+
+bool RecipeCategoryLayer::onClick(engine::Touch* /*touch*/) { return false; }

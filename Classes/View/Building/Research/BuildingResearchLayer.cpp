@@ -1,0 +1,12 @@
+#include "View/Building/Research/BuildingResearchLayer.h"
+
+#include "View/ScreenCreate.h"
+
+BuildingResearchLayer* BuildingResearchLayer::create() {
+    return screen_create::zeroFilled<BuildingResearchLayer>(
+        [](void* storage) { return new (storage) BuildingResearchLayer(); });
+}
+
+bool BuildingResearchLayer::init() { return TouchChainMiddleLayer::init(); }
+
+bool BuildingResearchLayer::onClick(engine::Touch* /*touch*/) { return false; }

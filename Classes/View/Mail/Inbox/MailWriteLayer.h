@@ -1,0 +1,21 @@
+#pragma once
+// The compose screen of a mail.
+// Its constructor sets its whole initial state: create does not clear the
+// storage first.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+#include "ui/EditBox.h"
+
+class MailWriteLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
+public:
+    static MailWriteLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    MailWriteLayer();
+};

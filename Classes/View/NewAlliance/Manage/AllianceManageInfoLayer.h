@@ -1,0 +1,19 @@
+#pragma once
+// The change of the alliance's name and tag.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class AllianceManageInfoLayer : public TouchChainMiddleLayer {
+public:
+    static AllianceManageInfoLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    AllianceManageInfoLayer() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The management list of the alliance's members.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class AllianceManageMemberLayer : public TouchChainMiddleLayer {
+public:
+    static AllianceManageMemberLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    AllianceManageMemberLayer() = default;
+};

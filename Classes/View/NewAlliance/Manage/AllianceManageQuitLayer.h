@@ -1,0 +1,19 @@
+#pragma once
+// A member's leaving of the alliance.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class AllianceManageQuitLayer : public TouchChainMiddleLayer {
+public:
+    static AllianceManageQuitLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    AllianceManageQuitLayer() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The alliance management menu.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class NewAllianceManageLayer : public TouchChainMiddleLayer {
+public:
+    static NewAllianceManageLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    NewAllianceManageLayer() = default;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The home screen of the player's alliance.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class NewAllianceLayer : public TouchChainMiddleLayer {
+public:
+    static NewAllianceLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+    // The opener's refresh, run on every opening.
+    void updateAllianceInfo();
+
+protected:
+    NewAllianceLayer() = default;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The summary of an alliance: members and statistics.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include <string>
+
+#include "View/TouchChainMiddleLayer.h"
+
+class NewAllianceSummaryLayer : public TouchChainMiddleLayer {
+public:
+    static NewAllianceSummaryLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+    // The opener's refresh for one alliance id; the screen keeps it.
+    void updateSummary(std::string id);
+    const std::string& getAllianceId() const { return allianceId; }
+
+protected:
+    NewAllianceSummaryLayer() = default;
+
+    std::string allianceId;
+};

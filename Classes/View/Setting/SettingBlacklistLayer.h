@@ -1,0 +1,20 @@
+#pragma once
+// The players the player has blocked.
+// Its constructor sets its whole initial state: create does not clear the
+// storage first.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class SettingBlacklistLayer : public TouchChainMiddleLayer {
+public:
+    static SettingBlacklistLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    SettingBlacklistLayer();
+};

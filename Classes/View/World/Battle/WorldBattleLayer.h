@@ -1,0 +1,57 @@
+#pragma once
+// The march setup: which troops and hero march, and where to.
+// Every member starts from its default, or 0, false or null.
+//
+// Made by create() (null when init fails); the main scene owns it once it is
+// added. GL thread only.
+
+#include <cstdint>
+
+#include "View/TouchChainMiddleLayer.h"
+
+class WorldBattleLayer : public TouchChainMiddleLayer {
+public:
+    static WorldBattleLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+    // What the march is for.
+    enum Mode : int32_t {
+        REINFORCE = 0,     // reinforce an alliance member's city
+        ALLIANCE_WAR = 1,  // join a rally or a team defence
+        WORLD = 2,         // march to a tile
+        WORLD_RALLY = 3,   // start a rally on a tile
+    };
+    // A tile position: x, y and the world server.
+    struct Target {
+        float x = 0;
+        float y = 0;
+        float serverId = 0;
+    };
+
+    // "rally_time" of the rally time window's answer (a value map).
+    void onTeamRallyTimeSelected(void* object);
+    // Closes the screen when the updated march is the one this screen sent:
+    // its "id" equals the last march request's id.
+    void onMarchQueuesUpdated(void* object);
+
+    Mode getMode() const { return mode; }
+    int getRallyTimeIndex() const { return rallyTimeIndex; }
+    int getMarchQueueId() const { return marchQueueId; }
+    int64_t getTileId() const { return tileId; }
+    const Target& getTarget() const { return target; }
+
+protected:
+    WorldBattleLayer() = default;
+
+    // Closes this screen on the next frame.
+    virtual void closeSelf();
+
+    int64_t tileId = -1;
+    Target target;
+    // Nothing chosen or sent yet: matches no rally time and no march.
+    int rallyTimeIndex = -1;
+    int marchQueueId = -1;
+    Mode mode = WORLD;
+};

@@ -1,0 +1,392 @@
+// Every screen the main scene builds by create(), as one table: its base, its
+// second base, the state a fresh screen is in and what is left once nobody
+// keeps it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "View/Account/JUXAccountLayer.h"
+#include "View/Account/JUXAccountPinCodeLayer.h"
+#include "View/Account/ModifyEmailLayer.h"
+#include "View/Building/Barrack/SoldierDismissLayer.h"
+#include "View/Building/Casino/CasinoLotteryLayer.h"
+#include "View/Building/Construction/BuildingConstructionListLayer.h"
+#include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
+#include "View/Building/Grave/GraveLayer.h"
+#include "View/Building/Headquarters/BuildingHeadquartersBuffLayer.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Building/NewIronSmith/CombineLayer.h"
+#include "View/Building/NewIronSmith/EquipmentLayer.h"
+#include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
+#include "View/Building/NewIronSmith/InventoryLayer.h"
+#include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
+#include "View/Building/NewIronSmith/NewEquipmentForgeLayer.h"
+#include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
+#include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
+#include "View/Building/NewIronSmith/RecipeLayer.h"
+#include "View/Building/NewIronSmith/SpecialRecipeLayer.h"
+#include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
+#include "View/Building/Research/BuildingResearchLayer.h"
+#include "View/Building/Tower/NewBuildingTowerInfoLayer.h"
+#include "View/Chat/ChatLayer.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Common/ChangeNameLayer.h"
+#include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
+#include "View/Dialog/OnlinePrizeRegisterDialog.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "View/Dialog/VipBoxRewardDialog.h"
+#include "View/Dialog/WorldMapGoDialog.h"
+#include "View/Event/NewEventAllianceMemberLayer.h"
+#include "View/Event/NewEventEntranceLayer.h"
+#include "View/Event/NewEventLayer.h"
+#include "View/Item/Gift/GiftModeLayer.h"
+#include "View/Item/ItemLayer.h"
+#include "View/Item/ItemPurchaseLayer.h"
+#include "View/Item/ItemResourceLayer.h"
+#include "View/Item/ResourceShopLayer.h"
+#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Lord/LordBoostsLayer.h"
+#include "View/Lord/LordHeadsLayer.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Lord/UserComment/UserCommentLayer.h"
+#include "View/Lord/UserComment/WriteUserCommentLayer.h"
+#include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
+#include "View/Mail/Inbox/MailAddLordLayer.h"
+#include "View/Mail/Inbox/MailDetailLayer.h"
+#include "View/Mail/Inbox/MailWriteAttachmentLayer.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/MailOverviewBaseLayer.h"
+#include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/MailReplyOverviewLayer.h"
+#include "View/Mail/NewMailLayer.h"
+#include "View/Mail/Report/MailReportResourceGatherLayer.h"
+#include "View/Mail/Report/NewMailReportLayer.h"
+#include "View/Mail/System/MailSystemRewardLayer.h"
+#include "View/Mail/Tutorial/MailTutorialLayer.h"
+#include "View/Menu/MarchQueueLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
+#include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
+#include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
+#include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
+#include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
+#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
+#include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageLanguageLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
+#include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
+#include "View/NewAlliance/Manage/Rank/NewAllianceRankLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/News/AllianceNewsLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceShopHistoryLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceShopLayer.h"
+#include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarLayer.h"
+#include "View/Rank/RankCategoryLayer.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Recharge/RechargeLayer.h"
+#include "View/ScrollLayer.h"
+#include "View/Setting/Search/SettingSearchLayer.h"
+#include "View/Setting/SettingBlacklistLayer.h"
+#include "View/Setting/SettingChangeServerLayer.h"
+#include "View/Setting/SettingHelpLayer.h"
+#include "View/Setting/SettingLanguageLayer.h"
+#include "View/Setting/SettingLayer.h"
+#include "View/Setting/SettingPushLayer.h"
+#include "View/Setting/SettingSocialLayer.h"
+#include "View/Setting/SettingSoundLayer.h"
+#include "View/Setting/SettingTranslationLayer.h"
+#include "View/Task/TaskDetailLayer.h"
+#include "View/Task/TaskLayer.h"
+#include "View/Task/TickTaskLayer.h"
+#include "View/TouchChainMiddleLayer.h"
+#include "View/TouchChainNodeLayer.h"
+#include "View/Vip/VipInfoPageLayer.h"
+#include "View/Vip/VipItemLayer.h"
+#include "View/Vip/VipLayer.h"
+#include "View/World/Battle/WorldBattleLayer.h"
+#include "View/World/Bookmark/WorldBookmarkLayer.h"
+#include "View/World/KingdomCity/WorldKingdomCityLayer.h"
+#include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
+#include "View/ZoomScrollLayer.h"
+#include "base/RefCounted.h"
+#include "ui/EditBox.h"
+
+namespace {
+
+enum class Base { Middle, NodeLayer, Scroll, MailOverview };
+enum class Construction { ZeroFilled, Own };
+
+struct ScreenRow {
+    const char* name;
+    std::function<TouchChainNode*()> create;
+    Base base;
+    bool editBox;
+    Construction construction;
+};
+
+template <typename Screen>
+ScreenRow row(const char* name, Base base, bool editBox, Construction construction) {
+    return ScreenRow{name, [] { return static_cast<TouchChainNode*>(Screen::create()); }, base, editBox, construction};
+}
+
+const std::vector<ScreenRow>& screens() {
+    static const std::vector<ScreenRow> rows = {
+        row<JUXAccountLayer>("JUXAccountLayer", Base::Scroll, false, Construction::ZeroFilled),
+        row<ModifyEmailLayer>("ModifyEmailLayer", Base::Middle, true, Construction::ZeroFilled),
+        row<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", Base::Middle, true, Construction::ZeroFilled),
+        row<MarchQueueLayer>("MarchQueueLayer", Base::Scroll, false, Construction::ZeroFilled),
+        row<NewBuildingLayer>("NewBuildingLayer", Base::Middle, false, Construction::Own),
+        row<SoldierDismissLayer>("SoldierDismissLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<WorldBattleLayer>("WorldBattleLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<WorldBookmarkLayer>("WorldBookmarkLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<WorldKingdomCityLayer>("WorldKingdomCityLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<WorldKingdomTitleLayer>("WorldKingdomTitleLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceLayer>("NewAllianceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAlliancePopupLayer>("NewAlliancePopupLayer", Base::NodeLayer, false, Construction::ZeroFilled),
+        row<NewAllianceCommentLayer>("NewAllianceCommentLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceCommentWriteLayer>("NewAllianceCommentWriteLayer", Base::NodeLayer, true,
+                                          Construction::ZeroFilled),
+        row<NewAllianceGiftLayer>("NewAllianceGiftLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceHelpLayer>("NewAllianceHelpLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceSearchLayer>("NewAllianceSearchLayer", Base::Middle, true, Construction::ZeroFilled),
+        row<NewJoinAllianceLayer>("NewJoinAllianceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceLanguageLayer>("NewAllianceLanguageLayer", Base::Middle, false, Construction::Own),
+        row<NewAllianceFlagLayer>("NewAllianceFlagLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", Base::Scroll, false, Construction::ZeroFilled),
+        row<NewAllianceInvitationLayer>("NewAllianceInvitationLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceManageLayer>("NewAllianceManageLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageMemberLayer>("AllianceManageMemberLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageProfileLayer>("AllianceManageProfileLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceRankLayer>("NewAllianceRankLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceBlacklistLayer>("AllianceBlacklistLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceBlacklistSearchLayer>("AllianceBlacklistSearchLayer", Base::Middle, false,
+                                          Construction::ZeroFilled),
+        row<AllianceManageDescLayer>("AllianceManageDescLayer", Base::Middle, true, Construction::ZeroFilled),
+        row<AllianceManageLanguageLayer>("AllianceManageLanguageLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageFlagLayer>("AllianceManageFlagLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageInfoLayer>("AllianceManageInfoLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageRecruitLayer>("AllianceManageRecruitLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageDismissLayer>("AllianceManageDismissLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageTransferLayer>("AllianceManageTransferLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageQuitLayer>("AllianceManageQuitLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<AllianceManageNewsAnnouncementLayer>("AllianceManageNewsAnnouncementLayer", Base::Middle, true,
+                                                 Construction::ZeroFilled),
+        row<NewAllianceMemberLayer>("NewAllianceMemberLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceCaravanLayer>("NewAllianceCaravanLayer", Base::Middle, false, Construction::Own),
+        row<AllianceNewsLayer>("AllianceNewsLayer", Base::Middle, false, Construction::Own),
+        row<NewAllianceSummaryLayer>("NewAllianceSummaryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceShopLayer>("NewAllianceShopLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceRackLayer>("NewAllianceRackLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceShopHistoryLayer>("NewAllianceShopHistoryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceWarLayer>("NewAllianceWarLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewAllianceWarDetailLayer>("NewAllianceWarDetailLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewMailLayer>("NewMailLayer", Base::Middle, false, Construction::Own),
+        row<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", Base::Middle, false, Construction::Own),
+        row<MailDetailLayer>("MailDetailLayer", Base::Middle, false, Construction::Own),
+        row<MailAddLordLayer>("MailAddLordLayer", Base::Middle, false, Construction::Own),
+        row<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", Base::Middle, false, Construction::Own),
+        row<MailWriteLayer>("MailWriteLayer", Base::Middle, true, Construction::Own),
+        row<MailOverviewLayer>("MailOverviewLayer", Base::MailOverview, false, Construction::ZeroFilled),
+        row<MailReplyOverviewLayer>("MailReplyOverviewLayer", Base::MailOverview, false, Construction::ZeroFilled),
+        row<MailSystemRewardLayer>("MailSystemRewardLayer", Base::Middle, false, Construction::Own),
+        row<MailTutorialLayer>("MailTutorialLayer", Base::Middle, false, Construction::Own),
+        row<NewMailReportLayer>("NewMailReportLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", Base::Middle, false,
+                                           Construction::ZeroFilled),
+        row<ChatLayer>("ChatLayer", Base::Middle, false, Construction::Own),
+        row<NewLordInfoLayer>("NewLordInfoLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<LordHeadsLayer>("LordHeadsLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<LordBoostsLayer>("LordBoostsLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<UserCommentLayer>("UserCommentLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<WriteUserCommentLayer>("WriteUserCommentLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<BuildingHeadquartersBuffLayer>("BuildingHeadquartersBuffLayer", Base::Scroll, false,
+                                           Construction::ZeroFilled),
+        row<GraveLayer>("GraveLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<BuildingConstructionListLayer>("BuildingConstructionListLayer", Base::Middle, false,
+                                           Construction::ZeroFilled),
+        row<NewBuildingDetailPopupLayer>("NewBuildingDetailPopupLayer", Base::NodeLayer, false,
+                                         Construction::ZeroFilled),
+        row<CasinoLotteryLayer>("CasinoLotteryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewPlaceInfoLayer>("NewPlaceInfoLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RecipeCategoryLayer>("RecipeCategoryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RecipeLayer>("RecipeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<CombineLayer>("CombineLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<InventoryLayer>("InventoryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<EquipmentLayer>("EquipmentLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<GemMaterialInventoryLayer>("GemMaterialInventoryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<IronSimithPopupLayer>("IronSimithPopupLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<SpecialRecipeLayer>("SpecialRecipeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewBuildingPrisonInfoLayer>("NewBuildingPrisonInfoLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<BuildingResearchLayer>("BuildingResearchLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", Base::Scroll, false, Construction::ZeroFilled),
+        row<ItemLayer>("ItemLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<ItemPurchaseLayer>("ItemPurchaseLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<ItemResourceLayer>("ItemResourceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<ResourceShopLayer>("ResourceShopLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<UpgradeBuildingShopLayer>("UpgradeBuildingShopLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RemoveGemLayer>("RemoveGemLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<GiftModeLayer>("GiftModeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<ChangeNameLayer>("ChangeNameLayer", Base::Middle, true, Construction::ZeroFilled),
+        row<BoostLayer>("BoostLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewEventAllianceMemberInfoDialog>("NewEventAllianceMemberInfoDialog", Base::NodeLayer, false,
+                                              Construction::ZeroFilled),
+        row<OnlinePrizeRewardDialog>("OnlinePrizeRewardDialog", Base::NodeLayer, false, Construction::ZeroFilled),
+        row<OnlinePrizeRegisterDialog>("OnlinePrizeRegisterDialog", Base::NodeLayer, false, Construction::ZeroFilled),
+        row<WorldMapGoDialog>("WorldMapGoDialog", Base::NodeLayer, false, Construction::ZeroFilled),
+        row<VipBoxRewardDialog>("VipBoxRewardDialog", Base::NodeLayer, false, Construction::ZeroFilled),
+        row<TaskLayer>("TaskLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<TaskDetailLayer>("TaskDetailLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<VipLayer>("VipLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<VipInfoPageLayer>("VipInfoPageLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<VipItemLayer>("VipItemLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<TickTaskLayer>("TickTaskLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewEventEntranceLayer>("NewEventEntranceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewEventLayer>("NewEventLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RechargeLayer>("RechargeLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RankCategoryLayer>("RankCategoryLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<RankLayer>("RankLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<SettingLayer>("SettingLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<SettingLanguageLayer>("SettingLanguageLayer", Base::Middle, false, Construction::Own),
+        row<SettingTranslationLayer>("SettingTranslationLayer", Base::Middle, false, Construction::Own),
+        row<SettingPushLayer>("SettingPushLayer", Base::Middle, false, Construction::Own),
+        row<SettingHelpLayer>("SettingHelpLayer", Base::Middle, false, Construction::Own),
+        row<SettingSoundLayer>("SettingSoundLayer", Base::Middle, false, Construction::Own),
+        row<SettingBlacklistLayer>("SettingBlacklistLayer", Base::Middle, false, Construction::Own),
+        row<SettingSocialLayer>("SettingSocialLayer", Base::Middle, false, Construction::Own),
+        row<SettingChangeServerLayer>("SettingChangeServerLayer", Base::Middle, false, Construction::Own),
+        row<SettingSearchLayer>("SettingSearchLayer", Base::Middle, false, Construction::Own),
+    };
+    return rows;
+}
+
+using ScreenTable = StageTest;
+
+TEST_F(ScreenTable, TheTableHoldsEveryScreenOnce) {
+    std::vector<std::string> names;
+    for (const ScreenRow& screen : screens()) names.emplace_back(screen.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+}
+
+TEST_F(ScreenTable, EveryScreenStandsOnItsOwnBase) {
+    for (const ScreenRow& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        TouchChainNode* made = screen.create();
+        ASSERT_NE(made, nullptr);
+        const bool middle = screen.base == Base::Middle || screen.base == Base::MailOverview;
+        EXPECT_EQ(dynamic_cast<TouchChainMiddleLayer*>(made) != nullptr, middle);
+        EXPECT_EQ(dynamic_cast<TouchChainOwner*>(made) != nullptr, middle);
+        EXPECT_EQ(dynamic_cast<MailOverviewBaseLayer*>(made) != nullptr, screen.base == Base::MailOverview);
+        EXPECT_EQ(dynamic_cast<TouchChainNodeLayer*>(made) != nullptr, screen.base == Base::NodeLayer);
+        EXPECT_EQ(dynamic_cast<ScrollLayer*>(made) != nullptr, screen.base == Base::Scroll);
+        EXPECT_EQ(dynamic_cast<ZoomScrollLayer*>(made), nullptr);
+        EXPECT_EQ(dynamic_cast<engine::EditBoxDelegate*>(made) != nullptr, screen.editBox);
+    }
+}
+
+TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
+    for (const ScreenRow& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        TouchChainNode* made = screen.create();
+        ASSERT_NE(made, nullptr);
+        // Tag, z-order and priority are the registry's to give.
+        EXPECT_EQ(made->getTouchChainPriority(), 0);
+        EXPECT_EQ(made->getTag(), engine::Node::kInvalidTag);
+        EXPECT_EQ(made->getParent(), nullptr);
+        EXPECT_TRUE(made->isTouchChainEnabled());
+        EXPECT_TRUE(made->isVisible());
+        EXPECT_FALSE(made->isTouchBeganSwallowing());
+        EXPECT_FALSE(made->isTouchMovedSwallowing());
+        EXPECT_FALSE(made->isTouchEndedSwallowing());
+        EXPECT_FALSE(made->isRemoveableOnHide());
+        EXPECT_FALSE(made->isWindowShowing());
+        EXPECT_FALSE(made->isRequesting());
+        // Construction and init load nothing: only a list's own scroll view.
+        EXPECT_EQ(made->getChildrenCount(), screen.base == Base::Scroll ? 1u : 0u);
+    }
+}
+
+TEST_F(ScreenTable, HooksOfAFreshScreenAreHarmless) {
+    for (const ScreenRow& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        TouchChainNode* made = screen.create();
+        ASSERT_NE(made, nullptr);
+        scene->addChild(made);
+        made->onShow();
+        made->onHide();
+        made->onShow();
+        EXPECT_FALSE(made->onGuideClick(nullptr));
+        step(1.0f / 60, 3);
+        scene->removeChild(made);
+    }
+    step(1.0f / 60);
+}
+
+TEST_F(ScreenTable, TwoCreatesMakeTwoScreens) {
+    for (const ScreenRow& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        TouchChainNode* first = screen.create();
+        TouchChainNode* second = screen.create();
+        ASSERT_NE(first, nullptr);
+        EXPECT_NE(first, second);
+    }
+}
+
+TEST_F(ScreenTable, AScreenNobodyKeepsIsGoneAtTheEndOfTheFrame) {
+    step(1.0f / 60);
+    for (const ScreenRow& screen : screens()) {
+        SCOPED_TRACE(screen.name);
+        const std::size_t before = engine::RefCounted::liveObjectCount();
+        ASSERT_NE(screen.create(), nullptr);
+        EXPECT_GT(engine::RefCounted::liveObjectCount(), before);
+        step(1.0f / 60);
+        EXPECT_EQ(engine::RefCounted::liveObjectCount(), before);
+    }
+}
+
+TEST_F(ScreenTable, OpeningAndClosingLeavesTheLiveCountAsItWas) {
+    step(1.0f / 60);
+    const std::size_t before = engine::RefCounted::liveObjectCount();
+    for (int round = 0; round < 20; ++round) {
+        for (const ScreenRow& screen : screens()) {
+            TouchChainNode* made = screen.create();
+            ASSERT_NE(made, nullptr) << screen.name;
+            scene->addChild(made);
+            made->onShow();
+        }
+        step(1.0f / 60);
+        scene->removeAllChildren();
+        step(1.0f / 60);
+        ASSERT_EQ(engine::RefCounted::liveObjectCount(), before) << "round " << round;
+    }
+}
+
+}  // namespace
