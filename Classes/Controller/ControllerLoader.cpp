@@ -12,6 +12,8 @@
 #include "Controller/LogController.h"
 #include "Controller/MainController.h"
 #include "Controller/NetworkController.h"
+#include "Controller/PopupEffectController.h"
+#include "Controller/WindowController.h"
 #include "Controller/WorldCrossServerController.h"
 
 std::once_flag ControllerLoader::_once;
@@ -45,9 +47,12 @@ void ControllerLoader::start() {
     // MailController joins here with the mail features.
     MainController::getInstance();
     NetworkController::getInstance();
-    // PayController, PopupEffectController (with its start), RechargeController,
-    // ResearchController, ResourceController (now only a static helper),
-    // SystemNoticeController, TaskController, WindowController and
-    // WorldController join here, in this order, with their features.
+    // PayController joins here with the shop.
+    if (PopupEffectController* effects = PopupEffectController::getInstance()) effects->start();
+    // RechargeController, ResearchController, ResourceController (now only a
+    // static helper), SystemNoticeController and TaskController join here, in
+    // this order, with their features.
+    WindowController::getInstance();
+    // WorldController joins here with the world map.
     WorldCrossServerController::getInstance();
 }

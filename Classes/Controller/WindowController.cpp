@@ -1,5 +1,6 @@
 #include "Controller/WindowController.h"
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -72,6 +73,8 @@ bool WindowController::isGoldEnoughToBuyItemsOrShowRecharge(int itemId, int coun
     const std::shared_ptr<ItemConfig> item = ItemConfig::getItemConfig(itemId);
     if (!item) return false;
     const double total = item->getPrice() * static_cast<double>(count);
+    // A price that is no number (a corrupt row) buys nothing.
+    if (std::isnan(total)) return false;
     // Held within the integer range before the cut towards zero.
     constexpr double kMost = 2147483647.0;
     const double held = total > kMost ? kMost : (total < -kMost ? -kMost : total);
@@ -87,6 +90,20 @@ void WindowController::showAlertWindow(std::string titleKey, std::string message
     if (popupLayer_ == nullptr) return;
     showWindow(CommonAlertWindowWidget::create(std::move(titleKey), std::move(message), callback,
                                                std::move(buttonKey)));
+}
+
+void WindowController::showRawAlertWindow(std::string titleKey, std::string text, engine::Call* callback,
+                                          std::string buttonKey) {
+    if (display_) {
+        display_(Alert{titleKey, text, buttonKey, actionOf(callback), true});
+        return;
+    }
+    if (popupLayer_ == nullptr) return;
+    CommonAlertWindowWidget* alert =
+        CommonAlertWindowWidget::create(std::move(titleKey), text, callback, std::move(buttonKey));
+    if (alert == nullptr) return;
+    alert->doUpdateContent(text, true);
+    showWindow(alert);
 }
 
 void WindowController::showConfirmWindow(std::string titleKey, std::string message, engine::Call* confirm,

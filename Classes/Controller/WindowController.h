@@ -32,6 +32,8 @@ public:
         std::string message;
         std::string buttonKey;
         std::function<void()> action;
+        // The message is shown as it is, never looked up.
+        bool raw = false;
     };
     using AlertDisplay = std::function<void(const Alert&)>;
 
@@ -61,6 +63,9 @@ public:
 
     // The common alert: its button runs the callback (may be null) and closes.
     void showAlertWindow(std::string titleKey, std::string message, engine::Call* callback, std::string buttonKey);
+    // The same with a message shown as it is, never looked up: a text built
+    // from a player's own name or address.
+    void showRawAlertWindow(std::string titleKey, std::string text, engine::Call* callback, std::string buttonKey);
     // The common confirmation: the right (confirm) button, the left (cancel)
     // button, and the close button (the close callback, else the cancel one).
     void showConfirmWindow(std::string titleKey, std::string message, engine::Call* confirm, engine::Call* cancel,

@@ -118,6 +118,7 @@ void MainScene::initLayers() {
     showChainNode(guideLayer_);
 
     popupLayer_ = createPopupLayer();
+    ownPopupLayer_ = popupLayer_;
     if (popupLayer_ != nullptr) {
         popupLayer_->setGlobalZOrder(static_cast<float>(kPopupLayerTag));
         placeFixedLayer(popupLayer_, kPopupLayerTag);
@@ -161,7 +162,8 @@ void MainScene::placeFixedLayer(TouchChainNode* layer, int tag) {
 void MainScene::setPopupLayer(PopupLayer* host) {
     PopupLayer* old = popupLayer_;
     popupLayer_ = host;
-    if (old == nullptr || old == host || old->getParent() != this) return;
+    if (old == nullptr || old == host || old != ownPopupLayer_ || old->getParent() != this) return;
+    ownPopupLayer_ = nullptr;
     // Both may hold the popup layer's priority: the chain drops every node
     // of it, and the new host, when it lives in the scene, comes back.
     const int priority = old->getTouchChainPriority();

@@ -248,8 +248,9 @@ public:
     UIMenuTopLayer* getUIMenuTopLayer() const { return menuTopLayer_; }
     virtual PopupLayer* getPopupLayer() { return popupLayer_; }
     WorldWindowLayer* getWorldWindowLayer() const { return worldWindowLayer_; }
-    // Another window host in place of the scene's own, which leaves the
-    // scene and the chain; a host that is a child of the scene is chained.
+    // Another window host (or none) in place of the current one. The scene's
+    // own host, when replaced, leaves the scene and the chain; a new host
+    // that is a child of the scene is chained.
     void setPopupLayer(PopupLayer* host);
 
     // ---- The screen stack.
@@ -722,6 +723,8 @@ private:
     VillageLayer* villageLayer_ = nullptr;
     VillageParticleLayer* villageParticleLayer_ = nullptr;
     PopupLayer* popupLayer_ = nullptr;
+    // The host that init made, while it is the scene's child.
+    PopupLayer* ownPopupLayer_ = nullptr;
     NewTutorialLayer* guideLayer_ = nullptr;
     WorldMapLayer* worldMapLayer_ = nullptr;
     KingdomMapLayer* kingdomMapLayer_ = nullptr;

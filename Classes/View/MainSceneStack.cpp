@@ -1,6 +1,7 @@
 // The main scene's stack of open screens: opening without a fixed tag, the
 // closes, the base view of the current mode and the guide.
 
+#include <algorithm>
 #include <vector>
 
 #include "View/Guide/NewTutorialLayer.h"
@@ -144,6 +145,8 @@ void MainScene::closeUILayersExcept(TouchChainNode* keep) {
     if (keep == nullptr || !hasUILayers()) return;
     const int kept = keep->getTouchChainPriority();
     const std::vector<TouchChainNode*> added = getAddedNodes();
+    // A screen outside the chain keeps nothing: every screen would go.
+    if (std::find(added.begin(), added.end(), keep) == added.end()) return;
     std::vector<TouchChainNode*> screens;
     for (auto it = added.rbegin(); it != added.rend(); ++it) {
         TouchChainNode* node = *it;

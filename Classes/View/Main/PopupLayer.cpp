@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
 
@@ -144,6 +145,40 @@ void PopupLayer::addObservers() {
     }
 }
 
+// ---- The built-in windows.
+
+engine::Vec2 PopupLayer::layerCentre() const {
+    return engine::Vec2(getContentSize().width / 2, getContentSize().height / 2);
+}
+
+engine::Widget* PopupLayer::addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder,
+                                             const char* function) {
+    engine::Widget* window = engine::LayoutReader::load(layout);
+    if (window == nullptr) {
+        engine::Log::assertion(__FILE__, function, __LINE__);
+        return nullptr;
+    }
+    window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    window->setPosition(centre);
+    window->setVisible(false);
+    window->setEnabled(false);
+    window->setTouchEnabled(false);
+    addChild(window, zOrder);
+    return window;
+}
+
+engine::Widget* PopupLayer::requiredChild(engine::Widget* root, const char* name, const char* function) {
+    engine::Widget* child = ui_get_child_widget(root, name);
+    if (child == nullptr) engine::Log::assertion(__FILE__, function, __LINE__);
+    return child;
+}
+
+bool PopupLayer::isDismissTap(engine::Widget* dialog, const char* otherName, engine::Touch* touch) {
+    if (!ui_is_clicked(dialog, touch)) return true;
+    if (ui_child_is_clicked(dialog, kCloseButton, touch)) return true;
+    return otherName != nullptr && ui_child_is_clicked(dialog, otherName, touch);
+}
+
 // ---- Actions held for the built-in windows.
 
 void PopupLayer::storeAction(engine::Call*& slot, engine::Call* action) {
@@ -246,6 +281,20 @@ void PopupLayer::closeAllWindows() {
         if (window != nullptr && window->getParent() == this) removeChild(window, true);
     }
     resetMask();
+}
+
+void PopupLayer::removeChild(engine::Node* child, bool cleanup) {
+    auto it = std::find(windows.begin(), windows.end(), child);
+    if (it == windows.end()) {
+        TouchChainNodeLayer::removeChild(child, cleanup);
+        return;
+    }
+    const bool wasTop = it + 1 == windows.end();
+    windows.erase(it);
+    TouchChainNodeLayer::removeChild(child, cleanup);
+    if (!wasTop) return;
+    resetMask();
+    if (!windows.empty()) showLatestWindow();
 }
 
 void PopupLayer::onCloseWindow(void* payload) {

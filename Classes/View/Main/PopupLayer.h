@@ -121,6 +121,9 @@ public:
     void closeWindow(int tag);
     // Removes every stacked window; the window order keeps counting.
     void closeAllWindows();
+    // A stacked window taken off the layer by other code (its own
+    // removeFromParent) leaves the stack with it, as a closed one does.
+    void removeChild(engine::Node* child, bool cleanup = true) override;
     // "ui_close_window" ({"id": tag}) and "ui_close_all_window".
     void onCloseWindow(void* payload);
     void onCloseAllWindow(void* payload);
@@ -198,6 +201,20 @@ protected:
 
 private:
     void addObservers();
+    // A built-in window read from its layout, centred at the point, hidden,
+    // taking taps only through the layer's routing, added under the z-order;
+    // null (logged for the function) when the layout cannot be read.
+    engine::Widget* addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder,
+                                     const char* function);
+    // The named child of the root; a missing one is logged for the function.
+    static engine::Widget* requiredChild(engine::Widget* root, const char* name, const char* function);
+    // A tap that dismisses a dialog: beside it, or on its close corner or the
+    // other named widget (may be null).
+    static bool isDismissTap(engine::Widget* dialog, const char* otherName, engine::Touch* touch);
+    engine::Vec2 layerCentre() const;
+    // What the out-of-gems button runs: the recharge screen, logged as opened
+    // from the out-of-gems window.
+    static engine::Call* newRechargeAction();
     // Stores an action in place of the one held (null clears).
     static void storeAction(engine::Call*& slot, engine::Call* action);
     // Runs the stored action on the layer and forgets it; nothing when empty.
@@ -211,6 +228,8 @@ private:
 
     bool routeConfirmTap(engine::Touch* touch);
     bool routeBackTap(engine::Touch* touch);
+    // The confirm window centred and shown over the mask.
+    void showConfirmWindow();
     void hideConfirmWindow();
     void exitGame();
 

@@ -15,7 +15,6 @@
 #include "View/Main/PopupLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
-#include "ui/LayoutReader.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -42,34 +41,19 @@ int gemsNeeded(double price) {
     return static_cast<int>(needed);
 }
 
-engine::Widget* requiredChild(engine::Widget* root, const char* name, const char* function) {
-    engine::Widget* child = ui_get_child_widget(root, name);
-    if (child == nullptr) engine::Log::assertion(__FILE__, function, __LINE__);
-    return child;
-}
+}  // namespace
 
-engine::Call* newRechargeAction() {
+engine::Call* PopupLayer::newRechargeAction() {
     return engine::Call::create([] {
         LogController::getInstance()->logRecharge(kRechargeFromOutOfGems);
         UIManager::getInstance()->showRechargeLayer();
     });
 }
 
-}  // namespace
-
 void PopupLayer::initConfirmWindow() {
     if (confirmWindow != nullptr) return;
-    confirmWindow = engine::LayoutReader::load(kDialogLayout);
-    if (confirmWindow == nullptr) {
-        engine::Log::assertion(__FILE__, __func__, __LINE__);
-        return;
-    }
-    confirmWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    confirmWindow->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-    confirmWindow->setVisible(false);
-    confirmWindow->setEnabled(false);
-    confirmWindow->setTouchEnabled(false);
-    addChild(confirmWindow, kDialogZOrder);
+    confirmWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder, __func__);
+    if (confirmWindow == nullptr) return;
     for (const char* name : {kTwoButtonPanel, kOneButtonPanel}) {
         if (engine::Widget* panel = requiredChild(confirmWindow, name, __func__)) panel->setVisible(false);
     }
@@ -113,10 +97,7 @@ void PopupLayer::showConfirm(const std::string& textKey, double price, engine::C
     storeAction(confirmAction, confirm);
     storeAction(cancelAction, cancel);
 
-    confirmWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    confirmWindow->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-    confirmWindow->setVisible(true);
-    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    showConfirmWindow();
 }
 
 void PopupLayer::showOutOfCoins(int amount) {
@@ -140,8 +121,12 @@ void PopupLayer::showOutOfCoins(int amount) {
     // The cancel of a confirmation this window replaces no longer applies.
     storeAction(cancelAction, nullptr);
 
+    showConfirmWindow();
+}
+
+void PopupLayer::showConfirmWindow() {
     confirmWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    confirmWindow->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    confirmWindow->setPosition(layerCentre());
     confirmWindow->setVisible(true);
     if (maskLayer != nullptr) maskLayer->setVisible(true);
 }
@@ -152,7 +137,7 @@ void PopupLayer::hideConfirmWindow() {
 }
 
 bool PopupLayer::routeConfirmTap(engine::Touch* touch) {
-    if (!ui_is_clicked(confirmWindow, touch) || ui_child_is_clicked(confirmWindow, kCloseButton, touch)) {
+    if (isDismissTap(confirmWindow, nullptr, touch)) {
         storeAction(confirmAction, nullptr);
         startAndDrop(cancelAction);
         hideConfirmWindow();

@@ -1,7 +1,6 @@
 // The popup layer's message window (a notice that flips in, stays a second
 // and flips out) and the notifications it turns into notices or windows.
 
-#include "2d/Call.h"
 #include "2d/CameraOrbit.h"
 #include "2d/Delay.h"
 #include "2d/Sequence.h"
@@ -9,14 +8,13 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "Controller/LogController.h"
 #include "Controller/WindowController.h"
 #include "Data/GlobalData.h"
+#include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/Value.h"
-#include "ui/LayoutReader.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -25,7 +23,6 @@ constexpr const char* kWarningIcon = "icon_tip0";
 constexpr const char* kGoldIcon = "gold_icon";
 // The out-of-gems text: a confirmation that leads to the recharge screen.
 constexpr const char* kOutOfGemsText = "W203005";
-constexpr auto kRechargeFromMessage = static_cast<LogController::RechargeSource>(3);
 // Where the message window's centre stands: above the bottom bar, or higher
 // while the world map shows its full menus.
 const engine::Vec2 kMessagePlace(320, 81);
@@ -46,8 +43,6 @@ std::string plainString(const engine::ValueMap& map, const char* key) {
 // Whether the head-up display shows the world map's full menus.
 bool isWorldMapAllMenuShown() { return false; }
 
-void showBindEmailSuccessWindow() { engine::Log::info("PopupLayer: e-mail binding success window (not built yet)"); }
-
 void showVipBoxReward(const engine::ValueMap& reward) {
     engine::Log::info("PopupLayer: VIP box reward dialog with %zu entries (not built yet)", reward.size());
 }
@@ -56,19 +51,10 @@ void showVipBoxReward(const engine::ValueMap& reward) {
 
 void PopupLayer::initWindow() {
     if (messageWindow != nullptr) return;
-    messageWindow = engine::LayoutReader::load(kMessageLayout);
-    if (messageWindow == nullptr) {
-        engine::Log::assertion(__FILE__, __func__, __LINE__);
-        return;
-    }
-    messageWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    messageWindow->setPosition(kMessagePlace);
+    messageWindow = addBuiltInWindow(kMessageLayout, kMessagePlace, kMessageZOrder, __func__);
+    if (messageWindow == nullptr) return;
     messageWindow->setGlobalZOrder(kMessageZOrder);
-    messageWindow->setVisible(false);
-    messageWindow->setEnabled(false);
-    messageWindow->setTouchEnabled(false);
-    addChild(messageWindow, kMessageZOrder);
-    if (ui_get_child_widget(messageWindow, kMessageText) == nullptr) engine::Log::assertion(__FILE__, __func__, __LINE__);
+    requiredChild(messageWindow, kMessageText, __func__);
 
     if (messageHideAction == nullptr) {
         messageHideAction = engine::CameraOrbit::create(kFlipDuration, 1, 0, 0, 90, 90, 0);
@@ -83,11 +69,7 @@ void PopupLayer::initWindow() {
 void PopupLayer::showMessage(const std::string& icon, const std::string& text) {
     if (NewTutorialConfig::isInNewUserTutorial()) return;
     if (text == kOutOfGemsText) {
-        showConfirm(kOutOfGemsText, 0, engine::Call::create([] {
-                        LogController::getInstance()->logRecharge(kRechargeFromMessage);
-                        UIManager::getInstance()->showRechargeLayer();
-                    }),
-                    nullptr);
+        showConfirm(kOutOfGemsText, 0, newRechargeAction(), nullptr);
         return;
     }
     initWindow();
@@ -141,12 +123,13 @@ void PopupLayer::onAddBlacklist(void* payload) {
     const std::string nickname = plainString(*map, "nickname");
     const std::string shortName = plainString(*map, "alliance_shortname");
     const std::string shown = shortName.empty() ? nickname : "(" + shortName + ")" + nickname;
-    // The name is the player's own text: it fills the placeholder as it is.
-    WindowController::getInstance()->showAlertWindow("W600008", ui_get_string_with_arg_1("W600009", shown), nullptr,
-                                                     "B100033");
+    // The name is the player's own text: it fills the placeholder as it is and
+    // the message built from it is never looked up.
+    WindowController::getInstance()->showRawAlertWindow("W600008", ui_get_string_with_arg_1("W600009", shown),
+                                                        nullptr, "B100033");
 }
 
-void PopupLayer::onRegisterConfirmed(void*) { showBindEmailSuccessWindow(); }
+void PopupLayer::onRegisterConfirmed(void*) { CommonPopupLayer::showBindEmailSuccess(); }
 
 void PopupLayer::onVipBoxReward(void* payload) {
     const auto* map = static_cast<const engine::ValueMap*>(payload);

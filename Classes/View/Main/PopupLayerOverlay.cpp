@@ -21,7 +21,6 @@
 #include "View/Window/AbstractWindowWidget.h"
 #include "View/Window/NetworkReconnectWindow.h"
 #include "base/Log.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
 
@@ -78,11 +77,7 @@ void PopupLayer::initAutoRetryProgressWidget() {
         engine::Vec2(0.5f * getContentSize().width, 0.7f * getContentSize().height));
     autoRetryProgressWidget->setLocalZOrder(kDialogZOrder);
     autoRetryProgressWidget->setGlobalZOrder(kDialogZOrder);
-    for (const char* name : {kAutoRetryText, kAutoRetryBar}) {
-        if (ui_get_child_widget(autoRetryProgressWidget, name) == nullptr) {
-            engine::Log::assertion(__FILE__, __func__, __LINE__);
-        }
-    }
+    for (const char* name : {kAutoRetryText, kAutoRetryBar}) requiredChild(autoRetryProgressWidget, name, __func__);
 }
 
 void PopupLayer::resetMainScene() {
@@ -156,19 +151,10 @@ void PopupLayer::onBackPressed(void*) {
 
 void PopupLayer::initBackWindow() {
     if (backWindow != nullptr) return;
-    backWindow = engine::LayoutReader::load(kDialogLayout);
-    if (backWindow == nullptr) {
-        engine::Log::assertion(__FILE__, __func__, __LINE__);
-        return;
-    }
-    backWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    backWindow->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-    backWindow->setVisible(false);
-    backWindow->setEnabled(false);
-    backWindow->setTouchEnabled(false);
-    addChild(backWindow, kDialogZOrder);
+    backWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder, __func__);
+    if (backWindow == nullptr) return;
     for (const char* name : {kOneButtonPanel, kTwoButtonPanel, kLeaveButton, kStayButton, kCloseButton}) {
-        if (ui_get_child_widget(backWindow, name) == nullptr) engine::Log::assertion(__FILE__, __func__, __LINE__);
+        requiredChild(backWindow, name, __func__);
     }
     game::ui::hide(backWindow, kOneButtonPanel);
     game::ui::show(backWindow, kTwoButtonPanel);
@@ -187,8 +173,7 @@ void PopupLayer::showBackWindow() {
 }
 
 bool PopupLayer::routeBackTap(engine::Touch* touch) {
-    if (!ui_is_clicked(backWindow, touch) || ui_is_clicked(ui_get_child_widget(backWindow, kCloseButton), touch) ||
-        ui_is_clicked(ui_get_child_widget(backWindow, kStayButton), touch)) {
+    if (isDismissTap(backWindow, kStayButton, touch)) {
         backWindow->setVisible(false);
         hideMask();
         return true;

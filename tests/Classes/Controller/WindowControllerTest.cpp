@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,29 @@ TEST_F(WindowControllerTest, ItemPricesCountTheWholeGemsOfTheProduct) {
     EXPECT_FALSE(windows()->isGoldEnoughToBuyItemsOrShowRecharge(70002, 1));
 }
 
+TEST_F(WindowControllerTest, ARawAlertShowsItsMessageAsItIsEvenWhenItIsAKey) {
+    windows()->showAlertWindow("T_TITLE", "T_SHORT", nullptr, "B100033");
+    windows()->showRawAlertWindow("T_TITLE", "T_SHORT", recorder("ok"), "B100033");
+    ASSERT_EQ(stack().size(), 2u);
+    auto* looked = dynamic_cast<CommonAlertWindowWidget*>(stack()[0]);
+    auto* raw = top<CommonAlertWindowWidget>();
+    ASSERT_NE(looked, nullptr);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(ui_get_child_text(looked->getRootWidget(), "Label_text")->getString(), "Short text.");
+    EXPECT_EQ(ui_get_child_text(raw->getRootWidget(), "Label_text")->getString(), "T_SHORT");
+    EXPECT_EQ(ui_get_child_text(raw->getRootWidget(), "Label_Title")->getString(), "Notice");
+    tapOn(raw->getOkButton());
+    EXPECT_EQ(ran, std::vector<std::string>{"ok"});
+    EXPECT_EQ(stack().size(), 1u);
+}
+
+TEST_F(WindowControllerTest, AnItemPriceThatIsNoNumberBuysNothing) {
+    ItemConfig::addItemConfig({{"id", 70003}, {"price", std::nan("")}});
+    setGems(1000);
+    EXPECT_FALSE(windows()->isGoldEnoughToBuyItemsOrShowRecharge(70003, 2));
+    EXPECT_FALSE(outOfCoinsShown());
+}
+
 TEST_F(WindowControllerTest, ATestDisplayTakesAlertsInsteadOfWindows) {
     std::vector<WindowController::Alert> alerts;
     windows()->setAlertDisplay([&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
@@ -202,6 +226,7 @@ TEST_F(WindowControllerTest, ATestDisplayTakesAlertsInsteadOfWindows) {
     EXPECT_TRUE(stack().empty());
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].titleKey, "T_TITLE");
+    EXPECT_FALSE(alerts[0].raw);
     ASSERT_TRUE(alerts[0].action);
     step();  // the action outlives the release pool
     alerts[0].action();

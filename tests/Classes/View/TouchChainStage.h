@@ -74,10 +74,12 @@ private:
     Log* log_ = nullptr;
 };
 
-// A main scene without its fixed layers: the chain holds the test's nodes only.
+// A main scene without its fixed layers: the chain holds the test's nodes
+// only, and the UI facade's registration stays as the test sets it.
 class ChainScene : public MainScene {
 public:
     static ChainScene* create() { return engine::initAutoreleased(new (std::nothrow) ChainScene()); }
+    void update(float) override {}
 
 protected:
     void initLayers() override {}

@@ -19,6 +19,7 @@
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "PopupStage.h"
+#include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/UIManager.h"
 #include "base/Value.h"
@@ -213,6 +214,7 @@ TEST_F(PopupLayerMessageTest, ABlockedPlayerIsNamedWithTheAllianceTagAndTheNameI
         EXPECT_EQ(alerts[0].titleKey, "W600008");
         EXPECT_EQ(alerts[0].message, c.message);
         EXPECT_EQ(alerts[0].buttonKey, "B100033");
+        EXPECT_TRUE(alerts[0].raw);
         EXPECT_FALSE(alerts[0].action);
     }
     alerts.clear();
@@ -220,13 +222,22 @@ TEST_F(PopupLayerMessageTest, ABlockedPlayerIsNamedWithTheAllianceTagAndTheNameI
     EXPECT_TRUE(alerts.empty());
 }
 
-TEST_F(PopupLayerMessageTest, WindowsOfLaterScreensAreLoggedUntilTheyExist) {
-    LogCapture log;
+TEST_F(PopupLayerMessageTest, AConfirmedAddressOpensTheCommonHostsBindingWindow) {
+    engine::FileUtils::getInstance().setSearchPaths({fixtures(), std::string(KC_TEST_FIXTURES) + "/hosted"});
+    CommonPopupLayer::setLookup([this] { return CommonPopupLayer::findOrInstall(scene); });
     post("ui_push_register_confirm_email");
+    auto* common = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->getWindowKind(), CommonPopupLayer::kBindEmailSuccess);
+    EXPECT_TRUE(common->isWindowShowing());
+    CommonPopupLayer::setLookup(nullptr);
+}
+
+TEST_F(PopupLayerMessageTest, TheVipBoxRewardIsLoggedUntilItsDialogExists) {
+    LogCapture log;
     engine::ValueMap reward{{"diamond", engine::Value(5)}};
     post("ui_tick_task_vip_box_reward", &reward);
     post("ui_tick_task_vip_box_reward");
-    EXPECT_TRUE(log.contains("e-mail binding success window"));
     EXPECT_TRUE(log.contains("VIP box reward dialog with 1 entries"));
 }
 

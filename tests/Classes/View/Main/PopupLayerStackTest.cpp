@@ -159,6 +159,34 @@ TEST_F(PopupLayerStackTest, AWindowOverAnAutoHideWindowHidesItUntilItCloses) {
     EXPECT_EQ(mask()->getOpacity(), 175);
 }
 
+TEST_F(PopupLayerStackTest, AWindowTakenOffTheLayerByOtherCodeLeavesTheStack) {
+    TestWindow* a = TestWindow::create("a");
+    a->setMaskOpacity(200);
+    TestWindow* b = TestWindow::create("b");
+    TestWindow* c = TestWindow::create("c");
+    popup->showWindow(a);
+    popup->showWindow(b);
+    popup->showWindow(c);
+    // One below the top: the top and the mask stay as they are.
+    b->removeFromParent();
+    EXPECT_EQ(popup->getWindows(), (std::vector<AbstractWindowWidget*>{a, c}));
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(mask()->getOpacity(), 127);
+    // The top: the one below shows again over its own mask.
+    c->removeFromParent();
+    EXPECT_EQ(popup->getWindows(), std::vector<AbstractWindowWidget*>{a});
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(mask()->isVisible());
+    EXPECT_EQ(mask()->getOpacity(), 200);
+    step();
+    // A tap now reaches only the window still there.
+    tapOn(a);
+    EXPECT_EQ(a->closeAsks, 1);
+    a->removeFromParent();
+    EXPECT_TRUE(popup->getWindows().empty());
+    EXPECT_FALSE(mask()->isVisible());
+}
+
 TEST_F(PopupLayerStackTest, AWindowThatDoesNotAutoHideStaysVisibleUnderTheNextOne) {
     TestWindow* a = TestWindow::create("a");
     a->setAutoHide(false);

@@ -218,6 +218,11 @@ TEST_F(MainSceneStackTest, CloseAllButOneKeepsItAndTheOlderScreens) {
     EXPECT_TRUE(shown(scene->getGuideLayer()));
     EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "second");
     EXPECT_EQ(recorder.posted, (Log{UI_OPEN_LAYER}));
+    // A screen outside the chain keeps nothing and closes nothing.
+    recorder.posted.clear();
+    scene->closeUILayersExcept(Screen::create("stranger"));
+    EXPECT_EQ(scene->getChildByTag(2002), second);
+    EXPECT_TRUE(recorder.posted.empty());
 }
 
 TEST_F(MainSceneStackTest, TheBaseViewOfTheKingdomMapShowsOnlyThatMap) {
