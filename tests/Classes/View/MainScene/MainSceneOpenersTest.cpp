@@ -83,7 +83,9 @@ TEST_F(MainSceneOpenersTest, AnOpenerShowsItsScreenWithTheBarsThatStayOverScreen
         EXPECT_TRUE(shown(scene->getPopupLayer()));
         EXPECT_TRUE(shown(scene->getGuideLayer()));
         EXPECT_EQ(shown(scene->getMenuBottomLayer()), c.bottomMenu);
-        if (c.topBarAlwaysHidden) EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+        if (c.topBarAlwaysHidden) {
+            EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+        }
         scene->closeUILayers();
     }
 }
