@@ -27,8 +27,11 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 #include "View/Recharge/RechargeLayer.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
@@ -119,8 +122,25 @@ TEST_F(MainSceneOpenersTest, AnOpenerHandsItsArgumentsToItsScreen) {
     scene->showNewAllianceCommentLayer("a7");
     EXPECT_EQ(scene->getNewAllianceCommentLayer()->getAllianceId(), "a7");
 
+    scene->showNewAllianceCommentWriteLayer("a8");
+    EXPECT_EQ(scene->getNewAllianceCommentWriteLayer()->getAllianceId(), "a8");
+    scene->showNewAllianceSummaryLayer("a9");
+    EXPECT_EQ(scene->getNewAllianceSummaryLayer()->getAllianceId(), "a9");
+    scene->showNewAllianceCaravanLayer("lord3");
+    EXPECT_EQ(scene->getNewAllianceCaravanLayer()->getLordId(), "lord3");
+
     scene->showBuildingHeadquartersBuffLayer(FOOD);
     EXPECT_EQ(scene->getBuildingHeadquartersBuffLayer()->getShownCategory(), static_cast<int>(FOOD));
+    scene->showBuildingHeadquartersBuffLayer();
+    EXPECT_EQ(scene->getBuildingHeadquartersBuffLayer()->getShownCategory(),
+              BuildingHeadquartersBuffLayer::kBattleCategory);
+
+    // The war screen always opens on the attack wars.
+    NewAllianceWarLayer* wars = scene->getNewAllianceWarLayer();
+    ASSERT_NE(wars, nullptr);
+    wars->updateWars(NewAllianceWarLayer::DEFENCE);
+    scene->showNewAllianceWarLayer();
+    EXPECT_EQ(wars->getWarTag(), NewAllianceWarLayer::ATTACK);
 
     scene->showWorldKingdomCityLayer(5);
     auto* kingdom = dynamic_cast<WorldKingdomCityLayer*>(scene->getChildByTag(1710));
