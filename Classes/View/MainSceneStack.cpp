@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "View/Chat/ChatLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -13,6 +14,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Recharge/RechargeLayer.h"
 #include "View/ServerMap/ServerMapLayer.h"
 #include "View/UIManager.h"
 #include "View/ViewConstants.h"
@@ -22,11 +24,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
-// The tags of the two screens that change the bar when they come back: the
-// chat screen has no bottom menu, the shop neither bottom menu nor top bar.
-constexpr int kChatLayerTag = 210;
-constexpr int kRechargeLayerTag = 170;
 
 void showChainNode(TouchChainNode* node) {
     if (node == nullptr) return;
@@ -138,7 +135,8 @@ void MainScene::closeTopUILayer() {
         return;
     }
     bringBack(next);
-    if (next->getTouchChainPriority() == kChatLayerTag) hideChainNode(menuBottomLayer_);
+    // The chat screen shows without the bottom menu.
+    if (dynamic_cast<ChatLayer*>(next) != nullptr) hideChainNode(menuBottomLayer_);
 }
 
 void MainScene::closeUILayersExcept(TouchChainNode* keep) {
@@ -186,7 +184,8 @@ void MainScene::doCloseLayer(int tag) {
     last->setVisible(true);
     if (menuTopLayer_ != nullptr) menuTopLayer_->goBack();
     showChainNode(menuBottomLayer_);
-    if (last->getTouchChainPriority() == kRechargeLayerTag) {
+    // The shop shows without the bottom menu and the top bar.
+    if (dynamic_cast<RechargeLayer*>(last) != nullptr) {
         hideChainNode(menuBottomLayer_);
         hideChainNode(menuTopLayer_);
     }

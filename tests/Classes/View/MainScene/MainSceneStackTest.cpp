@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainSceneStage.h"
+#include "View/Chat/ChatLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -13,6 +14,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Recharge/RechargeLayer.h"
 #include "View/ServerMap/ServerMapLayer.h"
 #include "View/World/WorldMapLayer.h"
 
@@ -31,6 +33,17 @@ protected:
         EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
         EXPECT_TRUE(shown(scene->getGuideLayer()));
         EXPECT_TRUE(shown(scene->getPopupLayer()));
+    }
+    // Puts a screen into the scene and the chain at its tag, as the screen
+    // registry does.
+    template <typename Layer>
+    Layer* place(Layer* screen, int tag) {
+        screen->setLocalZOrder(tag);
+        screen->setTouchChainPriority(tag);
+        screen->setTag(tag);
+        scene->addChild(screen);
+        scene->addTouchChainNode(screen);
+        return screen;
     }
     // A screen opened without a fixed tag, with a title entry on the bar.
     Screen* open(const std::string& name, Log* log = nullptr) {
@@ -113,11 +126,17 @@ TEST_F(MainSceneStackTest, BackClosesInOrderAndTheLastCloseLaysOutTheBaseView) {
 }
 
 TEST_F(MainSceneStackTest, BackToTheChatScreenHidesTheBottomMenu) {
-    Screen* chat = placeScreen("chat", 210);
+    ChatLayer* chat = place(ChatLayer::create(), 210);
     open("profile");
     scene->closeTopUILayer();
     EXPECT_TRUE(shown(chat));
     EXPECT_TRUE(hidden(scene->getMenuBottomLayer()));
+    // Another screen of the chat's tag is no chat screen.
+    scene->closeUILayers();
+    placeScreen("not chat", 210);
+    open("profile");
+    scene->closeTopUILayer();
+    EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
 }
 
 TEST_F(MainSceneStackTest, CloseByTagBringsTheScreenBelowBackWithTheGuideLayerInView) {
@@ -142,7 +161,7 @@ TEST_F(MainSceneStackTest, CloseByTagBringsTheScreenBelowBackWithTheGuideLayerIn
 }
 
 TEST_F(MainSceneStackTest, CloseByTagBackToTheShopHidesTheBottomMenuAndTheTopBar) {
-    Screen* shop = placeScreen("shop", 170);
+    RechargeLayer* shop = place(RechargeLayer::create(), 170);
     Screen* item = placeScreen("items", 30);
     scene->doCloseLayer(item->getTag());
     EXPECT_TRUE(shown(shop));
