@@ -4,6 +4,7 @@
 #include <mutex>
 #include <new>
 
+#include "Controller/WindowController.h"
 #include "Data/Building/Building.h"
 
 namespace {
@@ -19,3 +20,16 @@ BuildingController* BuildingController::getInstance() {
 void BuildingController::initInstance() { g_instance.reset(new (std::nothrow) BuildingController()); }
 
 int32_t BuildingController::getStrongholdLevel() const { return Building::getStrongholdLevel(); }
+
+bool BuildingController::isGraveUnlock() const { return getStrongholdLevel() >= kGraveUnlockLevel; }
+
+bool BuildingController::checkBeforeOpenBuilding(std::shared_ptr<Building> building) {
+    if (building == nullptr) return false;
+    if (building->getItemId() == kGraveItemId && !isGraveUnlock()) {
+        if (WindowController* windows = WindowController::getInstance()) {
+            windows->showAlertWindow("W300012", "W300013", nullptr, "B100033");
+        }
+        return false;
+    }
+    return true;
+}

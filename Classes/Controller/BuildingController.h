@@ -3,11 +3,17 @@
 // bridges read, taken from the city data store. GL thread.
 
 #include <cstdint>
+#include <memory>
+
+class Building;
 
 class BuildingController {
 public:
     // The item id of the stronghold building.
     static constexpr int32_t kStrongholdItemId = 100000;
+    // The grave, and the stronghold level from which it opens.
+    static constexpr int32_t kGraveItemId = 102800;
+    static constexpr int32_t kGraveUnlockLevel = 15;
 
     // The process-wide instance, made once on first call from any thread;
     // null only when it could not be allocated.
@@ -18,6 +24,11 @@ public:
 
     // The level of the player's stronghold; 0 when the player has none.
     int32_t getStrongholdLevel() const;
+    // The grave opens from stronghold level 15.
+    bool isGraveUnlock() const;
+    // Whether the building's screen may open: false for none, and for the
+    // grave while it is locked, after an alert that tells the player so.
+    bool checkBeforeOpenBuilding(std::shared_ptr<Building> building);
 
 private:
     BuildingController() = default;

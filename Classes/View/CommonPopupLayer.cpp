@@ -24,7 +24,11 @@ namespace {
 constexpr const char* kPinCodeFrequencyChanged = "PinCodeFrequencyWindowSetPinCodeExpireOK";
 constexpr const char* kCloseKey = "common_popup_close";
 
-CommonPopupLayer* mainSceneLayer() { return CommonPopupLayer::findOrInstall(UIManager::getInstance()->getMainScene()); }
+// The running main scene's own, through its getter (found or created there).
+CommonPopupLayer* mainSceneLayer() {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    return scene != nullptr ? scene->getCommonPopupLayer() : nullptr;
+}
 
 }  // namespace
 

@@ -128,11 +128,11 @@ public:
     // The name of the info window's text block.
     static constexpr const char* kInfoTextName = "info_text";
 
-    // Where the front operations find the layer. The main scene has no
-    // registry getter for it yet, so by default the layer is looked up under
-    // kTag in the UI facade's main scene and installed there when missing;
-    // a test or another scene may set its own (an empty one restores the
-    // default). A lookup creates the layer when needed; null means no scene.
+    // Where the front operations find the layer. By default it is the UI
+    // facade's main scene's getCommonPopupLayer (found under kTag or created
+    // there); a test or another scene may set its own (an empty one restores
+    // the default). A lookup creates the layer when needed; null means no
+    // scene.
     using Lookup = std::function<CommonPopupLayer*()>;
     static void setLookup(Lookup lookup);
     // The layer under kTag of the scene, created, installed at kTag (tag,

@@ -56,6 +56,9 @@
 #include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
 #include "LoadingSceneRecord.h"
+#include "SceneSession.h"
+#include "GameApplication.h"
+#include "View/MainScene.h"
 #include "Logic/ResponseHandler.h"
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
@@ -70,6 +73,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
+#include "2d/Scene.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -105,6 +109,7 @@ struct Options {
     double loadingTimeoutSeconds = 240;
     double mainSeconds = 0;  // time in the main scene after a completed loading road
     int reconnectionSeconds = 5;  // how long the host's transport tries to come back after a loss
+    std::string sceneOutput;  // where the main scene's walk writes its dumps and pictures; no walk when empty
 };
 
 bool parseServer(const std::string& text, Options& options) {
@@ -156,6 +161,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.mainSeconds = std::atof(argv[++i]);
         } else if (std::strcmp(arg, "--reconnection-seconds") == 0 && hasValue) {
             options.reconnectionSeconds = std::atoi(argv[++i]);
+        } else if (std::strcmp(arg, "--scene-output") == 0 && hasValue) {
+            options.sceneOutput = argv[++i];
         } else {
             return false;
         }
@@ -168,12 +175,14 @@ void usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--assets DIR] [--generated-assets DIR] [--frames N] [--classpath DIR]\n"
                  "          [--writable DIR] [--http URL] [--loading-timeout SECONDS] [--main-seconds SECONDS]\n"
-                 "          [--reconnection-seconds SECONDS]\n"
+                 "          [--reconnection-seconds SECONDS] [--scene-output DIR]\n"
                  "          [--server HOST:PORT [--user NAME] [--password TEXT] [--zone NAME]\n"
                  "           [--request CMD] [--params JSON] [--response CODE] [--timeout SECONDS]]\n"
                  "Without --server the loading road runs against the HTTP service of --http or\n"
                  "KC_HTTP_SERVICE; with --main-seconds the session then stays that long in the\n"
-                 "main scene, where a lost connection is recovered.\n",
+                 "main scene, where a lost connection is recovered; with --scene-output it then\n"
+                 "walks the main scene (screens, world map, background and back) and writes a\n"
+                 "dump and a picture of each step into DIR.\n",
                  program);
 }
 
@@ -609,10 +618,10 @@ public:
             this, [](void*) { std::printf("main:   %s: logged in again\n", LOADING_USER_LOGIN_OK); },
             LOADING_USER_LOGIN_OK);
         ExtensionHandler::getInstance()->addHandler(kAnswer, std::make_shared<PrintingHandler>(kAnswer, answered_));
+        centre.addObserver(
+            this, [](void*) { std::printf("main:   %s\n", APP_DID_ENTER_MAIN_SCENE); }, APP_DID_ENTER_MAIN_SCENE);
         std::printf("main: entered the main scene\n");
         std::fflush(stdout);
-        // As the main scene announces itself when it is shown.
-        centre.postNotification(APP_DID_ENTER_MAIN_SCENE);
     }
 
     void stop() {
@@ -759,6 +768,9 @@ int main(int argc, char** argv) {
     JvmHost::callStaticVoid(kHostSettings, "setReconnectionSeconds", "(I)V",
                             static_cast<jint>(options.reconnectionSeconds));
 
+    // The application object whose background and foreground hooks the
+    // walk through the main scene calls.
+    GameApplication application;
     engine::Director& director = engine::Director::getInstance();
     engine::GlView* view = engine::GlView::create("QWN", 720, 1280);
     director.setGlView(view);
@@ -827,6 +839,25 @@ int main(int argc, char** argv) {
                     session.finished() ? " with " : "", session.outcome().c_str());
         session.stop();
         if (session.succeeded() && options.mainSeconds > 0) {
+            // The loading scene hands over to the game's scene itself; a few
+            // frames let its replacement land. Made here only when it did not.
+            MainScene* scene = nullptr;
+            for (int frame = 0; frame < 60 && scene == nullptr; ++frame) {
+                scene = dynamic_cast<MainScene*>(director.getRunningScene());
+                if (scene == nullptr) runFrame();
+            }
+            if (scene == nullptr) {
+                scene = MainScene::create();
+                if (scene == nullptr) {
+                    std::fprintf(stderr, "launcher: the main scene could not be made\n");
+                    return 1;
+                }
+                if (director.getRunningScene() == nullptr) {
+                    director.runWithScene(scene);
+                } else {
+                    director.replaceScene(scene);
+                }
+            }
             MainSession main;
             main.start();
             auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.mainSeconds);
@@ -834,6 +865,17 @@ int main(int argc, char** argv) {
             main.report();
             if (!main.succeeded()) status = 1;
             main.stop();
+            if (main.succeeded() && !options.sceneOutput.empty()) {
+                SceneSession walk(options.sceneOutput, runFrame);
+                const bool walked = walk.run(scene, application);
+                std::printf("scene: %s; dumps and pictures in %s\n",
+                            walked ? "every step ended as expected" : "a step did not end as expected",
+                            options.sceneOutput.c_str());
+                if (!walked) status = 1;
+            }
+            // The main scene leaves before the session ends, as on a restart.
+            director.replaceScene(engine::Scene::create());
+            runFrame();
         }
         LoadingSession::printSummary(lastJoinAnswer(JvmHost::callStaticString(kHostSettings, "posted")));
         SFSClient::getInstance()->logoutAndDisconnect();

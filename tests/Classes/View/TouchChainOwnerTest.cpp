@@ -201,8 +201,9 @@ TEST_F(TouchChainTest, OpeningAScreenHidesTheOthersAndClosingShowsThePreviousOne
     RecordingNode* menu = addNode("menu", 9011);
     RecordingNode* first = RecordingNode::create("first", 0, &log);
     RecordingNode* second = RecordingNode::create("second", 0, &log);
+    // The opener shows the screen, hides the others, then shows it again.
     scene->openLayer(first);
-    EXPECT_EQ(log, (Log{"first:show", "menu:hide"}));
+    EXPECT_EQ(log, (Log{"first:show", "menu:hide", "first:show"}));
     EXPECT_EQ(first->getTouchChainPriority(), 2000);
     EXPECT_EQ(first->getTag(), 2000);
     EXPECT_EQ(first->getLocalZOrder(), 2000);
@@ -261,7 +262,10 @@ TEST_F(TouchChainTest, PausedSceneDropsTouches) {
     scene->pauseGame();
     tap(100, 100);
     EXPECT_TRUE(log.empty());
-    scene->setTouchChainEnabled(false);  // forwarding on, whatever the argument
+    scene->setTouchChainEnabled(false);
+    tap(100, 100);
+    EXPECT_TRUE(log.empty());
+    scene->setTouchChainEnabled(true);
     tap(100, 100);
     EXPECT_EQ(log, (Log{"node:began", "node:ended"}));
 }

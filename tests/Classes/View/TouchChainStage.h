@@ -74,6 +74,17 @@ private:
     Log* log_ = nullptr;
 };
 
+// A main scene without its fixed layers: the chain holds the test's nodes
+// only, and the UI facade's registration stays as the test sets it.
+class ChainScene : public MainScene {
+public:
+    static ChainScene* create() { return engine::initAutoreleased(new (std::nothrow) ChainScene()); }
+    void update(float) override {}
+
+protected:
+    void initLayers() override {}
+};
+
 class Stage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,7 +92,7 @@ protected:
         view = engine::GlView::create("chain", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        scene = MainScene::create();
+        scene = ChainScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
         TutorialUIManager::getInstance()->reset();

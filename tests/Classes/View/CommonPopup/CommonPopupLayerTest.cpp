@@ -361,6 +361,8 @@ TEST_F(CommonPopupLayerTest, AScreenOpenUnderTheHostIsShownAgainWhenTheHostClose
     chain_test::Log log;
     chain_test::RecordingNode* screen = chain_test::RecordingNode::create("screen", 1, &log);
     scene->openLayer(screen);
+    // The scene's own layers and the screen.
+    const std::size_t chained = scene->getChainNodes().size();
     CommonPopupLayer::showSmallInfo("info_title", "info_text");
     CommonPopupLayer* layer = host();
     ASSERT_NE(layer, nullptr);
@@ -372,7 +374,7 @@ TEST_F(CommonPopupLayerTest, AScreenOpenUnderTheHostIsShownAgainWhenTheHostClose
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->isTouchChainEnabled());
     EXPECT_EQ(log, chain_test::Log({"screen:hide", "screen:show"}));
-    EXPECT_EQ(scene->getChainNodes().size(), 1u);
+    EXPECT_EQ(scene->getChainNodes().size(), chained);
 }
 
 }  // namespace

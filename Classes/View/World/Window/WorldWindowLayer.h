@@ -1,0 +1,22 @@
+#pragma once
+// The host of the world map's tile windows (local z-order and touch-chain
+// priority 10000, no tag), made with the first world map and shown by the
+// world map's own code. Its windows come with the tile popups' own work;
+// until then it holds none and takes no tap.
+//
+// GL thread only.
+
+#include "View/TouchChainNodeLayer.h"
+
+class WorldWindowLayer : public TouchChainNodeLayer {
+public:
+    static constexpr int kOrder = 10000;
+
+    static WorldWindowLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    WorldWindowLayer();
+};

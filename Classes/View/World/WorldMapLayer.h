@@ -1,0 +1,49 @@
+#pragma once
+// The world map of the main scene (tag, local z-order and touch-chain
+// priority 4). Its background, tiles and marches come with the world map's
+// own work; until then it has no background layer: a go-to only stores its
+// target, and the screen modes change nothing.
+//
+// GL thread only.
+
+#include "View/TouchChainMiddleLayer.h"
+
+class WorldWindowLayer;
+
+// A tile of a world server: x, y and the server id.
+struct WorldPoint {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+class WorldMapLayer : public TouchChainMiddleLayer {
+public:
+    static constexpr int kTag = 4;
+
+    static WorldMapLayer* create();
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+
+    // Replaces any earlier window layer; no check.
+    void setWindowLayer(WorldWindowLayer* layer) { windowLayer = layer; }
+    WorldWindowLayer* getWindowLayer() const { return windowLayer; }
+    void updateWorldMap();
+    // Centres the map on the tile once the background exists; the flag has
+    // no effect.
+    void goTo(const WorldPoint& point, bool animated);
+    const WorldPoint& getTarget() const { return target; }
+    bool hasTarget() const { return targetSet; }
+    void showTutorialWindow();
+    void showNormalScreen();
+    void showAllScreen();
+
+protected:
+    WorldMapLayer();
+
+private:
+    WorldWindowLayer* windowLayer = nullptr;
+    WorldPoint target;
+    bool targetSet = false;
+};

@@ -1,0 +1,168 @@
+// The application object's hooks: launch, background and foreground with
+// the resume and the restart through a new loading scene.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Constants/AppConstants.h"
+#include "Data/LocalDataManager.h"
+#include "GameApplication.h"
+#include "Plugin/RecordingPlatformClient.h"
+#include "Plugin/SFSClient.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "2d/Scene.h"
+#include "audio/AudioEngine.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+constexpr int64_t kClockStart = 9000000;
+
+class GameApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(kClockStart);
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        engine::GlView* view = engine::GlView::create("app", 640, 1136);
+        view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
+        director().setGlView(view);
+        GameApplication::setLoadingSceneFactory([this] {
+            ++loadingScenes;
+            lastLoading = engine::Scene::create();
+            return lastLoading;
+        });
+        for (const char* name : {APP_WILL_ENTER_BACKGROUND, APP_DID_ENTER_BACKGROUND, APP_WILL_ENTER_FOREGROUND,
+                                 APP_DID_ENTER_FOREGROUND}) {
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, name](void*) {
+                    posted.push_back(std::string(name) + " after " + std::to_string(transport.sent().size()) +
+                                     " sent");
+                },
+                name);
+        }
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        GameApplication::setLoadingSceneFactory(nullptr);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        LocalDataManager::getInstance()->setUserMusicOn(true);
+        LocalDataManager::getInstance()->setUserMusicEffectOn(true);
+        engine::Clock::useSystemClock();
+    }
+
+    static engine::Director& director() { return engine::Director::getInstance(); }
+    // A main scene that finished its set-up now, running.
+    MainScene* runMainScene() {
+        MainScene* scene = MainScene::create();
+        director().runWithScene(scene);
+        director().step(0);
+        return scene;
+    }
+
+    RecordingPlatformClient transport;
+    GameApplication app;
+    Log posted;
+    int loadingScenes = 0;
+    engine::Scene* lastLoading = nullptr;
+};
+
+TEST_F(GameApplicationTest, BackgroundSendsRbStopsTheLoopAndPausesTheSound) {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    audio.playBackgroundMusic("music.mp3", true);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(transport.sentCommands(), (Log{"rb"}));
+    EXPECT_EQ(posted, (Log{"app_will_enter_background after 1 sent", "app_did_enter_background after 1 sent"}));
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(audio.getMusicState(), engine::MusicState::Paused);
+}
+
+TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
+    struct Case {
+        const char* name;
+        bool mainScene;
+        int64_t ageMs;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"no main scene", false, 5000, false},
+        {"set up 1000 ms ago", true, 1000, false},
+        {"set up 1001 ms ago", true, 1001, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::reset();
+        transport.clear();
+        SetUp();
+        if (c.mainScene) runMainScene();
+        engine::Clock::advance(c.ageMs);
+        app.applicationDidEnterBackground();
+        posted.clear();
+        const std::size_t sentBefore = transport.sent().size();
+        const int loadingBefore = loadingScenes;
+        app.applicationWillEnterForeground();
+        EXPECT_TRUE(director().isAnimating());
+        const Log commands = transport.sentCommands();
+        const bool sentRf = commands.size() == sentBefore + 1 && commands.back() == "rf";
+        EXPECT_EQ(sentRf, c.resumes);
+        EXPECT_EQ(loadingScenes - loadingBefore, c.resumes ? 0 : 1);
+        const std::string sent = std::to_string(sentBefore + (c.resumes ? 1 : 0));
+        EXPECT_EQ(posted, (Log{"app_will_enter_foreground after " + std::to_string(sentBefore) + " sent",
+                               "app_did_enter_foreground after " + sent + " sent"}));
+        const Log calls = transport.callNames();
+        const bool loggedOut = std::find(calls.begin(), calls.end(), "logout") != calls.end();
+        EXPECT_EQ(loggedOut, !c.resumes);
+        if (!c.resumes) {
+            // The new loading scene takes over in the next frame.
+            director().step(1.0f / 60);
+            EXPECT_EQ(director().getRunningScene(), lastLoading);
+            if (c.mainScene) EXPECT_EQ(UIManager::getInstance()->getMainScene(), nullptr);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(GameApplicationTest, ARestartPausesOnlyTheSoundThePlayerSwitchedOff) {
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    LocalDataManager::getInstance()->setUserMusicOn(false);
+    LocalDataManager::getInstance()->setUserMusicEffectOn(true);
+    audio.playBackgroundMusic("music.mp3", true);
+    const unsigned int effect = audio.playEffect("click.mp3", true);
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(audio.getMusicState(), engine::MusicState::Paused);
+    ASSERT_EQ(audio.getPlayingEffects().size(), 1u);
+    EXPECT_EQ(audio.getPlayingEffects().front().id, effect);
+    EXPECT_FALSE(audio.getPlayingEffects().front().paused);
+}
+
+TEST_F(GameApplicationTest, LaunchMakesTheViewWhenTheHostHasNoneAndShowsTheLoadingScene) {
+    director().setGlView(nullptr);
+    EXPECT_TRUE(app.applicationDidFinishLaunching());
+    ASSERT_NE(director().getGlView(), nullptr);
+    EXPECT_EQ(director().getGlView()->getViewName(), "QWN");
+    EXPECT_EQ(director().getProjection(), engine::Projection::TwoD);
+    EXPECT_EQ(loadingScenes, 1);
+    EXPECT_EQ(director().getRunningScene(), lastLoading);
+    const double interval = director().getAnimationInterval();
+    EXPECT_TRUE(interval == 1.0 / 60 || interval == 1.0 / 30);
+}
+
+TEST_F(GameApplicationTest, TheSurfaceAsksForFullColourDepthAndStencil) {
+    app.initGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::GlView::getGLContextAttrs();
+    EXPECT_EQ(attrs, (engine::GLContextAttrs{8, 8, 8, 8, 24, 8}));
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+// The main scene's stack of open screens over the base view.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainSceneStage.h"
+#include "View/Chat/ChatLayer.h"
+#include "View/Guide/NewTutorialLayer.h"
+#include "View/KingdomMap/KingdomMapLayer.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Main/VillageLayer.h"
+#include "View/Main/VillageParticleLayer.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/Recharge/RechargeLayer.h"
+#include "View/ServerMap/ServerMapLayer.h"
+#include "View/World/WorldMapLayer.h"
+
+namespace scene_test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class MainSceneStackTest : public SceneStage {
+protected:
+    void expectBaseView() {
+        EXPECT_TRUE(shown(scene->getVillageLayer()));
+        EXPECT_TRUE(shown(scene->getVillageParticleLayer()));
+        EXPECT_TRUE(shown(scene->getMenuLayer()));
+        EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
+        EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+        EXPECT_TRUE(shown(scene->getGuideLayer()));
+        EXPECT_TRUE(shown(scene->getPopupLayer()));
+    }
+    // Puts a screen into the scene and the chain at its tag, as the screen
+    // registry does.
+    template <typename Layer>
+    Layer* place(Layer* screen, int tag) {
+        screen->setLocalZOrder(tag);
+        screen->setTouchChainPriority(tag);
+        screen->setTag(tag);
+        scene->addChild(screen);
+        scene->addTouchChainNode(screen);
+        return screen;
+    }
+    // A screen opened without a fixed tag, with a title entry on the bar.
+    Screen* open(const std::string& name, Log* log = nullptr) {
+        Screen* screen = Screen::create(name, log);
+        UIMenuTopLayer::addUIMenu(name, true, false);
+        scene->openLayer(screen);
+        return screen;
+    }
+};
+
+TEST_F(MainSceneStackTest, ScreensGetPrioritiesInStepsOfTwoThatComeBackAfter7998) {
+    std::vector<int> priorities;
+    for (int i = 0; i < 3001; ++i) {
+        Screen* screen = Screen::create("s");
+        scene->openLayer(screen);
+        priorities.push_back(screen->getTouchChainPriority());
+        EXPECT_EQ(screen->getTag(), priorities.back());
+        EXPECT_EQ(screen->getLocalZOrder(), priorities.back());
+        scene->doCloseLayer(screen->getTag());
+    }
+    EXPECT_EQ(priorities[0], 2000);
+    EXPECT_EQ(priorities[1], 2002);
+    EXPECT_EQ(priorities[2], 2004);
+    EXPECT_EQ(priorities[2999], 7998);
+    EXPECT_EQ(priorities[3000], 2000);
+}
+
+TEST_F(MainSceneStackTest, AnOpenedScreenShowsAloneWithTheBottomMenuPopupAndGuide) {
+    Recorder recorder;
+    Screen* screen = open("shop");
+    EXPECT_TRUE(shown(screen));
+    EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
+    EXPECT_TRUE(shown(scene->getPopupLayer()));
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_TRUE(shown(scene->getUIMenuTopLayer()));
+    EXPECT_TRUE(hidden(scene->getMenuLayer()));
+    EXPECT_TRUE(hidden(scene->getVillageLayer()));
+    EXPECT_TRUE(hidden(scene->getVillageParticleLayer()));
+    EXPECT_EQ(recorder.posted, (Log{UI_OPEN_LAYER}));
+    EXPECT_TRUE(scene->hasUILayers());
+    // A title entry without the bar keeps the bar hidden.
+    UIMenuTopLayer::addUIMenu("", false, false);
+    scene->openLayer(Screen::create("own title"));
+    EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+}
+
+TEST_F(MainSceneStackTest, BackWithNoScreenAnnouncesTheMainLayerAndLaysOutTheBaseView) {
+    scene->getMenuLayer()->setVisible(false);
+    Recorder recorder;
+    scene->closeTopUILayer();
+    EXPECT_EQ(recorder.posted, (Log{UI_BACK_TO_MAIN_LAYER}));
+    expectBaseView();
+}
+
+TEST_F(MainSceneStackTest, BackClosesInOrderAndTheLastCloseLaysOutTheBaseView) {
+    Screen* first = open("first");
+    Screen* second = open("second");
+    Screen* third = open("third");
+    (void)third;
+    Recorder recorder;
+    scene->closeTopUILayer();
+    EXPECT_EQ(scene->getChildByTag(2004), nullptr);
+    EXPECT_TRUE(shown(second));
+    EXPECT_TRUE(hidden(first));
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "second");
+    EXPECT_EQ(recorder.posted, (Log{UI_OPEN_LAYER}));
+
+    scene->closeTopUILayer();
+    EXPECT_TRUE(shown(first));
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "first");
+
+    recorder.posted.clear();
+    scene->closeTopUILayer();
+    EXPECT_FALSE(scene->hasUILayers());
+    EXPECT_TRUE(recorder.posted.empty());
+    EXPECT_FALSE(scene->getUIMenuTopLayer()->hasMenu());
+    expectBaseView();
+}
+
+TEST_F(MainSceneStackTest, BackToTheChatScreenHidesTheBottomMenu) {
+    ChatLayer* chat = place(ChatLayer::create(), 210);
+    open("profile");
+    scene->closeTopUILayer();
+    EXPECT_TRUE(shown(chat));
+    EXPECT_TRUE(hidden(scene->getMenuBottomLayer()));
+    // Another screen of the chat's tag is no chat screen.
+    scene->closeUILayers();
+    placeScreen("not chat", 210);
+    open("profile");
+    scene->closeTopUILayer();
+    EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
+}
+
+TEST_F(MainSceneStackTest, CloseByTagBringsTheScreenBelowBackWithTheGuideLayerInView) {
+    Log log;
+    Screen* first = open("first", &log);
+    Screen* second = open("second");
+    Recorder recorder;
+    log.clear();
+    scene->doCloseLayer(second->getTag());
+    EXPECT_EQ(scene->getChildByTag(2002), nullptr);
+    EXPECT_TRUE(shown(first));
+    EXPECT_EQ(log.back(), "first:show");
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_TRUE(shown(scene->getPopupLayer()));
+    EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
+    EXPECT_TRUE(hidden(scene->getMenuLayer()));
+    EXPECT_TRUE(recorder.posted.empty());
+
+    scene->doCloseLayer(first->getTag());
+    EXPECT_EQ(recorder.posted, (Log{UI_BACK_TO_MAIN_LAYER}));
+    expectBaseView();
+}
+
+TEST_F(MainSceneStackTest, CloseByTagBackToTheShopHidesTheBottomMenuAndTheTopBar) {
+    RechargeLayer* shop = place(RechargeLayer::create(), 170);
+    Screen* item = placeScreen("items", 30);
+    scene->doCloseLayer(item->getTag());
+    EXPECT_TRUE(shown(shop));
+    EXPECT_TRUE(hidden(scene->getMenuBottomLayer()));
+    EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+    EXPECT_TRUE(shown(scene->getPopupLayer()));
+}
+
+TEST_F(MainSceneStackTest, CloseByTagLaysOutTheBaseViewWhenANonScreenCameLastAndLeavesTheGuideShown) {
+    Screen* screen = open("first");
+    open("second");
+    // A map made after the screens: the last node of the chain.
+    scene->getKingdomMapLayer();
+    scene->getGuideLayer()->setVisible(false);
+    Recorder recorder;
+    scene->doCloseLayer(2002);
+    EXPECT_TRUE(recorder.posted.empty());
+    EXPECT_TRUE(scene->hasUILayers());
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_TRUE(shown(scene->getMenuLayer()));
+    // The base view leaves the remaining screen as it was.
+    EXPECT_TRUE(hidden(screen));
+}
+
+TEST_F(MainSceneStackTest, CloseByTagIgnoresBadTags) {
+    open("first");
+    const std::size_t before = scene->getAddedNodes().size();
+    for (int tag : {0, -5, 4242}) scene->doCloseLayer(tag);
+    EXPECT_EQ(scene->getAddedNodes().size(), before);
+}
+
+TEST_F(MainSceneStackTest, LaterCloseRunsOnTheNextTickOnTheRunningScene) {
+    Screen* screen = open("first");
+    scene->doCloseLayerLater(screen->getTag());
+    EXPECT_EQ(scene->getChildByTag(2000), screen);
+    step();
+    EXPECT_EQ(scene->getChildByTag(2000), nullptr);
+    expectBaseView();
+    // With no main scene then, nothing happens.
+    open("second");
+    scene->doCloseLayerLater(2002);
+    UIManager::getInstance()->setMainScene(nullptr);
+    director().getScheduler().update(0);
+    EXPECT_NE(scene->getChildByTag(2002), nullptr);
+}
+
+TEST_F(MainSceneStackTest, CloseAllClosesEveryScreenSilentlyAndLaysOutTheBaseView) {
+    open("first");
+    open("second");
+    placeScreen("items", 30);
+    Recorder recorder;
+    scene->closeUILayers();
+    EXPECT_FALSE(scene->hasUILayers());
+    EXPECT_TRUE(recorder.posted.empty());
+    EXPECT_FALSE(scene->getUIMenuTopLayer()->hasMenu());
+    expectBaseView();
+    EXPECT_EQ(scene->getAddedNodes().size(), 7u);
+}
+
+TEST_F(MainSceneStackTest, CloseAllButOneKeepsItAndTheOlderScreens) {
+    Screen* first = open("first");
+    Screen* second = open("second");
+    open("third");
+    open("fourth");
+    Recorder recorder;
+    scene->closeUILayersExcept(second);
+    EXPECT_EQ(scene->getChildByTag(2004), nullptr);
+    EXPECT_EQ(scene->getChildByTag(2006), nullptr);
+    EXPECT_EQ(scene->getChildByTag(2002), second);
+    EXPECT_EQ(scene->getChildByTag(2000), first);
+    EXPECT_TRUE(shown(second));
+    EXPECT_TRUE(hidden(first));
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "second");
+    EXPECT_EQ(recorder.posted, (Log{UI_OPEN_LAYER}));
+    // A screen outside the chain keeps nothing and closes nothing.
+    recorder.posted.clear();
+    scene->closeUILayersExcept(Screen::create("stranger"));
+    EXPECT_EQ(scene->getChildByTag(2002), second);
+    EXPECT_TRUE(recorder.posted.empty());
+}
+
+TEST_F(MainSceneStackTest, TheBaseViewOfTheKingdomMapShowsOnlyThatMap) {
+    scene->switchToWorldMode();
+    scene->getKingdomMapLayer();
+    scene->getServerMapLayer();
+    scene->setSceneMode(MainScene::KingdomMap);
+    Screen* screen = open("still open");
+    scene->showMenuLayer();
+    EXPECT_TRUE(shown(scene->getKingdomMapLayer()));
+    for (TouchChainNode* map : std::vector<TouchChainNode*>{scene->getVillageLayer(), scene->getVillageParticleLayer(),
+                                                             scene->getWorldMapLayer(), scene->getServerMapLayer()}) {
+        EXPECT_TRUE(hidden(map));
+    }
+    EXPECT_TRUE(shown(screen));
+}
+
+TEST_F(MainSceneStackTest, TheGuideComesBackOverAScreenWithoutHidingIt) {
+    Screen* screen = open("first");
+    scene->getGuideLayer()->setVisible(false);
+    scene->getMenuBottomLayer()->setVisible(false);
+    Recorder recorder;
+    scene->showGuideLayer();
+    EXPECT_TRUE(shown(screen));
+    EXPECT_TRUE(shown(scene->getGuideLayer()));
+    EXPECT_TRUE(shown(scene->getMenuBottomLayer()));
+    EXPECT_TRUE(shown(scene->getPopupLayer()));
+    EXPECT_TRUE(recorder.posted.empty());
+}
+
+TEST_F(MainSceneStackTest, TheMailWritingScreenCountsOnlyWhileItIsVisible) {
+    EXPECT_FALSE(scene->isMailWriteLayerVisbile());
+    Screen* mail = placeScreen("mail", MainScene::kMailWriteLayerTag);
+    EXPECT_TRUE(scene->isMailWriteLayerVisbile());
+    mail->setVisible(false);
+    EXPECT_FALSE(scene->isMailWriteLayerVisbile());
+    scene->closeMailWriteLayer();
+    step();
+    EXPECT_EQ(scene->getChildByTag(MainScene::kMailWriteLayerTag), nullptr);
+    EXPECT_FALSE(scene->isMailWriteLayerVisbile());
+}
+
+TEST_F(MainSceneStackTest, CloseOperationsCloseTheirTagAtOnceOrOnTheNextTick) {
+    struct Case {
+        std::function<void(MainScene*)> close;
+        int tag;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {[](MainScene* s) { s->closeItemLayer(); }, 30, false},
+        {[](MainScene* s) { s->closeMailDetailLayer(); }, 1090, true},
+        {[](MainScene* s) { s->closeNewMailReportLayer(); }, 430, true},
+        {[](MainScene* s) { s->closeSettingLanguageLayer(); }, 800, false},
+        {[](MainScene* s) { s->closeSettingPushLayer(); }, MainScene::kSettingPushLayerTag, false},
+        {[](MainScene* s) { s->closeGiftModeLayer(); }, 1740, false},
+    };
+    for (const Case& c : cases) {
+        placeScreen("screen", c.tag);
+        c.close(scene);
+        EXPECT_EQ(scene->getChildByTag(c.tag) == nullptr, c.atOnce) << c.tag;
+        step();
+        EXPECT_EQ(scene->getChildByTag(c.tag), nullptr) << c.tag;
+    }
+    EXPECT_NE(MainScene::kSettingPushLayerTag, 800);
+}
+
+TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
+    const auto cycle = [this] {
+        open("a");
+        open("b");
+        scene->closeTopUILayer();
+        scene->doCloseLayerLater(scene->getAddedNodes().back()->getTouchChainPriority());
+        step();
+    };
+    // The first frames and cycles settle what the scene makes once; other
+    // services may still let go of an object of their own meanwhile, so the
+    // count may fall but never grow.
+    step(1.0f / 60, 2);
+    cycle();
+    const std::size_t before = engine::RefCounted::liveObjectCount();
+    for (int i = 0; i < 100; ++i) cycle();
+    const std::size_t after = engine::RefCounted::liveObjectCount();
+    EXPECT_LE(after, before);
+    for (int i = 0; i < 100; ++i) cycle();
+    EXPECT_EQ(engine::RefCounted::liveObjectCount(), after);
+    EXPECT_EQ(scene->getAddedNodes().size(), 7u);
+}
+
+}  // namespace
+}  // namespace scene_test
