@@ -11,6 +11,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
+#include "View/CommonPopupLayer.h"
 #include "Data/GlobalData.h"
 #include "View/Main/PopupLayer.h"
 #include "View/UIManager.h"
@@ -46,7 +47,10 @@ std::string plainString(const engine::ValueMap& map, const char* key) {
 // Whether the head-up display shows the world map's full menus.
 bool isWorldMapAllMenuShown() { return false; }
 
-void showBindEmailSuccessWindow() { engine::Log::info("PopupLayer: e-mail binding success window (not built yet)"); }
+void showBindEmailSuccessWindow() {
+    engine::Log::info("PopupLayer: e-mail binding success window");
+    CommonPopupLayer::showBindEmailSuccess();
+}
 
 void showVipBoxReward(const engine::ValueMap& reward) {
     engine::Log::info("PopupLayer: VIP box reward dialog with %zu entries (not built yet)", reward.size());
