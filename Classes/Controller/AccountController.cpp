@@ -16,6 +16,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
+#include "View/CommonPopupLayer.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
 #include "View/PopupLayer.h"
@@ -249,7 +250,11 @@ void AccountController::onCheckAccountError(void* object) {
 }
 
 void AccountController::onBindAccountOK(void* /*object*/) {
-    if (hooks_.showBindFacebookSuccess) hooks_.showBindFacebookSuccess();
+    if (hooks_.showBindFacebookSuccess) {
+        hooks_.showBindFacebookSuccess();
+    } else {
+        CommonPopupLayer::showBindFacebookSuccess();
+    }
 }
 
 void AccountController::onBindAccountError(void* object) {

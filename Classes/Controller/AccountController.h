@@ -54,6 +54,7 @@ public:
                            const Action& cancel, const std::string& button1, const std::string& button2,
                            const Action& close)>
             showConfirm;
+        // By default the Facebook binding notice of the common popup host.
         std::function<void()> showBindFacebookSuccess;
         std::function<void(const std::string& email, int mode)> showEmailNotValid;
         // Puts the request spinner on the main scene's popup layer, when there is one.

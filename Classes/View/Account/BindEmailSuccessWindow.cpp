@@ -1,5 +1,7 @@
 #include "View/Account/BindEmailSuccessWindow.h"
 
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
@@ -13,6 +15,13 @@ bool BindEmailSuccessWindow::init() {
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    game::ui::setImage(rootWidget_, "Image_line", "register_002");
+    game::ui::setImage(rootWidget_, "Image_01", "register_001");
+    // "Label_text2" takes the last key of the set.
+    const char* const labels[][2] = {{"Label_table", "202628"}, {"Label_text1", "202629"}, {"Label_text2", "202632"},
+                                     {"Label_text3", "202630"}, {"Label_jux", "202631"}};
+    for (const auto& label : labels) game::ui::setText(rootWidget_, label[0], label[1]);
+    game::ui::setButtonText(rootWidget_, "Button_yes", "B100033");
     return true;
 }
 

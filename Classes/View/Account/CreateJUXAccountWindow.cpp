@@ -1,43 +1,182 @@
 #include "View/Account/CreateJUXAccountWindow.h"
 
+#include "Constants/AccountConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/Security/MD5Util.h"
+#include "View/CommonPopupLayer.h"
+#include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+#include "ui/TextField.h"
+
+namespace {
+
+using N = CreateJUXAccountWindow::Names;
+
+constexpr const char* kBoxBackground = "build_new_9patch_03.png";
+const engine::Color3B kPlaceholderColor(119, 119, 119);
+
+// UTF-8 code points: a byte that does not continue a sequence starts one.
+int characterCount(const std::string& text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
 
 CreateJUXAccountWindow* CreateJUXAccountWindow::create() {
     return engine::createAutoreleased<CreateJUXAccountWindow>();
+}
+
+CreateJUXAccountWindow::~CreateJUXAccountWindow() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
 bool CreateJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
+    // The root stays disabled as loaded: its buttons' own listeners would
+    // swallow the taps that the host hands to the window.
     if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    rightButton_ = ui_get_child_widget(rootWidget_, "Button_right");
+    game::ui::setText(rootWidget_, N::kTitle, "202617");
+    game::ui::setText(rootWidget_, N::kText, "202618");
+    game::ui::setText(rootWidget_, N::kWarning, "");
+    game::ui::setText(rootWidget_, N::kEmailLabel, "202619");
+    game::ui::setText(ui_get_child_widget(rootWidget_, N::kPasswordPanel), N::kPasswordLabel, "202620");
+    game::ui::setText(ui_get_child_widget(rootWidget_, N::kConfirmPanel), N::kPasswordLabel, "202621");
+    game::ui::setButtonText(rootWidget_, N::kCancelButton, "B100034");
+    game::ui::setButtonText(rootWidget_, N::kConfirmButton, "B100226");
+    rightButton_ = ui_get_child_widget(rootWidget_, N::kConfirmButton);
+
+    emailBox_ = makeBox(N::kEmailPanel, kEmailTag, true);
+    passwordBox_ = makeBox(N::kPasswordPanel, kPasswordTag, false);
+    confirmBox_ = makeBox(N::kConfirmPanel, kConfirmTag, false);
+    updatePasswordCheck();
+
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onBindAccountConfirmOK(object); }, kBindOkNotice);
+    center.addObserver(this, [this](void* object) { onBindAccountConfirmError(object); }, kBindErrorNotice);
     return true;
 }
 
-bool CreateJUXAccountWindow::canBeClosed(engine::Touch* touch) {
-    return ui_child_button_is_clicked(rootWidget_, "Button_close", touch) ||
-           ui_child_button_is_clicked(rootWidget_, "Button_left", touch);
+engine::EditBox* CreateJUXAccountWindow::makeBox(const char* panelName, int tag, bool email) {
+    engine::Widget* panel = ui_get_child_widget(rootWidget_, panelName);
+    engine::TextField* field = ui_get_child_textfield(panel, N::kField);
+    if (field == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return nullptr;
+    }
+    engine::EditBox* box = createEditBox(field, this, kBoxBackground);
+    if (box == nullptr) return nullptr;
+    panel->addChild(box);
+    box->setFontColor(engine::Color3B(0, 0, 0));
+    box->setPlaceholderFontColor(kPlaceholderColor);
+    box->setReturnType(engine::EditBox::ReturnType::Done);
+    box->setTag(tag);
+    if (email) {
+        box->setPlaceholder(game::ui::getText("202622"));
+        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
+        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+        box->setEnabled(true);
+        box->setTouchEnabled(true);
+    } else {
+        box->setPlaceholder(game::ui::getText("202623"));
+        box->setInputMode(engine::EditBox::InputMode::SingleLine);
+        box->setInputFlag(engine::EditBox::InputFlag::Password);
+    }
+    return box;
 }
 
-bool CreateJUXAccountWindow::onClicked(engine::Touch* touch) { return false; }
+bool CreateJUXAccountWindow::canBeClosed(engine::Touch* touch) {
+    return ui_child_button_is_clicked(rootWidget_, N::kCloseButton, touch) ||
+           ui_child_button_is_clicked(rootWidget_, N::kCancelButton, touch);
+}
+
+bool CreateJUXAccountWindow::onClicked(engine::Touch* touch) {
+    if (!ui_child_button_is_clicked(rootWidget_, N::kConfirmButton, touch)) return false;
+    const std::string digest = md5_hex(password_);
+    if (AccountManager* manager = AccountManager::getInstance()) {
+        manager->doBind(LoginRequest::LOGIN_TYPE_EMAIL, email_, digest);
+    }
+    if (rightButton_ != nullptr) rightButton_->setBright(false);
+    // The time-out posts nothing: the spinner only makes the button bright again.
+    RequestingSprite::addRequestingSprite(rightButton_, UI_BINDING_ACCOUNT_OK, kBindOkNotice, UI_BINDING_ACCOUNT_ERROR,
+                                          kBindErrorNotice, "");
+    return false;
+}
+
+void CreateJUXAccountWindow::updatePasswordCheck() {
+    bool passes = false;
+    std::string warning;
+    if (email_.empty() || password_.empty()) {
+        // Nothing to say yet.
+    } else if (characterCount(password_) < kMinPasswordLength) {
+        // Too short, whatever the confirmation holds.
+        warning = "202625";
+    } else if (confirmPassword_ != password_) {
+        warning = "202624";
+    } else {
+        passes = true;
+    }
+    game::ui::setText(rootWidget_, N::kWarning, warning);
+    if (rightButton_ != nullptr) rightButton_->setBright(passes);
+}
 
 void CreateJUXAccountWindow::hideSelf() { setVisible(false); }
 
+void CreateJUXAccountWindow::editBoxEditingDidBegin(engine::EditBox* /*box*/) {}
+
+void CreateJUXAccountWindow::editBoxEditingDidEnd(engine::EditBox* /*box*/) {}
+
 void CreateJUXAccountWindow::keepText(engine::EditBox* box, const std::string& text) {
-    if (box == nullptr) return;
-    switch (box->getTag()) {
-        case kEmailTag: email_ = text; break;
-        case kPasswordTag: password_ = text; break;
-        case kConfirmTag: confirmPassword_ = text; break;
-        default: break;
+    if (box != nullptr) {
+        switch (box->getTag()) {
+            case kEmailTag: email_ = text; break;
+            case kPasswordTag: password_ = text; break;
+            case kConfirmTag: confirmPassword_ = text; break;
+            default: break;
+        }
     }
+    updatePasswordCheck();
 }
 
+// The box reports its current text with the change.
 void CreateJUXAccountWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { keepText(box, text); }
 
 void CreateJUXAccountWindow::editBoxReturn(engine::EditBox* box) {
-    if (box != nullptr) keepText(box, box->getText());
+    keepText(box, box != nullptr ? box->getText() : std::string());
+}
+
+void CreateJUXAccountWindow::onBindAccountConfirmOK(void* /*object*/) {
+    if (rightButton_ != nullptr) rightButton_->setBright(true);
+    CommonPopupLayer::showVerifyEmail(email_);
+    hideSelf();
+}
+
+void CreateJUXAccountWindow::onBindAccountConfirmError(void* object) {
+    const auto* map = static_cast<const engine::ValueMap*>(object);
+    if (map == nullptr || !valuemap_contains_key(*map, "status")) return;
+    if (rightButton_ != nullptr) rightButton_->setBright(true);
+    const int status = try_get_int_value(*map, "status", 0);
+    const char* title = "W300050";
+    const char* text = "W300051";
+    if (status == 5) {
+        title = "W300048";
+        text = "W300049";
+    } else if (status == 55) {
+        title = "W300070";
+        text = "W300071";
+    }
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showAlertWindow(title, text, nullptr, "B100033");
+    }
+    hideSelf();
 }

@@ -1,19 +1,129 @@
 #pragma once
-// The account centre: the bound account, its login ways and the pin code.
-// Every member starts from its default, or 0, false or null.
+// The account centre: a scrolling screen of the main scene that shows how
+// the game account is tied (the player's name, the bound e-mail account, the
+// Facebook binding) and acts on it: bind an e-mail account, unbind Facebook,
+// change the bound address, turn the device lock on or off, set the pin
+// code, read the account instructions and log this device out.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// The main scene creates it on first use and owns it; every opener calls
+// updateUI and then shows it. GL thread only. Requests wait under the
+// request spinner, whose relays only this screen observes; alerts and
+// confirmations that run later reach the screen through a token that the
+// destructor revokes, so a closed screen never handles them.
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Constants/ui/widget_util.h"
 #include "View/ScrollLayer.h"
+
+namespace engine {
+class Touch;
+class Widget;
+}  // namespace engine
 
 class JUXAccountLayer : public ScrollLayer {
 public:
-    static JUXAccountLayer* create();
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kPanelLayout = "new/register_new_10_1";
+    static constexpr float kPanelHeight = 870;
+    static constexpr float kBottomBorder = 150;
 
+    // Widgets of the panel.
+    struct Names {
+        static constexpr const char* kLogo = "Image_logo";        // image "register_003"
+        static constexpr const char* kNameTitle = "Label_1";      // "202652"
+        static constexpr const char* kName = "Label_11";          // the player's name
+        static constexpr const char* kEmailTitle = "Label_2";     // "202653"
+        static constexpr const char* kEmail = "Label_22";         // the bound address, or "not bound"
+        static constexpr const char* kFacebookTitle = "Label_3";  // "202654"
+        static constexpr const char* kFacebook = "Label_33";      // the Facebook binding
+        static constexpr const char* kButton1 = "Button_1";       // bind Facebook / e-mail, or unbind Facebook
+        static constexpr const char* kButton2 = "Button_2";       // change the address, or unbind Facebook
+        static constexpr const char* kPinButton = "Button_3";     // the pin code
+        static constexpr const char* kLockButton = "Button_4";    // the device lock
+        static constexpr const char* kHelpButton = "Button_5";    // the account instructions
+        static constexpr const char* kLogoutButton = "Button_quit";  // log this device out
+        static constexpr const char* kIcon1 = "Image_g";          // icon of kButton1
+        static constexpr const char* kIcon2 = "Image_f";          // icon of kButton2
+    };
+
+    // The screen's own relays of the server's answers.
+    static constexpr const char* kLockOffOkNotice = "JUXAccountLayerDeviceLockTurnOffOK";
+    static constexpr const char* kUnbindOkNotice = "JUXAccountLayerUnbindAccountOK";
+    static constexpr const char* kLogoutOkNotice = "JUXAccountLayerDeviceLogoutOK";
+
+    // How the game account is tied, as last drawn.
+    enum BindingState : int32_t {
+        kNoBinding = 0,     // nothing bound (also before the first updateUI)
+        kEmailOnly = 1,     // an e-mail account only
+        kFacebookOnly = 2,  // Facebook only
+        kBoth = 3,          // both
+    };
+
+    // What the screen asks of the main scene and the loading scene. Empty
+    // members do nothing (the top bar and the bottom tabs), or, for reopen,
+    // refresh this screen where it stands.
+    struct Hooks {
+        std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
+        std::function<void(const std::string& titleKey)> setTitle;   // the current title again
+        std::function<void()> unhighlightBottomTabs;
+        std::function<void()> showModifyEmail;   // the e-mail change screen
+        std::function<void()> showPinCodeLayer;  // the pin code screen at its first step
+        std::function<void()> reopen;            // the account centre refreshed and shown
+        // A new loading scene; the function it returns replaces the running scene with it.
+        std::function<std::function<void()>()> makeLoadingScene;
+    };
+    static void setHooks(Hooks hooks);
+
+    static JUXAccountLayer* create();
+    ~JUXAccountLayer() override;
     bool init() override;
+    void update(float dt) override;
+    void onExit() override;
+    // True when the tap hit one of the screen's buttons.
     bool onClick(engine::Touch* touch) override;
 
-protected:
+    // Chooses the binding state from the stored bindings and redraws the panel.
+    void updateUI();
+    void updateForBindingEmail();
+    void updateForBindingFacebook();
+    void updateForBindingAll();
+    void updateForNoBinding();
+
+    void doBindJuxAccount();
+    void doBindFacebook();
+    void doUnbindFacebook();
+    void doChangeEmail();
+    void doDeviceLogout();
+
+    void onBindingAccountChanged(void* object);
+    void onDeviceLockTurnOffOK(void* object);
+    void onUnbindAccountOK(void* object);
+    void onDeviceLogoutOK(void* object);
+
+    int32_t getBindingState() const { return bindingState_; }
+    engine::Widget* getPanel() const { return panel_; }
+    engine::Widget* getUnbindButton() const { return unbindButton_; }
+    engine::Widget* getLogoutButton() const { return logoutButton_; }
+
     JUXAccountLayer() = default;
+
+private:
+    void drawCommon(const char* emailText, const char* facebookText);
+    void doPinCode();
+    void doDeviceLock();
+    // Runs fn later only while this screen lives.
+    std::function<void()> whileAlive(std::function<void(JUXAccountLayer*)> fn);
+
+    engine::Widget* background_ = nullptr;
+    engine::Widget* panel_ = nullptr;
+    engine::Widget* unbindButton_ = nullptr;
+    engine::Widget* logoutButton_ = nullptr;
+    int32_t frameCounter_ = 0;
+    int32_t bindingState_ = kNoBinding;
+    WidgetPoolList pool_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

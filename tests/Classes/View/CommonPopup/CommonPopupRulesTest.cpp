@@ -41,7 +41,7 @@ TEST_F(CommonPopupRulesTest, EachRuleClosesOnlyWhereItShould) {
         // Closable: its close button closes; its other taps are not handled.
         {"closable close", [](OpenLayer* l) { return l->place(l->bindEmailSuccessSlot(), 25); }, "Button_yes", true,
          true},
-        {"closable other", [](OpenLayer* l) { return l->place(l->bindEmailSuccessSlot(), 25); }, "Label_text", false,
+        {"closable other", [](OpenLayer* l) { return l->place(l->bindEmailSuccessSlot(), 25); }, "Label_text1", false,
          false},
         // Close or pass on: the close button closes; the window's own answer
         // is returned without a close.

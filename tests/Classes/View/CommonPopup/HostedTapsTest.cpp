@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
 #include "CommonPopupStage.h"
 #include "LogCapture.h"
 #include "Constants/ui/ui.h"
@@ -27,6 +30,13 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
         CommonPopupLayer::setShopHooks([](int) { return true; }, [](int) {});
+        // The account windows' pictures, as the game's sprite sheets hold them.
+        engine::Texture* texture = engine::Texture::createWithSize("account", 32, 32);
+        for (const char* frame :
+             {"register_001.png", "register_002.png", "register_003.png", "account_icon.png", "facebook_icon.png"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(
+                engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), frame);
+        }
     }
     void TearDown() override {
         CommonPopupLayer::setShopHooks(nullptr, nullptr);

@@ -1,0 +1,184 @@
+#pragma once
+// A running main scene on a 640 x 1136 view (one frame pixel per design
+// point) with the popup layer and the common popup host as the game places
+// them, the account windows' layouts on the search path, a manual clock, a
+// recording transport in place of the game server and the alerts recorded.
+// Taps travel the whole road: view, scene listener, touch chain, the host's
+// rule, the window. Typing goes through the view's keyboard.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
+#include "Controller/AccountController.h"
+#include "Controller/WindowController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "View/CommonPopupLayer.h"
+#include "View/Main/PopupLayer.h"
+#include "View/MainScene.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "platform/FileUtils.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Text.h"
+
+namespace account_test {
+
+inline constexpr float kViewWidth = 640;
+inline constexpr float kViewHeight = 1136;
+
+class Stage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::useManualClock(1000000);
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(KC_TEST_FIXTURES) + "/acc2/", std::string(KC_TEST_FIXTURES) + "/popup/",
+             std::string(KC_TEST_FIXTURES) + "/alerts/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
+        view = engine::GlView::create("account", kViewWidth, kViewHeight);
+        view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
+        director().setGlView(view);
+        scene = MainScene::create();
+        ASSERT_NE(scene, nullptr);
+        director().runWithScene(scene);
+        popup = PopupLayer::create();
+        ASSERT_NE(popup, nullptr);
+        popup->setTouchChainPriority(PopupLayer::kLayerTag);
+        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+        scene->addTouchChainNode(popup);
+        scene->setPopupLayer(popup);
+        CommonPopupLayer::setLookup(nullptr);
+        // Every text shows its key.
+        LanguageConfig::getInstance()->clearStringMap();
+        WindowController::getInstance()->setAlertDisplay(
+            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        AccountManager::getInstance();
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        GameUser::getInstance()->resetAllData();
+        // The request spinner's picture.
+        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        step();
+    }
+    void TearDown() override {
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        WindowController::getInstance()->setAlertDisplay(nullptr);
+        AccountController::getInstance()->setHooks(AccountController::Hooks{});
+        CommonPopupLayer::setLookup(nullptr);
+        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        GameUser::getInstance()->resetAllData();
+        engine::Clock::useSystemClock();
+    }
+
+    static engine::Director& director() { return engine::Director::getInstance(); }
+    static void step(int frames = 1, float dt = 1.0f / 60) {
+        for (int i = 0; i < frames; ++i) director().step(dt);
+    }
+
+    CommonPopupLayer* host() const {
+        return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
+    }
+    int hostKind() const { return host() != nullptr ? host()->getWindowKind() : CommonPopupLayer::kNoWindow; }
+
+    void tap(float x, float y) { view->tap(engine::ViewPoint{x, kViewHeight - y}); }
+    // A tap on the middle of the node, through the view.
+    void tapOn(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        tap(p.x, p.y);
+    }
+    void tapOn(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        ASSERT_NE(widget, nullptr) << name;
+        tapOn(widget);
+    }
+    // The keyboard on the box, the text typed, the keyboard closed.
+    void type(engine::EditBox* box, const std::string& text) {
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        ASSERT_TRUE(box->isEditing());
+        if (!text.empty()) ASSERT_TRUE(view->typeText(text));
+        box->closeKeyboard();
+    }
+    // Empties the box by backspaces, as a player would.
+    void erase(engine::EditBox* box) {
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        while (!box->getText().empty()) ASSERT_TRUE(view->pressBackspace());
+        box->closeKeyboard();
+    }
+
+    // The confirm window on top of the popup layer, or null.
+    CommonConfirmWindowWidget* confirmWindow() const {
+        CommonConfirmWindowWidget* found = nullptr;
+        for (engine::Node* child : popup->getChildren()) {
+            if (auto* window = dynamic_cast<CommonConfirmWindowWidget*>(child)) {
+                if (window->isVisible()) found = window;
+            }
+        }
+        return found;
+    }
+
+    static std::string textOf(engine::Widget* root, const std::string& name) {
+        engine::Text* text = ui_get_child_text(root, name);
+        return text != nullptr ? text->getString() : std::string("<missing>");
+    }
+    static std::string titleOf(engine::Widget* root, const std::string& name) {
+        engine::Button* button = ui_get_child_button(root, name);
+        return button != nullptr ? button->getTitleText() : std::string("<missing>");
+    }
+    static bool shown(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        return widget != nullptr && widget->isVisible();
+    }
+    static bool bright(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        return widget != nullptr && widget->isBright();
+    }
+
+    // The requests the game server would have received, by command.
+    std::vector<SFSExtensionRequest> sentOf(const std::string& command) const {
+        std::vector<SFSExtensionRequest> found;
+        for (const auto& r : transport.sent()) {
+            if (r.getCommand() == command) found.push_back(r);
+        }
+        return found;
+    }
+    // An answer as the game server sends it, handled on the next frame.
+    static void answer(const std::string& code, const engine::ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+        step();
+    }
+    static void post(const std::string& name, void* object = nullptr) {
+        engine::NotificationCenter::getInstance().postNotification(name, object);
+    }
+
+    engine::GlView* view = nullptr;
+    MainScene* scene = nullptr;
+    PopupLayer* popup = nullptr;
+    RecordingPlatformClient transport;
+    std::vector<WindowController::Alert> alerts;
+};
+
+}  // namespace account_test

@@ -1,0 +1,132 @@
+#pragma once
+// The loading scene's side of the start-up windows: a running scene on a
+// 640 x 1136 view with the account layouts, a window added at the origin and
+// handed taps as the loading scene hands them (onClicked), the posts the
+// windows make recorded in order, and the support platform recorded.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/HelpshiftPlatformSDK.h"
+#include "Plugin/HelpshiftSDK.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Text.h"
+
+namespace login_test {
+
+class SupportPlatform : public HelpshiftPlatformSDK {
+public:
+    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
+    void showFAQs(const std::vector<std::string>&) override {}
+    std::vector<std::vector<std::string>> conversations;
+};
+
+class Stage : public ::testing::Test {
+protected:
+    static constexpr float kHeight = 1136;
+
+    void SetUp() override {
+        engine::Clock::useManualClock(1000000);
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/acc2/"});
+        view = engine::GlView::create("login", 640, kHeight);
+        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
+        engine::Director::getInstance().setGlView(view);
+        scene = engine::Scene::create();
+        engine::Director::getInstance().runWithScene(scene);
+        LanguageConfig::getInstance()->clearStringMap();
+        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        for (const char* name : {"ui_show_jux_login_window", "ui_show_login_window", "ui_show_login_error",
+                                 "ui_show_forget_password_window", "ui_notify_close_all", "ui_account_do_login"}) {
+            engine::NotificationCenter::getInstance().addObserver(
+                this,
+                [this, name](void* object) {
+                    posts.push_back(name);
+                    objects.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                                                        : engine::ValueMap());
+                },
+                name);
+        }
+        support = std::make_shared<SupportPlatform>();
+        if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->setPlatform(support);
+        step();
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->setPlatform(nullptr);
+        for (engine::Touch* touch : touches) touch->release();
+        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        GameUser::getInstance()->resetAllData();
+        engine::Clock::useSystemClock();
+    }
+
+    template <typename W>
+    W* add() {
+        W* window = W::create();
+        if (window != nullptr) scene->addChild(window);
+        return window;
+    }
+    static void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(1.0f / 60);
+    }
+    engine::Touch* touchAt(const engine::Vec2& p) {
+        auto* touch = new engine::Touch();
+        touch->setTouchInfo(0, p, engine::Vec2(p.x, kHeight - p.y));
+        touches.push_back(touch);
+        return touch;
+    }
+    // A touch on the middle of the named widget, or on the screen's far corner.
+    engine::Touch* on(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        EXPECT_NE(widget, nullptr) << name;
+        if (widget == nullptr) return nowhere();
+        const engine::Size size = widget->getContentSize();
+        return touchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    engine::Touch* nowhere() { return touchAt(engine::Vec2(639, kHeight - 1)); }
+
+    void type(engine::EditBox* box, const std::string& text) {
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        ASSERT_TRUE(box->isEditing());
+        ASSERT_TRUE(view->typeText(text));
+        box->closeKeyboard();
+    }
+    static std::string textOf(engine::Widget* root, const std::string& name) {
+        engine::Text* text = ui_get_child_text(root, name);
+        return text != nullptr ? text->getString() : std::string("<missing>");
+    }
+    static std::string titleOf(engine::Widget* root, const std::string& name) {
+        engine::Button* button = ui_get_child_button(root, name);
+        return button != nullptr ? button->getTitleText() : std::string("<missing>");
+    }
+    static bool shown(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        return widget != nullptr && widget->isVisible();
+    }
+
+    engine::GlView* view = nullptr;
+    engine::Scene* scene = nullptr;
+    std::vector<std::string> posts;
+    std::vector<engine::ValueMap> objects;
+    std::shared_ptr<SupportPlatform> support;
+    std::vector<engine::Touch*> touches;
+};
+
+}  // namespace login_test

@@ -1,0 +1,216 @@
+// The account windows on the whole road, driven by taps and typed text: an
+// account created and bound through the account choice and create-account
+// windows, its confirmation push shown and drawn by the account centre, and
+// a sign-in typed into the e-mail sign-in window and carried by the next
+// login, all against the scripted game server over the Java host. The test
+// thread plays both the worker pump and the GL thread.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "HostControl.h"
+#include "LogCapture.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/Security/MD5Util.h"
+#include "ScriptedGameServer.h"
+#include "View/Account/AccountChooseWindow.h"
+#include "View/Account/CreateJUXAccountWindow.h"
+#include "View/Account/JUXAccountLayer.h"
+#include "View/Account/LoginJUXAccountWindow.h"
+#include "View/CommonPopupLayer.h"
+#include "View/Main/PopupLayer.h"
+#include "View/MainScene.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+#include "ui/EditBox.h"
+
+#include "RoadFixtures.h"
+#include "RoadTest.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+
+constexpr float kHeight = 1136;
+constexpr const char* kPassword = "kingdom-pass";
+
+class AccountWindowsRoadTest : public road::RoadTest {
+protected:
+    void SetUp() override {
+        startAccount("road-account-windows-1");
+        // The layouts the game ships.
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
+        LanguageConfig::getInstance()->clearStringMap();
+        view = engine::GlView::create("account-road", 640, kHeight);
+        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
+        engine::Director::getInstance().setGlView(view);
+        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+    }
+    void TearDown() override {
+        CommonPopupLayer::setLookup(nullptr);
+        RoadTest::TearDown();
+    }
+
+    void logIn(const std::string& scenario) {
+        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(scenario)));
+        rememberEndpoint(server_, "kingdom");
+        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
+        AccountManager::getInstance()->doLogin();
+        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
+            << HostControl::posted();
+    }
+    // The main scene with its popup layer, as the game places them.
+    void openMainScene() {
+        scene = MainScene::create();
+        ASSERT_NE(scene, nullptr);
+        engine::Director::getInstance().runWithScene(scene);
+        popup = PopupLayer::create();
+        ASSERT_NE(popup, nullptr);
+        popup->setTouchChainPriority(PopupLayer::kLayerTag);
+        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+        scene->addTouchChainNode(popup);
+        scene->setPopupLayer(popup);
+        engine::Director::getInstance().step(0.02f);
+    }
+    CommonPopupLayer* host() const {
+        return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
+    }
+    int hostKind() const { return host() != nullptr ? host()->getWindowKind() : 0; }
+    template <typename W>
+    W* window() const {
+        if (host() == nullptr) return nullptr;
+        for (engine::Node* child : host()->getChildren()) {
+            if (auto* w = dynamic_cast<W*>(child)) return w;
+        }
+        return nullptr;
+    }
+    // A tap through the view on the middle of the named widget.
+    void tapOn(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        ASSERT_NE(widget, nullptr) << name;
+        const engine::Size size = widget->getContentSize();
+        const engine::Vec2 p = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        view->tap(engine::ViewPoint{p.x, kHeight - p.y});
+    }
+    void type(engine::EditBox* box, const std::string& text) {
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        ASSERT_TRUE(view->typeText(text));
+        box->closeKeyboard();
+    }
+    std::vector<ValueMap> received(const std::string& code) const {
+        std::vector<ValueMap> found;
+        for (const auto& r : server_.received()) {
+            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
+                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
+            }
+        }
+        return found;
+    }
+    static void expectNoSecret(const LogCapture& log) {
+        const std::string digest = md5_hex(std::string(kPassword));
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+            EXPECT_EQ(line.find(digest), std::string::npos) << line;
+        }
+    }
+
+    engine::GlView* view = nullptr;
+    MainScene* scene = nullptr;
+    PopupLayer* popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AccountWindowsRoadTest, AGuestCreatesAnAccountBindsItAndSeesItConfirmed) {
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(logIn(road::fixture("account_windows/bind_email.json")));
+    ASSERT_NO_FATAL_FAILURE(openMainScene());
+
+    CommonPopupLayer::showAccountChoose(AccountChooseWindow::Mode::Begin);
+    AccountChooseWindow* choose = window<AccountChooseWindow>();
+    ASSERT_NE(choose, nullptr);
+    tapOn(choose->getRootWidget(), "Button_new");
+    ASSERT_EQ(choose->getMode(), AccountChooseWindow::Mode::CreateAccount);
+    tapOn(choose->getRootWidget(), "Button_b_one");
+    CreateJUXAccountWindow* create = window<CreateJUXAccountWindow>();
+    ASSERT_NE(create, nullptr);
+    ASSERT_EQ(hostKind(), CommonPopupLayer::kCreateJUXAccount);
+    type(create->getEmailBox(), "lord@castle.cd");
+    type(create->getPasswordBox(), kPassword);
+    type(create->getConfirmBox(), kPassword);
+    ASSERT_TRUE(create->getConfirmButton()->isBright());
+    tapOn(create->getRootWidget(), "Button_right");
+
+    // The binding is accepted: the verify notice, then the confirmation push.
+    ASSERT_TRUE(pumpUntil([&] { return hostKind() == CommonPopupLayer::kVerifyEmail; })) << HostControl::posted();
+    const auto binds = received("ba");
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].at("binding_type").asInt(), 2);
+    EXPECT_EQ(binds[0].at("binding_account").asString(), "lord@castle.cd");
+    EXPECT_EQ(binds[0].at("binding_password").asString(), md5_hex(std::string(kPassword)));
+    ASSERT_TRUE(pumpUntil([&] { return hostKind() == CommonPopupLayer::kBindEmailSuccess; })) << HostControl::posted();
+    EXPECT_EQ(LocalDataManager::getInstance()->getUserBindedEmail(), "lord@castle.cd");
+
+    // The account centre draws the new binding.
+    JUXAccountLayer* centre = JUXAccountLayer::create();
+    ASSERT_NE(centre, nullptr);
+    scene->addChild(centre, 1640, 1640);
+    centre->updateUI();
+    EXPECT_EQ(centre->getBindingState(), JUXAccountLayer::kEmailOnly);
+    expectNoSecret(log);
+}
+
+TEST_F(AccountWindowsRoadTest, AnEmailSignInTypedAtStartIsCarriedByTheNextLogin) {
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(startServer(server_, road::acceptingScenario()));
+    rememberEndpoint(server_, "kingdom");
+    engine::Scene* loading = engine::Scene::create();
+    engine::Director::getInstance().runWithScene(loading);
+    LoginJUXAccountWindow* signIn = LoginJUXAccountWindow::create();
+    ASSERT_NE(signIn, nullptr);
+    loading->addChild(signIn);
+    road::GlPosts posts({"ui_notify_close_all", "ui_account_do_login", "loading_user_login_ok"});
+    type(signIn->getEmailBox(), "lord@castle.cd");
+    type(signIn->getPasswordBox(), kPassword);
+    ASSERT_TRUE(signIn->getSignInButton()->isBright());
+    // The loading scene hands the window its taps.
+    engine::Widget* button = signIn->getSignInButton();
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 p = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::Touch touch;
+    touch.setTouchInfo(0, p, engine::Vec2(p.x, kHeight - p.y));
+    ASSERT_TRUE(signIn->onClicked(&touch));
+    EXPECT_EQ(posts.names(), (std::vector<std::string>{"ui_notify_close_all", "ui_account_do_login"}));
+
+    // What the loading controller does on "ui_account_do_login".
+    AccountManager::getInstance()->doLogin();
+    ASSERT_TRUE(pumpUntil([&] { return posts.has("loading_user_login_ok"); })) << HostControl::posted();
+    std::vector<ValueMap> logins;
+    for (const auto& r : server_.received()) {
+        if (r.kind == host::ScriptedGameServer::Received::Kind::Login) {
+            logins.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
+        }
+    }
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].at("login_type").asInt(), 2);
+    EXPECT_EQ(logins[0].at("binding_account").asString(), "lord@castle.cd");
+    EXPECT_EQ(logins[0].at("password").asString(), md5_hex(std::string(kPassword)));
+    expectNoSecret(log);
+}
