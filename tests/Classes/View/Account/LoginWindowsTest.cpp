@@ -11,6 +11,7 @@
 #include "View/Account/LoginPinCodeWindow.h"
 #include "View/Account/MiniLoginWindow.h"
 #include "ui/ImageView.h"
+#include "ui/Layout.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
