@@ -65,6 +65,8 @@ bool ForgetPinCodeWindow::canBeClosed(engine::Touch* touch) {
 bool ForgetPinCodeWindow::onClicked(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(rootWidget_, kButtonSend, touch)) return false;
     if (requestPending_) return false;
+    // Without an address there is nobody to mail: nothing is sent.
+    if (email_.empty()) return true;
     account_recovery::send(account_recovery::kPinCodeUrl, email_, onResetPinCodeConfirmed);
     requestPending_ = true;
     if (spinner_ == nullptr) spinner_ = account_recovery::addSpinner(sendButton_);

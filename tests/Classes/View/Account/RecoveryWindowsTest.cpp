@@ -273,3 +273,18 @@ TEST_F(RecoveryWindowsTest, AnUnansweredRecoveryEndsAtTheReadTimeOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecoveryWindowsTest, AForgottenPinWithoutAddressSendsNothing) {
+    serve(accepting());
+    auto* window = add<ForgetPinCodeWindow>();
+    ASSERT_NE(window, nullptr);
+    window->setEmail("");
+    EXPECT_TRUE(window->onClicked(tapOn(window->getRootWidget(), "Button_yes")));
+    EXPECT_FALSE(window->isRequestPending());
+    EXPECT_EQ(engine::HttpClient::getInstance()->pendingRequestCount(), 0u);
+    EXPECT_TRUE(service_.requests().empty());
+}
+
+}  // namespace
