@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
