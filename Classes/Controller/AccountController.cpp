@@ -274,7 +274,11 @@ void AccountController::onEmailValidateCompleteOK(void* object) {
     if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
     const bool sent = try_get_int_value(*map, kStatus, -1) == 0;
     const std::string email = getEmail();
-    if (hooks_.showEmailNotValid) hooks_.showEmailNotValid(email, sent ? 1 : 0);
+    if (hooks_.showEmailNotValid) {
+        hooks_.showEmailNotValid(email, sent ? 1 : 0);
+    } else {
+        CommonPopupLayer::showEmailNotValid(email, sent ? 1 : 0);
+    }
     post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK,
          engine::ValueMap{{kStatus, engine::Value(sent ? kFeedbackSent : kFeedbackNotSent)},
                           {kEmail, engine::Value(email)}});

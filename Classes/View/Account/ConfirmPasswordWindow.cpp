@@ -1,34 +1,117 @@
 #include "View/Account/ConfirmPasswordWindow.h"
 
+#include <string>
+
+#include "Constants/AccountConstants.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
-#include "base/Log.h"
+#include "Controller/WindowController.h"
+#include "Data/GameUser.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/DeviceUtil.h"
+#include "Plugin/Security/MD5Util.h"
+#include "View/Widget/RequestingSprite.h"
+#include "2d/Call.h"
 #include "base/RefCounted.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "ui/TextField.h"
+
+namespace {
+
+constexpr const char* kBoxBackground = "build_new_9patch_03.png";
+const engine::Color3B kPlaceholderColor(119, 119, 119);
+
+// The common alert on the next frame; the action may be empty.
+void alertNextFrame(std::string title, std::string text, std::function<void()> action) {
+    engine::Director::getInstance().getScheduler().runOnGlThread([title, text, action] {
+        WindowController* windows = WindowController::getInstance();
+        if (windows == nullptr) return;
+        windows->showAlertWindow(title, text, action ? engine::Call::create(action) : nullptr, "B100033");
+    });
+}
+
+std::function<void()>& openAccountCentre() {
+    static std::function<void()> open;
+    return open;
+}
+
+}  // namespace
+
+void ConfirmPasswordWindow::setAccountCentreOpener(std::function<void()> open) {
+    openAccountCentre() = std::move(open);
+}
 
 ConfirmPasswordWindow* ConfirmPasswordWindow::create() { return engine::createAutoreleased<ConfirmPasswordWindow>(); }
+
+ConfirmPasswordWindow::~ConfirmPasswordWindow() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    if (passwordBox_ != nullptr) passwordBox_->setDelegate(nullptr);
+}
 
 bool ConfirmPasswordWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    confirmButton_ = ui_get_child_widget(rootWidget_, "Button_6");
+    if (rootWidget_ != nullptr) {
+        setContentSize(rootWidget_->getContentSize());
+        rootWidget_->setEnabled(true);
+        rootWidget_->setTouchEnabled(true);
+        for (const char* name : {kLabelTitle, kLabelText}) {
+            if (ui_get_child_widget(rootWidget_, name) != nullptr) game::ui::setRawText(rootWidget_, name, "");
+        }
+        game::ui::setButtonText(rootWidget_, kButtonConfirm, "B100226");
+        confirmButton_ = ui_get_child_widget(rootWidget_, kButtonConfirm);
+        engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
+        passwordBox_ = createEditBox(field, this, kBoxBackground);
+        if (passwordBox_ != nullptr) {
+            rootWidget_->addChild(passwordBox_);
+            passwordBox_->setEnabled(true);
+            passwordBox_->setTouchEnabled(true);
+            passwordBox_->setFontColor(engine::Color3B(0, 0, 0));
+            passwordBox_->setPlaceholder(game::ui::getText("202661"));
+            passwordBox_->setPlaceholderFontColor(kPlaceholderColor);
+            passwordBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
+            passwordBox_->setInputFlag(engine::EditBox::InputFlag::Password);
+            passwordBox_->setReturnType(engine::EditBox::ReturnType::Done);
+        }
+    }
+    updateCheckUI();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* o) { onChangeEmailConfirmOK(o); }, kChangeEmailOK);
+    center.addObserver(this, [this](void* o) { onChangeEmailConfirmError(o); }, kChangeEmailError);
+    center.addObserver(this, [this](void* o) { onDeviceLockConfirmOK(o); }, kDeviceLockOK);
+    center.addObserver(this, [this](void* o) { onDeviceLockConfirmError(o); }, kDeviceLockError);
+    center.addObserver(this, [this](void* o) { onTimeout(o); }, kTimeout);
     return true;
 }
 
 void ConfirmPasswordWindow::updateEmail(const std::string& email, int purpose) {
     email_ = email;
     purpose_ = purpose;
-    game::ui::setRawText(rootWidget_, "Label_email", email);
+    updateUI();
+}
+
+void ConfirmPasswordWindow::updateUI() {
+    if (purpose_ == kChangeEmail) {
+        game::ui::setText(rootWidget_, kLabelTitle, "202659");
+        game::ui::setText(rootWidget_, kLabelText, "202660");
+    } else if (purpose_ == kTurnOnDeviceLock) {
+        game::ui::setText(rootWidget_, kLabelTitle, "A200152");
+        game::ui::setText(rootWidget_, kLabelText, "A200153");
+    }
 }
 
 bool ConfirmPasswordWindow::canBeClosed(engine::Touch* touch) {
-    return ui_child_button_is_clicked(rootWidget_, "Button_6_0", touch);
+    return ui_child_button_is_clicked(rootWidget_, kButtonClose, touch);
 }
 
 bool ConfirmPasswordWindow::onClicked(engine::Touch* touch) {
-    if (!ui_child_button_is_clicked(rootWidget_, "Button_6", touch)) return false;
+    if (!ui_child_button_is_clicked(rootWidget_, kButtonConfirm, touch)) return false;
     switch (purpose_) {
         case kChangeEmail: doChangeEmail(); return false;
         case kTurnOnDeviceLock: doTurnOnDeviceLock(); return false;
@@ -36,9 +119,73 @@ bool ConfirmPasswordWindow::onClicked(engine::Touch* touch) {
     }
 }
 
-// The requests come with the account screens.
-void ConfirmPasswordWindow::doChangeEmail() { engine::Log::info("ConfirmPasswordWindow: change e-mail not built"); }
+void ConfirmPasswordWindow::updateCheckUI() {
+    if (confirmButton_ != nullptr) confirmButton_->setBright(!password_.empty() && !requestPending_);
+}
 
-void ConfirmPasswordWindow::doTurnOnDeviceLock() { engine::Log::info("ConfirmPasswordWindow: device lock not built"); }
+void ConfirmPasswordWindow::hideSelf() { setVisible(false); }
 
-void ConfirmPasswordWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { password_ = text; }
+void ConfirmPasswordWindow::doChangeEmail() {
+    if (AccountManager* manager = AccountManager::getInstance()) {
+        manager->doModifyPlatformEmail(email_, md5_hex(password_));
+    }
+    waitFor(UI_MODIFY_EMAIL_OK, kChangeEmailOK, UI_MODIFY_EMAIL_ERROR, kChangeEmailError);
+}
+
+void ConfirmPasswordWindow::doTurnOnDeviceLock() {
+    if (AccountManager* manager = AccountManager::getInstance()) manager->doDeviceLockOn(email_, md5_hex(password_));
+    waitFor(UI_DEVICE_LOCK_TURN_ON_OK, kDeviceLockOK, UI_DEVICE_LOCK_TURN_ON_ERROR, kDeviceLockError);
+}
+
+void ConfirmPasswordWindow::waitFor(const char* answer, const char* answerRelay, const char* error,
+                                    const char* errorRelay) {
+    requestPending_ = true;
+    RequestingSprite::addRequestingSprite(confirmButton_, answer, answerRelay, error, errorRelay, kTimeout);
+    updateCheckUI();
+}
+
+void ConfirmPasswordWindow::onChangeEmailConfirmOK(void* /*object*/) {
+    requestPending_ = false;
+    updateCheckUI();
+    alertNextFrame("W300062", "W300063", nullptr);
+}
+
+void ConfirmPasswordWindow::alertOnError(void* object, const char* titleKey, const char* textKey) {
+    if (object == nullptr) return;
+    requestPending_ = false;
+    updateCheckUI();
+    const int status = try_get_int_value(*static_cast<const engine::ValueMap*>(object), "status", 0);
+    if (status > 0) alertNextFrame(titleKey, textKey, nullptr);
+}
+
+void ConfirmPasswordWindow::onChangeEmailConfirmError(void* object) { alertOnError(object, "W300060", "W300061"); }
+
+void ConfirmPasswordWindow::onDeviceLockConfirmOK(void* /*object*/) {
+    requestPending_ = false;
+    updateCheckUI();
+    // The lock is this device's before the alert shows, so the refreshed
+    // account centre already shows it on.
+    if (GameUser* user = GameUser::getInstance()) {
+        if (const auto& device = DeviceUtil::getInstance()) user->setDeviceLock(device->getOrNewDeviceUID());
+    }
+    alertNextFrame("W300054", "W300055", [] {
+        if (openAccountCentre()) openAccountCentre()();
+    });
+}
+
+void ConfirmPasswordWindow::onDeviceLockConfirmError(void* object) { alertOnError(object, "W300076", "W300077"); }
+
+void ConfirmPasswordWindow::onTimeout(void* /*object*/) {
+    requestPending_ = false;
+    updateCheckUI();
+}
+
+void ConfirmPasswordWindow::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& text) {
+    password_ = text;
+    updateCheckUI();
+}
+
+void ConfirmPasswordWindow::editBoxReturn(engine::EditBox* box) {
+    if (box != nullptr) password_ = box->getText();
+    updateCheckUI();
+}

@@ -11,13 +11,28 @@ bool EmailNotValidWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    if (rootWidget_ == nullptr) return true;
+    setContentSize(rootWidget_->getContentSize());
+    for (const char* name : {"Label_table", "Label_text1", "Label_text2", "Label_email"}) {
+        if (ui_get_child_widget(rootWidget_, name) != nullptr) game::ui::setRawText(rootWidget_, name, "");
+    }
+    game::ui::setButtonText(rootWidget_, "Button_ok", "B100033");
     return true;
 }
 
 void EmailNotValidWindow::updateEmail(const std::string& email, int mode) {
     mode_ = mode;
     game::ui::setRawText(rootWidget_, "Label_email", email);
+    // Title, first and second line of each mode.
+    static constexpr const char* kTexts[3][3] = {
+        {"202606", "202608", "202607"},  // password recovery refused
+        {"202609", "202610", "202611"},  // password recovery accepted
+        {"202677", "202678", "202679"},  // pin code recovery accepted
+    };
+    if (mode < kPasswordRefused || mode > kPinCodeSent) return;
+    game::ui::setText(rootWidget_, "Label_table", kTexts[mode][0]);
+    game::ui::setText(rootWidget_, "Label_text1", kTexts[mode][1]);
+    game::ui::setText(rootWidget_, "Label_text2", kTexts[mode][2]);
 }
 
 bool EmailNotValidWindow::canBeClosed(engine::Touch* touch) { return false; }

@@ -1,28 +1,220 @@
 #include "View/Account/ForgetPasswordWindow.h"
 
+#include <cstdio>
+
+#include "Constants/SessionConstants.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/AccountController.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/Security/AESUtil.h"
+#include "2d/Sprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "ui/TextField.h"
+
+namespace {
+constexpr const char* kBoxBackground = "build_new_9patch_03.png";
+const engine::Color3B kPlaceholderColor(119, 119, 119);
+constexpr int kSpinnerZOrder = 2147473647;
+}  // namespace
+
+namespace account_recovery {
+
+namespace {
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                    out += buffer;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string parameterJson(const std::string& email, const std::string& language) {
+    return "{\"email\":" + jsonString(email) + ",\"language\":" + jsonString(language) + "}";
+}
+
+std::string requestUrl(const char* urlFormat, const std::string& email) {
+    LocalDataManager* local = LocalDataManager::getInstance();
+    const std::string host =
+        local != nullptr ? local->getEnvironmentInfo("sfs_first_login_ip", "sfs_test_login_ip") : std::string();
+    const int port = local != nullptr ? local->getUserBalanceHttpPort() : 0;
+    const int size = std::snprintf(nullptr, 0, urlFormat, host.c_str(), port);
+    std::string url(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size > 0) std::snprintf(url.data(), url.size() + 1, urlFormat, host.c_str(), port);
+    VUVIVO* platform = VUVIVO::getInstance();
+    const std::string language = platform != nullptr ? platform->getLanguageCode() : std::string();
+    return url + VUVIVO::url_encode(aes_encrypt(parameterJson(email, language)));
+}
+
+void send(const char* urlFormat, const std::string& email, engine::HttpResponseCallback callback) {
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::Get);
+    request->setUrl(requestUrl(urlFormat, email));
+    request->setResponseCallback(std::move(callback));
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForConnect(kConnectTimeoutSeconds);
+    client->setTimeoutForRead(kReadTimeoutSeconds);
+    client->send(request);
+    request->release();
+}
+
+engine::Sprite* addSpinner(engine::Widget* button) {
+    if (button == nullptr) return nullptr;
+    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
+    if (spinner == nullptr) spinner = engine::Sprite::create();  // the turning still marks the wait
+    if (spinner == nullptr) return nullptr;
+    const engine::Size size = button->getContentSize();
+    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    spinner->setScaleX(button->getScaleX());
+    spinner->setScaleY(button->getScaleY());
+    spinner->setLocalZOrder(kSpinnerZOrder);
+    spinner->setVisible(true);
+    button->addChild(spinner);
+    return spinner;
+}
+
+void turnSpinner(engine::Sprite* spinner) {
+    if (spinner == nullptr) return;
+    float rotation = spinner->getRotation() + kSpinnerStepDegrees;
+    while (rotation > 360.0f) rotation -= 360.0f;
+    spinner->setRotation(rotation);
+}
+
+}  // namespace account_recovery
 
 ForgetPasswordWindow* ForgetPasswordWindow::create() { return engine::createAutoreleased<ForgetPasswordWindow>(); }
+
+ForgetPasswordWindow::~ForgetPasswordWindow() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    if (emailBox_ != nullptr) emailBox_->setDelegate(nullptr);
+}
 
 bool ForgetPasswordWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    sendButton_ = ui_get_child_widget(rootWidget_, "Button_6");
+    if (rootWidget_ != nullptr) {
+        setContentSize(rootWidget_->getContentSize());
+        rootWidget_->setEnabled(true);
+        rootWidget_->setTouchEnabled(true);
+        if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
+            game::ui::setText(rootWidget_, kLabelTitle, "202604");
+            game::ui::setText(rootWidget_, kLabelText, "202605");
+        }
+        game::ui::setButtonText(rootWidget_, kButtonSend, "B100226");
+        sendButton_ = ui_get_child_widget(rootWidget_, kButtonSend);
+        engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
+        emailBox_ = createEditBox(field, this, kBoxBackground);
+        if (emailBox_ != nullptr) {
+            rootWidget_->addChild(emailBox_);
+            emailBox_->setEnabled(true);
+            emailBox_->setTouchEnabled(true);
+            emailBox_->setFontColor(engine::Color3B(0, 0, 0));
+            emailBox_->setPlaceholder(game::ui::getText("202622"));
+            emailBox_->setPlaceholderFontColor(kPlaceholderColor);
+            emailBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
+            emailBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+            emailBox_->setReturnType(engine::EditBox::ReturnType::Done);
+        }
+    }
+    updateCheckUI();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* o) { doOnEmailValidateCompleteOK(o); }, UI_FORGET_EMAIL_CALLBACK_OK);
+    center.addObserver(this, [this](void* o) { doOnEmailValidateCompleteError(o); }, UI_FORGET_EMAIL_CALLBACK_ERROR);
+    scheduleUpdate();
     return true;
+}
+
+void ForgetPasswordWindow::onExit() {
+    spinner_ = nullptr;  // goes with the children
+    removeAllChildren();
+    rootWidget_ = nullptr;
+    emailBox_ = nullptr;
+    sendButton_ = nullptr;
+    UIWidget::onExit();
+}
+
+void ForgetPasswordWindow::update(float /*dt*/) {
+    if (requestPending_) {
+        account_recovery::turnSpinner(spinner_);
+    } else if (spinner_ != nullptr) {
+        spinner_->removeFromParent();
+        spinner_ = nullptr;
+    }
 }
 
 bool ForgetPasswordWindow::onClicked(engine::Touch* touch) {
-    if (!ui_child_button_is_clicked(rootWidget_, "Button_6_0", touch)) return false;
-    engine::NotificationCenter::getInstance().postNotification("ui_close_forget_password_window");
-    hideSelf();
-    return true;
+    if (ui_child_button_is_clicked(rootWidget_, kButtonClose, touch)) {
+        engine::NotificationCenter::getInstance().postNotification(UI_CLOSE_FORGET_PASSWORD_WINDOW);
+        hideSelf();
+        return true;
+    }
+    if (ui_child_button_is_clicked(rootWidget_, kButtonSend, touch)) sendRequest();
+    return false;
 }
 
-void ForgetPasswordWindow::hideSelf() { setVisible(false); }
+void ForgetPasswordWindow::sendRequest() {
+    if (requestPending_ || email_.empty()) return;
+    if (AccountController* account = AccountController::getInstance()) account->setEmail(email_);
+    account_recovery::send(account_recovery::kPasswordUrl, email_, onEmailValidateComplete);
+    requestPending_ = true;
+    if (spinner_ == nullptr) spinner_ = account_recovery::addSpinner(sendButton_);
+    updateCheckUI();
+}
 
-void ForgetPasswordWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { email_ = text; }
+void ForgetPasswordWindow::updateCheckUI() {
+    if (sendButton_ != nullptr) sendButton_->setBright(!email_.empty() && !requestPending_);
+}
+
+void ForgetPasswordWindow::hideSelf() {
+    if (emailBox_ != nullptr) emailBox_->closeKeyboard();
+    setVisible(false);
+}
+
+void ForgetPasswordWindow::finish() {
+    requestPending_ = false;
+    if (spinner_ != nullptr) {
+        spinner_->removeFromParent();
+        spinner_ = nullptr;
+    }
+    updateCheckUI();
+    engine::NotificationCenter::getInstance().postNotification(UI_CLOSE_FORGET_PASSWORD_WINDOW);
+    hideSelf();
+}
+
+// The account controller judges the answer; the window only closes.
+void ForgetPasswordWindow::doOnEmailValidateCompleteOK(void* /*object*/) { finish(); }
+
+void ForgetPasswordWindow::doOnEmailValidateCompleteError(void* /*object*/) { finish(); }
+
+void ForgetPasswordWindow::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& text) {
+    email_ = text;
+    updateCheckUI();
+}
+
+void ForgetPasswordWindow::editBoxReturn(engine::EditBox* box) {
+    if (box != nullptr) email_ = box->getText();
+    updateCheckUI();
+}

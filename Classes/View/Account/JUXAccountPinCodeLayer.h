@@ -1,31 +1,114 @@
 #pragma once
-// The form that sets, changes or removes the account's pin code.
-// Every member starts from its default, or 0, false or null.
+// The main scene's full screen on which the account's pin code is set for the
+// first time (create) or changed (modify). The pin is typed as four digits in
+// one masked edit box; the mode is chosen again at every refresh from whether
+// the player holds a pin. Only the digits typed here are sent: the old pin of
+// a change is the one the player typed and the screen checked.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// GL thread only. The main scene makes and owns the screen (through the scene
+// hooks below); openers call refreshPinCodeLayer(0) before showing it.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
+namespace engine {
+class EditBox;
+class ImageView;
+class Widget;
+}  // namespace engine
+
 class JUXAccountPinCodeLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
 public:
-    static JUXAccountPinCodeLayer* create();
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kLayout = "new/register_new_13_1";
+    static constexpr const char* kCreateOK = "JUXAccountPinCodeLayerSetPinCodeOKForCreate";
+    static constexpr const char* kModifyOK = "JUXAccountPinCodeLayerSetPinCodeOKForModify";
+    static constexpr int kDigits = 4;
+    // The layout's place of the screen: this far below the top bar.
+    static constexpr float kTopOffset = 320.0f;
 
+    // Widget names of "new/register_new_13_1".
+    static constexpr const char* kLabelText = "Label_text";        // fixed explanation
+    static constexpr const char* kLabelPin = "Label_pin";          // prompt of the step
+    static constexpr const char* kLabelMessage = "Label_11";       // refusal of an entry
+    static constexpr const char* kTextField = "TextField_num";     // place of the edit box
+    static constexpr const char* kDotPanel = "Panel_number_";      // followed by 0..3
+    static constexpr const char* kDotImage = "Image_d";            // the marker inside each panel
+
+    enum Mode : int {
+        kNotRefreshed = 0,  // before the first refresh
+        kCreate = 1,        // no pin yet: new pin, then again
+        kModify = 2,        // a pin is set: current pin, new pin, then again
+    };
+
+    // What the screen asks of the main scene; an empty member does nothing.
+    struct SceneHooks {
+        std::function<JUXAccountPinCodeLayer*()> get;  // the main scene's screen, made on first use
+        std::function<void()> show;                    // open it as the current screen
+        std::function<void()> close;                   // close it (the scene does so a frame later)
+        std::function<void(const std::string& key)> pushTitle;  // the top bar's title entry
+        std::function<void()> unhighlightBottomTabs;
+        std::function<void()> showPinCodeFrequency;    // default: the popup layer's expiry window
+    };
+    static void setSceneHooks(SceneHooks hooks);
+    static const SceneHooks& sceneHooks();
+    // The main scene's screen refreshed at step 0 and opened; nothing without one.
+    static void openFromScene();
+    // Queues the closing of the screen for the next frame.
+    static void closeFromScene();
+
+    static JUXAccountPinCodeLayer* create();
+    ~JUXAccountPinCodeLayer() override;
     bool init() override;
+    void onExit() override;
+    void update(float dt) override;
     bool onClick(engine::Touch* touch) override;
 
-    // A pin not entered yet.
-    static constexpr int kNoPin = -1;
+    void refreshPinCodeLayer(int step);
+    void resetPinUI();
+    void updatePinUI();
+    void updateForCreatePinCode();
+    void updateForModifyPinCode();
+    void updateCheckForCreate();
+    void updateCheckForModify();
+    void onSetPinCodeOKForCreate(void* object);
+    void onSetPinCodeOKForModify(void* object);
 
+    void editBoxEditingDidBegin(engine::EditBox* box) override {}
+    void editBoxEditingDidEnd(engine::EditBox* box) override {}
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override {}
+
+    int getMode() const { return mode; }
+    int getStep() const { return step; }
+    engine::Widget* getPinWidget() const { return pinWidget; }
+    engine::EditBox* getPinEditBox() const { return pinEditBox; }
+    // The pins of the steps so far; -1 while not typed.
     int getNewPin() const { return newPin; }
-    int getRepeatedPin() const { return repeatedPin; }
+    int getRepeatedPin() const { return confirmPin; }
     int getOldPin() const { return oldPin; }
+    int shownDots() const;
 
-protected:
-    JUXAccountPinCodeLayer() = default;
+private:
+    // The four digits of the box as a number; -1 when it holds no four digits.
+    int typedPin() const;
+    void setPrompt(const std::string& key);
+    void setMessage(const std::string& key);
+    void sendPin(const char* repostName);
 
-    int newPin = kNoPin;
-    int repeatedPin = kNoPin;
-    int oldPin = kNoPin;
+    engine::Widget* backgroundWidget = nullptr;
+    engine::Widget* pinWidget = nullptr;
+    engine::EditBox* pinEditBox = nullptr;
+    std::vector<engine::Widget*> pinDots;
+    int mode = kNotRefreshed;
+    int step = 0;
+    int newPin = -1;
+    int confirmPin = -1;
+    int oldPin = -1;
+    WidgetPoolList pool_;
 };

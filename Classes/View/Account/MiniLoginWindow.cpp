@@ -1,29 +1,192 @@
 #include "View/Account/MiniLoginWindow.h"
 
+#include <utility>
+
+#include "Constants/AccountConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/LoadingController.h"
+#include "Controller/WindowController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/AccountManager.h"
+#include "Logic/Account/LoginRequest.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/Security/MD5Util.h"
+#include "View/CommonPopupLayer.h"
+#include "View/Widget/RequestingSprite.h"
+#include "2d/Call.h"
 #include "base/RefCounted.h"
-#include "ui/EditBox.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+#include "ui/TextField.h"
+
+namespace {
+
+constexpr const char* kBoxBackground = "build_new_9patch_03.png";
+const engine::Color3B kPlaceholderColor(119, 119, 119);
+// Check answers that have an alert: no such account, and the account is unusable.
+constexpr int kNoSuchAccount = 1;
+constexpr int kAccountUnusable = 3;
+
+MiniLoginWindow::Hooks& hooksStore() {
+    static MiniLoginWindow::Hooks hooks;
+    return hooks;
+}
+
+engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const char* fieldName,
+                              engine::EditBoxDelegate* delegate, const char* placeholderKey) {
+    engine::Widget* panel = ui_get_child_widget(root, panelName);
+    engine::TextField* field = panel != nullptr ? ui_get_child_textfield(panel, fieldName) : nullptr;
+    engine::EditBox* box = createEditBox(field, delegate, kBoxBackground);
+    if (box == nullptr) return nullptr;
+    panel->addChild(box);
+    box->setFontColor(engine::Color3B(0, 0, 0));
+    box->setPlaceholder(game::ui::getText(placeholderKey));
+    box->setPlaceholderFontColor(kPlaceholderColor);
+    box->setReturnType(engine::EditBox::ReturnType::Done);
+    return box;
+}
+
+}  // namespace
+
+void MiniLoginWindow::setHooks(Hooks hooks) { hooksStore() = std::move(hooks); }
 
 MiniLoginWindow* MiniLoginWindow::create() { return engine::createAutoreleased<MiniLoginWindow>(); }
+
+MiniLoginWindow::~MiniLoginWindow() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    if (emailBox_ != nullptr) emailBox_->setDelegate(nullptr);
+    if (passwordBox_ != nullptr) passwordBox_->setDelegate(nullptr);
+}
 
 bool MiniLoginWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    mailButton_ = ui_get_child_widget(rootWidget_, "Button_mail");
+    if (rootWidget_ != nullptr) {
+        setContentSize(rootWidget_->getContentSize());
+        rootWidget_->setEnabled(true);
+        rootWidget_->setTouchEnabled(true);
+        if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
+            game::ui::setText(rootWidget_, kLabelTitle, "202640");
+            game::ui::setText(rootWidget_, kLabelForgot, "202645");
+            game::ui::setText(ui_get_child_widget(rootWidget_, kPanelMail), "Label_mail", "202641");
+            game::ui::setText(ui_get_child_widget(rootWidget_, kPanelPassword), "Label_password", "202643");
+        }
+        game::ui::setButtonText(rootWidget_, kButtonMail, "B100222");
+        mailButton_ = ui_get_child_widget(rootWidget_, kButtonMail);
+
+        emailBox_ = boxInPlaceOf(rootWidget_, kPanelMail, "TextField_mail", this, "202622");
+        if (emailBox_ != nullptr) {
+            emailBox_->setEnabled(true);
+            emailBox_->setTouchEnabled(true);
+            emailBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
+            emailBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+            emailBox_->setTag(kEmailTag);
+        }
+        passwordBox_ = boxInPlaceOf(rootWidget_, kPanelPassword, "TextField_password", this, "202623");
+        if (passwordBox_ != nullptr) {
+            passwordBox_->setInputMode(engine::EditBox::InputMode::SingleLine);
+            passwordBox_->setInputFlag(engine::EditBox::InputFlag::Password);
+            passwordBox_->setTag(kPasswordTag);
+        }
+    }
+    updateCheckUI();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onCheckAccountOK(object); }, kCheckOK);
+    center.addObserver(this, [this](void* object) { onCheckAccountError(object); }, kCheckError);
     return true;
 }
 
 bool MiniLoginWindow::canBeClosed(engine::Touch* touch) {
-    return ui_child_button_is_clicked(rootWidget_, "Button_close", touch);
+    return ui_child_button_is_clicked(rootWidget_, kButtonClose, touch);
 }
 
-bool MiniLoginWindow::onClicked(engine::Touch* touch) { return false; }
+bool MiniLoginWindow::onClicked(engine::Touch* touch) {
+    if (ui_child_button_is_clicked(rootWidget_, kButtonMail, touch)) {
+        if (AccountManager* manager = AccountManager::getInstance()) {
+            manager->doCheckAccount(LoginRequest::LOGIN_TYPE_EMAIL, email_);
+        }
+        RequestingSprite::addRequestingSprite(mailButton_, UI_CHECK_ACCOUNT_OK, kCheckOK, UI_CHECK_ACCOUNT_ERROR,
+                                              kCheckError, "");
+        return true;
+    }
+    if (ui_get_child_widget(rootWidget_, kLabelForgot) != nullptr &&
+        ui_child_is_clicked(rootWidget_, kLabelForgot, touch)) {
+        if (hooksStore().showForgetPassword) {
+            hooksStore().showForgetPassword();
+        } else {
+            CommonPopupLayer::showForgetPassword();
+        }
+        hideSelf();
+        return true;
+    }
+    return false;
+}
 
-void MiniLoginWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
+void MiniLoginWindow::updateCheckUI() {
+    if (mailButton_ != nullptr) mailButton_->setBright(!email_.empty() && !password_.empty());
+}
+
+void MiniLoginWindow::hideSelf() { setVisible(false); }
+
+void MiniLoginWindow::copyText(engine::EditBox* box, const std::string& text) {
     if (box == nullptr) return;
     if (box->getTag() == kEmailTag) email_ = text;
     if (box->getTag() == kPasswordTag) password_ = text;
+    updateCheckUI();
+}
+
+void MiniLoginWindow::editBoxTextChanged(engine::EditBox* box, const std::string& text) { copyText(box, text); }
+
+void MiniLoginWindow::editBoxReturn(engine::EditBox* box) {
+    if (box != nullptr) copyText(box, box->getText());
+}
+
+void MiniLoginWindow::onCheckAccountOK(void* /*object*/) {
+    const std::string email = email_;
+    const std::string digest = md5_hex(password_);
+    std::function<void()> confirm = [email, digest] { switchAccount(email, digest); };
+    if (hooksStore().showConfirm) {
+        hooksStore().showConfirm("A200140", "A200141", confirm);
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow("A200140", "A200141", engine::Call::create(confirm), nullptr, "B100033",
+                                   "B100034", nullptr);
+    }
+}
+
+void MiniLoginWindow::switchAccount(const std::string& email, const std::string& digest) {
+    const Hooks& hooks = hooksStore();
+    if (GameUser* user = GameUser::getInstance()) user->resetAllData();
+    if (LocalDataManager* local = LocalDataManager::getInstance()) {
+        local->clearUserAllBindInfo();
+        local->setUserBindedEmail(email);
+        local->setUserBindedEmailPassword(digest);
+    }
+    std::function<void()> replaceScene;
+    if (hooks.makeLoadingScene) replaceScene = hooks.makeLoadingScene();
+    if (hooks.logoutAndDisconnect) {
+        hooks.logoutAndDisconnect();
+    } else if (SFSClient* client = SFSClient::getInstance()) {
+        client->logoutAndDisconnect();
+    }
+    if (hooks.changeAccount) {
+        hooks.changeAccount(LoginRequest::LOGIN_TYPE_EMAIL);
+    } else if (LoadingController* loading = LoadingController::getInstance()) {
+        loading->changeAccount(LoginRequest::LOGIN_TYPE_EMAIL);
+    }
+    if (replaceScene) replaceScene();
+}
+
+void MiniLoginWindow::onCheckAccountError(void* object) {
+    const auto* map = static_cast<const engine::ValueMap*>(object);
+    if (map == nullptr || !valuemap_contains_key(*map, "status")) return;
+    const int status = try_get_int_value(*map, "status", 0);
+    if (status != kNoSuchAccount && status != kAccountUnusable) return;
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showAlertWindow("W300044", "W300045", nullptr, "B100033");
+    }
 }

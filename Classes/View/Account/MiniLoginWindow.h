@@ -1,8 +1,15 @@
 #pragma once
-// Signs in with another e-mail account from inside the game. The popup host
-// closes it on "Button_close"; the login of "Button_mail" and its edit boxes
-// come with the account screens. GL thread only.
+// Switches, from inside the game, to another account that has an e-mail
+// login. "Button_mail" (bright once both boxes hold text) asks the game
+// server whether the account exists ("checka"); on its yes a confirmation
+// offers the switch, which empties the player state and the stored bindings,
+// stores the address and the password's digest as the device's e-mail login
+// and restarts the game on a new loading scene. The password itself is never
+// sent or kept. "Label_down" opens the forgotten-password window instead.
+//
+// GL thread only. The popup host makes it once and keeps it.
 
+#include <functional>
 #include <string>
 
 #include "View/Widget/UIWidget.h"
@@ -10,7 +17,6 @@
 
 namespace engine {
 class EditBox;
-class Node;
 class Touch;
 class Widget;
 }  // namespace engine
@@ -18,27 +24,62 @@ class Widget;
 class MiniLoginWindow : public UIWidget, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayout = "new/register_new_7_1";
-
-    static MiniLoginWindow* create();
-    bool init() override;
+    static constexpr const char* kCheckOK = "MiniLoginWindowCheckAccountOK";
+    static constexpr const char* kCheckError = "MiniLoginWindowCheckAccountError";
 
     static constexpr int kEmailTag = 1001;
     static constexpr int kPasswordTag = 1002;
 
-    bool canBeClosed(engine::Touch* touch);
-    // The login comes with the account screens: always false.
-    bool onClicked(engine::Touch* touch);
+    // Widget names of "new/register_new_7_1".
+    static constexpr const char* kLabelTitle = "Label_table";       // title
+    static constexpr const char* kLabelForgot = "Label_down";       // link to the forgotten password
+    static constexpr const char* kPanelMail = "Panel_mail";         // holds "Label_mail", "TextField_mail"
+    static constexpr const char* kPanelPassword = "Panel_password"; // holds "Label_password", "TextField_password"
+    static constexpr const char* kButtonMail = "Button_mail";       // the log-in button
+    static constexpr const char* kButtonClose = "Button_close";     // closes the window
 
+    // What the switch asks of the process; an empty member takes the default
+    // (the window controller's confirmation, the game-server client, the
+    // loading controller; no loading scene without a maker).
+    struct Hooks {
+        std::function<void(const std::string& titleKey, const std::string& textKey, std::function<void()> confirm)>
+            showConfirm;
+        // A new loading scene; the function it returns replaces the running scene with it.
+        std::function<std::function<void()>()> makeLoadingScene;
+        std::function<void()> logoutAndDisconnect;
+        std::function<void(int loginType)> changeAccount;
+        std::function<void()> showForgetPassword;  // default: the popup layer's window
+    };
+    static void setHooks(Hooks hooks);
+
+    static MiniLoginWindow* create();
+    ~MiniLoginWindow() override;
+    bool init() override;
+
+    bool canBeClosed(engine::Touch* touch);
+    bool onClicked(engine::Touch* touch);
+    void updateCheckUI();
+    void hideSelf();
+
+    void editBoxEditingDidBegin(engine::EditBox* box) override {}
+    void editBoxEditingDidEnd(engine::EditBox* box) override {}
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+
+    void onCheckAccountOK(void* object);
+    void onCheckAccountError(void* object);
 
     const std::string& getEmail() const { return email_; }
     const std::string& getPassword() const { return password_; }
-
     engine::Widget* getRootWidget() const { return rootWidget_; }
+    engine::EditBox* getEmailBox() const { return emailBox_; }
+    engine::EditBox* getPasswordBox() const { return passwordBox_; }
 
 private:
+    void copyText(engine::EditBox* box, const std::string& text);
+    static void switchAccount(const std::string& email, const std::string& digest);
+
     engine::Widget* rootWidget_ = nullptr;
-    engine::Node* requestIndicatorNode_ = nullptr;
     engine::EditBox* emailBox_ = nullptr;
     engine::EditBox* passwordBox_ = nullptr;
     engine::Widget* mailButton_ = nullptr;

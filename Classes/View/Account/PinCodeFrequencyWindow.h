@@ -1,12 +1,13 @@
 #pragma once
-// Lets the player choose how often the pin code is asked. No tap closes it:
-// the popup host closes when "PinCodeFrequencyWindowSetPinCodeExpireOK" is
-// posted. The options and their request come with the account screens.
-// GL thread only.
+// The choice of the pin code's expiry among three options, sent to the game
+// server as "expire_time_type" ("spet"). No touch closes it: the popup layer
+// closes itself when the server accepts a choice, and the window then shows
+// the confirmation whose button closes the pin code screen (when open).
+// GL thread only; the popup host makes it once and keeps it.
+
+#include <vector>
 
 #include "View/Widget/UIWidget.h"
-#include "base/RefVector.h"
-#include "ui/Widget.h"
 
 namespace engine {
 class Touch;
@@ -15,25 +16,43 @@ class Widget;
 
 class PinCodeFrequencyWindow : public UIWidget {
 public:
-    static constexpr const char* kLayout = "new/register_new_23_1";
+    static constexpr const char* kLayout = "new/register_new_22_1";
+    static constexpr const char* kExpireOK = "PinCodeFrequencyWindowSetPinCodeExpireOK";
+
+    // Widget names of "new/register_new_22_1".
+    static constexpr const char* kLabelTitle = "Label_table";  // title
+    static constexpr const char* kLabelText = "Label_text";    // explanation
+    static constexpr const char* kOptionPanels[3] = {"Panel_1", "Panel_2", "Panel_3"};  // the options
+    static constexpr const char* kOptionLabel = "Label_n";     // text of an option
+    static constexpr const char* kOptionMark = "Image_r";      // selection mark of an option
+    static constexpr const char* kButtonOk = "Button_ok";      // sends the choice
+
+    // The chosen option, sent unchanged; the server gives each its meaning.
+    enum class Mode : int {
+        None = -1,   // nothing chosen yet
+        First = 0,   // "Panel_1"
+        Second = 1,  // "Panel_2"
+        Third = 2,   // "Panel_3"
+    };
 
     static PinCodeFrequencyWindow* create();
+    ~PinCodeFrequencyWindow() override;
     bool init() override;
 
-    // The chosen option; None until the player picks one.
-    enum class Mode : int { None = -1 };
-
+    void updateForSelected(Mode mode);
     Mode getSelectedMode() const { return selected_; }
     // Always false.
     bool canBeClosed(engine::Touch* touch);
-    // Always false.
+    // Always false: a panel selects, the bright "Button_ok" sends.
     bool onClicked(engine::Touch* touch);
+    void hideSelf();
+    void onSetPinCodeExpireOK(void* object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
 
 private:
     engine::Widget* rootWidget_ = nullptr;
-    engine::RefVector<engine::Widget> options_;
+    std::vector<engine::Widget*> options_;
     engine::Widget* okButton_ = nullptr;
     Mode selected_ = Mode::None;
 };

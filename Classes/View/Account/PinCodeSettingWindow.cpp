@@ -1,8 +1,13 @@
 #include "View/Account/PinCodeSettingWindow.h"
 
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/JUXAccountPinCodeLayer.h"
+#include "View/CommonPopupLayer.h"
 #include "base/RefCounted.h"
+#include "core/Director.h"
+#include "core/Scheduler.h"
 
 PinCodeSettingWindow* PinCodeSettingWindow::create() { return engine::createAutoreleased<PinCodeSettingWindow>(); }
 
@@ -10,12 +15,39 @@ bool PinCodeSettingWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    if (rootWidget_ == nullptr) return true;
+    setContentSize(rootWidget_->getContentSize());
+    if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
+        game::ui::setText(rootWidget_, kLabelTitle, "202672");
+        game::ui::setButtonText(rootWidget_, kButtonChange, "B100241");
+        game::ui::setButtonText(rootWidget_, kButtonExpiry, "B100242");
+        game::ui::setButtonText(rootWidget_, kButtonForgot, "B100243");
+    }
     return true;
 }
 
 bool PinCodeSettingWindow::canBeClosed(engine::Touch* touch) {
-    return ui_child_button_is_clicked(rootWidget_, "Button_close", touch);
+    return ui_child_button_is_clicked(rootWidget_, kButtonClose, touch);
 }
 
-bool PinCodeSettingWindow::onClicked(engine::Touch* touch) { return false; }
+bool PinCodeSettingWindow::onClicked(engine::Touch* touch) {
+    if (rootWidget_ == nullptr || ui_get_child_widget(rootWidget_, kButtonChange) == nullptr) return false;
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    if (ui_child_button_is_clicked(rootWidget_, kButtonChange, touch)) {
+        JUXAccountPinCodeLayer::openFromScene();
+        return true;
+    }
+    if (ui_child_button_is_clicked(rootWidget_, kButtonExpiry, touch)) {
+        scheduler.runOnGlThread([] { CommonPopupLayer::showPinCodeFrequency(); });
+        hideSelf();
+        return false;
+    }
+    if (ui_child_button_is_clicked(rootWidget_, kButtonForgot, touch)) {
+        scheduler.runOnGlThread([] { CommonPopupLayer::showForgetPinCode(); });
+        hideSelf();
+        return false;
+    }
+    return false;
+}
+
+void PinCodeSettingWindow::hideSelf() { setVisible(false); }

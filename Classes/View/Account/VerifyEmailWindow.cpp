@@ -11,12 +11,19 @@ bool VerifyEmailWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    if (rootWidget_ == nullptr) return true;
+    setContentSize(rootWidget_->getContentSize());
+    if (ui_get_child_widget(rootWidget_, "Label_table") != nullptr) {
+        game::ui::setText(rootWidget_, "Label_table", "202626");
+        game::ui::setText(rootWidget_, "Label_text", "202627");
+    }
+    game::ui::setRawText(rootWidget_, "Label_mail", "");
+    game::ui::setButtonText(rootWidget_, "Button_yes", "B100033");
     return true;
 }
 
 void VerifyEmailWindow::updateEmail(const std::string& email) {
-    game::ui::setRawText(rootWidget_, "Label_email", email);
+    game::ui::setRawText(rootWidget_, "Label_mail", email);
 }
 
 bool VerifyEmailWindow::canBeClosed(engine::Touch* touch) {
@@ -26,3 +33,5 @@ bool VerifyEmailWindow::canBeClosed(engine::Touch* touch) {
 bool VerifyEmailWindow::onClicked(engine::Touch* touch) {
     return ui_child_button_is_clicked(rootWidget_, "Button_yes", touch);
 }
+
+void VerifyEmailWindow::hideSelf() { setVisible(false); }

@@ -22,6 +22,7 @@ public:
     void updateEmail(const std::string& email);
     bool canBeClosed(engine::Touch* touch);
     bool onClicked(engine::Touch* touch);
+    void hideSelf();
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
 

@@ -179,16 +179,24 @@ TEST_F(AccountWindowsTest, ConfirmPasswordStartsNothingBeforeItsPurposeIsSet) {
     auto* window = add<ConfirmPasswordWindow>();
     ASSERT_NE(window, nullptr);
     engine::Touch* confirm = tapOn(window->getRootWidget(), "Button_6");
+    // The confirm button takes taps once a password is typed.
+    window->editBoxTextChanged(nullptr, "secret");
     // No purpose yet: nothing is sent and the host may close the window.
     EXPECT_TRUE(window->onClicked(confirm));
     EXPECT_FALSE(window->isRequestPending());
-    for (int purpose : {0, 1}) {
-        window->updateEmail("me@x.org", purpose);
-        EXPECT_EQ(window->getPurpose(), purpose);
-        EXPECT_FALSE(window->onClicked(confirm)) << purpose;
-    }
     window->updateEmail("me@x.org", 7);
     EXPECT_TRUE(window->onClicked(confirm));
+    EXPECT_FALSE(window->isRequestPending());
+    for (int purpose : {0, 1}) {
+        auto* sending = add<ConfirmPasswordWindow>();
+        ASSERT_NE(sending, nullptr);
+        sending->editBoxTextChanged(nullptr, "secret");
+        sending->updateEmail("me@x.org", purpose);
+        EXPECT_EQ(sending->getPurpose(), purpose);
+        EXPECT_FALSE(sending->onClicked(tapOn(sending->getRootWidget(), "Button_6"))) << purpose;
+        EXPECT_TRUE(sending->isRequestPending()) << purpose;
+        sending->removeFromParent();
+    }
 }
 
 TEST_F(AccountWindowsTest, AddressesShowAsTypedNeverLookedUp) {
@@ -204,7 +212,7 @@ TEST_F(AccountWindowsTest, AddressesShowAsTypedNeverLookedUp) {
     const std::string address = "B100033|{0}@x.org";
     verify->updateEmail(address);
     notValid->updateEmail(address, 0);
-    EXPECT_EQ(ui_get_child_text(verify->getRootWidget(), "Label_email")->getString(), address);
+    EXPECT_EQ(ui_get_child_text(verify->getRootWidget(), "Label_mail")->getString(), address);
     EXPECT_EQ(ui_get_child_text(notValid->getRootWidget(), "Label_email")->getString(), address);
 }
 

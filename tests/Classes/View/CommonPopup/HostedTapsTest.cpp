@@ -113,7 +113,8 @@ void HostedTapsTableTest::runCases() {
         {"not valid ok", [] { CommonPopupLayer::showEmailNotValid("a@b.c", 0); }, "Button_ok", true, true},
         {"password close", [] { CommonPopupLayer::showConfirmPassword("a@b.c", 0); }, "Button_6_0", true, true},
         {"password send", [] { CommonPopupLayer::showConfirmPassword("a@b.c", 0); }, "Button_6", false, false},
-        {"password no purpose", [] { CommonPopupLayer::showConfirmPassword("a@b.c", 5); }, "Button_6", true, true},
+        // No password typed: the confirm button is dim and takes no tap.
+        {"password no purpose", [] { CommonPopupLayer::showConfirmPassword("a@b.c", 5); }, "Button_6", false, false},
         {"frequency ok", [] { CommonPopupLayer::showPinCodeFrequency(); }, "Button_ok", false, false},
         {"pin close", [] { CommonPopupLayer::showPinCodeSetting(); }, "Button_close", true, true},
         {"forget pin no", [] { CommonPopupLayer::showForgetPinCode(); }, "Button_no", true, true},

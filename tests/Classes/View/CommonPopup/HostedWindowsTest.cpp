@@ -151,7 +151,7 @@ TEST_F(HostedWindowsTest, ASecondOpeningReusesTheWindowAndFillsItAgain) {
     CommonPopupLayer::showVerifyEmail("second@y.z");
     auto* verify = only<VerifyEmailWindow>();
     ASSERT_NE(verify, nullptr);
-    EXPECT_EQ(ui_get_child_text(verify->getRootWidget(), "Label_email")->getString(), "second@y.z");
+    EXPECT_EQ(ui_get_child_text(verify->getRootWidget(), "Label_mail")->getString(), "second@y.z");
     CommonPopupLayer::showConfirmPassword("me@y.z", 1);
     EXPECT_EQ(only<ConfirmPasswordWindow>()->getPurpose(), 1);
     CommonPopupLayer::showEmailNotValid("me@y.z", 2);

@@ -1,0 +1,136 @@
+#pragma once
+// A running 640 x 960 scene for the account windows: their shipped-form test
+// layouts, a logged-in game-server transport that records requests, answers
+// delivered as the server sends them, alerts and confirmations recorded, and
+// every log line kept to prove that no secret is written.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/GameUser.h"
+#include "Data/GlobalData.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "StageFixture.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "base/Log.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+#include "ui/EditBox.h"
+#include "ui/Widget.h"
+
+class AccountStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/acc3"});
+        GlobalData::purge();
+        stagefixture::open(stagefixture::Setup{"account", 640, 960, 0, 1000000}, view_, scene_);
+        // The request spinner's picture, as the game's sprite sheets give it.
+        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        previousSink_ = engine::Log::setSink([this](engine::LogLevel, const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex_);
+            logLines_.push_back(line);
+        });
+        AccountManager::getInstance();
+        transport_.connected = true;
+        transport_.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport_);
+        GameUser::getInstance()->resetAllData();
+        LocalDataManager::getInstance()->setUserTempPincode(-1);
+        WindowController::getInstance()->setAlertDisplay(
+            [this](const WindowController::Alert& alert) { alerts_.push_back(alert); });
+    }
+    void TearDown() override {
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        WindowController::getInstance()->setAlertDisplay(nullptr);
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        engine::Log::setSink(previousSink_);
+        for (engine::Touch* touch : touches_) touch->release();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("33567.png");
+        GlobalData::purge();
+    }
+
+    template <typename T>
+    T* add() {
+        T* window = T::create();
+        if (window != nullptr) scene_->addChild(window);
+        return window;
+    }
+
+    engine::Touch* touchAt(const engine::Vec2& point) {
+        auto* touch = new engine::Touch();
+        touch->setTouchInfo(0, point, engine::Vec2(point.x, 960 - point.y));
+        touches_.push_back(touch);
+        return touch;
+    }
+    engine::Touch* tapOn(engine::Widget* root, const std::string& name) {
+        engine::Widget* widget = ui_get_child_widget(root, name);
+        EXPECT_NE(widget, nullptr) << name;
+        if (widget == nullptr) return touchAt(engine::Vec2(639, 959));
+        const engine::Size size = widget->getContentSize();
+        return touchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    engine::Touch* tapNowhere() { return touchAt(engine::Vec2(639, 959)); }
+
+    // Typing as the player does: a tap gives the box the keyboard, then the keys.
+    void type(engine::EditBox* box, const std::string& text) {
+        ASSERT_NE(box, nullptr);
+        box->openKeyboard();
+        for (char c : text) ASSERT_TRUE(view_->typeText(std::string(1, c)));
+    }
+
+    static void frames(int count = 1, float dt = 1.0f / 60) { stagefixture::step(dt, count); }
+
+    // An answer as the game server sends it.
+    static void deliver(const std::string& code, const engine::ValueMap& params) {
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+        frames(2);  // the handler runs on the next frame, its UI post on the one after
+    }
+
+    std::vector<SFSExtensionRequest> sent() const { return transport_.sent(); }
+
+    // Counts the posts of a notification name from now on.
+    void count(const std::string& name, int* counter, engine::ValueMap* last = nullptr) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [counter, last](void* object) {
+                ++*counter;
+                if (last != nullptr && object != nullptr) *last = *static_cast<engine::ValueMap*>(object);
+            },
+            name);
+    }
+
+    // No log line holds the text.
+    void expectNotLogged(const std::string& secret) {
+        ASSERT_FALSE(secret.empty());
+        std::lock_guard<std::mutex> lock(logMutex_);
+        for (const std::string& line : logLines_) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+
+    engine::GlView* view_ = nullptr;
+    engine::Scene* scene_ = nullptr;
+    std::vector<engine::Touch*> touches_;
+    RecordingPlatformClient transport_;
+    std::vector<WindowController::Alert> alerts_;
+    std::mutex logMutex_;
+    std::vector<std::string> logLines_;
+    engine::LogSink previousSink_;
+};
