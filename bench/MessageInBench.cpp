@@ -2,20 +2,45 @@
 // code and a handler that does nothing; against the JSON library's own parse
 // into its document, and against another JSON library, on a large login-like
 // answer and a small answer.
+//
+// The side-by-side benchmarks time the contenders in turns inside one loop and
+// print medians and ratios as counters (times in microseconds or nanoseconds):
+//   BM_AnswerSideBySide: ours_us, rapidjson_us, simdjson_us, ours_per_rapidjson
+//     (goal: large at most 1.5, small at most 1.3), ours_allocs (goal: large
+//     under 1,000), rapidjson_allocs, ours_alloc_per_text (bytes allocated per
+//     byte of text), to_gl_us and to_gl_allocs (the parse, the dispatch and
+//     the base handler's hand-over to the GL thread, run there).
+//   BM_WideObjectSideBySide: ns per member of one object of 1,000 and of
+//     1,000,000 members, and growth = the second over the first (goal: at most 2).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <rapidjson/document.h>
+#include <simdjson.h>
+
+#include "AllocationCount.h"
+#include "core/Director.h"
 
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "base/Log.h"
 #include "base/Value.h"
 
 namespace {
+
+// The base's own way: the status rule and the hand-over to the GL thread.
+class PassingHandler : public ResponseHandler {
+public:
+    void onSuccess(const engine::ValueMap& params) override { benchmark::DoNotOptimize(params.size()); }
+    void onError(int, const engine::ValueMap&) override {}
+};
 
 class IdleHandler : public ResponseHandler {
 public:
@@ -134,8 +159,159 @@ void BM_OtherLibraryParse(benchmark::State& state) {
     label(state);
 }
 
+void BM_SimdjsonParse(benchmark::State& state) {
+    const std::string& json = text(static_cast<int>(state.range(0)));
+    const simdjson::padded_string padded(json);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        const auto error = parser.parse(padded).get(root);
+        benchmark::DoNotOptimize(error);
+    }
+    label(state);
+}
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Job>
+double nanosOf(Job&& job) {
+    const auto start = Clock::now();
+    job();
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The whole way in to the GL thread as the client takes it: parse, the
+// dispatch of the shared answer, the handler's hand-over and the GL thread's
+// run of it.
+void toGlThread(const std::string& json) {
+    ExtensionHandler::getInstance()->handleShared(
+        std::make_shared<const engine::Value>(RapidJSONUtil::getValueFromJsonString(json)));
+    engine::Director::getInstance().getScheduler().update(0);
+}
+
+void BM_AnswerSideBySide(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const std::string& json = text(which);
+    // The base handler logs every answer's clock.
+    const engine::LogSink previousSink = engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    const char* code = which ? "elogin" : "egral";
+    ExtensionHandler::getInstance()->addHandler(code, std::make_shared<PassingHandler>());
+    const simdjson::padded_string padded(json);
+    simdjson::dom::parser parser;
+    // Repeats per turn, so that a turn lasts long enough for the clock.
+    const int repeats = which ? 1 : 200;
+    std::vector<double> ours, rapid, simd, toGl;
+    for (auto _ : state) {
+        ours.push_back(nanosOf([&] {
+            for (int i = 0; i < repeats; ++i) {
+                const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
+                benchmark::DoNotOptimize(message.getType());
+            }
+        }) / repeats);
+        rapid.push_back(nanosOf([&] {
+            for (int i = 0; i < repeats; ++i) {
+                rapidjson::Document document;
+                document.Parse(json.c_str());
+                benchmark::DoNotOptimize(document.HasParseError());
+            }
+        }) / repeats);
+        simd.push_back(nanosOf([&] {
+            for (int i = 0; i < repeats; ++i) {
+                simdjson::dom::element root;
+                const auto error = parser.parse(padded).get(root);
+                benchmark::DoNotOptimize(error);
+            }
+        }) / repeats);
+        toGl.push_back(nanosOf([&] {
+            for (int i = 0; i < repeats; ++i) toGlThread(json);
+        }) / repeats);
+    }
+    const bench::Allocations oursAllocs = bench::allocationsOf([&] {
+        const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
+        benchmark::DoNotOptimize(message.getType());
+    });
+    const bench::Allocations rapidAllocs = bench::allocationsOf([&] {
+        rapidjson::Document document;
+        document.Parse(json.c_str());
+        benchmark::DoNotOptimize(document.HasParseError());
+    });
+    const bench::Allocations glAllocs = bench::allocationsOf([&] { toGlThread(json); });
+    ExtensionHandler::getInstance()->addHandler(code, std::make_shared<IdleHandler>());
+    engine::Log::setSink(previousSink);
+    state.counters["ours_us"] = median(ours) / 1000;
+    state.counters["rapidjson_us"] = median(rapid) / 1000;
+    state.counters["simdjson_us"] = median(simd) / 1000;
+    state.counters["ours_per_rapidjson"] = median(ours) / median(rapid);
+    state.counters["ours_allocs"] = static_cast<double>(oursAllocs.count);
+    state.counters["rapidjson_allocs"] = static_cast<double>(rapidAllocs.count);
+    state.counters["ours_alloc_per_text"] = static_cast<double>(oursAllocs.bytes) / static_cast<double>(json.size());
+    state.counters["to_gl_us"] = median(toGl) / 1000;
+    state.counters["to_gl_allocs"] = static_cast<double>(glAllocs.count);
+    state.SetLabel((which ? "large " : "small ") + std::to_string(json.size()) + " B");
+}
+
+// {"m0":0,"m1":1,...}: one object of n members.
+std::string wideObject(int members) {
+    std::string s = "{";
+    for (int i = 0; i < members; ++i) {
+        if (i) s += ',';
+        s += "\"m" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    s += '}';
+    return s;
+}
+
+void BM_WideObjectSideBySide(benchmark::State& state) {
+    constexpr int kSmall = 1000;
+    constexpr int kLarge = 1000000;
+    static const std::string small = wideObject(kSmall);
+    static const std::string large = wideObject(kLarge);
+    // The small object parsed this often per turn, for as many members as the large one.
+    constexpr int kRepeats = kLarge / kSmall;
+    std::vector<double> oursSmall, oursLarge, rapidSmall, rapidLarge;
+    for (auto _ : state) {
+        oursSmall.push_back(nanosOf([&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                const engine::Value v = RapidJSONUtil::getValueFromJsonString(small);
+                benchmark::DoNotOptimize(v.getType());
+            }
+        }) / (double(kRepeats) * kSmall));
+        oursLarge.push_back(nanosOf([&] {
+            const engine::Value v = RapidJSONUtil::getValueFromJsonString(large);
+            benchmark::DoNotOptimize(v.getType());
+        }) / kLarge);
+        rapidSmall.push_back(nanosOf([&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                rapidjson::Document document;
+                document.Parse(small.c_str());
+                benchmark::DoNotOptimize(document.HasParseError());
+            }
+        }) / (double(kRepeats) * kSmall));
+        rapidLarge.push_back(nanosOf([&] {
+            rapidjson::Document document;
+            document.Parse(large.c_str());
+            benchmark::DoNotOptimize(document.HasParseError());
+        }) / kLarge);
+    }
+    state.counters["ours_ns_1k"] = median(oursSmall);
+    state.counters["ours_ns_1m"] = median(oursLarge);
+    state.counters["ours_growth"] = median(oursLarge) / median(oursSmall);
+    state.counters["rapidjson_ns_1k"] = median(rapidSmall);
+    state.counters["rapidjson_ns_1m"] = median(rapidLarge);
+    state.counters["rapidjson_growth"] = median(rapidLarge) / median(rapidSmall);
+}
+
 }  // namespace
 
+BENCHMARK(BM_AnswerSideBySide)->Arg(0)->Arg(1)->Iterations(301);
+BENCHMARK(BM_WideObjectSideBySide)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonParse)->Arg(0)->Arg(1);
 BENCHMARK(BM_MessageWayIn)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonToValue)->Arg(0)->Arg(1);
 BENCHMARK(BM_LibraryDocumentParse)->Arg(0)->Arg(1);

@@ -92,7 +92,17 @@ void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
     std::string name = valueOf(first);
     if (configDataMap_->count(name) != 0) return;
 
-    auto table = std::make_shared<ConfigData>();
+    // The table's records and their attributes in one arena, sealed once the
+    // table is built: a few blocks instead of an allocation per attribute.
+    struct ArenaHold {
+        engine::ValueArena* arena;
+        ~ArenaHold() {
+            arena->seal();
+            arena->release();
+        }
+    } hold{engine::ValueArena::create(std::size_t(64) << 10)};
+    const ConfigData::allocator_type inArena(hold.arena);
+    auto table = std::make_shared<ConfigData>(0, ConfigData::hasher(), ConfigData::key_equal(), inArena);
     std::size_t rows = 0;
     for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) ++rows;
     table->reserve(rows);
@@ -112,7 +122,7 @@ void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
         }
         std::string key = id != nullptr ? valueOf(id) : std::string();
         if (table->find(key) != table->end()) continue;
-        engine::ValueMap record(count);
+        engine::ValueMap record(count, engine::ValueMap::hasher(), engine::ValueMap::key_equal(), inArena);
         for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
             record.try_emplace(nameOf(a), valueOf(a));
         }

@@ -16,11 +16,13 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
 #include "View/PopupLayer.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
+#include "2d/Scene.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpResponse.h"
@@ -213,7 +215,16 @@ void AccountController::switchToFacebookAccount(const std::string& facebookUserI
         local->setUserBindedFacebook(facebookUserId);
     }
     std::function<void()> replaceScene;
-    if (hooks_.makeLoadingScene) replaceScene = hooks_.makeLoadingScene();
+    if (hooks_.makeLoadingScene) {
+        replaceScene = hooks_.makeLoadingScene();
+    } else if (engine::Scene* scene = LoadingLayer::sceneAndLayer().first) {
+        // Made before the logout, shown after the account change.
+        scene->retain();
+        replaceScene = [scene] {
+            engine::Director::getInstance().replaceScene(scene);
+            scene->release();
+        };
+    }
     if (hooks_.logoutAndDisconnect) {
         hooks_.logoutAndDisconnect();
     } else if (SFSClient* client = SFSClient::getInstance()) {

@@ -65,7 +65,8 @@ public:
         std::function<void(LoginRequest::LoginType type, const std::string& account)> checkAccount;
         std::function<void(LoginRequest::LoginType type, const std::string& account, const std::string& password)>
             bind;
-        // A new loading scene; the function it returns replaces the running scene with it.
+        // A new loading scene; the function it returns replaces the running scene with it
+        // (by default a new loading scene of LoadingLayer::sceneAndLayer).
         std::function<std::function<void()>()> makeLoadingScene;
         std::function<void()> logoutAndDisconnect;
         std::function<void(int loginType)> changeAccount;

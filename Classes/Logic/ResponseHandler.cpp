@@ -89,7 +89,22 @@ void reportPlatformLatency(const engine::ValueMap& params, long long now) {
     VUVIVO::getInstance()->logGameEvent(kAndroidPerformance, report, "", "", "");
 }
 
+thread_local SharedParamsScope* innermostScope = nullptr;
+
 }  // namespace
+
+SharedParamsScope::SharedParamsScope(std::shared_ptr<const void> owner, const engine::ValueMap* params)
+    : owner_(std::move(owner)), params_(params), outer_(innermostScope) {
+    innermostScope = this;
+}
+
+SharedParamsScope::~SharedParamsScope() { innermostScope = outer_; }
+
+std::shared_ptr<const engine::ValueMap> SharedParamsScope::find(const engine::ValueMap& params) {
+    const SharedParamsScope* scope = innermostScope;
+    if (scope == nullptr || scope->params_ != &params || !scope->owner_) return nullptr;
+    return std::shared_ptr<const engine::ValueMap>(scope->owner_, &params);
+}
 
 void ResponseHandler::handle(const engine::ValueMap& params) {
     const long long now = client_timestamp();
@@ -111,9 +126,12 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     if (!director.isValid()) return;
 
     ResponseHandler* handler = this;
-    engine::ValueMap copy = params;
-    director.getScheduler().runOnGlThread([handler, status, copy = std::move(copy)]() mutable {
-        if (const char* name = handler->dispatch(status, copy)) {
+    std::shared_ptr<const engine::ValueMap> shared = SharedParamsScope::find(params);
+    if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
+    director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared)] {
+        if (const char* name = handler->dispatch(status, *shared)) {
+            // Observers get a map of their own: the shared message stays unchanged.
+            engine::ValueMap copy = *shared;
             engine::NotificationCenter::getInstance().postNotification(name, &copy);
         }
     });

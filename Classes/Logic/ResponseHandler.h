@@ -7,7 +7,9 @@
 // "response_status" (0 when absent) to doHandle() and finally posts
 // "app_heartbeat_updated" to the GL thread.
 //
-// doHandle() copies the response into a closure for the GL thread; there a
+// doHandle() hands the response to a closure for the GL thread: it shares the
+// message when the params are those of a message being dispatched shared
+// (SharedParamsScope), else it copies them once; there a
 // response without "response_status" or with 200 reaches onSuccess(), any
 // other status onError(). After onError(), 300 posts "user_data_error" and
 // 400 or 500 "logic_error_message" on the engine's notification centre, with
@@ -21,6 +23,26 @@
 #include <memory>
 
 #include "base/Value.h"
+
+// While alive on a thread, names the params of one message and the owner that
+// keeps them alive and unchanged: a hand-over of exactly those params to the
+// GL thread shares the owner instead of copying them. Scopes nest.
+class SharedParamsScope {
+public:
+    SharedParamsScope(std::shared_ptr<const void> owner, const engine::ValueMap* params);
+    ~SharedParamsScope();
+    SharedParamsScope(const SharedParamsScope&) = delete;
+    SharedParamsScope& operator=(const SharedParamsScope&) = delete;
+
+    // The params shared with their owner when they are those of the
+    // innermost scope of this thread; null otherwise.
+    static std::shared_ptr<const engine::ValueMap> find(const engine::ValueMap& params);
+
+private:
+    std::shared_ptr<const void> owner_;
+    const engine::ValueMap* params_;
+    SharedParamsScope* outer_;
+};
 
 class ResponseHandler : public std::enable_shared_from_this<ResponseHandler> {
 public:

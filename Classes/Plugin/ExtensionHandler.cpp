@@ -128,3 +128,12 @@ void ExtensionHandler::handle(const engine::ValueMap& message) {
         engine::Log::error("ExtensionHandler error %s", "unknown exception");
     }
 }
+
+void ExtensionHandler::handleShared(std::shared_ptr<const engine::Value> message) {
+    if (!message || message->getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& map = message->asValueMap();
+    static const engine::ValueMap kNoParams;
+    const engine::ValueMap& params = try_get_value_map(map, kParamsKey, kNoParams);
+    const SharedParamsScope scope(message, &params);
+    handle(map);
+}

@@ -37,6 +37,10 @@ public:
     // without a line per message. A handler that throws is logged and the
     // message dropped.
     virtual void handle(const engine::ValueMap& message);
+    // The same for a message that stays alive and unchanged as long as it is
+    // shared: a handler hands its params on to the GL thread without a copy.
+    // Null or not a map: dropped.
+    void handleShared(std::shared_ptr<const engine::Value> message);
 
 private:
     ExtensionHandler();

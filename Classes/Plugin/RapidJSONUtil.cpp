@@ -1,5 +1,6 @@
 #include "Plugin/RapidJSONUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct Name {
 // Values and names of the containers still open, reused by every parse of a
 // thread so that a message costs no growth of these.
 struct Scratch {
+    // Plain vectors: the scratch outlives every parse and its arena.
     std::vector<Value> values;
     std::vector<Name> keys;
     std::vector<char> text;
@@ -89,7 +91,8 @@ bool mayEscapeNul(const char* text, std::size_t length) {
 // so it can neither pose as another member nor become a key.
 class ValueBuilder {
 public:
-    ValueBuilder(Scratch& scratch, bool mayHoldNul) : scratch_(scratch), mayHoldNul_(mayHoldNul) {}
+    ValueBuilder(Scratch& scratch, bool mayHoldNul, engine::ValueArena* arena)
+        : scratch_(scratch), mayHoldNul_(mayHoldNul), arena_(arena) {}
 
     const char* failure() const { return failure_; }
     std::size_t refusedNames() const { return refusedNames_; }
@@ -120,17 +123,10 @@ public:
         auto& values = scratch_.values;
         auto& keys = scratch_.keys;
         // Buckets for every member at once: no rehash while it fills.
-        ValueMap map(count);
+        ValueMap map(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_));
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Name& name = keys[firstKey + i];
-            if (name.text == nullptr) continue;
-            // The name is made in its node; a repeated name: the later member wins.
-            auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
-                                    std::forward_as_tuple());
-            slot.first->second = std::move(values[firstValue + i]);
-        }
+        for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
         values.resize(firstValue);
         keys.resize(firstKey);
         return close(std::move(map));
@@ -139,12 +135,22 @@ public:
     bool EndArray(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
-        ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()),
+                           ValueVector::allocator_type(arena_));
         values.erase(first, values.end());
         return close(std::move(vector));
     }
 
 private:
+    void put(ValueMap& map, std::size_t key, std::size_t value) {
+        const Name& name = scratch_.keys[key];
+        if (name.text == nullptr) return;
+        // The name is made in its node; a repeated name: the later member wins.
+        auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
+                                std::forward_as_tuple());
+        slot.first->second = std::move(scratch_.values[value]);
+    }
+
     // A scalar, made in its place; the root must be a container.
     template <typename... Args>
     bool add(Args&&... args) {
@@ -174,6 +180,7 @@ private:
 
     Scratch& scratch_;
     const bool mayHoldNul_;
+    engine::ValueArena* const arena_;
     std::size_t refusedNames_ = 0;
     int depth_ = 0;
     const char* failure_ = nullptr;
@@ -331,7 +338,16 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         // again by the reader. The copy ends at the first NUL, like the text.
         const std::size_t length = std::strlen(json.c_str());
         scratch.text.assign(json.c_str(), json.c_str() + length + 1);
-        ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length));
+        // Every container of the answer in one arena, sized from the text;
+        // sealed once the parse ends, whatever its outcome.
+        struct ArenaHold {
+            engine::ValueArena* arena;
+            ~ArenaHold() {
+                arena->seal();
+                arena->release();
+            }
+        } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
+        ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length), hold.arena);
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(scratch.text.data());
         const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);

@@ -351,11 +351,14 @@ void SFSClient::onExtensionResponse(const std::string& json) {
     if (json.empty()) {
         return;
     }
-    const engine::Value decoded = RapidJSONUtil::getValueFromJsonString(json);
-    if (decoded.getType() != engine::Value::Type::MAP) {
+    // Shared, so that the handler hands the answer to the GL thread as it is.
+    auto decoded = std::make_shared<const engine::Value>(RapidJSONUtil::getValueFromJsonString(json));
+    if (decoded->getType() != engine::Value::Type::MAP) {
         return;
     }
-    onExtensionResponse(decoded.asValueMap());
+    if (ExtensionHandler* registry = ExtensionHandler::getInstance()) {
+        registry->handleShared(std::move(decoded));
+    }
 }
 
 void SFSClient::onExtensionResponse(const engine::ValueMap& message) {

@@ -9,11 +9,15 @@
 #include "View/MainScene.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
+#include "View/Window/HeldCall.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
+
+using held_call::giveBack;
+using held_call::hold;
 
 namespace {
 
@@ -102,9 +106,7 @@ void CommonPopupLayer::showVipConfirm(engine::Call* confirmAction, engine::Call*
 CommonPopupLayer::~CommonPopupLayer() {
     engine::NotificationCenter::getInstance().removeObserver(this, kPinCodeFrequencyChanged);
     // A layer closed without closeLayer (closeWindows) still holds its actions.
-    giveBack(confirmAction);
-    giveBack(cancelAction);
-    giveBack(closeAction);
+    giveBackActions();
 }
 
 bool CommonPopupLayer::init() {
@@ -211,27 +213,10 @@ void CommonPopupLayer::dismissWith(engine::Call* action) {
     }
 }
 
-// ---- Actions.
-
-void CommonPopupLayer::hold(engine::Call*& slot, engine::Call* action) {
-    if (action != nullptr) action->retain();
-    giveBack(slot);
-    slot = action;
-}
-
-void CommonPopupLayer::giveBack(engine::Call*& slot) {
-    if (slot == nullptr) return;
-    engine::Call* held = slot;
-    slot = nullptr;
-    held->release();
-}
-
 // ---- Closing.
 
 void CommonPopupLayer::closeLayer() {
-    giveBack(confirmAction);
-    giveBack(cancelAction);
-    giveBack(closeAction);
+    giveBackActions();
     requestClose();
 }
 
@@ -268,9 +253,7 @@ void CommonPopupLayer::finishClose() {
 
 void CommonPopupLayer::reopen() {
     hideAllWindows();
-    giveBack(confirmAction);
-    giveBack(cancelAction);
-    giveBack(closeAction);
+    giveBackActions();
     cancelButton = nullptr;
     confirmButton = nullptr;
     windowKind = kNoWindow;
@@ -279,4 +262,15 @@ void CommonPopupLayer::reopen() {
 
 void CommonPopupLayer::hideAllWindows() {
     for (engine::Node* child : getChildren()) child->setVisible(false);
+}
+
+void CommonPopupLayer::showWithMask(engine::Node* window) {
+    window->setVisible(true);
+    if (mask != nullptr) mask->setVisible(true);
+}
+
+void CommonPopupLayer::giveBackActions() {
+    giveBack(confirmAction);
+    giveBack(cancelAction);
+    giveBack(closeAction);
 }

@@ -296,9 +296,6 @@ private:
     // Closes the layer, then runs the action (null: nothing), so that a
     // window the action opens stays on.
     void dismissWith(engine::Call* action);
-    // Gives back the action held in the slot, then holds the new one.
-    static void hold(engine::Call*& slot, engine::Call* action);
-    static void giveBack(engine::Call*& slot);
     // The info window as a troop list's frame, with a fresh list in it
     // (null when it cannot be made).
     WorldTroopWindowScrollLayer* placeTroopList(engine::Call* close);
@@ -319,6 +316,13 @@ private:
     void reopen();
     // Hides every window (each child but the mask) and the mask.
     void hideAllWindows();
+    // Lets go of the confirm, cancel and close actions, in that order.
+    void giveBackActions();
+    // Shows the window and the mask behind it.
+    void showWithMask(engine::Node* window);
+    // The small or large info: the info window of that height with its top
+    // edge at top, the title and a fresh text block.
+    void showInfo(const std::string& titleKey, const std::string& textKey, float height, float top);
     // The two hosted windows shown without the mask; null when absent.
     engine::Node* bountyNode();
     engine::Node* rechargeRichBagNode();

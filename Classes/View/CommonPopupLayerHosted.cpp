@@ -90,8 +90,7 @@ void CommonPopupLayer::showWindow(T** slot) {
     window->setAnchorPoint(engine::Vec2(0, 0));
     window->setPosition(engine::Vec2((visibleSize.width - size.width) / 2, (visibleSize.height - size.height) / 2));
     window->setLocalZOrder(kWindowZOrder);
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
 }
 
 // ---- Front operations.

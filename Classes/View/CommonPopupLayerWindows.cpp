@@ -8,11 +8,16 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Window/HeldCall.h"
+#include "View/Widget/General/LayoutChildren.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
+
+using held_call::giveBack;
+using held_call::hold;
 
 namespace {
 
@@ -33,12 +38,6 @@ engine::Button* requireButton(engine::Widget* root, const char* name) {
     return button;
 }
 
-void putButtonTitle(engine::Button* button, const std::string& key) {
-    if (button == nullptr) return;
-    button->setVisible(true);
-    const std::string text = game::ui::getText(key);
-    if (button->getTitleText() != text) button->setTitleText(text);
-}
 
 // The icon of a quest list's kind, as the task screens show it.
 std::string taskTypeIcon(int questKind) {
@@ -144,26 +143,23 @@ void fillInfoWindow(engine::Widget* window, const engine::Size& screen, const In
 
 }  // namespace
 
-void CommonPopupLayer::showSmallInfoWindow(std::string titleKey, std::string textKey) {
+void CommonPopupLayer::showInfo(const std::string& titleKey, const std::string& textKey, float height, float top) {
     initInfoWindow();
     if (infoWindow == nullptr) return;
     windowKind = kInfo;
     // Only the latest worker's content shows.
     clearInfoContent();
+    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{height, top}, titleKey, textKey);
+    showWithMask(infoWindow);
+}
+
+void CommonPopupLayer::showSmallInfoWindow(std::string titleKey, std::string textKey) {
     const auto top = static_cast<float>(static_cast<double>(visibleSize.height) * kSmallInfoTop);
-    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{kSmallInfoHeight, top}, titleKey, textKey);
-    infoWindow->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showInfo(titleKey, textKey, kSmallInfoHeight, top);
 }
 
 void CommonPopupLayer::showLargeInfoWindow(std::string titleKey, std::string textKey) {
-    initInfoWindow();
-    if (infoWindow == nullptr) return;
-    windowKind = kInfo;
-    clearInfoContent();
-    fillInfoWindow(infoWindow, visibleSize, InfoPlacement{visibleSize.height, visibleSize.height}, titleKey, textKey);
-    infoWindow->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showInfo(titleKey, textKey, visibleSize.height, visibleSize.height);
 }
 
 // ---- Quest help.
@@ -176,8 +172,7 @@ void CommonPopupLayer::showQuestInfoWindow(int questKind) {
     window->setAnchorPoint(engine::Vec2(0, 0));
     window->setPosition(engine::Vec2(0, 0));
     window->setContentSize(visibleSize);
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
 
     engine::Widget* body = ui_get_child_widget(window, kQuestBodyName);
     if (body == nullptr) {
@@ -232,12 +227,11 @@ void CommonPopupLayer::showVipConfirmWindow(engine::Call* confirm, engine::Call*
     }
     engine::Button* left = panel != nullptr ? requireButton(panel, "Button_left") : nullptr;
     engine::Button* right = panel != nullptr ? requireButton(panel, "Button_right") : nullptr;
-    putButtonTitle(left, "B100047");
-    putButtonTitle(right, "B100123");
+    layout_children::showButtonTitle(left, "B100047");
+    layout_children::showButtonTitle(right, "B100123");
     confirmButton = right;
     cancelButton = left;
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     hold(confirmAction, confirm);
     hold(cancelAction, cancel);
 }

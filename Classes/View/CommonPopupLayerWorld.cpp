@@ -25,6 +25,7 @@
 #include "View/Account/VerifyEmailWindow.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Window/HeldCall.h"
 #include "View/Lord/BountyWindowWidget.h"
 #include "View/Lord/HeroBoostsWindowWidget.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
@@ -40,6 +41,8 @@
 #include "View/World/Window/WorldTroopWindowScrollLayer.h"
 #include "base/Log.h"
 #include "ui/Widget.h"
+
+using held_call::hold;
 
 namespace {
 
@@ -109,8 +112,7 @@ WorldTroopWindowScrollLayer* CommonPopupLayer::placeTroopList(engine::Call* clos
         list->setContentSize(engine::Size(kTroopListWidth, kTroopWindowHeight));
         window->addChild(list);
     }
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     if (close != nullptr) hold(closeAction, close);
     return list;
 }
@@ -153,8 +155,7 @@ void CommonPopupLayer::showCaptureListWindow(TileData& tile, engine::Call* close
         window->addChild(list);
         list->showHeroList(tile.getUserServerId(), tile.getOccupied());
     }
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
     if (close != nullptr) hold(closeAction, close);
 }
 
@@ -198,8 +199,7 @@ void CommonPopupLayer::doShowMonsterWindow(WorldTileWindow* window, TileData& ti
     window->setLocalZOrder(kWindowZOrder);
     window->setVisible(true);
     window->showWindow(tile);
-    window->setVisible(true);
-    if (mask != nullptr) mask->setVisible(true);
+    showWithMask(window);
 }
 
 bool CommonPopupLayer::doOnMonsterWindowClick(WorldWindow* window, engine::Touch* touch) {

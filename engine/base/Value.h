@@ -8,19 +8,71 @@
 // long and long long both make the signed 64-bit kind here.
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
 #include <unordered_map>
 #include <vector>
 
+#include "base/ValueArena.h"
+
 namespace engine {
 
 class Value;
 
-using ValueVector = std::vector<Value>;
-using ValueMap = std::unordered_map<std::string, Value>;
-using IntKeyValueMap = std::unordered_map<int, Value>;
+// The hash of a map's names: names are short, so two multiplications do for most.
+// Not noexcept on purpose: the maps then keep each name's hash in its node.
+struct ValueKeyHash {
+    std::size_t operator()(const std::string& name) const { return of(name.data(), name.size()); }
+
+    static std::size_t of(const char* p, std::size_t n) {
+        uint64_t seed = 0x9E3779B97F4A7C15ULL ^ (n * 0xA0761D6478BD642FULL);
+        while (n > 16) {
+            seed = mix(load64(p) ^ 0xE7037ED1A0B428DBULL, load64(p + 8) ^ seed);
+            p += 16;
+            n -= 16;
+        }
+        uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            a = load64(p);
+            b = load64(p + n - 8);
+        } else if (n >= 4) {
+            a = load32(p);
+            b = load32(p + n - 4);
+        } else if (n > 0) {
+            a = (uint64_t(uint8_t(p[0])) << 16) | (uint64_t(uint8_t(p[n / 2])) << 8) | uint8_t(p[n - 1]);
+        }
+        return static_cast<std::size_t>(mix(a ^ 0x8EBC6AF09C88C6E3ULL, b ^ seed ^ 0x589965CC75374CC3ULL));
+    }
+
+private:
+    static uint64_t load64(const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static uint64_t load32(const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    // The full product's halves folded together (a compiler extension both compilers have).
+    __extension__ typedef unsigned __int128 Wide;
+    static uint64_t mix(uint64_t a, uint64_t b) {
+        const Wide r = static_cast<Wide>(a) * b;
+        return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+    }
+};
+
+// The containers of a parsed answer share the parse's arena (ValueArena.h);
+// every other container lives on the heap as usual.
+using ValueVector = std::vector<Value, ValueAllocator<Value>>;
+using ValueMap = std::unordered_map<std::string, Value, ValueKeyHash, std::equal_to<std::string>,
+                                    ValueAllocator<std::pair<const std::string, Value>>>;
+using IntKeyValueMap = std::unordered_map<int, Value, std::hash<int>, std::equal_to<int>,
+                                          ValueAllocator<std::pair<const int, Value>>>;
 
 class Value {
 public:

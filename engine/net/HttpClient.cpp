@@ -38,6 +38,7 @@ struct HttpClient::State {
         std::vector<char> body;
         int connectTimeout = kDefaultTimeoutForConnect;
         int readTimeout = kDefaultTimeoutForRead;
+        bool background = false;
     };
     struct Result {
         uint64_t id = 0;
@@ -64,6 +65,14 @@ struct HttpClient::State {
     std::atomic<uint64_t> generation{0};
     std::shared_ptr<Pool> pool;
     std::deque<Job> jobs;
+    // Exchanges under way that are not background ones.
+    int foregroundRunning = 0;
+    // The connection cache the workers share, with the locks it asks for.
+    CURLSH* share = nullptr;
+    std::mutex shareLocks[CURL_LOCK_DATA_LAST];
+
+    State();
+    ~State();
 
     uint64_t nextId = 1;
     uint64_t nextOrder = 0;
@@ -78,6 +87,33 @@ struct HttpClient::State {
     std::atomic<int> connectTimeout{kDefaultTimeoutForConnect};
     std::atomic<int> readTimeout{kDefaultTimeoutForRead};
 };
+
+namespace {
+
+void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+    static_cast<HttpClient::State*>(user)->shareLocks[data].lock();
+}
+
+void unlockShare(CURL*, curl_lock_data data, void* user) {
+    static_cast<HttpClient::State*>(user)->shareLocks[data].unlock();
+}
+
+}  // namespace
+
+HttpClient::State::State() {
+    share = curl_share_init();
+    if (share == nullptr) return;
+    curl_share_setopt(share, CURLSHOPT_LOCKFUNC, lockShare);
+    curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, unlockShare);
+    curl_share_setopt(share, CURLSHOPT_USERDATA, this);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+}
+
+// The workers hold the state: none is left when it ends.
+HttpClient::State::~State() {
+    if (share != nullptr) curl_share_cleanup(share);
+}
 
 namespace {
 
@@ -148,6 +184,7 @@ State::Result perform(const State::Job& job, const State& state, uint64_t genera
     CancelCheck cancel{&state.generation, generation};
 
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    if (state.share != nullptr) curl_easy_setopt(curl, CURLOPT_SHARE, state.share);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 #if LIBCURL_VERSION_NUM >= 0x075500
@@ -190,18 +227,39 @@ State::Result perform(const State::Job& job, const State& state, uint64_t genera
     return result;
 }
 
+// The first request that is not a background one; else the first background
+// one while nothing else runs; else none. Under the state's lock.
+std::deque<State::Job>::iterator nextJob(State& state) {
+    auto firstBackground = state.jobs.end();
+    for (auto it = state.jobs.begin(); it != state.jobs.end(); ++it) {
+        if (!it->background) return it;
+        if (firstBackground == state.jobs.end()) firstBackground = it;
+    }
+    return state.foregroundRunning == 0 ? firstBackground : state.jobs.end();
+}
+
 void workerLoop(std::shared_ptr<State> state, std::shared_ptr<State::Pool> pool) {
     for (;;) {
         State::Job job;
         {
             std::unique_lock<std::mutex> lock(state->mutex);
-            state->workCv.wait(lock, [&] { return state->generation.load() != pool->generation || !state->jobs.empty(); });
+            auto next = state->jobs.end();
+            state->workCv.wait(lock, [&] {
+                if (state->generation.load() != pool->generation) return true;
+                next = nextJob(*state);
+                return next != state->jobs.end();
+            });
             if (state->generation.load() != pool->generation) break;
-            job = std::move(state->jobs.front());
-            state->jobs.pop_front();
+            job = std::move(*next);
+            state->jobs.erase(next);
+            if (!job.background) ++state->foregroundRunning;
         }
         State::Result result = perform(job, *state, pool->generation);
-        std::lock_guard<std::mutex> lock(state->mutex);
+        std::unique_lock<std::mutex> lock(state->mutex);
+        if (!job.background && --state->foregroundRunning == 0) {
+            // Background requests may go now.
+            state->workCv.notify_all();
+        }
         // A stopped pool posts nothing: its engine may be reset or gone.
         if (state->generation.load() != pool->generation) break;
         state->done.push_back(std::move(result));
@@ -363,6 +421,7 @@ void HttpClient::send(HttpRequest* request) {
         if (job.type == HttpRequest::Type::Post) job.body = request->getRequestData();
         job.connectTimeout = state.connectTimeout;
         job.readTimeout = state.readTimeout;
+        job.background = request->isBackground();
     }
 
     request->retain();

@@ -10,6 +10,10 @@
 // the order the exchanges finished. Then the response and the client's
 // reference to the request are released.
 //
+// The workers share one cache of open connections, so exchanges with the
+// same server reuse them. A background request (HttpRequest::setBackground)
+// waits until no other request is queued or under way.
+//
 // Header lines that are not "Name: value" (see HttpRequest::setHeaders) stay
 // on the request but are not transmitted.
 //

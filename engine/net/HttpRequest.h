@@ -49,12 +49,18 @@ public:
     const std::vector<char>& getRequestData() const { return data_; }
     std::size_t getRequestDataSize() const { return data_.size(); }
 
+    // A background request (a report nobody waits for) waits behind every
+    // other: a worker takes it only while no other request is queued or under way.
+    void setBackground(bool background) { background_ = background; }
+    bool isBackground() const { return background_; }
+
     // An empty callback means nobody reads the answer.
     void setResponseCallback(HttpResponseCallback callback) { callback_ = std::move(callback); }
     const HttpResponseCallback& getResponseCallback() const { return callback_; }
 
 private:
     Type type_ = Type::Get;
+    bool background_ = false;
     std::string url_;
     std::string tag_;
     std::vector<std::string> headers_;

@@ -1,7 +1,7 @@
 // Desktop launcher: starts the host's Java VM, sets the engine up the way the
 // phone's host does, runs the frame loop in real time and reports what it set
 // up. With an HTTP service (--http URL or KC_HTTP_SERVICE) it plays the
-// loading road as the loading scene will: controllers started, the loading
+// loading road on the loading scene, which starts the controllers: the loading
 // controller's phases (update check, downloads, resources and tables, server
 // status, connection and login) printed as they pass, then the outcome and a
 // summary of the player's state. With --server it takes the network road by
@@ -55,9 +55,11 @@
 #include "Plugin/Security/MD5Util.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
+#include "LoadingSceneRecord.h"
 #include "SceneSession.h"
 #include "GameApplication.h"
 #include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "Logic/ResponseHandler.h"
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
@@ -372,16 +374,6 @@ const char* loginStateName(int state) {
     return state >= 0 && state < static_cast<int>(sizeof names / sizeof names[0]) ? names[state] : "?";
 }
 
-// What a loading screen starts with: its texts, every controller there is in
-// the controller start-up's order, then the account logic's observers.
-void startControllers() {
-    // The loading screen shows its own texts before anything else loads.
-    LanguageConfig::getInstance()->loadLoadingLanguageConfig();
-    ControllerLoader::getInstance()->start();
-    AccountManager::getInstance()->start();
-    BuildingManager::getInstance();
-}
-
 // "1 kind", "2 kinds".
 std::string counted(long long count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -413,9 +405,7 @@ public:
             this, [](void*) { std::printf("loading:   %s: the login answer filled the player state\n", LOADING_USER_LOGIN_OK); },
             LOADING_USER_LOGIN_OK);
         centre.addObserver(this, [](void*) { onTablesLoaded(); }, UI_CONFIG_LOADING_FINISHED);
-        startControllers();
-        std::printf("loading: controllers started; initLoading\n");
-        LoadingController::getInstance()->initLoading();
+        LoadingSceneRecord::startLoadingScene();
         frame();
     }
 
@@ -424,6 +414,7 @@ public:
     // Checked every frame.
     void frame() {
         LoadingController* controller = LoadingController::getInstance();
+        record_.frame();
         printSteps(*controller);
         const int update = controller->getUpdateState();
         const int login = controller->getLoginState();
@@ -599,6 +590,7 @@ private:
                     local->getUserBalancePort(), local->getUserBalanceZone().c_str());
     }
 
+    LoadingSceneRecord record_;
     int update_ = -1;
     int login_ = -1;
     int printedPercent_ = 0;
@@ -848,16 +840,11 @@ int main(int argc, char** argv) {
                     session.finished() ? " with " : "", session.outcome().c_str());
         session.stop();
         if (session.succeeded() && options.mainSeconds > 0) {
-            // The game's scene from here on; it announces itself on its first tick.
-            MainScene* scene = MainScene::create();
+            // The loading scene has handed over to the main scene.
+            MainScene* scene = UIManager::getInstance()->getMainScene();
             if (scene == nullptr) {
-                std::fprintf(stderr, "launcher: the main scene could not be made\n");
+                std::fprintf(stderr, "launcher: no main scene after the loading\n");
                 return 1;
-            }
-            if (director.getRunningScene() == nullptr) {
-                director.runWithScene(scene);
-            } else {
-                director.replaceScene(scene);
             }
             MainSession main;
             main.start();

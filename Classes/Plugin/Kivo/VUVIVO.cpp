@@ -440,6 +440,8 @@ void VUVIVO::logGameEventByHttp(std::string eventName, const engine::ValueMap& v
     request->setRequestType(engine::HttpRequest::Type::Post);
     request->setUrl(analyticsLogUrl());
     request->setRequestData(event.getHttpBody(context));
+    // A report never holds up a download: it waits behind every other request.
+    request->setBackground(true);
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(kHttpConnectTimeout);
     client->setTimeoutForRead(kHttpReadTimeout);

@@ -87,15 +87,21 @@ std::string aes_encrypt(std::string plain) {
 }
 
 std::string aes_decrypt(std::string text) {
-    std::string cipherText = base64_decode(text);
+    // Decoded and deciphered in the text's own bytes: no copy of the file.
+    base64_decode_in_place(text);
     initKV();
+    const std::size_t size = text.size();
+    if (size == 0 || size % CryptoPP::AES::BLOCKSIZE != 0) {
+        throw CryptoPP::InvalidCiphertext("StreamTransformationFilter: ciphertext length is not a multiple of block size");
+    }
     CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(key, kKeyLength);
-    std::string plain;
-    // The plain text is never longer than the cipher text.
-    plain.reserve(cipherText.size());
-    // A wrong length or padding throws CryptoPP::InvalidCiphertext to the caller.
-    CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(cipherText.data()), cipherText.size(),
-                                  true,
-                                  new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(plain)));
-    return plain;
+    auto* bytes = reinterpret_cast<CryptoPP::byte*>(&text[0]);
+    cipher.ProcessData(bytes, bytes, size);
+    // PKCS #7: the last byte counts the padding bytes, each of that value.
+    const unsigned padding = bytes[size - 1];
+    bool valid = padding >= 1 && padding <= CryptoPP::AES::BLOCKSIZE;
+    for (std::size_t i = size - (valid ? padding : 0); valid && i < size; ++i) valid = bytes[i] == padding;
+    if (!valid) throw CryptoPP::InvalidCiphertext("StreamTransformationFilter: invalid PKCS #7 block padding found");
+    text.resize(size - padding);
+    return text;
 }

@@ -7,3 +7,6 @@
 std::string base64_encode(const unsigned char* bytes, uint32_t length);
 // Decodes up to the first "=" or other non-Base64 character; never fails.
 std::string base64_decode(const std::string& text);
+// The same, written over the text itself (the bytes never outrun the
+// characters read); the text is cut to the decoded bytes.
+void base64_decode_in_place(std::string& text);

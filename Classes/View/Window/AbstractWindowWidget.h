@@ -34,6 +34,15 @@ public:
 protected:
     AbstractWindowWidget() = default;
 
+    // Reads the layout "ui/<name>.csb" and adds its root as a child; the
+    // window takes the root's size. The root is disabled, so that taps reach
+    // the window through its host and never the buttons' own listeners; at
+    // the origin it is also anchored bottom-left at (0, 0), else it keeps the
+    // layout's place. Null, logged with the layout's name, when it cannot be
+    // read: a window without it could never be closed, so its init reports
+    // its own place and fails.
+    engine::Widget* addWindowLayout(const char* name, bool atOrigin);
+
 private:
     float maskOpacity = 127.5f;
     bool autoHide = true;

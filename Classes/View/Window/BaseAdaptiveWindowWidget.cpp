@@ -19,6 +19,8 @@ constexpr const char* kButtonsPanel = "Panel_down";
 constexpr const char* kButtonsPanelPlain = "Panel_down_0";
 constexpr const char* kOneButtonRow = "Panel_one";
 constexpr const char* kTwoButtonRow = "Panel_two";
+constexpr const char* kRightSlot = "Panel_right";
+constexpr const char* kLeftSlot = "Panel_left";
 
 constexpr const char* kSlotBlue = "Button_b";
 constexpr const char* kSlotRed = "Button_r";
@@ -35,10 +37,6 @@ engine::Widget* required(engine::Widget* root, const char* name, const char* fun
         engine::Log::assertion(__FILE__, function, line);
     }
     return child;
-}
-
-void setShown(engine::Widget* widget, bool shown) {
-    if (widget != nullptr) widget->setVisible(shown);
 }
 
 }  // namespace
@@ -95,6 +93,25 @@ bool BaseAdaptiveWindowWidget::applyTitle(const std::string& titleKey) {
     return true;
 }
 
+bool BaseAdaptiveWindowWidget::buildButtonRow(std::string rightKey, std::string leftKey, engine::Button*& right,
+                                              engine::Button*& left) {
+    engine::Widget* rightSlot = ui_get_child_widget(buttonsPanel, kRightSlot);
+    if (rightSlot == nullptr) return false;
+    right = buildButton(rightSlot, ButtonInfo(std::move(rightKey)));
+    engine::Widget* leftSlot = ui_get_child_widget(buttonsPanel, kLeftSlot);
+    if (leftSlot == nullptr) return false;
+    left = buildButton(leftSlot, ButtonInfo(std::move(leftKey)));
+    return true;
+}
+
+BaseAdaptiveWindowWidget::Answer BaseAdaptiveWindowWidget::answerOf(engine::Touch* touch, engine::Button* first,
+                                                                    engine::Button* second) const {
+    if (ui_child_button_is_clicked(rootWidget, kCloseButton, touch)) return Answer::kClose;
+    if (first != nullptr && ui_button_is_clicked(first, touch)) return Answer::kFirst;
+    if (second != nullptr && ui_button_is_clicked(second, touch)) return Answer::kSecond;
+    return Answer::kNone;
+}
+
 bool BaseAdaptiveWindowWidget::onClickAndClose(engine::Touch* touch) {
     return rootWidget != nullptr && ui_child_button_is_clicked(rootWidget, kCloseButton, touch);
 }
@@ -132,47 +149,20 @@ engine::Button* BaseAdaptiveWindowWidget::buildButton(engine::Widget* slot, cons
         return nullptr;
     }
 
+    // Kinds 0, 1 and 2: that variant shown, the other two hidden.
+    engine::Widget* const variants[] = {blue, red, green};
     engine::Widget* shown = nullptr;
-    switch (info.buttonKind) {
-        case 0:
-            setShown(red, false);
-            setShown(green, false);
-            setShown(blue, true);
-            shown = blue;
-            break;
-        case 1:
-            setShown(red, true);
-            setShown(green, false);
-            setShown(blue, false);
-            shown = red;
-            break;
-        case 2:
-            setShown(red, false);
-            setShown(green, true);
-            setShown(blue, false);
-            shown = green;
-            break;
-        default:
-            break;
+    if (info.buttonKind >= 0 && info.buttonKind < 3) {
+        shown = variants[info.buttonKind];
+        for (engine::Widget* variant : variants) variant->setVisible(variant == shown);
     }
 
-    switch (info.iconKind) {
-        case 0:
-            icon1->setVisible(false);
-            icon2->setVisible(false);
-            break;
-        case 1:
-            icon1->setVisible(true);
-            icon2->setVisible(false);
-            game::ui::setImage(slot, kSlotIcon1, info.iconImage);
-            break;
-        case 2:
-            icon1->setVisible(false);
-            icon2->setVisible(true);
-            game::ui::setImage(slot, kSlotIcon2, info.iconImage);
-            break;
-        default:
-            break;
+    // Kind 0 hides both icons; kinds 1 and 2 show that icon with the image.
+    const char* const iconNames[] = {kSlotIcon1, kSlotIcon2};
+    engine::Widget* const icons[] = {icon1, icon2};
+    if (info.iconKind >= 0 && info.iconKind <= 2) {
+        for (int i = 0; i < 2; ++i) icons[i]->setVisible(info.iconKind == i + 1);
+        if (info.iconKind > 0) game::ui::setImage(slot, iconNames[info.iconKind - 1], info.iconImage);
     }
 
     game::ui::setText(slot, kSlotLabel, info.textKey);

@@ -89,6 +89,20 @@ protected:
     // Shows the title "Label_Title" with the key's language text; false,
     // logged, when the layout has no title.
     bool applyTitle(const std::string& titleKey);
+    // The two-button row of layout 2: the slots "Panel_right" and
+    // "Panel_left" of the buttons panel, each the blue button without icon;
+    // false when a slot is missing.
+    bool buildButtonRow(std::string rightKey, std::string leftKey, engine::Button*& right, engine::Button*& left);
+
+    // What a tap answers: the close button is tested first, then the first
+    // and the second button (a null button is never hit).
+    enum class Answer {
+        kNone,    // none of them
+        kClose,   // "Button_close"
+        kFirst,   // the one button, or the right one of a row
+        kSecond,  // the left one of a row
+    };
+    Answer answerOf(engine::Touch* touch, engine::Button* first, engine::Button* second) const;
 
     engine::Widget* bookmarkIcon = nullptr;
     engine::Widget* rootWidget = nullptr;

@@ -30,18 +30,22 @@ bool CommonAlertWindowWidget::init(std::string titleKey, std::string contentKey,
 }
 
 bool CommonAlertWindowWidget::onClickAndClose(engine::Touch* touch) {
-    if (ui_child_button_is_clicked(getRootWidget(), "Button_close", touch)) return true;
-    if (okButton != nullptr && ui_button_is_clicked(okButton, touch)) {
-        // Taken out first: the callback may open windows or end this one.
-        engine::Call* callback = okCallback;
-        okCallback = nullptr;
-        if (callback != nullptr) {
-            callback->execute();
-            callback->release();
+    switch (answerOf(touch, okButton, nullptr)) {
+        case Answer::kClose:
+            return true;
+        case Answer::kFirst: {
+            // Taken out first: the callback may open windows or end this one.
+            engine::Call* callback = okCallback;
+            okCallback = nullptr;
+            if (callback != nullptr) {
+                callback->execute();
+                callback->release();
+            }
+            return true;
         }
-        return true;
+        default:
+            return false;
     }
-    return false;
 }
 
 bool CommonAlertWindowWidget::onClickAndStay(engine::Touch* touch) {

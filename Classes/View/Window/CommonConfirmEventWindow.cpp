@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "Constants/ui/ui.h"
 #include "ui/Button.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -28,29 +27,23 @@ bool CommonConfirmEventWindow::init(const std::string& titleKey, const std::stri
     confirmEvent = confirm;
     cancelEvent = cancel;
     closeEvent = close;
-    engine::Widget* right = ui_get_child_widget(getButtonsPanel(), "Panel_right");
-    if (right == nullptr) return false;
-    rightButton = buildButton(right, ButtonInfo(rightButtonKey));
-    engine::Widget* left = ui_get_child_widget(getButtonsPanel(), "Panel_left");
-    if (left == nullptr) return false;
-    leftButton = buildButton(left, ButtonInfo(leftButtonKey));
-    return true;
+    return buildButtonRow(rightButtonKey, leftButtonKey, rightButton, leftButton);
 }
 
 bool CommonConfirmEventWindow::onClickAndClose(engine::Touch* touch) {
-    if (ui_child_button_is_clicked(getRootWidget(), "Button_close", touch)) {
-        postLater(!closeEvent.empty() ? closeEvent : cancelEvent);
-        return true;
+    switch (answerOf(touch, rightButton, leftButton)) {
+        case Answer::kClose:
+            postLater(!closeEvent.empty() ? closeEvent : cancelEvent);
+            return true;
+        case Answer::kFirst:
+            postLater(confirmEvent);
+            return true;
+        case Answer::kSecond:
+            postLater(cancelEvent);
+            return true;
+        default:
+            return false;
     }
-    if (rightButton != nullptr && ui_button_is_clicked(rightButton, touch)) {
-        postLater(confirmEvent);
-        return true;
-    }
-    if (leftButton != nullptr && ui_button_is_clicked(leftButton, touch)) {
-        postLater(cancelEvent);
-        return true;
-    }
-    return false;
 }
 
 bool CommonConfirmEventWindow::onClickAndStay(engine::Touch* touch) {

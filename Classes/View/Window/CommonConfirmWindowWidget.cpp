@@ -3,25 +3,10 @@
 #include <new>
 
 #include "2d/Call.h"
-#include "Constants/ui/ui.h"
+#include "View/Window/HeldCall.h"
 #include "ui/Button.h"
 
-namespace {
-
-void hold(engine::Call*& slot, engine::Call* callback) {
-    if (callback == nullptr) return;
-    callback->retain();
-    slot = callback;
-}
-
-void drop(engine::Call*& slot) {
-    if (slot == nullptr) return;
-    engine::Call* callback = slot;
-    slot = nullptr;
-    callback->release();
-}
-
-}  // namespace
+using held_call::hold;
 
 CommonConfirmWindowWidget* CommonConfirmWindowWidget::create(std::string titleKey, std::string contentKey,
                                                              engine::Call* confirm, engine::Call* cancel,
@@ -43,29 +28,23 @@ bool CommonConfirmWindowWidget::init(std::string titleKey, std::string contentKe
     hold(confirmCallback, confirm);
     hold(cancelCallback, cancel);
     hold(closeCallback, close);
-    engine::Widget* right = ui_get_child_widget(getButtonsPanel(), "Panel_right");
-    if (right == nullptr) return false;
-    rightButton = buildButton(right, ButtonInfo(std::move(rightButtonKey)));
-    engine::Widget* left = ui_get_child_widget(getButtonsPanel(), "Panel_left");
-    if (left == nullptr) return false;
-    leftButton = buildButton(left, ButtonInfo(std::move(leftButtonKey)));
-    return true;
+    return buildButtonRow(std::move(rightButtonKey), std::move(leftButtonKey), rightButton, leftButton);
 }
 
 bool CommonConfirmWindowWidget::onClickAndClose(engine::Touch* touch) {
-    if (ui_child_button_is_clicked(getRootWidget(), "Button_close", touch)) {
-        answer(closeCallback != nullptr ? closeCallback : cancelCallback);
-        return true;
+    switch (answerOf(touch, rightButton, leftButton)) {
+        case Answer::kClose:
+            answer(closeCallback != nullptr ? closeCallback : cancelCallback);
+            return true;
+        case Answer::kFirst:
+            answer(confirmCallback);
+            return true;
+        case Answer::kSecond:
+            answer(cancelCallback);
+            return true;
+        default:
+            return false;
     }
-    if (rightButton != nullptr && ui_button_is_clicked(rightButton, touch)) {
-        answer(confirmCallback);
-        return true;
-    }
-    if (leftButton != nullptr && ui_button_is_clicked(leftButton, touch)) {
-        answer(cancelCallback);
-        return true;
-    }
-    return false;
 }
 
 bool CommonConfirmWindowWidget::onClickAndStay(engine::Touch* touch) {
@@ -83,7 +62,7 @@ void CommonConfirmWindowWidget::answer(engine::Call* chosen) {
 }
 
 void CommonConfirmWindowWidget::releaseCallbacks() {
-    drop(confirmCallback);
-    drop(cancelCallback);
-    drop(closeCallback);
+    held_call::giveBack(confirmCallback);
+    held_call::giveBack(cancelCallback);
+    held_call::giveBack(closeCallback);
 }

@@ -16,7 +16,6 @@
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "2d/Call.h"
 #include "ui/Button.h"
-#include "ui/LayoutReader.h"
 
 using layout_children::setShown;
 
@@ -29,18 +28,11 @@ LordManageWindowWidget::~LordManageWindowWidget() = default;
 bool LordManageWindowWidget::init(std::string targetId) {
     if (!AbstractWindowWidget::init()) return false;
     targetId_ = std::move(targetId);
-    // Without its layout the window could never be closed: none is made.
-    layout_ = engine::LayoutReader::load(Names::kLayout);
+    layout_ = addWindowLayout(Names::kLayout, true);
     if (layout_ == nullptr) {
         ENGINE_ASSERT_LOG();
         return false;
     }
-    layout_->setAnchorPoint(engine::Vec2(0, 0));
-    layout_->setPosition(engine::Vec2(0, 0));
-    // Taps reach the window through its host, never the buttons' own listeners.
-    layout_->setEnabled(false);
-    addChild(layout_);
-    setContentSize(layout_->getContentSize());
 
     engine::Widget* actions = LAYOUT_CHILD(layout_, Names::kActions);
     setShown(actions, true);
@@ -94,10 +86,11 @@ void LordManageWindowWidget::onBlockButton() {
         ui_get_string_with_arg_1(kConfirmMessageKey, shownName(lord->getAllianceShortName(), lord->getNickname()));
     const std::string target = targetId_;
     engine::Call* confirm = engine::Call::create([target] { confirmBlock(target); });
-    CommonConfirmWindowWidget* confirmation = CommonConfirmWindowWidget::create(
-        kConfirmTitleKey, message, confirm, nullptr, kConfirmKey, kCancelKey, nullptr);
+    // Made empty, then given the message as it is: the name is the player's
+    // own text, never looked up (nor is the window sized by a lookup of it).
+    CommonConfirmWindowWidget* confirmation =
+        CommonConfirmWindowWidget::create(kConfirmTitleKey, "", confirm, nullptr, kConfirmKey, kCancelKey, nullptr);
     if (confirmation == nullptr) return;
-    // The name is the player's own text: shown as it is, never looked up.
     confirmation->doUpdateContent(message, true);
     if (windows != nullptr) windows->showWindow(confirmation);
 }

@@ -13,10 +13,10 @@
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/HelpshiftSDK.h"
 #include "Plugin/InputHelper.h"
+#include "View/Widget/General/LayoutChildren.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 
 namespace {
@@ -46,13 +46,8 @@ void fillText(engine::Widget* root, const char* name, const char* key, int line)
 
 void fillButton(engine::Widget* root, const char* name, const char* key, int line) {
     engine::Button* button = ui_get_child_button(root, name);
-    if (button == nullptr) {
-        reportMissing(name, line);
-        return;
-    }
-    button->setVisible(true);
-    const std::string text = game::ui::getText(key);
-    if (button->getTitleText() != text) button->setTitleText(text);
+    if (button == nullptr) reportMissing(name, line);
+    layout_children::showButtonTitle(button, key);
 }
 
 }  // namespace
@@ -63,12 +58,11 @@ NetworkReconnectWindow* NetworkReconnectWindow::create() {
 
 bool NetworkReconnectWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
-    rootWidget = engine::LayoutReader::load(kLayoutName);
-    if (rootWidget == nullptr) return false;
-    // Taps come through the host's routing: the layout's own buttons must not
-    // claim them first.
-    rootWidget->setEnabled(false);
-    addChild(rootWidget);
+    rootWidget = addWindowLayout(kLayoutName, false);
+    if (rootWidget == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return false;
+    }
 
     fillText(rootWidget, kTitleText, "A200124", __LINE__);
     fillText(rootWidget, kMessageText, "A200125", __LINE__);
@@ -80,8 +74,6 @@ bool NetworkReconnectWindow::init() {
         reportMissing(kUnusedButton, __LINE__);
     }
     if (ui_get_child_button(rootWidget, kQuitButton) == nullptr) reportMissing(kQuitButton, __LINE__);
-
-    setContentSize(rootWidget->getContentSize());
     return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "Constants/ui/image.h"
 #include "View/Widget/General/LayoutChildren.h"
-#include "ui/LayoutReader.h"
 
 namespace {
 
@@ -26,18 +25,11 @@ TutorialWindowWidget::~TutorialWindowWidget() {
 
 bool TutorialWindowWidget::init() {
     if (!AbstractWindowWidget::init()) return false;
-    // Without its layout the window could never be closed: none is made.
-    layout_ = engine::LayoutReader::load(Names::kLayout);
+    layout_ = addWindowLayout(Names::kLayout, true);
     if (layout_ == nullptr) {
         ENGINE_ASSERT_LOG();
         return false;
     }
-    layout_->setAnchorPoint(engine::Vec2(0, 0));
-    layout_->setPosition(engine::Vec2(0, 0));
-    // Taps reach the window through its host, never the buttons' own listeners.
-    layout_->setEnabled(false);
-    addChild(layout_);
-    setContentSize(layout_->getContentSize());
     for (const char* name : Names::kMarkers) {
         engine::Widget* marker = LAYOUT_CHILD(layout_, name);
         markers_.pushBack(marker);

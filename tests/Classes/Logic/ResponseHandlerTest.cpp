@@ -274,4 +274,70 @@ TEST_F(ResponseHandlerTest, ResponsesDeliveredOnAnotherThreadRunOnTheGlThreadInO
     EXPECT_EQ(GameUser::getInstance()->getServerTime(), 2000000 + kResponses - 1);
 }
 
+// Notes where the params that reach the GL thread live, and what they hold.
+class AddressHandler : public ResponseHandler {
+public:
+    void onSuccess(const ValueMap& params) override {
+        seen = &params;
+        content = params;
+    }
+    void onError(int, const ValueMap&) override {}
+    const ValueMap* seen = nullptr;
+    ValueMap content;
+};
+
+// Hands on params of its own in place of the ones it got.
+class RewritingHandler : public AddressHandler {
+public:
+    void handle(const ValueMap& params) override {
+        ValueMap mine = params;
+        mine["rewritten"] = Value(true);
+        ResponseHandler::handle(mine);
+    }
+};
+
+TEST_F(ResponseHandlerTest, SharedMessageReachesTheGlThreadWithoutACopyAndLivesUntilThen) {
+    auto handler = std::make_shared<AddressHandler>();
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_eshared", handler);
+    auto message = std::make_shared<const Value>(
+        ValueMap{{"cmd", Value("t_eshared")}, {"params", Value(ValueMap{{"n", Value(7)}})}});
+    const ValueMap* params = &message->asValueMap().at("params").asValueMap();
+    std::weak_ptr<const Value> watch = message;
+    registry->handleShared(std::move(message));
+    registry->removeHandler("t_eshared");
+    // The caller has let go; the queued hand-over keeps the message.
+    EXPECT_FALSE(watch.expired());
+
+    engine::Director::getInstance().step(0.0f);
+    EXPECT_EQ(handler->seen, params);
+    EXPECT_EQ(handler->content.at("n").asInt(), 7);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(ResponseHandlerTest, ParamsOtherThanTheSharedMessagesAreCopiedWhole) {
+    auto plain = std::make_shared<AddressHandler>();
+    auto rewriting = std::make_shared<RewritingHandler>();
+    {
+        // A map of the caller's, gone before the frame.
+        ValueMap params{{"n", Value(1)}};
+        plain->handle(params);
+    }
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_erewrite", rewriting);
+    auto message = std::make_shared<const Value>(
+        ValueMap{{"cmd", Value("t_erewrite")}, {"params", Value(ValueMap{{"n", Value(2)}})}});
+    const ValueMap* messageParams = &message->asValueMap().at("params").asValueMap();
+    registry->handleShared(message);
+    registry->removeHandler("t_erewrite");
+    // Not a map: dropped without a call.
+    registry->handleShared(std::make_shared<const Value>(Value(3)));
+    registry->handleShared(nullptr);
+
+    engine::Director::getInstance().step(0.0f);
+    EXPECT_EQ(plain->content, (ValueMap{{"n", Value(1)}}));
+    EXPECT_NE(rewriting->seen, messageParams);
+    EXPECT_EQ(rewriting->content, (ValueMap{{"n", Value(2)}, {"rewritten", Value(true)}}));
+}
+
 }  // namespace

@@ -117,6 +117,29 @@ TEST(RapidJSONUtil, AMemberNameHoldingANulIsRefusedAndATextKeepsItsNul) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(RapidJSONUtil, PartsOfAnAnswerOutliveItAndChangeOnTheHeap) {
+    std::string json = R"({"user":{"name":"a name longer than the short form","items":[1,2,3]},"n":1})";
+    ValueMap kept;
+    ValueVector items;
+    {
+        Value answer = RapidJSONUtil::getValueFromJsonString(json);
+        kept = std::move(answer.asValueMap().at("user").asValueMap());
+        items = kept.at("items").asValueVector();
+        // The answer and the text go first.
+    }
+    json.assign(json.size(), 'x');
+    EXPECT_EQ(kept.at("name").asString(), "a name longer than the short form");
+    EXPECT_EQ(items, (ValueVector{Value(1LL), Value(2LL), Value(3LL)}));
+    // The parse is over: a kept part grows on the heap, its arena stays as it was.
+    engine::ValueArena* arena = kept.get_allocator().arena();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->sealed());
+    const std::size_t reserved = arena->reserved();
+    for (int i = 0; i < 100; ++i) kept.emplace("added " + std::to_string(i), Value(i));
+    EXPECT_EQ(arena->reserved(), reserved);
+    EXPECT_EQ(kept.size(), 102u);
+}
+
 TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {
     struct Case {
         std::string json;

@@ -229,6 +229,40 @@ TEST_F(HttpClientTest, CallbacksComeInCompletionOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{service.url("/echo"), service.url("/slow")}));
 }
 
+TEST_F(HttpClientTest, BackgroundRequestWaitsBehindTheOthersNotBesideThem) {
+    std::vector<std::string> order;
+    Answer slow;
+    Answer report;
+    Answer later;
+    sendAndRelease(makeRequest(HttpRequest::Type::Get, service.url("/slow"), &slow, &order));
+    ASSERT_TRUE(waitUntil([&] { return service.requestCount("/slow") == 1; }));
+    HttpRequest* background = makeRequest(HttpRequest::Type::Post, service.url("/echo"), &report, &order);
+    background->setBackground(true);
+    sendAndRelease(background);
+    // Sent after the report, yet answered first: idle workers leave the report waiting.
+    sendAndRelease(makeRequest(HttpRequest::Type::Get, service.url("/missing"), &later, &order));
+    ASSERT_TRUE(stepUntil([&] { return later.called; }));
+    EXPECT_EQ(service.requestCount("/echo"), 0);
+    service.openGate();
+    ASSERT_TRUE(stepUntil([&] { return report.called; }));
+    EXPECT_TRUE(report.succeeded);
+    EXPECT_EQ(order, (std::vector<std::string>{service.url("/missing"), service.url("/slow"), service.url("/echo")}));
+}
+
+TEST_F(HttpClientTest, ExchangesOneAfterAnotherShareTheirConnection) {
+    std::vector<int> ports;
+    for (int i = 0; i < 3; ++i) {
+        Answer answer;
+        HttpRequest* request = makeRequest(HttpRequest::Type::Post, service.url("/echo"), &answer);
+        request->setBackground(i == 1);
+        sendAndRelease(request);
+        ASSERT_TRUE(stepUntil([&] { return answer.called; }));
+        ASSERT_TRUE(answer.succeeded) << answer.error;
+        ports.push_back(service.lastRequest("/echo").remotePort);
+    }
+    EXPECT_EQ(ports, (std::vector<int>{ports[0], ports[0], ports[0]}));
+}
+
 TEST_F(HttpClientTest, SendFromAnotherThreadAnswersOnTheGlThread) {
     Answer answer;
     std::thread sender([&] { sendAndRelease(makeRequest(HttpRequest::Type::Get, service.url("/echo"), &answer)); });

@@ -16,6 +16,7 @@ ServedRequest served(const httplib::Request& request) {
     ServedRequest out;
     out.method = request.method;
     out.body = request.body;
+    out.remotePort = request.remote_port;
     for (const auto& header : request.headers) out.headers.emplace(header.first, header.second);
     return out;
 }

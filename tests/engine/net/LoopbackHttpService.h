@@ -23,6 +23,8 @@ struct ServedRequest {
     std::string method;
     std::string body;
     std::multimap<std::string, std::string> headers;
+    // The client's end of the connection: the same port, the same connection.
+    int remotePort = 0;
 };
 
 class LoopbackHttpService {

@@ -16,11 +16,8 @@ bool GeneralInfoWidget::init() {
     if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kTitleHeight));
     initWidget(this, engine::Vec2(0, 0));
-    createWidget(layout_, Names::kLayout, engine::Vec2(0, 0));
-    if (layout_ == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
+    layout_ = LAYOUT_PIECE(Names::kLayout);
+    if (layout_ == nullptr) return true;
     centerTitle_ = LAYOUT_TEXT(layout_, Names::kCenterTitle);
     title_ = LAYOUT_TEXT(layout_, Names::kTitle);
     setShown(centerTitle_, false);
@@ -62,12 +59,9 @@ void GeneralInfoWidget::updateRows(const std::vector<std::string>& names, const 
     rowValues_.clear();
 
     for (std::size_t i = 0; i < names.size(); ++i) {
-        engine::Widget* row = nullptr;
-        createWidget(row, Names::kRowLayout, engine::Vec2(0, rowsHeight - kRowHeight * static_cast<float>(i + 1)));
-        if (row == nullptr) {
-            ENGINE_ASSERT_LOG();
-            continue;
-        }
+        engine::Widget* row = LAYOUT_PIECE(Names::kRowLayout);
+        if (row == nullptr) continue;
+        row->setPosition(engine::Vec2(0, rowsHeight - kRowHeight * static_cast<float>(i + 1)));
         addChild(row);
         rows_.push_back(row);
         setShown(LAYOUT_CHILD(row, Names::kBuffPanel), false);

@@ -98,11 +98,8 @@ IconInfoTableWidget* IconInfoTableWidget::create() {
 bool IconInfoTableWidget::init() {
     if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kTitleHeight));
-    createWidget(layout_, Names::kLayout, engine::Vec2(0, 0));
-    if (layout_ == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
+    layout_ = LAYOUT_PIECE(Names::kLayout);
+    if (layout_ == nullptr) return true;
     addChild(layout_);
     titleBand_ = LAYOUT_CHILD(layout_, Names::kTitleBand);
     centerTitle_ = LAYOUT_TEXT(layout_, Names::kCenterTitle);
@@ -149,12 +146,8 @@ void IconInfoTableWidget::growBy(std::size_t count) {
 }
 
 engine::Widget* IconInfoTableWidget::appendRow() {
-    engine::Widget* row = nullptr;
-    createWidget(row, Names::kRowLayout, engine::Vec2(0, 0));
-    if (row == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
+    engine::Widget* row = LAYOUT_PIECE(Names::kRowLayout);
+    if (row == nullptr) return nullptr;
     addChild(row);
     rows_.push_back(row);
     // Rows below this one were counted by growBy; the band's height less the

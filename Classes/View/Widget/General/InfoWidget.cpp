@@ -13,11 +13,8 @@ bool InfoWidget::init() {
     if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kHeight));
     initWidget(this, engine::Vec2(0, 0));
-    createWidget(layout_, Names::kLayout, engine::Vec2(0, 0));
-    if (layout_ == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
+    layout_ = LAYOUT_PIECE(Names::kLayout);
+    if (layout_ == nullptr) return true;
     title_ = LAYOUT_TEXT(layout_, Names::kTitle);
     text_ = LAYOUT_TEXT(layout_, Names::kText);
     secondText_ = LAYOUT_CHILD(layout_, Names::kSecondText);

@@ -8,6 +8,7 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -25,6 +26,15 @@ inline engine::Widget* child(engine::Widget* root, const char* name, const char*
 inline engine::Text* childText(engine::Widget* root, const char* name, const char* file, const char* function,
                                int line) {
     engine::Text* found = ui_get_child_text(root, name);
+    if (found == nullptr) engine::Log::assertion(file, function, line);
+    return found;
+}
+
+// A piece of layout read with the common set-up of placed pieces, or null
+// (reported) when it cannot be read.
+inline engine::Widget* piece(const char* name, const char* file, const char* function, int line) {
+    engine::Widget* found = nullptr;
+    createWidget(found, name, engine::Vec2(0, 0));
     if (found == nullptr) engine::Log::assertion(file, function, line);
     return found;
 }
@@ -65,4 +75,5 @@ inline bool childHit(engine::Widget* layout, engine::Widget* child, engine::Touc
 }  // namespace layout_children
 
 #define LAYOUT_CHILD(root, name) ::layout_children::child((root), (name), __FILE__, __func__, __LINE__)
+#define LAYOUT_PIECE(name) ::layout_children::piece((name), __FILE__, __func__, __LINE__)
 #define LAYOUT_TEXT(root, name) ::layout_children::childText((root), (name), __FILE__, __func__, __LINE__)

@@ -46,12 +46,18 @@ TEST(Base64UtilTest, DecodingStopsAtTheFirstCharacterOutsideTheAlphabet) {
         {"Zm9vY", "foo"},          // 4k + 1 characters: the last one is lost
         {"Zm9vYg", "foob"},        // tails without padding
         {"Zm9vYmE", "fooba"},
+        {"Zm9vYm*E", "foob"},      // a stop inside the last group keeps its whole characters
         {"Zh==", "f"},             // unused low bits are ignored
         {"", ""},
         {"====", ""},
         {"Z", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(base64_decode(c.first), c.second) << c.first;
+    for (const auto& c : cases) {
+        EXPECT_EQ(base64_decode(c.first), c.second) << c.first;
+        std::string text = c.first;
+        base64_decode_in_place(text);
+        EXPECT_EQ(text, c.second) << c.first;
+    }
 }
 
 }  // namespace

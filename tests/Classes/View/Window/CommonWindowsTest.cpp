@@ -41,6 +41,14 @@ protected:
     engine::Touch* onChild(BaseAdaptiveWindowWidget* window, const char* name) {
         return touchOn(ui_get_child_widget(window->getRootWidget(), name));
     }
+    // A touch on the named answer of a two-button window: "right", "left"
+    // or "close".
+    template <typename W>
+    engine::Touch* onAnswer(W* window, const std::string& tap) {
+        if (tap == "right") return touchOn(window->getRightButton());
+        if (tap == "left") return touchOn(window->getLeftButton());
+        return onChild(window, "Button_close");
+    }
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this, [this, name](void* object) { posted.push_back(name + (object ? "+object" : "")); }, name);
@@ -123,10 +131,7 @@ TEST_F(CommonWindowsTest, AConfirmAnswersOnceWithTheCallbackOfTheTappedButton) {
             "T_TITLE", "T_SHORT", recorder("confirm"), c.withCancel ? recorder("cancel") : nullptr, "B100033",
             "B100034", c.withClose ? recorder("close") : nullptr));
         ASSERT_NE(window, nullptr);
-        const std::string tap = c.tap;
-        engine::Touch* touch = tap == "right"  ? touchOn(window->getRightButton())
-                               : tap == "left" ? touchOn(window->getLeftButton())
-                                               : onChild(window, "Button_close");
+        engine::Touch* touch = onAnswer(window, c.tap);
         EXPECT_TRUE(window->onClickAndClose(touch));
         EXPECT_EQ(ran, c.ran);
         // Answered: every callback is let go of.
@@ -211,10 +216,7 @@ TEST_F(CommonWindowsTest, AnEventWindowPostsItsAnswerOnTheNextTick) {
         auto* window = placed(CommonConfirmEventWindow::create("T_TITLE", "T_SHORT", c.confirm, c.cancel, "B100033",
                                                                "B100034", c.close));
         ASSERT_NE(window, nullptr);
-        const std::string tap = c.tap;
-        engine::Touch* touch = tap == "right"  ? touchOn(window->getRightButton())
-                               : tap == "left" ? touchOn(window->getLeftButton())
-                                               : onChild(window, "Button_close");
+        engine::Touch* touch = onAnswer(window, c.tap);
         EXPECT_TRUE(window->onClickAndClose(touch));
         EXPECT_TRUE(posted.empty());
         window->removeFromParent();
@@ -256,7 +258,9 @@ TEST_F(CommonWindowsTest, WindowsWithoutTheirRequiredPartsAreNotMade) {
         EXPECT_EQ(CommonConfirmEventWindow::create("T_TITLE", "T_SHORT", "", "", "B100033", "B100034", "") !=
                       nullptr,
                   c.event);
-        if (std::string(c.missing) == "Label_Title") EXPECT_TRUE(log.contains("function:applyTitle line:"));
+        if (std::string(c.missing) == "Label_Title") {
+            EXPECT_TRUE(log.contains("function:applyTitle line:"));
+        }
     }
 }
 

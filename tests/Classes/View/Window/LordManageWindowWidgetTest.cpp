@@ -84,6 +84,14 @@ protected:
         step();
         return window;
     }
+    // The window opened on "u9" and its block button tapped: the confirmation
+    // on top, or null.
+    CommonConfirmWindowWidget* askToBlock() {
+        LordManageWindowWidget* window = open();
+        if (window == nullptr) return nullptr;
+        tapOn(child(window, N::kBlockButton));
+        return top<CommonConfirmWindowWidget>();
+    }
     engine::Widget* child(LordManageWindowWidget* window, const char* name) {
         return ui_get_child_widget(window->getLayout(), name);
     }
@@ -134,8 +142,8 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
     } cases[] = {
         {"TAG", "Bob", "Block (TAG)Bob?"},
         {"", "Bob", "Block Bob?"},
-        // A name that makes the message a text key, or holds a "|", is shown
-        // as it is.
+        // A name that makes the message a text key (of a text that would
+        // grow the window), or holds a "|", is shown as it is.
         {"", "Tricky", "Block Tricky?"},
         {"a|b", "x|y", "Block (a|b)x|y?"},
     };
@@ -150,6 +158,8 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
         EXPECT_EQ(stack().size(), 1u);  // the lord window is gone
         EXPECT_EQ(ui_get_child_text(confirmation->getRootWidget(), "Label_Title")->getString(), "Block player");
         EXPECT_EQ(ui_get_child_text(confirmation->getRootWidget(), "Label_text")->getString(), c.content);
+        // Each message fits the layout's text: the window keeps its layout height.
+        EXPECT_EQ(confirmation->getRootWidget()->getContentSize().height, 340);
         EXPECT_TRUE(transport.sent().empty());
         tapOn(confirmation->getLeftButton());
         EXPECT_TRUE(stack().empty());
@@ -160,10 +170,7 @@ TEST_F(LordManageWindowWidgetTest, BlockingAsksFirstNamingThePlayerAsTheirOwnTex
 
 TEST_F(LordManageWindowWidgetTest, AConfirmedBlockSendsTheAddAndTheSpinnerEndsOnTheAnswer) {
     profile("TAG", "Bob");
-    LordManageWindowWidget* window = open();
-    ASSERT_NE(window, nullptr);
-    tapOn(child(window, N::kBlockButton));
-    auto* confirmation = top<CommonConfirmWindowWidget>();
+    CommonConfirmWindowWidget* confirmation = askToBlock();
     ASSERT_NE(confirmation, nullptr);
     tapOn(confirmation->getRightButton());
     ASSERT_EQ(transport.sent().size(), 1u);
@@ -179,7 +186,7 @@ TEST_F(LordManageWindowWidgetTest, AConfirmedBlockSendsTheAddAndTheSpinnerEndsOn
     EXPECT_TRUE(GameUser::getInstance()->isInBlacklist("u9"));
 
     // Opened again, the window offers to unblock.
-    window = open();
+    LordManageWindowWidget* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(title(child(window, N::kBlockButton)), "Unblock");
 }
@@ -223,10 +230,7 @@ TEST_F(LordManageWindowWidgetTest, AFullBlacklistIsExplainedAndNothingIsSent) {
     blacklistLimit(2);
     profile("", "Bob");
     blacklist({{1, "a"}, {2, "b"}});
-    LordManageWindowWidget* window = open();
-    ASSERT_NE(window, nullptr);
-    tapOn(child(window, N::kBlockButton));
-    auto* confirmation = top<CommonConfirmWindowWidget>();
+    CommonConfirmWindowWidget* confirmation = askToBlock();
     ASSERT_NE(confirmation, nullptr);
     tapOn(confirmation->getRightButton());
     auto* alert = top<CommonAlertWindowWidget>();

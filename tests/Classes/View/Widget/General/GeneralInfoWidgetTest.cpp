@@ -21,14 +21,6 @@ protected:
         if (panel != nullptr) scene_->addChild(panel);
         return panel;
     }
-    static std::string text(engine::Widget* root, const char* name) {
-        engine::Text* t = ui_get_child_text(root, name);
-        return t == nullptr ? "<missing>" : t->getString();
-    }
-    static bool shown(engine::Widget* root, const char* name) {
-        engine::Widget* w = ui_get_child_widget(root, name);
-        return w != nullptr && w->isVisible();
-    }
     using N = GeneralInfoWidget::Names;
 };
 

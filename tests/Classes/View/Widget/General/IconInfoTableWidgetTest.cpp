@@ -53,14 +53,6 @@ protected:
     }
     static std::shared_ptr<BuildingConfig> level(int l) { return BuildingConfig::getBuildingConfig(kType, l); }
 
-    static std::string text(engine::Widget* root, const char* name) {
-        engine::Text* t = ui_get_child_text(root, name);
-        return t == nullptr ? "<missing>" : t->getString();
-    }
-    static bool shown(engine::Widget* root, const char* name) {
-        engine::Widget* w = ui_get_child_widget(root, name);
-        return w != nullptr && w->isVisible();
-    }
     static float bar(engine::Widget* row, const char* name) {
         engine::LoadingBar* b = ui_get_child_loadingbar(row, name);
         return b == nullptr ? -1 : b->getPercent();

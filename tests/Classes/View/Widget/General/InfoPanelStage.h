@@ -6,7 +6,9 @@
 
 #include "../WidgetStage.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
 #include "platform/FileUtils.h"
+#include "ui/Text.h"
 
 class InfoPanelStage : public WidgetStage {
 protected:
@@ -18,6 +20,17 @@ protected:
     static std::string fixtures() { return std::string(KC_TEST_FIXTURES) + "/winmore"; }
     // The layouts the game ships.
     static std::string shippedAssets() { return std::string(KC_TEST_FIXTURES) + "/../../../assets"; }
+
+    // The string of a named text below the root, "<missing>" without one.
+    static std::string text(engine::Widget* root, const char* name) {
+        engine::Text* t = ui_get_child_text(root, name);
+        return t == nullptr ? "<missing>" : t->getString();
+    }
+    // A named widget below the root that is there and visible.
+    static bool shown(engine::Widget* root, const char* name) {
+        engine::Widget* w = ui_get_child_widget(root, name);
+        return w != nullptr && w->isVisible();
+    }
 
     static void loadTexts(const std::string& properties) {
         engine::FileUtils& files = engine::FileUtils::getInstance();

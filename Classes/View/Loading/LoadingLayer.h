@@ -1,0 +1,203 @@
+#pragma once
+// The game's first screen, the one every launch, restart, retry, change of
+// server, language or account begins on. Its init creates the logic
+// singletons and the controllers, draws the loading screen (LoadingBaseLayer),
+// and starts the load; every frame the bar follows the loading controller.
+// It shows the notices with which a load stops (network error, no network,
+// maintenance, ban, required update) with their buttons, hosts the start-up
+// account windows, and replaces its scene with a new main scene, once, when
+// "loading_login_finished_event" comes.
+//
+// GL thread only: init, update, touches and every notification handler. The
+// layer reacts only to notifications; the load itself is the loading
+// controller's. Windows and sprites are children of the layer, owned by the
+// scene graph; the layer keeps plain pointers, empty until first use.
+//
+// Use: Director::getInstance().replaceScene(LoadingLayer::scene())
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "View/Loading/LoadingBaseLayer.h"
+#include "core/GlView.h"
+
+namespace engine {
+class Event;
+class EventListenerTouchAllAtOnce;
+class Scene;
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
+class EmailNotValidWindow;
+class ForgetPasswordWindow;
+class ForgetPinCodeWindow;
+class LoginErrorWindow;
+class LoginJUXAccountWindow;
+class LoginMainWindow;
+class LoginPinCodeWindow;
+
+class LoadingLayer : public LoadingBaseLayer {
+public:
+    // Widget names of the notice layout.
+    struct Notice {
+        static constexpr const char* kLayout = "new/loading_network_error_1";
+        static constexpr const char* kTwoButtons = "Panel_2button";  // shown
+        static constexpr const char* kOneButton = "Panel_1button";   // hidden
+        static constexpr const char* kTitle = "text_name";           // Text
+        static constexpr const char* kText = "text_des";             // Text
+        static constexpr const char* kButton1 = "Button_1";          // Button
+        static constexpr const char* kButton2 = "Button_2";          // Button
+    };
+    static constexpr int kSceneZOrder = 2147483646;
+    static constexpr int kWindowZOrder = 9999;
+    static constexpr int kTopWindowZOrder = 10000;
+    static constexpr int kLoginBackgroundZOrder = 9998;
+    static constexpr const char* kLoginBackgroundFrame = "general_4_640960.png";
+
+    // What the layer asks of the process. An empty member means the default:
+    // the singletons and controllers started as at launch, the loading
+    // controller's load, progress and UI sheets, and a new main scene.
+    struct Hooks {
+        std::function<void()> startSession;
+        std::function<void()> startLoading;
+        std::function<float()> loadingPercent;
+        std::function<void()> forceLoadUIResources;
+        std::function<engine::Scene*()> makeMainScene;
+    };
+    static void setHooks(Hooks hooks);
+
+    static LoadingLayer* create();
+    // A scene holding a new layer at z 2147483646.
+    static engine::Scene* scene();
+    // The same with the layer at the default z, for the account switches.
+    static std::pair<engine::Scene*, LoadingLayer*> sceneAndLayer();
+    // The loading controller's reload and the game controller's restart lead
+    // to a new loading scene from here on (the process default is set by the
+    // first layer's init).
+    static void installSceneStarters();
+
+    ~LoadingLayer() override;
+    bool init() override;
+    void update(float dt) override;
+
+    virtual void onTouchesBegan(const Touches& touches, engine::Event* event);
+    virtual void onTouchesMoved(const Touches& touches, engine::Event* event);
+    virtual void onTouchesEnded(const Touches& touches, engine::Event* event);
+    virtual void onTouchesCancelled(const Touches& touches, engine::Event* event);
+
+    void onLoadingFinished(void* object);
+    void onVersionError(void* object);
+    void onCheckUpdateError(void* object);
+    void onCheckServerMaintainceError(void* object);
+    void onNetworkNotReachable(void* object);
+    void onNetworkError(void* object);
+    void onNotifiedShowLoginMainWindow(void* object);
+    void onNotifiedShowLoginJuxMainWindow(void* object);
+    void onNotifiedShowForgetPasswordWindow(void* object);
+    void onNotifiedForgetPasswordFeedback(void* object);
+    void onNotifiedShowPinCodeWindow(void* object);
+    void onNotifiedForgetPinCodeWindow(void* object);
+    void onNotifiedCloseForgetPasswordWindow(void* object);
+    void onNotifiedLoginError(void* object);
+    void onNotifiedCloseAll(void* object);
+    void onUserBanned(void* object);
+
+    void initNetworkWindow();
+    void initUpdateWindow();
+    void initNetworkNotReachableWindow();
+    void initServerMaintainceWindow();
+    void initUserBannedWindow();
+    void showServerMaintainceWindow();
+    void showNetworkNotReachableWindow();
+
+    template <typename T>
+    void showWindow(T** slot);
+
+    void showLoginMainWindow();
+    void showLoginJUXAccountWindow();
+    void showLoginPinCodeWindow(const std::string& email);
+    void showLoginErrorWindow(int code);
+    void showForgetPasswordWindow();
+    void closeForgetPasswordWindow();
+    void showForgetPasswordFeedback(const std::string& email, int status);
+    void showForgetPinCodeWindow(const std::string& email);
+    void initLoginBackground();
+    void closeAll();
+
+    // Read-outs.
+    engine::Widget* getNetworkWindow() const { return networkWindow_; }
+    engine::Widget* getUpdateWindow() const { return updateWindow_; }
+    engine::Widget* getNetworkNotReachableWindow() const { return networkNotReachableWindow_; }
+    engine::Widget* getServerMaintainceWindow() const { return serverMaintainceWindow_; }
+    engine::Widget* getUserBannedWindow() const { return userBannedWindow_; }
+    engine::Sprite* getLoginBackground() const { return loginBackground_; }
+    LoginMainWindow* getLoginMainWindow() const { return loginMainWindow_; }
+    LoginJUXAccountWindow* getLoginJUXAccountWindow() const { return loginJUXAccountWindow_; }
+    LoginPinCodeWindow* getLoginPinCodeWindow() const { return loginPinCodeWindow_; }
+    LoginErrorWindow* getLoginErrorWindow() const { return loginErrorWindow_; }
+    ForgetPasswordWindow* getForgetPasswordWindow() const { return forgetPasswordWindow_; }
+    ForgetPinCodeWindow* getForgetPinCodeWindow() const { return forgetPinCodeWindow_; }
+    EmailNotValidWindow* getEmailNotValidWindow() const { return emailNotValidWindow_; }
+    const std::string& getUpdateUrl() const { return updateUrl_; }
+    bool isFinished() const { return finished_; }
+    bool isProgressStopped() const { return progressStopped_; }
+
+    // Whether the address may be opened as an update: http or https only.
+    static bool isOpenableUpdateUrl(const std::string& url);
+
+protected:
+    LoadingLayer() = default;
+
+private:
+    enum class NoticeAction { HelpDesk, Retry, Quit, Restart, OpenUpdateUrl };
+    // The notices, as rows of their table.
+    enum NoticeIndex { kNetworkError, kMaintenance, kNotReachable, kBanned, kUpdate };
+    struct NoticeKind {
+        const char* title;
+        const char* text;
+        const char* button1;
+        NoticeAction action1;
+        const char* button2;
+        NoticeAction action2;
+        // The help desk's second tag (the first is "login").
+        const char* tag;
+        // A tap beside its buttons reaches nothing below it.
+        bool modal;
+    };
+    static const NoticeKind& notice(NoticeIndex index);
+
+    void buildNotice(engine::Widget*& slot, const NoticeKind& kind, bool hidden);
+    void showUpdateNotice(void* object);
+    // True when the tap hit one of the notice's two buttons (the action is done).
+    bool tapNotice(engine::Widget* window, const NoticeKind& kind, engine::Touch* touch);
+    void doAction(NoticeAction action, const std::vector<std::string>& tags);
+    void retry();
+    void openUpdateUrl();
+    void forceLoad();
+    void addObservers();
+    template <typename T>
+    void forget(T*& slot);
+
+    engine::Widget* networkWindow_ = nullptr;
+    engine::Widget* updateWindow_ = nullptr;
+    engine::Widget* networkNotReachableWindow_ = nullptr;
+    engine::Widget* serverMaintainceWindow_ = nullptr;
+    engine::Widget* userBannedWindow_ = nullptr;
+    engine::Sprite* loginBackground_ = nullptr;
+    LoginMainWindow* loginMainWindow_ = nullptr;
+    LoginJUXAccountWindow* loginJUXAccountWindow_ = nullptr;
+    LoginPinCodeWindow* loginPinCodeWindow_ = nullptr;
+    LoginErrorWindow* loginErrorWindow_ = nullptr;
+    ForgetPasswordWindow* forgetPasswordWindow_ = nullptr;
+    ForgetPinCodeWindow* forgetPinCodeWindow_ = nullptr;
+    EmailNotValidWindow* emailNotValidWindow_ = nullptr;
+    engine::ViewSize visibleSize_;
+    std::string updateUrl_;
+    bool finished_ = false;
+    bool progressStopped_ = false;
+    engine::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "base/ValueArena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// Blocks at least this big; each next block doubles, up to the cap.
+constexpr std::size_t kMinBlock = 1024;
+constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
+
+char* alignUp(char* p, std::size_t alignment) {
+    const auto address = reinterpret_cast<std::uintptr_t>(p);
+    return reinterpret_cast<char*>((address + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1));
+}
+
+}  // namespace
+
+// The arena itself lives at the start of its first block: one allocation for a
+// small answer.
+ValueArena* ValueArena::create(std::size_t firstBlock) {
+    const std::size_t size = std::clamp(firstBlock, kMinBlock, kMaxBlock);
+    char* raw = static_cast<char*>(::operator new(size));
+    static_assert(sizeof(Block) % alignof(ValueArena) == 0, "the arena follows its block's header");
+    auto* block = reinterpret_cast<Block*>(raw);
+    auto* arena = new (raw + sizeof(Block)) ValueArena();
+    block->next = nullptr;
+    block->begin = raw;
+    block->end = raw + size;
+    arena->blocks_ = block;
+    arena->reserved_ = size;
+    arena->next_ = raw + sizeof(Block) + sizeof(ValueArena);
+    arena->end_ = block->end;
+    arena->nextBlock_ = std::min(size * 2, kMaxBlock);
+    return arena;
+}
+
+void* ValueArena::allocate(std::size_t bytes, std::size_t alignment) {
+    if (!sealed_) {
+        char* start = alignUp(next_, alignment);
+        if (next_ != nullptr && start + bytes <= end_) {
+            next_ = start + bytes;
+            return start;
+        }
+        return allocateSlow(bytes, alignment);
+    }
+    return ::operator new(bytes);
+}
+
+void* ValueArena::allocateSlow(std::size_t bytes, std::size_t alignment) {
+    const std::size_t needed = bytes + alignment + sizeof(Block);
+    const std::size_t size = std::max(nextBlock_, needed);
+    char* raw = static_cast<char*>(::operator new(size));
+    auto* block = reinterpret_cast<Block*>(raw);
+    block->next = blocks_;
+    block->begin = raw;
+    block->end = raw + size;
+    blocks_ = block;
+    reserved_ += size;
+    nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
+    char* start = alignUp(raw + sizeof(Block), alignment);
+    next_ = start + bytes;
+    end_ = block->end;
+    return start;
+}
+
+bool ValueArena::owns(const void* p) const noexcept {
+    const char* c = static_cast<const char*>(p);
+    for (const Block* b = blocks_; b != nullptr; b = b->next) {
+        if (c >= b->begin && c < b->end) return true;
+    }
+    return false;
+}
+
+void ValueArena::deallocateSlow(void* p) noexcept {
+    if (owns(p)) return;
+    ::operator delete(p);
+}
+
+void ValueArena::destroy() noexcept {
+    // The first block, which holds this, goes last.
+    Block* b = blocks_;
+    this->~ValueArena();
+    while (b != nullptr) {
+        Block* next = b->next;
+        ::operator delete(static_cast<void*>(b->begin));
+        b = next;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// The launcher's side of the loading scene: it starts the session on a new
+// loading scene (which creates the singletons and controllers and starts the
+// load), and writes a dump (loading-NN.txt) and a picture (loading-NN.png) of
+// the scene the first frame its bar shows 40 % and 98 % into the folder named
+// by KC_LOADING_SCENE_OUTPUT (nothing is written without it). GL thread.
+
+#include <string>
+
+class LoadingSceneRecord {
+public:
+    static constexpr const char* kOutputVariable = "KC_LOADING_SCENE_OUTPUT";
+
+    // The folder from the environment.
+    LoadingSceneRecord();
+
+    // A new loading scene as the running scene.
+    static void startLoadingScene();
+
+    // Checked after every frame of the loading road.
+    void frame();
+
+private:
+    bool record(int percent);
+
+    std::string output_;
+    int next_ = 0;
+};

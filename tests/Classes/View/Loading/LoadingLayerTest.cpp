@@ -1,0 +1,448 @@
+// The loading scene: its start, the bar, the notices and their buttons, the
+// account windows it hosts, the routing of taps and the hand-over.
+#include "View/Loading/LoadingLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../Plugin/Kivo/FakePlatformSDK.h"
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
+#include "Controller/AccountController.h"
+#include "Controller/GameController.h"
+#include "Controller/LoadingController.h"
+#include "LoadingStage.h"
+#include "LogCapture.h"
+#include "Plugin/HelpshiftPlatformSDK.h"
+#include "Plugin/HelpshiftSDK.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "View/Account/EmailNotValidWindow.h"
+#include "View/Account/ForgetPasswordWindow.h"
+#include "View/Account/ForgetPinCodeWindow.h"
+#include "View/Loading/LoadingSignInWindows.h"
+#include "2d/Scene.h"
+#include "2d/Sprite.h"
+#include "core/Clock.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+
+namespace {
+
+class RecordingSupport : public HelpshiftPlatformSDK {
+public:
+    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
+    void showFAQs(const std::vector<std::string>&) override {}
+    std::vector<std::vector<std::string>> conversations;
+};
+
+class LoadingLayerTest : public LoadingStage {
+protected:
+    void SetUp() override {
+        LoadingStage::SetUp();
+        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
+        HelpshiftSDK::getInstance()->setPlatform(support);
+        previousPlatform_ = VUVIVO::getInstance()->getPlatform();
+        VUVIVO::getInstance()->setPlatform(platform);
+        layer = runLoadingScene();
+        ASSERT_NE(layer, nullptr);
+    }
+    void TearDown() override {
+        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        VUVIVO::getInstance()->setPlatform(previousPlatform_);
+        LoadingStage::TearDown();
+    }
+
+    static std::string textOf(engine::Widget* root, const char* name) {
+        auto* text = engine::seekWidgetByName<engine::Text>(root, name);
+        return text != nullptr && text->isVisible() ? text->getString() : std::string("(hidden)");
+    }
+    static std::string titleOf(engine::Widget* root, const char* name) {
+        auto* button = engine::seekWidgetByName<engine::Button>(root, name);
+        return button != nullptr && button->isVisible() ? button->getTitleText() : std::string("(hidden)");
+    }
+    static engine::Widget* child(engine::Widget* root, const char* name) {
+        return engine::seekWidgetByName(root, name);
+    }
+    static bool shown(engine::Node* node) { return node != nullptr && node->isVisible(); }
+
+    std::shared_ptr<RecordingSupport> support = std::make_shared<RecordingSupport>();
+    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
+    std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
+    LoadingLayer* layer = nullptr;
+};
+
+TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading"}));
+    EXPECT_EQ(layer->getContentSize(), engine::Size(640, 1136));
+    EXPECT_EQ(layer->getLocalZOrder(), 0);
+    engine::Scene* scene = LoadingLayer::scene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildren().size(), 1u);
+    EXPECT_EQ(scene->getChildren().front()->getLocalZOrder(), LoadingLayer::kSceneZOrder);
+}
+
+TEST_F(LoadingLayerTest, TheBarFollowsTheLoadUntilTheNetworkIsNotReachable) {
+    percent = 40;
+    step(0.016f);
+    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 40);
+    post(LOADING_NETWORK_ERROR);
+    percent = 55;
+    step(0.016f);
+    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 55) << "a network error does not stop the bar";
+    post(LOADING_NETWORK_NOT_REACHABLE);
+    percent = 98;
+    step(0.016f);
+    EXPECT_TRUE(layer->isProgressStopped());
+    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 55);
+}
+
+TEST_F(LoadingLayerTest, EachStopOfTheLoadShowsItsNoticeWithItsTexts) {
+    struct Case {
+        const char* notification;
+        engine::Widget* (LoadingLayer::*window)() const;
+        const char* title;
+        const char* text;
+        const char* button1;
+        const char* button2;
+    } cases[] = {
+        {LOADING_NETWORK_ERROR, &LoadingLayer::getNetworkWindow, "Network error", "The kingdom cannot be reached.",
+         "Help desk", "Retry"},
+        {LOADING_SERVER_UNDER_MAINTAINCE, &LoadingLayer::getServerMaintainceWindow, "Maintenance",
+         "The kingdom is under maintenance.", "Help desk", "Quit"},
+        {LOADING_NETWORK_NOT_REACHABLE, &LoadingLayer::getNetworkNotReachableWindow, "No network",
+         "Your device has no network.", "Quit", "Retry"},
+        {LOADING_USER_BANNED, &LoadingLayer::getUserBannedWindow, "Banned", "Your account is banned.", "Help",
+         "Restart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notification);
+        const int loadsBefore = forceLoads;
+        post(c.notification);
+        engine::Widget* window = (layer->*c.window)();
+        ASSERT_TRUE(shown(window));
+        EXPECT_EQ(window->getLocalZOrder(), LoadingLayer::kWindowZOrder);
+        EXPECT_EQ(window->getPosition(), engine::Vec2(320, 568));
+        EXPECT_EQ(window->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        EXPECT_TRUE(shown(child(window, "Panel_2button")));
+        EXPECT_FALSE(shown(child(window, "Panel_1button")));
+        EXPECT_EQ(textOf(window, "text_name"), c.title);
+        EXPECT_EQ(textOf(window, "text_des"), c.text);
+        EXPECT_EQ(titleOf(window, "Button_1"), c.button1);
+        EXPECT_EQ(titleOf(window, "Button_2"), c.button2);
+        // The ban shows without loading the UI sheets; the others load them first.
+        EXPECT_EQ(forceLoads - loadsBefore, std::string(c.notification) == LOADING_USER_BANNED ? 0 : 1);
+    }
+}
+
+TEST_F(LoadingLayerTest, AnUpdateNoticeNeedsAnAddressAndKeepsTheFirstWhileShown) {
+    engine::ValueMap none;
+    post(LOADING_LOGIN_VERSION_ERROR);
+    post(LOADING_LOGIN_VERSION_ERROR, &none);
+    EXPECT_EQ(layer->getUpdateWindow(), nullptr);
+    engine::ValueMap first{{"url", engine::Value("https://store.test/app")}};
+    post(NETWORK_UPDATE_CHECK_FAILED, &first);
+    ASSERT_TRUE(shown(layer->getUpdateWindow()));
+    EXPECT_EQ(textOf(layer->getUpdateWindow(), "text_name"), "Update");
+    EXPECT_EQ(titleOf(layer->getUpdateWindow(), "Button_1"), "Update now");
+    EXPECT_EQ(layer->getUpdateUrl(), "https://store.test/app");
+    engine::ValueMap second{{"url", engine::Value("https://other.test/")}};
+    post(LOADING_LOGIN_VERSION_ERROR, &second);
+    EXPECT_EQ(layer->getUpdateUrl(), "https://store.test/app");
+}
+
+TEST_F(LoadingLayerTest, TheUpdateButtonOpensOnlyAnHttpOrHttpsAddress) {
+    struct Case {
+        const char* url;
+        bool opened;
+    } cases[] = {{"https://store.test/app", true},  {"HTTP://store.test/app", true},
+                 {"javascript:alert(1)", false},    {"file:///etc/passwd", false},
+                 {"market://details?id=x", false},  {"", false},
+                 {"https://", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        layer = runLoadingScene();
+        platform->clear();
+        engine::ValueMap map{{"url", engine::Value(c.url)}};
+        post(LOADING_LOGIN_VERSION_ERROR, &map);
+        ASSERT_TRUE(shown(layer->getUpdateWindow()));
+        LogCapture log;
+        tap(layer, touchOn(child(layer->getUpdateWindow(), "Button_1")));
+        const bool opened = !platform->calls().empty() && platform->calls().back() == std::string("openUrl(") + c.url + ")";
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(log.contains("refused"), !c.opened && *c.url != '\0');
+        EXPECT_TRUE(shown(layer->getUpdateWindow())) << "the notice stays";
+    }
+}
+
+TEST_F(LoadingLayerTest, TheHelpDeskButtonsCarryTheirTags) {
+    post(LOADING_NETWORK_ERROR);
+    tap(layer, touchOn(child(layer->getNetworkWindow(), "Button_1")));
+    layer->getNetworkWindow()->setVisible(false);
+    post(LOADING_SERVER_UNDER_MAINTAINCE);
+    tap(layer, touchOn(child(layer->getServerMaintainceWindow(), "Button_1")));
+    post(LOADING_USER_BANNED);
+    layer->getServerMaintainceWindow()->setVisible(false);
+    tap(layer, touchOn(child(layer->getUserBannedWindow(), "Button_1")));
+    ASSERT_EQ(support->conversations.size(), 3u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"login", "login error"}, {"login", "server maintaince"}, {"login", "banned"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_GE(support->conversations[i].size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(support->conversations[i].begin(), support->conversations[i].begin() + 2),
+                  expected[i]);
+    }
+}
+
+TEST_F(LoadingLayerTest, RetryAnnouncesTheReconnectionAndStartsANewLoadingScene) {
+    std::vector<std::string> posted;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&posted](void*) { posted.push_back(APP_WILL_RECONNECT); }, APP_WILL_RECONNECT);
+    post(LOADING_NETWORK_ERROR);
+    engine::Scene* before = director().getRunningScene();
+    tap(layer, touchOn(child(layer->getNetworkWindow(), "Button_2")));
+    step(0.016f);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    EXPECT_EQ(posted.size(), 1u);
+    engine::Scene* after = director().getRunningScene();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(after->getChildren().front()), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading"}));
+}
+
+TEST_F(LoadingLayerTest, QuitAsksTheHostToEndTheGame) {
+    post(LOADING_SERVER_UNDER_MAINTAINCE);
+    LogCapture log;
+    tap(layer, touchOn(child(layer->getServerMaintainceWindow(), "Button_2")));
+    EXPECT_TRUE(log.contains("exitGame"));
+}
+
+TEST_F(LoadingLayerTest, OnlyTheMaintenanceNoticeKeepsATapFromTheWindowsBehindIt) {
+    engine::ValueMap feedback{{"status", engine::Value(105)}, {"email", engine::Value("a@b.test")}};
+    post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &feedback);
+    EmailNotValidWindow* notice = layer->getEmailNotValidWindow();
+    ASSERT_TRUE(shown(notice));
+    engine::Widget* close = child(notice->getRootWidget(), "Button_close");
+    ASSERT_NE(close, nullptr);
+
+    post(LOADING_SERVER_UNDER_MAINTAINCE);
+    engine::Touch* onClose = touchOn(close);
+    ASSERT_FALSE(engine::seekWidgetByName(layer->getServerMaintainceWindow(), "Button_1")->hitTest(onClose->getLocation()));
+    ASSERT_FALSE(engine::seekWidgetByName(layer->getServerMaintainceWindow(), "Button_2")->hitTest(onClose->getLocation()));
+    tap(layer, onClose);
+    EXPECT_TRUE(shown(notice)) << "the maintenance notice took the tap";
+
+    layer->getServerMaintainceWindow()->setVisible(false);
+    post(LOADING_USER_BANNED);
+    tap(layer, onClose);
+    EXPECT_FALSE(shown(notice)) << "past the ban notice to the e-mail notice";
+}
+
+TEST_F(LoadingLayerTest, ATapOfTwoTouchesAtOnceDoesNothing) {
+    post(LOADING_SERVER_UNDER_MAINTAINCE);
+    engine::Touch* onQuit = touchOn(child(layer->getServerMaintainceWindow(), "Button_2"));
+    LogCapture log;
+    layer->onTouchesEnded({onQuit, onQuit}, nullptr);
+    EXPECT_FALSE(log.contains("exitGame"));
+}
+
+TEST_F(LoadingLayerTest, TheHandOverToTheMainSceneHappensOnce) {
+    post(LOADING_LOGIN_FINISHED_EVENT);
+    EXPECT_TRUE(layer->isFinished());
+    post(LOADING_LOGIN_FINISHED_EVENT);
+    step(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "main"}));
+}
+
+TEST_F(LoadingLayerTest, SignInWindowsReplaceOneAnotherOverTheLoginBackground) {
+    post(LOADING_SHOW_LOGIN_WINDOW);
+    ASSERT_NE(layer->getLoginMainWindow(), nullptr);
+    LoginMainWindow* first = layer->getLoginMainWindow();
+    EXPECT_EQ(first->getParent(), layer);
+    EXPECT_EQ(first->getLocalZOrder(), LoadingLayer::kWindowZOrder);
+    const engine::Size size = first->getContentSize();
+    EXPECT_EQ(first->getPosition(), engine::Vec2((640 - size.width) / 2, (1136 - size.height) / 2));
+    ASSERT_NE(layer->getLoginBackground(), nullptr);
+    EXPECT_EQ(layer->getLoginBackground()->getLocalZOrder(), LoadingLayer::kLoginBackgroundZOrder);
+    EXPECT_FLOAT_EQ(layer->getLoginBackground()->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(layer->getLoginBackground()->getScaleY(), 1136.0f / 480.0f);
+
+    first->retain();
+    post(UI_SHOW_JUX_LOGIN_WINDOW);
+    EXPECT_EQ(layer->getLoginMainWindow(), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr) << "the main sign-in window is gone";
+    ASSERT_NE(layer->getLoginJUXAccountWindow(), nullptr);
+    post(LOADING_SHOW_LOGIN_WINDOW);
+    EXPECT_EQ(layer->getLoginJUXAccountWindow(), nullptr);
+    ASSERT_NE(layer->getLoginMainWindow(), nullptr);
+    EXPECT_NE(layer->getLoginMainWindow(), first) << "going back builds a new one";
+    first->release();
+}
+
+TEST_F(LoadingLayerTest, ThePinCodeWindowNeedsAnAddressAndSitsHigh) {
+    post(LOADING_SHOW_PINCODE_WINDOW);
+    engine::ValueMap none;
+    post(LOADING_SHOW_PINCODE_WINDOW, &none);
+    EXPECT_EQ(layer->getLoginPinCodeWindow(), nullptr);
+    post(LOADING_SHOW_LOGIN_WINDOW);
+    engine::ValueMap map{{"email", engine::Value("a@b.test")}};
+    post(LOADING_SHOW_PINCODE_WINDOW, &map);
+    LoginPinCodeWindow* window = layer->getLoginPinCodeWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(layer->getLoginMainWindow(), nullptr);
+    const engine::Size size = window->getContentSize();
+    EXPECT_FLOAT_EQ(window->getPosition().x, (640 - size.width) / 2);
+    EXPECT_FLOAT_EQ(window->getPosition().y, (1136 - size.height) * 0.9f);
+}
+
+TEST_F(LoadingLayerTest, TheRecoveryFeedbackShowsTheEmailNoticeInItsKind) {
+    struct Case {
+        int status;
+        int kind;
+    } cases[] = {{105, 1}, {108, 2}, {200, 0}, {104, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        engine::ValueMap map{{"status", engine::Value(c.status)}, {"email", engine::Value("a@b.test")}};
+        post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &map);
+        ASSERT_TRUE(shown(layer->getEmailNotValidWindow()));
+        EXPECT_EQ(layer->getEmailNotValidWindow()->getMode(), c.kind);
+        EXPECT_EQ(layer->getEmailNotValidWindow()->getLocalZOrder(), LoadingLayer::kTopWindowZOrder);
+    }
+    engine::ValueMap noEmail{{"status", engine::Value(105)}};
+    EmailNotValidWindow* before = layer->getEmailNotValidWindow();
+    before->setVisible(false);
+    post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &noEmail);
+    EXPECT_FALSE(shown(before));
+}
+
+TEST_F(LoadingLayerTest, TheForgottenPasswordWindowLaysOverTheEmailSignInAndComesBackHidden) {
+    post(UI_SHOW_JUX_LOGIN_WINDOW);
+    LoginJUXAccountWindow* signIn = layer->getLoginJUXAccountWindow();
+    ASSERT_NE(signIn, nullptr);
+    post("ui_show_forget_password_window");
+    ForgetPasswordWindow* forget = layer->getForgetPasswordWindow();
+    ASSERT_TRUE(shown(forget));
+    EXPECT_EQ(forget->getLocalZOrder(), LoadingLayer::kTopWindowZOrder);
+    EXPECT_FALSE(signIn->isEnabled());
+    EXPECT_FALSE(signIn->isTouchEnabled());
+    post(UI_CLOSE_FORGET_PASSWORD_WINDOW);
+    EXPECT_FALSE(shown(forget));
+    EXPECT_EQ(forget->getParent(), layer) << "kept for the next showing";
+    EXPECT_TRUE(signIn->isEnabled());
+    EXPECT_TRUE(signIn->isTouchEnabled());
+    post("ui_show_forget_password_window");
+    EXPECT_EQ(layer->getForgetPasswordWindow(), forget);
+}
+
+TEST_F(LoadingLayerTest, TheErrorAndPinRecoveryWindowsNeedTheirKeys) {
+    post(UI_SHOW_LOGIN_ERROR);
+    post("ui_show_forget_pincode_window");
+    EXPECT_EQ(layer->getLoginErrorWindow(), nullptr);
+    EXPECT_EQ(layer->getForgetPinCodeWindow(), nullptr);
+    engine::ValueMap error{{"error", engine::Value(106)}};
+    post(UI_SHOW_LOGIN_ERROR, &error);
+    ASSERT_TRUE(shown(layer->getLoginErrorWindow()));
+    EXPECT_EQ(layer->getLoginErrorWindow()->getLocalZOrder(), LoadingLayer::kTopWindowZOrder);
+    engine::ValueMap email{{"email", engine::Value("a@b.test")}};
+    post("ui_show_forget_pincode_window", &email);
+    ASSERT_TRUE(shown(layer->getForgetPinCodeWindow()));
+    EXPECT_EQ(layer->getForgetPinCodeWindow()->getLocalZOrder(), LoadingLayer::kWindowZOrder);
+}
+
+TEST_F(LoadingLayerTest, ClosingAllRemovesTheSignInWindowsAndOnlyTheNetworkNotice) {
+    post(LOADING_NETWORK_ERROR);
+    post(LOADING_SERVER_UNDER_MAINTAINCE);
+    engine::ValueMap map{{"email", engine::Value("a@b.test")}};
+    post(LOADING_SHOW_PINCODE_WINDOW, &map);
+    engine::ValueMap error{{"error", engine::Value(106)}};
+    post(UI_SHOW_LOGIN_ERROR, &error);
+    post(UI_NOTIFY_CLOSE_ALL);
+    EXPECT_EQ(layer->getNetworkWindow(), nullptr);
+    EXPECT_EQ(layer->getLoginPinCodeWindow(), nullptr);
+    EXPECT_EQ(layer->getLoginBackground(), nullptr);
+    EXPECT_TRUE(shown(layer->getServerMaintainceWindow()));
+    EXPECT_TRUE(shown(layer->getLoginErrorWindow()));
+}
+
+TEST_F(LoadingLayerTest, ABanShowsItsTextOrTheTimeLeft) {
+    engine::ValueMap forever{{"endtime", engine::Value(static_cast<int64_t>(0))}};
+    post(LOADING_USER_BANNED, &forever);
+    EXPECT_EQ(textOf(layer->getUserBannedWindow(), "text_des"), "Your account is banned.");
+    engine::Clock::useManualClock(1'700'000'000'000);
+    const int64_t past = engine::Clock::nowMillis() - 60000;
+    engine::ValueMap ended{{"endtime", engine::Value(past)}};
+    post(LOADING_USER_BANNED, &ended);
+    EXPECT_EQ(textOf(layer->getUserBannedWindow(), "text_des"), "Your account is banned for 00:00:00");
+}
+
+TEST_F(LoadingLayerTest, ADestroyedLayerHearsNothingMore) {
+    director().replaceScene(engine::Scene::create());
+    step(0.016f);
+    step(0.016f);
+    // The old layer is gone with its scene; these reach no observer of it.
+    post(LOADING_NETWORK_ERROR);
+    post(LOADING_LOGIN_FINISHED_EVENT);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadingScene) {
+    LoadingLayer::installSceneStarters();
+    LoadingController::getInstance()->onReloadGame(nullptr);
+    step(0.016f);
+    engine::Scene* reloaded = director().getRunningScene();
+    ASSERT_EQ(reloaded->getChildren().size(), 1u);
+    auto* again = dynamic_cast<LoadingLayer*>(reloaded->getChildren().front());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getLocalZOrder(), 0) << "the reload's scene holds the layer at the default z";
+
+    GameController::getInstance()->doRestartGame();
+    step(0.016f);
+    engine::Scene* restarted = director().getRunningScene();
+    ASSERT_NE(restarted, reloaded);
+    ASSERT_EQ(restarted->getChildren().size(), 1u);
+    auto* fresh = dynamic_cast<LoadingLayer*>(restarted->getChildren().front());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getLocalZOrder(), LoadingLayer::kSceneZOrder);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading", "session", "loading"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingLayerTest, TheFacebookAccountSwitchBuildsANewLoadingSceneByDefault) {
+    std::vector<std::string> steps;
+    AccountController::Hooks hooks;
+    hooks.showConfirm = [](const std::string&, const std::string&, const AccountController::Action& confirm,
+                           const AccountController::Action&, const std::string&, const std::string&,
+                           const AccountController::Action&) {
+        if (confirm) confirm();
+    };
+    hooks.logoutAndDisconnect = [&steps] { steps.push_back("logout"); };
+    hooks.changeAccount = [&steps](int type) { steps.push_back("change " + std::to_string(type)); };
+    std::unique_ptr<AccountController, void (*)(AccountController*)> controller(new AccountController(),
+                                                                              [](AccountController* c) { c->release(); });
+    controller->init();
+    controller->setHooks(hooks);
+    engine::Scene* before = director().getRunningScene();
+    controller->onCheckAccountOK(nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"logout", "change 4"}));
+    step(0.016f);
+    engine::Scene* after = director().getRunningScene();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(after->getChildren().size(), 1u);
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(after->getChildren().front()), nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading"}));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// A 640 x 1136 stage for the loading screen: the acc1 fixtures (sheets,
+// layouts, loading texts) before the shipped assets, the global settings a
+// test writes into a folder of its own, and the loading layer's hooks
+// recorded instead of the session's singletons and the loading controller.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Config/LanguageConfig.h"
+#include "Data/GlobalData.h"
+#include "StageFixture.h"
+#include "View/Loading/LoadingLayer.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+
+class LoadingStage : public StageTest {
+protected:
+    static std::string fixtures() { return std::string(KC_TEST_FIXTURES) + "/acc1"; }
+    static std::string shippedAssets() { return std::string(KC_TEST_FIXTURES) + "/../../../assets"; }
+
+    void SetUp() override {
+        settingsDir_ = ::testing::TempDir() + "loading_stage." + std::to_string(getpid()) + "/";
+        std::filesystem::create_directories(settingsDir_ + "config");
+        writeSettings("");
+        StageTest::SetUp();
+        LoadingLayer::Hooks hooks;
+        hooks.startSession = [this] { calls.push_back("session"); };
+        hooks.startLoading = [this] { calls.push_back("loading"); };
+        hooks.loadingPercent = [this] { return percent; };
+        hooks.forceLoadUIResources = [this] { ++forceLoads; };
+        hooks.makeMainScene = [this] {
+            calls.push_back("main");
+            return engine::Scene::create();
+        };
+        LoadingLayer::setHooks(hooks);
+    }
+    void TearDown() override {
+        LoadingLayer::setHooks(LoadingLayer::Hooks());
+        for (engine::Touch* touch : touches_) touch->release();
+        GlobalData::purge();
+        std::filesystem::remove_all(settingsDir_);
+    }
+
+    // The global settings: plist entries "<key>k</key><string>v</string>".
+    void writeSettings(const std::string& entries) {
+        std::ofstream(settingsDir_ + "config/global_data.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+            << "<key>production_mode</key><string>prod</string>" << entries << "</dict></plist>";
+        engine::FileUtils::getInstance().setSearchPaths({settingsDir_, fixtures(), shippedAssets()});
+        GlobalData::purge();
+    }
+    static std::string setting(const std::string& key, const std::string& value) {
+        return "<key>" + key + "</key><string>" + value + "</string>";
+    }
+
+    // A loading scene running on the director, its layer returned.
+    LoadingLayer* runLoadingScene() {
+        auto made = LoadingLayer::sceneAndLayer();
+        EXPECT_NE(made.second, nullptr);
+        director().replaceScene(made.first);
+        step(0.016f);
+        return made.second;
+    }
+
+    static void post(const std::string& name, engine::ValueMap* map = nullptr) {
+        engine::NotificationCenter::getInstance().postNotification(name, map);
+    }
+
+    engine::Touch* touchAt(const engine::Vec2& at) {
+        auto* touch = new engine::Touch();
+        touch->setTouchInfo(0, at, engine::Vec2(at.x, 1136 - at.y));
+        touches_.push_back(touch);
+        return touch;
+    }
+    engine::Touch* touchOn(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return touchAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+    // One released touch, as the engine hands the layer a tap.
+    void tap(LoadingLayer* layer, engine::Touch* touch) { layer->onTouchesEnded({touch}, nullptr); }
+
+    std::vector<std::string> calls;
+    float percent = 0;
+    int forceLoads = 0;
+    std::vector<engine::Touch*> touches_;
+    std::string settingsDir_;
+};

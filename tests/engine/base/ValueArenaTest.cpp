@@ -1,0 +1,104 @@
+// The containers' arena: containers of one arena keep it alive, copies leave
+// it, moves and swaps take it along, and a sealed arena never grows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "base/Value.h"
+#include "base/ValueArena.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueArena;
+using engine::ValueMap;
+using engine::ValueVector;
+
+// An open arena the test lets go of once its containers are made.
+class ValueArenaTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (arena) arena->release();
+    }
+    ValueMap mapInArena() {
+        return ValueMap(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+    }
+    ValueArena* arena = ValueArena::create(256);
+};
+
+TEST_F(ValueArenaTest, ContainersKeepTheArenaAliveAfterItsMakerLetsGo) {
+    ValueMap map = mapInArena();
+    // Past the first block: the arena grows while open.
+    for (int i = 0; i < 200; ++i) map.emplace("member " + std::to_string(i), Value(i));
+    ValueVector vector{ValueVector::allocator_type(arena)};
+    vector.assign(100, Value("a text longer than the short form"));
+    const std::size_t reserved = arena->reserved();
+    EXPECT_GT(reserved, 256u);
+    arena->seal();
+    arena->release();
+    arena = nullptr;
+
+    // The memory stays until the last container ends (the sanitizers see any misuse).
+    ValueMap moved = std::move(map);
+    EXPECT_EQ(moved.size(), 200u);
+    EXPECT_EQ(moved.at("member 150").asInt(), 150);
+    EXPECT_EQ(vector.back().asString(), "a text longer than the short form");
+}
+
+TEST_F(ValueArenaTest, CopiesLeaveTheArenaAndMovesTakeItAlong) {
+    ValueMap map = mapInArena();
+    map.emplace("a", Value(1));
+    const ValueMap copy = map;
+    EXPECT_EQ(copy.get_allocator().arena(), nullptr);
+    EXPECT_EQ(copy, map);
+    const Value inValue(map);
+    EXPECT_EQ(inValue.asValueMap().get_allocator().arena(), nullptr);
+
+    ValueMap moved = std::move(map);
+    EXPECT_EQ(moved.get_allocator().arena(), arena);
+    ValueMap assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.get_allocator().arena(), arena);
+    ValueMap other{{"b", Value(2)}};
+    std::swap(assigned, other);
+    EXPECT_EQ(other.get_allocator().arena(), arena);
+    EXPECT_EQ(other.at("a").asInt(), 1);
+    EXPECT_EQ(assigned.get_allocator().arena(), nullptr);
+    EXPECT_EQ(assigned.at("b").asInt(), 2);
+}
+
+TEST_F(ValueArenaTest, ASealedArenaNeverGrowsWhileItsContainersChange) {
+    ValueMap map = mapInArena();
+    for (int i = 0; i < 20; ++i) map.emplace("kept " + std::to_string(i), Value(i));
+    arena->seal();
+    const std::size_t reserved = arena->reserved();
+    // A kept map that changes for long: the changes live on the heap and are
+    // given back, the arena's first members stay where they are.
+    const Value* first = &map.at("kept 0");
+    for (int round = 0; round < 1000; ++round) {
+        map.emplace("round " + std::to_string(round), Value(round));
+        map.erase("round " + std::to_string(round));
+    }
+    map.erase("kept 1");
+    EXPECT_EQ(arena->reserved(), reserved);
+    EXPECT_EQ(&map.at("kept 0"), first);
+    EXPECT_EQ(map.size(), 19u);
+}
+
+TEST(ValueKeyHashTest, NamesOfEveryLengthSpreadOverTheBuckets) {
+    // Names that differ in one character at each place, for the lengths of each path.
+    for (std::size_t length : {1u, 2u, 3u, 4u, 7u, 8u, 15u, 16u, 17u, 33u}) {
+        SCOPED_TRACE(length);
+        const std::string base(length, 'k');
+        const std::size_t h = engine::ValueKeyHash()(base);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string changed = base;
+            changed[at] = 'q';
+            EXPECT_NE(engine::ValueKeyHash()(changed), h) << at;
+        }
+    }
+    EXPECT_NE(engine::ValueKeyHash()(std::string()), engine::ValueKeyHash()(std::string(1, '\0')));
+}
+
+}  // namespace
