@@ -13,6 +13,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "2d/Scene.h"
@@ -31,7 +32,7 @@ GameApplication::SceneFactory& loadingSceneFactory() {
 
 engine::Scene* makeLoadingScene() {
     const GameApplication::SceneFactory& factory = loadingSceneFactory();
-    return factory ? factory() : nullptr;
+    return factory ? factory() : LoadingLayer::scene();
 }
 
 bool isTestMode() { return GlobalData::getInstance()->stringFromKey("production_mode") == "test"; }

@@ -33,7 +33,7 @@ public:
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
 
-    // The loading scene's builder; without one the scene replacement is
-    // skipped (the launcher plays the loading road itself).
+    // The loading scene's builder in place of the loading screen's own
+    // (null: the loading screen's own).
     static void setLoadingSceneFactory(SceneFactory factory);
 };

@@ -59,6 +59,7 @@
 #include "SceneSession.h"
 #include "GameApplication.h"
 #include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "Logic/ResponseHandler.h"
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
@@ -839,24 +840,11 @@ int main(int argc, char** argv) {
                     session.finished() ? " with " : "", session.outcome().c_str());
         session.stop();
         if (session.succeeded() && options.mainSeconds > 0) {
-            // The loading scene hands over to the game's scene itself; a few
-            // frames let its replacement land. Made here only when it did not.
-            MainScene* scene = nullptr;
-            for (int frame = 0; frame < 60 && scene == nullptr; ++frame) {
-                scene = dynamic_cast<MainScene*>(director.getRunningScene());
-                if (scene == nullptr) runFrame();
-            }
+            // The loading scene has handed over to the main scene.
+            MainScene* scene = UIManager::getInstance()->getMainScene();
             if (scene == nullptr) {
-                scene = MainScene::create();
-                if (scene == nullptr) {
-                    std::fprintf(stderr, "launcher: the main scene could not be made\n");
-                    return 1;
-                }
-                if (director.getRunningScene() == nullptr) {
-                    director.runWithScene(scene);
-                } else {
-                    director.replaceScene(scene);
-                }
+                std::fprintf(stderr, "launcher: no main scene after the loading\n");
+                return 1;
             }
             MainSession main;
             main.start();
