@@ -12,6 +12,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/Security/MD5Util.h"
+#include "View/Account/JUXAccountLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
 #include "base/RefCounted.h"
@@ -169,7 +170,11 @@ void ConfirmPasswordWindow::onDeviceLockConfirmOK(void* /*object*/) {
         if (const auto& device = DeviceUtil::getInstance()) user->setDeviceLock(device->getOrNewDeviceUID());
     }
     alertNextFrame("W300054", "W300055", [] {
-        if (openAccountCentre()) openAccountCentre()();
+        if (openAccountCentre()) {
+            openAccountCentre()();
+        } else {
+            JUXAccountLayer::openFromScene();
+        }
     });
 }
 

@@ -44,8 +44,9 @@ public:
     static constexpr const char* kButtonClose = "Button_6_0";  // closes
     static constexpr const char* kTextField = "TextField_10";  // place of the edit box
 
-    // What the device-lock alert's button runs: the main scene refreshes its
-    // account centre and opens it. Empty: the button only closes the alert.
+    // What the device-lock alert's button runs. Empty: the running main
+    // scene refreshes its account centre and opens it
+    // (JUXAccountLayer::openFromScene).
     static void setAccountCentreOpener(std::function<void()> open);
 
     static ConfirmPasswordWindow* create();

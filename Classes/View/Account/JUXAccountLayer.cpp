@@ -16,7 +16,13 @@
 #include "Logic/Account/LoginRequest.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
+#include "View/Account/JUXAccountPinCodeLayer.h"
+#include "View/Account/ModifyEmailLayer.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -54,9 +60,64 @@ void confirm(const std::string& title, const std::string& text, std::function<vo
 
 void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
+MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
+
+void pushTitle(const std::string& key) {
+    if (hooks().pushTitle) {
+        hooks().pushTitle(key);
+    } else {
+        UIMenuTopLayer::addUIMenu(key, true, false);
+    }
+}
+
+void setTitle(const std::string& key) {
+    if (hooks().setTitle) {
+        hooks().setTitle(key);
+    } else {
+        UIMenuTopLayer::setUIMenu(key);
+    }
+}
+
+// False when there was nothing to open.
+bool showModifyEmail() {
+    if (hooks().showModifyEmail) {
+        hooks().showModifyEmail();
+        return true;
+    }
+    MainScene* scene = mainScene();
+    if (scene == nullptr || scene->getModifyEmailLayer() == nullptr) return false;
+    scene->showModifyEmailLayer();
+    return true;
+}
+
+bool showPinCodeLayer() {
+    if (hooks().showPinCodeLayer) {
+        hooks().showPinCodeLayer();
+        return true;
+    }
+    MainScene* scene = mainScene();
+    if (scene == nullptr || scene->getJUXAccountPinCodeLayer() == nullptr) return false;
+    JUXAccountPinCodeLayer::openFromScene();
+    return true;
+}
+
+std::function<void()> makeLoadingScene() {
+    if (hooks().makeLoadingScene) return hooks().makeLoadingScene();
+    return LoadingLayer::sceneReplacer();
+}
+
 }  // namespace
 
 void JUXAccountLayer::setHooks(Hooks value) { hooks() = std::move(value); }
+
+bool JUXAccountLayer::openFromScene() {
+    MainScene* scene = mainScene();
+    JUXAccountLayer* layer = scene != nullptr ? scene->getJUXAccountLayer() : nullptr;
+    if (layer == nullptr) return false;
+    layer->updateUI();
+    scene->showJUXAccountLayer();
+    return true;
+}
 
 JUXAccountLayer* JUXAccountLayer::create() { return engine::createAutoreleased<JUXAccountLayer>(); }
 
@@ -101,7 +162,7 @@ bool JUXAccountLayer::init() {
         container->setPosition(engine::Vec2(0, 0));
         container->setVisible(true);
     }
-    if (hooks().pushTitle) hooks().pushTitle(kTitleKey);
+    pushTitle(kTitleKey);
 
     addWidget(this, background_, kBackgroundLayout, engine::Vec2(0, 0));
     if (background_ != nullptr) {
@@ -125,7 +186,7 @@ bool JUXAccountLayer::init() {
 
 void JUXAccountLayer::update(float /*dt*/) {
     // The title is restored on the second frame, when the top bar has settled.
-    if (frameCounter_ == 1 && hooks().setTitle) hooks().setTitle(kTitleKey);
+    if (frameCounter_ == 1) setTitle(kTitleKey);
     frameCounter_ = (frameCounter_ + 1) % kFrameCounterLimit;
 }
 
@@ -258,11 +319,7 @@ void JUXAccountLayer::doUnbindFacebook() {
 }
 
 void JUXAccountLayer::doChangeEmail() {
-    if (hooks().showModifyEmail) {
-        hooks().showModifyEmail();
-    } else {
-        engine::Log::info("JUXAccountLayer: no e-mail change screen to open");
-    }
+    if (!showModifyEmail()) engine::Log::info("JUXAccountLayer: no e-mail change screen to open");
 }
 
 void JUXAccountLayer::doPinCode() {
@@ -273,9 +330,7 @@ void JUXAccountLayer::doPinCode() {
     }
     if (account->hasSettedPincode()) {
         CommonPopupLayer::showPinCodeSetting();
-    } else if (hooks().showPinCodeLayer) {
-        hooks().showPinCodeLayer();
-    } else {
+    } else if (!showPinCodeLayer()) {
         engine::Log::info("JUXAccountLayer: no pin code screen to open");
     }
 }
@@ -322,7 +377,7 @@ void JUXAccountLayer::onDeviceLockTurnOffOK(void* /*object*/) {
         alert("W300056", "W300057", self->whileAlive([](JUXAccountLayer* screen) {
             if (hooks().reopen) {
                 hooks().reopen();
-            } else {
+            } else if (!openFromScene()) {
                 screen->updateUI();
             }
         }));
@@ -334,8 +389,7 @@ void JUXAccountLayer::onDeviceLockTurnOffOK(void* /*object*/) {
 void JUXAccountLayer::onDeviceLogoutOK(void* /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->resetAllData();
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->clearUserAllBindInfo();
-    std::function<void()> replaceScene;
-    if (hooks().makeLoadingScene) replaceScene = hooks().makeLoadingScene();
+    std::function<void()> replaceScene = makeLoadingScene();
     if (SFSClient* client = SFSClient::getInstance()) client->logoutAndDisconnect();
     if (LoadingController* loading = LoadingController::getInstance()) {
         loading->changeAccount(LoginRequest::LOGIN_TYPE_GUEST);

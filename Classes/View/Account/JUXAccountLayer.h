@@ -63,9 +63,11 @@ public:
         kBoth = 3,          // both
     };
 
-    // What the screen asks of the main scene and the loading scene. Empty
-    // members do nothing (the top bar and the bottom tabs), or, for reopen,
-    // refresh this screen where it stands.
+    // What the screen asks of the main scene and the loading scene. An empty
+    // member takes the default: the running main scene's top bar, e-mail
+    // change screen, pin code screen and account centre, and a new loading
+    // scene (LoadingLayer::sceneReplacer). The bottom tabs have no default
+    // yet. Without a main scene a reopen refreshes this screen where it stands.
     struct Hooks {
         std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
         std::function<void(const std::string& titleKey)> setTitle;   // the current title again
@@ -77,6 +79,9 @@ public:
         std::function<std::function<void()>()> makeLoadingScene;
     };
     static void setHooks(Hooks hooks);
+    // The running main scene's account centre refreshed and opened, as every
+    // opener does; false without a main scene or screen.
+    static bool openFromScene();
 
     static JUXAccountLayer* create();
     ~JUXAccountLayer() override;

@@ -11,6 +11,9 @@
 #include "Data/GameUser.h"
 #include "Logic/Account/AccountManager.h"
 #include "View/CommonPopupLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
 #include "core/Director.h"
@@ -40,6 +43,30 @@ JUXAccountPinCodeLayer::SceneHooks& hooksStore() {
 
 void nextFrame(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
+MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
+
+JUXAccountPinCodeLayer* sceneScreen() {
+    if (hooksStore().get) return hooksStore().get();
+    MainScene* scene = mainScene();
+    return scene != nullptr ? scene->getJUXAccountPinCodeLayer() : nullptr;
+}
+
+void showSceneScreen() {
+    if (hooksStore().show) {
+        hooksStore().show();
+    } else if (MainScene* scene = mainScene()) {
+        scene->showJUXAccountPinCodeLayer();
+    }
+}
+
+void closeSceneScreen() {
+    if (hooksStore().close) {
+        hooksStore().close();
+    } else if (MainScene* scene = mainScene()) {
+        scene->closeJUXAccountPinCodeLayer();
+    }
+}
+
 }  // namespace
 
 void JUXAccountPinCodeLayer::setSceneHooks(SceneHooks hooks) { hooksStore() = std::move(hooks); }
@@ -47,17 +74,14 @@ void JUXAccountPinCodeLayer::setSceneHooks(SceneHooks hooks) { hooksStore() = st
 const JUXAccountPinCodeLayer::SceneHooks& JUXAccountPinCodeLayer::sceneHooks() { return hooksStore(); }
 
 void JUXAccountPinCodeLayer::openFromScene() {
-    const SceneHooks& hooks = sceneHooks();
-    JUXAccountPinCodeLayer* layer = hooks.get ? hooks.get() : nullptr;
+    JUXAccountPinCodeLayer* layer = sceneScreen();
     if (layer == nullptr) return;
     layer->refreshPinCodeLayer(0);
-    if (hooks.show) hooks.show();
+    showSceneScreen();
 }
 
 void JUXAccountPinCodeLayer::closeFromScene() {
-    nextFrame([] {
-        if (sceneHooks().close) sceneHooks().close();
-    });
+    nextFrame([] { closeSceneScreen(); });
 }
 
 JUXAccountPinCodeLayer* JUXAccountPinCodeLayer::create() {
@@ -70,7 +94,11 @@ JUXAccountPinCodeLayer::~JUXAccountPinCodeLayer() {
 
 bool JUXAccountPinCodeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    if (sceneHooks().pushTitle) sceneHooks().pushTitle(kTitleKey);
+    if (sceneHooks().pushTitle) {
+        sceneHooks().pushTitle(kTitleKey);
+    } else {
+        UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
+    }
     const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
 
     createWidget(backgroundWidget, kBackgroundLayout, engine::Vec2(0, 0));

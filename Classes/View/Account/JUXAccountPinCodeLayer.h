@@ -46,7 +46,9 @@ public:
         kModify = 2,        // a pin is set: current pin, new pin, then again
     };
 
-    // What the screen asks of the main scene; an empty member does nothing.
+    // What the screen asks of the main scene. An empty member takes the
+    // running main scene's screen, opener, close and top bar, and the popup
+    // layer's expiry window; the bottom tabs have no default yet.
     struct SceneHooks {
         std::function<JUXAccountPinCodeLayer*()> get;  // the main scene's screen, made on first use
         std::function<void()> show;                    // open it as the current screen

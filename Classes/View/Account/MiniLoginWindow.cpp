@@ -16,6 +16,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/Security/MD5Util.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
 #include "base/RefCounted.h"
@@ -166,8 +167,8 @@ void MiniLoginWindow::switchAccount(const std::string& email, const std::string&
         local->setUserBindedEmail(email);
         local->setUserBindedEmailPassword(digest);
     }
-    std::function<void()> replaceScene;
-    if (hooks.makeLoadingScene) replaceScene = hooks.makeLoadingScene();
+    std::function<void()> replaceScene =
+        hooks.makeLoadingScene ? hooks.makeLoadingScene() : LoadingLayer::sceneReplacer();
     if (hooks.logoutAndDisconnect) {
         hooks.logoutAndDisconnect();
     } else if (SFSClient* client = SFSClient::getInstance()) {

@@ -39,8 +39,9 @@ public:
     static constexpr const char* kButtonClose = "Button_close";     // closes the window
 
     // What the switch asks of the process; an empty member takes the default
-    // (the window controller's confirmation, the game-server client, the
-    // loading controller; no loading scene without a maker).
+    // (the window controller's confirmation, a new loading scene from
+    // LoadingLayer::sceneReplacer, the game-server client, the loading
+    // controller).
     struct Hooks {
         std::function<void(const std::string& titleKey, const std::string& textKey, std::function<void()> confirm)>
             showConfirm;

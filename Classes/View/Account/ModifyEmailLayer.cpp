@@ -10,6 +10,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/LoginRequest.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -21,6 +22,7 @@ namespace {
 
 using N = ModifyEmailLayer::Names;
 
+constexpr const char* kTitleKey = "202657";
 constexpr const char* kBoxBackground = "build_new_9patch_03.png";
 const engine::Color3B kPlaceholderColor(119, 119, 119);
 
@@ -39,7 +41,11 @@ ModifyEmailLayer::~ModifyEmailLayer() { engine::NotificationCenter::getInstance(
 
 bool ModifyEmailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    if (hooks().pushTitle) hooks().pushTitle("202657");
+    if (hooks().pushTitle) {
+        hooks().pushTitle(kTitleKey);
+    } else {
+        UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
+    }
     addWidget(this, background_, kBackgroundLayout, engine::Vec2(0, 0));
     if (background_ != nullptr) {
         background_->setContentSize(engine::Size(visibleSize.width, visibleSize.height));

@@ -39,7 +39,8 @@ public:
     static constexpr const char* kCheckOkNotice = "ModifyEmailLayerCheckBindAccountOK";
     static constexpr const char* kCheckErrorNotice = "ModifyEmailLayerCheckBindAccountError";
 
-    // What the screen asks of the main scene; empty members do nothing.
+    // What the screen asks of the main scene. An empty title takes the running
+    // main scene's top bar; the bottom tabs have no default yet.
     struct Hooks {
         std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
         std::function<void()> unhighlightBottomTabs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "Config/LanguageConfig.h"
@@ -119,6 +120,14 @@ std::pair<engine::Scene*, LoadingLayer*> LoadingLayer::sceneAndLayer() {
     LoadingLayer* layer = create();
     if (layer != nullptr) scene->addChild(layer);
     return {scene, layer};
+}
+
+std::function<void()> LoadingLayer::sceneReplacer() {
+    engine::Scene* scene = sceneAndLayer().first;
+    if (scene == nullptr) return nullptr;
+    scene->retain();
+    std::shared_ptr<engine::Scene> held(scene, [](engine::Scene* made) { made->release(); });
+    return [held] { replaceRunningScene(held.get()); };
 }
 
 void LoadingLayer::installSceneStarters() {

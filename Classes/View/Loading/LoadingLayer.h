@@ -75,6 +75,10 @@ public:
     static engine::Scene* scene();
     // The same with the layer at the default z, for the account switches.
     static std::pair<engine::Scene*, LoadingLayer*> sceneAndLayer();
+    // A new loading scene made now, before an account switch logs out; the
+    // function returned puts it in place of the running scene. Empty when no
+    // scene could be made; the scene is let go with the last copy.
+    static std::function<void()> sceneReplacer();
     // The loading controller's reload and the game controller's restart lead
     // to a new loading scene from here on (the process default is set by the
     // first layer's init).

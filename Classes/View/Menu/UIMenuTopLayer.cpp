@@ -32,6 +32,16 @@ void UIMenuTopLayer::addUIMenuTopCopy() {
     bar->push(bar->menuStack.back());
 }
 
+void UIMenuTopLayer::setUIMenu(const std::string& titleKey) {
+    UIMenuTopLayer* bar = runningBar();
+    if (bar == nullptr || bar->menuStack.empty()) return;
+    bar->setVisible(true);
+    bar->setTouchChainEnabled(true);
+    bar->onShow();
+    bar->titleText = LanguageConfig::getInstance()->getString(titleKey);
+    bar->menuStack.back().titleKey = titleKey;
+}
+
 bool UIMenuTopLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     setRemoveableOnHide(false);

@@ -33,6 +33,9 @@ public:
     static void addUIMenu(const std::string& titleKey, bool showBar, bool backButtonOnly);
     // Pushes a copy of the top entry; nothing with an empty stack.
     static void addUIMenuTopCopy();
+    // Shows the bar with the key's text as title and the key in the top
+    // entry, whose flags stay as they were; nothing with an empty stack.
+    static void setUIMenu(const std::string& titleKey);
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;

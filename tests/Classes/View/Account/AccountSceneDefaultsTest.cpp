@@ -1,0 +1,162 @@
+// The account screens without hooks of their own: each reaches the running
+// main scene's screens, openers and top bar, and a switch of account goes
+// through a new loading scene.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AccountStage.h"
+#include "Data/GameUser.h"
+#include "View/Account/ConfirmPasswordWindow.h"
+#include "View/Account/JUXAccountLayer.h"
+#include "View/Account/JUXAccountPinCodeLayer.h"
+#include "View/Account/MiniLoginWindow.h"
+#include "View/Account/ModifyEmailLayer.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/TouchChainNode.h"
+#include "2d/Scene.h"
+
+namespace {
+
+constexpr int kAccountCentreTag = 1640;
+constexpr int kModifyEmailTag = 1650;
+constexpr int kPinCodeTag = 1660;
+
+class AccountSceneDefaultsTest : public account_test::Stage {
+protected:
+    void SetUp() override {
+        Stage::SetUp();
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(KC_TEST_FIXTURES) + "/acc2/", std::string(KC_TEST_FIXTURES) + "/acc3/",
+             std::string(KC_TEST_FIXTURES) + "/popup/", std::string(KC_TEST_FIXTURES) + "/alerts/",
+             std::string(KC_TEST_FIXTURES) + "/hosted/"});
+        JUXAccountLayer::setHooks({});
+        ModifyEmailLayer::setHooks({});
+        JUXAccountPinCodeLayer::setSceneHooks({});
+        MiniLoginWindow::setHooks({});
+        ConfirmPasswordWindow::setAccountCentreOpener(nullptr);
+    }
+    void TearDown() override {
+        LoadingLayer::setHooks({});
+        Stage::TearDown();
+    }
+
+    // The tag of the one screen in view (the openers hide the others), or 0.
+    int topTag() const {
+        int tag = 0;
+        for (TouchChainNode* node : scene->getAddedNodes()) {
+            if (node != nullptr && isUILayerPriority(node->getTouchChainPriority()) && node->isVisible()) {
+                tag = node->getTag();
+            }
+        }
+        return tag;
+    }
+    std::string topTitleKey() const {
+        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
+        return stack.empty() ? std::string() : stack.back().titleKey;
+    }
+    // Runs the button of the last alert, as a tap on it would.
+    void pressLastAlert() {
+        step();
+        ASSERT_FALSE(alerts.empty());
+        ASSERT_TRUE(static_cast<bool>(alerts.back().action));
+        alerts.back().action();
+        step();
+    }
+};
+
+TEST_F(AccountSceneDefaultsTest, EachScreenOpensThroughTheSceneWithItsTitleOnTheTopBar) {
+    struct Case {
+        const char* what;
+        std::function<void(MainScene*)> open;
+        int tag;
+        const char* titleKey;
+    };
+    const std::vector<Case> cases = {
+        {"account centre", [](MainScene*) { JUXAccountLayer::openFromScene(); }, kAccountCentreTag, "202411"},
+        {"e-mail change", [](MainScene* s) { s->showModifyEmailLayer(); }, kModifyEmailTag, "202657"},
+        {"pin code", [](MainScene*) { JUXAccountPinCodeLayer::openFromScene(); }, kPinCodeTag, "202662"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->closeUILayers();
+        step();
+        c.open(scene);
+        step();
+        EXPECT_EQ(topTag(), c.tag);
+        EXPECT_EQ(topTitleKey(), c.titleKey);
+        EXPECT_TRUE(scene->getUIMenuTopLayer()->isVisible());
+    }
+}
+
+TEST_F(AccountSceneDefaultsTest, TheAccountCentreRestoresItsTitleOnTheSecondFrame) {
+    JUXAccountLayer::openFromScene();
+    UIMenuTopLayer::setUIMenu("other");
+    ASSERT_EQ(topTitleKey(), "other");
+    step(3);
+    EXPECT_EQ(topTitleKey(), "202411");
+}
+
+TEST_F(AccountSceneDefaultsTest, TheAccountCentreOpensTheSceneScreensItLeadsTo) {
+    LocalDataManager::getInstance()->setUserBindedEmail("a@b.c");
+    ASSERT_TRUE(JUXAccountLayer::openFromScene());
+    auto* centre = dynamic_cast<JUXAccountLayer*>(scene->getChildByTag(kAccountCentreTag));
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->getBindingState(), JUXAccountLayer::kEmailOnly);
+
+    centre->doChangeEmail();
+    step();
+    EXPECT_EQ(topTag(), kModifyEmailTag);
+
+    // The lock turned off: its alert's button brings the refreshed centre back.
+    centre->onDeviceLockTurnOffOK(nullptr);
+    pressLastAlert();
+    EXPECT_EQ(topTag(), kAccountCentreTag);
+}
+
+TEST_F(AccountSceneDefaultsTest, TheDeviceLockAlertOfThePasswordWindowOpensTheAccountCentre) {
+    ConfirmPasswordWindow* window = ConfirmPasswordWindow::create();
+    ASSERT_NE(window, nullptr);
+    window->retain();
+    window->onDeviceLockConfirmOK(nullptr);
+    pressLastAlert();
+    EXPECT_EQ(topTag(), kAccountCentreTag);
+    window->release();
+}
+
+TEST_F(AccountSceneDefaultsTest, ThePinCodeScreenClosesThroughTheScene) {
+    JUXAccountPinCodeLayer::openFromScene();
+    step();
+    ASSERT_NE(scene->getChildByTag(kPinCodeTag), nullptr);
+    JUXAccountPinCodeLayer::closeFromScene();
+    step(4);
+    EXPECT_EQ(scene->getChildByTag(kPinCodeTag), nullptr);
+}
+
+TEST_F(AccountSceneDefaultsTest, ANewLoadingSceneTakesThePlaceOfTheRunningSceneOnlyWhenAsked) {
+    LoadingLayer::Hooks quiet;
+    quiet.startSession = [] {};
+    quiet.startLoading = [] {};
+    quiet.loadingPercent = [] { return 0.0f; };
+    quiet.forceLoadUIResources = [] {};
+    quiet.makeMainScene = [] { return static_cast<engine::Scene*>(nullptr); };
+    LoadingLayer::setHooks(quiet);
+    // Made and dropped: the running scene stays.
+    LoadingLayer::sceneReplacer();
+    step();
+    EXPECT_EQ(director().getRunningScene(), scene);
+
+    std::function<void()> replace = LoadingLayer::sceneReplacer();
+    ASSERT_TRUE(static_cast<bool>(replace));
+    replace();
+    step();
+    engine::Scene* running = director().getRunningScene();
+    ASSERT_NE(running, scene);
+    bool holdsLoading = false;
+    for (engine::Node* child : running->getChildren()) holdsLoading |= dynamic_cast<LoadingLayer*>(child) != nullptr;
+    EXPECT_TRUE(holdsLoading);
+}
+
+}  // namespace
