@@ -658,11 +658,12 @@ public:
     void closeCasinoLotteryLayer();
     // ---- Screen openers (end)
 
-    // The screens the UI facade opens; they come with the scene's screens
-    // and do nothing until then.
-    virtual void showTaskDetailLayer(int questId) {}
-    virtual void showUpgradeBuildingShopLayer(int itemId, int count) {}
-    virtual void showResourceShopLayer(const std::vector<ResourceType>& types) {}
+    // The screens the UI facade opens: each fills its screen from the
+    // registry and runs the opener. The quest detail opens nothing until the
+    // quest store exists (a quest not found opens nothing).
+    virtual void showTaskDetailLayer(int questId);
+    virtual void showUpgradeBuildingShopLayer(int itemId, int count);
+    virtual void showResourceShopLayer(const std::vector<ResourceType>& types);
     // The result window of using several items at once.
     virtual void showUseAllSuccessWindow(const engine::ValueMap& data) {}
     // The icon of a task list's type, as the task screens draw it.

@@ -190,6 +190,19 @@ void MainScene::showNewJoinAllianceLayer(bool showJoinWindow) {
                [showJoinWindow](NewJoinAllianceLayer& screen) { screen.setShowJoinAllianceWindow(showJoinWindow); });
 }
 
+// ---- The UI facade's openers.
+
+void MainScene::showTaskDetailLayer(int /*questId*/) {}
+
+void MainScene::showUpgradeBuildingShopLayer(int itemId, int count) {
+    openScreen(getUpgradeBuildingShopLayer(),
+               [itemId, count](UpgradeBuildingShopLayer& screen) { screen.updateItems(itemId, count); });
+}
+
+void MainScene::showResourceShopLayer(const std::vector<ResourceType>& types) {
+    openScreen(getResourceShopLayer(), [&types](ResourceShopLayer& screen) { screen.updateItems(types); });
+}
+
 // ---- Openers of the plain opening steps.
 
 void MainScene::showItemPurchaseLayer() { openScreen(getItemPurchaseLayer()); }

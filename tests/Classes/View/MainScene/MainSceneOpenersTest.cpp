@@ -19,6 +19,8 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/Item/Gift/GiftModeLayer.h"
 #include "View/Item/ItemLayer.h"
+#include "View/Item/ResourceShopLayer.h"
+#include "View/Item/Special/UpgradeBuildingShopLayer.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/Mail/NewMailLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -155,6 +157,27 @@ TEST_F(MainSceneOpenersTest, AnOpenerHandsItsArgumentsToItsScreen) {
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->getReceiverId(), "u9");
     EXPECT_EQ(gift->getReceiverName(), "Bea");
+}
+
+TEST_F(MainSceneOpenersTest, TheFacadeOpenersFillTheirScreenAndBringItToTheFront) {
+    UIManager::getInstance()->showUpgradeBuildingShopLayer(41, 3);
+    auto* upgrade = dynamic_cast<UpgradeBuildingShopLayer*>(at(710));
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->getItemId(), 41);
+    EXPECT_EQ(upgrade->getNeededCount(), 3);
+    EXPECT_TRUE(shown(upgrade));
+
+    scene->showResourceShopLayer(std::vector<ResourceType>{WOOD, GOLD});
+    auto* shop = dynamic_cast<ResourceShopLayer*>(at(470));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getResourceTypes(), (std::vector<ResourceType>{WOOD, GOLD}));
+    EXPECT_TRUE(shown(shop));
+    EXPECT_TRUE(hidden(upgrade));
+
+    // No quest is known, so the quest detail stays closed.
+    UIManager::getInstance()->showTaskDetailLayer(12);
+    EXPECT_EQ(at(200), nullptr);
+    EXPECT_TRUE(shown(shop));
 }
 
 TEST_F(MainSceneOpenersTest, TheCasinoIsSetUpOnceItIsInView) {
