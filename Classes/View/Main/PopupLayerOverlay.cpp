@@ -2,8 +2,6 @@
 // the connection supervisor retries or reconnects, the reconnect window when
 // it gives up, and the back key with its ask-to-leave window.
 
-#include <vector>
-
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "2d/FadeOut.h"
@@ -33,33 +31,6 @@ void closeTextInput() {
     InputHelper::closeKeyboard();
 }
 
-// ---- Seams: the main scene's screen stack as far as it exists yet.
-
-// The screen layers of the main scene (touch-chain priorities 11 to 8999),
-// in the order they were opened.
-std::vector<TouchChainNode*> screenLayers(MainScene* scene) {
-    std::vector<TouchChainNode*> screens;
-    for (TouchChainNode* node : scene->getAddedNodes()) {
-        if (node == nullptr) continue;
-        const int priority = node->getTouchChainPriority();
-        if (priority >= MainScene::kFirstUILayerPriority && priority <= MainScene::kLastUILayerPriority) {
-            screens.push_back(node);
-        }
-    }
-    return screens;
-}
-
-void closeScreenLayers(MainScene* scene) {
-    for (TouchChainNode* node : screenLayers(scene)) scene->doCloseLayer(node->getTag());
-}
-
-void closeTopScreenLayer(MainScene* scene) {
-    const std::vector<TouchChainNode*> screens = screenLayers(scene);
-    if (!screens.empty()) scene->doCloseLayer(screens.back()->getTag());
-}
-
-void switchToCityMode(MainScene*) { engine::Log::info("PopupLayer: back to the city (the map modes come later)"); }
-
 void restartNewUserTutorial() {
     engine::Log::info("PopupLayer: the new-user tutorial restarts (the tutorial flow comes later)");
 }
@@ -83,8 +54,8 @@ void PopupLayer::initAutoRetryProgressWidget() {
 void PopupLayer::resetMainScene() {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene == nullptr) return;
-    closeScreenLayers(scene);
-    switchToCityMode(scene);
+    scene->closeUILayers();
+    scene->switchToCityMode();
 }
 
 void PopupLayer::beginRetry() {
@@ -141,9 +112,9 @@ void PopupLayer::onBackPressed(void*) {
     if (NewTutorialConfig::isInEnforcedTutorial()) return;
     MainScene* scene = getMainScene();
     if (scene == nullptr) return;
-    if (!screenLayers(scene).empty()) {
+    if (scene->hasUILayers()) {
         closeAllWindows();
-        closeTopScreenLayer(scene);
+        scene->closeTopUILayer();
         return;
     }
     UIManager::getInstance()->showBackWindow();

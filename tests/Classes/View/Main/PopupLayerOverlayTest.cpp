@@ -105,6 +105,17 @@ TEST_F(PopupLayerOverlayTest, ARetryCoversTheGameClosingWindowsAndScreensAndFill
     EXPECT_FLOAT_EQ(progress(), 100.0f);
 }
 
+TEST_F(PopupLayerOverlayTest, ARetryOnTheWorldMapClosesTheScreensAndBringsTheCityBack) {
+    scene->switchToWorldMode();
+    step();
+    ASSERT_EQ(scene->getSceneMode(), MainScene::World);
+    openScreen(2000);
+    openScreen(2002);
+    post("app_will_auto_retry");
+    EXPECT_FALSE(scene->hasUILayers());
+    EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+}
+
 TEST_F(PopupLayerOverlayTest, AReconnectShowsTheSameOverlayFromAnEmptyBar) {
     post("app_will_auto_retry");
     step(1.0f, 3);
