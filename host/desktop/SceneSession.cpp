@@ -3,49 +3,47 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <new>
+#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "Data/Building/BuildingDataManager.h"
 #include "GameApplication.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Item/ItemLayer.h"
 #include "View/MainScene.h"
-#include "View/Menu/MenuBottomLayer.h"
-#include "View/Menu/UIMenuTopLayer.h"
-#include "View/TouchChainNodeLayer.h"
+#include "View/Setting/SettingLayer.h"
 #include "View/UIManager.h"
 #include "View/World/WorldMapLayer.h"
-#include "2d/ColorLayer.h"
-#include "2d/Label.h"
 #include "2d/ScenePicture.h"
 #include "core/Director.h"
 
 namespace {
 
-// A plain screen with its name as title: the launcher's stand-in for the
-// building, item and settings screens until they exist.
-class TitledScreen : public TouchChainNodeLayer {
-public:
-    static TitledScreen* create(const std::string& title) {
-        auto* screen = new (std::nothrow) TitledScreen();
-        if (screen == nullptr || !screen->init()) {
-            delete screen;
-            return nullptr;
-        }
-        screen->autorelease();
-        screen->setName(title);
-        screen->setContentSize(screen->visibleSize);
-        if (auto* back = engine::ColorLayer::create(engine::Color4B(40, 60, 90, 255), screen->visibleSize.width,
-                                                    screen->visibleSize.height)) {
-            screen->addChild(back);
-        }
-        if (auto* label = engine::Label::createWithSystemFont(title, "Arial", 32)) {
-            label->setPosition(engine::Vec2(screen->visibleSize.width / 2, screen->visibleSize.height / 2));
-            screen->addChild(label, 1);
-        }
-        return screen;
+// The screen the stack shows on top, or null.
+TouchChainNode* topScreen(MainScene* scene) {
+    TouchChainNode* top = nullptr;
+    for (TouchChainNode* node : scene->getAddedNodes()) {
+        if (node != nullptr && isUILayerPriority(node->getTouchChainPriority())) top = node;
     }
-    bool onClick(engine::Touch*) override { return false; }
-};
+    return top;
+}
+
+template <typename Screen>
+bool onTop(MainScene* scene) {
+    TouchChainNode* top = topScreen(scene);
+    return dynamic_cast<Screen*>(top) != nullptr && top->isVisible();
+}
+
+// The first building of the player's city, or none.
+std::shared_ptr<Building> firstBuilding() {
+    BuildingDataManager* buildings = BuildingDataManager::getInstance();
+    if (buildings == nullptr) return nullptr;
+    for (const auto& entry : buildings->getBuildings()) {
+        if (entry.second != nullptr) return entry.second;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -82,20 +80,23 @@ bool SceneSession::run(MainScene* scene, GameApplication& app) {
     frames(5);
     ok &= record(scene, "city", scene->getSceneMode() == MainScene::City && !scene->hasUILayers());
 
-    const char* screens[] = {"building", "items", "settings"};
-    for (const char* name : screens) {
-        UIMenuTopLayer::addUIMenu(name, true, false);
-        UIManager::getInstance()->openLayer(TitledScreen::create(name));
-        frames(3);
-        ok &= record(scene, std::string("open-") + name, scene->hasUILayers());
-    }
+    // Through the scene's own openers, each screen over the last.
+    scene->showNewBuildingLayer(firstBuilding());
+    frames(3);
+    ok &= record(scene, "open-building", onTop<NewBuildingLayer>(scene));
+    scene->showItemLayer();
+    frames(3);
+    ok &= record(scene, "open-items", onTop<ItemLayer>(scene));
+    scene->showSettingLayer();
+    frames(3);
+    ok &= record(scene, "open-settings", onTop<SettingLayer>(scene));
     // The back action twice, then the last screen closed by its own tag.
     scene->closeTopUILayer();
     frames(3);
-    ok &= record(scene, "back-to-items", scene->getUIMenuTopLayer()->getTitleText() == "items");
+    ok &= record(scene, "back-to-items", onTop<ItemLayer>(scene));
     scene->closeTopUILayer();
     frames(3);
-    ok &= record(scene, "back-to-building", scene->getUIMenuTopLayer()->getTitleText() == "building");
+    ok &= record(scene, "back-to-building", onTop<NewBuildingLayer>(scene));
     for (TouchChainNode* node : scene->getAddedNodes()) {
         if (isUILayerPriority(node->getTouchChainPriority())) UIManager::getInstance()->closeLayer(node);
     }
