@@ -132,6 +132,7 @@
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
+#include "View/UIManager.h"
 #include "View/ZoomScrollLayer.h"
 #include "base/RefCounted.h"
 #include "ui/EditBox.h"
@@ -287,7 +288,15 @@ const std::vector<ScreenRow>& screens() {
     return rows;
 }
 
-using ScreenTable = StageTest;
+// The UI facade, a process singleton that the account screens reach as they
+// are made, exists before the counts, so that only screens are counted.
+class ScreenTable : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        UIManager::getInstance();
+    }
+};
 
 TEST_F(ScreenTable, TheTableHoldsEveryScreenOnce) {
     std::vector<std::string> names;
