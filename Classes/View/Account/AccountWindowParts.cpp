@@ -38,4 +38,21 @@ engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engi
     return box;
 }
 
+engine::EditBox* addCredentialBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                                  int tag, bool email) {
+    engine::EditBox* box = addEditBox(parent, field, delegate, email ? "202622" : "202623");
+    if (box == nullptr) return nullptr;
+    box->setTag(tag);
+    if (email) {
+        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
+        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+        box->setEnabled(true);
+        box->setTouchEnabled(true);
+    } else {
+        box->setInputMode(engine::EditBox::InputMode::SingleLine);
+        box->setInputFlag(engine::EditBox::InputFlag::Password);
+    }
+    return box;
+}
+
 }  // namespace account_window

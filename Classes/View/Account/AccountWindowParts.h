@@ -24,4 +24,10 @@ bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
 engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
                             const char* placeholderKey);
 
+// The e-mail or the password box of a sign-in row, under the tag: the
+// e-mail box takes addresses and touches at once, the password box hides
+// what is typed. Null, with nothing added, without a field.
+engine::EditBox* addCredentialBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                                  int tag, bool email);
+
 }  // namespace account_window

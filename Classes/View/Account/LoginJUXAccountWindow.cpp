@@ -69,19 +69,7 @@ engine::EditBox* LoginJUXAccountWindow::makeBox(engine::Widget* panel, int tag, 
         ENGINE_ASSERT_LOG();
         return nullptr;
     }
-    engine::EditBox* box = account_window::addEditBox(panel, field, this, email ? "202622" : "202623");
-    if (box == nullptr) return nullptr;
-    box->setTag(tag);
-    if (email) {
-        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
-        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-        box->setEnabled(true);
-        box->setTouchEnabled(true);
-    } else {
-        box->setInputMode(engine::EditBox::InputMode::SingleLine);
-        box->setInputFlag(engine::EditBox::InputFlag::Password);
-    }
-    return box;
+    return account_window::addCredentialBox(panel, field, this, tag, email);
 }
 
 void LoginJUXAccountWindow::updateCheckUI() {
