@@ -69,11 +69,7 @@ protected:
     }
 
     template <typename T>
-    T* add() {
-        T* window = T::create();
-        if (window != nullptr) scene_->addChild(window);
-        return window;
-    }
+    T* add() { return stagefixture::addCreated<T>(scene_); }
 
     engine::Touch* touchAt(const engine::Vec2& point) { return touches_.at(point); }
     engine::Touch* tapOn(engine::Widget* root, const std::string& name) { return touches_.on(root, name); }

@@ -101,6 +101,15 @@ protected:
         return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
     }
     int hostKind() const { return host() != nullptr ? host()->getWindowKind() : CommonPopupLayer::kNoWindow; }
+    // The host's first window of that class, or null.
+    template <typename W>
+    W* find() const {
+        if (host() == nullptr) return nullptr;
+        for (engine::Node* child : host()->getChildren()) {
+            if (auto* w = dynamic_cast<W*>(child)) return w;
+        }
+        return nullptr;
+    }
 
     void tap(float x, float y) { stagefixture::tapThroughView(view, kViewHeight, x, y); }
     // A tap on the middle of the node, through the view.

@@ -29,6 +29,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Text.h"
+#include "StageFixture.h"
 #include "Touches.h"
 #include "WidgetQueries.h"
 
@@ -75,11 +76,7 @@ protected:
     }
 
     template <typename W>
-    W* add() {
-        W* window = W::create();
-        if (window != nullptr) scene->addChild(window);
-        return window;
-    }
+    W* add() { return stagefixture::addCreated<W>(scene); }
     static void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(1.0f / 60);
     }

@@ -29,11 +29,7 @@ protected:
 
     // A window made by create, added to the scene.
     template <typename T>
-    T* add() {
-        T* window = T::create();
-        if (window != nullptr) scene_->addChild(window);
-        return window;
-    }
+    T* add() { return stagefixture::addCreated<T>(scene_); }
 
     engine::Touch* touchAt(const engine::Vec2& point) { return touches_.at(point); }
     // A tap on the middle of the named widget below root; a far corner of the
