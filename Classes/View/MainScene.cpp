@@ -19,6 +19,7 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ServerMap/ServerMapLayer.h"
+#include "View/TouchChainShowing.h"
 #include "View/UIManager.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapLayer.h"
@@ -27,18 +28,6 @@
 #include "core/Director.h"
 #include "core/EventListenerTouchAllAtOnce.h"
 #include "core/NotificationCenter.h"
-
-namespace {
-
-// Visible, enabled, then its show hook; nothing for null.
-void showChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(true);
-    node->setTouchChainEnabled(true);
-    node->onShow();
-}
-
-}  // namespace
 
 void publishIdleGuideUserTouch(int mode) {
     engine::ValueMap map{{"mode", engine::Value(mode)}};

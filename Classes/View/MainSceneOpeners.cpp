@@ -68,6 +68,7 @@
 #include "View/Setting/SettingTranslationLayer.h"
 #include "View/Task/TaskDetailLayer.h"
 #include "View/Task/TaskLayer.h"
+#include "View/TouchChainShowing.h"
 #include "View/ViewConstants.h"
 #include "View/World/Battle/WorldBattleLayer.h"
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
@@ -77,20 +78,6 @@ namespace {
 
 // The shop's sound as it opens.
 constexpr int kRechargeOpenSound = 35051;
-
-void showChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(true);
-    node->setTouchChainEnabled(true);
-    node->onShow();
-}
-
-void hideChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(false);
-    node->setTouchChainEnabled(false);
-    node->onHide();
-}
 
 }  // namespace
 

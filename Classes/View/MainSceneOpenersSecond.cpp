@@ -68,22 +68,12 @@
 #include "View/NewAlliance/Shop/NewAllianceShopLayer.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
 #include "View/Task/TickTaskLayer.h"
+#include "View/TouchChainShowing.h"
 #include "View/Vip/VipInfoPageLayer.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Vip/VipLayer.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
-
-namespace {
-
-void hideChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(false);
-    node->setTouchChainEnabled(false);
-    node->onHide();
-}
-
-}  // namespace
 
 // ---- Openers with a refresh or an after-step.
 

@@ -16,6 +16,7 @@
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/Recharge/RechargeLayer.h"
 #include "View/ServerMap/ServerMapLayer.h"
+#include "View/TouchChainShowing.h"
 #include "View/UIManager.h"
 #include "View/ViewConstants.h"
 #include "View/World/WorldMapLayer.h"
@@ -24,20 +25,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
-void showChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(true);
-    node->setTouchChainEnabled(true);
-    node->onShow();
-}
-
-void hideChainNode(TouchChainNode* node) {
-    if (node == nullptr) return;
-    node->setVisible(false);
-    node->setTouchChainEnabled(false);
-    node->onHide();
-}
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
@@ -63,13 +50,7 @@ void MainScene::openLayer(TouchChainNode* node) {
     addChild(node);
     addTouchChainNode(node);
     showChainNode(node);
-    post(UI_OPEN_LAYER);
-    hideAll(node);
-    if (menuTopLayer_ != nullptr) menuTopLayer_->showOrHide();
-    showChainNode(menuBottomLayer_);
-    showChainNode(popupLayer_);
-    showChainNode(guideLayer_);
-    showChainNode(node);
+    bringToFront(node);
 }
 
 bool MainScene::hasUILayers() {
@@ -92,15 +73,8 @@ void MainScene::removeScreen(TouchChainNode* screen) {
     if (screen->getParent() == this) removeChild(screen, true);
 }
 
-void MainScene::bringBack(TouchChainNode* screen) {
-    post(UI_OPEN_LAYER);
-    hideAll(screen);
-    if (menuTopLayer_ != nullptr) menuTopLayer_->showOrHide();
-    showChainNode(menuBottomLayer_);
-    showChainNode(popupLayer_);
-    showChainNode(guideLayer_);
-    showChainNode(screen);
-}
+// A screen comes back to the front by the same steps that opened it.
+void MainScene::bringBack(TouchChainNode* screen) { bringToFront(screen); }
 
 void MainScene::closeUILayers() {
     if (!hasUILayers()) return;

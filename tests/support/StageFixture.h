@@ -33,6 +33,14 @@ inline void open(const Setup& setup, engine::GlView*& view, engine::Scene*& scen
     engine::Director::getInstance().runWithScene(scene);
 }
 
+// A window made by create, added to the scene; null when create fails.
+template <typename Window>
+Window* addCreated(engine::Scene* scene) {
+    Window* window = Window::create();
+    if (window != nullptr) scene->addChild(window);
+    return window;
+}
+
 // Frames of dt seconds each.
 inline void step(float dt, int frames = 1) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);

@@ -14,6 +14,7 @@
 #include "Plugin/Security/MD5Util.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Account/AccountWindowParts.h"
 #include "2d/Call.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 
 // The common alert on the next frame; the action may be empty.
 void alertNextFrame(std::string title, std::string text, std::function<void()> action) {
@@ -56,29 +55,19 @@ ConfirmPasswordWindow::~ConfirmPasswordWindow() {
 
 bool ConfirmPasswordWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        setContentSize(rootWidget_->getContentSize());
-        rootWidget_->setEnabled(true);
-        rootWidget_->setTouchEnabled(true);
+    if (account_window::loadRoot(this, rootWidget_, kLayout)) {
         for (const char* name : {kLabelTitle, kLabelText}) {
             if (ui_get_child_widget(rootWidget_, name) != nullptr) game::ui::setRawText(rootWidget_, name, "");
         }
         game::ui::setButtonText(rootWidget_, kButtonConfirm, "B100226");
         confirmButton_ = ui_get_child_widget(rootWidget_, kButtonConfirm);
         engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
-        passwordBox_ = createEditBox(field, this, kBoxBackground);
+        passwordBox_ = account_window::addEditBox(rootWidget_, field, this, "202661");
         if (passwordBox_ != nullptr) {
-            rootWidget_->addChild(passwordBox_);
             passwordBox_->setEnabled(true);
             passwordBox_->setTouchEnabled(true);
-            passwordBox_->setFontColor(engine::Color3B(0, 0, 0));
-            passwordBox_->setPlaceholder(game::ui::getText("202661"));
-            passwordBox_->setPlaceholderFontColor(kPlaceholderColor);
             passwordBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
             passwordBox_->setInputFlag(engine::EditBox::InputFlag::Password);
-            passwordBox_->setReturnType(engine::EditBox::ReturnType::Done);
         }
     }
     updateCheckUI();

@@ -10,6 +10,7 @@
 #include "Plugin/Security/MD5Util.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -19,8 +20,6 @@ namespace {
 
 using N = CreateJUXAccountWindow::Names;
 
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 
 // UTF-8 code points: a byte that does not continue a sequence starts one.
 int characterCount(const std::string& text) {
@@ -74,25 +73,7 @@ engine::EditBox* CreateJUXAccountWindow::makeBox(const char* panelName, int tag,
         ENGINE_ASSERT_LOG();
         return nullptr;
     }
-    engine::EditBox* box = createEditBox(field, this, kBoxBackground);
-    if (box == nullptr) return nullptr;
-    panel->addChild(box);
-    box->setFontColor(engine::Color3B(0, 0, 0));
-    box->setPlaceholderFontColor(kPlaceholderColor);
-    box->setReturnType(engine::EditBox::ReturnType::Done);
-    box->setTag(tag);
-    if (email) {
-        box->setPlaceholder(game::ui::getText("202622"));
-        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
-        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-        box->setEnabled(true);
-        box->setTouchEnabled(true);
-    } else {
-        box->setPlaceholder(game::ui::getText("202623"));
-        box->setInputMode(engine::EditBox::InputMode::SingleLine);
-        box->setInputFlag(engine::EditBox::InputFlag::Password);
-    }
-    return box;
+    return account_window::addCredentialBox(panel, field, this, tag, email);
 }
 
 bool CreateJUXAccountWindow::canBeClosed(engine::Touch* touch) {

@@ -10,6 +10,7 @@
 #include "Data/LocalDataManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/Security/AESUtil.h"
+#include "View/Account/AccountWindowParts.h"
 #include "2d/Sprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -17,8 +18,6 @@
 #include "ui/TextField.h"
 
 namespace {
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 constexpr int kSpinnerZOrder = 2147473647;
 }  // namespace
 
@@ -113,12 +112,7 @@ ForgetPasswordWindow::~ForgetPasswordWindow() {
 
 bool ForgetPasswordWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        setContentSize(rootWidget_->getContentSize());
-        rootWidget_->setEnabled(true);
-        rootWidget_->setTouchEnabled(true);
+    if (account_window::loadRoot(this, rootWidget_, kLayout)) {
         if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
             game::ui::setText(rootWidget_, kLabelTitle, "202604");
             game::ui::setText(rootWidget_, kLabelText, "202605");
@@ -126,17 +120,12 @@ bool ForgetPasswordWindow::init() {
         game::ui::setButtonText(rootWidget_, kButtonSend, "B100226");
         sendButton_ = ui_get_child_widget(rootWidget_, kButtonSend);
         engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
-        emailBox_ = createEditBox(field, this, kBoxBackground);
+        emailBox_ = account_window::addEditBox(rootWidget_, field, this, "202622");
         if (emailBox_ != nullptr) {
-            rootWidget_->addChild(emailBox_);
             emailBox_->setEnabled(true);
             emailBox_->setTouchEnabled(true);
-            emailBox_->setFontColor(engine::Color3B(0, 0, 0));
-            emailBox_->setPlaceholder(game::ui::getText("202622"));
-            emailBox_->setPlaceholderFontColor(kPlaceholderColor);
             emailBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
             emailBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-            emailBox_->setReturnType(engine::EditBox::ReturnType::Done);
         }
     }
     updateCheckUI();

@@ -10,6 +10,7 @@
 #include "Logic/Account/LoginRequest.h"
 #include "Plugin/HelpshiftSDK.h"
 #include "Plugin/Security/MD5Util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -20,8 +21,6 @@ namespace {
 
 using N = LoginJUXAccountWindow::Names;
 
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 constexpr int kNewGameError = 107;
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -70,25 +69,7 @@ engine::EditBox* LoginJUXAccountWindow::makeBox(engine::Widget* panel, int tag, 
         ENGINE_ASSERT_LOG();
         return nullptr;
     }
-    engine::EditBox* box = createEditBox(field, this, kBoxBackground);
-    if (box == nullptr) return nullptr;
-    panel->addChild(box);
-    box->setFontColor(engine::Color3B(0, 0, 0));
-    box->setPlaceholderFontColor(kPlaceholderColor);
-    box->setReturnType(engine::EditBox::ReturnType::Done);
-    box->setTag(tag);
-    if (email) {
-        box->setPlaceholder(game::ui::getText("202622"));
-        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
-        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-        box->setEnabled(true);
-        box->setTouchEnabled(true);
-    } else {
-        box->setPlaceholder(game::ui::getText("202623"));
-        box->setInputMode(engine::EditBox::InputMode::SingleLine);
-        box->setInputFlag(engine::EditBox::InputFlag::Password);
-    }
-    return box;
+    return account_window::addCredentialBox(panel, field, this, tag, email);
 }
 
 void LoginJUXAccountWindow::updateCheckUI() {

@@ -18,6 +18,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Account/AccountWindowParts.h"
 #include "2d/Call.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 // Check answers that have an alert: no such account, and the account is unusable.
 constexpr int kNoSuchAccount = 1;
 constexpr int kAccountUnusable = 3;
@@ -41,14 +40,7 @@ engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const
                               engine::EditBoxDelegate* delegate, const char* placeholderKey) {
     engine::Widget* panel = ui_get_child_widget(root, panelName);
     engine::TextField* field = panel != nullptr ? ui_get_child_textfield(panel, fieldName) : nullptr;
-    engine::EditBox* box = createEditBox(field, delegate, kBoxBackground);
-    if (box == nullptr) return nullptr;
-    panel->addChild(box);
-    box->setFontColor(engine::Color3B(0, 0, 0));
-    box->setPlaceholder(game::ui::getText(placeholderKey));
-    box->setPlaceholderFontColor(kPlaceholderColor);
-    box->setReturnType(engine::EditBox::ReturnType::Done);
-    return box;
+    return account_window::addEditBox(panel, field, delegate, placeholderKey);
 }
 
 }  // namespace
@@ -65,12 +57,7 @@ MiniLoginWindow::~MiniLoginWindow() {
 
 bool MiniLoginWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        setContentSize(rootWidget_->getContentSize());
-        rootWidget_->setEnabled(true);
-        rootWidget_->setTouchEnabled(true);
+    if (account_window::loadRoot(this, rootWidget_, kLayout)) {
         if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
             game::ui::setText(rootWidget_, kLabelTitle, "202640");
             game::ui::setText(rootWidget_, kLabelForgot, "202645");

@@ -13,6 +13,7 @@
 #include "core/GlView.h"
 #include "core/Touch.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "platform/FileUtils.h"
 #include "ui/LayoutReader.h"
 #include "ui/Widget.h"
@@ -24,7 +25,7 @@ protected:
         stagefixture::open(stagefixture::Setup{"QWN", 640, 960, 0, 1000000}, view_, scene_);
     }
     void TearDown() override {
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
     }
 
     // A layout of fixtures/ui_helpers, on the stage.
@@ -35,12 +36,7 @@ protected:
     }
 
     // A touch at a design point (y up).
-    engine::Touch* touchAt(float x, float y) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, engine::Vec2(x, y), engine::Vec2(x, 960 - y));
-        touches_.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(float x, float y) { return touches_.at(engine::Vec2(x, y)); }
 
     void tap(float x, float y) { view_->tap(view_->framePointFromDesign(engine::Vec2(x, y))); }
     static void frames(int count, float dt = 1.0f / 60) {
@@ -49,5 +45,5 @@ protected:
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{960};
 };

@@ -21,6 +21,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
@@ -62,32 +63,17 @@ protected:
         WindowController::getInstance()->setAlertDisplay(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         engine::Log::setSink(previousSink_);
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("33567.png");
         GlobalData::purge();
     }
 
     template <typename T>
-    T* add() {
-        T* window = T::create();
-        if (window != nullptr) scene_->addChild(window);
-        return window;
-    }
+    T* add() { return stagefixture::addCreated<T>(scene_); }
 
-    engine::Touch* touchAt(const engine::Vec2& point) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, point, engine::Vec2(point.x, 960 - point.y));
-        touches_.push_back(touch);
-        return touch;
-    }
-    engine::Touch* tapOn(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        EXPECT_NE(widget, nullptr) << name;
-        if (widget == nullptr) return touchAt(engine::Vec2(639, 959));
-        const engine::Size size = widget->getContentSize();
-        return touchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
-    engine::Touch* tapNowhere() { return touchAt(engine::Vec2(639, 959)); }
+    engine::Touch* touchAt(const engine::Vec2& point) { return touches_.at(point); }
+    engine::Touch* tapOn(engine::Widget* root, const std::string& name) { return touches_.on(root, name); }
+    engine::Touch* tapNowhere() { return touches_.nowhere(); }
 
     // Typing as the player does: a tap gives the box the keyboard, then the keys.
     void type(engine::EditBox* box, const std::string& text) {
@@ -127,7 +113,7 @@ protected:
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{960};
     RecordingPlatformClient transport_;
     std::vector<WindowController::Alert> alerts_;
     std::mutex logMutex_;

@@ -38,13 +38,15 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Text.h"
+#include "Touches.h"
+#include "WidgetQueries.h"
 
 namespace account_test {
 
 inline constexpr float kViewWidth = 640;
 inline constexpr float kViewHeight = 1136;
 
-class Stage : public ::testing::Test {
+class Stage : public ::testing::Test, public stagefixture::WidgetQueries {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(1000000);
@@ -99,15 +101,19 @@ protected:
         return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
     }
     int hostKind() const { return host() != nullptr ? host()->getWindowKind() : CommonPopupLayer::kNoWindow; }
-
-    void tap(float x, float y) { view->tap(engine::ViewPoint{x, kViewHeight - y}); }
-    // A tap on the middle of the node, through the view.
-    void tapOn(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        tap(p.x, p.y);
+    // The host's first window of that class, or null.
+    template <typename W>
+    W* find() const {
+        if (host() == nullptr) return nullptr;
+        for (engine::Node* child : host()->getChildren()) {
+            if (auto* w = dynamic_cast<W*>(child)) return w;
+        }
+        return nullptr;
     }
+
+    void tap(float x, float y) { stagefixture::tapThroughView(view, kViewHeight, x, y); }
+    // A tap on the middle of the node, through the view.
+    void tapOn(engine::Node* node) { stagefixture::tapThroughView(view, kViewHeight, node); }
     void tapOn(engine::Widget* root, const std::string& name) {
         engine::Widget* widget = ui_get_child_widget(root, name);
         ASSERT_NE(widget, nullptr) << name;
@@ -140,22 +146,6 @@ protected:
         return found;
     }
 
-    static std::string textOf(engine::Widget* root, const std::string& name) {
-        engine::Text* text = ui_get_child_text(root, name);
-        return text != nullptr ? text->getString() : std::string("<missing>");
-    }
-    static std::string titleOf(engine::Widget* root, const std::string& name) {
-        engine::Button* button = ui_get_child_button(root, name);
-        return button != nullptr ? button->getTitleText() : std::string("<missing>");
-    }
-    static bool shown(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        return widget != nullptr && widget->isVisible();
-    }
-    static bool bright(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        return widget != nullptr && widget->isBright();
-    }
 
     // The requests the game server would have received, by command.
     std::vector<SFSExtensionRequest> sentOf(const std::string& command) const {

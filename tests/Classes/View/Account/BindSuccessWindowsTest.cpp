@@ -13,14 +13,6 @@ namespace {
 
 class BindSuccessWindowsTest : public account_test::Stage {
 protected:
-    template <typename W>
-    W* find() const {
-        if (host() == nullptr) return nullptr;
-        for (engine::Node* child : host()->getChildren()) {
-            if (auto* w = dynamic_cast<W*>(child)) return w;
-        }
-        return nullptr;
-    }
     static std::string labels(engine::Widget* r) {
         std::string all;
         for (const char* name : {"Label_table", "Label_text1", "Label_text2", "Label_text3", "Label_jux"}) {

@@ -21,14 +21,6 @@ using engine::ValueMap;
 
 class CreateJUXAccountWindowTest : public account_test::Stage {
 protected:
-    template <typename W>
-    W* find() const {
-        if (host() == nullptr) return nullptr;
-        for (engine::Node* child : host()->getChildren()) {
-            if (auto* w = dynamic_cast<W*>(child)) return w;
-        }
-        return nullptr;
-    }
     CreateJUXAccountWindow* open() {
         CommonPopupLayer::showCreateJUXAccount();
         step();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../Plugin/RecordingSupportPlatform.h"
 #include "2d/Scene.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/ui.h"
@@ -28,17 +29,15 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Text.h"
+#include "StageFixture.h"
+#include "Touches.h"
+#include "WidgetQueries.h"
 
 namespace login_test {
 
-class SupportPlatform : public HelpshiftPlatformSDK {
-public:
-    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
-    void showFAQs(const std::vector<std::string>&) override {}
-    std::vector<std::vector<std::string>> conversations;
-};
+using SupportPlatform = RecordingSupportPlatform;
 
-class Stage : public ::testing::Test {
+class Stage : public ::testing::Test, public stagefixture::WidgetQueries {
 protected:
     static constexpr float kHeight = 1136;
 
@@ -70,36 +69,21 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->setPlatform(nullptr);
-        for (engine::Touch* touch : touches) touch->release();
+        touches.release();
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }
 
     template <typename W>
-    W* add() {
-        W* window = W::create();
-        if (window != nullptr) scene->addChild(window);
-        return window;
-    }
+    W* add() { return stagefixture::addCreated<W>(scene); }
     static void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(1.0f / 60);
     }
-    engine::Touch* touchAt(const engine::Vec2& p) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, p, engine::Vec2(p.x, kHeight - p.y));
-        touches.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(const engine::Vec2& p) { return touches.at(p); }
     // A touch on the middle of the named widget, or on the screen's far corner.
-    engine::Touch* on(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        EXPECT_NE(widget, nullptr) << name;
-        if (widget == nullptr) return nowhere();
-        const engine::Size size = widget->getContentSize();
-        return touchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
-    engine::Touch* nowhere() { return touchAt(engine::Vec2(639, kHeight - 1)); }
+    engine::Touch* on(engine::Widget* root, const std::string& name) { return touches.on(root, name); }
+    engine::Touch* nowhere() { return touches.nowhere(); }
 
     void type(engine::EditBox* box, const std::string& text) {
         ASSERT_NE(box, nullptr);
@@ -108,25 +92,13 @@ protected:
         ASSERT_TRUE(view->typeText(text));
         box->closeKeyboard();
     }
-    static std::string textOf(engine::Widget* root, const std::string& name) {
-        engine::Text* text = ui_get_child_text(root, name);
-        return text != nullptr ? text->getString() : std::string("<missing>");
-    }
-    static std::string titleOf(engine::Widget* root, const std::string& name) {
-        engine::Button* button = ui_get_child_button(root, name);
-        return button != nullptr ? button->getTitleText() : std::string("<missing>");
-    }
-    static bool shown(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        return widget != nullptr && widget->isVisible();
-    }
 
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;
     std::vector<std::string> posts;
     std::vector<engine::ValueMap> objects;
     std::shared_ptr<SupportPlatform> support;
-    std::vector<engine::Touch*> touches;
+    stagefixture::Touches touches{kHeight};
 };
 
 }  // namespace login_test

@@ -30,6 +30,7 @@
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "ui/Widget.h"
+#include "Touches.h"
 
 namespace common_popup_test {
 
@@ -132,13 +133,8 @@ protected:
         return false;
     }
 
-    void tap(float x, float y) { view->tap(engine::ViewPoint{x, kViewHeight - y}); }
-    void tapOn(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        tap(p.x, p.y);
-    }
+    void tap(float x, float y) { stagefixture::tapThroughView(view, kViewHeight, x, y); }
+    void tapOn(engine::Node* node) { stagefixture::tapThroughView(view, kViewHeight, node); }
 
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;

@@ -10,6 +10,7 @@
 #include "2d/Scene.h"
 #include "Constants/ui/ui.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/Touch.h"
@@ -23,38 +24,23 @@ protected:
         stagefixture::open(stagefixture::Setup{"hosted", 640, 960, 0, 1000000}, view_, scene_);
     }
     void TearDown() override {
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
     }
 
     // A window made by create, added to the scene.
     template <typename T>
-    T* add() {
-        T* window = T::create();
-        if (window != nullptr) scene_->addChild(window);
-        return window;
-    }
+    T* add() { return stagefixture::addCreated<T>(scene_); }
 
-    engine::Touch* touchAt(const engine::Vec2& point) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, point, engine::Vec2(point.x, 960 - point.y));
-        touches_.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(const engine::Vec2& point) { return touches_.at(point); }
     // A tap on the middle of the named widget below root; a far corner of the
     // screen when there is none.
-    engine::Touch* tapOn(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        EXPECT_NE(widget, nullptr) << name;
-        if (widget == nullptr) return touchAt(engine::Vec2(639, 959));
-        const engine::Size size = widget->getContentSize();
-        return touchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
+    engine::Touch* tapOn(engine::Widget* root, const std::string& name) { return touches_.on(root, name); }
     // A tap on no widget of a window at the origin.
-    engine::Touch* tapNowhere() { return touchAt(engine::Vec2(639, 959)); }
+    engine::Touch* tapNowhere() { return touches_.nowhere(); }
 
     static void frames(int count, float dt = 1.0f / 60) { stagefixture::step(dt, count); }
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{960};
 };

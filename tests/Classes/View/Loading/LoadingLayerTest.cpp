@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Plugin/Kivo/FakePlatformSDK.h"
+#include "../../Plugin/RecordingSupportPlatform.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
@@ -33,12 +34,7 @@
 
 namespace {
 
-class RecordingSupport : public HelpshiftPlatformSDK {
-public:
-    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
-    void showFAQs(const std::vector<std::string>&) override {}
-    std::vector<std::vector<std::string>> conversations;
-};
+using RecordingSupport = RecordingSupportPlatform;
 
 class LoadingLayerTest : public LoadingStage {
 protected:

@@ -16,6 +16,7 @@
 #include "Config/LanguageConfig.h"
 #include "Data/GlobalData.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "View/Loading/LoadingLayer.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         LoadingLayer::setHooks(LoadingLayer::Hooks());
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
         GlobalData::purge();
         std::filesystem::remove_all(settingsDir_);
     }
@@ -75,22 +76,14 @@ protected:
         engine::NotificationCenter::getInstance().postNotification(name, map);
     }
 
-    engine::Touch* touchAt(const engine::Vec2& at) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, at, engine::Vec2(at.x, 1136 - at.y));
-        touches_.push_back(touch);
-        return touch;
-    }
-    engine::Touch* touchOn(engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return touchAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
+    engine::Touch* touchAt(const engine::Vec2& at) { return touches_.at(at); }
+    engine::Touch* touchOn(engine::Node* node) { return touches_.onNode(node); }
     // One released touch, as the engine hands the layer a tap.
     void tap(LoadingLayer* layer, engine::Touch* touch) { layer->onTouchesEnded({touch}, nullptr); }
 
     std::vector<std::string> calls;
     float percent = 0;
     int forceLoads = 0;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{1136};
     std::string settingsDir_;
 };

@@ -13,6 +13,7 @@
 #include "core/GlView.h"
 #include "core/Touch.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "platform/FileUtils.h"
 
 class WidgetStage : public ::testing::Test {
@@ -22,20 +23,15 @@ protected:
         stagefixture::open(stagefixture::Setup{"QWN", 640, 960, 0, 1000000}, view_, scene_);
     }
     void TearDown() override {
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
     }
 
-    engine::Touch* touchAt(float x, float y) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, engine::Vec2(x, y), engine::Vec2(x, 960 - y));
-        touches_.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(float x, float y) { return touches_.at(engine::Vec2(x, y)); }
     static void frames(int count, float dt = 1.0f / 60) {
         for (int i = 0; i < count; ++i) engine::Director::getInstance().step(dt);
     }
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{960};
 };

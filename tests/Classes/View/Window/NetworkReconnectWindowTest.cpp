@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Plugin/RecordingSupportPlatform.h"
 #include "Controller/WindowController.h"
 #include "HostedWindowStage.h"
 #include "LogCapture.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-class RecordingSupport : public HelpshiftPlatformSDK {
-public:
-    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
-    void showFAQs(const std::vector<std::string>&) override {}
-    std::vector<std::vector<std::string>> conversations;
-};
+using RecordingSupport = RecordingSupportPlatform;
 
 class NetworkReconnectWindowTest : public HostedWindowStage {
 protected:

@@ -15,6 +15,7 @@
 
 #include "Config/LanguageConfig.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "ui/Widget.h"
@@ -29,22 +30,14 @@ protected:
         LanguageConfig::getInstance()->loadPath(fixtures() + "/texts.properties");
     }
     void TearDown() override {
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
         if (!variantDir_.empty()) std::filesystem::remove_all(variantDir_);
     }
 
     // A touch at a world point (design points, y up).
-    engine::Touch* touchAt(const engine::Vec2& at) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, at, engine::Vec2(at.x, 1136 - at.y));
-        touches_.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(const engine::Vec2& at) { return touches_.at(at); }
     // A touch at the world centre of the widget.
-    engine::Touch* touchOn(engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return touchAt(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
+    engine::Touch* touchOn(engine::Node* node) { return touches_.onNode(node); }
 
     // A copy of the shared window layout with the named widget renamed away,
     // put first on the search path.
@@ -64,6 +57,6 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({variantDir_, fixtures()});
     }
 
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{1136};
     std::string variantDir_;
 };

@@ -11,6 +11,7 @@
 #include "2d/Scene.h"
 #include "Config/LanguageConfig.h"
 #include "StageFixture.h"
+#include "Touches.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
@@ -22,18 +23,13 @@ protected:
         stagefixture::open(stagefixture::Setup{"winmore", 640, 960, 0, 1000000}, view_, scene_);
     }
     void TearDown() override {
-        for (engine::Touch* touch : touches_) touch->release();
+        touches_.release();
     }
 
     static std::string fixtures() { return std::string(KC_TEST_FIXTURES) + "/winmore"; }
     static std::string shippedAssets() { return std::string(KC_TEST_FIXTURES) + "/../../../assets"; }
 
-    engine::Touch* touchAt(float x, float y) {
-        auto* touch = new engine::Touch();
-        touch->setTouchInfo(0, engine::Vec2(x, y), engine::Vec2(x, 960 - y));
-        touches_.push_back(touch);
-        return touch;
-    }
+    engine::Touch* touchAt(float x, float y) { return touches_.at(engine::Vec2(x, y)); }
     static void frames(int count, float dt = 1.0f / 60) { stagefixture::step(dt, count); }
 
     static void loadTexts(const std::string& properties) {
@@ -45,5 +41,5 @@ protected:
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
-    std::vector<engine::Touch*> touches_;
+    stagefixture::Touches touches_{960};
 };

@@ -1,0 +1,58 @@
+#include "View/Account/AccountWindowParts.h"
+
+#include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
+#include "2d/Node.h"
+#include "ui/EditBox.h"
+#include "ui/TextField.h"
+#include "ui/Widget.h"
+
+namespace account_window {
+
+namespace {
+
+constexpr const char* kBoxBackground = "build_new_9patch_03.png";
+const engine::Color3B kPlaceholderColor(119, 119, 119);
+
+}  // namespace
+
+bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
+    addWidget(window, root, layout, engine::Vec2(0, 0));
+    window->setAnchorPoint(engine::Vec2(0, 0));
+    if (root == nullptr) return false;
+    window->setContentSize(root->getContentSize());
+    root->setEnabled(true);
+    root->setTouchEnabled(true);
+    return true;
+}
+
+engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                            const char* placeholderKey) {
+    engine::EditBox* box = createEditBox(field, delegate, kBoxBackground);
+    if (box == nullptr) return nullptr;
+    parent->addChild(box);
+    box->setFontColor(engine::Color3B(0, 0, 0));
+    box->setPlaceholder(game::ui::getText(placeholderKey));
+    box->setPlaceholderFontColor(kPlaceholderColor);
+    box->setReturnType(engine::EditBox::ReturnType::Done);
+    return box;
+}
+
+engine::EditBox* addCredentialBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                                  int tag, bool email) {
+    engine::EditBox* box = addEditBox(parent, field, delegate, email ? "202622" : "202623");
+    if (box == nullptr) return nullptr;
+    box->setTag(tag);
+    if (email) {
+        box->setInputMode(engine::EditBox::InputMode::EmailAddress);
+        box->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+        box->setEnabled(true);
+        box->setTouchEnabled(true);
+    } else {
+        box->setInputMode(engine::EditBox::InputMode::SingleLine);
+        box->setInputFlag(engine::EditBox::InputFlag::Password);
+    }
+    return box;
+}
+
+}  // namespace account_window

@@ -1,0 +1,33 @@
+#pragma once
+// Pieces that the account windows build alike: the root read from the
+// window's layout, and the native edit boxes standing in their text fields.
+// GL thread only.
+
+namespace engine {
+class EditBox;
+class EditBoxDelegate;
+class Node;
+class TextField;
+class Widget;
+}  // namespace engine
+
+namespace account_window {
+
+// Reads the layout into the slot at the window's origin, anchors the window
+// at its bottom-left and, with a root read, gives the window the root's size
+// and lets the root take touches. False when the layout could not be read.
+bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
+
+// A native edit box in the field's place, added to the given parent, on the
+// account nine-slice: black text, the key's text as a grey placeholder and a
+// "Done" return key. Null, with nothing added, without a field.
+engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                            const char* placeholderKey);
+
+// The e-mail or the password box of a sign-in row, under the tag: the
+// e-mail box takes addresses and touches at once, the password box hides
+// what is typed. Null, with nothing added, without a field.
+engine::EditBox* addCredentialBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                                  int tag, bool email);
+
+}  // namespace account_window

@@ -1,0 +1,15 @@
+#pragma once
+// A customer-support platform that records the tags of every conversation
+// opened and shows nothing.
+
+#include <string>
+#include <vector>
+
+#include "Plugin/HelpshiftPlatformSDK.h"
+
+class RecordingSupportPlatform : public HelpshiftPlatformSDK {
+public:
+    void showConversation(const std::vector<std::string>& tags) override { conversations.push_back(tags); }
+    void showFAQs(const std::vector<std::string>&) override {}
+    std::vector<std::vector<std::string>> conversations;
+};
