@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Constants/AppConstants.h"
+#include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "GameApplication.h"
+#include "Plugin/DeviceUtil.h"
 #include "Plugin/RecordingPlatformClient.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/ZUBFileUtil.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "2d/Scene.h"
@@ -21,6 +26,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
+#include "platform/FileUtils.h"
 
 namespace {
 
@@ -164,5 +170,56 @@ TEST_F(GameApplicationTest, TheSurfaceAsksForFullColourDepthAndStencil) {
     const engine::GLContextAttrs attrs = engine::GlView::getGLContextAttrs();
     EXPECT_EQ(attrs, (engine::GLContextAttrs{8, 8, 8, 8, 24, 8}));
 }
+
+// The build mode of the global settings: the display statistics and the
+// notices of missing files are on only in the test build.
+struct BuildModeCase {
+    const char* name;
+    const char* plistEntries;
+    bool diagnostics;
+};
+void PrintTo(const BuildModeCase& c, std::ostream* os) { *os << c.name; }
+
+class GameApplicationBuildModeTest : public GameApplicationTest,
+                                     public ::testing::WithParamInterface<BuildModeCase> {
+protected:
+    void SetUp() override {
+        GameApplicationTest::SetUp();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        savedPaths = files.getSearchPaths();
+        const std::string dir = files.getWritablePath() + "app_build_mode/";
+        ZUBFileUtil::createDirectory("app_build_mode");
+        ZUBFileUtil::createDirectory("app_build_mode/config");
+        std::ofstream(dir + "config/global_data.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" << GetParam().plistEntries
+            << "</dict></plist>";
+        files.setSearchPaths({dir});
+        GlobalData::purge();
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance().setSearchPaths(savedPaths);
+        GlobalData::purge();
+        GameApplicationTest::TearDown();
+    }
+    std::vector<std::string> savedPaths;
+};
+
+TEST_P(GameApplicationBuildModeTest, LaunchSetsTheDiagnosticsByTheBuildModeAndTheFrameByTheDevice) {
+    engine::FileUtils::getInstance().setFileNotFoundNoticesEnabled(!GetParam().diagnostics);
+    director().setDisplayStats(!GetParam().diagnostics);
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_EQ(director().isDisplayStats(), GetParam().diagnostics);
+    EXPECT_EQ(engine::FileUtils::getInstance().isFileNotFoundNoticesEnabled(), GetParam().diagnostics);
+    const bool fast = DeviceUtil::getInstance() && DeviceUtil::getInstance()->getPerformanceLevel() > 1;
+    EXPECT_EQ(director().getAnimationInterval(), fast ? 1.0 / 60 : 1.0 / 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameApplicationBuildModeTest,
+                         ::testing::Values(
+                             BuildModeCase{"Test", "<key>production_mode</key><string>test</string>", true},
+                             BuildModeCase{"Production", "<key>production_mode</key><string>prod</string>", false},
+                             BuildModeCase{"OtherCase", "<key>production_mode</key><string>Test</string>", false},
+                             BuildModeCase{"Missing", "", false}),
+                         [](const ::testing::TestParamInfo<BuildModeCase>& info) { return info.param.name; });
 
 }  // namespace
