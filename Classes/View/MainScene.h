@@ -681,6 +681,22 @@ protected:
     // The player's city record; null when there is none.
     virtual std::shared_ptr<Village> getCityRecord();
 
+    // ---- Screen registry and openers, protected (begin).
+    // The find-or-create step for a screen class and its tag; the caller's
+    // name goes into the log when the screen cannot be created.
+    template <typename Screen>
+    Screen* findOrCreateScreen(int tag, const char* caller);
+    // Brings the screen (null: none) to the front: the opening steps after
+    // the screen's refresh.
+    void bringToFront(TouchChainNode* screen);
+    // The opening steps: the fill runs on the screen, when there is one,
+    // before the rest.
+    template <typename Screen, typename Fill>
+    void openScreen(Screen* screen, Fill fill);
+    template <typename Screen>
+    void openScreen(Screen* screen);
+    // ---- Screen registry and openers, protected (end).
+
 private:
     int nextLayerPriority();
     void postSwitchEndEvents();
@@ -695,22 +711,6 @@ private:
     void removeScreen(TouchChainNode* screen);
     // The steps that bring a screen back to the front after a close.
     void bringBack(TouchChainNode* screen);
-
-    // ---- Screen registry and openers, private (begin).
-    // The find-or-create step for a screen class and its tag; the caller's
-    // name goes into the log when the screen cannot be created.
-    template <typename Screen>
-    Screen* findOrCreateScreen(int tag, const char* caller);
-    // Brings the screen (null: none) to the front: the opening steps after
-    // the screen's refresh.
-    void bringToFront(TouchChainNode* screen);
-    // The opening steps: the fill runs on the screen, when there is one,
-    // before the rest.
-    template <typename Screen, typename Fill>
-    void openScreen(Screen* screen, Fill fill);
-    template <typename Screen>
-    void openScreen(Screen* screen);
-    // ---- Screen registry and openers, private (end).
 
     bool inited_ = false;
     bool touchForwarding_ = true;

@@ -11,6 +11,7 @@
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/Building.h"
+#include "LogCapture.h"
 #include "MainSceneStage.h"
 #include "View/Building/Casino/CasinoLotteryLayer.h"
 #include "View/Building/Headquarters/BuildingHeadquartersBuffLayer.h"
@@ -25,6 +26,7 @@
 #include "View/Mail/NewMailLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
@@ -178,6 +180,56 @@ TEST_F(MainSceneOpenersTest, TheFacadeOpenersFillTheirScreenAndBringItToTheFront
     UIManager::getInstance()->showTaskDetailLayer(12);
     EXPECT_EQ(at(200), nullptr);
     EXPECT_TRUE(shown(shop));
+}
+
+// A screen whose making always fails, and a scene that opens it as its
+// openers open theirs.
+class UnmadeScreen : public TouchChainNodeLayer {
+public:
+    static UnmadeScreen* create() { return nullptr; }
+};
+
+class SceneWithAnUnmadeScreen : public MainScene {
+public:
+    static SceneWithAnUnmadeScreen* make() {
+        auto* scene = new SceneWithAnUnmadeScreen();
+        if (!scene->init()) {
+            scene->release();
+            return nullptr;
+        }
+        return scene;
+    }
+    void showUnmade() {
+        openScreen(findOrCreateScreen<UnmadeScreen>(1777, "showUnmade"), [this](UnmadeScreen&) { ++refreshes; });
+    }
+    int refreshes = 0;
+};
+
+TEST_F(MainSceneOpenersTest, AScreenThatCannotBeMadeLeavesTheSceneAsItWasYetTheOpeningStepsRun) {
+    SceneWithAnUnmadeScreen* other = SceneWithAnUnmadeScreen::make();
+    ASSERT_NE(other, nullptr);
+    TouchChainNode* task = other->getTaskLayer();
+    ASSERT_NE(task, nullptr);
+    const std::size_t children = other->getChildrenCount();
+    const std::size_t chain = other->getChainNodes().size();
+    LogCapture log;
+    Recorder recorder;
+    other->showUnmade();
+    EXPECT_TRUE(log.contains("showUnmade"));
+    EXPECT_EQ(other->refreshes, 0);
+    EXPECT_EQ(other->getChildByTag(1777), nullptr);
+    EXPECT_EQ(other->getChildrenCount(), children);
+    EXPECT_EQ(other->getChainNodes().size(), chain);
+    EXPECT_EQ(recorder.count(UI_OPEN_LAYER), 1u);
+    // Nothing is spared: the screen in front and the HUD are hidden, the
+    // bars that stay over screens come back.
+    EXPECT_TRUE(hidden(task));
+    EXPECT_TRUE(hidden(other->getMenuLayer()));
+    EXPECT_TRUE(hidden(other->getVillageLayer()));
+    EXPECT_TRUE(shown(other->getMenuBottomLayer()));
+    EXPECT_TRUE(shown(other->getPopupLayer()));
+    EXPECT_TRUE(shown(other->getGuideLayer()));
+    other->release();
 }
 
 TEST_F(MainSceneOpenersTest, TheCasinoIsSetUpOnceItIsInView) {
