@@ -118,7 +118,7 @@ TEST_F(WindowSeamsTest, TheAccountControllersAlertsAndConfirmationStack) {
     EXPECT_TRUE(stack().empty());
 }
 
-TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerOrTheTimeOut) {
+TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorOrTheTimeOut) {
     AccountController account;
     account.init();
     AccountController::Hooks hooks;
@@ -144,6 +144,16 @@ TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerOrTheTim
     post(UI_BINDING_ACCOUNT_OK);
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));
     EXPECT_EQ(posted, std::vector<std::string>{ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK});
+
+    // Refused: the spinner goes with the error, re-posted under the controller's error name.
+    observe(ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR);
+    account.doBindFacebook();
+    login(FacebookLoginResult::Success, engine::ValueMap{{"user_id", engine::Value("fb-1")}});
+    step();
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(popup));
+    post(UI_BINDING_ACCOUNT_ERROR);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));
+    EXPECT_EQ(posted, (std::vector<std::string>{ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR}));
 
     // Unanswered: the spinner gives up after its time-out and the layer is free again.
     account.doBindFacebook();
