@@ -1,6 +1,9 @@
 #include "Config/ConfigController.h"
 
 #include <new>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
@@ -24,6 +27,16 @@ std::unique_ptr<ConfigController>& holder() {
 
 std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
     return std::string(attribute->value(), attribute->value_size());
+}
+
+// The parse's nodes and the texts are many small blocks that the allocator
+// would keep once freed: the load frees them and hands the pages back.
+void giveBackFreedPages(rapidxml::xml_document<char>& document, std::string& plain) {
+    document.clear();
+    std::string().swap(plain);
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // The document's first element; null when it has none.
@@ -78,6 +91,7 @@ void ConfigController::loadConfig() {
     for (rapidxml::xml_node<char>* table = root->first_node(); table != nullptr; table = table->next_sibling()) {
         loadConfigData(table);
     }
+    giveBackFreedPages(document, plain);
 }
 
 void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
@@ -89,16 +103,19 @@ void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
     if (configDataMap_->count(name) != 0) return;
 
     auto table = std::make_shared<ConfigData>();
+    // Sized exactly first: the buffers never move while they fill.
     std::size_t rows = 0;
+    std::size_t cells = 0;
     std::size_t textBytes = 0;
     for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
         ++rows;
         for (const rapidxml::xml_attribute<char>* a = child->first_attribute(); a != nullptr;
              a = a->next_attribute()) {
+            ++cells;
             textBytes += a->value_size() + 1;
         }
     }
-    table->reserve(rows, textBytes);
+    table->reserve(rows, cells, textBytes);
     const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
     for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
         rapidxml::xml_attribute<char>* first = child->first_attribute();

@@ -1,5 +1,7 @@
 #include "Constants/RowTable.h"
 
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -66,7 +68,7 @@ RowField RowView::field(const std::string& key) const {
     if (column < 0) return f;
     if (const RowTable::Cell* cell = table_->cellOf(row_, column)) {
         f.text = table_->text_.data() + cell->offset;
-        f.length = cell->length;
+        f.length = table_->lengthOf(*cell);
     }
     return f;
 }
@@ -92,7 +94,7 @@ RowTable::RowTable(const RowTable& other)
       cells_(other.cells_),
       rows_(other.rows_),
       items_(other.items_),
-      index_(other.index_) {
+      slots_(other.slots_) {
     rebind();
 }
 
@@ -106,24 +108,26 @@ RowTable& RowTable::operator=(const RowTable& other) {
 
 RowTable::RowTable(RowTable&& other) noexcept
     : names_(std::move(other.names_)),
+      lastRowOf_(std::move(other.lastRowOf_)),
       columns_(std::move(other.columns_)),
       text_(std::move(other.text_)),
       cells_(std::move(other.cells_)),
       rows_(std::move(other.rows_)),
       items_(std::move(other.items_)),
-      index_(std::move(other.index_)) {
+      slots_(std::move(other.slots_)) {
     rebind();
 }
 
 RowTable& RowTable::operator=(RowTable&& other) noexcept {
     if (this != &other) {
         names_ = std::move(other.names_);
+        lastRowOf_ = std::move(other.lastRowOf_);
         columns_ = std::move(other.columns_);
         text_ = std::move(other.text_);
         cells_ = std::move(other.cells_);
         rows_ = std::move(other.rows_);
         items_ = std::move(other.items_);
-        index_ = std::move(other.index_);
+        slots_ = std::move(other.slots_);
         rebind();
     }
     return *this;
@@ -133,22 +137,28 @@ void RowTable::rebind() {
     for (Item& item : items_) item.second.table_ = this;
 }
 
-void RowTable::reserve(std::size_t rows, std::size_t textBytes) {
+void RowTable::reserve(std::size_t rows, std::size_t cells, std::size_t textBytes) {
     rows_.reserve(rows);
+    cells_.reserve(cells);
     items_.reserve(rows);
-    index_.reserve(rows);
+    while (slots_.size() < rows * 2) growIndex();
     text_.reserve(textBytes);
 }
 
-bool RowTable::beginRow(std::string id) {
-    if (index_.count(id) != 0) return false;
-    const auto row = static_cast<uint32_t>(rows_.size());
+uint32_t RowTable::newRow() {
     rows_.push_back(Row{static_cast<uint32_t>(cells_.size()), 0});
-    index_.emplace(id, static_cast<uint32_t>(items_.size()));
+    return static_cast<uint32_t>(rows_.size() - 1);
+}
+
+bool RowTable::beginRow(std::string id) {
+    if ((items_.size() + 1) * 2 > slots_.size()) growIndex();
+    uint32_t& slot = slotOf(id);
+    if (slot != 0) return false;
+    slot = static_cast<uint32_t>(items_.size() + 1);
     Item item;
     item.first = std::move(id);
     item.second.table_ = this;
-    item.second.row_ = row;
+    item.second.row_ = newRow();
     items_.push_back(std::move(item));
     return true;
 }
@@ -167,26 +177,36 @@ void RowTable::addCell(std::string_view name, std::string_view text) {
         }
     }
     if (column == std::numeric_limits<uint32_t>::max()) column = addColumn(name);
-    for (uint32_t i = 0; i < row.cellCount; ++i) {
-        if (cells_[row.firstCell + i].column == column) return;
-    }
+    const auto stamp = static_cast<uint32_t>(rows_.size());
+    if (lastRowOf_[column] == stamp) return;
+    lastRowOf_[column] = stamp;
     // Offsets are 32-bit: a table past 4 GB of text keeps what it has.
-    if (text_.size() + text.size() + 1 > std::numeric_limits<uint32_t>::max()) return;
+    if (text_.size() + text.size() + 5 > std::numeric_limits<uint32_t>::max()) return;
+    // Columns are 16-bit: a table of more names keeps the first 65,535.
+    if (column > 0xFFFE) return;
+    uint16_t length = static_cast<uint16_t>(text.size());
+    if (text.size() >= kLongText) {
+        const auto full = static_cast<uint32_t>(text.size());
+        text_.append(reinterpret_cast<const char*>(&full), sizeof full);
+        length = kLongText;
+    }
     const auto offset = static_cast<uint32_t>(text_.size());
     text_.append(text.data(), text.size());
     text_.push_back('\0');
-    cells_.push_back(Cell{column, offset, static_cast<uint32_t>(text.size())});
+    cells_.push_back(Cell{offset, static_cast<uint16_t>(column), length});
     ++row.cellCount;
 }
 
 bool RowTable::addRow(std::string id, const Value& entry) {
     if (!beginRow(std::move(id))) return false;
-    if (entry.getType() != Value::Type::MAP) {
-        items_.back().second.type_ = entry.getType();
-        return true;
-    }
-    for (const auto& [name, value] : entry.asValueMap()) addCell(name, value.asString());
+    fillRow(entry, items_.back().second);
     return true;
+}
+
+void RowTable::fillRow(const Value& entry, Entry& into) {
+    into.type_ = entry.getType();
+    if (entry.getType() != Value::Type::MAP) return;
+    for (const auto& [name, value] : entry.asValueMap()) addCell(name, value.asString());
 }
 
 RowTable::RowTable(std::initializer_list<std::pair<std::string, Value>> entries) {
@@ -194,19 +214,15 @@ RowTable::RowTable(std::initializer_list<std::pair<std::string, Value>> entries)
 }
 
 void RowTable::setRow(const std::string& id, const Value& entry) {
-    const auto held = index_.find(id);
-    if (held == index_.end()) {
+    const uint32_t* held = findSlot(id);
+    if (held == nullptr) {
         addRow(id, entry);
         return;
     }
     // The new row goes to the end of the buffers and the entry points at it.
-    const uint32_t position = held->second;
-    index_.erase(held);
-    addRow(id, entry);
-    Item moved = std::move(items_.back());
-    items_.pop_back();
-    items_[position] = std::move(moved);
-    index_[id] = position;
+    Entry& into = items_[*held - 1].second;
+    into.row_ = newRow();
+    fillRow(entry, into);
 }
 
 const RowTable::Entry& RowTable::at(const std::string& id) const {
@@ -224,13 +240,51 @@ void RowTable::shrink() {
 }
 
 RowTable::const_iterator RowTable::find(const std::string& id) const {
-    const auto it = index_.find(id);
-    return it == index_.end() ? items_.end() : items_.begin() + it->second;
+    const uint32_t* slot = findSlot(id);
+    return slot == nullptr ? items_.end() : items_.begin() + (*slot - 1);
+}
+
+namespace {
+std::size_t hashOf(const std::string& id) { return std::hash<std::string>()(id); }
+}  // namespace
+
+uint32_t& RowTable::slotOf(const std::string& id) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+        uint32_t& slot = slots_[i];
+        if (slot == 0 || items_[slot - 1].first == id) return slot;
+    }
+}
+
+const uint32_t* RowTable::findSlot(const std::string& id) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+        const uint32_t& slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (items_[slot - 1].first == id) return &slot;
+    }
+}
+
+void RowTable::growIndex() {
+    std::vector<uint32_t> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
+    for (uint32_t held : old) {
+        if (held != 0) slotOf(items_[held - 1].first) = held;
+    }
+}
+
+std::size_t RowTable::lengthOf(const Cell& cell) const {
+    if (cell.length != kLongText) return cell.length;
+    uint32_t full = 0;
+    std::memcpy(&full, text_.data() + cell.offset - sizeof full, sizeof full);
+    return full;
 }
 
 std::size_t RowTable::footprint() const {
     std::size_t bytes = text_.capacity() + cells_.capacity() * sizeof(Cell) + rows_.capacity() * sizeof(Row) +
-                        items_.capacity() * sizeof(Item);
+                        items_.capacity() * sizeof(Item) + slots_.capacity() * sizeof(uint32_t);
     for (const Item& item : items_) bytes += item.first.capacity() > 15 ? item.first.capacity() + 1 : 0;
     return bytes;
 }
@@ -247,6 +301,7 @@ uint32_t RowTable::addColumn(std::string_view name) {
     }
     const auto column = static_cast<uint32_t>(names_.size());
     names_.emplace_back(name);
+    lastRowOf_.push_back(0);
     columns_.emplace(names_.back(), column);
     return column;
 }
@@ -256,7 +311,7 @@ const RowTable::Cell* RowTable::cellOf(uint32_t row, int column) const {
     const Row& r = rows_[row];
     for (uint32_t i = 0; i < r.cellCount; ++i) {
         const Cell& cell = cells_[r.firstCell + i];
-        if (cell.column == static_cast<uint32_t>(column)) return &cell;
+        if (cell.column == column) return &cell;
     }
     return nullptr;
 }

@@ -108,7 +108,7 @@ public:
 
     // Building. A record of an id already held is not added (false). Cells go
     // to the row begun last; a second attribute of one name in a row is dropped.
-    void reserve(std::size_t rows, std::size_t textBytes);
+    void reserve(std::size_t rows, std::size_t cells, std::size_t textBytes);
     bool beginRow(std::string id);
     void addCell(std::string_view name, std::string_view text);
     // A whole row from a value map (values kept as their texts), or a value of
@@ -133,27 +133,41 @@ public:
 
 private:
     friend class RowView;
+    // A text of kLongText bytes or more keeps its length in the four bytes
+    // before it.
+    static constexpr uint16_t kLongText = 0xFFFF;
     struct Cell {
-        uint32_t column;
         uint32_t offset;
-        uint32_t length;
+        uint16_t column;
+        uint16_t length;
     };
     struct Row {
         uint32_t firstCell;
         uint32_t cellCount;
     };
+    std::size_t lengthOf(const Cell& cell) const;
+    // The slot of the id in the index: the one holding it, or the empty one
+    // where it would go.
+    uint32_t& slotOf(const std::string& id);
+    const uint32_t* findSlot(const std::string& id) const;
+    void growIndex();
+    uint32_t newRow();
+    void fillRow(const engine::Value& entry, Entry& into);
     int columnOf(const std::string& name) const;
     uint32_t addColumn(std::string_view name);
     const Cell* cellOf(uint32_t row, int column) const;
     void rebind();
 
     std::vector<std::string> names_;
+    // Per column, the row (plus one) that last took a cell of it.
+    std::vector<uint32_t> lastRowOf_;
     std::unordered_map<std::string, uint32_t> columns_;
     std::string text_;
     std::vector<Cell> cells_;
     std::vector<Row> rows_;
     std::vector<Item> items_;
-    std::unordered_map<std::string, uint32_t> index_;
+    // Open addressing over the ids: each slot 0 (empty) or an item's place plus one.
+    std::vector<uint32_t> slots_;
 };
 
 template <typename Fn>
@@ -172,7 +186,7 @@ void RowView::forEach(Fn&& fn) const {
         const RowTable::Cell& cell = table_->cells_[row.firstCell + i];
         RowField f;
         f.text = table_->text_.data() + cell.offset;
-        f.length = cell.length;
+        f.length = table_->lengthOf(cell);
         fn(std::string_view(table_->names_[cell.column]), f);
     }
 }

@@ -10,7 +10,7 @@ namespace {
 // another order with a repeated name, and a repeat of the first id.
 RowTable sampleTable() {
     RowTable table;
-    table.reserve(3, 64);
+    table.reserve(3, 8, 64);
     EXPECT_TRUE(table.beginRow("1"));
     table.addCell("id", "1");
     table.addCell("name", "first");
@@ -92,4 +92,22 @@ TEST(RowTableTest, CellsReadAsTextValuesDo) {
         EXPECT_FALSE(isValueMap(row, text));
     }
     EXPECT_EQ(row.toValueMap().size(), std::size(texts));
+}
+
+TEST(RowTableTest, LongTextsAndManyRowsKeepTheirValues) {
+    const std::string longText(70000, 'x');
+    RowTable table;
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_TRUE(table.beginRow(std::to_string(i)));
+        table.addCell("n", std::to_string(i));
+        if (i % 1000 == 7) table.addCell("long", longText);
+    }
+    ASSERT_EQ(table.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        const RowView row = table.at(std::to_string(i)).asValueMap();
+        ASSERT_EQ(try_get_int_value(row, "n", -1), i);
+        ASSERT_EQ(row.field("long").length, i % 1000 == 7 ? longText.size() : 0u);
+    }
+    EXPECT_EQ(try_get_string_value(table.at("1007").asValueMap(), "long", ""), longText);
+    EXPECT_FALSE(table.beginRow("4999"));
 }
