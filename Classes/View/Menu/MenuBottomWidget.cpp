@@ -215,7 +215,7 @@ bool MenuBottomWidget::onClick(engine::Touch* touch) {
         engine::Button* button = this->*config.buttonSlot;
         if (button == nullptr || !ui_button_is_clicked(button, touch)) continue;
         TutorialUIManager::getInstance()->finishTutorialGoTo();
-        // The config list may not change during the call, but keep a copy safe.
+        // A copy: the action opens screens that may reach back into the bar.
         const ButtonConfig record = config;
         if (!record.onClicked || !record.onClicked(&record)) {
             unhighlightBottomTabs();

@@ -98,4 +98,8 @@ TEST_F(ChatPreviewRoadTest, TheBarShowsTheLastMessagesOfBothChannelsAndThePushed
     // The pushed message becomes the newest line.
     ASSERT_TRUE(pumpUntil([&] { return shown(0, 1) == "Fay: pushed later"; })) << HostControl::posted();
     EXPECT_EQ(shown(0, 0), "Cid: third");
+    // The scene dump shows what the player sees.
+    const std::string dump = scene->getMenuBottomLayer()->dump();
+    for (const char* text : {"Cid: third", "Fay: pushed later", "Dan: rally at noon"})
+        EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
 }
