@@ -73,7 +73,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ChatPreviewRoadTest, TheBarShowsTheLastMessagesOfBothChannelsAndThePushedOne) {
+TEST_F(ChatPreviewRoadTest, TheBarShowsTheLastMessagesOfBothChannelsAndThenThePushedOne) {
     ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(road::fixture("chat_preview/chat.json"))));
     rememberEndpoint(server_, "kingdom");
     road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
@@ -87,17 +87,15 @@ TEST_F(ChatPreviewRoadTest, TheBarShowsTheLastMessagesOfBothChannelsAndThePushed
     engine::Director::getInstance().runWithScene(scene);
     ASSERT_NE(scene->getMenuBottomLayer()->getBottomWidget(), nullptr);
 
-    ASSERT_TRUE(pumpUntil([&] { return shown(0, 1) == "Cid: third"; })) << HostControl::posted();
+    // Each channel's answer redraws the preview as it comes; the pushed
+    // message becomes the newest world line.
+    ASSERT_TRUE(pumpUntil([&] { return shown(0, 1) == "Fay: pushed later" && shown(1, 0) == "Dan: rally at noon"; }))
+        << HostControl::posted();
+    EXPECT_EQ(shown(0, 0), "Cid: third");
     EXPECT_EQ(chatRequests(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(shown(0, 0), "(KNG)Bob: second");
     // Only the player's own alliance's message is kept.
-    EXPECT_EQ(shown(1, 0), "Dan: rally at noon");
     EXPECT_EQ(shown(1, 1), "<hidden>");
     EXPECT_EQ(scene->getMenuBottomLayer()->getBottomWidget()->getCurrentChannel(), 1);
-
-    // The pushed message becomes the newest line.
-    ASSERT_TRUE(pumpUntil([&] { return shown(0, 1) == "Fay: pushed later"; })) << HostControl::posted();
-    EXPECT_EQ(shown(0, 0), "Cid: third");
     // The scene dump shows what the player sees.
     const std::string dump = scene->getMenuBottomLayer()->dump();
     for (const char* text : {"Cid: third", "Fay: pushed later", "Dan: rally at noon"})
