@@ -92,6 +92,9 @@ void MenuBottomWidget::initChat() {
     }
     chatPanel->setEnabled(true);
     chatPanel->setTouchEnabled(true);
+    // The preview takes the swipes; a tap goes on to the touch chain, where
+    // the bar opens the chat.
+    chatPanel->setSwallowTouches(false);
     chatPanel->setVisible(true);
     engine::Widget* holder = game::ui::getWidget(rootWidget, "Panel_58");
     if (holder == nullptr) {
@@ -100,6 +103,7 @@ void MenuBottomWidget::initChat() {
     }
     holder->setEnabled(true);
     holder->setTouchEnabled(true);
+    holder->setSwallowTouches(false);
     holder->setVisible(true);
     const engine::Size pageSize = holder->getContentSize();
     chatPageView = engine::PageView::create();
@@ -112,6 +116,7 @@ void MenuBottomWidget::initChat() {
     chatPageView->setClippingEnabled(false);
     chatPageView->setEnabled(true);
     chatPageView->setTouchEnabled(true);
+    chatPageView->setSwallowTouches(false);
     chatPageView->setVisible(true);
     chatPageView->setUsingCustomScrollThreshold(true);
     chatPageView->setCustomScrollThreshold(pageSize.width / 2);

@@ -212,6 +212,17 @@ TEST_F(MenuBottomChatTest, ATapOnThePagesOpensTheChatOnItsChannelButWithoutAllia
     EXPECT_TRUE(scene->isChildWindowShowing());
 }
 
+TEST_F(MenuBottomChatTest, AFingerOnTheWorldPageOpensTheChat) {
+    waitForFirstRequest();
+    deliver("egcml", chatList(0, {message("81", "Kim", "tap me")}));
+    tapAt(320, 145);
+    step(1.0f / 60, 2);
+    auto* chat = dynamic_cast<ChatLayer*>(scene->getChildByTag(screen_tag::kChatLayer));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isVisible());
+    EXPECT_EQ(chat->getChannel(), 0);
+}
+
 TEST_F(MenuBottomChatTest, ThePreviewLineJoinsSenderAndTrimmedTextAndFallsBackToTheTextAlone) {
     struct Case {
         const char* name;
