@@ -13,6 +13,7 @@
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/PageView.h"
 
 namespace bottom_test {
 namespace {
@@ -84,6 +85,15 @@ TEST_F(MenuBottomLayerTest, SetUpShowsTheCityLayoutTheFixedLabelsAndNoHighlight)
     EXPECT_EQ(layer()->getOnClickEffect(), 35075);
     EXPECT_EQ(layer()->getContentSize().width, bar()->getRootWidget()->getContentSize().width);
     ASSERT_EQ(bar()->getButtonConfigs().size(), 8u);
+    // The chat preview: two pages copied from the hidden template, the counters at 0.
+    ASSERT_NE(child("Panel_6")->getChildByName("Panel_63"), nullptr);
+    EXPECT_FALSE(child("Panel_6")->getChildByName("Panel_63")->isVisible());
+    ASSERT_NE(bar()->getChatPageView(), nullptr);
+    EXPECT_EQ(bar()->getChatPageView()->getPages().size(), 2u);
+    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_59"))->getString(), "0");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_60"))->getString(), "0");
+    EXPECT_EQ(bar()->getLine(0, 0)->getFontName(), "Thonburi");
+    EXPECT_EQ(bar()->getLine(1, 1)->getFontSize(), 18);
 }
 
 TEST_F(MenuBottomLayerTest, ATabOpensItsScreenThroughTheSceneAndHighlightsOnlyItself) {
