@@ -5,6 +5,7 @@
 
 #include "Logic/User/Handler/AddBlacklistHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
+#include "Logic/User/Handler/GetChatMessageListHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -33,6 +34,7 @@ std::vector<UserManager::Registration> UserManager::registrations() {
     return {
         {"eab", AddBlacklistHandler::getInstance()},
         {"edb", DeleteBlacklistHandler::getInstance()},
+        {"egcml", GetChatMessageListHandler::getInstance()},
     };
 }
 
@@ -59,3 +61,5 @@ void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
     for (int id : entryIds) ids.emplace_back(id);
     send("db", {{"ids", engine::Value(std::move(ids))}});
 }
+
+void UserManager::doGetMessageList(int channel) { send("gcml", {{"chat_channel", engine::Value(channel)}}); }
