@@ -159,8 +159,16 @@ void MarchQueueItemWidget::updateProgress(MarchQueue* march) {
     // A row kept while its march left a holding state shows its progress again.
     panel->setVisible(true);
     if (march->isGathering() || march->isCollecting()) {
-        game::ui::setImage(root, N::kResourceIcon, WorldController::getSmallIcon(*march));
+        // Set again only when it changes: a picture still downloading is
+        // asked for once, not every frame.
+        const std::string icon = WorldController::getSmallIcon(*march);
+        if (icon != resourceIcon) {
+            resourceIcon = icon;
+            game::ui::setImage(root, N::kResourceIcon, icon);
+        }
+        game::ui::show(root, N::kResourceIcon);
     } else {
+        resourceIcon.clear();
         game::ui::hide(root, N::kResourceIcon);
     }
     const bool toResource = march->isGathering();

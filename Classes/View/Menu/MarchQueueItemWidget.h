@@ -144,5 +144,7 @@ private:
 
     engine::Widget* root = nullptr;
     int queueId = 0;
+    // The resource icon the progress part shows now; empty while hidden.
+    std::string resourceIcon;
     std::map<ButtonType, MarchQueueButtonInfo> buttonInfos;
 };
