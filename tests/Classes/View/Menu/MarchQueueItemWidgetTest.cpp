@@ -4,6 +4,7 @@
 // and the owner line taking a "|" in a name as part of it.
 
 #include "View/Menu/MarchQueueItemWidget.h"
+#include "View/Menu/MarchQueueLayer.h"
 
 #include <map>
 #include <string>
@@ -314,6 +315,34 @@ TEST_F(MarchQueueItemWidgetTest, ALayoutWithoutAWidgetIsReportedWithTheUpdatersN
     march.fromValueMap(marchRecord(41, 5));
     row->updateMarchQueue(&march);
     EXPECT_TRUE(log.contains("updateCollecting")) << ::testing::PrintToString(log.lines());
+}
+
+TEST_F(MarchQueueItemWidgetTest, TheShippedRowLayoutHoldsEachNameAsTheKindTheRowNeeds) {
+    MarchQueueItemWidget* row = addRow();
+    engine::Widget* root = row->getRoot();
+    EXPECT_EQ(row->getContentSize(), root->getContentSize());
+    EXPECT_GE(row->getContentSize().height, 200);
+    EXPECT_LE(row->getContentSize().height, MarchQueueLayer::kRowHeight);
+    for (const char* name : {N::kIconPanel, N::kTextPanel, N::kProgressPanel}) {
+        EXPECT_NE(ui_get_child_layout(root, name), nullptr) << name;
+    }
+    for (const char* name : {N::kPortrait, N::kFrame, N::kStateIcon, N::kResourceIcon}) {
+        EXPECT_NE(ui_get_child_imageview(root, name), nullptr) << name;
+    }
+    for (const char* name : {N::kTitle, N::kLine1, N::kLine2, N::kLine3, N::kTimeLeft}) {
+        EXPECT_NE(ui_get_child_text(root, name), nullptr) << name;
+    }
+    for (const char* name : {N::kBar, N::kGatherBar}) EXPECT_NE(ui_get_child_loadingbar(root, name), nullptr) << name;
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_NE(ui_get_child_button(root, "Button_" + std::to_string(n)), nullptr) << n;
+    }
+    // The portrait part and the four lines are where the states look for them.
+    engine::Widget* icons = ui_get_child_widget(root, N::kIconPanel);
+    for (const char* name : {N::kPortrait, N::kFrame, N::kStateIcon}) EXPECT_NE(ui_get_child_widget(icons, name), nullptr);
+    engine::Widget* texts = ui_get_child_widget(root, N::kTextPanel);
+    for (const char* name : {N::kTitle, N::kLine1, N::kLine2, N::kLine3}) {
+        EXPECT_NE(ui_get_child_widget(texts, name), nullptr);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/Button.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Menu/MarchQueueItemWidget.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
@@ -136,6 +137,10 @@ TEST_F(MarchQueueLayerTest, OpeningAsksForAFreshListBehindTheSpinnerAndShowsTheB
     EXPECT_EQ(window->getBottomBorder(), 150);
     ASSERT_NE(window->getBackground(), nullptr);
     EXPECT_EQ(window->getBackground()->getLocalZOrder(), 1);
+    ASSERT_NE(scene->getUIMenuTopLayer(), nullptr);
+    ASSERT_FALSE(scene->getUIMenuTopLayer()->getMenuStack().empty());
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getMenuStack().back().titleKey, "141601");
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "Marches");
     // A tap while waiting is swallowed.
     EXPECT_TRUE(window->onClick(touches.at(engine::Vec2(320, 600))));
 
