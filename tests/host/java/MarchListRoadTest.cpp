@@ -1,7 +1,7 @@
 // The march list on the whole road, driven by taps through the view: the
 // list asked for on opening and drawn from the scripted game server's answer,
 // then sending a march home, cancelling the player's rally, recalling with
-// the recall item, speeding up and going to a march; and the same server
+// the recall item, going to a march and speeding it up; and the same server
 // refusing the list and a recall. Requests and answers go over the Android
 // transport and the Java host's TCP connection. The test thread plays both
 // the worker pump and the GL thread.
@@ -30,6 +30,7 @@
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/MarchQueueLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/World/WorldMapLayer.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -183,8 +184,17 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
 
-    // Speeding the scout up opens the chooser for it; going to it shows the map.
+    // Going to the scout (as the recall's answer left it) shows its tile on
+    // the world map, closing the list.
     ASSERT_TRUE(pumpUntil([&] { return row(7) != nullptr && row(7)->getQueueId() == 7; }));
+    tapRow(7, "Button_3");
+    ASSERT_TRUE(pumpUntil([&] { return scene->getSceneMode() == MainScene::World; }));
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().x, 30);
+    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().y, 40);
+
+    // Speeding the scout up opens the chooser for it.
+    ASSERT_NO_FATAL_FAILURE(openList());
     tapRow(7, "Button_4");
     BoostLayer* chooser = scene->getBoostLayer();
     ASSERT_NE(chooser, nullptr);
