@@ -57,8 +57,6 @@ MarchQueueLayer::~MarchQueueLayer() {
 
 bool MarchQueueLayer::init() {
     if (!ScrollLayer::init()) return false;
-    // The answers of the list and of a recall need their handlers.
-    WorldManager::getInstance();
 
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
