@@ -5,8 +5,12 @@
 
 #include "View/Menu/MarchQueueLayer.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Config/Item/ItemConfig.h"
@@ -25,6 +29,7 @@
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
 #include "2d/ColorLayer.h"
+#include "2d/ScenePicture.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -345,6 +350,32 @@ TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {
     EXPECT_EQ(confirmWindow(), nullptr);
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+}
+
+TEST_F(MarchQueueLayerTest, TheListIsDumpedAndDrawnWithItsRows) {
+    engine::ValueMap rally = marchRecord(9, 16);
+    rally["nickname"] = "Red|Fox";
+    openWith({marchRecord(4, 6), rally});
+    step();
+    const std::string dump = scene->dump();
+    const std::size_t scout = dump.find("texts=[\"Scouting\"]");
+    const std::size_t waiting = dump.find("texts=[\"Rally\"]");
+    ASSERT_NE(scout, std::string::npos) << dump;
+    ASSERT_NE(waiting, std::string::npos) << dump;
+    EXPECT_NE(dump.find("Lord: Red|Fox"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Troops: 1,234,567"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("K:7 X:120 Y:340"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("texts=[\"Cancel\"]"), std::string::npos) << dump;
+
+    const char* wanted = std::getenv("KC_MARCH_LIST_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "march_list." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    EXPECT_EQ(result.height, 1136);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace
