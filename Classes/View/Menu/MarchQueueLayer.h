@@ -75,6 +75,6 @@ private:
     Rows rows{10};
     engine::Widget* background = nullptr;
     engine::ColorLayer* mask = nullptr;
-    // Confirmations answered after the window went find it gone.
+    // Lets a confirmation answered after the window went know it is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
