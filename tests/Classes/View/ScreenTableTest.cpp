@@ -338,8 +338,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         EXPECT_FALSE(made->isRemoveableOnHide());
         EXPECT_FALSE(made->isWindowShowing());
         EXPECT_FALSE(made->isRequesting());
-        // Construction and init load nothing: only a list's own scroll view.
-        EXPECT_EQ(made->getChildrenCount(), screen.base == Base::Scroll ? 1u : 0u);
+        // Construction and init load nothing: only a list's own scroll view
+        // (the march list also makes its request mask, and its background
+        // where the layout is found).
+        const std::size_t own = std::string(screen.name) == "MarchQueueLayer" ? 1u : 0u;
+        EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
     }
 }
 
