@@ -339,7 +339,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         EXPECT_FALSE(made->isWindowShowing());
         EXPECT_FALSE(made->isRequesting());
         // Construction and init load nothing: only a list's own scroll view.
-        EXPECT_EQ(made->getChildrenCount(), screen.base == Base::Scroll ? 1u : 0u);
+        // The building frame is built in full: its init adds its dim layer.
+        const std::size_t own = std::string(screen.name) == "NewBuildingLayer" ? 1u : 0u;
+        EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
     }
 }
 
