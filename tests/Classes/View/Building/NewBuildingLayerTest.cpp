@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -152,6 +153,8 @@ TEST_F(NewBuildingLayerTest, TheChildLayerOfTheTypeIsPlacedShownAndGetsTheTapsTh
 }
 
 TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) {
+    // A layer held by its interface alone is destroyed whole.
+    static_assert(std::has_virtual_destructor_v<BuildingChildLayer>);
     const auto table = BuildingChildLayerFactory::table();
     EXPECT_EQ(table.size(), 22u);
     for (int id : {100900, 101800, 101900, 102000, 102500}) {
