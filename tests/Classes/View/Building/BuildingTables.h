@@ -14,7 +14,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="100001" type="100000" level="2" build="" wood="500" time="60" num="1" destroy_time="0" power="250" para1="101800"/>
     <row id="100002" type="100000" level="3" build="" wood="2000" time="600" num="1" destroy_time="0" power="600" para1="100400;101500;999999"/>
     <row id="100400" type="100400" level="1" build="" wood="200" time="30" num="2" destroy_time="90" power="1250"/>
-    <row id="100401" type="100400" level="2" build="" wood="600" time="180" num="2" destroy_time="300" power="2500"/>
+    <row id="100401" type="100400" level="2" build="" wood="600" time="180" num="2" destroy_time="300" power="2500" dollar="50"/>
     <row id="101500" type="101500" level="1" build="" time="30" num="1" destroy_time="40" power="300"/>
     <row id="101501" type="101500" level="2" build="" time="30" num="1" destroy_time="80" power="600"/>
     <row id="101700" type="101700" level="1" build="" time="45" num="1" destroy_time="0" power="50"/>

@@ -27,6 +27,8 @@
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Common/BoostLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "Data/User/UserData.h"
+#include "Data/User/UserDataManager.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 
@@ -354,4 +356,22 @@ TEST_F(NewBuildingLayerTest, AnAcceptedUpgradeRefreshesOnlyAShownFrameAQueueChan
     screen->setVisible(true);
     engine::NotificationCenter::getInstance().postNotification("building_ui_upgrade_immediate_ok");
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+}
+
+TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLockedWindow) {
+    auto user = std::make_shared<UserData>();
+    user->setPurchasePriceMax(10);  // level 2 of the barracks asks for 50
+    UserDataManager::getInstance()->setUserData(user);
+    open(2);
+    EXPECT_TRUE(shown(frameWidget(), "Image_clock"));
+    tapOn(frameWidget(), "Button_15");
+    EXPECT_EQ(scene->getChildByTag(970), nullptr);
+    GoldStoreLockedWindow* locked = window<GoldStoreLockedWindow>();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(textOf(locked->getRootWidget(), "Label_top"), "143700");
+    EXPECT_EQ(titleOf(locked->getRootWidget(), "Button_down"), "B100216");
+    tapOn(locked->getRootWidget(), "Button_down");
+    EXPECT_EQ(window<GoldStoreLockedWindow>(), nullptr);
+    EXPECT_NE(scene->getChildByTag(170), nullptr);  // the gem shop
+    UserDataManager::getInstance()->setUserData(nullptr);
 }
