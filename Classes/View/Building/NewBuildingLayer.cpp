@@ -55,6 +55,11 @@ std::shared_ptr<Building> findBuilding(int id) {
 
 MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
 
+// The title is written only when it changes, so an unchanged label is not laid out again.
+void setTitle(engine::Button* button, const char* key) {
+    if (button != nullptr && button->getTitleText() != game::ui::getText(key)) game::ui::setButtonText(button, key);
+}
+
 }  // namespace
 
 NewBuildingLayer* NewBuildingLayer::create() {
@@ -158,7 +163,7 @@ void NewBuildingLayer::updateBuildingUI(std::shared_ptr<Building> building) {
     game::ui::setVisible(frameWidget, N::kQueuePanel, mode == kUpgrading);
     if (upgradeButton != nullptr) {
         upgradeButton->setVisible(true);
-        game::ui::setButtonText(upgradeButton, "B100006");
+        setTitle(upgradeButton, "B100006");
     }
     updateBuildingQueue();
 
@@ -171,7 +176,11 @@ void NewBuildingLayer::updateBuildingUI(std::shared_ptr<Building> building) {
         const double percent = maxLevel != 0 ? level * 100.0 / maxLevel : 0.0;
         bar->setPercent(static_cast<float>(percent));
     }
-    if (deconstructButton != nullptr) deconstructButton->setVisible(config->getDestroyTime() > 0);
+    if (deconstructButton != nullptr) {
+        deconstructButton->setVisible(config->getDestroyTime() > 0);
+        // Back from cancelling to deconstructing once no upgrade runs.
+        if (mode == kIdle) setTitle(deconstructButton, "B100010");
+    }
 
     const bool maxed = level == maxLevel;
     if (upgradeButton != nullptr) upgradeButton->setVisible(!maxed);
@@ -208,7 +217,7 @@ void NewBuildingLayer::updateBuildingQueue() {
 
     if (deconstructButton != nullptr) {
         deconstructButton->setVisible(true);
-        game::ui::setButtonText(deconstructButton, "B100034");
+        setTitle(deconstructButton, "B100034");
     }
     if (upgradeButton == nullptr) return;
     const char* caption = nullptr;
@@ -221,7 +230,7 @@ void NewBuildingLayer::updateBuildingQueue() {
     }
     if (caption == nullptr) return;
     upgradeButton->setVisible(true);
-    if (upgradeButton->getTitleText() != game::ui::getText(caption)) game::ui::setButtonText(upgradeButton, caption);
+    setTitle(upgradeButton, caption);
 }
 
 std::shared_ptr<BuildingQueue> NewBuildingLayer::getQueue(const std::shared_ptr<Building>& building) {

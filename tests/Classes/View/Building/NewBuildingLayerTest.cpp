@@ -352,10 +352,14 @@ TEST_F(NewBuildingLayerTest, AnAcceptedUpgradeRefreshesOnlyAShownFrameAQueueChan
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
     engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kUpgrading);
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100034");
     store()->addBuildingQueue(builder(11, 0, -60, 0));
     screen->setVisible(true);
     engine::NotificationCenter::getInstance().postNotification("building_ui_upgrade_immediate_ok");
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+    // The upgrade ended elsewhere: the button deconstructs again and says so.
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100010");
+    EXPECT_FALSE(shown(frameWidget(), "Panel_ProgressBar2"));
 }
 
 TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLockedWindow) {
