@@ -157,9 +157,12 @@ TEST_F(DeconstructWindowTest, ATapOutsideClosesTheWindowAndOneInsideOnNoButtonDo
     tap(inside.x, inside.y);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(confirmWindow(), nullptr);
-    tap(10, 10);  // outside: the window goes, no frame button is hit
+    // Outside, on the frame's upgrade button: the window goes, the button is not hit.
+    tapOn(frameWidget(), "Button_15");
     EXPECT_FALSE(window()->isVisible());
     EXPECT_FALSE(frame()->getDimLayer()->isVisible());
+    EXPECT_EQ(scene->getChildByTag(970), nullptr);
+    EXPECT_TRUE(frame()->isVisible());
     EXPECT_TRUE(transport.sent().empty());
     tapOn(frameWidget(), "Button_14");
     EXPECT_TRUE(window()->isVisible());

@@ -379,3 +379,13 @@ TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLocke
     EXPECT_NE(scene->getChildByTag(170), nullptr);  // the gem shop
     UserDataManager::getInstance()->setUserData(nullptr);
 }
+
+TEST_F(NewBuildingLayerTest, AnUpgradeWhoseFinishIsOnItsWayOffersNothing) {
+    open(6);
+    store()->getBuildingQueue(12)->setPending(true);  // neither help, speed-up nor free finish
+    tapOn(frameWidget(), "Button_15");
+    EXPECT_TRUE(transport.sent().empty());
+    EXPECT_EQ(scene->getChildByTag(1540), nullptr);
+    EXPECT_FALSE(frame()->isHelpPending());
+    EXPECT_NE(frame(), nullptr);
+}
