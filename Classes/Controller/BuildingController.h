@@ -30,7 +30,14 @@ public:
     // grave while it is locked, after an alert that tells the player so.
     bool checkBeforeOpenBuilding(std::shared_ptr<Building> building);
 
+    // The height in points of the HUD's top block, set by the HUD when it
+    // lays out its profile block; 0 before.
+    int getMainMenuTopHeight() const { return mainMenuTopHeight_; }
+    void setMainMenuTopHeight(int height) { mainMenuTopHeight_ = height; }
+
 private:
     BuildingController() = default;
     static void initInstance();
+
+    int mainMenuTopHeight_ = 0;
 };
