@@ -196,8 +196,10 @@ void NewMenuLayer::switchSceneMode() {
     for (engine::Node* node : uiAnimations) setShown(node, city);
 
     if (queuePanel == nullptr) return;
-    if (city) placeQueuePanel(profilePanel);
-    if (world) placeQueuePanel(worldMenu);
+    if (city) placeQueuePanel(profilePanel != nullptr ? profilePanel->getPositionY() : visibleSize.height);
+    if (world) {
+        placeQueuePanel(worldMenu != nullptr ? worldMenu->getPositionY() : visibleSize.height - kWorldMenuDrop);
+    }
 }
 
 void NewMenuLayer::showWorldMapAllMenu() {
@@ -277,12 +279,11 @@ void NewMenuLayer::initQueuePanel() {
     queuePanel->setAnchorPoint(engine::Vec2(0, 0));
     queuePanel->setLocalZOrder(kQueuePanelZOrder);
     addChild(queuePanel);
-    placeQueuePanel(profilePanel);
+    placeQueuePanel(profilePanel != nullptr ? profilePanel->getPositionY() : visibleSize.height);
 }
 
-void NewMenuLayer::placeQueuePanel(engine::Node* anchor) {
+void NewMenuLayer::placeQueuePanel(float top) {
     if (queuePanel == nullptr) return;
-    const float top = anchor != nullptr ? anchor->getPositionY() : visibleSize.height;
     const QueuePanelHooks& hooks = queuePanelHooks();
     if (hooks.setBaseHeight) hooks.setBaseHeight(queuePanel, top);
     queuePanel->setPosition(engine::Vec2(0, top - queuePanel->getContentSize().height));

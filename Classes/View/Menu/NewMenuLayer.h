@@ -139,7 +139,8 @@ protected:
 
 private:
     void observe();
-    void placeQueuePanel(engine::Node* anchor);
+    // The panel hangs from the y given.
+    void placeQueuePanel(float top);
     bool canShowVillageTips();
     bool canShowAllTips();
 

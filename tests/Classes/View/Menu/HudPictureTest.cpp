@@ -53,7 +53,8 @@ TEST_F(HudPictureTest, TheHudFollowsEveryModeInTheSceneDump) {
         const std::string block = line(dump, "Panel_profile");
         ASSERT_FALSE(block.empty()) << dump;
         EXPECT_NE(block.find(c.profile ? "visible=true" : "visible=false"), std::string::npos) << block;
-        std::ofstream("hud_mode_" + std::string(c.name) + ".txt") << dump;
+        std::filesystem::create_directories("pictures");
+        std::ofstream("pictures/hud_mode_" + std::string(c.name) + ".txt") << dump;
     }
     const std::string dump = scene->dump();
     EXPECT_NE(line(dump, "Label_39").find("\"1,234,567\""), std::string::npos) << dump;

@@ -113,6 +113,8 @@ TEST_F(NewMenuLayerProfileTest, TapsOnTheBlockOpenTheirScreens) {
     };
     const Case cases[] = {
         {"Panel_4", screen_tag::kVipLayer},
+        {"Panel_5", screen_tag::kNewLordInfoLayer},
+        {"Button_53", screen_tag::kRechargeLayer},
         {"Panel_24", screen_tag::kItemResourceLayer},
     };
     for (const Case& c : cases) {

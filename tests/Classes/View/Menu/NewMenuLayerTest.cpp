@@ -174,7 +174,13 @@ TEST_F(NewMenuLayerTest, EachModeShowsTheProfileOnlyInTheCityAndTheQueuePanelOnT
         EXPECT_EQ(layer->getProfilePanel()->isVisible(), c.profile);
         EXPECT_EQ(layer->getQueuePanel()->isVisible(), c.queue);
     }
+    // On the world map it hangs below the world menu's place.
+    scene->setSceneMode(MainScene::World);
+    layer->switchSceneMode();
+    EXPECT_FLOAT_EQ(panel.baseHeights.back(), scene_test::kViewHeight - NewMenuLayer::kWorldMenuDrop);
     // In the city the panel hangs from the profile block's lower edge.
+    scene->setSceneMode(MainScene::City);
+    layer->switchSceneMode();
     const float profileY = layer->getProfilePanel()->getPositionY();
     EXPECT_FLOAT_EQ(panel.baseHeights.back(), profileY);
     EXPECT_FLOAT_EQ(panel.node->getPositionY(), profileY - 120);

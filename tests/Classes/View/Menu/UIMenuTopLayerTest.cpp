@@ -118,6 +118,12 @@ TEST_F(UIMenuTopLayerTest, TheBackButtonClosesTheTopScreenThroughTheScene) {
     EXPECT_EQ(bar()->getMenuStack().size(), entries - 1) << "the scene's close took the entry off";
 }
 
+TEST_F(UIMenuTopLayerTest, TheRechargeButtonOpensTheShop) {
+    UIMenuTopLayer::addUIMenu("items", true, false);
+    tapOn(root(), "Button_4");
+    EXPECT_TRUE(isOpen(screen_tag::kRechargeLayer));
+}
+
 TEST_F(UIMenuTopLayerTest, TapsOffTheBarOrWhileItIsHiddenAreNotTaken) {
     stagefixture::Touches touches(scene_test::kViewHeight);
     UIMenuTopLayer::addUIMenu("items", true, false);
