@@ -118,6 +118,28 @@ TEST_F(UIMenuTopLayerTest, TheBackButtonClosesTheTopScreenThroughTheScene) {
     EXPECT_EQ(bar()->getMenuStack().size(), entries - 1) << "the scene's close took the entry off";
 }
 
+TEST_F(UIMenuTopLayerTest, TheTitleFollowsScreensOpenedAndClosedByTheBackButton) {
+    const std::string account = LanguageConfig::getInstance()->getString("202411");
+    const std::string email = LanguageConfig::getInstance()->getString("202657");
+    scene->showJUXAccountLayer();
+    EXPECT_TRUE(shown(bar()));
+    EXPECT_EQ(textOf(root(), "Label_8"), account);
+    scene->showModifyEmailLayer();
+    EXPECT_EQ(textOf(root(), "Label_8"), email);
+    ASSERT_EQ(bar()->getMenuStack().size(), 2u);
+
+    tapOn(root(), "Button_3");
+    EXPECT_FALSE(isOpen(screen_tag::kModifyEmailLayer));
+    EXPECT_TRUE(isOpen(screen_tag::kJUXAccountLayer));
+    EXPECT_EQ(textOf(root(), "Label_8"), account);
+    EXPECT_EQ(bar()->getMenuStack().size(), 1u);
+
+    tapOn(root(), "Button_3");
+    EXPECT_FALSE(bar()->hasMenu());
+    EXPECT_TRUE(hidden(bar()));
+    EXPECT_TRUE(shown(hud())) << "the HUD is back over the city";
+}
+
 TEST_F(UIMenuTopLayerTest, TheRechargeButtonOpensTheShop) {
     UIMenuTopLayer::addUIMenu("items", true, false);
     tapOn(root(), "Button_4");
