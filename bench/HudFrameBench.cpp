@@ -84,6 +84,18 @@ void loadLevelRows() {
     BuildingConfig::loadBuildingConfigFromTable(table);
 }
 
+// The game's assets: beside the sources, or up from the folder it runs in.
+std::string assetsFolder() {
+    const std::string layout = "ui/new/interface_new_01_1.csb";
+    for (const std::filesystem::path& candidate :
+         {std::filesystem::path(__FILE__).parent_path() / ".." / "assets", std::filesystem::path("assets"),
+          std::filesystem::path("../assets"), std::filesystem::path("../../assets"),
+          std::filesystem::path("../../../assets")}) {
+        if (std::filesystem::exists(candidate / layout)) return std::filesystem::absolute(candidate).string();
+    }
+    return "assets";
+}
+
 struct Stage {
     MainScene* scene = nullptr;
     NewMenuLayer* hud = nullptr;
@@ -94,7 +106,7 @@ Stage startStage() {
     engine::Log::setSink([](engine::LogLevel, const std::string&) {});
     engine::Engine::reset();
     engine::Clock::useManualClock(1717200000000);
-    const std::string assets = (std::filesystem::path(__FILE__).parent_path() / ".." / "assets").string();
+    const std::string assets = assetsFolder();
     engine::FileUtils::getInstance().setSearchPaths({assets});
     LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
     GameUser* user = GameUser::getInstance();
@@ -117,6 +129,17 @@ Stage startStage() {
     stage.hud = stage.scene->getMenuLayer();
     stage.bar = stage.scene->getUIMenuTopLayer();
     return stage;
+}
+
+// False, with the reason, when the HUD would measure nothing.
+bool whole(benchmark::State& state, const Stage& stage) {
+    const char* missing = nullptr;
+    if (stage.hud == nullptr || stage.hud->getProfilePanel() == nullptr) missing = "no HUD layout";
+    else if (stage.hud->getCityResourceMenu() == nullptr) missing = "no resource counters";
+    else if (GameUser::getInstance()->getLordInfo() == nullptr) missing = "no lord profile";
+    else if (GameUser::getInstance()->getGeneral() == nullptr) missing = "no hero";
+    if (missing != nullptr) state.SkipWithError(missing);
+    return missing == nullptr;
 }
 
 // Runs the body per iteration and reports its mean time per frame and its
@@ -145,6 +168,7 @@ void runFrame(const Stage& stage) {
 
 void BM_HudCycleOf30Frames(benchmark::State& state) {
     const Stage stage = startStage();
+    if (!whole(state, stage)) return;
     measure(state, 30, [&] {
         for (int i = 0; i < 30; ++i) runFrame(stage);
     });
@@ -154,6 +178,7 @@ BENCHMARK(BM_HudCycleOf30Frames)->Unit(benchmark::kMicrosecond);
 // The work of the tenth frame: the profile block and the status panels.
 void BM_HudTenthFrameRefresh(benchmark::State& state) {
     const Stage stage = startStage();
+    if (!whole(state, stage)) return;
     measure(state, 1, [&] {
         stage.hud->updateInfo();
         stage.hud->updateMainUI();
@@ -165,6 +190,7 @@ BENCHMARK(BM_HudTenthFrameRefresh)->Unit(benchmark::kMicrosecond);
 // bar's gems and the deep-link check.
 void BM_HudFifteenthFrameRefresh(benchmark::State& state) {
     const Stage stage = startStage();
+    if (!whole(state, stage)) return;
     ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
     measure(state, 1, [&] {
         counters->updateResource();
@@ -177,6 +203,7 @@ BENCHMARK(BM_HudFifteenthFrameRefresh)->Unit(benchmark::kMicrosecond);
 // Both refreshes on one frame (every thirtieth): the HUD's heaviest frame.
 void BM_HudHeaviestFrame(benchmark::State& state) {
     const Stage stage = startStage();
+    if (!whole(state, stage)) return;
     ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
     measure(state, 1, [&] {
         stage.hud->updateInfo();
