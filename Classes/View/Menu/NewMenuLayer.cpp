@@ -15,6 +15,10 @@
 
 namespace {
 
+// A multiple of both cadences, and where the counter starts again.
+constexpr int32_t kFrameWrap = 30 * 60 * 60 * 24 * 365;
+constexpr int32_t kFrameRestart = 30;
+
 // The world menu's child whose visibility tells the full-screen state.
 constexpr const char* kWorldMenuSwitch = "Button_26";
 
@@ -120,7 +124,9 @@ void NewMenuLayer::update(float) {
     showUIOnEnter();
     // The distance arrow's per-frame refresh comes with the world map HUD.
     const int32_t n = frameCounter;
-    frameCounter = n + 1;
+    // Long before the counter would overflow it starts again at 30, keeping
+    // both cadences and never meeting the settings frame again.
+    frameCounter = n + 1 < kFrameWrap ? n + 1 : kFrameRestart;
     if (n % kRefreshFrames != 0) return;
     updateInfo();
     updateMainUI();
