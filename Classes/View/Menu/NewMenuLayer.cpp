@@ -13,6 +13,14 @@
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
+// The queue panel's own class, where it is built.
+#if __has_include("View/Menu/Queue/QueuePanelWidget.h")
+#include "View/Menu/Queue/QueuePanelWidget.h"
+#define KC_HUD_HAS_QUEUE_PANEL 1
+#else
+#define KC_HUD_HAS_QUEUE_PANEL 0
+#endif
+
 namespace {
 
 // A multiple of both cadences, and where the counter starts again.
@@ -23,7 +31,7 @@ constexpr int32_t kFrameRestart = 30;
 constexpr const char* kWorldMenuSwitch = "Button_26";
 
 NewMenuLayer::QueuePanelHooks& queuePanelHooks() {
-    static NewMenuLayer::QueuePanelHooks hooks;
+    static NewMenuLayer::QueuePanelHooks hooks = NewMenuLayer::defaultQueuePanelHooks();
     return hooks;
 }
 
@@ -34,6 +42,18 @@ void setShown(engine::Node* node, bool shown) {
 }  // namespace
 
 bool NewMenuLayer::isNewUser = false;
+
+NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() {
+#if KC_HUD_HAS_QUEUE_PANEL
+    return {
+        [] { return static_cast<engine::Node*>(QueuePanelWidget::create()); },
+        [](engine::Node* panel, float y) { static_cast<QueuePanelWidget*>(panel)->setBaseHeight(y); },
+        [](engine::Node* panel, engine::Touch* touch) { return static_cast<QueuePanelWidget*>(panel)->onClick(touch); },
+    };
+#else
+    return {};
+#endif
+}
 
 void NewMenuLayer::setQueuePanelHooks(QueuePanelHooks hooks) { queuePanelHooks() = std::move(hooks); }
 

@@ -53,8 +53,8 @@ public:
     // The world menu's place below the top of the layer.
     static constexpr float kWorldMenuDrop = 107;
 
-    // The queue panel as the HUD drives it. The panel's own class registers
-    // these; without them the HUD has no queue panel.
+    // The queue panel as the HUD drives it: by default the panel's own class
+    // where it is built, else none (the HUD then has no queue panel).
     struct QueuePanelHooks {
         // A new panel (autoreleased), or null.
         std::function<engine::Node*()> create;
@@ -63,6 +63,8 @@ public:
         // True when the panel took the tap.
         std::function<bool(engine::Node*, engine::Touch*)> onClick;
     };
+    static QueuePanelHooks defaultQueuePanelHooks();
+    // For HUDs made after the call.
     static void setQueuePanelHooks(QueuePanelHooks hooks);
     static const QueuePanelHooks& getQueuePanelHooks();
 
