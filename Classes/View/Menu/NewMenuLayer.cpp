@@ -13,14 +13,6 @@
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
-// The queue panel's own class, where it is built.
-#if __has_include("View/Menu/Queue/QueuePanelWidget.h")
-#include "View/Menu/Queue/QueuePanelWidget.h"
-#define KC_HUD_HAS_QUEUE_PANEL 1
-#else
-#define KC_HUD_HAS_QUEUE_PANEL 0
-#endif
-
 namespace {
 
 // A multiple of both cadences, and where the counter starts again.
@@ -43,17 +35,9 @@ void setShown(engine::Node* node, bool shown) {
 
 bool NewMenuLayer::isNewUser = false;
 
-NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() {
-#if KC_HUD_HAS_QUEUE_PANEL
-    return {
-        [] { return static_cast<engine::Node*>(QueuePanelWidget::create()); },
-        [](engine::Node* panel, float y) { static_cast<QueuePanelWidget*>(panel)->setBaseHeight(y); },
-        [](engine::Node* panel, engine::Touch* touch) { return static_cast<QueuePanelWidget*>(panel)->onClick(touch); },
-    };
-#else
-    return {};
-#endif
-}
+// The queue panel's class joins here: create, setBaseHeight and onClick of
+// QueuePanelWidget.
+NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() { return {}; }
 
 void NewMenuLayer::setQueuePanelHooks(QueuePanelHooks hooks) { queuePanelHooks() = std::move(hooks); }
 

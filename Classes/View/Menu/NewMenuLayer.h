@@ -54,7 +54,7 @@ public:
     static constexpr float kWorldMenuDrop = 107;
 
     // The queue panel as the HUD drives it: by default the panel's own class
-    // where it is built, else none (the HUD then has no queue panel).
+    // once it is built; without hooks the HUD has no queue panel.
     struct QueuePanelHooks {
         // A new panel (autoreleased), or null.
         std::function<engine::Node*()> create;
