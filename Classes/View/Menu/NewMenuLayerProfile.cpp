@@ -52,9 +52,10 @@ constexpr CounterName kCounters[] = {
     {FOOD, "Panel_24", "Label_7"},  {GOLD, "Panel_25", "Label_8"},
 };
 
-engine::Widget* child(engine::Widget* root, const char* name) {
+// The named child; a missing one is logged with the caller's name and line.
+engine::Widget* child(engine::Widget* root, const char* name, const char* function, int line) {
     engine::Widget* found = ui_get_child_widget(root, name);
-    ENGINE_CHECK(found != nullptr, name);
+    engine::Log::check(found != nullptr, name, __FILE__, function, line);
     return found;
 }
 
@@ -100,12 +101,12 @@ void NewMenuLayer::initProfile() {
 
     std::vector<ResourceMenuWidget::Counter> counters;
     for (const CounterName& name : kCounters) {
-        engine::Widget* panel = child(profilePanel, name.panel);
+        engine::Widget* panel = child(profilePanel, name.panel, __func__, __LINE__);
         engine::Text* text = ui_get_child_text(profilePanel, name.text);
         ENGINE_CHECK(text != nullptr, name.text);
         counters.push_back({name.type, panel, text});
     }
-    engine::Widget* gemPanel = child(profilePanel, "Panel_6");
+    engine::Widget* gemPanel = child(profilePanel, "Panel_6", __func__, __LINE__);
     engine::Text* gemText = ui_get_child_text(profilePanel, "Label_49");
     ENGINE_CHECK(gemText != nullptr, "Label_49");
     cityResourceMenu = ResourceMenuWidget::create(counters, gemPanel, gemText);
@@ -143,7 +144,7 @@ void NewMenuLayer::updateInfo() {
     ENGINE_CHECK(heroPortraitButton != nullptr, "Button_chick");
     if (heroPortraitButton != nullptr) heroPortraitButton->setVisible(true);
 
-    engine::Widget* marker = child(profilePanel, "Image_38");
+    engine::Widget* marker = child(profilePanel, "Image_38", __func__, __LINE__);
     const bool hasPoints = hero->getSkillPoint() + hero->getMonsterPoint() > 0;
     if (marker != nullptr) marker->setVisible(hasPoints);
     pulse(marker, hasPoints && !held, kPointsPulseTag);
@@ -171,7 +172,7 @@ void NewMenuLayer::updateInfo() {
     const std::shared_ptr<VipData> vip = user->getVipData();
     if (!vip) return;
     game::ui::setText(profilePanel, "Label_28", "200500", {std::to_string(vip->getLevel())});
-    engine::Widget* badge = child(profilePanel, "Image_39");
+    engine::Widget* badge = child(profilePanel, "Image_39", __func__, __LINE__);
     const bool active = vip->getActive() != 0;
     if (badge == nullptr) return;
     badge->setVisible(active);

@@ -6,6 +6,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "HudStage.h"
+#include "LogCapture.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 
@@ -138,6 +139,23 @@ TEST_F(NewMenuLayerProfileTest, ATapOnTheBlockAwayFromItsTargetsIsStillTheBlocks
     scene->setSceneMode(MainScene::World);
     hud()->switchSceneMode();
     EXPECT_FALSE(hud()->onProfileClicked(touches.on(profile(), "Label_48")));
+}
+
+TEST_F(NewMenuLayerProfileTest, ABlockMissingItsChildrenLogsThemAndStillShowsWhatItHas) {
+    // A profile block that lost most of its children.
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/hud_partial"});
+    LogCapture log;
+    NewMenuLayer* layer = NewMenuLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer, 9100, 9100);
+    step(1.0f / 60, 11);
+    EXPECT_TRUE(log.contains("function:initProfile")) << "the missing counters and gems";
+    EXPECT_TRUE(log.contains("function:updateInfo")) << "the missing portrait, marker and power";
+    EXPECT_EQ(textOf(layer->getProfilePanel(), "Label_60"), "12");
+    EXPECT_EQ(textOf(layer->getProfilePanel(), "Label_7"), num_to_text(3400000));
+    stagefixture::Touches touches(scene_test::kViewHeight);
+    EXPECT_TRUE(layer->onProfileClicked(touches.on(layer->getProfilePanel(), "Label_60")));
+    EXPECT_TRUE(layer->onClick(touches.on(layer->getProfilePanel(), "Panel_24")));
 }
 
 }  // namespace
