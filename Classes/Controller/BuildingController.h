@@ -58,10 +58,16 @@ public:
     // The level-up window for the push's value map; nothing without one or
     // in an enforced tutorial step.
     void onBuildingUpdated(void* object);
+    // The height in points of the HUD's top block, set by the HUD when it
+    // lays out its profile block; 0 before.
+    int getMainMenuTopHeight() const { return mainMenuTopHeight_; }
+    void setMainMenuTopHeight(int height) { mainMenuTopHeight_ = height; }
 
 private:
     BuildingController() = default;
     static void initInstance();
     // Observes "building_ui_stronghold_levelup".
     void init();
+
+    int mainMenuTopHeight_ = 0;
 };

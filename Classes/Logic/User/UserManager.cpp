@@ -6,6 +6,9 @@
 #include "Logic/User/Handler/AddBlacklistHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
+#include "Logic/User/Handler/GeneralUpgradeHandler.h"
+#include "Logic/User/Handler/PushPowerHandler.h"
+#include "Logic/User/Handler/ResourceUpdateHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -35,6 +38,9 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"eab", AddBlacklistHandler::getInstance()},
         {"edb", DeleteBlacklistHandler::getInstance()},
         {"egcml", GetChatMessageListHandler::getInstance()},
+        {"pr", ResourceUpdateHandler::getInstance()},
+        {"ppower", PushPowerHandler::getInstance()},
+        {"pgl", GeneralUpgradeHandler::getInstance()},
     };
 }
 

@@ -4,7 +4,9 @@
 // list of a channel (the HUD's chat preview reloads through it). Creating the
 // manager registers the handlers of their answers; each request goes out at
 // once, unchecked (the room test belongs to the calling screen), and its
-// answer replaces the held blacklist and tells the screens.
+// answer replaces the held blacklist and tells the screens. It also
+// registers the pushes of the city's resources ("pr"), the lord's power
+// ("ppower") and the hero's level ("pgl").
 //
 // Use: UserManager::getInstance()->doAddBlacklist(userId). Requests on the GL
 // thread; the manager is made once on first call from any thread.
