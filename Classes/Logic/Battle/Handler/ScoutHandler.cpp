@@ -1,0 +1,28 @@
+#include "Logic/Battle/Handler/ScoutHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/Handler/TroopAnswer.h"
+
+
+using namespace troop_answer;
+
+std::shared_ptr<ScoutHandler> ScoutHandler::getInstance() {
+    static const std::shared_ptr<ScoutHandler> instance(new ScoutHandler());
+    return instance;
+}
+
+ScoutHandler::~ScoutHandler() = default;
+
+void ScoutHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ScoutHandler::onSuccess(const engine::ValueMap& params) {
+    // The player state keeps only the player's own march.
+    GameUser::getInstance()->addMarchQueue(params);
+    post(UI_MARCH_QUEUES_UPDATED, params);
+    queueEvents(UI_SCOUNT_OK, engine::Value(params));
+}
+
+// The failure notices come from the base alone.
+void ScoutHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
