@@ -18,10 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../Config/TableDatabaseFile.h"
-#include "Config/Building/BuildingConfig.h"
-#include "Config/ConfigManager.h"
-#include "Config/Item/ItemConfig.h"
+#include "TroopTables.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
@@ -32,31 +29,6 @@
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
-namespace troop_tables {
-
-inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
-<database>
-  <table name="building">
-    <row id="101700" type="101700" level="1" build="" wood="300" time="45" num="1" destroy_time="0" para1="50"/>
-  </table>
-  <table name="item">
-    <row id="200001" type="1" para1="1" para2="0" para3="60" price="1"/>
-    <row id="210001" type="2" para1="100" para2="1000" price="10"/>
-    <row id="210002" type="2" para1="101" para2="1000" price="10"/>
-    <row id="210003" type="2" para1="102" para2="1000" price="10"/>
-    <row id="210004" type="2" para1="103" para2="1000" price="10"/>
-    <row id="210005" type="2" para1="110" para2="1000" price="10"/>
-  </table>
-  <table name="arms">
-    <row id="1001" type="1" level="1" wood="10" iron="10" food="1" time_train="60" heal_wood="5" time_heal="30"/>
-    <row id="1002" type="1" level="2" wood="100" time_train="120" heal_wood="50" time_heal="60"/>
-    <row id="5001" type="5" level="1" wood="20" stone="10" time_train="60"/>
-    <row id="5002" type="5" level="2" wood="40" time_train="120"/>
-  </table>
-</database>
-)";
-
-}  // namespace troop_tables
 
 class TroopFixture : public ::testing::Test {
 public:
@@ -114,10 +86,7 @@ public:
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(kNow);
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
-        ASSERT_TRUE(tables_.write(troop_tables::kDatabase));
-        ConfigManager::getInstance()->loadConfig();
+        ASSERT_TRUE(troop_tables::load(tables_));
         resetPlayer();
         for (const char* name :
              {"ui_error_message", "ui_training_queues_updated", "ui_soldier_data_updated", "ui_trap_queues_updated",
