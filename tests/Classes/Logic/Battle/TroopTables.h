@@ -3,7 +3,8 @@
 // traps; prices of one diamond per started minute and 10 diamonds per started
 // 1,000 of a resource; soldiers 1001 (wood 10, iron 10, food 1 a unit, 60 s;
 // healing wood 5, 30 s) and 1002 (wood 100, 120 s; healing wood 50, 60 s);
-// traps 5001 (wood 20, stone 10, 60 s) and 5002. The engine reset of every
+// traps 5001 (wood 20, stone 10, 60 s) and 5002. Soldier 1001 has upkeep 4,
+// power 4,000 and load 12; 1001 and 5001 have descriptions. The engine reset of every
 // test drops them again.
 
 #include "../../Config/TableDatabaseFile.h"
@@ -27,10 +28,14 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="210005" type="2" para1="110" para2="1000" price="10"/>
   </table>
   <table name="arms">
-    <row id="1001" type="1" level="1" wood="10" iron="10" food="1" time_train="60" heal_wood="5" time_heal="30"/>
+    <row id="1001" type="1" level="1" upkeep="4" power="4000" load="12" wood="10" iron="10" food="1" time_train="60" heal_wood="5" time_heal="30"/>
     <row id="1002" type="1" level="2" wood="100" time_train="120" heal_wood="50" time_heal="60"/>
     <row id="5001" type="5" level="1" wood="20" stone="10" time_train="60"/>
     <row id="5002" type="5" level="2" wood="40" time_train="120"/>
+  </table>
+  <table name="arms_des">
+    <row id="1001" name="n1001" attack_up="2" defense_up="5" health_up="0" speed_up="1"/>
+    <row id="5001" name="n5001" attack_up="1" defense_up="1" health_up="1" speed_up="0"/>
   </table>
 </database>
 )";
