@@ -4,6 +4,7 @@
 #include "Data/GameUser.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
+#include "base/Log.h"
 
 
 using namespace troop_answer;
@@ -18,6 +19,13 @@ ScoutHandler::~ScoutHandler() = default;
 void ScoutHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void ScoutHandler::onSuccess(const engine::ValueMap& params) {
+    // The march's keys are plain values; a list or map there is no march record.
+    for (const char* key : {"id", "uid"}) {
+        if (valuemap_contains_key(params, key) && !isBaseType(params, key)) {
+            engine::Log::info("ScoutHandler: malformed answer, \"%s\" is not a plain value", key);
+            return;
+        }
+    }
     // The player state keeps only the player's own march.
     GameUser::getInstance()->addMarchQueue(params);
     post(UI_MARCH_QUEUES_UPDATED, params);

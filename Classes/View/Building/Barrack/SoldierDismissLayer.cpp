@@ -144,13 +144,6 @@ bool SoldierDismissLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     setVisible(true);
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, 1);
-    }
     UIMenuTopLayer::addUIMenuTopCopy();
     scheduleUpdate();
     return true;
@@ -169,6 +162,15 @@ void SoldierDismissLayer::initDismissLayer() {
     rootWidget->setEnabled(true);
     rootWidget->setTouchEnabled(true);
     rootWidget->setContentSize(visibleSize);
+    // Made with the first opening: a screen that was never opened holds nothing.
+    if (dimLayer == nullptr) {
+        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
+        if (dimLayer != nullptr) {
+            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+            dimLayer->setPosition(engine::Vec2(0, 0));
+            addChild(dimLayer, 1);
+        }
+    }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     game::ui::hide(rootWidget, N::kHidden);
     engine::Widget* chooser = game::ui::getWidget(rootWidget, N::kChooser);

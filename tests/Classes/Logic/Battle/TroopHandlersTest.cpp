@@ -313,6 +313,7 @@ TEST_F(TroopHandlersTest, AMalformedAnswerIsLoggedAndDroppedWithTheStoresUnchang
         {"etas", {{"barracks", ValueVector{Value(soldiers(1003, 1, 1)), Value(7)}}},
          "GetSoldierInfoHandler: malformed answer, an element of \"barracks\" is not a map"},
         {"egwai", {{"traps", "none"}}, "GetTrapHandler: malformed"},
+        {"es", {{"id", ValueMap{{"x", 1}}}, {"uid", kPlayer}}, "ScoutHandler: malformed answer, \"id\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
