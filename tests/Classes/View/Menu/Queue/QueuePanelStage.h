@@ -55,7 +55,10 @@ protected:
         view_ = engine::GlView::create("queue", 640, 960);
         view_->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);
-        ASSERT_TRUE(city_tables::load(tables_));
+        BuildingConfig::clearBuildingConfigs();
+        ItemConfig::clearItemConfigs();
+        ASSERT_TRUE(tables_.write(database()));
+        ConfigManager::getInstance()->loadConfig();
         scene_ = MainScene::create();
         ASSERT_NE(scene_, nullptr);
         engine::Director::getInstance().runWithScene(scene_);
@@ -86,6 +89,9 @@ protected:
         touches_.release();
         engine::Clock::useSystemClock();
     }
+
+    // The tables of the test: the small city tables.
+    virtual std::string database() const { return city_tables::kDatabase; }
 
     // The panel as the HUD makes it: under the layer, its top edge at kTop.
     QueuePanelWidget* addPanel() {
