@@ -12,6 +12,9 @@
 
 #include "2d/Layer.h"
 #include "2d/Scene.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
 #include "AllocationCount.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
@@ -65,7 +68,7 @@ private:
 // 60 buildings, 10 builders (2 busy), 4 research queues (2 busy), the forge,
 // 6 training queues (3 busy), the hospital, 4 trap queues (2 busy) and 10
 // marches (1 on its way, the others camping or gathering): 12 running rows
-// and two idle slots.
+// and one idle slot (no academy or barracks stands).
 void fillStores() {
     BuildingDataManager* city = BuildingDataManager::getInstance();
     GameUser* user = GameUser::getInstance();
@@ -122,6 +125,14 @@ QueuePanelWidget* startPanel(const LayoutFolder& folder) {
     engine::Director::getInstance().setGlView(view);
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(scene);
+    // The icons and buttons come from the game's sprite sheets.
+    engine::Texture* sheet = engine::Texture::createWithSize("queue_sheet", 256, 256);
+    for (const char* frame : {"build_icon.png", "research_icon.png", "crafting_icon.png", "train_icon.png",
+                              "heal_icon.png", "trap_icon.png", "armies_icon.png", "mianban_icon_button_b.png",
+                              "mianban_icon_button_b0.png", "idle_build_icon1.png", "idle_build_icon2.png"}) {
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 40, 40)), frame);
+    }
     GameUser::getInstance()->resetAllData();
     fillStores();
     engine::Layer* hud = engine::Layer::create();
