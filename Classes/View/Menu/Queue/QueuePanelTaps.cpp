@@ -64,9 +64,10 @@ bool rowButtonTapped(engine::Widget* row, engine::Touch* touch) {
 
 // ---- Request marks
 
-engine::Widget* QueuePanelWidget::markRequest(engine::Widget* row, int64_t markIndex, const std::string& command) {
+void QueuePanelWidget::sendWithMark(engine::Widget* row, int64_t markIndex, const std::string& command,
+                                    const std::function<void()>& send) {
     engine::Button* button = ui_get_child_button(row, "Button_bt1");
-    if (button == nullptr) return nullptr;
+    if (button == nullptr) return;
     button->setBright(false);
     engine::Sprite* mark = engine::Sprite::createWithSpriteFrameName("33567.png");
     if (mark == nullptr) mark = engine::Sprite::create();
@@ -81,7 +82,18 @@ engine::Widget* QueuePanelWidget::markRequest(engine::Widget* row, int64_t markI
     button->addChild(mark, kRequestMarkZOrder);
     pendingRequests_.push_back(PendingRequest{QueueInfo::rowKey(row->getTag(), static_cast<int>(row->getDataIndex())),
                                               command, client_timestamp()});
-    return button;
+    sendingRequest_ = true;
+    send();
+    sendingRequest_ = false;
+}
+
+void QueuePanelWidget::onRefusal(void*) {
+    // The request being sent is the last one waiting.
+    if (!sendingRequest_ || pendingRequests_.empty()) return;
+    const PendingRequest refused = pendingRequests_.back();
+    pendingRequests_.pop_back();
+    const auto row = queueWidgets.find(refused.rowKey);
+    if (row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
 }
 
 void QueuePanelWidget::clearRequestMark(engine::Widget* button) {
@@ -203,11 +215,10 @@ void QueuePanelWidget::onBuildingQueueClicked(engine::Widget* row, engine::Touch
     const std::shared_ptr<BuildingQueue> queue = BuildingDataManager::getInstance()->getBuildingQueue(id);
     if (!queue) return;
     if (queue->canFree()) {
-        markRequest(row, kMarkFree, "bf");
-        BuildingManager::getInstance()->doFree(id);
+        sendWithMark(row, kMarkFree, "bf", [id] { BuildingManager::getInstance()->doFree(id); });
     } else if (queue->canHelp()) {
-        markRequest(row, kMarkHelp, "cah");
-        QueuePanelServices::get().callAllianceHelp(1, id);
+        const int queueId = id;
+        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(1, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::BUILDING, "201800");
     }
@@ -219,8 +230,8 @@ void QueuePanelWidget::onResearchQueueClicked(engine::Widget* row, engine::Touch
     const std::shared_ptr<ResearchQueue> queue = BuildingDataManager::getInstance()->getResearchQueue(id);
     if (!queue) return;
     if (queue->canHelp()) {
-        markRequest(row, kMarkHelp, "cah");
-        QueuePanelServices::get().callAllianceHelp(2, id);
+        const int queueId = id;
+        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(2, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::RESEARCH, "201801");
     }
@@ -231,8 +242,8 @@ void QueuePanelWidget::onForgeQueueClicked(engine::Widget* row, engine::Touch* t
     const std::shared_ptr<EquipmentForgeQueue> queue = EquipmentDataManager::getInstance()->getEquipmentForgeQueue();
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
-        markRequest(row, kMarkHelp, "cah");
-        QueuePanelServices::get().callAllianceHelp(6, queue->getId());
+        const int queueId = queue->getId();
+        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(6, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::FORGE, "201806");
     }
@@ -250,8 +261,8 @@ void QueuePanelWidget::onHospitalQueueClicked(engine::Widget* row, engine::Touch
     const std::shared_ptr<HospitalQueue> queue = GameUser::getInstance()->getHospitalQueue();
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
-        markRequest(row, kMarkHelp, "cah");
-        QueuePanelServices::get().callAllianceHelp(4, queue->getId());
+        const int queueId = queue->getId();
+        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(4, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::HOSPITAL, "201804");
     }

@@ -128,6 +128,7 @@ bool QueuePanelWidget::init() {
                 if (observed == "building_ui_free_ok") return onBuildingFreeOK(object);
                 if (observed == "ui_enter_building_edit_mode") return onEnterBuildingEditMode(object);
                 if (observed == "ui_call_alliance_help_ok") return onHelpAnswer(object);
+                if (observed == "ui_error_message") return onRefusal(object);
                 if (observed == "ui_exit_building_edit_mode" || observed == "ui_did_exit_building_edit_mode") {
                     return onExitBuildingEditMode(object);
                 }

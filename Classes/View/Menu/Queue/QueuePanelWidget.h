@@ -21,6 +21,7 @@
 // away and brightens the button again.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -204,10 +205,14 @@ private:
     // Drops the records of queues that were not due in this pass.
     void pruneAttempts();
 
-    // The request mark on the row's "Button_bt1", then the request is sent.
-    engine::Widget* markRequest(engine::Widget* row, int64_t markIndex, const std::string& command);
+    // The request mark on the row's "Button_bt1", then the request is sent;
+    // a refusal of its check, posted while it is sent, gives the button back.
+    void sendWithMark(engine::Widget* row, int64_t markIndex, const std::string& command,
+                      const std::function<void()>& send);
     void clearRequestMark(engine::Widget* button);
     void onRequestError(void* object);
+    // "ui_error_message": only a refusal of a request being sent from a row ends it.
+    void onRefusal(void* object);
     void onHelpAnswer(void* object);
     void expireRequests(int64_t now);
     void speedUp(const std::shared_ptr<IQueue>& queue, int queueType, const std::string& titleKey);
@@ -239,4 +244,5 @@ private:
     // Marches asked for, by id, with the end time they had then.
     std::map<int, int64_t> completedMarches_;
     std::vector<PendingRequest> pendingRequests_;
+    bool sendingRequest_ = false;
 };

@@ -305,3 +305,23 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueuePanelTapsTest, AnotherRowsRefusalLeavesAWaitingRequestAlone) {
+    user()->setAllianceTest([] { return true; });
+    builderWithTimeLeft(10 * kMinute);
+    // A second builder whose completion its check refuses (no job in hand).
+    addBuilding(5, 101800, 1, 0, 4);
+    addBuildingQueue(13, 5, 1, now() - 2 * kMinute, now() + 1000);
+    addPanel();
+    frames();
+    ASSERT_TRUE(tapButton(1, 11));
+    ASSERT_TRUE(marked(1, 11, QueuePanelWidget::kMarkHelp));
+    frames(90);  // builder 13 ends; its refusal shows once
+    EXPECT_EQ(errors_, 1);
+    EXPECT_TRUE(marked(1, 11, QueuePanelWidget::kMarkHelp));
+    user()->setAllianceTest(nullptr);
+}
+
+}  // namespace
