@@ -145,3 +145,20 @@ TEST_F(QueuePanelLayoutTest, TheDefaultMapModeTestFollowsTheMainScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueuePanelLayoutTest, TheSceneDumpShowsEachRowsTimeLeftAndAction) {
+    addBuilding(3, 101800, 1, 1);
+    addBuildingQueue(11, 3, 1, now() - 60000, now() + 3599000);
+    addBuildingQueue(12, 3, 1, now() - 120000, now() + 100000);
+    addPanel();
+    frames();
+    const std::string dump = panel_->dump();
+    EXPECT_NE(dump.find("59:59"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("01:40"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("B100002"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("B100007"), std::string::npos) << dump;
+}
+
+}  // namespace
