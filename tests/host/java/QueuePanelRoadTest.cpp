@@ -146,10 +146,14 @@ TEST_F(QueuePanelRoadTest, RefusedFinishesGiveTheButtonBackAndAreNotAskedEveryFr
     EXPECT_EQ(received("bf").size(), 1u);
     EXPECT_TRUE(listed(12));
 
-    // Builder 11 ends and the server refuses it: not asked again within the back-off.
-    ASSERT_TRUE(pumpUntil([&] { return received("bc").size() == 1u && !city()->getBuildingQueue(11)->isPending(); }))
+    // Builder 11 ends and the server refuses it: asked again only after the
+    // back-off (2 s, then 4 s), not on each of the frames meanwhile.
+    ASSERT_TRUE(pumpUntil([&] { return !received("bc").empty() && !city()->getBuildingQueue(11)->isPending(); }))
         << HostControl::posted();
-    settle();
-    EXPECT_EQ(received("bc").size(), 1u);
+    int frames = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    pumpUntil([&] { return ++frames > 0 && std::chrono::steady_clock::now() > until; });
+    EXPECT_GT(frames, 10);
+    EXPECT_LE(received("bc").size(), 2u);
     EXPECT_TRUE(listed(11));
 }

@@ -37,6 +37,15 @@ void showChild(engine::Widget* row, const char* name, bool visible) {
     if (engine::Widget* child = requiredChild(row, name)) child->setVisible(visible);
 }
 
+// The icon only when the row's changes: a picture that must be downloaded is
+// asked for once, not on every frame. The image's text data id keeps the name.
+void setIcon(engine::Widget* panel, const std::string& icon) {
+    engine::Widget* image = ui_get_child_widget(panel, "Image_6");
+    if (image == nullptr || image->getTextDataId() == icon) return;
+    image->setTextDataId(icon);
+    game::ui::setImage(panel, "Image_6", icon);
+}
+
 void setTextIfDiffers(engine::Text* label, const std::string& text) {
     if (label->getString() != text) label->setString(text);
 }
@@ -118,7 +127,7 @@ void QueuePanelWidget::updateQueue(engine::Widget* row, QueueInfo& info, int ind
         engine::Widget* plain = requiredChild(row, "Panel_2");
         if (plain != nullptr) plain->setVisible(true);
         game::ui::setText(row, "Label_19", info.nameKey);
-        game::ui::setImage(plain, "Image_6", info.icon);
+        setIcon(plain, info.icon);
         if (button != nullptr) {
             clearRequestMark(button);
             button->setTag(0);
@@ -159,7 +168,7 @@ void QueuePanelWidget::updateQueue(engine::Widget* row, QueueInfo& info, int ind
             }
         }
     }
-    game::ui::setImage(action, "Image_6", info.icon);
+    setIcon(action, info.icon);
 
     const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
     const bool runs = info.startTime < info.endTime && now < info.endTime;
