@@ -162,3 +162,28 @@ TEST_F(QueuePanelLayoutTest, TheSceneDumpShowsEachRowsTimeLeftAndAction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QueuePanelLayoutTest, EveryQueueNotificationRefreshesAndClipsAtOnce) {
+    addRunningRows(3);
+    addPanel();
+    frames();
+    ASSERT_TRUE(panel_->onClick(tapOnNode(panel_->getToggleBar())));
+    frames(6, 0.03f);
+    ASSERT_FLOAT_EQ(region().size.height, 3 * kRow);
+    int rows = 3;
+    for (const char* name : {"ui_building_queues_updated", "ui_research_queues_updated",
+                             "ui_equipment_forge_queue_updated", "ui_training_queues_updated",
+                             "ui_recover_queues_updated", "ui_trap_queues_updated", "ui_march_queues_updated",
+                             "ui_tick_task_list_updated"}) {
+        SCOPED_TRACE(name);
+        addBuildingQueue(20 + rows, 3, 1, now() - 1000 * (rows + 1), now() + 3600000);
+        ++rows;
+        engine::NotificationCenter::getInstance().postNotification(name);
+        EXPECT_EQ(panel_->getQueueInfos().size(), static_cast<size_t>(rows));
+        EXPECT_FLOAT_EQ(region().size.height, rows * kRow);
+    }
+}
+
+}  // namespace
