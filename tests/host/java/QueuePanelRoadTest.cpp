@@ -20,6 +20,8 @@
 #include "Touches.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
+#include "Constants/CommonUtils.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
@@ -35,6 +37,9 @@ using Posts = road::GlPosts;
 class QueuePanelRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
+        // Game time moves by the frames pumped (20 ms each), whatever the
+        // machine's load: the back-off is counted in that time.
+        engine::Clock::useManualClock(client_timestamp());
         startAccount("road-queue-panel-1");
         ASSERT_TRUE(city_tables::load(tables_));
         engine::FileUtils::getInstance().addSearchPath(road::fixturePath("queue_panel"), true);
@@ -50,6 +55,7 @@ protected:
         touches_.release();
         QueuePanelServices::reset();
         RoadTest::TearDown();
+        engine::Clock::useSystemClock();
     }
 
     // Logs in on the scenario, then puts the panel up as the HUD does.
@@ -68,6 +74,7 @@ protected:
         hud->addChild(panel_);
         panel_->setBaseHeight(900);
         panel_->setPosition(engine::Vec2(0, 900 - panel_->getContentSize().height));
+        shownAt_ = client_timestamp();
     }
 
     static BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
@@ -106,6 +113,7 @@ protected:
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
     QueuePanelWidget* panel_ = nullptr;
+    int64_t shownAt_ = 0;
     stagefixture::Touches touches_{960};
 };
 
@@ -146,14 +154,15 @@ TEST_F(QueuePanelRoadTest, RefusedFinishesGiveTheButtonBackAndAreNotAskedEveryFr
     EXPECT_EQ(received("bf").size(), 1u);
     EXPECT_TRUE(listed(12));
 
-    // Builder 11 ends and the server refuses it: asked again only after the
-    // back-off (2 s, then 4 s), not on each of the frames meanwhile.
-    ASSERT_TRUE(pumpUntil([&] { return !received("bc").empty() && !city()->getBuildingQueue(11)->isPending(); }))
-        << HostControl::posted();
-    int frames = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    pumpUntil([&] { return ++frames > 0 && std::chrono::steady_clock::now() > until; });
-    EXPECT_GT(frames, 10);
-    EXPECT_LE(received("bc").size(), 2u);
+    // Builder 11 ends two seconds after the login and the server refuses it
+    // each time: asked again only after each back-off (2 s, 4 s, 8 s), never
+    // on the frames between.
+    ASSERT_TRUE(pumpUntil([&] { return received("bc").size() >= 2u; })) << HostControl::posted();
+    settle();
+    const int64_t shown = client_timestamp() - shownAt_;
+    size_t allowed = 1;
+    for (int64_t at = 2000 + 2000, backoff = 4000; at <= shown; at += backoff, backoff *= 2) ++allowed;
+    EXPECT_LE(received("bc").size(), allowed) << shown << " ms shown";
+    EXPECT_GT(shown / 20, 50);
     EXPECT_TRUE(listed(11));
 }

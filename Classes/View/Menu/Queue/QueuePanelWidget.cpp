@@ -238,15 +238,21 @@ void QueuePanelWidget::completeQueues() {
 
 void QueuePanelWidget::completeQueue(BuildingQueue& queue) {
     const int64_t now = GameUser::correctedNow();
-    // A finish on its way is not due again until the server answers.
-    if (queue.getStatus() != 1 || queue.isPending() || queue.getEndTime() > now) return;
+    const std::string key = "1_" + std::to_string(queue.getId());
+    // A finish on its way is not due again until the server answers; its
+    // attempt is kept meanwhile, so that a refusal waits for the back-off.
+    if (queue.getStatus() == 1 && queue.isPending()) {
+        const auto attempt = attempts_.find(key);
+        if (attempt != attempts_.end()) attempt->second.seen = true;
+        return;
+    }
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
     std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getBuildingId()});
     if (BuildingDataManager* city = BuildingDataManager::getInstance()) {
         if (const std::shared_ptr<Building> building = city->getBuilding(queue.getBuildingId())) {
             signature += join({building->getStatus(), building->getLevel()});
         }
     }
-    const std::string key = "1_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
     // Asked again only after the back-off, and silently: its check runs first.

@@ -65,11 +65,14 @@ TEST_F(QueuePanelFrameTest, AServerRefusalIsNotAskedAgainEveryFrame) {
     addPanel();
     frames(1);
     ASSERT_EQ(sent("bc").size(), 1u);
+    // The answer takes its time; the finish waits meanwhile.
+    frames(20);
+    EXPECT_TRUE(city()->getBuildingQueue(11)->isPending());
     deliver("ebc", {{"response_status", 400}, {"queueid", 11}, {"error_code", 1203}});
     EXPECT_FALSE(city()->getBuildingQueue(11)->isPending());
-    frames(60);  // within the first back-off of 2 s
+    frames(60);  // within the first back-off of 2 s from the send
     EXPECT_EQ(sent("bc").size(), 1u);
-    frames(90);
+    frames(60);
     EXPECT_EQ(sent("bc").size(), 2u);
 }
 
