@@ -155,13 +155,14 @@ TEST_F(QueuePanelRoadTest, RefusedFinishesGiveTheButtonBackAndAreNotAskedEveryFr
     EXPECT_TRUE(listed(12));
 
     // Builder 11 ends two seconds after the login and the server refuses it
-    // each time: asked again only after each back-off (2 s, 4 s, 8 s), never
-    // on the frames between.
+    // each time: asked again only after each back-off (2 s, 4 s, 8 s from
+    // the send before), never on the frames between.
     ASSERT_TRUE(pumpUntil([&] { return received("bc").size() >= 2u; })) << HostControl::posted();
     settle();
     const int64_t shown = client_timestamp() - shownAt_;
     size_t allowed = 1;
-    for (int64_t at = 2000 + 2000, backoff = 4000; at <= shown; at += backoff, backoff *= 2) ++allowed;
+    // The first may go out as soon as the panel shows (the login may take its time).
+    for (int64_t at = 2000, backoff = 4000; at <= shown; at += backoff, backoff *= 2) ++allowed;
     EXPECT_LE(received("bc").size(), allowed) << shown << " ms shown";
     EXPECT_GT(shown / 20, 50);
     EXPECT_TRUE(listed(11));
