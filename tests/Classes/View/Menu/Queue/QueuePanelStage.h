@@ -35,6 +35,7 @@
 #include "StageFixture.h"
 #include "Touches.h"
 #include "View/MainScene.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "base/Value.h"
@@ -59,6 +60,8 @@ protected:
         ItemConfig::clearItemConfigs();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
+        // The panel under test is the only one: the scene's HUD makes none.
+        NewMenuLayer::setQueuePanelHooks({});
         scene_ = MainScene::create();
         ASSERT_NE(scene_, nullptr);
         engine::Director::getInstance().runWithScene(scene_);
@@ -85,6 +88,7 @@ protected:
         WindowController::getInstance()->setAlertDisplay(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QueuePanelServices::reset();
+        NewMenuLayer::setQueuePanelHooks(NewMenuLayer::defaultQueuePanelHooks());
         FunctionDesc::clearFunctionDescs();
         touches_.release();
         engine::Clock::useSystemClock();
