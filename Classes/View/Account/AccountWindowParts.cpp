@@ -21,8 +21,8 @@ bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
     window->setAnchorPoint(engine::Vec2(0, 0));
     if (root == nullptr) return false;
     window->setContentSize(root->getContentSize());
-    root->setEnabled(true);
-    root->setTouchEnabled(true);
+    // The root stays disabled as loaded: its buttons' own listeners would
+    // swallow the taps that the host hands to the window.
     return true;
 }
 

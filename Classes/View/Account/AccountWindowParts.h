@@ -14,8 +14,9 @@ class Widget;
 namespace account_window {
 
 // Reads the layout into the slot at the window's origin, anchors the window
-// at its bottom-left and, with a root read, gives the window the root's size
-// and lets the root take touches. False when the layout could not be read.
+// at its bottom-left and, with a root read, gives the window the root's size;
+// the root stays disabled, so that the host hands the window its taps. False
+// when the layout could not be read.
 bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
 
 // A native edit box in the field's place, added to the given parent, on the

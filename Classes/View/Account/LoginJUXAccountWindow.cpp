@@ -129,3 +129,12 @@ void LoginJUXAccountWindow::editBoxTextChanged(engine::EditBox* box, const std::
 void LoginJUXAccountWindow::editBoxReturn(engine::EditBox* box) {
     keepText(box, box != nullptr ? box->getText() : std::string());
 }
+
+void LoginJUXAccountWindow::setInputEnabled(bool enabled) {
+    // The window itself never takes touches: its host hands it the taps.
+    setEnabled(enabled);
+    if (emailBox_ != nullptr) {
+        emailBox_->setEnabled(enabled);
+        emailBox_->setTouchEnabled(enabled);
+    }
+}

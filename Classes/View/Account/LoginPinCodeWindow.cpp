@@ -31,8 +31,8 @@ bool LoginPinCodeWindow::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return true;
     setContentSize(rootWidget_->getContentSize());
-    rootWidget_->setEnabled(true);
-    rootWidget_->setTouchEnabled(true);
+    // The root stays disabled as loaded: its button's own listener would
+    // swallow the taps that the loading scene hands to the window.
     game::ui::setText(rootWidget_, kLabelTitle, "202690");
     game::ui::setText(rootWidget_, kLabelText, "202691");
     game::ui::setRawText(rootWidget_, kLabelF, "");

@@ -227,6 +227,7 @@ void LoadingLayer::addObservers() {
 }
 
 void LoadingLayer::update(float) {
+    syncSignInInput();
     if (progressStopped_ || getLoadingBar() == nullptr) return;
     float percent = 0;
     if (hooks().loadingPercent) {
@@ -481,6 +482,7 @@ void LoadingLayer::showLoginErrorWindow(int code) {
     if (loginErrorWindow_ == nullptr) return;
     loginErrorWindow_->setLocalZOrder(kTopWindowZOrder);
     loginErrorWindow_->updateContent(code);
+    syncSignInInput();
 }
 
 void LoadingLayer::showForgetPasswordWindow() {
@@ -488,18 +490,12 @@ void LoadingLayer::showForgetPasswordWindow() {
     if (forgetPasswordWindow_ == nullptr) return;
     forgetPasswordWindow_->onShow();
     forgetPasswordWindow_->setLocalZOrder(kTopWindowZOrder);
-    if (loginJUXAccountWindow_ != nullptr) {
-        loginJUXAccountWindow_->setEnabled(false);
-        loginJUXAccountWindow_->setTouchEnabled(false);
-    }
+    syncSignInInput();
 }
 
 void LoadingLayer::closeForgetPasswordWindow() {
     if (forgetPasswordWindow_ != nullptr) forgetPasswordWindow_->setVisible(false);
-    if (loginJUXAccountWindow_ != nullptr) {
-        loginJUXAccountWindow_->setEnabled(true);
-        loginJUXAccountWindow_->setTouchEnabled(true);
-    }
+    syncSignInInput();
 }
 
 void LoadingLayer::showForgetPasswordFeedback(const std::string& email, int status) {
@@ -514,6 +510,15 @@ void LoadingLayer::showForgetPinCodeWindow(const std::string& email) {
     showWindow(&forgetPinCodeWindow_);
     if (forgetPinCodeWindow_ == nullptr) return;
     forgetPinCodeWindow_->setEmail(email);
+}
+
+void LoadingLayer::syncSignInInput() {
+    if (loginJUXAccountWindow_ == nullptr) return;
+    const auto shown = [](engine::Node* window) { return window != nullptr && window->isVisible(); };
+    const bool covered = shown(loginErrorWindow_) || shown(forgetPasswordWindow_) || shown(emailNotValidWindow_) ||
+                         shown(forgetPinCodeWindow_);
+    if (loginJUXAccountWindow_->isEnabled() == !covered) return;
+    loginJUXAccountWindow_->setInputEnabled(!covered);
 }
 
 void LoadingLayer::initLoginBackground() {
