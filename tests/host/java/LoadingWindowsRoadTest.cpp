@@ -104,7 +104,7 @@ protected:
         local->setNewUser(false);
         GameUser::getInstance()->resetAllData();
         AccountManager::getInstance()->setAccountLoaded(false);
-        // Its queues run the worker side; an earlier test may have stopped them.
+        // Its queues run the worker side for the whole process, as in the game.
         if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->init();
 
         view_ = engine::GlView::create("loading-windows-road", 640, kHeight);
@@ -121,7 +121,6 @@ protected:
 
     void TearDown() override {
         LoadingLayer::setHooks({});
-        if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->shutdown();
         SFSClient::getInstance()->disconnect();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         game_.stop();
@@ -223,7 +222,8 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return errorShown(code) && shown(layer()->getLoginMainWindow()); }))
             << "code " << code << ": update " << LoadingController::getInstance()->getUpdateState() << ", login "
             << LoadingController::getInstance()->getLoginState() << ", "
-            << LoadingController::getInstance()->getLoadingPercent() << "%: " << HostControl::posted();
+            << LoadingController::getInstance()->getLoadingPercent() << "%, " << http_.requests().size()
+            << " HTTP requests: " << HostControl::posted();
         // What the refused attempt still posts lands before the player's tap.
         frames(10);
         LoginErrorWindow* error = errorWindow();
