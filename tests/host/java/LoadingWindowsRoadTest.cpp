@@ -204,6 +204,15 @@ protected:
         view_->tap(engine::ViewPoint{p.x, kHeight - p.y});
         frames(1);
     }
+    // A tap on the box through the view opens its keyboard, as a player's finger does.
+    void tapAndType(engine::EditBox* box, const std::string& text) {
+        ASSERT_NE(box, nullptr);
+        const engine::Size size = box->getContentSize();
+        const engine::Vec2 p = box->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        view_->tap(engine::ViewPoint{p.x, kHeight - p.y});
+        ASSERT_TRUE(view_->typeText(text)) << "the tap opened no keyboard";
+        box->closeKeyboard();
+    }
     void type(engine::EditBox* box, const std::string& text) {
         ASSERT_NE(box, nullptr);
         box->openKeyboard();
@@ -382,7 +391,7 @@ TEST_F(LoadingWindowsRoadTest, AFailedPasswordOrPinRecoveryIsShownOverTheSignIn)
         tapOn(layer()->getLoginJUXAccountWindow()->getRootWidget(), LoginJUXAccountWindow::Names::kForgotLink));
     ForgetPasswordWindow* forgot = layer()->getForgetPasswordWindow();
     ASSERT_TRUE(shown(forgot));
-    type(forgot->getEmailBox(), kEmail);
+    ASSERT_NO_FATAL_FAILURE(tapAndType(forgot->getEmailBox(), kEmail));
     ASSERT_NO_FATAL_FAILURE(tapOn(forgot->getRootWidget(), ForgetPasswordWindow::kButtonSend));
     ASSERT_TRUE(pumpUntil([&] { return errorShown(106); }))
         << "requests " << http_.requestCount("/JUXWebServer/ForgetEmailPassword") << ", typed '" << forgot->getEmail()
