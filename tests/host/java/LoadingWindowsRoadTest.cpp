@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Config/LanguageConfig.h"
+#include "Controller/AccountController.h"
 #include "Controller/LoadingController.h"
 #include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
@@ -106,6 +107,10 @@ protected:
         AccountManager::getInstance()->setAccountLoaded(false);
         // Its queues run the worker side for the whole process, as in the game.
         if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->init();
+        // The engine's reset between tests drops every observer; the
+        // process-wide controllers of the road register theirs again.
+        LoadingController::getInstance()->init();
+        AccountController::getInstance()->init();
 
         view_ = engine::GlView::create("loading-windows-road", 640, kHeight);
         view_->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
@@ -232,7 +237,11 @@ protected:
             << "code " << code << ": update " << LoadingController::getInstance()->getUpdateState() << ", login "
             << LoadingController::getInstance()->getLoginState() << ", "
             << LoadingController::getInstance()->getLoadingPercent() << "%, " << http_.requests().size()
-            << " HTTP requests: " << HostControl::posted();
+            << " HTTP requests (" << [&] {
+                   std::string paths;
+                   for (const auto& r : http_.requests()) paths += r.path + " " + std::to_string(r.status) + "; ";
+                   return paths;
+               }() << "): " << HostControl::posted();
         // What the refused attempt still posts lands before the player's tap.
         frames(10);
         LoginErrorWindow* error = errorWindow();
@@ -338,9 +347,9 @@ TEST_F(LoadingWindowsRoadTest, EachRefusalOfTheLoginShowsItsWindowAndThePinOpens
     const auto sent = logins();
     ASSERT_GT(sent.size(), before);
     EXPECT_EQ(sent[before].at("pin").asInt(), 4321);
-    std::string pins;
-    for (const ValueMap& login : sent) pins += (login.count("pin") ? login.at("pin").asString() : "-") + " ";
-    EXPECT_EQ(LocalDataManager::getInstance()->getUserTempPincode(), -1) << "spent by the login; before " << before << ", pins " << pins;
+    // The login's own success note may come after the hand-over.
+    EXPECT_TRUE(pumpUntil([] { return LocalDataManager::getInstance()->getUserTempPincode() == -1; }))
+        << "the login spends the pin";
     expectNoSecret(log);
 }
 
