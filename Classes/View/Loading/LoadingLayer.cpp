@@ -19,8 +19,12 @@
 #include "Controller/LoadingController.h"
 #include "Data/GameUser.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/User/UserManager.h"
+#include "Logic/User/VipManager.h"
+#include "Logic/World/WorldManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/AsyncTaskManager.h"
 #include "Plugin/DeviceUtil.h"
@@ -71,8 +75,12 @@ std::string text(const std::string& key) { return LanguageConfig::getInstance()-
 void startSessionByDefault() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
+    AllianceManager::getInstance();
+    BattleManager::getInstance();
     BuildingManager::getInstance();
     UserManager::getInstance();
+    VipManager::getInstance();
+    WorldManager::getInstance();
     SFSClient::getInstance();
     AsyncTaskManager::getInstance();
     MTNotificationQueue::getInstance();
