@@ -117,6 +117,10 @@ void WorldController::cancelTeamRally(const MarchQueue& march) {
     if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doDismissAllianceTroops(march.getWarId());
 }
 
+void WorldController::hideWindows() {
+    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeCommonPopupLayer();
+}
+
 int WorldController::getResourceType(const MarchQueue& march) {
     switch (march.getTargetMapType()) {
         case 4: return 1;

@@ -62,6 +62,10 @@ public:
 
     void setUseItemConfirm(UseItemConfirm confirm);
 
+    // Leaving the world map: closes the common popup windows. The world
+    // map's own window layer has no windows to hide yet.
+    void hideWindows();
+
 private:
     WorldController() = default;
     // The recall by id after the use-item answer, decided on the state then.

@@ -6,6 +6,7 @@
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/LoadingController.h"
+#include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Plugin/AppseeSDK.h"
@@ -254,7 +255,10 @@ void MainScene::doSwitchToMode(SceneMode mode) {
     }
     const SceneMode previous = getSceneMode();
     setSceneMode(mode);
-    if (previous == World) showWorldMapAllMenu();
+    if (previous == World) {
+        showWorldMapAllMenu();
+        if (WorldController* world = WorldController::getInstance()) world->hideWindows();
+    }
     const std::unique_ptr<AppseeSDK>& analytics = AppseeSDK::getInstance();
     switch (mode) {
         case City:

@@ -13,6 +13,8 @@
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/User/Item.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Plugin/SFSClient.h"
@@ -20,6 +22,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/Queue/QueueMarchStates.h"
 #include "View/UIManager.h"
+#include "Logic/World/WorldManager.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -54,10 +57,7 @@ void setDefaults(QueuePanelServices& s) {
         send("efc", {{"queueid", queue->getId()}});
     };
     s.completeTraining = [](int queueId) {
-        const std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getTrainingQueue(queueId);
-        if (!queue) return;
-        queue->setStatus(0);
-        send("stc", {{"queueid", queueId}});
+        if (BattleManager* battle = BattleManager::getInstance()) battle->doSoldierTrainingComplete(queueId);
     };
     s.completeHospital = [](int queueId) {
         if (!hospitalDue(queueId)) {
@@ -65,16 +65,14 @@ void setDefaults(QueuePanelServices& s) {
             engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
             return;
         }
-        GameUser::getInstance()->getHospitalQueue()->setStatus(0);
-        send("src", {{"queueid", queueId}});
+        if (BattleManager* battle = BattleManager::getInstance()) battle->doSoldierRecoverComplete(queueId);
     };
     s.completeTrap = [](int queueId) {
-        const std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getTrapQueue(queueId);
-        if (!queue) return;
-        queue->setStatus(0);
-        send("ttc", {{"queueid", queueId}});
+        if (BattleManager* battle = BattleManager::getInstance()) battle->doTrapTrainingComplete(queueId);
     };
-    s.completeMarch = [](int queueId) { send("mc", {{"queueid", queueId}}); };
+    s.completeMarch = [](int queueId) {
+        if (WorldManager* world = WorldManager::getInstance()) world->doMarchComplete(queueId);
+    };
     s.completeTask = [](int questId) { send("dqc", {{"id", questId}}); };
     s.canCompleteBuilding = [](int queueId) {
         BuildingCompleteValidator validator;
@@ -83,9 +81,11 @@ void setDefaults(QueuePanelServices& s) {
     };
     s.canCompleteHospital = hospitalDue;
     s.callAllianceHelp = [](int queueType, int queueId) {
-        send("cah", {{"queue_type", queueType}, {"queue_id", queueId}});
+        if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doCallAllianceHelp(queueType, queueId);
     };
-    s.recallMarch = [](int queueId) { send("rt", {{"queueid", queueId}}); };
+    s.recallMarch = [](int queueId) {
+        if (WorldManager* world = WorldManager::getInstance()) world->doMarchRecall(queueId);
+    };
     s.goToMap = [](const std::shared_ptr<MarchQueue>& march) {
         MainScene* scene = mainScene();
         if (!march || scene == nullptr || queue_march::isTeamRalliedByLeader(*march) ||

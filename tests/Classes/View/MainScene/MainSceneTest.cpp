@@ -7,6 +7,7 @@
 
 #include "../../../support/LogCapture.h"
 #include "MainSceneStage.h"
+#include "View/CommonPopupLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -266,12 +267,15 @@ TEST_F(MainSceneTest, TheWorldMapIsCentredOnThePlayersCityAndTheOtherMapsAreUpda
     EXPECT_TRUE(hidden(scene->getKingdomMapLayer()));
 }
 
-TEST_F(MainSceneTest, LeavingTheWorldRestoresItsMenus) {
+TEST_F(MainSceneTest, LeavingTheWorldRestoresItsMenusAndClosesTheCommonWindows) {
     scene->switchToWorldMode();
     scene->hideWorldMapAllMenu();
+    ASSERT_NE(scene->getCommonPopupLayer(), nullptr);
     EXPECT_FALSE(scene->getMenuBottomLayer()->isVisible());
     scene->switchToKingdomMapMode();
     EXPECT_TRUE(scene->getMenuBottomLayer()->isVisible());
+    step();  // the close runs on the next tick
+    EXPECT_EQ(scene->getChildByTag(CommonPopupLayer::kTag), nullptr);
 }
 
 TEST_F(MainSceneTest, ASwitchWhileAScreenIsOpenOnlyClosesIt) {
