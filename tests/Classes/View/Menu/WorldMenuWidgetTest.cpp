@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../../Config/TableDatabaseFile.h"
+#include "Config/ConfigManager.h"
 #include "Constants/WorldConstants.h"
+#include "Controller/AudioController.h"
 #include "HudStage.h"
+#include "core/Clock.h"
 #include "View/Menu/WorldMenuWidget.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -145,6 +149,29 @@ TEST_F(WorldMenuWidgetTest, TheButtonsOpenTheirScreensAndSwitchModesThroughTheSc
         scene->closeWorldMapGoDialog();
         step();
     }
+}
+
+TEST_F(WorldMenuWidgetTest, AHandledModeButtonPlaysTheMenusSoundAndACounterTapDoesNot) {
+    TableDatabaseFile database;
+    ASSERT_TRUE(database.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="sound_des">
+    <row id="35076" key="world_menu" res="all_button" priority="1" duration="0"/>
+  </table>
+</database>)"));
+    ConfigManager::getInstance()->loadConfig();
+    // Whatever played before lies far in the past.
+    engine::Clock::advance(3'600'000);
+    AudioController* audio = AudioController::getInstance();
+    to(MainScene::World);
+    const int before = audio->getLastEffectId();
+    ASSERT_NE(before, WorldMenuWidget::kClickSound);
+    tapOn(root(), "Panel_31");
+    EXPECT_EQ(audio->getLastEffectId(), before) << "the counters' tap is no mode button's";
+    scene->closeUILayers();
+    step();
+    tapOn(root(), "Button_21");
+    EXPECT_EQ(audio->getLastEffectId(), WorldMenuWidget::kClickSound);
 }
 
 TEST_F(WorldMenuWidgetTest, WithoutTheServerMapNoServerButtonShowsInAnyMode) {
