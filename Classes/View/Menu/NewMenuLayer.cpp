@@ -10,6 +10,7 @@
 #include "Plugin/NotificationSDK.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
+#include "View/Menu/WorldMenuWidget.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -103,9 +104,13 @@ void NewMenuLayer::observe() {
             handler = [this](void* object) { onEnterBuildingEditMode(object); };
         } else if (name == "ui_did_exit_building_edit_mode") {
             handler = [this](void* object) { onExitBuildingEditMode(object); };
+        } else if (name == "ui_enter_server_map_show") {
+            handler = [this](void* object) { onEnterServerMapShow(object); };
+        } else if (name == "ui_enter_server_map_hide") {
+            handler = [this](void* object) { onEnterServerMapHide(object); };
         } else {
-            // Alliance help, offers, guide, first purchase, server map and
-            // task panel: their parts act on these once they are built.
+            // Alliance help, offers, guide, first purchase and task panel:
+            // their parts act on these once they are built.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
@@ -124,21 +129,24 @@ bool NewMenuLayer::init() {
     setPosition(engine::Vec2(0, 0));
 
     initProfile();
+    initWorldMenu();
+    initKingdomMenu();
     initQueuePanel();
-    // The world and kingdom menus, status buttons, gift bag, system notice,
-    // distance arrow and UI animations are built by their own parts.
+    initWorldDistanceWidget();
+    // The status buttons, gift bag, system notice and UI animations are built
+    // by their own parts.
 
     updateInfo();
     updateMainUI();
 
-    // The server map's one-second refresh is scheduled by its own part.
     scheduleUpdate();
+    schedule([this](float dt) { updateServerMapWidget(dt); }, 1.0f, "server_map_widget");
     return true;
 }
 
 void NewMenuLayer::update(float) {
     showUIOnEnter();
-    // The distance arrow's per-frame refresh comes with the world map HUD.
+    updateWorldDistanceWidget();
     const int32_t n = frameCounter;
     // Long before the counter would overflow it starts again at 30, keeping
     // both cadences and never meeting the settings frame again.
@@ -146,7 +154,8 @@ void NewMenuLayer::update(float) {
     if (n % kRefreshFrames != 0) return;
     updateInfo();
     updateMainUI();
-    // The kingdom war countdown, offers, rating, join-alliance prompt and
+    updateKingdomWarCountdown();
+    // The offers, rating, join-alliance prompt and
     // first-purchase gift refresh here once their parts exist.
 }
 
@@ -185,6 +194,7 @@ void NewMenuLayer::onMainUIUpdated(void*) { updateMainUI(); }
 void NewMenuLayer::switchSceneMode() {
     MainScene* scene = getMainScene();
     if (scene == nullptr) return;
+    if (worldMenu != nullptr) worldMenu->switchSceneMode();
     const int mode = static_cast<int>(scene->getSceneMode());
     laidOutMode = mode;
     const bool city = mode == MainScene::City;
@@ -226,7 +236,7 @@ void NewMenuLayer::switchSceneMode() {
 
 void NewMenuLayer::showWorldMapAllMenu() {
     if (worldMenu == nullptr) return;
-    worldMenu->setVisible(true);
+    worldMenu->showAllMenu();
     setShown(queuePanel, true);
     setShown(cityBuffPanel, true);
     worldMapAllMenuShown = true;
@@ -234,6 +244,7 @@ void NewMenuLayer::showWorldMapAllMenu() {
 
 void NewMenuLayer::hideWorldMapAllMenu() {
     if (worldMenu == nullptr) return;
+    worldMenu->hideAllMenu();
     setShown(queuePanel, false);
     setShown(cityBuffPanel, false);
     worldMapAllMenuShown = false;
@@ -242,9 +253,8 @@ void NewMenuLayer::hideWorldMapAllMenu() {
 bool NewMenuLayer::isShowWorldMapAllMenu() {
     MainScene* scene = getMainScene();
     if (scene == nullptr || scene->getSceneMode() != MainScene::World) return true;
-    auto* menu = dynamic_cast<engine::Widget*>(worldMenu);
-    if (menu == nullptr || !menu->isVisible()) return false;
-    engine::Widget* button = engine::seekWidgetByName(menu, kWorldMenuSwitch);
+    if (worldMenu == nullptr || !worldMenu->isVisible()) return false;
+    engine::Widget* button = engine::seekWidgetByName(worldMenu, kWorldMenuSwitch);
     return button != nullptr && button->isVisible();
 }
 
@@ -326,6 +336,10 @@ bool NewMenuLayer::onClick(engine::Touch* touch) {
     // arrow, the server entry, then the visible gift bag, rating and
     // join-alliance widgets. Only the built parts are asked.
     if (onProfileClicked(touch)) return true;
+    if (onWorldMenuClicked(touch)) return true;
     if (onQueuePanelClicked(touch)) return true;
+    if (onPinExampleClicked(touch)) return true;
+    if (onWorldDistanceWidgetClicked(touch)) return true;
+    if (onEnterServerWidgetClicked(touch)) return true;
     return false;
 }

@@ -35,6 +35,7 @@ class Widget;
 
 class MainScene;
 class ResourceMenuWidget;
+class WorldMenuWidget;
 
 class NewMenuLayer : public TouchChainNodeLayer, public engine::EditBoxDelegate {
 public:
@@ -127,6 +128,45 @@ public:
     void initQueuePanel();
     bool onQueuePanelClicked(engine::Touch* touch);
 
+    // ---- The world and server map parts.
+    static constexpr const char* kCoordinatesLayout = "new/interface_new_05_1";
+    static constexpr const char* kDistanceLayout = "new/world_map_32_1";
+    static constexpr const char* kServerEnterLayout = "new/world_map_36_1";
+    static constexpr int kWorldMenuZOrder = 500;
+    // The coordinates box's fade-out.
+    static constexpr int kCoordinateFadeTag = 1111;
+    static constexpr float kCoordinateFadeSeconds = 2.0f;
+    // The event type of the server map's event.
+    static constexpr int kServerMapEventType = 3;
+    void initWorldMenu();
+    void initWorldDistanceWidget();
+    bool onWorldMenuClicked(engine::Touch* touch);
+    // The centre tile (x, y, server id); the flag is not used.
+    void updateCoordinate(float x, float y, float serverId, bool moved);
+    void showOrHideCoordinate(bool show);
+    void adjustCoordinatePositionY(float y);
+    void updateWorldDistanceWidget();
+    bool onWorldDistanceWidgetClicked(engine::Touch* touch);
+    void updateServerMapWidget(float dt);
+    void onEnterServerMapShow(void* object);
+    void onEnterServerMapHide(void* object);
+    bool onEnterServerWidgetClicked(engine::Touch* touch);
+    WorldMenuWidget* getWorldMenu() const { return worldMenu; }
+    engine::Widget* getCoordinatesBox() const { return coordinatesBox; }
+    engine::Widget* getWorldDistanceWidget() const { return worldDistanceWidget; }
+    engine::Widget* getServerEventPanel() const { return serverEventPanel; }
+    engine::Widget* getServerEnterWidget() const { return serverEnterWidget; }
+
+    // ---- The kingdom map parts.
+    static constexpr const char* kKingdomMenuLayout = "new/world_map_28_1";
+    static constexpr const char* kKingdomWarLayout = "new/world_map_29_1";
+    void initKingdomMenu();
+    bool onPinExampleClicked(engine::Touch* touch);
+    void togglePinType(int type, engine::Widget* row);
+    void updateKingdomWarCountdown();
+    engine::Widget* getKingdomMenu() const { return kingdomMenu; }
+    engine::Widget* getKingdomWarPanel() const { return kingdomWarPanel; }
+
     int getFrameCounter() const { return frameCounter; }
     engine::Widget* getProfilePanel() const { return profilePanel; }
     engine::Button* getHeroPortraitButton() const { return heroPortraitButton; }
@@ -145,6 +185,7 @@ private:
     void placeQueuePanel(float top);
     bool canShowVillageTips();
     bool canShowAllTips();
+    void writeKingLine();
 
     int32_t frameCounter = 0;
     int laidOutMode = -1;
@@ -167,16 +208,16 @@ private:
 
     // Parts of the maps, panels and side widgets; null until their own work
     // makes them.
-    engine::Node* worldMenu = nullptr;
-    engine::Node* coordinatesBox = nullptr;
-    engine::Node* worldDistanceWidget = nullptr;
-    engine::Node* serverEventPanel = nullptr;
-    engine::Node* serverEnterWidget = nullptr;
+    WorldMenuWidget* worldMenu = nullptr;
+    engine::Widget* coordinatesBox = nullptr;
+    engine::Widget* worldDistanceWidget = nullptr;
+    engine::Widget* serverEventPanel = nullptr;
+    engine::Widget* serverEnterWidget = nullptr;
     engine::Node* taskPanel = nullptr;
     engine::Node* taskArmature = nullptr;
     engine::Node* questWidget = nullptr;
-    engine::Node* kingdomMenu = nullptr;
-    engine::Node* kingdomWarPanel = nullptr;
+    engine::Widget* kingdomMenu = nullptr;
+    engine::Widget* kingdomWarPanel = nullptr;
     engine::Node* cityBuffPanel = nullptr;
     engine::Node* eventPanel = nullptr;
     engine::Node* allianceHelpPanel = nullptr;

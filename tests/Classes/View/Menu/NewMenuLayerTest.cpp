@@ -225,11 +225,14 @@ TEST_F(NewMenuLayerTest, ModePredicatesFollowTheSceneAndAreFalseWithoutOne) {
     scene->setSceneMode(MainScene::ServerMap);
     EXPECT_TRUE(hud()->isKingdomOrServerMapMode());
     EXPECT_FALSE(hud()->isWorldMapMode());
-    // Without the world menu the world map counts as full screen.
+    // A world menu not yet laid out for the world map counts as full screen.
     scene->setSceneMode(MainScene::World);
     EXPECT_FALSE(hud()->isShowWorldMapAllMenu());
+    hud()->switchSceneMode();
+    EXPECT_TRUE(hud()->isShowWorldMapAllMenu());
     hud()->hideWorldMapAllMenu();
-    EXPECT_TRUE(hud()->isAllMenuShown()) << "nothing changes without the world menu";
+    EXPECT_FALSE(hud()->isAllMenuShown());
+    EXPECT_FALSE(hud()->isShowWorldMapAllMenu());
 
     NewMenuLayer* alone = NewMenuLayer::create();
     ASSERT_NE(alone, nullptr);
