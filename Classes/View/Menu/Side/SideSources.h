@@ -1,0 +1,74 @@
+#pragma once
+// What the HUD's side widgets and the notice strip read and send, in one
+// place: the due system notices, the online prize record, the pushed packs,
+// the three plain requests ("ra", "fl", "opc") and the rule for server-given
+// links. Each source is replaceable, so the stores that fill them can take
+// over without touching the widgets. GL thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+
+namespace side {
+
+// Server "now": the client clock plus the server offset, milliseconds.
+int64_t serverNowMs();
+
+// A system notice as the strip plays it.
+struct Notice {
+    std::string text;
+    int descId = 0;
+    int64_t showTimeMs = 0;
+    int times = 0;
+};
+
+// The notice list: read as a copy, and trimmed of every notice due at or
+// before a time. The default is the in-memory list below.
+struct NoticeSource {
+    std::function<std::vector<Notice>()> list;
+    std::function<void(int64_t)> removeExpired;
+};
+NoticeSource& noticeSource();
+// The in-memory list behind the default source, kept in show-time order.
+void addNotice(const Notice& notice);
+void clearNotices();
+
+// The online prize: 0 counting down, 1 waiting to be claimed; type 1 is the
+// prize for binding the account.
+struct OnlinePrize {
+    int status = 0;
+    int64_t endTime = 0;
+    int type = 0;
+    // "status", "endtime", "type"; a missing key keeps the field.
+    void fromValueMap(const engine::ValueMap& record);
+};
+std::shared_ptr<OnlinePrize>& onlinePrize();
+
+// A pushed purchasable pack as its offer icon shows it.
+struct GiftPack {
+    std::string buttonAnimation;
+    bool hasAnimation = false;
+    int64_t endTime = 0;
+};
+using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
+GiftPackLookup& giftPackLookup();
+
+// The plain requests, no parameters.
+void sendRate();
+void sendFacebookLike();
+void sendPrizeComplete();
+
+// A link the server gave may be opened only when it is https or the store's
+// own scheme ("market://"); anything else is logged, with what it was for,
+// and refused.
+bool isOpenableServerUrl(const std::string& url);
+bool checkServerUrl(const std::string& url, const char* purpose);
+
+// Resets every source to its default (tests).
+void resetSources();
+
+}  // namespace side
