@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cctype>
 
+#include "2d/SkeletonStore.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/ui.h"
+#include "Controller/BuildingController.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "View/Dialog/OnlinePrizeRegisterDialog.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "core/Touch.h"
 #include "Data/GameUser.h"
+#include "Logic/ResponseHandler.h"
+#include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
+#include "core/NotificationCenter.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 
@@ -29,6 +41,65 @@ NoticeSource defaultNoticeSource() {
 
 void send(const std::string& command) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, {}, false));
+}
+
+constexpr int kCasinoBuildingType = 102700;
+
+class PrizeCompleteAnswer : public ResponseHandler {
+public:
+    static std::shared_ptr<PrizeCompleteAnswer> getInstance() {
+        static const std::shared_ptr<PrizeCompleteAnswer> instance(new PrizeCompleteAnswer());
+        return instance;
+    }
+    void onSuccess(const engine::ValueMap& params) override {
+        std::shared_ptr<OnlinePrize>& prize = onlinePrize();
+        if (!prize) prize = std::make_shared<OnlinePrize>();
+        prize->fromValueMap(params);
+        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleted);
+    }
+    void onError(int, const engine::ValueMap&) override {
+        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleteRefused);
+    }
+
+private:
+    PrizeCompleteAnswer() = default;
+};
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+void showPrizeDialog(bool reward) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    scene->showOnlinePrizeRewardDialog();
+    OnlinePrizeRewardDialog* dialog = scene->getOnlinePrizeRewardDialog();
+    if (dialog == nullptr) return;
+    if (reward) {
+        dialog->showRewardWindow();
+    } else {
+        dialog->showWaitingWindow();
+    }
+}
+
+Actions defaultActions() {
+    Actions a;
+    a.openCasino = [] {
+        BuildingDataManager* buildings = BuildingDataManager::getInstance();
+        std::shared_ptr<Building> casino = buildings != nullptr ? buildings->getBuildingByType(kCasinoBuildingType)
+                                                                : nullptr;
+        BuildingController* controller = BuildingController::getInstance();
+        if (!casino || controller == nullptr || !controller->checkBeforeOpenBuilding(casino)) return;
+        if (MainScene* scene = mainScene()) scene->showNewBuildingLayer(casino);
+    };
+    // The dialog counts down to the prize record's end itself.
+    a.showPrizeWaiting = [](int64_t) { showPrizeDialog(false); };
+    a.showPrizeReward = [] { showPrizeDialog(true); };
+    a.showPrizeRegister = [] {
+        if (MainScene* scene = mainScene()) scene->showOnlinePrizeRegisterDialog();
+    };
+    return a;
 }
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
@@ -79,6 +150,15 @@ GiftPackLookup& giftPackLookup() {
     return lookup;
 }
 
+void installPrizeCompleteAnswer() {
+    static const bool installed = [] {
+        if (ExtensionHandler* registry = ExtensionHandler::getInstance())
+            registry->addHandler("eopc", PrizeCompleteAnswer::getInstance());
+        return true;
+    }();
+    (void)installed;
+}
+
 void sendRate() { send("ra"); }
 void sendFacebookLike() { send("fl"); }
 void sendPrizeComplete() { send("opc"); }
@@ -101,7 +181,25 @@ bool checkServerUrl(const std::string& url, const char* purpose) {
     return false;
 }
 
+Actions& actions() {
+    static Actions current = defaultActions();
+    return current;
+}
+
+bool animationHit(const engine::Node* node, const engine::Touch* touch) {
+    if (node == nullptr || touch == nullptr || !node->isVisible()) return false;
+    const engine::Vec2 p = node->convertToNodeSpaceAR(touch->getLocation());
+    const engine::Rect r = ui_get_rect(node);
+    return p.x >= r.origin.x && p.x <= r.origin.x + r.size.width && p.y >= r.origin.y &&
+           p.y <= r.origin.y + r.size.height;
+}
+
+void registerPackagedAnimation(const std::string& name) {
+    engine::SkeletonStore::getInstance().addFiles(name, kAnimationSheet, kAnimationFrames, "ui/new/" + name + ".csb");
+}
+
 void resetSources() {
+    actions() = defaultActions();
     clearNotices();
     noticeSource() = defaultNoticeSource();
     onlinePrize().reset();

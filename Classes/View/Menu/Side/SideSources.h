@@ -13,6 +13,11 @@
 
 #include "base/Value.h"
 
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
+
 namespace side {
 
 // Server "now": the client clock plus the server offset, milliseconds.
@@ -57,6 +62,13 @@ struct GiftPack {
 using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
 GiftPackLookup& giftPackLookup();
 
+// The answer to "opc" ("eopc"): its record replaces the prize's, then
+// "ui_online_prize_completed" is posted; a refusal posts kPrizeCompleteRefused
+// instead. Registered once per process.
+inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
+inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
+void installPrizeCompleteAnswer();
+
 // The plain requests, no parameters.
 void sendRate();
 void sendFacebookLike();
@@ -67,6 +79,27 @@ void sendPrizeComplete();
 // and refused.
 bool isOpenableServerUrl(const std::string& url);
 bool checkServerUrl(const std::string& url, const char* purpose);
+
+// Where the widgets' taps lead; each defaults to the screen or dialog of the
+// main scene, and may be replaced (tests, or the controllers once they open
+// these themselves).
+struct Actions {
+    std::function<void()> openCasino;               // the casino building's screen
+    std::function<void(int64_t endTime)> showPrizeWaiting;
+    std::function<void()> showPrizeReward;
+    std::function<void()> showPrizeRegister;
+};
+Actions& actions();
+
+// A hit on an animation node: it exists and is visible, and the touch, in the
+// node's space with its anchor point as origin, lies in its rectangle.
+bool animationHit(const engine::Node* node, const engine::Touch* touch);
+
+// The shared sprite sheet of the HUD's animations, and the registration of a
+// packaged animation file "ui/new/<name>.csb" with it.
+inline constexpr const char* kAnimationSheet = "plist/ui-animation-0.pvr.ccz";
+inline constexpr const char* kAnimationFrames = "plist/ui-animation-0.plist";
+void registerPackagedAnimation(const std::string& name);
 
 // Resets every source to its default (tests).
 void resetSources();
