@@ -111,6 +111,10 @@ TEST_F(SystemNoticeWidgetTest, AnUrgentNoticeInterruptsAndTheQueueMovesOnAfterIt
     step(0.1f, 10);
     EXPECT_EQ(shown(), "urgent");
     EXPECT_TRUE(ended.empty());
+    // On screen: the strip shows the urgent text only.
+    const std::string dump = scene->dump();
+    EXPECT_NE(dump.find("texts=[\"urgent\"]"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("plain"), std::string::npos);
     EXPECT_EQ(widget->getQueueSize(), 1u);
     runFor(10.8f);
     // The replaced notice never ends nor comes back; the queue follows the urgent one.
