@@ -5,6 +5,10 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Plugin/HelpshiftSDK.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "View/Menu/Side/SideSources.h"
 #include "base/RefCounted.h"
 
 RateWindowWidget* RateWindowWidget::create() { return engine::createAutoreleased<RateWindowWidget>(); }
@@ -47,6 +51,17 @@ bool RateWindowWidget::onClick(engine::Touch* touch) {
         }
     }
     if (!ui_button_is_clicked(sendButton_, touch)) return false;
+    if (starsChosen_ > 4) {
+        // The store's rating page, when the server's link passes the link rule.
+        GameUser* user = GameUser::getInstance();
+        const std::string url = user != nullptr ? user->getRatingURL() : std::string();
+        if (side::checkServerUrl(url, "rating")) {
+            if (VUVIVO* platform = VUVIVO::getInstance()) platform->openUrl(url);
+        }
+    } else if (const auto& support = HelpshiftSDK::getInstance()) {
+        support->showConversation({"star"});
+    }
+    side::sendRate();
     std::function<void()> done = onOkClicked;
     done();
     return true;

@@ -1,9 +1,10 @@
 #pragma once
 // The five-star rating window, shown by the popup host, which closes it on
-// "Button_close". A star panel lights that many stars; "Button_bt" runs
-// onOkClicked, which the host sets to close the popup. Where the rating then
-// leads (store page or support) and the rated request come with the settings
-// screens. GL thread only.
+// "Button_close". A star panel lights that many stars; "Button_bt" sends the
+// rating: five stars open the store's rating page (only when the server's link
+// is https or the store's own scheme), fewer a support conversation tagged
+// "star"; then the server is told ("ra") and onOkClicked runs, which the host
+// sets to close the popup. GL thread only.
 
 #include <functional>
 #include <vector>

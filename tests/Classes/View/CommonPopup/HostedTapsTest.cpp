@@ -14,6 +14,10 @@
 #include "2d/Texture.h"
 #include "CommonPopupStage.h"
 #include "LogCapture.h"
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "../../Plugin/RecordingSupportPlatform.h"
+#include "Plugin/HelpshiftSDK.h"
+#include "Plugin/SFSClient.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
@@ -159,6 +163,21 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     // The main scene's HUD asks the host for deep links; no host runs here.
     const std::shared_ptr<NotificationPlatformSDK> platform = NotificationSDK::getInstance()->getPlatform();
     NotificationSDK::getInstance()->setPlatform(nullptr);
+    // The rating's send reaches the support desk and the game server: both
+    // recorded here, so no question goes to a host that is not there.
+    auto support = std::make_shared<RecordingSupportPlatform>();
+    const auto previousSupport = HelpshiftSDK::getInstance()->getPlatform();
+    HelpshiftSDK::getInstance()->setPlatform(support);
+    RecordingPlatformClient server;
+    server.connected = true;
+    SFSClient::getInstance()->setPlatformClient(&server);
+    struct Restore {
+        std::shared_ptr<HelpshiftPlatformSDK> support;
+        ~Restore() {
+            SFSClient::getInstance()->setPlatformClient(nullptr);
+            HelpshiftSDK::getInstance()->setPlatform(support);
+        }
+    } restore{previousSupport};
     LogCapture log;
     runCases();
     NotificationSDK::getInstance()->setPlatform(platform);

@@ -1,0 +1,114 @@
+#include "View/Menu/Side/FirstPurchaseGiftWidget.h"
+
+#include <memory>
+#include <string>
+
+#include "2d/SkeletonNode.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Data/User/UserDataManager.h"
+#include "View/Menu/Side/FirstPurchaseWindowWidget.h"
+#include "View/Menu/Side/SideSources.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
+#include "ui/Text.h"
+
+namespace {
+std::shared_ptr<FirstPurchaseGiftData> offer() {
+    UserDataManager* users = UserDataManager::getInstance();
+    return users != nullptr ? users->getFirstPurchaseGiftData() : nullptr;
+}
+}  // namespace
+
+FirstPurchaseWindowWidget* FirstPurchaseWindowWidget::create() {
+    return engine::createAutoreleased<FirstPurchaseWindowWidget>();
+}
+
+bool FirstPurchaseWindowWidget::init() { return AbstractWindowWidget::init(); }
+
+FirstPurchaseGiftWidget* FirstPurchaseGiftWidget::create() {
+    return engine::createAutoreleased<FirstPurchaseGiftWidget>();
+}
+
+FirstPurchaseGiftWidget::~FirstPurchaseGiftWidget() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeObserver(this, kStatusUpdated);
+}
+
+bool FirstPurchaseGiftWidget::init() {
+    if (!UIWidget::init()) return false;
+    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
+    if (rootWidget_ != nullptr) {
+        rootWidget_->setLocalZOrder(1);
+        setContentSize(rootWidget_->getContentSize());
+    }
+    initWidget();
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onGiftStatusUpdated(object); }, kStatusUpdated);
+    scheduleUpdate();
+    return true;
+}
+
+void FirstPurchaseGiftWidget::initWidget() {
+    countdownPanel_ = ui_get_child_widget(rootWidget_, "Panel_1");
+    if (countdownPanel_ == nullptr || ui_get_child_widget(countdownPanel_, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
+    giftArmature_ = engine::SkeletonNode::create(kAnimation);
+    if (giftArmature_ != nullptr) {
+        giftArmature_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        giftArmature_->setPosition(engine::Vec2(63, 70));
+        giftArmature_->setScale(0.55f);
+        giftArmature_->setLocalZOrder(500);
+        giftArmature_->setVisible(true);
+        addChild(giftArmature_);
+    }
+    updateGiftArmature(false);
+}
+
+void FirstPurchaseGiftWidget::update(float) {
+    const int32_t n = frameCounter_ % 10000;
+    frameCounter_ = n + 1;
+    if (n % 10 == 0) updateGift();
+}
+
+void FirstPurchaseGiftWidget::initGiftCountdown() {
+    if (countdownPanel_ == nullptr) return;
+    std::shared_ptr<FirstPurchaseGiftData> gift = offer();
+    countdownPanel_->setVisible(gift && gift->canShowCountdown());
+}
+
+void FirstPurchaseGiftWidget::updateGift() {
+    std::shared_ptr<FirstPurchaseGiftData> gift = offer();
+    if (!gift) return;
+    initGiftCountdown();
+    if (countdownPanel_ == nullptr || !countdownPanel_->isVisible() || !gift->canShowCountdown()) return;
+    const int64_t expiry = gift->getExpireTime();
+    if (expiry < side::serverNowMs()) return;
+    if (engine::Text* label = ui_get_child_text(countdownPanel_, "Label_12")) {
+        label->setVisible(true);
+        const std::string text = getTimestampDeviationString(expiry, true);
+        if (label->getString() != text) label->setString(text);
+    }
+}
+
+void FirstPurchaseGiftWidget::updateGiftArmature(bool) {
+    if (giftArmature_ == nullptr || giftArmature_->getAnimator() == nullptr) return;
+    std::shared_ptr<FirstPurchaseGiftData> gift = offer();
+    giftArmature_->setVisible(static_cast<bool>(gift));
+    if (!gift) return;
+    giftArmature_->getAnimator()->play(gift->isClaimable() ? "box_get" : "box_close");
+}
+
+void FirstPurchaseGiftWidget::onGiftStatusUpdated(void*) { updateGiftArmature(false); }
+
+bool FirstPurchaseGiftWidget::onClick(engine::Touch* touch) {
+    if (!side::animationHit(giftArmature_, touch)) return false;
+    if (offer()) {
+        FirstPurchaseWindowWidget* window = FirstPurchaseWindowWidget::create();
+        WindowController* windows = WindowController::getInstance();
+        if (window != nullptr && windows != nullptr) windows->showWindowInMiddle(window);
+    }
+    return true;
+}

@@ -1,0 +1,191 @@
+#include "View/Menu/Side/OnlinePrizeGiftWidget.h"
+
+#include <memory>
+#include <string>
+
+#include "2d/SkeletonNode.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/AccountController.h"
+#include "Controller/LogController.h"
+#include "View/Menu/Side/SideSources.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "core/Color.h"
+#include "core/NotificationCenter.h"
+#include "ui/LayoutReader.h"
+#include "ui/Text.h"
+
+namespace {
+const engine::Color3B kWaitingTint(128, 128, 128);
+const engine::Color3B kPlainTint(255, 255, 255);
+}  // namespace
+
+OnlinePrizeGiftWidget* OnlinePrizeGiftWidget::create() {
+    return engine::createAutoreleased<OnlinePrizeGiftWidget>();
+}
+
+OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {side::kPrizeCompleted, kRewardOk, kRewardError, side::kPrizeCompleteRefused})
+        centre.removeObserver(this, name);
+}
+
+bool OnlinePrizeGiftWidget::init() {
+    if (!UIWidget::init()) return false;
+    rootWidget_ = engine::LayoutReader::load(std::string("ui/") + kLayout + ".csb");
+    if (rootWidget_ != nullptr) {
+        rootWidget_->setAnchorPoint(engine::Vec2(0, 0));
+        rootWidget_->setPosition(engine::Vec2(0, 0));
+        rootWidget_->setLocalZOrder(1);
+        rootWidget_->setVisible(true);
+        rootWidget_->setEnabled(false);
+        rootWidget_->setTouchEnabled(false);
+        addChild(rootWidget_);
+        setContentSize(rootWidget_->getContentSize());
+    }
+    initWidget();
+    side::installPrizeCompleteAnswer();
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
+    centre.addObserver(this, [this](void* o) { onGiftRewardUpdated(o); }, kRewardOk);
+    centre.addObserver(this, [this](void* o) { onGiftRewardError(o); }, kRewardError);
+    centre.addObserver(this, [this](void* o) { onCompletionRefused(o); }, side::kPrizeCompleteRefused);
+    scheduleUpdate();
+    return true;
+}
+
+void OnlinePrizeGiftWidget::initWidget() {
+    countdownPanel_ = ui_get_child_widget(rootWidget_, "Panel_1");
+    if (countdownPanel_ == nullptr || ui_get_child_widget(countdownPanel_, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
+    giftArmature_ = engine::SkeletonNode::create(kAnimation);
+    if (giftArmature_ != nullptr) {
+        giftArmature_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        giftArmature_->setPosition(engine::Vec2(63, 70));
+        giftArmature_->setScale(0.55f);
+        giftArmature_->setLocalZOrder(500);
+        giftArmature_->setVisible(true);
+        addChild(giftArmature_);
+    }
+    updateGiftArmature(false);
+}
+
+void OnlinePrizeGiftWidget::update(float) {
+    const int32_t n = frameCounter_ % 10000;
+    frameCounter_ = n + 1;
+    // The completion's answer may never come: the waiting ends on its own.
+    if (waiting_ && client_timestamp() - waitStartedMs_ >= kCompletionTimeoutMs) {
+        engine::Log::info("online prize completion: no answer within %lld ms",
+                          static_cast<long long>(kCompletionTimeoutMs));
+        endWaiting();
+        updateGiftArmature(false);
+    }
+    if (n % 10 == 0) updateGift();
+}
+
+void OnlinePrizeGiftWidget::initGiftCountdown() {
+    if (countdownPanel_ == nullptr) return;
+    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    countdownPanel_->setVisible(prize && prize->status == 0);
+}
+
+void OnlinePrizeGiftWidget::updateGift() {
+    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    if (!prize) return;
+    initGiftCountdown();
+    if (countdownPanel_ == nullptr || !countdownPanel_->isVisible()) return;
+    if (prize->status != 0) return;
+    if (prize->endTime >= side::serverNowMs()) {
+        if (engine::Text* label = ui_get_child_text(countdownPanel_, "Label_12")) {
+            label->setVisible(true);
+            const std::string text = getTimestampDeviationString(prize->endTime, true);
+            if (label->getString() != text) label->setString(text);
+        }
+        return;
+    }
+    countdownPanel_->setVisible(false);
+    prize->status = 1;
+    // Once per expiry: a record that comes back with the same end time is not
+    // reported again.
+    if (reported_ && reportedEndTime_ == prize->endTime) return;
+    reported_ = true;
+    reportedEndTime_ = prize->endTime;
+    waiting_ = true;
+    waitStartedMs_ = client_timestamp();
+    if (giftArmature_ != nullptr) giftArmature_->setColor(kWaitingTint);
+    side::sendPrizeComplete();
+}
+
+void OnlinePrizeGiftWidget::updateGiftArmature(bool playClosing) {
+    if (giftArmature_ == nullptr) return;
+    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    giftArmature_->setVisible(static_cast<bool>(prize));
+    if (!prize) return;
+    engine::SkeletonAnimator* animator = giftArmature_->getAnimator();
+    if (animator == nullptr) return;
+    if (prize->status == 0) {
+        if (playClosing) {
+            animator->playWithNames({"close", "closed"}, -1, false);
+        } else {
+            animator->play("closed", -1, 1);
+        }
+    } else if (prize->status == 1) {
+        animator->play("shake", -1, 1);
+    }
+}
+
+void OnlinePrizeGiftWidget::endWaiting() {
+    waiting_ = false;
+    if (giftArmature_ != nullptr) giftArmature_->setColor(kPlainTint);
+}
+
+void OnlinePrizeGiftWidget::onGiftStatusUpdated(void*) {
+    endWaiting();
+    updateGiftArmature(false);
+}
+
+void OnlinePrizeGiftWidget::onCompletionRefused(void*) {
+    engine::Log::info("online prize completion refused");
+    endWaiting();
+    updateGiftArmature(false);
+}
+
+void OnlinePrizeGiftWidget::onGiftRewardUpdated(void*) {
+    if (giftArmature_ == nullptr) return;
+    engine::SkeletonAnimator* animator = giftArmature_->getAnimator();
+    if (animator == nullptr) return;
+    animator->playWithNames({"open", "opened"}, -1, false);
+    animator->setMovementEventCallback(
+        [this](engine::SkeletonNode*, engine::MovementEventType type, const std::string& movement) {
+            if (type != engine::MovementEventType::Complete || movement != "opened") return;
+            updateGift();
+            updateGiftArmature(true);
+        });
+}
+
+void OnlinePrizeGiftWidget::onGiftRewardError(void*) {
+    updateGift();
+    updateGiftArmature(true);
+}
+
+bool OnlinePrizeGiftWidget::onClick(engine::Touch* touch) {
+    if (!side::animationHit(giftArmature_, touch)) return false;
+    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    if (!prize) return true;
+    side::Actions& actions = side::actions();
+    if (prize->status == 0) {
+        if (actions.showPrizeWaiting) actions.showPrizeWaiting(prize->endTime);
+    } else {
+        AccountController* account = AccountController::getInstance();
+        const bool bound = account != nullptr && account->isBindJuxAccount();
+        if (prize->type == 1 && !bound) {
+            if (actions.showPrizeRegister) actions.showPrizeRegister();
+        } else if (actions.showPrizeReward) {
+            actions.showPrizeReward();
+        }
+    }
+    if (LogController* log = LogController::getInstance()) log->logOperation(LogController::kOperationOnlinePrize, "", "");
+    return true;
+}

@@ -1,0 +1,209 @@
+#include "View/Menu/Side/SideSources.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "2d/SkeletonStore.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/ui.h"
+#include "Controller/BuildingController.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "View/Dialog/OnlinePrizeRegisterDialog.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "core/Touch.h"
+#include "Data/GameUser.h"
+#include "Logic/ResponseHandler.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "core/NotificationCenter.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "base/Log.h"
+
+namespace side {
+
+namespace {
+std::vector<Notice>& noticeStore() {
+    static std::vector<Notice> store;
+    return store;
+}
+
+NoticeSource defaultNoticeSource() {
+    return NoticeSource{[] { return noticeStore(); },
+                        [](int64_t nowMs) {
+                            auto& store = noticeStore();
+                            store.erase(std::remove_if(store.begin(), store.end(),
+                                                       [nowMs](const Notice& n) { return n.showTimeMs <= nowMs; }),
+                                        store.end());
+                        }};
+}
+
+void send(const std::string& command) {
+    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, {}, false));
+}
+
+constexpr int kCasinoBuildingType = 102700;
+
+class PrizeCompleteAnswer : public ResponseHandler {
+public:
+    static std::shared_ptr<PrizeCompleteAnswer> getInstance() {
+        static const std::shared_ptr<PrizeCompleteAnswer> instance(new PrizeCompleteAnswer());
+        return instance;
+    }
+    void onSuccess(const engine::ValueMap& params) override {
+        std::shared_ptr<OnlinePrize>& prize = onlinePrize();
+        if (!prize) prize = std::make_shared<OnlinePrize>();
+        prize->fromValueMap(params);
+        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleted);
+    }
+    void onError(int, const engine::ValueMap&) override {
+        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleteRefused);
+    }
+
+private:
+    PrizeCompleteAnswer() = default;
+};
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+void showPrizeDialog(bool reward) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    scene->showOnlinePrizeRewardDialog();
+    OnlinePrizeRewardDialog* dialog = scene->getOnlinePrizeRewardDialog();
+    if (dialog == nullptr) return;
+    if (reward) {
+        dialog->showRewardWindow();
+    } else {
+        dialog->showWaitingWindow();
+    }
+}
+
+Actions defaultActions() {
+    Actions a;
+    a.openCasino = [] {
+        BuildingDataManager* buildings = BuildingDataManager::getInstance();
+        std::shared_ptr<Building> casino = buildings != nullptr ? buildings->getBuildingByType(kCasinoBuildingType)
+                                                                : nullptr;
+        BuildingController* controller = BuildingController::getInstance();
+        if (!casino || controller == nullptr || !controller->checkBeforeOpenBuilding(casino)) return;
+        if (MainScene* scene = mainScene()) scene->showNewBuildingLayer(casino);
+    };
+    // The dialog counts down to the prize record's end itself.
+    a.showPrizeWaiting = [](int64_t) { showPrizeDialog(false); };
+    a.showPrizeReward = [] { showPrizeDialog(true); };
+    a.showPrizeRegister = [] {
+        if (MainScene* scene = mainScene()) scene->showOnlinePrizeRegisterDialog();
+    };
+    return a;
+}
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+}  // namespace
+
+int64_t serverNowMs() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+}
+
+NoticeSource& noticeSource() {
+    static NoticeSource source = defaultNoticeSource();
+    return source;
+}
+
+void addNotice(const Notice& notice) {
+    auto& store = noticeStore();
+    auto at = std::upper_bound(store.begin(), store.end(), notice,
+                               [](const Notice& a, const Notice& b) { return a.showTimeMs < b.showTimeMs; });
+    store.insert(at, notice);
+}
+
+void clearNotices() { noticeStore().clear(); }
+
+void OnlinePrize::fromValueMap(const engine::ValueMap& record) {
+    auto read = [&record](const char* key, auto& field) {
+        auto it = record.find(key);
+        if (it == record.end() || !it->second.isNumber()) return;
+        field = static_cast<std::remove_reference_t<decltype(field)>>(it->second.asInt64());
+    };
+    read("status", status);
+    read("endtime", endTime);
+    read("type", type);
+}
+
+std::shared_ptr<OnlinePrize>& onlinePrize() {
+    static std::shared_ptr<OnlinePrize> prize;
+    return prize;
+}
+
+GiftPackLookup& giftPackLookup() {
+    static GiftPackLookup lookup = [](int) { return std::shared_ptr<GiftPack>(); };
+    return lookup;
+}
+
+void installPrizeCompleteAnswer() {
+    static const bool installed = [] {
+        if (ExtensionHandler* registry = ExtensionHandler::getInstance())
+            registry->addHandler("eopc", PrizeCompleteAnswer::getInstance());
+        return true;
+    }();
+    (void)installed;
+}
+
+void sendRate() { send("ra"); }
+void sendFacebookLike() { send("fl"); }
+void sendPrizeComplete() { send("opc"); }
+
+bool isOpenableServerUrl(const std::string& url) {
+    for (const char* scheme : {"https://", "market://"}) {
+        const std::string prefix(scheme);
+        if (startsWithNoCase(url, prefix) && url.size() > prefix.size()) {
+            // No blanks or control characters: a link, not a command line.
+            return std::none_of(url.begin(), url.end(),
+                                [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+        }
+    }
+    return false;
+}
+
+bool checkServerUrl(const std::string& url, const char* purpose) {
+    if (isOpenableServerUrl(url)) return true;
+    engine::Log::info("refused %s link \"%s\": only https or market links are opened", purpose, url.c_str());
+    return false;
+}
+
+Actions& actions() {
+    static Actions current = defaultActions();
+    return current;
+}
+
+bool animationHit(const engine::Node* node, const engine::Touch* touch) {
+    if (node == nullptr || touch == nullptr || !node->isVisible()) return false;
+    const engine::Vec2 p = node->convertToNodeSpaceAR(touch->getLocation());
+    const engine::Rect r = ui_get_rect(node);
+    return p.x >= r.origin.x && p.x <= r.origin.x + r.size.width && p.y >= r.origin.y &&
+           p.y <= r.origin.y + r.size.height;
+}
+
+void registerPackagedAnimation(const std::string& name) {
+    engine::SkeletonStore::getInstance().addFiles(name, kAnimationSheet, kAnimationFrames, "ui/new/" + name + ".csb");
+}
+
+void resetSources() {
+    actions() = defaultActions();
+    clearNotices();
+    noticeSource() = defaultNoticeSource();
+    onlinePrize().reset();
+    giftPackLookup() = [](int) { return std::shared_ptr<GiftPack>(); };
+}
+
+}  // namespace side

@@ -1,0 +1,107 @@
+#pragma once
+// What the HUD's side widgets and the notice strip read and send, in one
+// place: the due system notices, the online prize record, the pushed packs,
+// the three plain requests ("ra", "fl", "opc") and the rule for server-given
+// links. Each source is replaceable, so the stores that fill them can take
+// over without touching the widgets. GL thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Value.h"
+
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
+
+namespace side {
+
+// Server "now": the client clock plus the server offset, milliseconds.
+int64_t serverNowMs();
+
+// A system notice as the strip plays it.
+struct Notice {
+    std::string text;
+    int descId = 0;
+    int64_t showTimeMs = 0;
+    int times = 0;
+};
+
+// The notice list: read as a copy, and trimmed of every notice due at or
+// before a time. The default is the in-memory list below.
+struct NoticeSource {
+    std::function<std::vector<Notice>()> list;
+    std::function<void(int64_t)> removeExpired;
+};
+NoticeSource& noticeSource();
+// The in-memory list behind the default source, kept in show-time order.
+void addNotice(const Notice& notice);
+void clearNotices();
+
+// The online prize: 0 counting down, 1 waiting to be claimed; type 1 is the
+// prize for binding the account.
+struct OnlinePrize {
+    int status = 0;
+    int64_t endTime = 0;
+    int type = 0;
+    // "status", "endtime", "type"; a missing key keeps the field.
+    void fromValueMap(const engine::ValueMap& record);
+};
+std::shared_ptr<OnlinePrize>& onlinePrize();
+
+// A pushed purchasable pack as its offer icon shows it.
+struct GiftPack {
+    std::string buttonAnimation;
+    bool hasAnimation = false;
+    int64_t endTime = 0;
+};
+using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
+GiftPackLookup& giftPackLookup();
+
+// The answer to "opc" ("eopc"): its record replaces the prize's, then
+// "ui_online_prize_completed" is posted; a refusal posts kPrizeCompleteRefused
+// instead. Registered once per process.
+inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
+inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
+void installPrizeCompleteAnswer();
+
+// The plain requests, no parameters.
+void sendRate();
+void sendFacebookLike();
+void sendPrizeComplete();
+
+// A link the server gave may be opened only when it is https or the store's
+// own scheme ("market://"); anything else is logged, with what it was for,
+// and refused.
+bool isOpenableServerUrl(const std::string& url);
+bool checkServerUrl(const std::string& url, const char* purpose);
+
+// Where the widgets' taps lead; each defaults to the screen or dialog of the
+// main scene, and may be replaced (tests, or the controllers once they open
+// these themselves).
+struct Actions {
+    std::function<void()> openCasino;               // the casino building's screen
+    std::function<void(int64_t endTime)> showPrizeWaiting;
+    std::function<void()> showPrizeReward;
+    std::function<void()> showPrizeRegister;
+};
+Actions& actions();
+
+// A hit on an animation node: it exists and is visible, and the touch, in the
+// node's space with its anchor point as origin, lies in its rectangle.
+bool animationHit(const engine::Node* node, const engine::Touch* touch);
+
+// The shared sprite sheet of the HUD's animations, and the registration of a
+// packaged animation file "ui/new/<name>.csb" with it.
+inline constexpr const char* kAnimationSheet = "plist/ui-animation-0.pvr.ccz";
+inline constexpr const char* kAnimationFrames = "plist/ui-animation-0.plist";
+void registerPackagedAnimation(const std::string& name);
+
+// Resets every source to its default (tests).
+void resetSources();
+
+}  // namespace side
