@@ -4,6 +4,7 @@
 
 #include "Data/Building/Building.h"
 #include "View/Building/BuildingChildLayer.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "base/Log.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {100100, "BuildingAcademyLayer", nullptr},
         {100200, "NewBuildingWarehouseLayer", nullptr},
         {100300, "NewBuildingTowerLayer", nullptr},
-        {100400, "NewBuildingBarrackLayer", nullptr},
+        {100400, "NewBuildingBarrackLayer", &NewBuildingBarrackLayer::createChild},
         {100800, "NewBuildingHospitalLayer", nullptr},
         {100900, "NewBuildingProductionLayer", nullptr},  // gold
         {101000, "NewBuildingHeroHallLayer", nullptr},
