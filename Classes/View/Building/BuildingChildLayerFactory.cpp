@@ -5,6 +5,7 @@
 #include "Data/Building/Building.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "base/Log.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {101400, "BuildingIronSmithLayer", nullptr},
         {101500, "NewBuildingPrisonLayer", nullptr},
         {101600, "NewBuildingAltarLayer", nullptr},
-        {101700, "NewBuildingWallLayer", nullptr},
+        {101700, "NewBuildingWallLayer", &NewBuildingWallLayer::createChild},
         {101800, "NewBuildingProductionLayer", nullptr},  // food
         {101900, "NewBuildingProductionLayer", nullptr},  // iron
         {102000, "NewBuildingProductionLayer", nullptr},  // wood

@@ -24,6 +24,7 @@
 #include "Controller/LogController.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
 #include "Data/Building/Building.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
@@ -156,13 +157,14 @@ void TrainingSelectLayer::endWaiting() {
 }
 
 void TrainingSelectLayer::refreshView() {
-    if (barrackData == nullptr) return;
+    if (!hasRecord()) return;
     endWaiting();
-    const int unitId = barrackData->getSoldierId();
+    const int unitId = this->unitId();
     ArmDesc* desc = armDesc(unitId);
     ArmConfig* config = armConfig(unitId);
     if (desc == nullptr || config == nullptr) return;
-    maxCount = std::max(0, std::min(SoldierTrainingResourceValidator::getMaxNumber(unitId), Building::getTrainingMax()));
+    // Never below 0: a full wall or an empty purse offer no count.
+    maxCount = std::max(0, computeMaxCount());
     selectedCount = maxCount;
     engine::Widget* title = game::ui::getWidget(rootWidget, "Panel_2");
     if (title == nullptr) return;
@@ -178,10 +180,14 @@ void TrainingSelectLayer::refreshView() {
     game::ui::setVisible(card, "Label_7", !strong.empty());
     if (!weak.empty()) game::ui::setText(card, "Label_9", "140702", std::vector<std::string>{game::ui::getText(weak)});
     game::ui::setVisible(card, "Label_9", !weak.empty());
-    game::ui::setText(card, "Label_11", "140703");
-    game::ui::setRawText(card, "Label_12", num_to_text<int>(-config->getUpkeep()));
-    game::ui::setText(card, "Label_13", "140704", std::vector<std::string>{config->getTypeName()});
-    if (troop_unlock::isSoldierUnlock(barrackData.get())) {
+    if (texts().upkeep) {
+        game::ui::setText(card, "Label_11", "140703");
+        game::ui::setRawText(card, "Label_12", num_to_text<int>(-config->getUpkeep()));
+        game::ui::setText(card, "Label_13", "140704", std::vector<std::string>{config->getTypeName()});
+    } else {
+        for (const char* name : {"Label_11", "Label_12", "Label_13", "Image_15"}) game::ui::hide(card, name);
+    }
+    if (unitUnlocked()) {
         refresh4Unlock();
     } else {
         refresh4Locked();
@@ -189,10 +195,10 @@ void TrainingSelectLayer::refreshView() {
 }
 
 void TrainingSelectLayer::refresh4Unlock() {
-    if (barrackData == nullptr || rootWidget == nullptr) return;
+    if (!hasRecord() || rootWidget == nullptr) return;
     for (const char* panel : {"Panel_17", "Panel_28", "Panel_39"}) game::ui::show(rootWidget, panel);
     game::ui::hide(rootWidget, "Panel_35");
-    ArmConfig* config = armConfig(barrackData->getSoldierId());
+    ArmConfig* config = armConfig(unitId());
     std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
     if (config == nullptr || village == nullptr) return;
     const int n = selectedCount;
@@ -203,8 +209,10 @@ void TrainingSelectLayer::refresh4Unlock() {
                          getTimeDiffDeviationString(static_cast<int64_t>(config->getActualTimeTrain() * n)));
     engine::Widget* card = game::ui::getWidget(rootWidget, "Panel_5");
     if (card == nullptr) return;
-    game::ui::setRawText(card, "Label_12",
-                         "-" + toThousandSeparatorString(static_cast<long long>(n) * config->getUpkeep()));
+    if (texts().upkeep) {
+        game::ui::setRawText(card, "Label_12",
+                             "-" + toThousandSeparatorString(static_cast<long long>(n) * config->getUpkeep()));
+    }
     engine::Widget* costs = game::ui::getWidget(rootWidget, "Panel_17");
     if (costs == nullptr) return;
     for (int index : kDrawOrder) {
@@ -229,11 +237,11 @@ void TrainingSelectLayer::refresh4Unlock() {
     game::ui::show(actions, "Button_40");
     game::ui::show(actions, "Button_41");
     game::ui::hide(actions, "Button_42");
-    game::ui::setText(actions, "Label_42", "B100011");
+    game::ui::setText(actions, "Label_42", texts().instantLabel);
     game::ui::setRawText(actions, "Label_44", toThousandSeparatorString(diamonds));
     instantButton = ui_get_child_button(actions, "Button_40");
     trainButton = ui_get_child_button(actions, "Button_41");
-    if (trainButton != nullptr) game::ui::setButtonText(trainButton, "B100012");
+    if (trainButton != nullptr) game::ui::setButtonText(trainButton, texts().trainTitle);
     // Greyed without a count to choose and while a request waits.
     const bool usable = maxCount > 0 && !requesting;
     if (instantButton != nullptr) instantButton->setBright(usable);
@@ -241,28 +249,28 @@ void TrainingSelectLayer::refresh4Unlock() {
 }
 
 void TrainingSelectLayer::refresh4Locked() {
-    if (barrackData == nullptr || rootWidget == nullptr) return;
+    if (!hasRecord() || rootWidget == nullptr) return;
     for (const char* panel : {"Panel_17", "Panel_28", "Panel_39"}) game::ui::hide(rootWidget, panel);
     game::ui::show(rootWidget, "Panel_35");
     engine::Widget* locked = game::ui::getWidget(rootWidget, "Panel_35");
     int requiredLevel = 0;
     int researchId = 0;
-    const bool buildingOk = troop_unlock::isTrainingBuildingOK(barrackData->getSoldierId(), &requiredLevel);
-    const bool researchOk = troop_unlock::isTrainingResearchOK(barrackData->getSoldierId(), &researchId);
+    const bool buildingOk = troop_unlock::isTrainingBuildingOK(unitId(), &requiredLevel);
+    const bool researchOk = troop_unlock::isTrainingResearchOK(unitId(), &researchId);
     if (!researchOk) {
         ScienceDesc* science = ConfigManager::getInstance()->getScienceDesc(researchId);
         if (science == nullptr) return;
         const std::string name = game::ui::getText(science->getName());
         std::string text = game::ui::getText("140706", std::vector<std::string>{name});
         if (!buildingOk) {
-            text += "\n" + game::ui::getText("140705", std::vector<std::string>{toThousandSeparatorString(requiredLevel)});
+            text += "\n" + game::ui::getText(texts().buildingLevel, std::vector<std::string>{toThousandSeparatorString(requiredLevel)});
         }
         game::ui::setRawText(locked, "Label_37", text);
         game::ui::setButtonText(locked, "Button_38", "B100177");
         researchId_ = researchId;
     } else if (!buildingOk) {
         game::ui::hide(locked, "Button_38");
-        game::ui::setText(locked, "Label_37", "140705", std::vector<std::string>{std::to_string(requiredLevel)});
+        game::ui::setText(locked, "Label_37", texts().buildingLevel, std::vector<std::string>{std::to_string(requiredLevel)});
     }
 }
 
@@ -387,25 +395,32 @@ bool TrainingSelectLayer::onClick(engine::Touch* touch) {
             }
         }
     }
-    if (barrackData == nullptr) return true;
-    const int unitId = barrackData->getSoldierId();
+    if (!hasRecord()) return true;
+    const int unitId = this->unitId();
     if (trainButton != nullptr && ui_button_is_clicked(trainButton, touch)) {
         playClick();
         if (requesting || selectedCount < 1) return true;
-        std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getIdleTrainingQueue();
+        std::shared_ptr<IQueue> queue = idleQueue();
         if (queue == nullptr) {
-            troop_screen::later([] {
-                troop_screen::confirmSpeedup("A200002", "A200003", [] {
-                    troop_screen::showBoost(GameUser::getInstance()->getDefaultTrainingQueue(), 3, "201803");
+            const Texts& t = texts();
+            const bool trap = t.dismissType == SoldierDismissLayer::kTraps;
+            troop_screen::later([t, trap] {
+                troop_screen::confirmSpeedup(t.speedupTitle, t.speedupText, [t, trap] {
+                    GameUser* user = GameUser::getInstance();
+                    std::shared_ptr<IQueue> busy = trap ? std::shared_ptr<IQueue>(user->getDefaultTrapQueue())
+                                                        : std::shared_ptr<IQueue>(user->getDefaultTrainingQueue());
+                    troop_screen::showBoost(busy, t.queueKind, t.boostTitle);
                 });
             });
             return true;
         }
         const int count = selectedCount;
         const int queueId = queue->getId();
-        sendWaiting([&] { BattleManager::getInstance()->doSoldierTraining(queueId, unitId, count); });
-        LogController::getInstance()->logOperation(LogController::kOperationTraining, std::to_string(unitId),
-                                                   std::to_string(count));
+        sendWaiting([&] { sendTimed(queueId, count); });
+        if (texts().dismissType == SoldierDismissLayer::kSoldiers) {
+            LogController::getInstance()->logOperation(LogController::kOperationTraining, std::to_string(unitId),
+                                                       std::to_string(count));
+        }
         return true;
     }
     if (instantButton != nullptr && ui_button_is_clicked(instantButton, touch)) {
@@ -416,24 +431,50 @@ bool TrainingSelectLayer::onClick(engine::Touch* touch) {
         const int price = static_cast<int>(ItemConfig::diamondsForTraining(*config, selectedCount));
         if (!hasEnoughCoins(price)) return true;
         const uint64_t serial = serial_;
-        troop_screen::confirmInstant(getInstantQueueContent(price, 3), price, [serial, unitId] {
+        troop_screen::confirmInstant(getInstantQueueContent(price, texts().queueKind), price, [serial, unitId] {
             const auto found = livePanels().find(serial);
             if (found == livePanels().end()) return;
             TrainingSelectLayer* self = found->second;
             // The count current when the player confirms.
-            if (self->requesting || self->barrackData == nullptr || self->barrackData->getSoldierId() != unitId) return;
+            if (self->requesting || !self->hasRecord() || self->unitId() != unitId) return;
             const int count = self->selectedCount;
-            self->sendWaiting([&] { BattleManager::getInstance()->doSoldierTrainingImmediate(0, unitId, count); });
+            self->sendWaiting([&] { self->sendInstant(count); });
         });
         return true;
     }
     if (dismissButton != nullptr && ui_button_is_clicked(dismissButton, touch)) {
         playClick();
-        const int owned = barrackData->getSoldierNums();
-        troop_screen::later([unitId, owned] {
-            SoldierDismissLayer::showDismissLayer(unitId, owned, SoldierDismissLayer::kSoldiers);
+        const int owned = ownedCount();
+        const int type = texts().dismissType;
+        troop_screen::later([unitId, owned, type] {
+            SoldierDismissLayer::showDismissLayer(unitId, owned, type);
         });
         return true;
     }
     return true;
+}
+
+bool TrainingSelectLayer::hasRecord() const { return barrackData != nullptr; }
+int TrainingSelectLayer::unitId() const { return barrackData != nullptr ? barrackData->getSoldierId() : 0; }
+int TrainingSelectLayer::ownedCount() const { return barrackData != nullptr ? barrackData->getSoldierNums() : 0; }
+bool TrainingSelectLayer::unitUnlocked() const { return troop_unlock::isSoldierUnlock(barrackData.get()); }
+
+int TrainingSelectLayer::computeMaxCount() const {
+    return std::min(SoldierTrainingResourceValidator::getMaxNumber(unitId()), Building::getTrainingMax());
+}
+
+std::shared_ptr<IQueue> TrainingSelectLayer::idleQueue() const { return GameUser::getInstance()->getIdleTrainingQueue(); }
+
+void TrainingSelectLayer::sendTimed(int queueId, int count) {
+    BattleManager::getInstance()->doSoldierTraining(queueId, unitId(), count);
+}
+
+void TrainingSelectLayer::sendInstant(int count) {
+    BattleManager::getInstance()->doSoldierTrainingImmediate(0, unitId(), count);
+}
+
+const TrainingSelectLayer::Texts& TrainingSelectLayer::texts() const {
+    static const Texts soldiers{"B100011", "B100012", "140705", "A200002", "A200003", 3, "201803",
+                                SoldierDismissLayer::kSoldiers, true};
+    return soldiers;
 }

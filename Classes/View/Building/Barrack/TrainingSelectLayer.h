@@ -28,6 +28,7 @@ class Widget;
 }  // namespace engine
 
 class BarrackData;
+class IQueue;
 class InputWidgetWrapper;
 
 class TrainingSelectLayer : public TouchChainMiddleLayer {
@@ -65,6 +66,28 @@ public:
 
 protected:
     TrainingSelectLayer() = default;
+
+    // What differs between the soldier and the trap chooser.
+    struct Texts {
+        const char* instantLabel;
+        const char* trainTitle;
+        const char* buildingLevel;
+        const char* speedupTitle;
+        const char* speedupText;
+        int queueKind;
+        const char* boostTitle;
+        int dismissType;
+        bool upkeep;
+    };
+    virtual bool hasRecord() const;
+    virtual int unitId() const;
+    virtual int ownedCount() const;
+    virtual bool unitUnlocked() const;
+    virtual int computeMaxCount() const;
+    virtual std::shared_ptr<IQueue> idleQueue() const;
+    virtual void sendTimed(int queueId, int count);
+    virtual void sendInstant(int count);
+    virtual const Texts& texts() const;
 
 private:
     void initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
