@@ -93,6 +93,7 @@ TEST_F(NewBuildingBarrackLayerTest, TheGridIsDrawnOnlyOnceTheSheetHasLoadedWithL
     EXPECT_FLOAT_EQ(layer->getContentHeight(), top + 150 + 40 + 240);
     const std::string dump = layer->dump();
     EXPECT_NE(dump.find("army_build_new_3_1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Archer"), std::string::npos) << dump;
 }
 
 TEST_F(NewBuildingBarrackLayerTest, NineKindsFillThreeRows) {
@@ -128,6 +129,7 @@ TEST_F(NewBuildingBarrackLayerTest, TheRunningOrderShowsItsBarAndIsCollectedOnce
     ASSERT_NE(layer->getWaitingSprite(), nullptr);
     EXPECT_EQ(layer->getWaitingSprite()->getParent(), layer);
     EXPECT_EQ(layer->getWaitingSprite()->getLocalZOrder(), 2147473647);
+    EXPECT_NE(layer->dump().find("33567.png"), std::string::npos);
 
     answer("estc", {{"queue", queue(21, 0, -1)}, {"soldier", soldiers(1001, 60, 1)}});
     EXPECT_FALSE(layer->isWaitingResponse());
@@ -135,6 +137,7 @@ TEST_F(NewBuildingBarrackLayerTest, TheRunningOrderShowsItsBarAndIsCollectedOnce
     EXPECT_FALSE(layer->getQueueBarWidget()->isVisible());
     EXPECT_EQ(textOf(cell(0), "Label_8"), "60");
     EXPECT_EQ(user()->getBarrackData(1001)->getSoldierNums(), 60);
+    EXPECT_EQ(layer->dump().find("33567.png"), std::string::npos);
 }
 
 TEST_F(NewBuildingBarrackLayerTest, AFailedOrUnansweredCollectionEndsTheWaitAndGoesAgainOnlyAfterTheTimeOut) {

@@ -168,7 +168,7 @@ TEST_F(NewBuildingWallLayerTest, ACardOpensTheTrapChooserWhoseBuildGoesOutOnTheI
     engine::Widget* root = chooser->getRootWidget();
     // Resources pay for 500 (stone 10,000 / 20 wood); the wall has room for 10.
     EXPECT_EQ(chooser->getMaxCount(), 10);
-    EXPECT_FALSE(visible(root, "Label_12"));
+    for (const char* name : {"Label_11", "Label_12", "Label_13", "Image_15"}) EXPECT_FALSE(visible(root, name)) << name;
     EXPECT_EQ(textOf(root, "Label_42"), "B100000");
     chooser->onTextCompleted("1,0");
     EXPECT_EQ(chooser->getSelectedCount(), 10);
