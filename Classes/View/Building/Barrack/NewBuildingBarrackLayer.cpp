@@ -303,7 +303,8 @@ bool NewBuildingBarrackLayer::onClick(engine::Touch* touch) {
     if (panel != nullptr && queueBarWidget->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
         if (waitingResponse) return true;
         engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
-        troop_screen::confirm("A200080", "A200081", [this, cancelButton] {
+        troop_screen::confirm("A200080", "A200081", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) return;
             std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
             if (queue == nullptr || waitingResponse) return;
             startWaiting(cancelButton);

@@ -108,6 +108,8 @@ private:
     int64_t waitStart_ = 0;
     bool sending_ = false;
     bool refused_ = false;
+    // Gone with the layer: a confirmation answered later finds no layer.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     // A failed or unanswered request: the next collection waits until then.
     int64_t retryAfter_ = 0;
 };

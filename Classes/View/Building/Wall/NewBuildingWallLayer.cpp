@@ -322,7 +322,8 @@ bool NewBuildingWallLayer::onClick(engine::Touch* touch) {
     if (queueBar->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
         if (requesting) return true;
         engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
-        troop_screen::confirm("A200082", "A200083", [this, cancelButton] {
+        troop_screen::confirm("A200082", "A200083", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) return;
             std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
             if (queue == nullptr || requesting) return;
             startWaiting(cancelButton);

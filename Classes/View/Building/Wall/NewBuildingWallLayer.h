@@ -108,4 +108,6 @@ private:
     int64_t retryAfter_ = 0;
     bool sending_ = false;
     bool refused_ = false;
+    // Gone with the layer: a confirmation answered later finds no layer.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

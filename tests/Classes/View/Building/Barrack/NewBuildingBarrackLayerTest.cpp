@@ -253,3 +253,14 @@ TEST_F(NewBuildingBarrackLayerTest, TheFactoryMakesTheBarracksLayerForItsType) {
     ASSERT_NE(made, nullptr);
     EXPECT_NE(dynamic_cast<NewBuildingBarrackLayer*>(made), nullptr);
 }
+
+TEST_F(NewBuildingBarrackLayerTest, ACancelConfirmedAfterTheLayerWentSendsNothing) {
+    runTraining(600);
+    show();
+    EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
+    layer->removeFromParent();
+    layer = nullptr;
+    stagefixture::step(0.0f);
+    accept();
+    EXPECT_TRUE(commands().empty());
+}

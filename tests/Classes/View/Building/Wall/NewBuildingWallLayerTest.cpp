@@ -202,3 +202,14 @@ TEST_F(NewBuildingWallLayerTest, TheFactoryMakesTheWallLayerForItsType) {
     wall->setItemId(101700);
     EXPECT_NE(dynamic_cast<NewBuildingWallLayer*>(BuildingChildLayerFactory::getBuildingChildLayer(wall)), nullptr);
 }
+
+TEST_F(NewBuildingWallLayerTest, ACancelConfirmedAfterTheLayerWentSendsNothing) {
+    runBatch(600);
+    makeLayer();
+    EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
+    layer->removeFromParent();
+    layer = nullptr;
+    stagefixture::step(0.0f);
+    accept();
+    EXPECT_TRUE(commands().empty());
+}
