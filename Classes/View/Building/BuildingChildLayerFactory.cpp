@@ -4,6 +4,8 @@
 
 #include "Data/Building/Building.h"
 #include "View/Building/BuildingChildLayer.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "base/Log.h"
 
 namespace {
@@ -15,7 +17,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {100100, "BuildingAcademyLayer", nullptr},
         {100200, "NewBuildingWarehouseLayer", nullptr},
         {100300, "NewBuildingTowerLayer", nullptr},
-        {100400, "NewBuildingBarrackLayer", nullptr},
+        {100400, "NewBuildingBarrackLayer", &NewBuildingBarrackLayer::createChild},
         {100800, "NewBuildingHospitalLayer", nullptr},
         {100900, "NewBuildingProductionLayer", nullptr},  // gold
         {101000, "NewBuildingHeroHallLayer", nullptr},
@@ -25,7 +27,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {101400, "BuildingIronSmithLayer", nullptr},
         {101500, "NewBuildingPrisonLayer", nullptr},
         {101600, "NewBuildingAltarLayer", nullptr},
-        {101700, "NewBuildingWallLayer", nullptr},
+        {101700, "NewBuildingWallLayer", &NewBuildingWallLayer::createChild},
         {101800, "NewBuildingProductionLayer", nullptr},  // food
         {101900, "NewBuildingProductionLayer", nullptr},  // iron
         {102000, "NewBuildingProductionLayer", nullptr},  // wood

@@ -1,4 +1,5 @@
 #include "View/Building/Barrack/SoldierDismissLayer.h"
+#include "View/Building/Barrack/ArmInfoScrollLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,8 +241,16 @@ void SoldierDismissLayer::refreshView() {
     initArmEffectMap();
     const auto found = armEffectMap.find(dismissInfo.unitId);
     const std::map<int, int> groups = found != armEffectMap.end() ? found->second : std::map<int, int>{};
-    // The unit effect list comes with its own screen; until then a hook may show it.
-    if (hooks().showArmInfo) hooks().showArmInfo(groups, dismissInfo.unitId);
+    // The unit's effect list, or the hook that stands in for it.
+    if (hooks().showArmInfo) {
+        hooks().showArmInfo(groups, dismissInfo.unitId);
+    } else {
+        if (armInfoLayer == nullptr) {
+            armInfoLayer = ArmInfoScrollLayer::create();
+            if (armInfoLayer != nullptr) addChild(armInfoLayer, 600);
+        }
+        if (armInfoLayer != nullptr) armInfoLayer->updateView(groups, dismissInfo.unitId);
+    }
     refreshDismissView();
 }
 

@@ -28,6 +28,7 @@ class Touch;
 class Widget;
 }  // namespace engine
 
+class ArmInfoScrollLayer;
 class InputWidgetWrapper;
 
 class SoldierDismissLayer : public TouchChainMiddleLayer {
@@ -73,7 +74,7 @@ public:
     struct Hooks {
         // Title key, message, the confirm action; buttons "B100033" and "B100034".
         std::function<void(const std::string&, const std::string&, std::function<void()>)> confirm;
-        // The effect groups of the unit for its effect list.
+        // The effect groups of the unit, in place of its effect list.
         std::function<void(const std::map<int, int>&, int)> showArmInfo;
     };
     static void setHooks(Hooks hooks);
@@ -131,6 +132,8 @@ private:
     const char* answerNotice() const;
 
     engine::ColorLayer* dimLayer = nullptr;
+    // The unit's effect list, made on the first showing without a hook.
+    ArmInfoScrollLayer* armInfoLayer = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::Button* confirmButton = nullptr;
     engine::Slider* countSlider = nullptr;

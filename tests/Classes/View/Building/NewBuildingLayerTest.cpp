@@ -60,14 +60,22 @@ public:
 
 class NewBuildingLayerTest : public building_test::Stage {
 protected:
+    void SetUp() override {
+        // The barracks' own creator comes back after each test.
+        for (const auto& row : BuildingChildLayerFactory::table()) {
+            if (row.typeId == 100400) shippedCreator = row.create;
+        }
+        Stage::SetUp();
+    }
     void TearDown() override {
-        BuildingChildLayerFactory::setCreator(100400, nullptr);
+        BuildingChildLayerFactory::setCreator(100400, shippedCreator);
         TestChildLayer::taps = 0;
         TestChildLayer::updates.clear();
         TestChildLayer::failInit = false;
         Stage::TearDown();
     }
     engine::LoadingBar* bar(engine::Widget* root, const char* name) const { return ui_get_child_loadingbar(root, name); }
+    BuildingChildLayerFactory::Creator shippedCreator = nullptr;
     engine::Button* button(const char* name) const { return ui_get_child_button(frameWidget(), name); }
 };
 
@@ -121,6 +129,7 @@ TEST_F(NewBuildingLayerTest, ABuildingAtItsTopShowsTheNoticeAndNoUpgradeNorDecon
 }
 
 TEST_F(NewBuildingLayerTest, ATypeWithoutAChildLayerShowsTheFrameAloneAndTapsElsewhereAreNotUsed) {
+    BuildingChildLayerFactory::setCreator(100400, nullptr);
     NewBuildingLayer* screen = open(2);
     EXPECT_EQ(screen->getChildLayer(), nullptr);
     EXPECT_EQ(screen->getChildByTag(400), nullptr);

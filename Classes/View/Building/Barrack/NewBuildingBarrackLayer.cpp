@@ -1,0 +1,384 @@
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+
+#include <algorithm>
+
+#include "2d/Sprite.h"
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Arm/ArmDesc.h"
+#include "Config/ConfigManager.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Building/Barrack/TrainingSelectLayer.h"
+#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopUnlock.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+#include "ui/ScrollView.h"
+#include "ui/Widget.h"
+
+namespace {
+
+int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+
+bool affordable(const ArmConfig* config) {
+    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
+    if (config == nullptr || village == nullptr) return false;
+    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
+           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
+           village->getStone() >= config->getStone();
+}
+
+}  // namespace
+
+int NewBuildingBarrackLayer::listKey(int unitId) { return (unitId % 10) * 10000 + unitId / 10; }
+
+NewBuildingBarrackLayer* NewBuildingBarrackLayer::create() {
+    return screen_create::zeroFilled<NewBuildingBarrackLayer>(
+        [](void* storage) { return new (storage) NewBuildingBarrackLayer(); });
+}
+
+BuildingChildLayer* NewBuildingBarrackLayer::createChild() { return create(); }
+
+NewBuildingBarrackLayer::~NewBuildingBarrackLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    plistLoader.reset();
+}
+
+TrainingSelectLayer* NewBuildingBarrackLayer::getTrainingSelectLayer() const {
+    return dynamic_cast<TrainingSelectLayer*>(getChildByTag(kChooserTag));
+}
+
+float NewBuildingBarrackLayer::layoutScrollArea(float top) {
+    topBorder = top;
+    bottomBorder = kBottomBorder;
+    const float visible = viewHeight - top - kBottomBorder;
+    setContentSize(engine::Size(viewWidth, visible));
+    if (scrollView != nullptr) {
+        scrollView->setContentSize(engine::Size(viewWidth, visible));
+        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
+        scrollView->setAnchorPoint(engine::Vec2(0, 0));
+        scrollView->setPosition(0, kBottomBorder);
+        scrollView->setVisible(true);
+    }
+    if (container != nullptr) {
+        container->setContentSize(engine::Size(viewWidth, visible));
+        container->setAnchorPoint(engine::Vec2(0, 0));
+        container->setPosition(0, 0);
+        container->setVisible(true);
+    }
+    return visible;
+}
+
+bool NewBuildingBarrackLayer::init() {
+    if (!ScrollLayer::init()) return false;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void*) { onSoldierDataUpdated(); }, UI_SOLDIER_DATA_UPDATED);
+    // A refusal comes while the request is being sent: nothing went out.
+    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
+    // An error answer, or a collection given back, ends the wait.
+    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR, UI_TRAINING_QUEUES_UPDATED}) {
+        center.addObserver(this, [this](void*) {
+            if (waitingResponse && !sending_) endWaiting();
+        }, notice);
+    }
+    const float top = getBuildingChildLayerTopBorder();
+    layoutScrollArea(top);
+    actualHeight = top + kBottomBorder;
+    const float height = getBuildingChildLayerHeight();
+    addPoolWidget(this, &pool, queueBarWidget, kQueueBarLayout, engine::Vec2(0, height - kQueueBarHeight));
+    if (queueBarWidget != nullptr) {
+        queueBarWidget->setVisible(false);
+        if (engine::LoadingBar* bar =
+                ui_get_child_loadingbar(game::ui::getWidget(queueBarWidget, "Panel_1"), "ProgressBar_1")) {
+            bar->setPercent(0);
+        }
+    }
+    addPoolWidget(container, &pool, listTitleWidget, kTitleLayout, engine::Vec2(0, height - kTitleHeight));
+    actualHeight += kTitleHeight;
+    if (listTitleWidget != nullptr) {
+        game::ui::setText(listTitleWidget, "Label_2", "140700", std::vector<std::string>{"0"});
+        game::ui::hide(listTitleWidget, "Label_4");
+        game::ui::hide(listTitleWidget, "Label_5");
+    }
+    resize();
+    tryLoadingPlist();
+    scheduleUpdate();
+    return true;
+}
+
+void NewBuildingBarrackLayer::updateBuilding(std::shared_ptr<Building> building) {
+    if (building != nullptr) refreshUI();
+}
+
+void NewBuildingBarrackLayer::tryLoadingPlist() {
+    if (plistLoader == nullptr) {
+        plistLoader = std::make_shared<AsyncImageLoader>(
+            kSheetImage, kSheetFrames, [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+    }
+    loadingPlist = true;
+}
+
+void NewBuildingBarrackLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    loadingPlist = false;
+    refreshUI();
+}
+
+void NewBuildingBarrackLayer::initSoldierData() {
+    barrackDatas.clear();
+    for (const auto& entry : GameUser::getInstance()->getBarrackDatas()) {
+        if (entry.second) barrackDatas.push_back(entry.second);
+    }
+    // Equal keys keep the records' id order: the list never shuffles.
+    std::stable_sort(barrackDatas.begin(), barrackDatas.end(), [](const auto& a, const auto& b) {
+        return listKey(a->getSoldierId()) < listKey(b->getSoldierId());
+    });
+}
+
+bool NewBuildingBarrackLayer::isSoldiersTraining() const {
+    std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
+    return queue != nullptr && queue->getStartTime() > 0 && queue->getEndTime() > serverNow();
+}
+
+void NewBuildingBarrackLayer::refreshUI() {
+    if (loadingPlist) return;
+    initSoldierData();
+    float top = getBuildingChildLayerTopBorder();
+    const float height = getBuildingChildLayerHeight();
+    ConfigManager* tables = ConfigManager::getInstance();
+    if (queueBarWidget != nullptr && isSoldiersTraining()) {
+        queueBarWidget->setPosition(engine::Vec2(0, height - kQueueBarHeight));
+        queueBarWidget->setVisible(true);
+        top += kQueueBarHeight;
+        game::ui::show(queueBarWidget, "Panel_1");
+        game::ui::hide(queueBarWidget, "Panel_7");
+        engine::Widget* panel = game::ui::getWidget(queueBarWidget, "Panel_1");
+        game::ui::show(panel, "ProgressBar_1");
+        game::ui::hide(panel, "ProgressBar_2");
+        game::ui::show(panel, "Button_3");
+        game::ui::hide(panel, "Button_5");
+        std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
+        ArmDesc* desc = tables->getArmDesc(queue->getSoldierId());
+        if (desc == nullptr) {
+            engine::Log::error("NewBuildingBarrackLayer: no description of unit %d", queue->getSoldierId());
+            return;
+        }
+        game::ui::setText(panel, "Label_10", "140405",
+                          std::vector<std::string>{game::ui::getText(desc->getName()),
+                                                   toThousandSeparatorString(queue->getSoldierNums())});
+        game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
+    } else if (queueBarWidget != nullptr) {
+        queueBarWidget->setVisible(false);
+    }
+    const float visible = layoutScrollArea(top);
+    actualHeight = top + kBottomBorder + kTitleHeight;
+    if (listTitleWidget != nullptr) {
+        listTitleWidget->setPosition(engine::Vec2(0, visible - kTitleHeight));
+        game::ui::setText(listTitleWidget, "Label_2", "140700",
+                          std::vector<std::string>{toThousandSeparatorString(BarrackData::getAvailableCount())});
+    }
+    for (size_t i = 0; i < barrackDatas.size(); ++i) {
+        const std::shared_ptr<BarrackData>& kind = barrackDatas[i];
+        const int unitId = kind->getSoldierId();
+        ArmDesc* desc = tables->getArmDesc(unitId);
+        const bool unlocked = troop_unlock::isSoldierUnlock(kind.get());
+        bool canPay = false;
+        if (unlocked) {
+            const ArmConfig* config = tables->getArmConfig(unitId);
+            if (config == nullptr) engine::Log::error("NewBuildingBarrackLayer: no unit row of %d", unitId);
+            canPay = affordable(config);
+        }
+        const engine::Vec2 at((i % kColumns) * kCellWidth + kCellLeft,
+                              (visible - kTitleHeight) - static_cast<float>(i / kColumns + 1) * kRowHeight);
+        engine::Widget* cell = nullptr;
+        if (i < soldierItems.size()) {
+            cell = soldierItems[i];
+            cell->setPosition(at);
+        } else {
+            addPoolWidget(container, &pool, cell, kCellLayout, at);
+            if (cell == nullptr) break;
+            soldierItems.push_back(cell);
+        }
+        engine::Widget* panel = game::ui::getWidget(cell, "Panel_10");
+        game::ui::setRawText(panel, "Label_8", toThousandSeparatorString(kind->getSoldierNums()));
+        game::ui::hide(panel, "Image_12");
+        game::ui::hide(panel, "Label_13");
+        // A locked kind never shows the shortage mark.
+        game::ui::setVisible(panel, "Image_9", !unlocked);
+        game::ui::setVisible(panel, "Image_6", unlocked && !canPay);
+        if (desc == nullptr) {
+            engine::Log::error("NewBuildingBarrackLayer: no description of unit %d", unitId);
+            continue;
+        }
+        game::ui::setImage(panel, "Image_3", unlocked ? desc->getIcon() : desc->getIcon() + "_0");
+        game::ui::setText(panel, "Label_4", desc->getName());
+    }
+    const size_t kinds = barrackDatas.size();
+    const size_t rows = kinds == 0 ? 0 : (kinds - 1) / kColumns + 1;
+    actualHeight += static_cast<float>(rows) * kRowHeight;
+    resize();
+}
+
+void NewBuildingBarrackLayer::startWaiting(engine::Node* spinnerParent) {
+    waitingResponse = true;
+    waitStart_ = client_timestamp();
+    if (waitingSprite != nullptr) {
+        waitingSprite->removeFromParent();
+        waitingSprite = nullptr;
+    }
+    waitingSprite = troop_screen::addSpinner(spinnerParent);
+}
+
+void NewBuildingBarrackLayer::endWaiting() {
+    // A collection that failed goes again only after a pause.
+    if (waitingResponse) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
+    waitingResponse = false;
+    if (waitingSprite != nullptr) {
+        waitingSprite->removeFromParent();
+        waitingSprite = nullptr;
+    }
+}
+
+void NewBuildingBarrackLayer::updateProgressBar() {
+    if (queueBarWidget == nullptr || !queueBarWidget->isVisible()) return;
+    std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
+    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
+    engine::Widget* panel = game::ui::getWidget(queueBarWidget, "Panel_1");
+    game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
+    if (engine::LoadingBar* bar = ui_get_child_loadingbar(panel, "ProgressBar_1")) {
+        bar->setPercent(queue->getCompletePercent());
+    }
+    if (queue->getEndTime() < serverNow() && !waitingResponse && client_timestamp() >= retryAfter_) {
+        startWaiting(this);
+        sending_ = true;
+        refused_ = false;
+        BattleManager::getInstance()->doSoldierTrainingComplete(queue->getId());
+        sending_ = false;
+        if (refused_) endWaiting();
+    }
+}
+
+void NewBuildingBarrackLayer::update(float /*seconds*/) {
+    if (waitingResponse && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
+        engine::Log::info("NewBuildingBarrackLayer: no answer to the training request");
+        endWaiting();
+    }
+    if (waitingResponse && waitingSprite != nullptr) {
+        troop_screen::turnSpinner(waitingSprite);
+    } else if (!waitingResponse && waitingSprite != nullptr) {
+        waitingSprite->removeFromParent();
+        waitingSprite = nullptr;
+    }
+    updateProgressBar();
+}
+
+void NewBuildingBarrackLayer::onSoldierDataUpdated() {
+    endWaiting();
+    retryAfter_ = 0;
+    hideTrainingSelectLayer();
+    engine::Vec2 kept;
+    if (scrollView != nullptr) kept = scrollView->getInnerContainerPosition();
+    refreshUI();
+    if (scrollView != nullptr) scrollView->setInnerContainerPosition(kept);
+}
+
+bool NewBuildingBarrackLayer::onClick(engine::Touch* touch) {
+    if (TrainingSelectLayer* chooser = getTrainingSelectLayer(); chooser != nullptr && chooser->isVisible()) {
+        if (!chooser->onClick(touch)) hideTrainingSelectLayer();
+        return false;
+    }
+    engine::Widget* panel = queueBarWidget != nullptr ? game::ui::getWidget(queueBarWidget, "Panel_1") : nullptr;
+    if (panel != nullptr && queueBarWidget->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
+        if (waitingResponse) return true;
+        engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
+        troop_screen::confirm("A200080", "A200081", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) return;
+            std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
+            if (queue == nullptr || waitingResponse) return;
+            startWaiting(cancelButton);
+            sending_ = true;
+            refused_ = false;
+            BattleManager::getInstance()->doCancelSoldierTraining(queue->getId());
+            sending_ = false;
+            if (refused_) endWaiting();
+        });
+        return true;
+    }
+    if (panel != nullptr && queueBarWidget->isVisible() && ui_child_button_is_clicked(panel, "Button_3", touch)) {
+        if (std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue()) {
+            troop_screen::showBoost(queue, 3, "201803");
+        }
+        return true;
+    }
+    for (size_t i = 0; i < soldierItems.size(); ++i) {
+        if (i < barrackDatas.size() && ui_is_clicked(soldierItems[i], touch)) {
+            showTrainingSelectLayer(barrackDatas[i]);
+            highlightSoldierItem(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void NewBuildingBarrackLayer::showTrainingSelectLayer(std::shared_ptr<BarrackData> data) {
+    TrainingSelectLayer* chooser = getTrainingSelectLayer();
+    if (chooser == nullptr) {
+        chooser = TrainingSelectLayer::create();
+        if (chooser == nullptr) return;
+        addChild(chooser, kChooserZOrder, kChooserTag);
+    }
+    chooser->setDataAndUpdate(std::move(data));
+    chooser->setVisible(true);
+    troop_screen::setBottomMenuVisible(false);
+    if (scrollView != nullptr) scrollView->setEnabled(false);
+}
+
+void NewBuildingBarrackLayer::hideTrainingSelectLayer() {
+    if (TrainingSelectLayer* chooser = getTrainingSelectLayer()) chooser->setVisible(false);
+    unhighlightAll();
+    troop_screen::setBottomMenuVisible(true);
+    if (scrollView != nullptr) scrollView->setEnabled(true);
+}
+
+void NewBuildingBarrackLayer::refreshTrainingSelectLayer() {
+    TrainingSelectLayer* chooser = getTrainingSelectLayer();
+    if (chooser != nullptr && chooser->isVisible()) chooser->refreshView();
+}
+
+void NewBuildingBarrackLayer::highlightSoldierItem(int index) {
+    unhighlightAll();
+    if (index >= 0 && static_cast<size_t>(index) < soldierItems.size()) game::ui::show(soldierItems[index], "Image_11");
+}
+
+void NewBuildingBarrackLayer::unhighlightAll() {
+    for (engine::Widget* cell : soldierItems) game::ui::hide(cell, "Image_11");
+}
+
+void NewBuildingBarrackLayer::onShow() {
+    ScrollLayer::onShow();
+    TrainingSelectLayer* chooser = getTrainingSelectLayer();
+    if (chooser != nullptr && chooser->isVisible()) troop_screen::later([] { troop_screen::setBottomMenuVisible(false); });
+}
+
+void NewBuildingBarrackLayer::onHide() {
+    ScrollLayer::onHide();
+    unhighlightAll();
+}
+
+void NewBuildingBarrackLayer::onExit() {
+    for (engine::Widget* cell : soldierItems) cell->removeFromParent();
+    soldierItems.clear();
+    ScrollLayer::onExit();
+}

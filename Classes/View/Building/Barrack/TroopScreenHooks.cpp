@@ -1,0 +1,116 @@
+#include "View/Building/Barrack/TroopScreenHooks.h"
+
+#include <utility>
+
+#include "2d/Call.h"
+#include "2d/Sprite.h"
+#include "Controller/WindowController.h"
+#include "Data/Queue/IQueue.h"
+#include "View/Common/BoostLayer.h"
+#include "View/CommonPopupLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/UIManager.h"
+#include "core/Director.h"
+
+namespace troop_screen {
+namespace {
+
+Hooks& hooks() {
+    static Hooks instance;
+    return instance;
+}
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+}  // namespace
+
+void setHooks(Hooks value) { hooks() = std::move(value); }
+
+void confirm(const std::string& titleKey, const std::string& message, std::function<void()> action) {
+    if (hooks().confirm) {
+        hooks().confirm(titleKey, message, std::move(action));
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow(titleKey, message, engine::Call::create(std::move(action)), nullptr, "B100033",
+                                   "B100034", nullptr);
+    }
+}
+
+void showBoost(std::shared_ptr<IQueue> queue, int queueType, const std::string& titleKey) {
+    if (queue == nullptr) return;
+    if (hooks().showBoost) {
+        hooks().showBoost(std::move(queue), queueType, titleKey);
+        return;
+    }
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    if (BoostLayer* boost = scene->getBoostLayer()) {
+        boost->updateBoostLayer(std::move(queue), queueType, titleKey, false);
+        scene->showBoostLayer();
+    }
+}
+
+void confirmInstant(const std::string& text, int gems, std::function<void()> action) {
+    if (hooks().confirmInstant) {
+        hooks().confirmInstant(text, gems, std::move(action));
+    } else if (UIManager* ui = UIManager::getInstance()) {
+        ui->showConfirm(text, gems, std::move(action), nullptr);
+    }
+}
+
+void confirmSpeedup(const std::string& titleKey, const std::string& textKey, std::function<void()> action) {
+    if (hooks().confirmSpeedup) {
+        hooks().confirmSpeedup(titleKey, textKey, std::move(action));
+    } else {
+        CommonPopupLayer::showSpeedupConfirm(titleKey, textKey, engine::Call::create(std::move(action)), nullptr);
+    }
+}
+
+void showResource(int resourceType) {
+    if (hooks().showResource) {
+        hooks().showResource(resourceType);
+        return;
+    }
+    MainScene* scene = mainScene();
+    if (scene == nullptr || scene->getItemResourceLayer() == nullptr) return;
+    scene->showItemResourceLayer();
+}
+
+void showResearch(int researchId) {
+    if (hooks().showResearch) hooks().showResearch(researchId);
+}
+
+void setBottomMenuVisible(bool visible) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr || scene->getMenuBottomLayer() == nullptr) return;
+    scene->getMenuBottomLayer()->setVisible(visible);
+}
+
+void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
+
+engine::Sprite* addSpinner(engine::Node* parent) {
+    if (parent == nullptr) return nullptr;
+    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
+    if (spinner == nullptr) spinner = engine::Sprite::create();
+    if (spinner == nullptr) return nullptr;
+    spinner->setName(kWaitingFrame);
+    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    spinner->setPosition(engine::Vec2(parent->getContentSize().width / 2, parent->getContentSize().height / 2));
+    spinner->setScaleX(parent->getScaleX());
+    spinner->setScaleY(parent->getScaleY());
+    spinner->setVisible(true);
+    parent->addChild(spinner, kWaitingZOrder);
+    return spinner;
+}
+
+void turnSpinner(engine::Sprite* spinner) {
+    if (spinner == nullptr) return;
+    float rotation = spinner->getRotation() + 30.0f;
+    while (rotation > 360.0f) rotation -= 360.0f;
+    spinner->setRotation(rotation);
+}
+
+}  // namespace troop_screen

@@ -1,0 +1,29 @@
+#pragma once
+// Whether a soldier or trap kind may be trained: the record's unlock flag is
+// above 0 and the unit's building and research requirements are met. The
+// building requirement ("type;level") is read against the city's buildings;
+// the research levels come from a source the research store installs (none
+// installed: a research requirement counts as met, the record's flag decides).
+// GL thread.
+
+#include <functional>
+
+class BarrackData;
+class TrapData;
+
+namespace troop_unlock {
+
+// The player's level of a research, for the research requirement.
+using ResearchLevel = std::function<int(int researchId)>;
+void setResearchLevelSource(ResearchLevel source);
+
+// Met when the unit needs no building or the city has one of the type at the
+// level; requiredLevel gets the level named (0 when none).
+bool isTrainingBuildingOK(int unitId, int* requiredLevel);
+// Met when the unit needs no research or it is at the level; researchId gets
+// the research named (0 when none).
+bool isTrainingResearchOK(int unitId, int* researchId);
+bool isSoldierUnlock(const BarrackData* record);
+bool isTrapUnlock(const TrapData* record);
+
+}  // namespace troop_unlock

@@ -1,0 +1,405 @@
+#include "View/Building/Wall/NewBuildingWallLayer.h"
+
+#include <algorithm>
+
+#include "2d/Sprite.h"
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Arm/ArmDesc.h"
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Config/ConfigManager.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Battle/TrapData.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Building/Barrack/TrapSelectLayer.h"
+#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopUnlock.h"
+#include "View/ScreenCreate.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/LoadingBar.h"
+#include "ui/ScrollView.h"
+#include "ui/Widget.h"
+
+namespace {
+
+int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+
+int listKey(int id) { return (id % 10) * 10000 + id / 10; }
+
+bool affordable(const ArmConfig* config) {
+    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
+    if (config == nullptr || village == nullptr) return false;
+    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
+           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
+           village->getStone() >= config->getStone();
+}
+
+}  // namespace
+
+NewBuildingWallLayer* NewBuildingWallLayer::create() {
+    return screen_create::zeroFilled<NewBuildingWallLayer>(
+        [](void* storage) { return new (storage) NewBuildingWallLayer(); });
+}
+
+BuildingChildLayer* NewBuildingWallLayer::createChild() { return create(); }
+
+NewBuildingWallLayer::~NewBuildingWallLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    imageLoader.reset();
+}
+
+float NewBuildingWallLayer::capacityPercent(int owned, int capacity) {
+    owned = std::max(0, owned);
+    if (capacity <= 0) return owned > 0 ? 100.0f : 0.0f;
+    return std::min(100.0f, static_cast<float>(static_cast<double>(owned) / capacity * 100.0));
+}
+
+int NewBuildingWallLayer::rowCount(int cards) { return cards <= 0 ? 0 : 1 + (cards - 1 + 2) / 3; }
+
+TrapSelectLayer* NewBuildingWallLayer::getTrapSelectLayer() const {
+    return dynamic_cast<TrapSelectLayer*>(getChildByTag(kChooserTag));
+}
+
+float NewBuildingWallLayer::layoutScrollArea(float top) {
+    topBorder = top;
+    bottomBorder = kBottomBorder;
+    const float visible = viewHeight - top - kBottomBorder;
+    setContentSize(engine::Size(viewWidth, visible));
+    if (scrollView != nullptr) {
+        scrollView->setContentSize(engine::Size(viewWidth, visible));
+        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
+        scrollView->setAnchorPoint(engine::Vec2(0, 0));
+        scrollView->setPosition(0, kBottomBorder);
+        scrollView->setVisible(true);
+    }
+    if (container != nullptr) {
+        container->setContentSize(engine::Size(viewWidth, visible));
+        container->setAnchorPoint(engine::Vec2(0, 0));
+        container->setPosition(0, 0);
+        container->setVisible(true);
+    }
+    return visible;
+}
+
+bool NewBuildingWallLayer::init() {
+    if (!ScrollLayer::init()) return false;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void*) { onTrapDataUpdated(); }, UI_TRAP_DATA_UPDATED);
+    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
+    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR, UI_TRAP_QUEUES_UPDATED}) {
+        center.addObserver(this, [this](void*) {
+            if (requesting && !sending_) endWaiting();
+        }, notice);
+    }
+    const float top = getBuildingChildLayerTopBorder();
+    const float childHeight = getBuildingChildLayerHeight();
+    actualHeight = viewHeight;
+    layoutScrollArea(top);
+    addPoolWidget(this, &pool, queueBar, kQueueBarLayout, engine::Vec2(0, childHeight - kQueueBarHeight));
+    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
+    engine::LoadingBar* progress = ui_get_child_loadingbar(panel, "ProgressBar_1");
+    if (progress == nullptr) return false;
+    queueBar->setVisible(false);
+    progress->setPercent(0);
+    addPoolWidget(this, &pool, capacityBar, kCapacityLayout, engine::Vec2(0, childHeight - kCapacityHeight));
+    engine::LoadingBar* capacity = ui_get_child_loadingbar(capacityBar, "ProgressBar_4");
+    if (capacity == nullptr) return false;
+    capacity->setPercent(0);
+    topBorder = top + kCapacityHeight;
+    actualHeight = topBorder + kBottomBorder + kHeaderHeight;
+    addPoolWidget(container, &pool, headerWidget, kHeaderLayout,
+                  engine::Vec2(0, capacityBar->getPositionY() - kHeaderHeight));
+    actualHeight += kHeaderHeight;
+    if (headerWidget != nullptr) {
+        game::ui::hide(headerWidget, "Label_2");
+        game::ui::hide(headerWidget, "Label_4");
+        game::ui::show(headerWidget, "Label_5");
+        BuildingConfigManager* buildings = BuildingConfigManager::getInstance();
+        std::shared_ptr<BuildingDesc> desc = buildings != nullptr ? buildings->getBuildingDesc(kTypeId) : nullptr;
+        if (desc != nullptr) game::ui::setText(headerWidget, "Label_5", desc->getDescFunction());
+    }
+    resize();
+    tryLoadingPlist();
+    scheduleUpdate();
+    return true;
+}
+
+void NewBuildingWallLayer::updateBuilding(std::shared_ptr<Building> building) {
+    if (building != nullptr) refreshUI();
+}
+
+void NewBuildingWallLayer::tryLoadingPlist() {
+    if (imageLoader == nullptr) {
+        imageLoader = std::make_shared<AsyncImageLoader>(
+            "plist/arm-0.pvr.ccz", "plist/arm-0.plist",
+            [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+    }
+    loadingResources = true;
+}
+
+void NewBuildingWallLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    loadingResources = false;
+    refreshUI();
+}
+
+void NewBuildingWallLayer::initTrapData() {
+    trapList.clear();
+    for (const auto& entry : GameUser::getInstance()->getTrapDatas()) trapList.push_back(entry.second);
+    std::stable_sort(trapList.begin(), trapList.end(), [](const auto& a, const auto& b) {
+        const int ka = a != nullptr ? listKey(a->getTrapId()) : 0;
+        const int kb = b != nullptr ? listKey(b->getTrapId()) : 0;
+        return ka < kb;
+    });
+}
+
+bool NewBuildingWallLayer::isTrapTraining() const {
+    std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
+    return queue != nullptr && queue->getStartTime() > 0 && serverNow() < queue->getEndTime();
+}
+
+void NewBuildingWallLayer::refreshUI() {
+    if (loadingResources) return;
+    initTrapData();
+    float top = getBuildingChildLayerTopBorder();
+    const float childHeight = getBuildingChildLayerHeight();
+    ConfigManager* tables = ConfigManager::getInstance();
+    if (isTrapTraining()) {
+        queueBar->setVisible(true);
+        queueBar->setPosition(engine::Vec2(0, childHeight - kQueueBarHeight));
+        top += kQueueBarHeight;
+        game::ui::show(queueBar, "Panel_1");
+        game::ui::hide(queueBar, "Panel_7");
+        engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
+        game::ui::show(panel, "ProgressBar_1");
+        game::ui::show(panel, "Button_3");
+        game::ui::hide(panel, "ProgressBar_2");
+        game::ui::hide(panel, "Button_5");
+        if (std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue()) {
+            if (ArmDesc* desc = tables->getArmDesc(queue->getTrapId())) {
+                game::ui::setText(panel, "Label_10", "140405",
+                                  std::vector<std::string>{game::ui::getText(desc->getName()),
+                                                           toThousandSeparatorString(std::max(0, queue->getTrapNums()))});
+            }
+            game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
+        }
+    } else {
+        queueBar->setVisible(false);
+    }
+    top += kCapacityHeight;
+    capacityBar->setPosition(engine::Vec2(0, viewHeight - top));
+    const int owned = std::max(0, TrapData::getAllCount());
+    const int capacity = std::max(0, Building::getTrapTrainingMax());
+    game::ui::setText(capacityBar, "Label_5", "141300");
+    game::ui::setText(capacityBar, "Label_6", "900300",
+                      std::vector<std::string>{toThousandSeparatorString(owned), toThousandSeparatorString(capacity)});
+    if (engine::LoadingBar* bar = ui_get_child_loadingbar(capacityBar, "ProgressBar_4")) {
+        bar->setPercent(capacityPercent(owned, capacity));
+    }
+    const float visible = layoutScrollArea(top);
+    float rowTop = visible - kHeaderHeight;
+    actualHeight = top + kBottomBorder + kHeaderHeight;
+    if (headerWidget != nullptr) headerWidget->setPositionY(rowTop);
+    int cards = 0;
+    for (size_t i = 0; i < trapList.size(); ++i) {
+        const std::shared_ptr<TrapData>& record = trapList[i];
+        ArmDesc* desc = record != nullptr ? tables->getArmDesc(record->getTrapId()) : nullptr;
+        if (desc == nullptr) {
+            if (record != nullptr) engine::Log::error("NewBuildingWallLayer: no description of trap %d", record->getTrapId());
+            continue;
+        }
+        ++cards;
+        const bool unlocked = troop_unlock::isTrapUnlock(record.get());
+        const bool canPay = unlocked && affordable(tables->getArmConfig(record->getTrapId()));
+        const engine::Vec2 at(i == 0 ? 245.0f : static_cast<float>(((i - 1) % 3) * 200 + 45), rowTop - kRowHeight);
+        engine::Widget* card = nullptr;
+        if (i < itemWidgets.size()) {
+            card = itemWidgets[i];
+            card->setPosition(at);
+        } else {
+            // Skipped records keep their slot so that card i stays record i.
+            while (itemWidgets.size() < i) itemWidgets.push_back(nullptr);
+            addPoolWidget(container, &pool, card, kCardLayout, at);
+            if (card == nullptr) break;
+            itemWidgets.push_back(card);
+        }
+        if (card == nullptr) continue;
+        engine::Widget* panel = game::ui::getWidget(card, "Panel_10");
+        game::ui::setImage(panel, "Image_3", unlocked ? desc->getIcon() : desc->getIcon() + "_0");
+        game::ui::setText(card, "Label_4", desc->getName());
+        game::ui::setRawText(card, "Label_8", toThousandSeparatorString(std::max(0, record->getTrapNums())));
+        game::ui::hide(card, "Image_12");
+        game::ui::hide(card, "Label_13");
+        game::ui::setVisible(card, "Image_9", !unlocked);
+        game::ui::setVisible(card, "Image_6", unlocked && !canPay);
+        if (i % 3 == 0) rowTop -= kRowHeight;
+    }
+    // Every row counts, the last one too when it is not full.
+    actualHeight += static_cast<float>(rowCount(static_cast<int>(trapList.size()))) * kRowHeight;
+    (void)cards;
+    resize();
+}
+
+void NewBuildingWallLayer::startWaiting(engine::Node* spinnerParent) {
+    requesting = true;
+    waitStart_ = client_timestamp();
+    if (requestingSprite != nullptr) requestingSprite->removeFromParent();
+    requestingSprite = troop_screen::addSpinner(spinnerParent);
+}
+
+void NewBuildingWallLayer::endWaiting() {
+    if (requesting) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
+    requesting = false;
+    if (requestingSprite != nullptr) {
+        requestingSprite->removeFromParent();
+        requestingSprite = nullptr;
+    }
+}
+
+void NewBuildingWallLayer::onTrapDataUpdated() {
+    endWaiting();
+    retryAfter_ = 0;
+    hideTrapSelectLayer();
+    engine::Vec2 kept;
+    if (scrollView != nullptr) kept = scrollView->getInnerContainerPosition();
+    refreshUI();
+    if (scrollView != nullptr) scrollView->setInnerContainerPosition(kept);
+}
+
+void NewBuildingWallLayer::showTrapSelectLayer(std::shared_ptr<TrapData> record) {
+    TrapSelectLayer* chooser = getTrapSelectLayer();
+    if (chooser == nullptr) {
+        chooser = TrapSelectLayer::create();
+        if (chooser == nullptr) return;
+        addChild(chooser, kChooserZOrder, kChooserTag);
+    }
+    chooser->setDataAndUpdate(std::move(record));
+    chooser->setVisible(true);
+    troop_screen::setBottomMenuVisible(false);
+}
+
+void NewBuildingWallLayer::hideTrapSelectLayer() {
+    if (TrapSelectLayer* chooser = getTrapSelectLayer()) chooser->setVisible(false);
+    unhighlightAll();
+    troop_screen::setBottomMenuVisible(true);
+}
+
+void NewBuildingWallLayer::refreshTrapSelectLayer() {
+    TrapSelectLayer* chooser = getTrapSelectLayer();
+    if (chooser != nullptr && chooser->isVisible()) chooser->refreshView();
+}
+
+void NewBuildingWallLayer::highlightItem(int index) {
+    unhighlightAll();
+    if (index >= 0 && static_cast<size_t>(index) < itemWidgets.size() && itemWidgets[index] != nullptr) {
+        game::ui::show(itemWidgets[index], "Image_11");
+    }
+}
+
+void NewBuildingWallLayer::unhighlightAll() {
+    for (engine::Widget* card : itemWidgets) {
+        if (card != nullptr) game::ui::hide(card, "Image_11");
+    }
+}
+
+bool NewBuildingWallLayer::onClick(engine::Touch* touch) {
+    if (TrapSelectLayer* chooser = getTrapSelectLayer(); chooser != nullptr && chooser->isVisible()) {
+        if (!chooser->onClick(touch)) hideTrapSelectLayer();
+        return false;
+    }
+    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
+    if (queueBar->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
+        if (requesting) return true;
+        engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
+        troop_screen::confirm("A200082", "A200083", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
+            if (alive.expired()) return;
+            std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
+            if (queue == nullptr || requesting) return;
+            startWaiting(cancelButton);
+            sending_ = true;
+            refused_ = false;
+            BattleManager::getInstance()->doCancelTrapTraining(queue->getId());
+            sending_ = false;
+            if (refused_) endWaiting();
+        });
+        return true;
+    }
+    if (queueBar->isVisible() && ui_child_button_is_clicked(panel, "Button_3", touch)) {
+        if (std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue()) {
+            troop_screen::showBoost(queue, 9, "201805");
+        }
+        return true;
+    }
+    for (size_t i = 0; i < itemWidgets.size(); ++i) {
+        if (itemWidgets[i] != nullptr && i < trapList.size() && ui_is_clicked(itemWidgets[i], touch)) {
+            showTrapSelectLayer(trapList[i]);
+            highlightItem(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void NewBuildingWallLayer::updateProgressBar() {
+    if (queueBar == nullptr || !queueBar->isVisible()) return;
+    std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
+    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
+    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
+    game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
+    if (engine::LoadingBar* bar = ui_get_child_loadingbar(panel, "ProgressBar_1")) {
+        bar->setPercent(queue->getCompletePercent());
+    }
+    if (serverNow() > queue->getEndTime() && !requesting && client_timestamp() >= retryAfter_) {
+        startWaiting(this);
+        sending_ = true;
+        refused_ = false;
+        BattleManager::getInstance()->doTrapTrainingComplete(queue->getId());
+        sending_ = false;
+        if (refused_) endWaiting();
+    }
+}
+
+void NewBuildingWallLayer::update(float /*seconds*/) {
+    if (requesting && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
+        engine::Log::info("NewBuildingWallLayer: no answer to the trap request");
+        endWaiting();
+    }
+    if (requesting && requestingSprite != nullptr) {
+        troop_screen::turnSpinner(requestingSprite);
+    } else if (!requesting && requestingSprite != nullptr) {
+        requestingSprite->removeFromParent();
+        requestingSprite = nullptr;
+    }
+    updateProgressBar();
+}
+
+void NewBuildingWallLayer::onShow() {
+    ScrollLayer::onShow();
+    TrapSelectLayer* chooser = getTrapSelectLayer();
+    if (chooser != nullptr && chooser->isVisible()) troop_screen::later([] { troop_screen::setBottomMenuVisible(false); });
+}
+
+void NewBuildingWallLayer::onHide() {
+    ScrollLayer::onHide();
+    unhighlightAll();
+}
+
+void NewBuildingWallLayer::onExit() {
+    for (engine::Widget* card : itemWidgets) {
+        if (card != nullptr) card->removeFromParent();
+    }
+    itemWidgets.clear();
+    itemWidgets.shrink_to_fit();
+    ScrollLayer::onExit();
+}
