@@ -91,6 +91,10 @@ void NewMenuLayer::observe() {
             handler = [this](void* object) { onEnterBuildingEditMode(object); };
         } else if (name == "ui_did_exit_building_edit_mode") {
             handler = [this](void* object) { onExitBuildingEditMode(object); };
+        } else if (name == "ui_call_alliance_help_ok") {
+            handler = [this](void* object) { onCallAllianceHelpUpdated(object); };
+        } else if (name == "ui_task_panel_show_or_hide") {
+            handler = [this](void* object) { onTaskPanelShowOrHide(object); };
         } else {
             // Alliance help, offers, guide, first purchase, server map and
             // task panel: their parts act on these once they are built.
@@ -112,6 +116,7 @@ bool NewMenuLayer::init() {
     setPosition(engine::Vec2(0, 0));
 
     initProfile();
+    initAds();
     initQueuePanel();
     // The world and kingdom menus, status buttons, gift bag, system notice,
     // distance arrow and UI animations are built by their own parts.
@@ -157,15 +162,26 @@ void NewMenuLayer::showUIOnEnter() {
     if (MainScene* scene = getMainScene()) runShortcutAction(action, scene);
 }
 
-void NewMenuLayer::showAnimation() { animationShown = true; }
+void NewMenuLayer::showAnimation() {
+    animationShown = true;
+    initTaskPanel();
+    LocalDataManager* local = LocalDataManager::getInstance();
+    if (local != nullptr && local->userShouldShowQuestIcon()) initQuestPanel();
+}
 
 bool NewMenuLayer::canShowVillageTips() { return !animationShown || (isVillageMode() && unlockGuideDone); }
 
 bool NewMenuLayer::canShowAllTips() { return canShowVillageTips() && !inBuildingEditMode; }
 
 void NewMenuLayer::updateMainUI() {
-    // The city buff, event, alliance help, alarm, march info and task panels
-    // refresh here; each part skips itself while it is not built.
+    // Each part skips itself while it is not built; the task panel refreshes
+    // last.
+    updateCityBuff();
+    updateEvent();
+    updateAllianceHelp();
+    updateAlarm();
+    updateMarchInfo();
+    updateTaskInfo();
 }
 
 void NewMenuLayer::onMainUIUpdated(void*) { updateMainUI(); }
@@ -315,5 +331,8 @@ bool NewMenuLayer::onClick(engine::Touch* touch) {
     // join-alliance widgets. Only the built parts are asked.
     if (onProfileClicked(touch)) return true;
     if (onQueuePanelClicked(touch)) return true;
+    if (onAdsClicked(touch)) return true;
+    if (onTaskPanelClicked(touch)) return true;
+    if (onMenuQuestClicked(touch)) return true;
     return false;
 }
