@@ -330,6 +330,8 @@ void NewMenuLayer::updateCityBuff() {
     const StatusHooks& hooks = statusHooks();
     if (hooks.heldKingdomTitles) {
         for (int title : hooks.heldKingdomTitles()) {
+            // Records without a title have 0 there.
+            if (title == 0) continue;
             for (const auto& entry : records) {
                 if (entry.second == nullptr || entry.second->getTitle() != title) continue;
                 ids.push_back(title);

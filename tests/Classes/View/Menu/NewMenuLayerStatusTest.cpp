@@ -10,6 +10,7 @@
 #include "Config/Effect/CityBuffDesc.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/SentryAlarmPageData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/World/MarchQueue.h"
@@ -423,11 +424,22 @@ TEST_F(NewMenuLayerStatusTest, TapsOnTheButtonsOpenTheirScreensAndHiddenOnesFall
     EXPECT_TRUE(isOpen(screen_tag::kNewAllianceHelpLayer));
     scene->closeUILayers();
 
-    // The hidden alarm button takes no tap.
+    // The hidden alarm button takes no tap; shown, it opens the watchtower.
     engine::Node* alarm = hud()->getAlarmPanel();
     ASSERT_FALSE(alarm->isVisible());
     stagefixture::Touches touches(scene_test::kViewHeight);
     EXPECT_FALSE(hud()->onAdsClicked(touches.onNode(alarm)));
+    tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(1)}});
+    refresh();
+    EXPECT_TRUE(hud()->onAdsClicked(touches.onNode(alarm)));
+    EXPECT_FALSE(isOpen(screen_tag::kNewBuildingLayer));
+    BuildingDataManager::getInstance()->addBuilding({{"id", engine::Value(31)},
+                                                     {"itemid", engine::Value(NewMenuLayer::kWatchtowerType)},
+                                                     {"level", engine::Value(1)}});
+    tapNode(alarm);
+    EXPECT_TRUE(isOpen(screen_tag::kNewBuildingLayer));
+    scene->closeUILayers();
+    BuildingDataManager::getInstance()->resetAllData();
 }
 
 TEST_F(NewMenuLayerStatusTest, AHelpCallThatSucceededShowsItsNoticeAndOneThatFailedNothing) {
@@ -452,9 +464,20 @@ TEST_F(NewMenuLayerStatusTest, AHelpCallThatSucceededShowsItsNoticeAndOneThatFai
     EXPECT_EQ(names, std::vector<std::string>{"ui_alliance_call_help_success"});
 }
 
-TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingBuffIconsBesideTheButton) {
+TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel) {
     setBuffs({11, 13});
+    alarmKindsByType();
+    tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(2)}});
+    setAlarms({1, 2});
+    tips()["event_info_array"] = engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+        {"status", engine::Value(3)}, {"endtime", engine::Value(kNowSeconds + 30)}})});
+    tips()["updatetime"] = engine::Value(int64_t{5});
     refresh();
+    refresh();
+    const std::string hudDump = hud()->dump();
+    for (const char* seen : {"wt_scout_icon.png", "wt_war_icon.png", "events_solo_icon.png", "00:30", "200509"}) {
+        EXPECT_NE(hudDump.find(seen), std::string::npos) << seen << "\n" << hudDump;
+    }
     const std::string dump = hud()->getCityBuffPanel()->dump();
     EXPECT_NE(dump.find("buff_a.png"), std::string::npos) << dump;
     EXPECT_NE(dump.find("buff_b.png"), std::string::npos) << dump;
