@@ -32,7 +32,8 @@ using hud_test::textOf;
 constexpr int64_t kNowSeconds = scene_test::kClockStart / 1000;
 
 const char* const kIcons[] = {"buff_a",      "buff_b",      "buff_c",         "wt_scout_icon",
-                              "wt_war_icon", "armies_icon", "wt_attack_icon", "wt_help_icon"};
+                              "wt_war_icon", "armies_icon", "wt_attack_icon", "wt_help_icon",
+                              "citybuff_icon"};
 
 class NewMenuLayerStatusTest : public HudStage {
 protected:
@@ -225,17 +226,34 @@ TEST_F(NewMenuLayerStatusTest, TheLastBuffExpiringBringsBackTheDefaultIconWithin
     EXPECT_TRUE(stagefixture::WidgetQueries::shown(panel(hud()->getCityBuffPanel()), "Image_icon"));
 }
 
-TEST_F(NewMenuLayerStatusTest, TheTipsListReplacesTheEffectDataAndTheKingdomMapHidesTheButton) {
-    EffectDataManager::getInstance()->resetAllData();
+TEST_F(NewMenuLayerStatusTest, TheTipsListReplacesTheEffectDataAndHeldTitlesAddTheirIcons) {
+    // Without the tips' list the player's effect data counts.
+    EffectDataManager::getInstance()->addCityBuffData({{"id", engine::Value(40)},
+                                                       {"buff_type", engine::Value(13)},
+                                                       {"starttime", engine::Value(kNowSeconds - 10)},
+                                                       {"endtime", engine::Value(kNowSeconds + 600)}});
+    refresh();
+    EXPECT_EQ(imageOf(hud()->getCityBuffPanel(), "Image_icon"), "frame:buff_b.png");
+    // An empty tips list: the effect data's buffs are ignored.
     tips()["buff"] = engine::Value(engine::ValueVector{});
-    NewMenuLayer::StatusHooks hooks;
-    hooks.heldKingdomTitles = [] { return std::vector<int>{}; };
-    NewMenuLayer::setStatusHooks(hooks);
     refresh();
     EXPECT_EQ(imageOf(hud()->getCityBuffPanel(), "Image_icon"), "frame:citybuff_icon.png");
+    // A held kingdom title brings its record's icon.
+    CityBuffDesc::addCityBuffDesc(
+        {{"id", engine::Value(9)}, {"icon_main", engine::Value("buff_c")}, {"title", engine::Value(5)}});
+    NewMenuLayer::StatusHooks hooks;
+    hooks.heldKingdomTitles = [] { return std::vector<int>{5, 0}; };
+    NewMenuLayer::setStatusHooks(hooks);
+    refresh();
+    EXPECT_EQ(imageOf(hud()->getCityBuffPanel(), "Image_icon"), "frame:buff_c.png");
+    EffectDataManager::getInstance()->resetAllData();
+}
+
+TEST_F(NewMenuLayerStatusTest, TheKingdomMapHidesTheBuffButtonAndKeepsWhatItShowed) {
     setBuffs({13});
     refresh();
     scene->setSceneMode(MainScene::KingdomMap);
+    setBuffs({11});
     refresh();
     EXPECT_FALSE(hud()->getCityBuffPanel()->isVisible());
     EXPECT_EQ(hud()->getShownBuffIcons().count("buff_b"), 1u);
