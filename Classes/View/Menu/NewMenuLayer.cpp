@@ -96,8 +96,8 @@ void NewMenuLayer::observe() {
         } else if (name == "ui_task_panel_show_or_hide") {
             handler = [this](void* object) { onTaskPanelShowOrHide(object); };
         } else {
-            // Alliance help, offers, guide, first purchase, server map and
-            // task panel: their parts act on these once they are built.
+            // Offers, guide, first purchase and server map: their parts act
+            // on these once they are built.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
@@ -118,8 +118,8 @@ bool NewMenuLayer::init() {
     initProfile();
     initAds();
     initQueuePanel();
-    // The world and kingdom menus, status buttons, gift bag, system notice,
-    // distance arrow and UI animations are built by their own parts.
+    // The world and kingdom menus, gift bag, system notice, distance arrow
+    // and UI animations are built by their own parts.
 
     updateInfo();
     updateMainUI();
