@@ -15,6 +15,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "HudStage.h"
+#include "LogCapture.h"
 #include "WidgetQueries.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "2d/Sprite.h"
@@ -500,6 +501,35 @@ TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel
     EXPECT_NE(dump.find("buff_a.png"), std::string::npos) << dump;
     EXPECT_NE(dump.find("buff_b.png"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Button_1"), std::string::npos) << dump;
+}
+
+TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWhatTheyHave) {
+    // Status, event and task layouts that lost some of their children.
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/hud_status_partial"});
+    LogCapture log;
+    NewMenuLayer* layer = NewMenuLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer, 9100, 9100);
+    layer->showAnimation();
+    EXPECT_TRUE(log.contains("Button_1")) << "the city buff's button";
+    EXPECT_TRUE(log.contains("function:initAds")) << "the alarm's icon and the event's countdown";
+    EXPECT_TRUE(log.contains("function:initTaskPanel")) << "the task caption and text";
+
+    setBuffs({11, 13});
+    tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(4)}});
+    alarmKindsByType();
+    setAlarms({1, 2});
+    tips()["event_info_array"] = engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+        {"status", engine::Value(2)}, {"starttime", engine::Value(kNowSeconds + 30)}})});
+    tips()["updatetime"] = engine::Value(int64_t{3});
+    step(0.1f, 100);
+    // Without its button the city buff is never updated.
+    EXPECT_TRUE(rotation(layer->getCityBuffPanel(), "Image_icon", NewMenuLayer::kBuffIconTag).empty());
+    EXPECT_EQ(textOf(panel(layer->getAlarmPanel()), "Label_nub"), "4");
+    EXPECT_EQ(layer->getAlarmKinds(), NewMenuLayer::kAlarmScout | NewMenuLayer::kAlarmRallyAttack);
+    EXPECT_EQ(textOf(panel(layer->getEventPanel()), "Label_1"), "200510");
+    // A list of one event stays at its first.
+    EXPECT_EQ(layer->getEventIndex(), 0);
 }
 
 }  // namespace
