@@ -173,6 +173,9 @@ public:
     void updateAlarm();
     void updateMarchInfo();
     void onCallAllianceHelpUpdated(void* object);
+    // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
+    // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
+    void completeUnlockGuide();
 
     engine::Node* getCityBuffPanel() const { return cityBuffPanel; }
     engine::Node* getEventPanel() const { return eventPanel; }

@@ -40,6 +40,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "base/Log.h"
+#include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -55,6 +56,7 @@ constexpr float kEventFade = 1.0f;
 constexpr float kEventHold = 5.0f;
 constexpr int kEventBeforeStart = 2;
 constexpr int kEventBeforeEnd = 3;
+constexpr float kUnlockGuideDelay = 0.3f;
 
 NewMenuLayer::StatusHooks& statusHooks() {
     static NewMenuLayer::StatusHooks hooks = NewMenuLayer::defaultStatusHooks();
@@ -245,6 +247,14 @@ void NewMenuLayer::initAds() {
     const StatusHooks& hooks = statusHooks();
     // Without the tutorial's record only a missing step counts as done.
     unlockGuideDone = hooks.isGuideStepDone ? hooks.isGuideStepDone(unlockGuideId) : unlockGuideId == 0;
+}
+
+void NewMenuLayer::completeUnlockGuide() {
+    runAction(engine::Sequence::create(engine::Delay::create(kUnlockGuideDelay), engine::Call::create([this]() {
+        unlockGuideDone = true;
+        engine::ValueMap values{{"command", engine::Value("jiesuo")}};
+        engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", &values);
+    })));
 }
 
 bool NewMenuLayer::onAdsClicked(engine::Touch* touch) {

@@ -503,6 +503,36 @@ TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel
     EXPECT_NE(dump.find("Button_1"), std::string::npos) << dump;
 }
 
+TEST_F(NewMenuLayerStatusTest, ShowingTheTipsCompletesTheUnlockGuideAfterAThirdOfASecond) {
+    // An unlock cartoon step that is not done yet holds the village tips back.
+    NewMenuLayer::StatusHooks hooks;
+    hooks.isGuideStepDone = [](int) { return false; };
+    NewMenuLayer::setStatusHooks(hooks);
+    NewMenuLayer* layer = NewMenuLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer, 9100, 9100);
+    layer->showAnimation();
+    EXPECT_FALSE(layer->isUnlockGuideDone());
+    std::vector<std::string> commands;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(
+        this,
+        [&commands](void* object) {
+            const auto* values = static_cast<engine::ValueMap*>(object);
+            commands.push_back(values != nullptr && values->count("command") ? values->at("command").asString()
+                                                                              : "?");
+        },
+        "guide_waiting_update");
+    layer->completeUnlockGuide();
+    step(0.1f, 2);
+    EXPECT_FALSE(layer->isUnlockGuideDone());
+    EXPECT_TRUE(commands.empty());
+    step(0.1f, 2);
+    center.removeAllObservers(this);
+    EXPECT_TRUE(layer->isUnlockGuideDone());
+    EXPECT_EQ(commands, std::vector<std::string>{"jiesuo"});
+}
+
 TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWhatTheyHave) {
     // Status, event and task layouts that lost some of their children.
     engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/hud_status_partial"});
