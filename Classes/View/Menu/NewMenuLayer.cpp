@@ -108,9 +108,13 @@ void NewMenuLayer::observe() {
             handler = [this](void* object) { onEnterServerMapShow(object); };
         } else if (name == "ui_enter_server_map_hide") {
             handler = [this](void* object) { onEnterServerMapHide(object); };
+        } else if (name == "ui_call_alliance_help_ok") {
+            handler = [this](void* object) { onCallAllianceHelpUpdated(object); };
+        } else if (name == "ui_task_panel_show_or_hide") {
+            handler = [this](void* object) { onTaskPanelShowOrHide(object); };
         } else {
-            // Alliance help, offers, guide, first purchase and task panel:
-            // their parts act on these once they are built.
+            // Offers, guide and first purchase: their parts act on these once
+            // they are built.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
@@ -131,10 +135,11 @@ bool NewMenuLayer::init() {
     initProfile();
     initWorldMenu();
     initKingdomMenu();
+    initAds();
     initQueuePanel();
     initWorldDistanceWidget();
-    // The status buttons, gift bag, system notice and UI animations are built
-    // by their own parts.
+    // The gift bag, system notice and UI animations are built by their own
+    // parts.
 
     updateInfo();
     updateMainUI();
@@ -178,15 +183,26 @@ void NewMenuLayer::showUIOnEnter() {
     if (MainScene* scene = getMainScene()) runShortcutAction(action, scene);
 }
 
-void NewMenuLayer::showAnimation() { animationShown = true; }
+void NewMenuLayer::showAnimation() {
+    animationShown = true;
+    initTaskPanel();
+    LocalDataManager* local = LocalDataManager::getInstance();
+    if (local != nullptr && local->userShouldShowQuestIcon()) initQuestPanel();
+}
 
 bool NewMenuLayer::canShowVillageTips() { return !animationShown || (isVillageMode() && unlockGuideDone); }
 
 bool NewMenuLayer::canShowAllTips() { return canShowVillageTips() && !inBuildingEditMode; }
 
 void NewMenuLayer::updateMainUI() {
-    // The city buff, event, alliance help, alarm, march info and task panels
-    // refresh here; each part skips itself while it is not built.
+    // Each part skips itself while it is not built; the task panel refreshes
+    // last.
+    updateCityBuff();
+    updateEvent();
+    updateAllianceHelp();
+    updateAlarm();
+    updateMarchInfo();
+    updateTaskInfo();
 }
 
 void NewMenuLayer::onMainUIUpdated(void*) { updateMainUI(); }
@@ -338,7 +354,10 @@ bool NewMenuLayer::onClick(engine::Touch* touch) {
     if (onProfileClicked(touch)) return true;
     if (onWorldMenuClicked(touch)) return true;
     if (onQueuePanelClicked(touch)) return true;
+    if (onAdsClicked(touch)) return true;
+    if (onTaskPanelClicked(touch)) return true;
     if (onPinExampleClicked(touch)) return true;
+    if (onMenuQuestClicked(touch)) return true;
     if (onWorldDistanceWidgetClicked(touch)) return true;
     if (onEnterServerWidgetClicked(touch)) return true;
     return false;

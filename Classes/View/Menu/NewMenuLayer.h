@@ -17,10 +17,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "base/Value.h"
 #include "View/TouchChainNodeLayer.h"
 #include "ui/EditBox.h"
 
@@ -34,6 +37,9 @@ class Widget;
 }  // namespace engine
 
 class MainScene;
+class MarchQueue;
+class NewTutorialLayer;
+class QuestDesc;
 class ResourceMenuWidget;
 class WorldMenuWidget;
 
@@ -167,6 +173,99 @@ public:
     engine::Widget* getKingdomMenu() const { return kingdomMenu; }
     engine::Widget* getKingdomWarPanel() const { return kingdomWarPanel; }
 
+    // ---- The status buttons: city buff, march info, event panel, alarm and
+    // alliance help (NewMenuLayerStatus.cpp).
+    struct StatusHooks {
+        // Opens the city buff screen; nothing without it.
+        std::function<void()> openCityBuff;
+        // The kingdom title ids held by the player on its world server.
+        std::function<std::vector<int>()> heldKingdomTitles;
+        // The alarm kind bit of an incoming march; 0 when none of the six
+        // march tests holds (it then counts as an attack).
+        std::function<uint8_t(const MarchQueue&)> alarmKindOf;
+        // Whether the tutorial step of the id is done.
+        std::function<bool(int)> isGuideStepDone;
+    };
+    static StatusHooks defaultStatusHooks();
+    // For HUDs made, and updates run, after the call.
+    static void setStatusHooks(StatusHooks hooks);
+
+    static constexpr const char* kStatusLayout = "new/interface_new_09_1";
+    static constexpr const char* kEventLayout = "new/interface_new_08_1";
+    static constexpr int kBuffIconTag = 555;
+    static constexpr int kAlarmIconTag = 666;
+    static constexpr int kWatchtowerType = 100300;
+    // Alarm kinds.
+    static constexpr uint8_t kAlarmAttack = 1;
+    static constexpr uint8_t kAlarmScout = 2;
+    static constexpr uint8_t kAlarmRallyAttack = 4;
+    static constexpr uint8_t kAlarmReinforce = 8;
+    static constexpr uint8_t kAlarmResourceHelp = 16;
+    static constexpr uint8_t kAlarmRallyReinforce = 32;
+
+    void initAds();
+    bool onAdsClicked(engine::Touch* touch);
+    void updateCityBuff();
+    void updateEvent();
+    void showEventPanel(engine::ValueVector list);
+    void updateEventPanel(engine::ValueVector list, int index);
+    void updateAllianceHelp();
+    void updateAlarm();
+    void updateMarchInfo();
+    void onCallAllianceHelpUpdated(void* object);
+    // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
+    // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
+    void completeUnlockGuide();
+
+    engine::Node* getCityBuffPanel() const { return cityBuffPanel; }
+    engine::Node* getEventPanel() const { return eventPanel; }
+    engine::Node* getAllianceHelpPanel() const { return allianceHelpPanel; }
+    engine::Node* getAlarmPanel() const { return alarmPanel; }
+    engine::Node* getMarchInfoPanel() const { return marchInfoPanel; }
+    int getEventIndex() const { return eventIndex; }
+    uint8_t getAlarmKinds() const { return alarmKinds; }
+    const std::vector<std::string>& getAlarmIconNames() const { return alarmIconNames; }
+    const std::map<std::string, std::string>& getShownBuffIcons() const { return shownBuffIcons; }
+    int getUnlockGuideId() const { return unlockGuideId; }
+    bool isUnlockGuideDone() const { return unlockGuideDone; }
+    engine::Node* getGuideButton(const std::string& name) const;
+
+    // ---- The task panel and the help icon (NewMenuLayerTask.cpp).
+    struct RecommendQuest {
+        int64_t id = 0;
+        std::string tips;
+    };
+    struct TaskHooks {
+        // The recommended quests in order; none without the quest store.
+        std::function<std::vector<RecommendQuest>()> recommendQuests;
+        // The guide layer points the player towards the quest's task.
+        std::function<void(NewTutorialLayer*, const std::shared_ptr<QuestDesc>&)> showTaskGuide;
+        // A new help icon (autoreleased), or null; and its answer to a tap.
+        std::function<engine::Widget*()> createQuestWidget;
+        std::function<bool(engine::Widget*, engine::Touch*)> onQuestWidgetClicked;
+    };
+    static TaskHooks defaultTaskHooks();
+    static void setTaskHooks(TaskHooks hooks);
+
+    static constexpr const char* kTaskLayout = "new/interface_new_03_1";
+    static constexpr const char* kTaskArmature = "mission_guide";
+    static constexpr int kTaskPulseTag = 1024;
+    static constexpr int kTaskPanelZOrder = 100;
+    static constexpr int kQuestWidgetZOrder = 40;
+
+    void initTaskPanel();
+    void updateTaskInfo();
+    bool canShowTaskArmature();
+    void initTaskHighlight();
+    void initTaskArmature();
+    bool onTaskPanelClicked(engine::Touch* touch);
+    void onTaskPanelShowOrHide(void* object);
+    void initQuestPanel();
+    bool onMenuQuestClicked(engine::Touch* touch);
+    engine::Node* getTaskPanel() const { return taskPanel; }
+    engine::Node* getTaskArmature() const { return taskArmature; }
+    engine::Node* getQuestWidget() const { return questWidget; }
+
     int getFrameCounter() const { return frameCounter; }
     engine::Widget* getProfilePanel() const { return profilePanel; }
     engine::Button* getHeroPortraitButton() const { return heroPortraitButton; }
@@ -234,6 +333,21 @@ private:
     engine::Node* likeWidget = nullptr;
     engine::Node* systemNoticeWidget = nullptr;
     std::vector<engine::Node*> uiAnimations;
+
+    // The status buttons' state.
+    engine::Button* cityBuffButton = nullptr;
+    engine::Widget* alarmIcon = nullptr;
+    int32_t unlockGuideId = 0;
+    std::map<std::string, std::string> shownBuffIcons;
+    std::vector<int32_t> shownBuffIds;
+    int64_t lastEventUpdateTime = 0;
+    int32_t eventIndex = 0;
+    std::vector<std::string> alarmIconNames;
+    uint8_t alarmKinds = 0;
+    // The task panel's text; its data index holds the shown quest's id.
+    engine::Text* taskText = nullptr;
+    // Buttons the tutorial finds by name.
+    std::map<std::string, engine::Node*> guideButtons;
 };
 
 // The deep-link actions the HUD opens a screen for; nothing for any other.
