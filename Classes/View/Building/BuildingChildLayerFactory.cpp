@@ -4,10 +4,10 @@
 
 #include "Data/Building/Building.h"
 #include "View/Building/BuildingChildLayer.h"
-#include "View/Building/Simple/NewBuildingAltarLayer.h"
-#include "View/Building/Simple/NewBuildingHeroHallLayer.h"
-#include "View/Building/Simple/NewBuildingProductionLayer.h"
-#include "View/Building/Simple/NewBuildingWarehouseLayer.h"
+#include "View/Building/NewBuildingAltarLayer.h"
+#include "View/Building/NewBuildingHeroHallLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
+#include "View/Building/NewBuildingWarehouseLayer.h"
 #include "base/Log.h"
 
 namespace {

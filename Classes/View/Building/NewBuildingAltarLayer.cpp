@@ -1,4 +1,4 @@
-#include "View/Building/Simple/NewBuildingAltarLayer.h"
+#include "View/Building/NewBuildingAltarLayer.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "Data/Effect/CityBuffData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
-#include "View/Building/Simple/BuildingChildRows.h"
+#include "View/Building/BuildingChildRows.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "ui/LoadingBar.h"

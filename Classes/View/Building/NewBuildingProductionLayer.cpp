@@ -1,4 +1,4 @@
-#include "View/Building/Simple/NewBuildingProductionLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
 
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingDesc.h"
@@ -8,7 +8,7 @@
 #include "Data/Building/Building.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "View/Building/Simple/BuildingChildRows.h"
+#include "View/Building/BuildingChildRows.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/MainScene.h"

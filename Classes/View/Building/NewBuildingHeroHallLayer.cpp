@@ -1,4 +1,4 @@
-#include "View/Building/Simple/NewBuildingHeroHallLayer.h"
+#include "View/Building/NewBuildingHeroHallLayer.h"
 
 #include <cstdio>
 #include <string>
@@ -11,7 +11,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Building/Building.h"
-#include "View/Building/Simple/BuildingChildRows.h"
+#include "View/Building/BuildingChildRows.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "ui/ScrollView.h"

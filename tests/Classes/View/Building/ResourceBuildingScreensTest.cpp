@@ -6,8 +6,8 @@
 #include <string>
 
 #include "SimpleBuildingStage.h"
-#include "View/Building/Simple/NewBuildingProductionLayer.h"
-#include "View/Building/Simple/NewBuildingWarehouseLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
+#include "View/Building/NewBuildingWarehouseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "ui/Button.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "SimpleBuildingStage.h"
-#include "View/Building/Simple/NewBuildingAltarLayer.h"
-#include "View/Building/Simple/NewBuildingHeroHallLayer.h"
+#include "View/Building/NewBuildingAltarLayer.h"
+#include "View/Building/NewBuildingHeroHallLayer.h"
 #include "ui/LoadingBar.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "View/Building/Simple/BuildingChildRows.h"
+#include "View/Building/BuildingChildRows.h"
 
 #include <cmath>
 #include <limits>

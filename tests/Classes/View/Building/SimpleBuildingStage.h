@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "../BuildingStage.h"
+#include "BuildingStage.h"
 #include "2d/ScenePicture.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Data/Effect/EffectDataManager.h"

@@ -1,4 +1,4 @@
-#include "View/Building/Simple/NewBuildingWarehouseLayer.h"
+#include "View/Building/NewBuildingWarehouseLayer.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/ResourceController.h"
 #include "Data/Building/Building.h"
-#include "View/Building/Simple/BuildingChildRows.h"
+#include "View/Building/BuildingChildRows.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "ui/ScrollView.h"
