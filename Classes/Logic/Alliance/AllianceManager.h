@@ -1,7 +1,8 @@
 #pragma once
-// The alliance requests the player's screens send. For now the call for
-// alliance help on one of the player's queues ("cah"). Creating the manager
-// registers the answer's handler under "ecah". GL thread.
+// The alliance requests the player's screens send: the call for alliance
+// help on one of the player's queues ("cah") and the member list of an
+// alliance ("gaml"). Creating the manager registers the answers' handlers
+// under "ecah" and "egaml". GL thread.
 //
 // Use: AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queueId)
 
@@ -18,6 +19,7 @@ public:
         kHelpForge = 6,
     };
     static constexpr const char* kCallHelpOk = "ui_call_alliance_help_ok";
+    static constexpr const char* kMemberListOk = "ui_get_alliance_member_list_ok";
 
     // The process-wide manager, made once on first call.
     static AllianceManager* getInstance();
@@ -28,6 +30,8 @@ public:
 
     // Sends "cah" with "queue_type" and "queue_id".
     void doCallAllianceHelp(int queueType, int queueId);
+    // Sends "gaml" with "alliance_id".
+    void doGetAllianceMemberList(const std::string& allianceId);
 
 private:
     AllianceManager() = default;

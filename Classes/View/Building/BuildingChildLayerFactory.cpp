@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Data/Building/Building.h"
+#include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/NewBuildingAltarLayer.h"
 #include "View/Building/NewBuildingHeroHallLayer.h"
@@ -24,7 +25,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {100900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // gold
         {101000, "NewBuildingHeroHallLayer", &NewBuildingHeroHallLayer::createChildLayer},
         {101100, "NewBuildingEmbassyLayer", nullptr},
-        {101200, "BuildingTradeHallLayer", nullptr},
+        {101200, "BuildingTradeHallLayer", &BuildingTradeHallLayer::createChildLayer},
         {101300, "BuildingWarHallLayer", nullptr},
         {101400, "BuildingIronSmithLayer", nullptr},
         {101500, "NewBuildingPrisonLayer", nullptr},
