@@ -118,9 +118,9 @@ bool BuildingTradeHallLayer::init() {
     setContentSize(engine::Size(viewWidth, viewHeight - getBuildingChildLayerTopBorder() - 150));
 
     const std::shared_ptr<BuildingDesc> desc = BuildingConfigManager::getInstance()->getBuildingDesc(kTradeHallType);
+    // The tip fills the 45 points between the top border and the table's top.
     float tipHeight = 0;
-    addTipWidget(this, tipWidget, &tipHeight,
-                 engine::Vec2(0, viewHeight - getBuildingChildLayerTopBorder() - 45),
+    addTipWidget(this, tipWidget, &tipHeight, engine::Vec2(0, viewHeight - getBuildingChildLayerTopBorder()),
                  desc != nullptr ? desc->getDescFunction() : "");
 
     maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);

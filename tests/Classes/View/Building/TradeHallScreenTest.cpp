@@ -13,6 +13,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Data/Alliance/AllianceMember.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/GlobalData.h"
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
@@ -77,6 +78,8 @@ TEST_F(TradeHallScreenTest, OpeningAsksForTheMembersOnceAndListsTheOthersByNameW
     BuildingTradeHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(textOf(hall->getTipWidget(), "Label_3"), "F_TRADE");
+    // The tip hangs from the top border, above the table's first row.
+    EXPECT_FLOAT_EQ(hall->getTipWidget()->getPositionY(), building_test::kViewHeight - getBuildingChildLayerTopBorder());
     ASSERT_EQ(sentOf("gaml").size(), 1u);
     EXPECT_EQ(sentOf("gaml")[0].getParams().at("alliance_id").asString(), "a1");
     EXPECT_TRUE(waiting(hall));
