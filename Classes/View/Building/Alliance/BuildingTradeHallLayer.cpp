@@ -170,7 +170,7 @@ void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building
     }
     if (requesting) return;
     requesting = true;
-    requestedAt = client_timestamp();
+    requestedAt = GameUser::correctedNow();
     spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
     if (spinner != nullptr) {
         const engine::Size size = getContentSize();
@@ -223,7 +223,7 @@ void BuildingTradeHallLayer::doUpdateMembers() {
 
 void BuildingTradeHallLayer::update(float /*delta*/) {
     // No answer in time: the wait ends and the list stays as it was.
-    if (requesting && client_timestamp() - requestedAt >= kRequestTimeoutMs) endRequest();
+    if (requesting && GameUser::correctedNow() - requestedAt >= kRequestTimeoutMs) endRequest();
     if (requesting && spinner != nullptr) {
         float rotation = spinner->getRotation() + 30;
         while (rotation > 360) rotation -= 360;
