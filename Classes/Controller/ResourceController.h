@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the resource controller: only the alliance rank icon name.
+// Stand-in for the resource controller: the alliance rank icon and the
+// resources' boost icon names.
 
 #include <string>
 
@@ -9,4 +10,7 @@ public:
 
     // "icon_rank_<rank>" for ranks 1 to 5, "icon_rank_1" otherwise.
     static std::string getAlliancePrivilegeIcon(int rank);
+    // 1 "wood_icon", 2 "iron_icon", 3 "food_icon", 4 "silver_icon", 5
+    // "stone_icon", 6 "gold_icon"; "" for any other type.
+    static std::string getResourceBuffIcon(int type);
 };

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
+#include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -29,6 +30,8 @@ void AllianceManager::init() {
     if (registry == nullptr) return;
     registry->addHandler("ecah", CallAllianceHelpHandler::getInstance());
     registeredCodes_.push_back("ecah");
+    registry->addHandler("egaml", GetAllianceMemberListHandler::getInstance());
+    registeredCodes_.push_back("egaml");
 }
 
 AllianceManager::~AllianceManager() {
@@ -47,4 +50,10 @@ void AllianceManager::doDismissAllianceTroops(int warId) {
     if (SFSClient* client = SFSClient::getInstance()) {
         client->send(SFSExtensionRequest("atd", engine::ValueMap{{"warid", warId}}, false));
     }
+}
+
+void AllianceManager::doGetAllianceMemberList(const std::string& allianceId) {
+    SFSClient* client = SFSClient::getInstance();
+    if (client == nullptr) return;
+    client->send(SFSExtensionRequest("gaml", {{"alliance_id", allianceId}}, false));
 }

@@ -3,9 +3,14 @@
 #include <array>
 
 #include "Data/Building/Building.h"
+#include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
+#include "View/Building/NewBuildingAltarLayer.h"
+#include "View/Building/NewBuildingHeroHallLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
+#include "View/Building/NewBuildingWarehouseLayer.h"
 #include "base/Log.h"
 
 namespace {
@@ -15,23 +20,23 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
     static std::array<BuildingChildLayerFactory::Row, 22> table = {{
         {100000, "BuildingHeadquartersLayer", nullptr},
         {100100, "BuildingAcademyLayer", nullptr},
-        {100200, "NewBuildingWarehouseLayer", nullptr},
+        {100200, "NewBuildingWarehouseLayer", &NewBuildingWarehouseLayer::createChildLayer},
         {100300, "NewBuildingTowerLayer", nullptr},
         {100400, "NewBuildingBarrackLayer", &NewBuildingBarrackLayer::createChild},
         {100800, "NewBuildingHospitalLayer", nullptr},
-        {100900, "NewBuildingProductionLayer", nullptr},  // gold
-        {101000, "NewBuildingHeroHallLayer", nullptr},
+        {100900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // gold
+        {101000, "NewBuildingHeroHallLayer", &NewBuildingHeroHallLayer::createChildLayer},
         {101100, "NewBuildingEmbassyLayer", nullptr},
-        {101200, "BuildingTradeHallLayer", nullptr},
+        {101200, "BuildingTradeHallLayer", &BuildingTradeHallLayer::createChildLayer},
         {101300, "BuildingWarHallLayer", nullptr},
         {101400, "BuildingIronSmithLayer", nullptr},
         {101500, "NewBuildingPrisonLayer", nullptr},
-        {101600, "NewBuildingAltarLayer", nullptr},
+        {101600, "NewBuildingAltarLayer", &NewBuildingAltarLayer::createChildLayer},
         {101700, "NewBuildingWallLayer", &NewBuildingWallLayer::createChild},
-        {101800, "NewBuildingProductionLayer", nullptr},  // food
-        {101900, "NewBuildingProductionLayer", nullptr},  // iron
-        {102000, "NewBuildingProductionLayer", nullptr},  // wood
-        {102500, "NewBuildingProductionLayer", nullptr},  // stone
+        {101800, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // food
+        {101900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // iron
+        {102000, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // wood
+        {102500, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // stone
         {102700, "BuildingCasinoLayer", nullptr},
         {102800, "NewBuildingGraveLayer", nullptr},
         {102900, "BuildingGoldStoreLayer", nullptr},

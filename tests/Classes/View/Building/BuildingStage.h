@@ -64,7 +64,7 @@ protected:
         files.addSearchPath(files.getWritablePath(), true);
         BuildingConfig::clearBuildingConfigs();
         ItemConfig::clearItemConfigs();
-        ASSERT_TRUE(tables_.write(kDatabase));
+        ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         LanguageConfig::getInstance()->clearStringMap();
 
@@ -102,6 +102,9 @@ protected:
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }
+
+    // The rule tables the stage loads; a stage of other screens gives its own.
+    virtual const char* database() const { return kDatabase; }
 
     static engine::ValueVector listOf(std::initializer_list<engine::ValueMap> maps) {
         engine::ValueVector list;

@@ -1,0 +1,24 @@
+#include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceMemberListHandler> instance(new GetAllianceMemberListHandler());
+    return instance;
+}
+
+GetAllianceMemberListHandler::~GetAllianceMemberListHandler() = default;
+
+void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
+    const auto id = params.find("alliance_id");
+    const auto list = params.find("alliance_member_list");
+    if (id != params.end() && list != params.end() && list->second.getType() == engine::Value::Type::VECTOR) {
+        AllianceDataManager::getInstance()->addMembers(id->second.asString(), list->second.asValueVector());
+    }
+    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kMemberListOk, nullptr);
+}
+
+void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

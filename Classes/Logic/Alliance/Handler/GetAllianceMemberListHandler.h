@@ -1,0 +1,25 @@
+#pragma once
+// The answer to the member-list request ("egaml"): with both "alliance_id"
+// and "alliance_member_list" the alliance's members are replaced; either way
+// "ui_get_alliance_member_list_ok" is posted, bare. An error answer changes
+// nothing here (the base posts its error notice).
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetAllianceMemberListHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<GetAllianceMemberListHandler> getInstance();
+
+    GetAllianceMemberListHandler(const GetAllianceMemberListHandler&) = delete;
+    GetAllianceMemberListHandler& operator=(const GetAllianceMemberListHandler&) = delete;
+
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~GetAllianceMemberListHandler();
+
+private:
+    GetAllianceMemberListHandler() = default;
+};

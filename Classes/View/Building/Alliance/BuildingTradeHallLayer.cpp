@@ -1,0 +1,298 @@
+#include "View/Building/Alliance/BuildingTradeHallLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/GameLookupUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Data/GameUser.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/ScrollLayer.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "base/Value.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "core/NotificationCenter.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr const char* kRowLayout = "new/build_new_24_1";
+constexpr const char* kSpinnerFrame = "33567.png";
+constexpr int kSpinnerZOrder = 2147473647;
+constexpr int kMaskZOrder = 9998;
+constexpr int kJoinWindowZOrder = 500;
+constexpr int kTradeHallType = 101200;
+constexpr float kRowWidth = 640;
+constexpr float kRowHeight = 80;
+
+BuildingTradeHallLayer::ResourceHelpOpener& resourceHelpOpener() {
+    static BuildingTradeHallLayer::ResourceHelpOpener opener;
+    return opener;
+}
+BuildingTradeHallLayer::JoinFlowStarter& joinFlowStarter() {
+    static BuildingTradeHallLayer::JoinFlowStarter starter;
+    return starter;
+}
+
+}  // namespace
+
+// ---- Row.
+
+BuildingTradeHallItemWidget* BuildingTradeHallItemWidget::create() {
+    return engine::createAutoreleased<BuildingTradeHallItemWidget>();
+}
+
+BuildingTradeHallItemWidget::~BuildingTradeHallItemWidget() = default;
+
+bool BuildingTradeHallItemWidget::init() {
+    if (!UIWidget::init()) return false;
+    setContentSize(engine::Size(kRowWidth, kRowHeight));
+    return true;
+}
+
+void BuildingTradeHallItemWidget::initItem() {
+    setContentSize(engine::Size(kRowWidth, kRowHeight));
+    if (root != nullptr) {
+        root->setVisible(true);
+    } else {
+        addWidget(this, root, kRowLayout, engine::Vec2(0, 0));
+    }
+}
+
+void BuildingTradeHallItemWidget::updateItem(const std::shared_ptr<AllianceMember>& member) {
+    initItem();
+    setVisible(true);
+    updateItem(root, member);
+}
+
+void BuildingTradeHallItemWidget::updateItem(engine::Widget* widget, const std::shared_ptr<AllianceMember>& member) {
+    if (widget == nullptr || member == nullptr) return;
+    widget->setTextDataId(member->getId());
+    game::ui::setPlayerHead(widget, "Image_face", member->getHead());
+    game::ui::setAlliancePrivilegeImage(widget, "Image_lv", member->getPrivilege());
+    // A player's own name: shown as it is, never looked up.
+    game::ui::setRawText(widget, "Label_5", member->getNickname());
+    game::ui::setButtonText(widget, "Button_6", "B100224");
+}
+
+// ---- Layer.
+
+void BuildingTradeHallLayer::setResourceHelpOpener(ResourceHelpOpener opener) {
+    resourceHelpOpener() = std::move(opener);
+}
+
+void BuildingTradeHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinFlowStarter() = std::move(starter); }
+
+BuildingTradeHallLayer* BuildingTradeHallLayer::create() { return buildingChildLayerCreate<BuildingTradeHallLayer>(); }
+
+BuildingTradeHallLayer::~BuildingTradeHallLayer() {
+    spinner = nullptr;
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    members.clear();
+}
+
+bool BuildingTradeHallLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    requesting = false;
+    spinner = nullptr;
+    actualHeight = viewHeight;
+    topBorder = getBuildingChildLayerTopBorder() + 45;
+    bottomBorder = 150;
+    cellWidth = viewWidth;
+    cellHeight = kRowHeight;
+    initTableView();
+    setContentSize(engine::Size(viewWidth, viewHeight - getBuildingChildLayerTopBorder() - 150));
+
+    const std::shared_ptr<BuildingDesc> desc = BuildingConfigManager::getInstance()->getBuildingDesc(kTradeHallType);
+    // The tip fills the 45 points between the top border and the table's top.
+    float tipHeight = 0;
+    addTipWidget(this, tipWidget, &tipHeight, engine::Vec2(0, viewHeight - getBuildingChildLayerTopBorder()),
+                 desc != nullptr ? desc->getDescFunction() : "");
+
+    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
+    if (maskLayer != nullptr) {
+        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
+        maskLayer->setPosition(engine::Vec2(0, 0));
+        maskLayer->setVisible(false);
+        addChild(maskLayer, kMaskZOrder);
+    }
+
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
+    // A refused request ends the wait too; the list stays as it was.
+    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, LOGIC_ERROR_MESSAGE);
+    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, USER_DATA_ERROR);
+    scheduleUpdate();
+    return true;
+}
+
+void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    if (!alliance->hasAlliance()) {
+        if (isNewJoinAlliance()) {
+            if (joinFlowStarter()) {
+                joinFlowStarter()(this, true, false);
+            } else {
+                engine::Log::info("BuildingTradeHallLayer: the recommended-alliance flow is not there yet");
+            }
+            return;
+        }
+        if (joinWindow == nullptr) {
+            joinWindow = JoinAllianceWindowWidget::create();
+            if (joinWindow == nullptr) return;
+            joinWindow->setLocalZOrder(kJoinWindowZOrder);
+            joinWindow->updateWindow([] {
+                engine::ValueMap options{{"show_join_alliance_window", engine::Value(false)}};
+                engine::NotificationCenter::getInstance().postNotification("ui_open_alliance_layer", &options);
+            });
+            joinWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            const engine::Size size = getContentSize();
+            joinWindow->setPosition(convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))));
+            if (getScale() != 0) joinWindow->setScale(1 / getScale());
+            joinWindow->setVisible(true);
+            addChild(joinWindow, kJoinWindowZOrder);
+        }
+        return;
+    }
+    if (requesting) return;
+    requesting = true;
+    requestedAt = GameUser::correctedNow();
+    spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
+    if (spinner != nullptr) {
+        const engine::Size size = getContentSize();
+        spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        spinner->setScaleX(getScaleX());
+        spinner->setScaleY(getScaleY());
+        spinner->setVisible(true);
+        addChild(spinner, kSpinnerZOrder);
+    }
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo()) {
+        AllianceManager::getInstance()->doGetAllianceMemberList(info->getAllianceId());
+    }
+}
+
+void BuildingTradeHallLayer::endRequest() {
+    requesting = false;
+    if (spinner != nullptr) {
+        spinner->removeFromParent();
+        spinner = nullptr;
+    }
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
+}
+
+void BuildingTradeHallLayer::onMemberListUpdated(void* /*object*/) {
+    // Another screen's answer while nothing is asked for leaves the list alone.
+    if (!requesting) return;
+    endRequest();
+    doUpdateMembers();
+}
+
+void BuildingTradeHallLayer::doUpdateMembers() {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo();
+    if (info == nullptr) return;
+    const std::shared_ptr<AllianceDataManager::MemberMap> map = alliance->getMembers(info->getAllianceId());
+    actualHeight = kRowHeight * static_cast<float>(map->size());
+    members.clear();
+    const std::string self = GameUser::getInstance()->getId();
+    for (const auto& entry : *map) {
+        if (entry.second != nullptr && entry.second->getId() != self) members.push_back(entry.second);
+    }
+    std::sort(members.begin(), members.end(),
+              [](const std::shared_ptr<AllianceMember>& a, const std::shared_ptr<AllianceMember>& b) {
+                  return a != nullptr && b != nullptr && game::ui::compareNames(a->getNickname(), b->getNickname());
+              });
+    resetTableView();
+}
+
+void BuildingTradeHallLayer::update(float /*delta*/) {
+    // No answer in time: the wait ends and the list stays as it was.
+    if (requesting && GameUser::correctedNow() - requestedAt >= kRequestTimeoutMs) endRequest();
+    if (requesting && spinner != nullptr) {
+        float rotation = spinner->getRotation() + 30;
+        while (rotation > 360) rotation -= 360;
+        spinner->setRotation(rotation);
+    } else if (!requesting && spinner != nullptr) {
+        spinner->removeFromParent();
+        spinner = nullptr;
+    }
+}
+
+ssize_t BuildingTradeHallLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return static_cast<ssize_t>(members.size());
+}
+
+engine::TableCell* BuildingTradeHallLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    // The table asks only below the count; past it an empty cell keeps it whole.
+    if (idx < 0 || static_cast<std::size_t>(idx) >= members.size()) return engine::TableCell::create();
+    const std::shared_ptr<AllianceMember>& member = members[static_cast<std::size_t>(idx)];
+    engine::TableCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
+    BuildingTradeHallItemWidget* row = nullptr;
+    if (cell != nullptr) {
+        row = dynamic_cast<BuildingTradeHallItemWidget*>(cell->getChildByTag(kItemTag));
+    } else {
+        cell = engine::TableCell::create();
+        if (cell == nullptr) return nullptr;
+    }
+    if (row == nullptr) {
+        row = BuildingTradeHallItemWidget::create();
+        if (row == nullptr) return cell;
+        cell->addChild(row, 500, kItemTag);
+    }
+    row->setAnchorPoint(engine::Vec2(0, 0));
+    row->setPosition(engine::Vec2(0, 0));
+    row->setLocalZOrder(500);
+    row->setVisible(true);
+    row->setTag(kItemTag);
+    row->setTextDataId(member != nullptr ? member->getId() : "");
+    row->updateItem(member);
+    return cell;
+}
+
+bool BuildingTradeHallLayer::touchesEnded(const Touches& touches, engine::Event* event) {
+    if (joinWindow != nullptr && joinWindow->isVisible() && scroll_tap::gateHolds(this, touchChainEnabled, touches)) {
+        engine::Touch* touch = touches.front();
+        return scroll_tap::handleTap(this, touch, [this, touch] { return onClickWrapper(touch); });
+    }
+    return TableViewLayer::touchesEnded(touches, event);
+}
+
+bool BuildingTradeHallLayer::onClick(engine::Touch* touch) {
+    if (!isNewJoinAlliance() && joinWindow != nullptr && joinWindow->isVisible()) {
+        if (joinWindow->onClick(touch)) return true;
+    }
+    if (tableView == nullptr || tableView->getContainer() == nullptr) return false;
+    for (engine::Node* child : tableView->getContainer()->getChildren()) {
+        auto* row = dynamic_cast<engine::Widget*>(child != nullptr ? child->getChildByTag(kItemTag) : nullptr);
+        if (row == nullptr || !ui_is_clicked(row, touch) || !ui_child_button_is_clicked(row, "Button_6", touch)) {
+            continue;
+        }
+        for (const std::shared_ptr<AllianceMember>& member : members) {
+            if (member == nullptr || member->getId() != row->getTextDataId()) continue;
+            if (resourceHelpOpener()) {
+                resourceHelpOpener()(member);
+            } else {
+                engine::Log::info("BuildingTradeHallLayer: resource help for %s waits for the world controller",
+                                  member->getId().c_str());
+            }
+            return true;
+        }
+    }
+    return false;
+}

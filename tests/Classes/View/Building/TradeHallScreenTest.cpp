@@ -1,0 +1,212 @@
+// The trade hall's building screen: in an alliance it asks for the member
+// list once at a time, waits with a spinner over a dark mask that ends on the
+// answer, a refusal or the time-out, and lists the other members by name;
+// outside an alliance it shows the join-alliance window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SimpleBuildingStage.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/GlobalData.h"
+#include "View/Building/Alliance/BuildingTradeHallLayer.h"
+#include "View/Building/JoinAllianceWindowWidget.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using simple_building_test::SimpleStage;
+
+class TradeHallScreenTest : public SimpleStage {
+protected:
+    void SetUp() override {
+        SimpleStage::SetUp();
+        AllianceDataManager::getInstance()->resetAllData();
+        AllianceDataManager::getInstance()->setAllianceId("a1");
+        GameUser::getInstance()->setId("me");
+        BuildingTradeHallLayer::setResourceHelpOpener(
+            [this](const std::shared_ptr<AllianceMember>& member) { helped.push_back(member->getId()); });
+    }
+    void TearDown() override {
+        GlobalData::purge();
+        BuildingTradeHallLayer::setResourceHelpOpener(nullptr);
+        AllianceDataManager::getInstance()->resetAllData();
+        SimpleStage::TearDown();
+    }
+    BuildingTradeHallLayer* openHall() { return childOf<BuildingTradeHallLayer>(open(13)); }
+
+    static ValueMap member(const std::string& id, const std::string& name, int rank = 1) {
+        return {{"id", id}, {"nickname", name}, {"privilege", rank}, {"head", 3}};
+    }
+    static void answerMembers(std::initializer_list<ValueMap> members) {
+        answer("egaml", {{"alliance_id", "a1"}, {"alliance_member_list", Value(listOf(members))}});
+    }
+    static std::vector<std::string> names(const BuildingTradeHallLayer* hall) {
+        std::vector<std::string> out;
+        for (const auto& m : hall->getMembers()) out.push_back(m->getNickname());
+        return out;
+    }
+    static bool waiting(const BuildingTradeHallLayer* hall) {
+        return hall->isRequesting() && hall->getSpinner() != nullptr && hall->getSpinner()->getParent() == hall &&
+               hall->getMaskLayer()->isVisible();
+    }
+    static bool idle(const BuildingTradeHallLayer* hall) {
+        return !hall->isRequesting() && hall->getSpinner() == nullptr && !hall->getMaskLayer()->isVisible();
+    }
+    // The row widget of the table showing the member, or null.
+    static engine::Widget* rowOf(BuildingTradeHallLayer* hall, const std::string& id) {
+        for (engine::Node* cell : hall->getTableView()->getContainer()->getChildren()) {
+            auto* row = dynamic_cast<engine::Widget*>(cell->getChildByTag(TableViewLayer::kItemTag));
+            if (row != nullptr && row->getTextDataId() == id) return row;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> helped;
+};
+
+TEST_F(TradeHallScreenTest, OpeningAsksForTheMembersOnceAndListsTheOthersByNameWhenTheyArrive) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(textOf(hall->getTipWidget(), "Label_3"), "F_TRADE");
+    // The tip hangs from the top border, above the table's first row.
+    EXPECT_FLOAT_EQ(hall->getTipWidget()->getPositionY(), building_test::kViewHeight - getBuildingChildLayerTopBorder());
+    ASSERT_EQ(sentOf("gaml").size(), 1u);
+    EXPECT_EQ(sentOf("gaml")[0].getParams().at("alliance_id").asString(), "a1");
+    EXPECT_TRUE(waiting(hall));
+    EXPECT_EQ(hall->getSpinner()->getLocalZOrder(), 2147473647);
+    EXPECT_EQ(hall->getMaskLayer()->getOpacity(), 175);
+    const float before = hall->getSpinner()->getRotation();
+    step();
+    EXPECT_FLOAT_EQ(hall->getSpinner()->getRotation(), before + 30 > 360 ? before - 330 : before + 30);
+
+    // A second refresh while waiting sends nothing.
+    hall->updateBuilding(store()->getBuilding(13));
+    EXPECT_EQ(sentOf("gaml").size(), 1u);
+
+    answerMembers({member("u2", "bob"), member("me", "Me"), member("u3", "Bob", 4), member("u4", "alice")});
+    EXPECT_TRUE(idle(hall));
+    EXPECT_EQ(names(hall), (std::vector<std::string>{"alice", "Bob", "bob"}));
+    engine::Widget* bob = rowOf(hall, "u3");
+    ASSERT_NE(bob, nullptr);
+    auto* item = dynamic_cast<BuildingTradeHallItemWidget*>(bob);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(textOf(item->getRoot(), "Label_5"), "Bob");
+    EXPECT_EQ(titleOf(item->getRoot(), "Button_6"), "B100224");
+    EXPECT_EQ(item->getRoot()->getTextDataId(), "u3");
+    EXPECT_EQ(rowOf(hall, "me"), nullptr);
+    const std::string dump = scene->dump();
+    EXPECT_NE(dump.find("BuildingTradeHallLayer"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"alice\""), std::string::npos) << dump;
+
+    // The next refresh asks again.
+    hall->updateBuilding(store()->getBuilding(13));
+    EXPECT_EQ(sentOf("gaml").size(), 2u);
+    EXPECT_TRUE(waiting(hall));
+}
+
+TEST_F(TradeHallScreenTest, ARefusalEndsTheWaitAndKeepsTheList) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    answerMembers({member("u2", "bob")});
+    hall->updateBuilding(store()->getBuilding(13));
+    ASSERT_TRUE(waiting(hall));
+    answer("egaml", {{"response_status", 500}, {"error_code", 1}});
+    EXPECT_TRUE(idle(hall));
+    EXPECT_EQ(names(hall), (std::vector<std::string>{"bob"}));
+    // Free to ask again.
+    hall->updateBuilding(store()->getBuilding(13));
+    EXPECT_EQ(sentOf("gaml").size(), 3u);
+}
+
+TEST_F(TradeHallScreenTest, AnUnansweredRequestGivesUpAfterThirtySeconds) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    advance(29);
+    EXPECT_TRUE(waiting(hall));
+    advance(1);
+    EXPECT_TRUE(idle(hall));
+    EXPECT_TRUE(hall->getMembers().empty());
+    // A late answer, with nothing asked for, leaves the list alone.
+    answerMembers({member("u2", "bob")});
+    EXPECT_TRUE(hall->getMembers().empty());
+}
+
+TEST_F(TradeHallScreenTest, AnAllianceOfOneListsNobodyAndNamesSortCaseBlindShorterFirst) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    answerMembers({member("me", "Me")});
+    EXPECT_TRUE(hall->getMembers().empty());
+    EXPECT_FLOAT_EQ(hall->getActualHeight(), 80);
+    hall->updateBuilding(store()->getBuilding(13));
+    answerMembers({member("u5", "Alan"), member("u6", "Al"), member("me", "Me")});
+    EXPECT_EQ(names(hall), (std::vector<std::string>{"Al", "Alan"}));
+    EXPECT_FLOAT_EQ(hall->getActualHeight(), 240);
+}
+
+TEST_F(TradeHallScreenTest, TheResourceHelpButtonOfARowStartsHelpForItsMemberOnly) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    answerMembers({member("u2", "bob"), member("u4", "alice")});
+    auto* row = dynamic_cast<BuildingTradeHallItemWidget*>(rowOf(hall, "u2"));
+    ASSERT_NE(row, nullptr);
+    // On the row beside its button: nothing.
+    tapOn(row->getRoot(), "Label_5");
+    EXPECT_TRUE(helped.empty());
+    tapOn(row->getRoot(), "Button_6");
+    EXPECT_EQ(helped, (std::vector<std::string>{"u2"}));
+}
+
+TEST_F(TradeHallScreenTest, OutsideAnAllianceWithTheNewJoinFlowTheRecommendedAlliancesAreAskedFor) {
+    AllianceDataManager::getInstance()->setAllianceId("");
+    std::vector<std::pair<bool, bool>> started;
+    engine::Node* parent = nullptr;
+    BuildingTradeHallLayer::setJoinFlowStarter([&](engine::Node* under, bool first, bool second) {
+        parent = under;
+        started.emplace_back(first, second);
+    });
+    BuildingTradeHallLayer* hall = openHall();
+    BuildingTradeHallLayer::setJoinFlowStarter(nullptr);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(started, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_EQ(parent, hall);
+    EXPECT_EQ(hall->getJoinWindow(), nullptr);
+    EXPECT_TRUE(sentOf("gaml").empty());
+}
+
+TEST_F(TradeHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScreen) {
+    // The game's switches without the new join flow.
+    engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/config/switches_off/", true);
+    GlobalData::purge();
+    AllianceDataManager::getInstance()->setAllianceId("");
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_TRUE(sentOf("gaml").empty());
+    EXPECT_FALSE(hall->isRequesting());
+    ASSERT_NE(hall->getJoinWindow(), nullptr);
+    EXPECT_TRUE(hall->getJoinWindow()->isVisible());
+    bool posted = false;
+    bool showJoin = true;
+    engine::NotificationCenter::getInstance().addObserver(
+        this,
+        [&](void* object) {
+            posted = true;
+            auto* options = static_cast<ValueMap*>(object);
+            showJoin = options->at("show_join_alliance_window").asBool();
+        },
+        "ui_open_alliance_layer");
+    tapOn(hall->getJoinWindow()->getRootWidget(), "Button_8");
+    EXPECT_TRUE(posted);
+    EXPECT_FALSE(showJoin);
+}
+
+}  // namespace
