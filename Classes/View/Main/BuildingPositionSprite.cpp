@@ -61,7 +61,8 @@ bool BuildingPositionSprite::onClicked(engine::Touch* touch) {
             return true;
         }
     }
-    if (!canBuildBuildingOnPosition(lot)) {
+    // A closed lot (lock 0) takes no building: it answers as a full one.
+    if (lot->getLock() == 0 || !canBuildBuildingOnPosition(lot)) {
         if (WindowController* windows = WindowController::getInstance()) {
             windows->showAlertWindow("A200036", "W100002", nullptr, "B100033");
         }

@@ -18,6 +18,7 @@
 #include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
+#include "Data/Hero/General.h"
 #include "Data/GlobalData.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Plugin/ExtensionHandler.h"
@@ -84,6 +85,8 @@ protected:
         loadSampleCity(tables);
         if (HasFatalFailure()) return;
         loadCitySheets();
+        // Past the new-user tutorial, which would hold the map still.
+        if (GameUser::getInstance()->getGeneral() != nullptr) GameUser::getInstance()->getGeneral()->setLevel(30);
         GlobalData::purge();
         settings();
         BuildingController::getInstance()->setMainMenuTopHeight(kTopHeight);
