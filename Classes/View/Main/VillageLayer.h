@@ -164,6 +164,9 @@ public:
     // The ambient choices draw from this source (seeded from the time of day
     // by default); a test seeds its own.
     static void setRandomSource(std::function<double()> uniform01);
+    // The device's performance level as the ambient life reads it; below 0
+    // (the default) asks the device.
+    static void setPerformanceLevelOverride(int level);
 
     // ---- Read-only views for the HUD, the tutorial and tests.
     engine::Node* getCityNode() const { return cityNode; }
