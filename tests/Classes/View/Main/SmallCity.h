@@ -83,6 +83,11 @@ inline const char* const kTables = R"(<?xml version="1.0" encoding="UTF-8"?>
     <row id="18" type="5" asset="city_signpost" position="600;100"/>
     <row id="19" type="1" asset="city_fountain;play" position="420;420" floor="1"/>
   </table>
+  <table name="tutorialx">
+    <row id="501" type="2" type_area="1" area="1;3;2;7" zoom_area="0;0;100;100" camera="1;3;2"/>
+    <row id="502" type="2" type_area="1" area="2;100100" zoom_area="0;0;100;100" camera="2;100100"/>
+    <row id="503" type="2" type_area="0" area="button" zoom_area="0;0;100;100"/>
+  </table>
   <table name="data_config">
     <row id="max_num_2" k1="0" k2="0" k3="0" k4="0" k5="0" k6="0" k7="0" k8="0" k9="30" k10="2"/>
   </table>

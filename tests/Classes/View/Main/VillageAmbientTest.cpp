@@ -9,7 +9,9 @@
 #include <string>
 
 #include "2d/SkeletonNode.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
 #include "SmallCity.h"
+#include "core/Touch.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "ui/ZoomScrollView.h"
 
@@ -215,6 +217,44 @@ TEST_F(VillageAmbientTest, TheIdleGuideSpeaksAfterTheConfiguredQuietAndATouchRes
     step(1.0f, 90);
     EXPECT_EQ(idle, 2);
     engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsItsGoTo) {
+    usualCity();
+    openScene();
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(501));
+    ASSERT_TRUE(city->isInGuide());
+    // Lots 3, 2, 7: the first free one is 3.
+    auto touchOn = [this](const engine::Vec2& mapPoint) {
+        const engine::Vec2 at = city->getCityNode()->convertToWorldSpace(mapPoint);
+        auto* touch = new engine::Touch();
+        touch->setTouchInfo(0, at, engine::Vec2(at.x, 1136 - at.y));
+        touch->autorelease();
+        return touch;
+    };
+    city->centerMoveTo(engine::Vec2(500, 330), false);
+    EXPECT_TRUE(city->onGuideClick(touchOn(engine::Vec2(830, 330))));
+    EXPECT_FALSE(city->onGuideClick(touchOn(engine::Vec2(230, 330))));
+    // A building step: the highest academy.
+    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(502));
+    EXPECT_TRUE(city->onGuideClick(touchOn(engine::Vec2(220, 330))));
+    EXPECT_FALSE(city->onGuideClick(touchOn(engine::Vec2(830, 330))));
+    // The camera to the first free lot of the step's list, at once.
+    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(501));
+    engine::ValueMap lot{{"id", engine::Value(2)}, {"time", engine::Value(0)}, {"scale", engine::Value(1)}};
+    engine::NotificationCenter::getInstance().postNotification("guide_camera_building_position", &lot);
+    step(1.0f / 60, 2);
+    EXPECT_NEAR(city->getRealCenterPos().x, 800, 0.5);
+    // A program's camera move leaves the go-to step; the player's drag ends it.
+    const int finished = tutorial->getFinishGoToCount();
+    city->centerMoveToInDuration(engine::Vec2(600, 600), 0.2f);
+    step(0.1f, 4);
+    EXPECT_EQ(tutorial->getFinishGoToCount(), finished);
+    step(1.0f / 60, 2);
+    view->drag(engine::ViewPoint{300, 600}, engine::ViewPoint{200, 500}, 10, 1.0f / 60);
+    EXPECT_GT(tutorial->getFinishGoToCount(), finished);
+    tutorial->reset();
 }
 
 }  // namespace
