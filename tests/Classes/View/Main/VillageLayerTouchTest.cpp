@@ -10,6 +10,7 @@
 
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingPosition.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/ui.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -283,7 +284,7 @@ TEST_F(VillageLayerTouchTest, DragsAndPinchesStopAtTheCityEdgesAndZoomLimits) {
     EXPECT_LE(map->getContentOffset().x, 0.5f);
 }
 
-TEST_F(VillageLayerTouchTest, WhileAWindowIsOpenTheMapCannotBeDragged) {
+TEST_F(VillageLayerTouchTest, WhileAWindowOrAForcedStepShowsTheMapCannotBeDragged) {
     step(1.0f / 60, 2);
     ASSERT_TRUE(city->getScrollView()->isTouchEnabled());
     scene->getPopupLayer()->showConfirm("W100", 0, nullptr, nullptr);
@@ -292,6 +293,15 @@ TEST_F(VillageLayerTouchTest, WhileAWindowIsOpenTheMapCannotBeDragged) {
     step(1.0f / 60, 2);
     tap(engine::Vec2(10, 700));  // outside the window: it closes
     step(1.0f / 60, 3);
+    EXPECT_TRUE(city->getScrollView()->isTouchEnabled());
+    // A forced tutorial step holds the map still too, until it ends.
+    auto forced = std::make_shared<NewTutorialConfig>();
+    forced->fromValueMap({{"id", engine::Value(9001)}, {"force", engine::Value(1)}});
+    TutorialUIManager::getInstance()->setNewTutorialConfig(forced);
+    step();
+    EXPECT_FALSE(city->getScrollView()->isTouchEnabled());
+    TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+    step();
     EXPECT_TRUE(city->getScrollView()->isTouchEnabled());
 }
 
