@@ -86,11 +86,11 @@ void loadLevelRows() {
     int index = 0;
     for (int type : kTypes) {
         for (int level = 1; level <= 3; ++level) {
-            table[std::to_string(index++)] = Value(ValueMap{{"id", std::to_string(type + level - 1)},
-                                                            {"type", std::to_string(type)},
-                                                            {"level", std::to_string(level)},
-                                                            {"para1", std::to_string(50 * level)},
-                                                            {"para2", "5000;" + std::to_string(level)}});
+            table.addRow(std::to_string(index++), Value(ValueMap{{"id", std::to_string(type + level - 1)},
+                                                                 {"type", std::to_string(type)},
+                                                                 {"level", std::to_string(level)},
+                                                                 {"para1", std::to_string(50 * level)},
+                                                                 {"para2", "5000;" + std::to_string(level)}}));
         }
     }
     BuildingConfig::clearBuildingConfigs();

@@ -62,13 +62,12 @@ void checkTable(const std::string& name, const Table& expected) {
         const auto found = table->find(id);
         check(found != table->end());
         check(found->second.getType() == engine::Value::Type::MAP);
-        const engine::ValueMap& got = found->second.asValueMap();
+        const RowView got = found->second.asValueMap();
         check(got.size() == record.size());
         for (const auto& [attribute, value] : record) {
-            const auto entry = got.find(attribute);
-            check(entry != got.end());
-            check(entry->second.getType() == engine::Value::Type::STRING);
-            check(entry->second.asString() == value);
+            const RowField entry = got.field(attribute);
+            check(entry.isText());
+            check(entry.asString() == value);
         }
     }
 }

@@ -44,7 +44,7 @@ int64_t blogLastOpenTime() {
 
 }  // namespace
 
-void BlogConfig::fromValueMap(const engine::ValueMap& record) {
+void BlogConfig::fromValueMap(RowView record) {
     id_ = try_get_int_value(record, "id", 0);
     language_ = try_get_string_value(record, "language", "");
     url_ = try_get_string_value(record, "url", "");

@@ -6,6 +6,7 @@
 //
 // Use: if (auto blog = BlogConfig::getBlogConfig()) { ... blog->isNew() ... }
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,7 +33,7 @@ public:
     virtual void setRelease(const std::string& release) { release_ = release; }
 
     // "id", "language", "url", "new_message", "release" with 0 / "" defaults.
-    void fromValueMap(const engine::ValueMap& record);
+    void fromValueMap(RowView record);
 
     // The push's add operation: a new record becomes the one of its language.
     static void addBlogConfig(const engine::ValueMap& record);

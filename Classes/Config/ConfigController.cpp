@@ -1,6 +1,9 @@
 #include "Config/ConfigController.h"
 
 #include <new>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
@@ -22,12 +25,18 @@ std::unique_ptr<ConfigController>& holder() {
     return instance;
 }
 
-std::string nameOf(const rapidxml::xml_attribute<char>* attribute) {
-    return std::string(attribute->name(), attribute->name_size());
-}
-
 std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
     return std::string(attribute->value(), attribute->value_size());
+}
+
+// The parse's nodes and the texts are many small blocks that the allocator
+// would keep once freed: the load frees them and hands the pages back.
+void giveBackFreedPages(rapidxml::xml_document<char>& document, std::string& plain) {
+    document.clear();
+    std::string().swap(plain);
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // The document's first element; null when it has none.
@@ -82,6 +91,7 @@ void ConfigController::loadConfig() {
     for (rapidxml::xml_node<char>* table = root->first_node(); table != nullptr; table = table->next_sibling()) {
         loadConfigData(table);
     }
+    giveBackFreedPages(document, plain);
 }
 
 void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
@@ -92,42 +102,39 @@ void ConfigController::loadConfigData(rapidxml::xml_node<char>* node) {
     std::string name = valueOf(first);
     if (configDataMap_->count(name) != 0) return;
 
-    // The table's records and their attributes in one arena, sealed once the
-    // table is built: a few blocks instead of an allocation per attribute.
-    struct ArenaHold {
-        engine::ValueArena* arena;
-        ~ArenaHold() {
-            arena->seal();
-            arena->release();
-        }
-    } hold{engine::ValueArena::create(std::size_t(64) << 10)};
-    const ConfigData::allocator_type inArena(hold.arena);
-    auto table = std::make_shared<ConfigData>(0, ConfigData::hasher(), ConfigData::key_equal(), inArena);
+    auto table = std::make_shared<ConfigData>();
+    // Sized exactly first: the buffers never move while they fill.
     std::size_t rows = 0;
-    for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) ++rows;
-    table->reserve(rows);
+    std::size_t cells = 0;
+    std::size_t textBytes = 0;
+    for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
+        ++rows;
+        for (const rapidxml::xml_attribute<char>* a = child->first_attribute(); a != nullptr;
+             a = a->next_attribute()) {
+            ++cells;
+            textBytes += a->value_size() + 1;
+        }
+    }
+    table->reserve(rows, cells, textBytes);
     const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
     for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr; child = child->next_sibling()) {
         rapidxml::xml_attribute<char>* first = child->first_attribute();
         if (first == nullptr) continue;
-        std::size_t count = 0;
         // The first attribute named "id" is the one the record keeps.
         const rapidxml::xml_attribute<char>* id = nullptr;
         for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-            ++count;
-            if (id == nullptr && a->name_size() == idSize &&
+            if (a->name_size() == idSize &&
                 std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0) {
                 id = a;
+                break;
             }
         }
-        std::string key = id != nullptr ? valueOf(id) : std::string();
-        if (table->find(key) != table->end()) continue;
-        engine::ValueMap record(count, engine::ValueMap::hasher(), engine::ValueMap::key_equal(), inArena);
+        if (!table->beginRow(id != nullptr ? valueOf(id) : std::string())) continue;
         for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-            record.try_emplace(nameOf(a), valueOf(a));
+            table->addCell(std::string_view(a->name(), a->name_size()), std::string_view(a->value(), a->value_size()));
         }
-        table->try_emplace(std::move(key), std::move(record));
     }
+    table->shrink();
     configDataMap_->emplace(std::move(name), std::move(table));
 }
 

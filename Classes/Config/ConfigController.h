@@ -14,6 +14,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Constants/RowTable.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
@@ -24,11 +25,11 @@ class xml_node;
 
 class ConfigController : public engine::RefCounted {
 public:
-    // One table: record id (text) to the record, a value holding a value map
-    // of attribute name to text value. Read it with auto or ConfigDataPtr:
+    // One table: record id (text) to the record, a compact row of attribute
+    // name to text value. Read it with auto or ConfigDataPtr:
     //   if (auto table = ConfigController::getInstance()->getConfigDataMap("mail"))
     //       for (const auto& [id, record] : *table) ... record.asValueMap() ...
-    using ConfigData = engine::ValueMap;
+    using ConfigData = RowTable;
     using ConfigDataPtr = std::shared_ptr<ConfigData>;
     // Table name to table.
     using ConfigDataMap = std::unordered_map<std::string, ConfigDataPtr>;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -67,16 +68,16 @@ void deleteRecords(Map& map) {
     map.clear();
 }
 
-// The row filed under the id's decimal text in the named table, or null.
-const engine::ValueMap* findRow(const char* tableName, const std::string& key,
+// The row filed under the id's decimal text in the named table, or nothing.
+std::optional<RowView> findRow(const char* tableName, const std::string& key,
                                 ConfigController::ConfigDataPtr& keepAlive) {
     ConfigController* controller = ConfigController::getInstance();
-    if (controller == nullptr) return nullptr;
+    if (controller == nullptr) return std::nullopt;
     keepAlive = controller->getConfigDataMap(tableName);
-    if (!keepAlive) return nullptr;
+    if (!keepAlive) return std::nullopt;
     auto row = keepAlive->find(key);
-    if (row == keepAlive->end() || row->second.getType() != engine::Value::Type::MAP) return nullptr;
-    return &row->second.asValueMap();
+    if (row == keepAlive->end() || row->second.getType() != engine::Value::Type::MAP) return std::nullopt;
+    return row->second.asValueMap();
 }
 
 // Lookup of a table read row by row: the cached record, else the row of the id
@@ -85,8 +86,8 @@ template <typename Record>
 Record* lazyRecord(std::unordered_map<int, Record*>& records, const char* tableName, int id) {
     if (Record* cached = findRecord(records, id)) return cached;
     ConfigController::ConfigDataPtr table;
-    const engine::ValueMap* row = findRow(tableName, engine::Value(id).asString(), table);
-    if (row == nullptr) return nullptr;
+    const std::optional<RowView> row = findRow(tableName, engine::Value(id).asString(), table);
+    if (!row) return nullptr;
     auto record = std::make_unique<Record>();
     record->fromValueMap(*row);
     if (records.emplace(record->getId(), record.get()).second) record.release();
@@ -307,8 +308,8 @@ std::shared_ptr<DataConfig> ConfigManager::getDataConfig(const std::string& key)
     auto cached = dataConfigs_.find(key);
     if (cached != dataConfigs_.end()) return cached->second;
     ConfigController::ConfigDataPtr table;
-    const engine::ValueMap* row = findRow(CONFIG_TABLE_DATA_CONFIG, key, table);
-    if (row == nullptr) return nullptr;
+    const std::optional<RowView> row = findRow(CONFIG_TABLE_DATA_CONFIG, key, table);
+    if (!row) return nullptr;
     auto config = std::make_shared<DataConfig>();
     config->fromValueMap(*row);
     return dataConfigs_.emplace(key, std::move(config)).first->second;

@@ -10,17 +10,17 @@ std::string tipColumn(int number) { return "k" + std::to_string(number) + "_tips
 
 }  // namespace
 
-void DataConfig::fromValueMap(const engine::ValueMap& row) {
+void DataConfig::fromValueMap(RowView row) {
     id_ = try_get_string_value(row, "id", "");
     // Numbered columns end at the first number the row lacks.
     for (int n = 1; n <= kMaxColumns; ++n) {
         const std::string column = valueColumn(n);
-        if (!game::map::containsKey(row, column)) break;
+        if (!row.contains(column)) break;
         values_[column] = try_get_double_value(row, column, 0.0);
     }
     for (int n = 1; n <= kMaxColumns; ++n) {
         const std::string column = tipColumn(n);
-        if (!game::map::containsKey(row, column)) break;
+        if (!row.contains(column)) break;
         tips_[column] = try_get_string_value(row, column, "");
     }
 }

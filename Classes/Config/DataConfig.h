@@ -3,6 +3,7 @@
 // k1..k100 and their tips k1_tips..k100_tips. Callers pick a value by its
 // position (0 reads k1). Built by ConfigManager::getDataConfig on first use.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <unordered_map>
 
@@ -23,7 +24,7 @@ public:
 
     // "id", then k1, k2, ... up to the first missing number (at most 100),
     // then k1_tips, k2_tips, ... the same way.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The value of "k<position + 1>"; 0.0 when the row lacks it.
     double getValue(int position) const;

@@ -5,6 +5,7 @@
 // replaces the one of its id.
 
 #include <memory>
+#include <optional>
 
 #include "Config/ConfigController.h"
 #include "Constants/ValueMapUtils.h"
@@ -17,21 +18,21 @@ namespace config {
 // The row of a table entry when it is a record holding every required
 // attribute; otherwise null, after the line "<owner> skipped record <id>: ...",
 // so one bad row is lost and not the rest of its table.
-template <typename Keys>
-const engine::ValueMap* requiredRow(const char* owner, const std::string& id, const engine::Value& entry,
-                                    const Keys& requiredKeys) {
+template <typename Entry, typename Keys>
+std::optional<RowView> requiredRow(const char* owner, const std::string& id, const Entry& entry,
+                                   const Keys& requiredKeys) {
     if (entry.getType() != engine::Value::Type::MAP) {
         engine::Log::error("%s skipped record %s: not a record", owner, id.c_str());
-        return nullptr;
+        return std::nullopt;
     }
-    const engine::ValueMap& row = entry.asValueMap();
+    const RowView row = entry.asValueMap();
     for (const char* key : requiredKeys) {
         if (!valuemap_contains_key(row, key)) {
             engine::Log::error("%s skipped record %s: no \"%s\"", owner, id.c_str(), key);
-            return nullptr;
+            return std::nullopt;
         }
     }
-    return &row;
+    return row;
 }
 
 // Every record of the table into a table of shared records; entries that are
@@ -65,7 +66,7 @@ void loadRecords(Map& table, const char* tableName) {
 }
 
 template <typename Record, typename Map>
-void addRecord(Map& table, const engine::ValueMap& row) {
+void addRecord(Map& table, RowView row) {
     auto record = std::make_shared<Record>();
     record->fromValueMap(row);
     table[record->getId()] = record;

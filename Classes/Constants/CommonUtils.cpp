@@ -265,6 +265,36 @@ std::string num_to_text<float>(float value) {
     return compactText(m, value < 0);
 }
 
+template <>
+std::string num_to_text<long long>(long long value) {
+    // The most negative value has no positive magnitude: shown as it is.
+    if (value <= 999 && value >= -999) return std::to_string(value);
+    if (value == std::numeric_limits<long long>::min()) return std::to_string(value);
+    const unsigned long long m = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+    struct Scale {
+        unsigned long long divisor;
+        int digits;
+        const char* suffix;
+        bool cut;
+    };
+    const Scale scale = m >= 1000000000ULL ? Scale{1000000000ULL, 9, "B", false}
+                        : m >= 1000000ULL  ? Scale{1000000ULL, 6, "M", true}
+                                           : Scale{1000ULL, 3, "K", true};
+    // The exact fraction's digits, trailing zeros dropped, at most two kept (cut, not rounded).
+    std::string fraction = std::to_string(m % scale.divisor);
+    fraction.insert(0, static_cast<std::size_t>(scale.digits) - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (fraction.empty()) fraction = "0";
+    if (fraction.size() > 2) fraction.resize(2);
+    std::string text = std::to_string(m / scale.divisor) + "." + fraction;
+    if (scale.cut) {
+        while (text.size() > 5) text.pop_back();
+    }
+    text += scale.suffix;
+    return value < 0 ? "-" + text : text;
+}
+
 std::string num_to_english_text(int64_t value) {
     const std::string grouped = groupDigits(std::to_string(magnitude(value)));
     return value < 0 ? "-" + grouped : grouped;

@@ -62,6 +62,10 @@ template <>
 std::string num_to_text<int>(int value);
 template <>
 std::string num_to_text<float>(float value);
+// Digits from integer arithmetic: 8,200 gives "8.2K". The most negative value
+// prints in full.
+template <>
+std::string num_to_text<long long>(long long value);
 
 // Decimal text with "," between groups of three digits.
 std::string num_to_english_text(int64_t value);

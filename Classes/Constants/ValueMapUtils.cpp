@@ -13,12 +13,6 @@ using engine::ValueVector;
 
 namespace {
 
-// The value under the key, or null when the key is absent.
-const Value* find(const ValueMap& map, const std::string& key) {
-    const auto it = map.find(key);
-    return it == map.end() ? nullptr : &it->second;
-}
-
 template <typename T, typename Convert>
 std::vector<T> convertPieces(const std::string& text, const std::string& separator, Convert convert) {
     std::vector<T> out;
@@ -28,54 +22,48 @@ std::vector<T> convertPieces(const std::string& text, const std::string& separat
 
 }  // namespace
 
-bool valuemap_contains_key(const ValueMap& map, const std::string& key) { return map.count(key) > 0; }
+bool valuemap_contains_key(const RowView& map, const std::string& key) { return map.contains(key); }
 
-bool containsKey(const ValueMap& map, const std::string& key) { return valuemap_contains_key(map, key); }
+bool containsKey(const RowView& map, const std::string& key) { return map.contains(key); }
 
-Value valuemap_safe_get(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    return value ? *value : Value();
+Value valuemap_safe_get(const RowView& map, const std::string& key) { return map.field(key).toValue(); }
+
+int valuemap_safe_get_int(const RowView& map, const std::string& key) { return map.field(key).asInt(); }
+
+bool try_get_bool_value(const RowView& map, const std::string& key, bool defaultValue) {
+    const RowField f = map.field(key);
+    return f ? f.asBool() : defaultValue;
 }
 
-int valuemap_safe_get_int(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    return value ? value->asInt() : 0;
+int try_get_int_value(const RowView& map, const std::string& key, int defaultValue) {
+    const RowField f = map.field(key);
+    return f ? f.asInt() : defaultValue;
 }
 
-bool try_get_bool_value(const ValueMap& map, const std::string& key, bool defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value->asBool() : defaultValue;
+long try_get_long_value(const RowView& map, const std::string& key, long defaultValue) {
+    const RowField f = map.field(key);
+    return f ? static_cast<long>(f.asLong()) : defaultValue;
 }
 
-int try_get_int_value(const ValueMap& map, const std::string& key, int defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value->asInt() : defaultValue;
+int64_t try_get_longlong_value(const RowView& map, const std::string& key, int64_t defaultValue) {
+    const RowField f = map.field(key);
+    return f ? f.asInt64() : defaultValue;
 }
 
-long try_get_long_value(const ValueMap& map, const std::string& key, long defaultValue) {
-    const Value* value = find(map, key);
-    return value ? static_cast<long>(value->asLong()) : defaultValue;
+double try_get_double_value(const RowView& map, const std::string& key, double defaultValue) {
+    const RowField f = map.field(key);
+    return f ? f.asDouble() : defaultValue;
 }
 
-int64_t try_get_longlong_value(const ValueMap& map, const std::string& key, int64_t defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value->asInt64() : defaultValue;
+std::string try_get_string_value(const RowView& map, const std::string& key, const std::string& defaultValue) {
+    const RowField f = map.field(key);
+    return f ? f.asString() : defaultValue;
 }
 
-double try_get_double_value(const ValueMap& map, const std::string& key, double defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value->asDouble() : defaultValue;
-}
-
-std::string try_get_string_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value->asString() : defaultValue;
-}
-
-std::optional<std::string> try_get_name(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    if (!value) return std::nullopt;
-    std::string name = value->asString();
+std::optional<std::string> try_get_name(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    if (!f) return std::nullopt;
+    std::string name = f.asString();
     if (name.find('\0') != std::string::npos) {
         engine::Log::error("refused a name holding a NUL under \"%s\"", key.c_str());
         return std::nullopt;
@@ -83,7 +71,7 @@ std::optional<std::string> try_get_name(const ValueMap& map, const std::string& 
     return name;
 }
 
-std::string try_get_name_value(const ValueMap& map, const std::string& key, const std::string& defaultValue) {
+std::string try_get_name_value(const RowView& map, const std::string& key, const std::string& defaultValue) {
     return try_get_name(map, key).value_or(defaultValue);
 }
 
@@ -99,40 +87,41 @@ double value_as_amount(const Value& value) {
     return std::isfinite(amount) && amount > 0 ? amount : 0.0;
 }
 
-int try_get_count_value(const ValueMap& map, const std::string& key, int defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value_as_count(*value) : defaultValue;
+int try_get_count_value(const RowView& map, const std::string& key, int defaultValue) {
+    const RowField f = map.field(key);
+    if (!f) return defaultValue;
+    if (f.value != nullptr) return value_as_count(*f.value);
+    return static_cast<int>(std::clamp<int64_t>(f.asInt64(), 0, std::numeric_limits<int>::max()));
 }
 
-double try_get_amount_value(const ValueMap& map, const std::string& key, double defaultValue) {
-    const Value* value = find(map, key);
-    return value ? value_as_amount(*value) : defaultValue;
+double try_get_amount_value(const RowView& map, const std::string& key, double defaultValue) {
+    const RowField f = map.field(key);
+    if (!f) return defaultValue;
+    const double amount = f.asDouble();
+    return std::isfinite(amount) && amount > 0 ? amount : 0.0;
 }
 
-bool isBaseType(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    return value && !value->isContainer();
+bool isBaseType(const RowView& map, const std::string& key) { return map.field(key).isBase(); }
+
+bool isValueVector(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    return f.value != nullptr && f.value->getType() == Value::Type::VECTOR;
 }
 
-bool isValueVector(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    return value && value->getType() == Value::Type::VECTOR;
+bool isValueMap(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    return f.value != nullptr && f.value->getType() == Value::Type::MAP;
 }
 
-bool isValueMap(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    return value && value->getType() == Value::Type::MAP;
+const ValueMap& try_get_value_map(const RowView& map, const std::string& key, const ValueMap& defaultValue) {
+    const RowField f = map.field(key);
+    return f.value != nullptr && f.value->getType() == Value::Type::MAP ? f.value->asValueMap() : defaultValue;
 }
 
-const ValueMap& try_get_value_map(const ValueMap& map, const std::string& key, const ValueMap& defaultValue) {
-    const Value* value = find(map, key);
-    return value && value->getType() == Value::Type::MAP ? value->asValueMap() : defaultValue;
-}
-
-const ValueVector& try_get_value_vector(const ValueMap& map, const std::string& key,
-                                        const ValueVector& defaultValue) {
-    const Value* value = find(map, key);
-    return value && value->getType() == Value::Type::VECTOR ? value->asValueVector() : defaultValue;
+const ValueVector& try_get_value_vector(const RowView& map, const std::string& key, const ValueVector& defaultValue) {
+    const RowField f = map.field(key);
+    return f.value != nullptr && f.value->getType() == Value::Type::VECTOR ? f.value->asValueVector()
+                                                                            : defaultValue;
 }
 
 std::vector<int> toIntVector(const ValueVector& list) {
@@ -142,11 +131,11 @@ std::vector<int> toIntVector(const ValueVector& list) {
     return out;
 }
 
-std::vector<int> toIntVector(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    if (value == nullptr) return {};
-    if (!value->isContainer()) return getIntVectorFromString(value->asString(), "|");
-    if (value->getType() == Value::Type::VECTOR) return toIntVector(value->asValueVector());
+std::vector<int> toIntVector(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    if (!f) return {};
+    if (f.isBase()) return getIntVectorFromString(f.asString(), "|");
+    if (f.value->getType() == Value::Type::VECTOR) return toIntVector(f.value->asValueVector());
     return {};
 }
 
@@ -157,11 +146,11 @@ std::vector<double> toDoubleVector(const ValueVector& list) {
     return out;
 }
 
-std::vector<double> toDoubleVector(const ValueMap& map, const std::string& key) {
-    const Value* value = find(map, key);
-    if (value == nullptr) return {};
-    if (!value->isContainer()) return getDoubleVectorFromString(value->asString(), "|");
-    if (value->getType() == Value::Type::VECTOR) return toDoubleVector(value->asValueVector());
+std::vector<double> toDoubleVector(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    if (!f) return {};
+    if (f.isBase()) return getDoubleVectorFromString(f.asString(), "|");
+    if (f.value->getType() == Value::Type::VECTOR) return toDoubleVector(f.value->asValueVector());
     return {};
 }
 
@@ -172,9 +161,11 @@ void forEachValueMapVector(const ValueVector& list, const ValueMapCallback& call
     }
 }
 
-void forEachValueMapVector(const ValueMap& map, const std::string& key, const ValueMapCallback& callback) {
-    const Value* value = find(map, key);
-    if (value && value->getType() == Value::Type::VECTOR) forEachValueMapVector(value->asValueVector(), callback);
+void forEachValueMapVector(const RowView& map, const std::string& key, const ValueMapCallback& callback) {
+    const RowField f = map.field(key);
+    if (f.value != nullptr && f.value->getType() == Value::Type::VECTOR) {
+        forEachValueMapVector(f.value->asValueVector(), callback);
+    }
 }
 
 bool vector_contains(const std::vector<int>& values, int value) {

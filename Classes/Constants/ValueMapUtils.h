@@ -9,30 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "Constants/RowTable.h"
 #include "base/Value.h"
 
-bool valuemap_contains_key(const engine::ValueMap& map, const std::string& key);
-bool containsKey(const engine::ValueMap& map, const std::string& key);
+bool valuemap_contains_key(const RowView& map, const std::string& key);
+bool containsKey(const RowView& map, const std::string& key);
 // A copy of the value, or null when the key is absent.
-engine::Value valuemap_safe_get(const engine::ValueMap& map, const std::string& key);
-int valuemap_safe_get_int(const engine::ValueMap& map, const std::string& key);
+engine::Value valuemap_safe_get(const RowView& map, const std::string& key);
+int valuemap_safe_get_int(const RowView& map, const std::string& key);
 
 // A present key is converted whatever its kind; the default only for an absent key.
-bool try_get_bool_value(const engine::ValueMap& map, const std::string& key, bool defaultValue);
-int try_get_int_value(const engine::ValueMap& map, const std::string& key, int defaultValue);
+bool try_get_bool_value(const RowView& map, const std::string& key, bool defaultValue);
+int try_get_int_value(const RowView& map, const std::string& key, int defaultValue);
 // The phone's 32-bit long conversion.
-long try_get_long_value(const engine::ValueMap& map, const std::string& key, long defaultValue);
-int64_t try_get_longlong_value(const engine::ValueMap& map, const std::string& key, int64_t defaultValue);
-double try_get_double_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
-std::string try_get_string_value(const engine::ValueMap& map, const std::string& key,
+long try_get_long_value(const RowView& map, const std::string& key, long defaultValue);
+int64_t try_get_longlong_value(const RowView& map, const std::string& key, int64_t defaultValue);
+double try_get_double_value(const RowView& map, const std::string& key, double defaultValue);
+std::string try_get_string_value(const RowView& map, const std::string& key,
                                  const std::string& defaultValue);
 
 // A text used as a name (an id that keys a store, a player's or an account's
 // name): one holding a NUL is refused with the line "refused a name holding a
 // NUL under \"%s\"" (the key), never cut at it. Null for an absent key too.
-std::optional<std::string> try_get_name(const engine::ValueMap& map, const std::string& key);
+std::optional<std::string> try_get_name(const RowView& map, const std::string& key);
 // The same with the default for an absent or refused name.
-std::string try_get_name_value(const engine::ValueMap& map, const std::string& key, const std::string& defaultValue);
+std::string try_get_name_value(const RowView& map, const std::string& key, const std::string& defaultValue);
 
 // Counts and amounts from the server (troops, traps, items, queue amounts,
 // resources): never below 0. A count saturates at the 32-bit maximum instead
@@ -40,32 +41,32 @@ std::string try_get_name_value(const engine::ValueMap& map, const std::string& k
 // for an absent key, as given.
 int value_as_count(const engine::Value& value);
 double value_as_amount(const engine::Value& value);
-int try_get_count_value(const engine::ValueMap& map, const std::string& key, int defaultValue);
-double try_get_amount_value(const engine::ValueMap& map, const std::string& key, double defaultValue);
+int try_get_count_value(const RowView& map, const std::string& key, int defaultValue);
+double try_get_amount_value(const RowView& map, const std::string& key, double defaultValue);
 
 // Null counts as a base value.
-bool isBaseType(const engine::ValueMap& map, const std::string& key);
-bool isValueVector(const engine::ValueMap& map, const std::string& key);
-bool isValueMap(const engine::ValueMap& map, const std::string& key);
+bool isBaseType(const RowView& map, const std::string& key);
+bool isValueVector(const RowView& map, const std::string& key);
+bool isValueMap(const RowView& map, const std::string& key);
 
 // References into the map, or to the caller's default when the key is absent or of
 // another kind: the default must outlive the use of the result.
-const engine::ValueMap& try_get_value_map(const engine::ValueMap& map, const std::string& key,
+const engine::ValueMap& try_get_value_map(const RowView& map, const std::string& key,
                                           const engine::ValueMap& defaultValue);
-const engine::ValueVector& try_get_value_vector(const engine::ValueMap& map, const std::string& key,
+const engine::ValueVector& try_get_value_vector(const RowView& map, const std::string& key,
                                                 const engine::ValueVector& defaultValue);
 
 std::vector<int> toIntVector(const engine::ValueVector& list);
 // A base value is read as a "|"-separated text, a list element by element; anything
 // else gives an empty vector.
-std::vector<int> toIntVector(const engine::ValueMap& map, const std::string& key);
+std::vector<int> toIntVector(const RowView& map, const std::string& key);
 std::vector<double> toDoubleVector(const engine::ValueVector& list);
-std::vector<double> toDoubleVector(const engine::ValueMap& map, const std::string& key);
+std::vector<double> toDoubleVector(const RowView& map, const std::string& key);
 
 using ValueMapCallback = std::function<void(const engine::ValueMap&)>;
 // Calls the callback for each element that is a value map, in order.
 void forEachValueMapVector(const engine::ValueVector& list, const ValueMapCallback& callback);
-void forEachValueMapVector(const engine::ValueMap& map, const std::string& key, const ValueMapCallback& callback);
+void forEachValueMapVector(const RowView& map, const std::string& key, const ValueMapCallback& callback);
 
 bool vector_contains(const std::vector<int>& values, int value);
 bool vector_contains(const std::vector<std::string>& values, const std::string& value);

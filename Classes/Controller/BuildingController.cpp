@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Controller/WindowController.h"
+#include "core/Engine.h"
 #include "Data/Building/Building.h"
 
 namespace {
@@ -17,7 +18,15 @@ BuildingController* BuildingController::getInstance() {
     return g_instance.get();
 }
 
-void BuildingController::initInstance() { g_instance.reset(new (std::nothrow) BuildingController()); }
+void BuildingController::initInstance() {
+    g_instance.reset(new (std::nothrow) BuildingController());
+    if (!g_instance) return;
+    g_instance->init();
+    // The engine's reset drops every observer; the controller lives on.
+    engine::Engine::addResetHook([] {
+        if (g_instance) g_instance->init();
+    });
+}
 
 int32_t BuildingController::getStrongholdLevel() const { return Building::getStrongholdLevel(); }
 

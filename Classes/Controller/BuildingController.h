@@ -1,10 +1,13 @@
 #pragma once
-// The building controller. For now only the stronghold level that the service
-// bridges read, taken from the city data store. GL thread.
+// The building controller: the stronghold level that the service bridges
+// read, the checks that come before a building action (opening, demolition,
+// the builder queue) and the stronghold level-up window, shown when the push
+// "psl" has become "building_ui_stronghold_levelup". The refusals of the
+// demolition and builder-queue checks show on the GL thread's next scheduler
+// pass; their answer is false at once. GL thread.
 
 #include <cstdint>
 #include <memory>
-
 #include <string>
 
 class Building;
@@ -34,12 +37,37 @@ public:
     // grave while it is locked, after an alert that tells the player so.
     bool checkBeforeOpenBuilding(std::shared_ptr<Building> building);
 
+    // False, after scheduling an alert, while the building still has work:
+    // the academy with busy research, the only barracks with busy training or
+    // with soldiers, the only hospital with busy healing, a hospital while
+    // injured soldiers wait, the smithy with a busy forge queue.
+    bool checkIfCanDestoryBuilding(int buildingId);
+    // Busy queues of a kind: 2 research, 3 training, 4 healing, 6 forge; 0 otherwise.
+    int busyQueuesCount(int kind) const;
+    // True with an idle builder queue, or when no busy queue belongs to an
+    // existing building; otherwise false after scheduling a confirmation that
+    // names the building and offers the speed-up chooser.
+    bool checkIfCanUseBuildingQueue();
+    // The producing building type of resource type 1 to 5; 0 otherwise.
+    static int getBuildingItemId(int resourceType);
+    bool hasBuilding(int type) const;
+    // The first building (by id) of the type and level; null when none.
+    std::shared_ptr<Building> getBuilding(int type, int level) const;
+    // The building's picture at a level: its shape's icon for the level, else
+    // its description's building image; "" without either.
+    static std::string getBuildingImage(const Building& building, int level);
+    // The level-up window for the push's value map; nothing without one or
+    // in an enforced tutorial step.
+    void onBuildingUpdated(void* object);
+    // The height in points of the HUD's top block, set by the HUD when it
+    // lays out its profile block; 0 before.
+    int getMainMenuTopHeight() const { return mainMenuTopHeight_; }
+    void setMainMenuTopHeight(int height) { mainMenuTopHeight_ = height; }
+
     // ---- The city view's lookups (begin).
-    // The height of the HUD's top block, which the city keeps free above it.
-    int32_t getMainMenuTopHeight() const { return mainMenuTopHeight_; }
-    void setMainMenuTopHeight(int32_t height) { mainMenuTopHeight_ = height; }
-    // The picture name of the building at its level: its shape row's icon
-    // when the type has one, else the description's picture; "" for none.
+    // The picture the city shows for the building at its own level: the
+    // icon of its type's lowest shape row, else (no row, or no icon for the
+    // level) the description's picture; "" for none.
     std::string getBuildingImage(const Building& building) const;
     std::string getBuildingImage(const std::shared_ptr<Building>& building) const;
     // For a status of 1, 2, 3 or 5: the last available, busy builder queue
@@ -62,6 +90,8 @@ public:
 private:
     BuildingController() = default;
     static void initInstance();
+    // Observes "building_ui_stronghold_levelup".
+    void init();
 
-    int32_t mainMenuTopHeight_ = 0;
+    int mainMenuTopHeight_ = 0;
 };

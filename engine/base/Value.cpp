@@ -1,5 +1,7 @@
 #include "base/Value.h"
 
+#include "base/ValueText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,23 +22,6 @@ I saturate(double d) {
     if (d >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
     return static_cast<I>(d);
 }
-
-// The leading signed decimal number of a text (after leading white space);
-// 0 when there is none, the nearest limit on overflow.
-int64_t leadingInt64(const std::string& s) {
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), nullptr, 10);
-    return static_cast<int64_t>(v);
-}
-
-uint64_t leadingUint64(const std::string& s) {
-    const char* p = s.c_str();
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-    if (*p == '-') return static_cast<uint64_t>(leadingInt64(s));
-    return static_cast<uint64_t>(std::strtoull(p, nullptr, 10));
-}
-
-double leadingDouble(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 
 template <typename I>
 I clampInt64(int64_t v) {
@@ -241,7 +226,7 @@ int64_t Value::asInt64() const {
         case Type::FLOAT: return saturate<int64_t>(scalar_.floatVal);
         case Type::DOUBLE: return saturate<int64_t>(scalar_.doubleVal);
         case Type::BOOLEAN: return scalar_.boolVal ? 1 : 0;
-        case Type::STRING: return leadingInt64(strVal_);
+        case Type::STRING: return valuetext::toInt64(strVal_.c_str());
         default: return 0;
     }
 }
@@ -255,7 +240,7 @@ uint64_t Value::asUint64() const {
         case Type::DOUBLE:
             return scalar_.doubleVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(scalar_.doubleVal))
                                         : saturate<uint64_t>(scalar_.doubleVal);
-        case Type::STRING: return leadingUint64(strVal_);
+        case Type::STRING: return valuetext::toUint64(strVal_.c_str());
         default: return static_cast<uint64_t>(asInt64());
     }
 }
@@ -264,7 +249,7 @@ int Value::asInt() const {
     switch (type_) {
         case Type::FLOAT: return saturate<int32_t>(scalar_.floatVal);
         case Type::DOUBLE: return saturate<int32_t>(scalar_.doubleVal);
-        case Type::STRING: return clampInt64<int32_t>(leadingInt64(strVal_));
+        case Type::STRING: return valuetext::toInt(strVal_.c_str());
         // Wider integers wrap to 32 bits, as a C cast does on the phone.
         case Type::UINT64: return static_cast<int32_t>(static_cast<uint32_t>(scalar_.uint64Val));
         default: return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(asInt64())));
@@ -278,7 +263,7 @@ unsigned int Value::asUnsignedInt() const {
             double d = asDouble();
             return d < 0 ? static_cast<uint32_t>(saturate<int32_t>(d)) : saturate<uint32_t>(d);
         }
-        case Type::STRING: return static_cast<uint32_t>(leadingUint64(strVal_));
+        case Type::STRING: return valuetext::toUnsignedInt(strVal_.c_str());
         default: return static_cast<uint32_t>(asUint64());
     }
 }
@@ -299,7 +284,7 @@ double Value::asDouble() const {
         case Type::FLOAT: return scalar_.floatVal;
         case Type::DOUBLE: return scalar_.doubleVal;
         case Type::UINT64: return static_cast<double>(scalar_.uint64Val);
-        case Type::STRING: return leadingDouble(strVal_);
+        case Type::STRING: return valuetext::toDouble(strVal_.c_str());
         case Type::NONE:
         case Type::VECTOR:
         case Type::MAP:
@@ -311,7 +296,7 @@ double Value::asDouble() const {
 float Value::asFloat() const {
     switch (type_) {
         case Type::FLOAT: return scalar_.floatVal;
-        case Type::STRING: return std::strtof(strVal_.c_str(), nullptr);
+        case Type::STRING: return valuetext::toFloat(strVal_.c_str());
         default: return static_cast<float>(asDouble());
     }
 }
@@ -319,10 +304,7 @@ float Value::asFloat() const {
 bool Value::asBool() const {
     switch (type_) {
         case Type::BOOLEAN: return scalar_.boolVal;
-        case Type::STRING: {
-            const std::string& s = strVal_;
-            return !(s.empty() || s == "0" || s == "false");
-        }
+        case Type::STRING: return valuetext::toBool(strVal_);
         case Type::FLOAT: return scalar_.floatVal != 0.0f;
         case Type::DOUBLE: return scalar_.doubleVal != 0.0;
         case Type::UINT64: return scalar_.uint64Val != 0;
@@ -404,5 +386,32 @@ std::string Value::getDescription() const {
     describe(*this, out, 0);
     return out.str();
 }
+
+
+namespace valuetext {
+
+int64_t toInt64(const char* text) {
+    errno = 0;
+    return static_cast<int64_t>(std::strtoll(text, nullptr, 10));
+}
+
+uint64_t toUint64(const char* text) {
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    if (*p == '-') return static_cast<uint64_t>(toInt64(text));
+    return static_cast<uint64_t>(std::strtoull(p, nullptr, 10));
+}
+
+int32_t toInt(const char* text) { return clampInt64<int32_t>(toInt64(text)); }
+
+uint32_t toUnsignedInt(const char* text) { return static_cast<uint32_t>(toUint64(text)); }
+
+double toDouble(const char* text) { return std::strtod(text, nullptr); }
+
+float toFloat(const char* text) { return std::strtof(text, nullptr); }
+
+bool toBool(std::string_view text) { return !(text.empty() || text == "0" || text == "false"); }
+
+}  // namespace valuetext
 
 }  // namespace engine

@@ -199,14 +199,14 @@ TEST_F(TablePackerTest, PackedSampleDatabaseLoadsThroughTheReader) {
     const auto mail = reader->getConfigDataMap("mail");
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->size(), 6u);
-    const engine::ValueMap& first = mail->at("1").asValueMap();
-    EXPECT_EQ(first.at("tab").asString(), "1");
-    EXPECT_EQ(first.at("title").asString(), "700101");
+    const RowView first = mail->at("1").asValueMap();
+    EXPECT_EQ(first.field("tab").asString(), "1");
+    EXPECT_EQ(first.field("title").asString(), "700101");
     for (const char* table : {"tutorialx", "gcm_push", "sound_des", "leaderboard_des", "alliancegift",
                               "alliancenews_des", "rank", "data_config", "quest_detail", "building", "arms"}) {
         EXPECT_NE(reader->getConfigDataMap(table), nullptr) << table;
     }
-    EXPECT_EQ(reader->getConfigDataMap("data_config")->at("march_speed").asValueMap().at("k1").asString(), "12");
+    EXPECT_EQ(reader->getConfigDataMap("data_config")->at("march_speed").asValueMap().field("k1").asString(), "12");
 }
 
 // The packaged language files follow the line syntax: every line an entry.

@@ -22,7 +22,7 @@ void AllianceGiftDesc::setType(int type) { _type = type; }
 int AllianceGiftDesc::getExp() const { return _exp; }
 void AllianceGiftDesc::setExp(int exp) { _exp = exp; }
 
-void AllianceGiftDesc::fromValueMap(const engine::ValueMap& row) {
+void AllianceGiftDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setName(try_get_string_value(row, "name", ""));
     setIcon(try_get_string_value(row, "icon", ""));

@@ -2,6 +2,7 @@
 // One kind of alliance gift of the table "alliancegift": its name key, icon,
 // gift type and experience. The class holds the table in id order.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ public:
     virtual int getExp() const;
     virtual void setExp(int exp);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "alliancegift"; the first record of an id stays.
     static void loadAllianceGiftDesc();

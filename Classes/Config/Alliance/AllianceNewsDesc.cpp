@@ -28,7 +28,7 @@ void AllianceNewsDesc::setColor(int color) { _color = color; }
 std::string AllianceNewsDesc::getDescription() const { return _description; }
 void AllianceNewsDesc::setDescription(std::string description) { _description = std::move(description); }
 
-void AllianceNewsDesc::fromValueMap(const engine::ValueMap& row) {
+void AllianceNewsDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setIcon(try_get_string_value(row, "icon", ""));

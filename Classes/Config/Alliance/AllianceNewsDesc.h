@@ -2,6 +2,7 @@
 // One kind of alliance news of the table "alliancenews_des": how the entry's
 // parameters and icon are treated, its row colour and its text key.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
     virtual std::string getDescription() const;
     virtual void setDescription(std::string description);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The entry's parameters with equipment and language keys turned into texts.
     engine::ValueVector getLocalParams(const std::shared_ptr<AllianceNewsData>& news) const;

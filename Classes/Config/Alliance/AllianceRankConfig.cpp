@@ -28,7 +28,7 @@ void AllianceRankConfig::setRank5(int rank5) { _rank5 = rank5; }
 int AllianceRankConfig::getRankMin() const { return _rankMin; }
 void AllianceRankConfig::setRankMin(int rankMin) { _rankMin = rankMin; }
 
-void AllianceRankConfig::fromValueMap(const engine::ValueMap& row) {
+void AllianceRankConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setName(try_get_string_value(row, "name", ""));
     setRank1(try_get_int_value(row, "rank1", 0));

@@ -2,6 +2,7 @@
 // Which alliance ranks (1 to 5, 5 the leader) may use one alliance function:
 // one record of the table "rank", with the lowest allowed rank derived.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,7 @@ public:
     virtual void setRankMin(int rankMin);
 
     // Reads the keys, then derives the lowest rank whose flag is above 0.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "rank"; the first record of an id stays.
     static void loadAllianceRankConfig();

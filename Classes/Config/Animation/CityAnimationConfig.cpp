@@ -35,7 +35,7 @@ void CityAnimationConfig::setClick(std::string click) { _click = std::move(click
 int CityAnimationConfig::getFloor() const { return _floor; }
 void CityAnimationConfig::setFloor(int floor) { _floor = floor; }
 
-void CityAnimationConfig::fromValueMap(const engine::ValueMap& row) {
+void CityAnimationConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setAssets(try_get_string_value(row, "asset", ""));

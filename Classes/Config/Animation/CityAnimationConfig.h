@@ -3,6 +3,7 @@
 // the table "city_animation": its kind, its armatures with the animation each
 // plays, its positions and the timing values the city view reads.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     // Every key with its default (speed 20). "asset" entries ("|") give an
     // armature name from their first part and an animation name from their
     // second (";"); "position" entries with at least two numbers give a point.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
 private:
     int _id = 0;

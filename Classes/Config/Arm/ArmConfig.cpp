@@ -119,7 +119,7 @@ void ArmConfig::setNeedScience(std::string needScience) { _needScience = std::mo
 std::string ArmConfig::getNeedBuilding() const { return _needBuilding; }
 void ArmConfig::setNeedBuilding(std::string needBuilding) { _needBuilding = std::move(needBuilding); }
 
-void ArmConfig::fromValueMap(const engine::ValueMap& row) {
+void ArmConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setLevel(try_get_int_value(row, "level", 0));

@@ -6,6 +6,7 @@
 // limits. Records are read row by row on first lookup and kept by the table
 // registry (ConfigManager::getArmConfig).
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -114,7 +115,7 @@ public:
 
     // Every attribute with its default: "power" as 64 bits, the two conditions
     // as texts, the other counts as 32-bit integers, the rest as doubles.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     bool isSoldier() const;
     bool isTrap() const;

@@ -47,7 +47,7 @@ void ArmDesc::setWeak(std::string weak) { _weak = std::move(weak); }
 std::string ArmDesc::getTypeName() const { return _typeName; }
 void ArmDesc::setTypeName(std::string typeName) { _typeName = std::move(typeName); }
 
-void ArmDesc::fromValueMap(const engine::ValueMap& row) {
+void ArmDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setIcon(try_get_string_value(row, "icon", ""));
     setName(try_get_string_value(row, "name", ""));

@@ -4,6 +4,7 @@
 // name), keyed by the id of the kind's row in "arms". Records are read row by
 // row on first lookup and kept by the table registry (ConfigManager::getArmDesc).
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <unordered_map>
 
@@ -43,7 +44,7 @@ public:
     virtual void setTypeName(std::string typeName);
 
     // Every attribute with its default; "name_type" gives the type name.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The texts of the strong (weak) keys joined by ", "; empty for no keys.
     std::string getStrongDesc() const;

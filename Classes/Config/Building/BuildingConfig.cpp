@@ -98,7 +98,7 @@ const std::vector<BuildingConfig::PreItem>& BuildingConfig::getPreItemConditions
 
 const std::vector<DepositConfig>& BuildingConfig::getDepositConfigs() const { return _depositConfigs; }
 
-void BuildingConfig::fromValueMap(const engine::ValueMap& row) {
+void BuildingConfig::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _type = try_get_int_value(row, "type", 0);
     _level = try_get_int_value(row, "level", 0);

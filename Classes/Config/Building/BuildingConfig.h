@@ -4,6 +4,7 @@
 // four parameter lists whose meaning depends on the type. The class holds the
 // whole table in id order; the row of type T at level L has the id T + L - 1.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -117,7 +118,7 @@ public:
 
     // Every attribute with its default; "build" and "item" give the condition
     // pairs, "para1" to "para4" their number lists, the gold store its offers.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Build and demolition seconds after the player's effects (not rounded).
     double getActualTime() const;

@@ -75,7 +75,7 @@ void BuildingDesc::setMinLevel(int minLevel) { _minLevel = minLevel; }
 
 const std::vector<AwardInfo>& BuildingDesc::getAwardInfos() const { return _awardInfos; }
 
-void BuildingDesc::fromValueMap(const engine::ValueMap& row) {
+void BuildingDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setName(try_get_string_value(row, "name", ""));
     setDescription(try_get_string_value(row, "description", ""));

@@ -4,6 +4,7 @@
 // from the building level table. Built on first lookup by the city layout
 // manager, keyed by the building type.
 
+#include "Constants/RowTable.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ public:
     // Every attribute with its default, then the award infos, the three
     // information tables, the upgrade rewards and the level range of the type
     // in the building level table (0 and NO_LEVEL when it has no rows).
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The icon name followed by ".epng".
     std::string getIconPath() const;

@@ -36,7 +36,7 @@ void BuildingPosition::setConstruct(std::string construct) { _construct = std::m
 std::string BuildingPosition::getPositionSign() const { return _positionSign; }
 void BuildingPosition::setPositionSign(std::string positionSign) { _positionSign = std::move(positionSign); }
 
-void BuildingPosition::fromValueMap(const engine::ValueMap& row) {
+void BuildingPosition::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setTypePosition(try_get_int_value(row, "type_position", 0));
     setBuilding(try_get_string_value(row, "building", ""));

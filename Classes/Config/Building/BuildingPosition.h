@@ -3,6 +3,7 @@
 // place in the city picture, the building types allowed on it, its lock and
 // how its building is drawn. A building's "pos" is the id of its plot.
 
+#include "Constants/RowTable.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ public:
 
     // Every attribute with its default ("lock" 1); the "building" ids joined by
     // "|" become the allowed types. The building id is left as it is.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Whether one of the player's standing buildings has this plot; false
     // while no building data is installed.

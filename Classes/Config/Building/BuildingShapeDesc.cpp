@@ -10,7 +10,7 @@
 namespace {
 // "name;x;y" of one level: name, then both places or neither.
 template <typename Info>
-Info readLevelInfo(const engine::ValueMap& row, const char* format, int level) {
+Info readLevelInfo(RowView row, const char* format, int level) {
     char key[32];
     std::snprintf(key, sizeof key, format, level);
     const std::vector<std::string> parts = string_split(try_get_string_value(row, key, ""), ";");
@@ -49,7 +49,7 @@ void BuildingShapeDesc::setIcons(const BuildingShapeIconMap& icons) { _icons = i
 const BuildingShapeAnimationMap& BuildingShapeDesc::getAnimations() const { return _animations; }
 void BuildingShapeDesc::setAnimations(const BuildingShapeAnimationMap& animations) { _animations = animations; }
 
-void BuildingShapeDesc::fromValueMap(const engine::ValueMap& row) {
+void BuildingShapeDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setBuilding(try_get_string_value(row, "building", ""));
     setBuildingItemId(engine::Value(_building).asInt());

@@ -2,6 +2,7 @@
 // One row of the table "building_shape_des": how the buildings of one type
 // look in the city, a picture and an animation for each level 1 to 21.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <string>
 
@@ -53,7 +54,7 @@ public:
     // "id", "building", "order", and "icon_<level>" and "animation<level>" for
     // the levels 1 to 21, each "name;x;y"; a text of fewer than three parts
     // keeps its name and gives NO_PLACE for both x and y.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The info of the level, else that of the lowest level; with no level at
     // all an info with an empty name at NO_PLACE.

@@ -9,7 +9,7 @@ void CasinoChest::setTimes(int times) { _times = times; }
 
 const CasinoChest::Contents& CasinoChest::getContents() const { return _contents; }
 
-void CasinoChest::fromValueMap(const engine::ValueMap& map) {
+void CasinoChest::fromValueMap(RowView map) {
     setStatus(static_cast<Status>(try_get_int_value(map, "status", 0)));
     setTimes(try_get_int_value(map, "times", 0));
     Contents().swap(_contents);

@@ -2,6 +2,7 @@
 // The chest of a casino event as the server reports it: its state, its count
 // and its slots in the order received.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,7 +30,7 @@ public:
 
     // "status", "times" and the list "content": only its non-empty value maps
     // become slots; the slots read before are dropped.
-    void fromValueMap(const engine::ValueMap& map);
+    void fromValueMap(RowView map);
 
 private:
     Status _status = STATUS_OPEN;

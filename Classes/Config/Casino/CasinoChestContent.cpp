@@ -8,7 +8,7 @@ void CasinoChestContent::setType(Type type) { _type = type; }
 
 std::shared_ptr<RewardContent> CasinoChestContent::getRewardContent() const { return _rewardContent; }
 
-void CasinoChestContent::fromValueMap(const engine::ValueMap& map) {
+void CasinoChestContent::fromValueMap(RowView map) {
     setType(static_cast<Type>(try_get_int_value(map, "type", 0)));
     static const engine::ValueMap kNone;
     const engine::ValueMap& reward = try_get_value_map(map, "reward_content", kNone);

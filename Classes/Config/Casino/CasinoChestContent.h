@@ -1,6 +1,7 @@
 #pragma once
 // One slot of a casino chest as the server reports it: its kind and its reward.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     std::shared_ptr<RewardContent> getRewardContent() const;
 
     // "type" and the map "reward_content" (none when absent, empty or not a map).
-    void fromValueMap(const engine::ValueMap& map);
+    void fromValueMap(RowView map);
 
 private:
     Type _type = TYPE_NONE;

@@ -91,7 +91,7 @@ std::string CasinoDesc::getJson() const {
     }
 }
 
-void CasinoDesc::fromValueMap(const engine::ValueMap& map) {
+void CasinoDesc::fromValueMap(RowView map) {
     setId(try_get_int_value(map, "id", 0));
     setType(try_get_int_value(map, "type", 0));
     setCostBasic(try_get_double_value(map, "cost_basic", 0.0));
@@ -128,7 +128,7 @@ void CasinoDesc::fromValueMap(const engine::ValueMap& map) {
     }
 }
 
-void CasinoDesc::addCasinoDesc(const engine::ValueMap& map) {
+void CasinoDesc::addCasinoDesc(RowView map) {
     auto desc = std::make_shared<CasinoDesc>();
     desc->fromValueMap(map);
     const int id = desc->getId();

@@ -4,6 +4,7 @@
 // and as a list; the server's casino answers replace one event or the whole set.
 // GL thread only; no lock.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,10 +87,10 @@ public:
 
     // Every key with its default; the times as 64-bit milliseconds; a chest only
     // for a non-empty map "chest".
-    void fromValueMap(const engine::ValueMap& map);
+    void fromValueMap(RowView map);
 
     // Replaces the event of the record's id.
-    static void addCasinoDesc(const engine::ValueMap& map);
+    static void addCasinoDesc(RowView map);
     // Replaces the whole set by the value maps of the answer's "casino_list";
     // elements that are not value maps are skipped.
     static void addCasinoDescs(const engine::ValueMap& params);

@@ -40,7 +40,7 @@ void CityBuffDesc::setShow(int show) { _show = show; }
 int CityBuffDesc::getTitle() const { return _title; }
 void CityBuffDesc::setTitle(int title) { _title = title; }
 
-void CityBuffDesc::fromValueMap(const engine::ValueMap& row) {
+void CityBuffDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _name = try_get_string_value(row, "name", "");
     _description = try_get_string_value(row, "description", "");

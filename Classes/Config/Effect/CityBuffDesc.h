@@ -2,6 +2,7 @@
 // One city buff of the table "citybuff_des": its texts and icons, the items that
 // grant it and the statuses it consists of. The class holds the table in id order.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -52,7 +53,7 @@ public:
 
     // Item and status ids are the "|"-pieces of "content" and "status"; an empty
     // text gives the single id 0.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "citybuff_des"; the first record of an id stays.
     static void loadCityBuffDesc();

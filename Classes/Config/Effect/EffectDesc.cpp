@@ -101,7 +101,7 @@ void EffectDesc::setGroup(int group) { _group = group; }
 int EffectDesc::getShowType() const { return _showType; }
 void EffectDesc::setShowType(int showType) { _showType = showType; }
 
-void EffectDesc::fromValueMap(const engine::ValueMap& row) {
+void EffectDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _effect = try_get_int_value(row, "effect", 0);
     _paramType = try_get_int_value(row, "param_type", 0);

@@ -4,6 +4,7 @@
 // class holds the table by effect id (not row id) and writes an effect's value
 // as the short signed text of the boost lists.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +75,7 @@ public:
 
     // Soldier ids are the "|"-pieces of "soldier" (an empty text gives [0]); the
     // military and general texts are kept as read, their id lists stay empty.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The signed value text by show type: +1.5K, +12.5%, or a time whose sign is
     // turned (a positive number of seconds is a reduction: -01:30). An unknown

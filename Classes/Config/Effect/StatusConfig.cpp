@@ -29,7 +29,7 @@ void StatusConfig::setEffect(const std::string& effect) { _effect = effect; }
 std::vector<int> StatusConfig::getEffectIds() const { return _effectIds; }
 void StatusConfig::setEffectIds(std::vector<int> effectIds) { _effectIds = std::move(effectIds); }
 
-void StatusConfig::fromValueMap(const engine::ValueMap& row) {
+void StatusConfig::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _type = try_get_int_value(row, "type", 0);
     _time = try_get_int_value(row, "time", 0);

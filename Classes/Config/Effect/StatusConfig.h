@@ -3,6 +3,7 @@
 // duration, its stacking rule and the effects it gives. The class holds the
 // table in id order.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ public:
     virtual void setEffectIds(std::vector<int> effectIds);
 
     // Effect ids are the "|"-pieces of "effect"; an empty text gives the single id 0.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     bool isAccumulatedStatus() const;
     // Whether applying this status would replace a city buff of the player that

@@ -99,7 +99,7 @@ void EquipmentConfig::setTypeName(std::string typeName) { _typeName = std::move(
 std::string EquipmentConfig::getTypeIcon() const { return _typeIcon; }
 void EquipmentConfig::setTypeIcon(std::string typeIcon) { _typeIcon = std::move(typeIcon); }
 
-void EquipmentConfig::fromValueMap(const engine::ValueMap& row) {
+void EquipmentConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setLevel(try_get_int_value(row, "level", 0));

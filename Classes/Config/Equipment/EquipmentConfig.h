@@ -5,6 +5,7 @@
 // quality for the qualities of the chosen materials. The class holds the table
 // in id order.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -94,7 +95,7 @@ public:
 
     // Lists are the "|"-pieces of their columns; a missing column gives an
     // empty list, an empty text the single entry 0.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Whether the player may forge the piece now: the hero's level reaches the
     // piece's level, the forge queue is idle and the owned materials (of any

@@ -36,7 +36,7 @@ void GemConfig::setEffects(std::string effects) { _effects = std::move(effects);
 
 const std::vector<GemEffect>& GemConfig::getGemEffects() const { return _gemEffects; }
 
-void GemConfig::fromValueMap(const engine::ValueMap& row) {
+void GemConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setColor(try_get_int_value(row, "color", 0));

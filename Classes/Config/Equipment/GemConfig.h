@@ -2,6 +2,7 @@
 // One gem of the table "gem": its kind, colour, texts and the effects it
 // grants. The class holds the table in id order.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ public:
 
     // Reads the fields, then parses the effects: a piece with fewer than two
     // numbers adds nothing, numbers after the second are ignored.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "gem"; the first record of an id stays.
     static void loadGemConfig();

@@ -26,7 +26,7 @@ void MaterialDesc::setDescription(std::string description) { _description = std:
 std::string MaterialDesc::getIcon() const { return _icon; }
 void MaterialDesc::setIcon(std::string icon) { _icon = std::move(icon); }
 
-void MaterialDesc::fromValueMap(const engine::ValueMap& row) {
+void MaterialDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setColor(try_get_int_value(row, "color", 0));

@@ -3,6 +3,7 @@
 // kind comes in several colours, each colour its own material id. The class
 // holds the table in id order.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +36,7 @@ public:
     virtual std::string getIcon() const;
     virtual void setIcon(std::string icon);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "material"; the first record of an id stays.
     static void loadMaterialDesc();

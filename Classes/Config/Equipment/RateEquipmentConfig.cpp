@@ -13,10 +13,10 @@ RateEquipmentConfigMap& table() {
 constexpr const char* kRequiredKeys[] = {"id",    "num1",  "num2",  "num3",  "num4",  "num5", "num6",
                                          "rate1", "rate2", "rate3", "rate4", "rate5", "rate6"};
 
-int intAt(const engine::ValueMap& row, const char* key) { return row.find(key)->second.asInt(); }
+int intAt(RowView row, const char* key) { return row.field(key).asInt(); }
 // Rates are single-precision numbers in the table.
-double rateAt(const engine::ValueMap& row, const char* key) {
-    return static_cast<double>(row.find(key)->second.asFloat());
+double rateAt(RowView row, const char* key) {
+    return static_cast<double>(row.field(key).asFloat());
 }
 }  // namespace
 
@@ -54,10 +54,10 @@ void RateEquipmentConfig::loadRateEquipmentConfig() {
 
 void RateEquipmentConfig::loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& data) {
     for (const auto& entry : data) {
-        const engine::ValueMap* found =
+        const auto found =
             game::config::requiredRow("RateEquipmentConfig", entry.first, entry.second, kRequiredKeys);
-        if (found == nullptr) continue;
-        const engine::ValueMap& row = *found;
+        if (!found) continue;
+        const RowView row = *found;
         auto record = std::make_shared<RateEquipmentConfig>();
         record->setId(intAt(row, "id"));
         record->setNum1(intAt(row, "num1"));

@@ -13,7 +13,7 @@ void ScoreDesc::setName(std::string name) { _name = std::move(name); }
 int ScoreDesc::getPoint() const { return _point; }
 void ScoreDesc::setPoint(int point) { _point = point; }
 
-void ScoreDesc::fromValueMap(const engine::ValueMap& row) {
+void ScoreDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setName(try_get_string_value(row, "name", ""));

@@ -3,6 +3,7 @@
 // display name and the points it earns. It has no table: the event data reads
 // one from each entry of an event's score list.
 
+#include "Constants/RowTable.h"
 #include <string>
 
 #include "base/Value.h"
@@ -26,7 +27,7 @@ public:
     virtual void setPoint(int point);
 
     // "id", "type", "name" and "point"; missing keys read as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
     // The rule belongs to a kingdom killing event.
     bool isKingdomKillingEvent() const;
 

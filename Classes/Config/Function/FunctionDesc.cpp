@@ -21,7 +21,7 @@ void FunctionDesc::setOpen(int open) { _open = open; }
 std::string FunctionDesc::getVersion() const { return _version; }
 void FunctionDesc::setVersion(std::string version) { _version = std::move(version); }
 
-void FunctionDesc::fromValueMap(const engine::ValueMap& row) {
+void FunctionDesc::fromValueMap(RowView row) {
     setId(try_get_string_value(row, "id", ""));
     setReleaseDate(try_get_longlong_value(row, "release_date", 0));
     setOpen(try_get_int_value(row, "open", 0));

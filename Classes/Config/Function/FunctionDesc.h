@@ -2,6 +2,7 @@
 // A feature gate that the server switches on or off through the configuration
 // push (list "function"). A feature the server never named stays closed.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     virtual std::string getVersion() const;
     virtual void setVersion(std::string version);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // A pushed gate: replaces the record of its feature name.
     static void addFunctionDesc(const engine::ValueMap& row);

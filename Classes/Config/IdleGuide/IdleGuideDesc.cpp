@@ -45,7 +45,7 @@ void IdleGuideDesc::setOrder(int order) { _order = order; }
 std::shared_ptr<RewardContent> IdleGuideDesc::getRewardContent() const { return _rewardContent; }
 bool IdleGuideDesc::isDialogue() const { return getTypeShow() == IDLE_GUIDE_SHOW_DIALOGUE; }
 
-void IdleGuideDesc::fromValueMap(const engine::ValueMap& row) {
+void IdleGuideDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setOpenIdleCity(try_get_int_value(row, "open_idle_city", 0));
     setOpenIdleWorld(try_get_int_value(row, "open_idle_world", 0));
@@ -65,7 +65,7 @@ void IdleGuideDesc::fromValueMap(const engine::ValueMap& row) {
     _rewardContent = reward.empty() ? nullptr : RewardContent::getRewardContent(reward);
 }
 
-void IdleGuideDesc::addIdleGuideDesc(const engine::ValueMap& row) {
+void IdleGuideDesc::addIdleGuideDesc(RowView row) {
     auto desc = std::make_shared<IdleGuideDesc>();
     desc->fromValueMap(row);
     table()[desc->getId()] = desc;

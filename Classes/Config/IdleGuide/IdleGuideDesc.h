@@ -2,6 +2,7 @@
 // One idle-time hint as the server sends it, all hints received by id, and the
 // id of the one that arrived last (the current hint).
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,10 +56,10 @@ public:
     std::shared_ptr<RewardContent> getRewardContent() const;
     bool isDialogue() const;
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Stores the hint under its id, replacing any hint of that id.
-    static void addIdleGuideDesc(const engine::ValueMap& row);
+    static void addIdleGuideDesc(RowView row);
     // addIdleGuideDesc, then the hint becomes current.
     static void addCurrentIdleGuideDesc(const engine::ValueMap& row);
     static std::shared_ptr<IdleGuideDesc> getCurrentIdleGuideDesc();

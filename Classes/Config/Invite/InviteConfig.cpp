@@ -11,7 +11,7 @@ InviteConfigMap& table() {
     return configs;
 }
 
-std::shared_ptr<RewardContent> rewardUnder(const engine::ValueMap& row, const char* key) {
+std::shared_ptr<RewardContent> rewardUnder(RowView row, const char* key) {
     const engine::ValueMap empty;
     const engine::ValueMap& map = try_get_value_map(row, key, empty);
     return map.empty() ? nullptr : RewardContent::getRewardContent(map);
@@ -31,7 +31,7 @@ void InviteConfig::setDescription2(std::string description2) { _description2 = s
 std::shared_ptr<RewardContent> InviteConfig::getRewardContent() const { return _rewardContent; }
 std::shared_ptr<RewardContent> InviteConfig::getRewardContentExtra() const { return _rewardContentExtra; }
 
-void InviteConfig::fromValueMap(const engine::ValueMap& row) {
+void InviteConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setLevel(try_get_int_value(row, "lv", 0));
     setName(try_get_string_value(row, "name", ""));

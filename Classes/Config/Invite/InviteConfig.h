@@ -2,6 +2,7 @@
 // One step of the friend-invitation rewards, sent by the server in the
 // configuration push (list "invite"): title, two descriptions and two rewards.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
     std::shared_ptr<RewardContent> getRewardContent() const;
     std::shared_ptr<RewardContent> getRewardContentExtra() const;
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // A pushed step: replaces the record of its id.
     static void addInviteConfig(const engine::ValueMap& row);

@@ -107,7 +107,7 @@ const std::vector<ItemConfig::ItemsPrice>& ItemConfig::getItemsPrices() const { 
 
 bool ItemConfig::isChest() const { return _type == TYPE_CHEST || _type == TYPE_CHEST_OTHER; }
 
-void ItemConfig::fromValueMap(const engine::ValueMap& row) {
+void ItemConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type", 0));
     setPara1(try_get_int_value(row, "para1", 0));

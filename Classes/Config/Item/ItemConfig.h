@@ -6,6 +6,7 @@
 // items a building level needs. Prices are doubles as computed; callers
 // compare them unrounded and truncate them only for display.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -84,7 +85,7 @@ public:
     // Reads every attribute with its default and enters the record into the
     // price lists it qualifies for. A "price_more" piece that is not a pair is
     // reported by the assertion line and skipped.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "item"; the first record of an id stays.
     static void loadItemConfig();

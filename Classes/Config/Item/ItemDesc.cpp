@@ -42,7 +42,7 @@ void ItemDesc::setViewType(ViewType viewType) { _viewType = viewType; }
 
 int ItemDesc::getFirstTab() const { return _tab; }
 
-void ItemDesc::fromValueMap(const engine::ValueMap& row) {
+void ItemDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setName(try_get_string_value(row, "name", ""));
     setDescription(try_get_string_value(row, "description", ""));

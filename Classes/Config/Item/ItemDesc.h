@@ -3,6 +3,7 @@
 // list settings the screens show for an item. The class holds the table in id
 // order; the rule side of the same rows is ItemConfig.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,7 +58,7 @@ public:
     int getFirstTab() const;
 
     // Every attribute with its default ("lv_sale" 9999999, other numbers 0).
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the table from "item"; the first record of an id stays.
     static void loadItemDesc();

@@ -20,7 +20,7 @@ void MailDesc::setContent(std::string content) { _content = std::move(content); 
 std::string MailDesc::getReward() const { return _reward; }
 void MailDesc::setReward(std::string reward) { _reward = std::move(reward); }
 
-void MailDesc::fromValueMap(const engine::ValueMap& row) {
+void MailDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setTab(try_get_int_value(row, "tab", 0));
     setType(try_get_int_value(row, "type", 0));
@@ -40,8 +40,8 @@ void MailDesc::loadMailDescFromTable(MailDescMap* map, const ConfigController::C
     // A template without its id, tab or type cannot be shown; only that one is lost.
     static constexpr const char* kRequired[] = {"id", "tab", "type"};
     for (const auto& entry : table) {
-        const engine::ValueMap* row = game::config::requiredRow("MailDesc", entry.first, entry.second, kRequired);
-        if (row == nullptr) continue;
+        const auto row = game::config::requiredRow("MailDesc", entry.first, entry.second, kRequired);
+        if (!row) continue;
         auto* desc = new MailDesc();
         desc->fromValueMap(*row);
         if (!map->emplace(desc->getId(), desc).second) delete desc;

@@ -3,6 +3,7 @@
 // title, sender and body of a system mail. The templates live in a map owned by
 // the table registry, filled once by loadMailDesc.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <unordered_map>
 
@@ -35,7 +36,7 @@ public:
     virtual void setReward(std::string reward);
 
     // Reads every key with its default (0 or the empty text).
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Fills the map from the table "mail" of the table database; a null map or an
     // absent table does nothing.

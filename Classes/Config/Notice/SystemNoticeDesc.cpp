@@ -21,7 +21,7 @@ void SystemNoticeDesc::setDistance(std::string distance) { _distance = std::move
 int SystemNoticeDesc::getOverlay() const { return _overlay; }
 void SystemNoticeDesc::setOverlay(int overlay) { _overlay = overlay; }
 
-void SystemNoticeDesc::fromValueMap(const engine::ValueMap& row) {
+void SystemNoticeDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType(try_get_int_value(row, "type_des", 0));
     setContent(try_get_string_value(row, "content", ""));

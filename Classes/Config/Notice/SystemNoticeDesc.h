@@ -2,6 +2,7 @@
 // The template of one kind of scrolling system notice, a row of the table
 // "notice_des": its kind, text key, icon and display numbers.
 
+#include "Constants/RowTable.h"
 #include <string>
 
 #include "base/Value.h"
@@ -30,7 +31,7 @@ public:
     virtual void setOverlay(int overlay);
 
     // Every field from its key (the type from "type_des"); a missing key reads as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
 private:
     int _id = 0;

@@ -40,7 +40,7 @@ void NotificationDesc::setMail(int mail) { _mail = mail; }
 int NotificationDesc::getShow() const { return _show; }
 void NotificationDesc::setShow(int show) { _show = show; }
 
-void NotificationDesc::fromValueMap(const engine::ValueMap& row) {
+void NotificationDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setType1(try_get_int_value(row, "type1", 0));
     setType1Name(try_get_string_value(row, "type1_name", ""));

@@ -3,6 +3,7 @@
 // type1. The class also holds the table, which the server may extend through the
 // configuration push.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +50,7 @@ public:
     virtual int getShow() const;
     virtual void setShow(int show);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
     // Active and shown: listed by the push settings screen.
     bool isListed() const;
 

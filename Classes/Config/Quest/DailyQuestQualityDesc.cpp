@@ -26,13 +26,13 @@ void DailyQuestQualityDesc::loadDailyQuestQualityDesc(DailyQuestQualityDescMap& 
 void DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(DailyQuestQualityDescMap& map,
                                                                const ConfigController::ConfigData& table) {
     for (const auto& entry : table) {
-        const engine::ValueMap* row =
+        const auto row =
             game::config::requiredRow("DailyQuestQualityDesc", entry.first, entry.second, kRequiredKeys);
-        if (row == nullptr) continue;
+        if (!row) continue;
         auto quality = std::make_unique<DailyQuestQualityDesc>();
-        quality->setId(row->find("id")->second.asInt());
-        quality->setIcon(row->find("icon")->second.asString());
-        quality->setName(row->find("name")->second.asString());
+        quality->setId(row->field("id").asInt());
+        quality->setIcon(row->field("icon").asString());
+        quality->setName(row->field("name").asString());
         if (map.emplace(quality->getId(), quality.get()).second) quality.release();
     }
 }

@@ -11,7 +11,7 @@ QuestDescMap& cache() {
     return descs;
 }
 
-std::shared_ptr<QuestDesc> makeQuestDesc(const engine::Value& row) {
+std::shared_ptr<QuestDesc> makeQuestDesc(const RowTable::Entry& row) {
     auto desc = std::make_shared<QuestDesc>();
     desc->fromValueMap(row.asValueMap());
     return desc;
@@ -40,7 +40,7 @@ void QuestDesc::setRecommendedOrder(int recommendedOrder) { _recommendedOrder = 
 int QuestDesc::getViewOrder() const { return _viewOrder; }
 void QuestDesc::setViewOrder(int viewOrder) { _viewOrder = viewOrder; }
 
-void QuestDesc::fromValueMap(const engine::ValueMap& row) {
+void QuestDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setTypeView(try_get_int_value(row, "type_view", 0));
     setIcon(try_get_string_value(row, "icon", ""));

@@ -4,6 +4,7 @@
 // first time a quest id is asked for, into a process-wide cache that only
 // grows. GL thread only; no lock.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ public:
     virtual void setViewOrder(int viewOrder);
 
     // Every field from its key; a missing key reads as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The cached record of the id; else the row of the id read from
     // "quest_des" and cached. Null, and nothing cached, without the table or row.

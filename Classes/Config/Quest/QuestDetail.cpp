@@ -21,7 +21,7 @@ void QuestDetail::setPara2(std::string para2) { para2_ = std::move(para2); }
 int QuestDetail::getReward() const { return reward_; }
 void QuestDetail::setReward(int reward) { reward_ = reward; }
 
-void QuestDetail::fromValueMap(const engine::ValueMap& row) {
+void QuestDetail::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setQuestId(try_get_int_value(row, "quest_id", 0));
     setQuestIndex(try_get_int_value(row, "quest_index", 0));

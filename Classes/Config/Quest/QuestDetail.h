@@ -4,6 +4,7 @@
 // of its id (ConfigManager::getQuestDetail) and keeps it for the whole
 // process; loadQuestDetail reads the whole table into a map.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <unordered_map>
 
@@ -39,7 +40,7 @@ public:
     virtual void setReward(int reward);
 
     // Every field from its key; a missing key reads as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Every row of "quest_detail" into the map, new records the map's owner
     // frees; an id already held keeps its record. Without the table nothing happens.

@@ -21,7 +21,7 @@ void RankDesc::setName(std::string name) { _name = std::move(name); }
 int RankDesc::getOrder() const { return _order; }
 void RankDesc::setOrder(int order) { _order = order; }
 
-void RankDesc::fromValueMap(const engine::ValueMap& row) {
+void RankDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setTab(static_cast<RankTab>(try_get_int_value(row, "tab", 0)));
     setType(try_get_int_value(row, "type", 0));

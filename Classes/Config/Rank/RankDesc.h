@@ -2,6 +2,7 @@
 // One leaderboard category of the table "leaderboard_des": its tab, category
 // number, how its values are shown, its name key and its place on the tab.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -37,7 +38,7 @@ public:
     virtual int getOrder() const;
     virtual void setOrder(int order);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // An entry's value as this category shows it: integer with thousand
     // separators, two decimals, a time text, or the empty text.

@@ -76,7 +76,7 @@ void ScienceConfig::setPreBuildings(std::vector<TreeLineCondition> preBuildings)
     _preBuildings = std::move(preBuildings);
 }
 
-void ScienceConfig::fromValueMap(const engine::ValueMap& row) {
+void ScienceConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setConditionScience(try_get_string_value(row, "condition_science", ""));
     setPreTechs(TreeLineCondition::getTreeLineConditions(getConditionScience()));

@@ -5,6 +5,7 @@
 // id R + L - 1. Records are read row by row on first lookup and kept by the
 // table registry (ConfigManager::getScienceConfig).
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -70,7 +71,7 @@ public:
     // Every key with its default; the level from "lv_science", the maximum
     // from "lv_max"; the conditions ("id;level|id;level") parsed into the
     // required researches and buildings.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // The level reached for a required id, or none when there is nothing of it.
     using LevelLookup = std::function<std::optional<int>(int id)>;

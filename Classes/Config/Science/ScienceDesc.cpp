@@ -41,7 +41,7 @@ void ScienceDesc::setLines(std::vector<TreeLineInfo> lines) { _lines = std::move
 
 std::vector<AwardInfo>& ScienceDesc::getAwardInfos() { return _awardInfos; }
 
-void ScienceDesc::fromValueMap(const engine::ValueMap& row) {
+void ScienceDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setTab(try_get_int_value(row, "tab", 0));
     setName(try_get_string_value(row, "name", ""));
@@ -74,9 +74,9 @@ void ScienceDesc::loadScienceDesc(ScienceDescMap& map) {
 void ScienceDesc::loadScienceDescFromTable(ScienceDescMap& map, const ConfigController::ConfigData& table) {
     // One research without its place or texts is lost, not the rest of the tree.
     for (const auto& entry : table) {
-        const engine::ValueMap* row =
+        const auto row =
             game::config::requiredRow("ScienceDesc", entry.first, entry.second, ScienceDesc::REQUIRED_KEYS);
-        if (row == nullptr) continue;
+        if (!row) continue;
         auto desc = std::make_unique<ScienceDesc>();
         desc->fromValueMap(*row);
         if (map.emplace(desc->getId(), desc.get()).second) desc.release();

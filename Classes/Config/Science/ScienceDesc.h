@@ -6,6 +6,7 @@
 // research's level-1 row in "science". The table is read whole at start into a
 // map owned by the table registry (ConfigManager::getScienceDesc).
 
+#include "Constants/RowTable.h"
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,7 +71,7 @@ public:
     // place from "position" ("column;row"; a missing row reads 0), the award
     // infos from "inf_upgrade" ("icon;key;value;...|...") and the information
     // table from "inf_more" ("title;cell;...|...").
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Reads the table "science_des" into the map (an absent table does
     // nothing), then builds the connector lines (see the table version).

@@ -76,7 +76,7 @@ void SkillDesc::setValues(const std::vector<double>& values) { _values = values;
 bool SkillDesc::isSkill() const { return _skillType == SKILL_TYPE_SKILL; }
 bool SkillDesc::isMonster() const { return _skillType == SKILL_TYPE_MONSTER; }
 
-void SkillDesc::fromValueMap(const engine::ValueMap& row) {
+void SkillDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setName(try_get_string_value(row, "name", ""));
     setDescription(try_get_string_value(row, "description", ""));

@@ -5,6 +5,7 @@
 // a map owned by the table registry (ConfigManager::getSkillDesc); the lines
 // are derived from the conditions right after.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +74,7 @@ public:
 
     // Fills the fields of one row; a missing key reads as 0 or "". An empty
     // position leaves x and y alone; a position of one number sets x only.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Reads the table "skill_des" into the map, then builds the lines. Without
     // the table the map stays as it was and no line is built.

@@ -14,7 +14,7 @@ void SoundDesc::setPriority(int priority) { _priority = priority; }
 int64_t SoundDesc::getDuration() const { return _duration; }
 void SoundDesc::setDuration(int64_t duration) { _duration = duration; }
 
-void SoundDesc::fromValueMap(const engine::ValueMap& row) {
+void SoundDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setKey(try_get_string_value(row, "key", ""));
     setResource(try_get_string_value(row, "res", ""));

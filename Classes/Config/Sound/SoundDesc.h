@@ -2,6 +2,7 @@
 // One sound effect of the table "sound_des": key, file name, priority and the
 // time during which it blocks effects of lower priority.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -30,7 +31,7 @@ public:
     virtual int64_t getDuration() const;
     virtual void setDuration(int64_t duration);
 
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Whether a new effect of this record may start while `last` (started at
     // lastStart) still plays at time now, all in milliseconds. A null last

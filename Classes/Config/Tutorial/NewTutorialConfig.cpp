@@ -90,7 +90,7 @@ void NewTutorialConfig::setTrigger(std::string trigger) { _trigger = std::move(t
 std::string NewTutorialConfig::getCommand() const { return _command; }
 void NewTutorialConfig::setCommand(std::string command) { _command = std::move(command); }
 
-void NewTutorialConfig::fromValueMap(const engine::ValueMap& row) {
+void NewTutorialConfig::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setNext(try_get_int_value(row, "next", 0));
     setType(try_get_int_value(row, "type", 0));

@@ -4,6 +4,7 @@
 // tutorial, is the tutorial enforced right now. The table is written once by the
 // table load and only read afterwards.
 
+#include "Constants/RowTable.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -89,7 +90,7 @@ public:
     virtual void setCommand(std::string command);
 
     // Reads the 26 keys in field order, each with its default when absent.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     bool isNewUser() const;
     bool isTrigger() const;

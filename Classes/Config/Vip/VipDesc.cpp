@@ -12,7 +12,7 @@ VipDescMap& registry() {
     return descs;
 }
 
-std::shared_ptr<VipDesc> makeVipDesc(const engine::ValueMap& row) {
+std::shared_ptr<VipDesc> makeVipDesc(RowView row) {
     auto desc = std::make_shared<VipDesc>();
     desc->fromValueMap(row);
     return desc;
@@ -34,7 +34,7 @@ const std::vector<VipPrivilegeDescription>& VipDesc::getPrivilegeDescriptions() 
     return _privilegeDescriptions;
 }
 
-void VipDesc::fromValueMap(const engine::ValueMap& row) {
+void VipDesc::fromValueMap(RowView row) {
     setId(try_get_int_value(row, "id", 0));
     setLevel(try_get_int_value(row, "level", 0));
     setPoint(try_get_int_value(row, "point", 0));

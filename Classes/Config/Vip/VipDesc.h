@@ -4,6 +4,7 @@
 // levels in a registry ordered by level (not by id). The table load fills it;
 // a server push replaces single levels. No lock.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ public:
     // from the description: segments at "|", each "key;value;highlight" (more
     // parts ignored, fewer skip the segment); a number part that is no number
     // reads as its leading number, 0 when it has none.
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Adds every row of "vip_des"; a level already held keeps its description.
     static void loadVipDesc();

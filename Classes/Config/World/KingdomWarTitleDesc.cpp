@@ -15,7 +15,7 @@ void KingdomWarTitleDesc::setDescription(std::string description) { _description
 int KingdomWarTitleDesc::getOrder() const { return _order; }
 void KingdomWarTitleDesc::setOrder(int order) { _order = order; }
 
-void KingdomWarTitleDesc::fromValueMap(const engine::ValueMap& row) {
+void KingdomWarTitleDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _name = try_get_string_value(row, "name", "");
     _icon = try_get_string_value(row, "icon", "");

@@ -2,6 +2,7 @@
 // One kingdom title of the table "title_des" that can be granted to a player.
 // The titles are held by WorldConfigManager.
 
+#include "Constants/RowTable.h"
 #include <string>
 
 #include "base/Value.h"
@@ -25,7 +26,7 @@ public:
     virtual void setOrder(int order);
 
     // Missing columns read as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
 private:
     int _id = 0;

@@ -21,7 +21,7 @@ void MarchDesc::setNumFrames(int numFrames) { _numFrames = numFrames; }
 int MarchDesc::getFps() const { return _fps; }
 void MarchDesc::setFps(int fps) { _fps = fps; }
 
-void MarchDesc::fromValueMap(const engine::ValueMap& row) {
+void MarchDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _type = try_get_int_value(row, "type", 0);
     _resourceMale = try_get_string_value(row, "res_m", "");

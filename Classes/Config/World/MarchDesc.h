@@ -3,6 +3,7 @@
 // a battle animation, each in a male and a female variant, with frame count and
 // frame rate. The marches are held by WorldConfigManager.
 
+#include "Constants/RowTable.h"
 #include <string>
 
 #include "base/Value.h"
@@ -33,7 +34,7 @@ public:
     virtual void setFps(int fps);
 
     // Missing columns read as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
 private:
     int _id = 0;

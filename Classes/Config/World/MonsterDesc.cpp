@@ -19,7 +19,7 @@ void MonsterDesc::setIconReward(std::string iconReward) { _iconReward = std::mov
 const std::vector<int>& MonsterDesc::getIconRewards() const { return _iconRewards; }
 void MonsterDesc::setIconRewards(const std::vector<int>& iconRewards) { _iconRewards = iconRewards; }
 
-void MonsterDesc::fromValueMap(const engine::ValueMap& row) {
+void MonsterDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _level = try_get_int_value(row, "level_monster", 0);
     _name = try_get_string_value(row, "name", "");

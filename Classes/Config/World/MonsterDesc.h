@@ -3,6 +3,7 @@
 // ids of the items and materials shown as its rewards. The monsters are held by
 // WorldConfigManager.
 
+#include "Constants/RowTable.h"
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ public:
     // The level comes from "level_monster"; the reward ids are the ";"-pieces
     // of "icon_reward" (an empty text gives the single id 0). Missing columns
     // read as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
 private:
     int _id = 0;

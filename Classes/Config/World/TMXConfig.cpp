@@ -69,7 +69,7 @@ void TMXConfig::loadTMXProperties() {
 void TMXConfig::loadTMXPropertiesFromTable(const ConfigController::ConfigData& table) {
     for (const auto& [rowKey, row] : table) {
         if (row.getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& columns = row.asValueMap();
+        const RowView columns = row.asValueMap();
         TileProperty property;
         property.key = try_get_int_value(columns, "key", 0);
         property.name = try_get_string_value(columns, "name", "");

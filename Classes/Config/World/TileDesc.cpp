@@ -26,7 +26,7 @@ void TileDesc::setIconMaterial(std::string iconMaterial) { _iconMaterial = std::
 const std::vector<int>& TileDesc::getMaterialIds() const { return _materialIds; }
 void TileDesc::setMaterialIds(const std::vector<int>& materialIds) { _materialIds = materialIds; }
 
-void TileDesc::fromValueMap(const engine::ValueMap& row) {
+void TileDesc::fromValueMap(RowView row) {
     _id = try_get_int_value(row, "id", 0);
     _type = try_get_int_value(row, "type", 0);
     _name = try_get_string_value(row, "name", "");

@@ -5,6 +5,7 @@
 // the registry has no lock: it is filled by the table load and pushed rows
 // replace entries on the push's thread.
 
+#include "Constants/RowTable.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ public:
 
     // Material ids are the "|"-pieces of "icon_material" (an empty text gives
     // the single id 0). Missing columns read as 0 or "".
-    void fromValueMap(const engine::ValueMap& row);
+    void fromValueMap(RowView row);
 
     // Adds every row of "tile"; the registry is not emptied and an id already
     // held keeps its description. A missing table changes nothing.

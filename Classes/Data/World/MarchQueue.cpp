@@ -1,5 +1,7 @@
 #include "Data/World/MarchQueue.h"
 
+#include <initializer_list>
+
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 
@@ -14,6 +16,13 @@ int playerWorldServerId() {
 int readServerId(const engine::ValueMap& record, const char* key) {
     int serverId = try_get_int_value(record, key, 0);
     return serverId != 0 ? serverId : playerWorldServerId();
+}
+
+bool typeIn(int type, std::initializer_list<int> codes) {
+    for (int code : codes) {
+        if (code == type) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -66,6 +75,52 @@ int MarchQueue::getTargetMapType() const { return targetMapType_; }
 void MarchQueue::setTargetMapType(int targetMapType) { targetMapType_ = targetMapType; }
 bool MarchQueue::isBusy() const { return status_ == 1; }
 bool MarchQueue::isIdle() const { return status_ == 0; }
+bool MarchQueue::canSpeedup() const { return isBusy() && isMarching(); }
+
+bool MarchQueue::isAttacking() const { return typeIn(marchType_, {1, 2, 4, 18, 19, 24, 29, 31, 35, 36}); }
+bool MarchQueue::isAttackReturning() const { return typeIn(marchType_, {7, 8, 14, 20, 25, 37, 42}); }
+bool MarchQueue::isPersonalAttack() const { return typeIn(marchType_, {2, 4, 24, 29, 31}); }
+bool MarchQueue::isPersonalAttackReturning() const { return typeIn(marchType_, {7, 25, 37}); }
+bool MarchQueue::isOffensiveMarching() const { return typeIn(marchType_, {2, 4, 6, 18, 19, 27, 28, 29, 31, 35, 36, 43}); }
+bool MarchQueue::isMarching() const { return typeIn(marchType_, {1, 2, 3, 4, 6, 18, 19, 24, 27, 28, 29, 31, 35, 36, 43}); }
+bool MarchQueue::isScouting() const { return typeIn(marchType_, {6, 27, 28, 43}); }
+bool MarchQueue::isScoutReturning() const { return typeIn(marchType_, {9}); }
+bool MarchQueue::isReturning() const { return typeIn(marchType_, {7, 8, 9, 10, 12, 14, 20, 23, 25, 26, 37, 41, 42}); }
+bool MarchQueue::isCamping() const { return typeIn(marchType_, {13}); }
+bool MarchQueue::isGotoCamping() const { return typeIn(marchType_, {1}); }
+bool MarchQueue::isCampingReturning() const { return typeIn(marchType_, {8}); }
+bool MarchQueue::isGathering() const { return typeIn(marchType_, {3}); }
+bool MarchQueue::isCollecting() const { return typeIn(marchType_, {5}); }
+bool MarchQueue::isGatherReturning() const { return typeIn(marchType_, {10}); }
+bool MarchQueue::isHelping() const { return typeIn(marchType_, {11, 39}); }
+bool MarchQueue::isHelped() const { return typeIn(marchType_, {21, 40}); }
+bool MarchQueue::isHelpReturning() const { return typeIn(marchType_, {12, 41}); }
+bool MarchQueue::isLeader() const { return typeIn(marchType_, {16, 18, 33, 35}); }
+bool MarchQueue::isMember() const { return typeIn(marchType_, {15, 17, 19, 32, 34, 36}); }
+bool MarchQueue::isTeamRally() const { return typeIn(marchType_, {15, 16, 17, 32, 33, 34}); }
+bool MarchQueue::isTeamAttack() const { return typeIn(marchType_, {18, 19, 35, 36}); }
+bool MarchQueue::isTeamAttackReturning() const { return typeIn(marchType_, {20, 42}); }
+bool MarchQueue::isTeamRalliedByLeader() const { return typeIn(marchType_, {16, 33}); }
+bool MarchQueue::isTeamRalliedByMember() const { return typeIn(marchType_, {17, 34}); }
+bool MarchQueue::isTeamRallyByMember() const { return typeIn(marchType_, {15, 32}); }
+bool MarchQueue::isTeamDefense() const { return typeIn(marchType_, {11, 21, 39, 40}); }
+bool MarchQueue::isResourceHelping() const { return typeIn(marchType_, {22}); }
+bool MarchQueue::isResourceHelpReturning() const { return typeIn(marchType_, {23}); }
+bool MarchQueue::isMonsterAttacking() const { return typeIn(marchType_, {24}); }
+bool MarchQueue::isMonsterAttackReturning() const { return typeIn(marchType_, {25}); }
+bool MarchQueue::isHeroReleaseReturning() const { return typeIn(marchType_, {26}); }
+bool MarchQueue::isKingdomCityOccupying() const { return typeIn(marchType_, {38}); }
+
+int64_t MarchQueue::getTroopsCount() const {
+    int64_t total = 0;
+    for (const auto& entry : marchContent_) total += entry.second.asInt64();
+    return total;
+}
+
+bool MarchQueue::isSelf() const {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && user->getId() == uid_;
+}
 
 void MarchQueue::fromValueMap(const engine::ValueMap& record) {
     id_ = try_get_int_value(record, "id", 0);

@@ -2,6 +2,7 @@
 // One march on the world map: a timed job from a start tile to a target tile.
 // Its times arrive in milliseconds.
 
+#include <cstdint>
 #include <string>
 
 #include "Data/Queue/IQueue.h"
@@ -61,6 +62,49 @@ public:
     virtual bool isBusy() const;
     // Status 0.
     virtual bool isIdle() const;
+    // Busy and marching.
+    virtual bool canSpeedup() const;
+
+    // March kinds: each test is true for exactly the type codes named. The
+    // groups overlap; code 30 belongs to none.
+    bool isAttacking() const;                // 1, 2, 4, 18, 19, 24, 29, 31, 35, 36
+    bool isAttackReturning() const;          // 7, 8, 14, 20, 25, 37, 42
+    bool isPersonalAttack() const;           // 2, 4, 24, 29, 31
+    bool isPersonalAttackReturning() const;  // 7, 25, 37
+    bool isOffensiveMarching() const;        // 2, 4, 6, 18, 19, 27, 28, 29, 31, 35, 36, 43
+    bool isMarching() const;                 // 1, 2, 3, 4, 6, 18, 19, 24, 27, 28, 29, 31, 35, 36, 43
+    bool isScouting() const;                 // 6, 27, 28, 43
+    bool isScoutReturning() const;           // 9
+    bool isReturning() const;                // 7, 8, 9, 10, 12, 14, 20, 23, 25, 26, 37, 41, 42
+    bool isCamping() const;                  // 13
+    bool isGotoCamping() const;              // 1
+    bool isCampingReturning() const;         // 8
+    bool isGathering() const;                // 3: on the way to a resource tile
+    bool isCollecting() const;               // 5: gathering on the tile
+    bool isGatherReturning() const;          // 10
+    bool isHelping() const;                  // 11, 39
+    bool isHelped() const;                   // 21, 40
+    bool isHelpReturning() const;            // 12, 41
+    bool isLeader() const;                   // 16, 18, 33, 35
+    bool isMember() const;                   // 15, 17, 19, 32, 34, 36
+    bool isTeamRally() const;                // 15, 16, 17, 32, 33, 34
+    bool isTeamAttack() const;               // 18, 19, 35, 36
+    bool isTeamAttackReturning() const;      // 20, 42
+    bool isTeamRalliedByLeader() const;      // 16, 33
+    bool isTeamRalliedByMember() const;      // 17, 34
+    bool isTeamRallyByMember() const;        // 15, 32
+    bool isTeamDefense() const;              // 11, 21, 39, 40
+    bool isResourceHelping() const;          // 22
+    bool isResourceHelpReturning() const;    // 23
+    bool isMonsterAttacking() const;         // 24
+    bool isMonsterAttackReturning() const;   // 25
+    bool isHeroReleaseReturning() const;     // 26
+    bool isKingdomCityOccupying() const;     // 38
+
+    // Sum of the troop counts of the content; 0 when empty.
+    int64_t getTroopsCount() const;
+    // The owner is the player (GameUser::getId).
+    bool isSelf() const;
 
     // Reads one march record in place. Scalar keys that are absent reset
     // their fields (a missing server id becomes the player's world server);

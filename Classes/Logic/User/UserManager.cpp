@@ -5,6 +5,10 @@
 
 #include "Logic/User/Handler/AddBlacklistHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
+#include "Logic/User/Handler/GetChatMessageListHandler.h"
+#include "Logic/User/Handler/GeneralUpgradeHandler.h"
+#include "Logic/User/Handler/PushPowerHandler.h"
+#include "Logic/User/Handler/ResourceUpdateHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -33,6 +37,10 @@ std::vector<UserManager::Registration> UserManager::registrations() {
     return {
         {"eab", AddBlacklistHandler::getInstance()},
         {"edb", DeleteBlacklistHandler::getInstance()},
+        {"egcml", GetChatMessageListHandler::getInstance()},
+        {"pr", ResourceUpdateHandler::getInstance()},
+        {"ppower", PushPowerHandler::getInstance()},
+        {"pgl", GeneralUpgradeHandler::getInstance()},
     };
 }
 
@@ -59,3 +67,5 @@ void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
     for (int id : entryIds) ids.emplace_back(id);
     send("db", {{"ids", engine::Value(std::move(ids))}});
 }
+
+void UserManager::doGetMessageList(int channel) { send("gcml", {{"chat_channel", engine::Value(channel)}}); }

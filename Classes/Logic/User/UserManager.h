@@ -1,9 +1,12 @@
 #pragma once
-// The player's own requests to the game server. For now the blacklist's: the
-// lord manage window blocks and unblocks players through it. Creating the
+// The player's own requests to the game server. For now the blacklist's (the
+// lord manage window blocks and unblocks players through it) and the chat
+// list of a channel (the HUD's chat preview reloads through it). Creating the
 // manager registers the handlers of their answers; each request goes out at
 // once, unchecked (the room test belongs to the calling screen), and its
-// answer replaces the held blacklist and tells the screens.
+// answer replaces the held blacklist and tells the screens. It also
+// registers the pushes of the city's resources ("pr"), the lord's power
+// ("ppower") and the hero's level ("pgl").
 //
 // Use: UserManager::getInstance()->doAddBlacklist(userId). Requests on the GL
 // thread; the manager is made once on first call from any thread.
@@ -23,6 +26,8 @@ public:
     static constexpr const char* kBlacklistAdded = "ui_add_blacklist";
     // Posted by the remove answer before kBlacklistUpdated.
     static constexpr const char* kBlacklistDeleted = "ui_delete_blacklist";
+    // Posted by a chat list answer (its value map as the object).
+    static constexpr const char* kMessageUpdated = "ui_message_updated";
 
     using Registration = std::pair<std::string, std::shared_ptr<ResponseHandler>>;
 
@@ -42,6 +47,8 @@ public:
     void doAddBlacklist(const std::string& userId);
     // "db" with {"ids": the entry ids, in order, as integers}.
     void doDeleteBlacklistInfo(const std::vector<int>& entryIds);
+    // "gcml" with {"chat_channel": the channel}, whatever its value.
+    void doGetMessageList(int channel);
 
 private:
     UserManager() = default;

@@ -21,6 +21,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -191,7 +192,11 @@ void JUXAccountLayer::update(float /*dt*/) {
 }
 
 void JUXAccountLayer::onExit() {
-    if (hooks().unhighlightBottomTabs) hooks().unhighlightBottomTabs();
+    if (hooks().unhighlightBottomTabs) {
+        hooks().unhighlightBottomTabs();
+    } else {
+        MenuBottomLayer::unhighlightBottomTabs();
+    }
     ScrollLayer::onExit();
 }
 

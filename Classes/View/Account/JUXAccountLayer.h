@@ -66,8 +66,9 @@ public:
     // What the screen asks of the main scene and the loading scene. An empty
     // member takes the default: the running main scene's top bar, e-mail
     // change screen, pin code screen and account centre, and a new loading
-    // scene (LoadingLayer::sceneReplacer). The bottom tabs have no default
-    // yet. Without a main scene a reopen refreshes this screen where it stands.
+    // scene (LoadingLayer::sceneReplacer), the bottom bar's tabs
+    // (MenuBottomLayer::unhighlightBottomTabs). Without a main scene a reopen
+    // refreshes this screen where it stands.
     struct Hooks {
         std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
         std::function<void(const std::string& titleKey)> setTitle;   // the current title again

@@ -12,6 +12,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -152,7 +153,11 @@ bool JUXAccountPinCodeLayer::init() {
 }
 
 void JUXAccountPinCodeLayer::onExit() {
-    if (sceneHooks().unhighlightBottomTabs) sceneHooks().unhighlightBottomTabs();
+    if (sceneHooks().unhighlightBottomTabs) {
+        sceneHooks().unhighlightBottomTabs();
+    } else {
+        MenuBottomLayer::unhighlightBottomTabs();
+    }
     TouchChainMiddleLayer::onExit();
 }
 

@@ -48,7 +48,7 @@ public:
 
     // What the screen asks of the main scene. An empty member takes the
     // running main scene's screen, opener, close and top bar, and the popup
-    // layer's expiry window; the bottom tabs have no default yet.
+    // layer's expiry window and the bottom bar's tabs.
     struct SceneHooks {
         std::function<JUXAccountPinCodeLayer*()> get;  // the main scene's screen, made on first use
         std::function<void()> show;                    // open it as the current screen

@@ -10,6 +10,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/LoginRequest.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -89,7 +90,11 @@ void ModifyEmailLayer::onExit() {
         editBox_->setEnabled(false);
         editBox_->setTouchEnabled(false);
     }
-    if (hooks().unhighlightBottomTabs) hooks().unhighlightBottomTabs();
+    if (hooks().unhighlightBottomTabs) {
+        hooks().unhighlightBottomTabs();
+    } else {
+        MenuBottomLayer::unhighlightBottomTabs();
+    }
     TouchChainMiddleLayer::onExit();
 }
 

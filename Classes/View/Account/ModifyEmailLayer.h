@@ -40,7 +40,7 @@ public:
     static constexpr const char* kCheckErrorNotice = "ModifyEmailLayerCheckBindAccountError";
 
     // What the screen asks of the main scene. An empty title takes the running
-    // main scene's top bar; the bottom tabs have no default yet.
+    // main scene's top bar, an empty tab hook the bottom bar's tabs.
     struct Hooks {
         std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
         std::function<void()> unhighlightBottomTabs;

@@ -6,6 +6,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
+#include "base/Log.h"
 #include "base/RefCounted.h"
 
 JoinAllianceWindowWidget* JoinAllianceWindowWidget::create() {
@@ -17,6 +18,15 @@ bool JoinAllianceWindowWidget::init() {
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    // A widget the layout lacks is its fault: reported here, under init.
+    for (const char* name : {"Panel_bg", "Button_4", "Label_3", "Panel_t1", "Panel_t2", "Panel_t3", "Panel_t4",
+                             "Panel_t5", "Panel_t6", "Label_1", "Label_4", "Label_5", "Label_71", "Image_78",
+                             "Button_8"}) {
+        if (ui_get_child_widget(rootWidget_, name) == nullptr) {
+            engine::Log::error("JoinAllianceWindowWidget: the layout has no %s", name);
+            ENGINE_ASSERT_LOG();
+        }
+    }
     engine::Widget* background = ui_get_child_widget(rootWidget_, "Panel_bg");
     if (background != nullptr) background->setVisible(true);
     game::ui::hide(background, "Button_4");

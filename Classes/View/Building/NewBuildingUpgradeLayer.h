@@ -16,9 +16,20 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // Sets the screen up to upgrade that building (its requirements are the
+    // research and upgrade screens' own work, still to come).
+    void updateUpgrade(int buildingId);
+    // The upgrade command: BuildingManager::doUpgrade with the building, then,
+    // with a main scene, this screen and the building screen close.
+    void doUpgradeCommand();
+    int getUpgradeBuildingId() const { return upgradeBuildingId; }
+
     // The refresh of the shown requirements; each fill sets and runs it.
     std::function<void()> doUpdateFunc = [] {};
 
 protected:
     NewBuildingUpgradeLayer() = default;
+
+    // The building to upgrade; 0 before updateUpgrade.
+    int upgradeBuildingId = 0;
 };

@@ -22,6 +22,8 @@ public:
     };
 
     int getChannel() const { return channel; }
+    // The channel shown (0 world, 1 alliance); its sprite sheet comes with the screen's lists.
+    void updateChannel(int value) { channel = value; }
     bool isPending() const { return pending; }
 
     // The middle layer's hooks; the text inputs and channel lists follow them

@@ -1,22 +1,80 @@
 #pragma once
-// The list of the player's marches.
-// Every member starts from its default, or 0, false or null.
+// The list of the player's marches (the main scene's screen 180). Each
+// opening asks the game server for the list ("gmq") behind a spinner and a
+// black mask that take every tap, until the answer, a refusal or the
+// spinner's own time-out. Every "ui_march_queues_updated" redraws the list:
+// one row per busy march, in ascending queue id from the top, 245 points
+// apart, hidden once its end time has passed. The rows are rebuilt only when
+// the ids of the busy marches differ from those of the rows.
+//
+// The rows' actions: recall a march on its way (with the recall item), show
+// it on the map or open its rally, speed it up, send a holding march home and
+// cancel the player's own rally; the last two ask first, then dim the window
+// and close it on the next turn.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <memory>
+#include <unordered_map>
+
 #include "View/ScrollLayer.h"
+
+namespace engine {
+class ColorLayer;
+class Widget;
+}  // namespace engine
+
+class MarchQueue;
+class MarchQueueItemWidget;
 
 class MarchQueueLayer : public ScrollLayer {
 public:
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr float kRowHeight = 245;
+    static constexpr float kBottomBorder = 150;
+    static constexpr int kRowZOrder = 400;
+    static constexpr int kMaskZOrder = 9984;
+    static constexpr uint8_t kMaskOpacity = 175;
+
+    using Rows = std::unordered_map<int, MarchQueueItemWidget*>;
+
     static MarchQueueLayer* create();
+    ~MarchQueueLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
-    // The opener's refresh, run on every opening.
+    // The opener's refresh, run on every opening: asks for a fresh list.
     void updateMarchQueues();
+    void onMarchQueueUpdated(void* object);
+    // Rebuilds the rows when needed, then draws and places them.
+    void doUpdateMarchQueues();
+    // Rebuilds the rows when the busy marches' ids differ from the rows'.
+    void doInitMarchQueues();
+
+    // The row actions, each for a march queue id; nothing for a march that no
+    // longer exists.
+    void doFallback(int queueId);
+    void doGoTo(int queueId);
+    void doShowBoost(int queueId);
+    void doGoHome(int queueId);
+    void doCancel(int queueId);
+
+    const Rows& getRows() const { return rows; }
+    engine::Widget* getBackground() const { return background; }
+    engine::ColorLayer* getMask() const { return mask; }
 
 protected:
     MarchQueueLayer() = default;
+
+private:
+    // The spinner and the mask until the list's answer, a refusal or the time-out.
+    void waitForMarchQueues();
+
+    Rows rows{10};
+    engine::Widget* background = nullptr;
+    engine::ColorLayer* mask = nullptr;
+    // Lets a confirmation answered after the window went know it is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

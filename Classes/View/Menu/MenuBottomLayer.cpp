@@ -3,22 +3,78 @@
 #include <new>
 
 #include "View/MainScene.h"
+#include "View/Menu/MenuBottomWidget.h"
+#include "View/UIManager.h"
 #include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
 
 MenuBottomLayer* MenuBottomLayer::create() { return engine::initAutoreleased(new (std::nothrow) MenuBottomLayer()); }
 
+MenuBottomLayer::~MenuBottomLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.removeObserver(this, kToShow);
+    centre.removeObserver(this, kToHide);
+}
+
 bool MenuBottomLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
+    setTouchChainEnabled(true);
+    setRemoveableOnHide(false);
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
+    initBottom();
+    if (bottomWidget != nullptr) setContentSize(bottomWidget->getContentSize());
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onBottomMenuToShow(object); }, kToShow);
+    centre.addObserver(this, [this](void* object) { onBottomMenuToHide(object); }, kToHide);
     return true;
 }
 
-bool MenuBottomLayer::onClick(engine::Touch*) { return false; }
+void MenuBottomLayer::initBottom() {
+    if (bottomWidget != nullptr) return;
+    bottomWidget = MenuBottomWidget::create();
+    if (bottomWidget == nullptr) return;
+    bottomWidget->setAnchorPoint(engine::Vec2(0, 0));
+    bottomWidget->setPosition(engine::Vec2(0, 0));
+    bottomWidget->setLocalZOrder(kWidgetZOrder);
+    bottomWidget->setVisible(true);
+    bottomWidget->setEnabled(true);
+    // Taps reach it through onClick only.
+    bottomWidget->setTouchEnabled(false);
+    addChild(bottomWidget);
+    guideWidgets[kGuideName] = bottomWidget;
+}
+
+bool MenuBottomLayer::onClick(engine::Touch* touch) { return onBottomClicked(touch); }
+
+bool MenuBottomLayer::onBottomClicked(engine::Touch* touch) {
+    return bottomWidget != nullptr && bottomWidget->onClick(touch);
+}
 
 void MenuBottomLayer::showWorldMapAllMenu() { setVisible(true); }
 void MenuBottomLayer::hideWorldMapAllMenu() { setVisible(false); }
 
 void MenuBottomLayer::switchSceneMode() {
     if (auto* scene = dynamic_cast<MainScene*>(getParent())) laidOutMode = static_cast<int>(scene->getSceneMode());
+    if (bottomWidget != nullptr) bottomWidget->switchSceneMode();
 }
+
+void MenuBottomLayer::unhighlightBottomTabs() {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MenuBottomLayer* layer = scene != nullptr ? scene->getMenuBottomLayer() : nullptr;
+    if (layer == nullptr || layer->bottomWidget == nullptr) return;
+    layer->bottomWidget->unhighlightBottomTabs();
+}
+
+void MenuBottomLayer::onBottomMenuToShow(void*) {
+    onShow();
+    setVisible(true);
+}
+
+void MenuBottomLayer::onBottomMenuToHide(void*) {
+    onHide();
+    setVisible(false);
+}
+
+MainScene* MenuBottomLayer::getMainScene() const { return dynamic_cast<MainScene*>(getParent()); }

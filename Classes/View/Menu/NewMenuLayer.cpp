@@ -1,31 +1,319 @@
 #include "View/Menu/NewMenuLayer.h"
 
 #include <new>
+#include <utility>
 
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/NotificationSDK.h"
 #include "View/MainScene.h"
+#include "View/Menu/ResourceMenuWidget.h"
 #include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+
+// A multiple of both cadences, and where the counter starts again.
+constexpr int32_t kFrameWrap = 30 * 60 * 60 * 24 * 365;
+constexpr int32_t kFrameRestart = 30;
+
+// The world menu's child whose visibility tells the full-screen state.
+constexpr const char* kWorldMenuSwitch = "Button_26";
+
+NewMenuLayer::QueuePanelHooks& queuePanelHooks() {
+    static NewMenuLayer::QueuePanelHooks hooks = NewMenuLayer::defaultQueuePanelHooks();
+    return hooks;
+}
+
+void setShown(engine::Node* node, bool shown) {
+    if (node != nullptr) node->setVisible(shown);
+}
+
+}  // namespace
+
+bool NewMenuLayer::isNewUser = false;
+
+// The queue panel's class joins here: create, setBaseHeight and onClick of
+// QueuePanelWidget.
+NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() { return {}; }
+
+void NewMenuLayer::setQueuePanelHooks(QueuePanelHooks hooks) { queuePanelHooks() = std::move(hooks); }
+
+const NewMenuLayer::QueuePanelHooks& NewMenuLayer::getQueuePanelHooks() { return queuePanelHooks(); }
 
 NewMenuLayer* NewMenuLayer::create() { return engine::initAutoreleased(new (std::nothrow) NewMenuLayer()); }
 
 NewMenuLayer::NewMenuLayer() = default;
 
+const std::vector<std::string>& NewMenuLayer::observedNotifications() {
+    static const std::vector<std::string> names = {
+        "ui_hero_info_updated",
+        "ui_general_level_updated",
+        "ui_main_ui_updated",
+        "ui_call_alliance_help_ok",
+        "ui_get_recommend_alliance",
+        "ui_get_alliance_invitation",
+        "ui_gift_bag_pushed",
+        "guide_cartoon_play",
+        "guide_has_finished",
+        "ui_enter_building_edit_mode",
+        "ui_did_exit_building_edit_mode",
+        "ui_first_purchase_status_updated",
+        "ui_first_purchase_reward_claimed",
+        "ui_gift_bag_resource_downloaded",
+        "ui_gift_window_resource_downloaded",
+        "ui_enter_server_map_show",
+        "ui_enter_server_map_hide",
+        "ui_show_join_alliance_reward_effect",
+        "ui_task_panel_show_or_hide",
+    };
+    return names;
+}
+
+NewMenuLayer::~NewMenuLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const std::string& name : observedNotifications()) center.removeObserver(this, name);
+}
+
+void NewMenuLayer::observe() {
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    const std::vector<std::string>& names = observedNotifications();
+    for (const std::string& name : names) {
+        std::function<void(void*)> handler;
+        if (name == "ui_hero_info_updated" || name == "ui_general_level_updated") {
+            handler = [this](void* object) { onUserUpdated(object); };
+        } else if (name == "ui_main_ui_updated") {
+            handler = [this](void* object) { onMainUIUpdated(object); };
+        } else if (name == "ui_enter_building_edit_mode") {
+            handler = [this](void* object) { onEnterBuildingEditMode(object); };
+        } else if (name == "ui_did_exit_building_edit_mode") {
+            handler = [this](void* object) { onExitBuildingEditMode(object); };
+        } else {
+            // Alliance help, offers, guide, first purchase, server map and
+            // task panel: their parts act on these once they are built.
+            handler = [](void*) {};
+        }
+        center.addObserver(this, std::move(handler), name);
+    }
+}
+
 bool NewMenuLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
+    isNewUser = NewTutorialConfig::isInNewUserTutorial();
+    observe();
+    setTouchChainEnabled(true);
+    setRemoveableOnHide(false);
+    frameCounter = 0;
+    setContentSize(visibleSize);
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
-    setContentSize(visibleSize);
+
+    initProfile();
+    initQueuePanel();
+    // The world and kingdom menus, status buttons, gift bag, system notice,
+    // distance arrow and UI animations are built by their own parts.
+
+    updateInfo();
+    updateMainUI();
+
+    // The server map's one-second refresh is scheduled by its own part.
+    scheduleUpdate();
     return true;
 }
 
-bool NewMenuLayer::onClick(engine::Touch*) { return false; }
+void NewMenuLayer::update(float) {
+    showUIOnEnter();
+    // The distance arrow's per-frame refresh comes with the world map HUD.
+    const int32_t n = frameCounter;
+    // Long before the counter would overflow it starts again at 30, keeping
+    // both cadences and never meeting the settings frame again.
+    frameCounter = n + 1 < kFrameWrap ? n + 1 : kFrameRestart;
+    if (n % kRefreshFrames != 0) return;
+    updateInfo();
+    updateMainUI();
+    // The kingdom war countdown, offers, rating, join-alliance prompt and
+    // first-purchase gift refresh here once their parts exist.
+}
+
+void NewMenuLayer::showUIOnEnter() {
+    const int32_t n = frameCounter;
+    if (n % kEnterCheckFrames != 0) return;
+    GameUser* user = GameUser::getInstance();
+    if (n == kSettingsFrame && user != nullptr && user->getOpenSettingLayerOnLoadingFinished()) {
+        if (MainScene* scene = getMainScene()) {
+            scene->setTouchChainEnabled(false);
+            scene->showSettingLayer();
+            scene->setTouchChainEnabled(true);
+            user->setOpenSettingLayerOnLoadingFinished(false);
+        }
+        return;
+    }
+    const std::unique_ptr<NotificationSDK>& sdk = NotificationSDK::getInstance();
+    if (!sdk) return;
+    const std::string action = sdk->getLatestAction();
+    if (MainScene* scene = getMainScene()) runShortcutAction(action, scene);
+}
 
 void NewMenuLayer::showAnimation() { animationShown = true; }
 
-void NewMenuLayer::switchSceneMode() {
-    if (auto* scene = dynamic_cast<MainScene*>(getParent())) laidOutMode = static_cast<int>(scene->getSceneMode());
+bool NewMenuLayer::canShowVillageTips() { return !animationShown || (isVillageMode() && unlockGuideDone); }
+
+bool NewMenuLayer::canShowAllTips() { return canShowVillageTips() && !inBuildingEditMode; }
+
+void NewMenuLayer::updateMainUI() {
+    // The city buff, event, alliance help, alarm, march info and task panels
+    // refresh here; each part skips itself while it is not built.
 }
 
-// The world menu widget arrives with the HUD's map panels; without it
-// there is nothing to show or hide.
-void NewMenuLayer::showWorldMapAllMenu() {}
-void NewMenuLayer::hideWorldMapAllMenu() {}
+void NewMenuLayer::onMainUIUpdated(void*) { updateMainUI(); }
+
+void NewMenuLayer::switchSceneMode() {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return;
+    const int mode = static_cast<int>(scene->getSceneMode());
+    laidOutMode = mode;
+    const bool city = mode == MainScene::City;
+    const bool world = mode == MainScene::World;
+    const bool kingdom = mode == MainScene::KingdomMap;
+    const bool server = mode == MainScene::ServerMap;
+    const bool tips = canShowVillageTips();
+
+    setShown(profilePanel, city);
+    setShown(worldMenu, !city);
+    LocalDataManager* local = LocalDataManager::getInstance();
+    setShown(taskPanel, city && local != nullptr && local->isTaskGuideOn());
+    setShown(taskArmature, city);
+    for (engine::Node* node : {giftBagWidget, joinAllianceWidget, questWidget}) setShown(node, city);
+    for (engine::Node* node : {eventPanel, onlinePrizeWidget, firstPurchaseWidget, casinoWidget, blogWidget}) {
+        setShown(node, tips);
+    }
+    setShown(queuePanel, city || world);
+    setShown(cityBuffPanel, city || world);
+    setShown(kingdomMenu, kingdom);
+    setShown(kingdomWarPanel, kingdom);
+    if (coordinatesBox != nullptr) {
+        coordinatesBox->setVisible(world);
+        if (!world) coordinatesBox->stopAllActions();
+    }
+    setShown(serverEventPanel, server);
+    setShown(serverEnterWidget, false);
+    if (kingdom || server) {
+        for (engine::Node* node : {allianceHelpPanel, alarmPanel, marchInfoPanel}) setShown(node, false);
+    }
+    for (engine::Node* node : uiAnimations) setShown(node, city);
+
+    if (queuePanel == nullptr) return;
+    if (city) placeQueuePanel(profilePanel != nullptr ? profilePanel->getPositionY() : visibleSize.height);
+    if (world) {
+        placeQueuePanel(worldMenu != nullptr ? worldMenu->getPositionY() : visibleSize.height - kWorldMenuDrop);
+    }
+}
+
+void NewMenuLayer::showWorldMapAllMenu() {
+    if (worldMenu == nullptr) return;
+    worldMenu->setVisible(true);
+    setShown(queuePanel, true);
+    setShown(cityBuffPanel, true);
+    worldMapAllMenuShown = true;
+}
+
+void NewMenuLayer::hideWorldMapAllMenu() {
+    if (worldMenu == nullptr) return;
+    setShown(queuePanel, false);
+    setShown(cityBuffPanel, false);
+    worldMapAllMenuShown = false;
+}
+
+bool NewMenuLayer::isShowWorldMapAllMenu() {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr || scene->getSceneMode() != MainScene::World) return true;
+    auto* menu = dynamic_cast<engine::Widget*>(worldMenu);
+    if (menu == nullptr || !menu->isVisible()) return false;
+    engine::Widget* button = engine::seekWidgetByName(menu, kWorldMenuSwitch);
+    return button != nullptr && button->isVisible();
+}
+
+MainScene* NewMenuLayer::getMainScene() { return dynamic_cast<MainScene*>(getParent()); }
+
+bool NewMenuLayer::isVillageMode() {
+    MainScene* scene = getMainScene();
+    return scene != nullptr && scene->getSceneMode() == MainScene::City;
+}
+
+bool NewMenuLayer::isWorldMapMode() {
+    MainScene* scene = getMainScene();
+    return scene != nullptr && scene->getSceneMode() == MainScene::World;
+}
+
+bool NewMenuLayer::isKingdomOrServerMapMode() {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return false;
+    const MainScene::SceneMode mode = scene->getSceneMode();
+    return mode == MainScene::KingdomMap || mode == MainScene::ServerMap;
+}
+
+void NewMenuLayer::onEnterBuildingEditMode(void*) {
+    inBuildingEditMode = true;
+    for (engine::Node* node : {cityBuffPanel, queuePanel, onlinePrizeWidget, firstPurchaseWidget, casinoWidget,
+                               blogWidget, giftBagWidget, recommendWindow, questWidget, taskPanel}) {
+        setShown(node, false);
+    }
+    updateMainUI();
+}
+
+void NewMenuLayer::onExitBuildingEditMode(void*) {
+    inBuildingEditMode = false;
+    setShown(cityBuffPanel, true);
+    setShown(queuePanel, true);
+    const bool all = canShowAllTips();
+    for (engine::Node* node : {onlinePrizeWidget, firstPurchaseWidget, casinoWidget, blogWidget}) setShown(node, all);
+    setShown(giftBagWidget, richBagShown);
+    setShown(recommendWindow, true);
+    setShown(questWidget, true);
+    LocalDataManager* local = LocalDataManager::getInstance();
+    setShown(taskPanel, all && local != nullptr && local->isTaskGuideOn());
+    updateMainUI();
+}
+
+// ---- Queue panel.
+
+void NewMenuLayer::initQueuePanel() {
+    if (queuePanel != nullptr) return;
+    const QueuePanelHooks& hooks = queuePanelHooks();
+    if (!hooks.create) return;
+    queuePanel = hooks.create();
+    if (queuePanel == nullptr) return;
+    queuePanel->setAnchorPoint(engine::Vec2(0, 0));
+    queuePanel->setLocalZOrder(kQueuePanelZOrder);
+    addChild(queuePanel);
+    placeQueuePanel(profilePanel != nullptr ? profilePanel->getPositionY() : visibleSize.height);
+}
+
+void NewMenuLayer::placeQueuePanel(float top) {
+    if (queuePanel == nullptr) return;
+    const QueuePanelHooks& hooks = queuePanelHooks();
+    if (hooks.setBaseHeight) hooks.setBaseHeight(queuePanel, top);
+    queuePanel->setPosition(engine::Vec2(0, top - queuePanel->getContentSize().height));
+}
+
+bool NewMenuLayer::onQueuePanelClicked(engine::Touch* touch) {
+    const QueuePanelHooks& hooks = queuePanelHooks();
+    return queuePanel != nullptr && hooks.onClick && hooks.onClick(queuePanel, touch);
+}
+
+// ---- Taps.
+
+bool NewMenuLayer::onClick(engine::Touch* touch) {
+    if (touch == nullptr) return false;
+    // In the HUD's order: the alliance recommendation, the profile block, the
+    // world menu, the queue panel, the status buttons, the side widgets, the
+    // task panel, the kingdom pin legend, the quest widget, the distance
+    // arrow, the server entry, then the visible gift bag, rating and
+    // join-alliance widgets. Only the built parts are asked.
+    if (onProfileClicked(touch)) return true;
+    if (onQueuePanelClicked(touch)) return true;
+    return false;
+}

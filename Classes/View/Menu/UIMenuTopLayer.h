@@ -1,17 +1,29 @@
 #pragma once
 // The title bar of the main scene's open screens (tag, local z-order and
-// touch-chain priority 9001). It keeps a stack of title entries, one per
-// open screen: closing a screen pops its entry and brings back the look of
-// the one below; the bar hides when no entry is left. The bar's layout,
-// back and recharge buttons and gem count come with the HUD's own work;
-// until then it takes no tap.
+// touch-chain priority 9001), layout "new/interface_new_06_1": the title of
+// the screen on top, a back button that asks the scene to close it, and the
+// player's gems with a recharge button. It keeps a stack of title entries,
+// one per open screen: closing a screen pops its entry and brings back the
+// title and the look of the one below; the bar hides when no entry is left.
 //
-// GL thread only.
+// The main scene makes one bar and keeps it; screens reach it only through
+// the static operations, which do nothing without a running main scene or
+// bar. The gem count refreshes on "ui_resource_updated" and on every
+// fifteenth frame. GL thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "View/TouchChainNodeLayer.h"
+
+namespace engine {
+class Button;
+class Text;
+class Widget;
+}  // namespace engine
+
+class MainScene;
 
 struct MenuInfo {
     // Language key of the title; may be empty.
@@ -25,38 +37,69 @@ struct MenuInfo {
 class UIMenuTopLayer : public TouchChainNodeLayer {
 public:
     static constexpr int kTag = 9001;
+    static constexpr const char* kLayout = "new/interface_new_06_1";
+    // The layout's children the bar uses.
+    static constexpr const char* kTitle = "Label_8";
+    static constexpr const char* kCaption = "Label_5";
+    static constexpr const char* kGemCount = "Label_6";
+    static constexpr const char* kBackButton = "Button_3";
+    static constexpr const char* kRechargeButton = "Button_4";
+    static constexpr const char* kGemImage = "Image_2";
+    // The gem count refreshes on every this many frames.
+    static constexpr int kRefreshFrames = 15;
 
     static UIMenuTopLayer* create();
+    ~UIMenuTopLayer() override;
 
     // On the running main scene's bar; nothing without one. Pushes the entry
     // with the key's text as title and applies it.
     static void addUIMenu(const std::string& titleKey, bool showBar, bool backButtonOnly);
-    // Pushes a copy of the top entry; nothing with an empty stack.
+    // Pushes a copy of the top entry; the title and the bar's look stay.
+    // Nothing with an empty stack.
     static void addUIMenuTopCopy();
     // Shows the bar with the key's text as title and the key in the top
-    // entry, whose flags stay as they were; nothing with an empty stack.
+    // entry, whose flags stay as they were and are not applied; nothing with
+    // an empty stack.
     static void setUIMenu(const std::string& titleKey);
 
     bool init() override;
+    void update(float dt) override;
+    // The back and recharge buttons; false while hidden or off the bar.
     bool onClick(engine::Touch* touch) override;
 
-    // Applies the top entry: shown as a chain node when it asks for the bar,
-    // else hidden as one.
+    // Applies the top entry: shown as a chain node with the parts the entry
+    // asks for, or hidden as one. The title and the back button stay.
     void showOrHide();
-    // Pops the top entry and applies the next, or hides the bar.
+    // Pops the top entry and applies the next with its title, or hides the bar.
     void goBack();
     bool hasMenu() const { return !menuStack.empty(); }
     const std::vector<MenuInfo>& getMenuStack() const { return menuStack; }
-    // The title shown now.
-    const std::string& getTitleText() const { return titleText; }
+    // The gem count from the player's city; nothing without one.
+    void updateResource();
+    MainScene* getMainScene() const;
+
+    // The title shown now ("" before the first).
+    std::string getTitleText() const;
+    double getShownGems() const { return shownGems; }
+    engine::Widget* getRootWidget() const { return rootWidget; }
 
 protected:
     UIMenuTopLayer() = default;
 
 private:
-    void push(const MenuInfo& entry);
     void hideBar();
+    void showBar();
+    void setTitle(const std::string& key);
 
+    engine::Widget* rootWidget = nullptr;
+    engine::Text* titleText = nullptr;
+    engine::Text* captionText = nullptr;
+    engine::Text* gemCountText = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::Button* rechargeButton = nullptr;
+    double shownGems = 0;
     std::vector<MenuInfo> menuStack;
-    std::string titleText;
+    int32_t frameCounter = 0;
+    // The title before the layout's text child exists.
+    std::string shownTitle;
 };

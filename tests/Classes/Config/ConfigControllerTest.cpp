@@ -19,9 +19,8 @@ std::string cell(const std::string& table, const std::string& id, const std::str
     if (!rows) return "<none>";
     auto row = rows->find(id);
     if (row == rows->end()) return "<none>";
-    const engine::ValueMap& record = row->second.asValueMap();
-    auto value = record.find(column);
-    return value == record.end() ? "<none>" : value->second.asString();
+    const RowField value = row->second.asValueMap().field(column);
+    return value ? value.asString() : "<none>";
 }
 
 std::size_t rowCount(const std::string& table) {

@@ -449,7 +449,7 @@ TEST_F(ConfigManagerTest, LazyQuestDetailsBecomeRecordsOnFirstUse) {
     EXPECT_EQ(manager->getQuestDetail(11), nullptr);
     auto table = ConfigController::getInstance()->getConfigDataMap(QuestDetail::TABLE_NAME);
     ASSERT_NE(table, nullptr);
-    (*table)["11"] = engine::ValueMap{{"id", engine::Value("11")}, {"quest_id", engine::Value("7")}};
+    table->setRow("11", engine::Value(engine::ValueMap{{"id", engine::Value("11")}, {"quest_id", engine::Value("7")}}));
     ASSERT_NE(manager->getQuestDetail(11), nullptr);
     EXPECT_EQ(manager->getQuestDetail(11)->getQuestId(), 7);
 }
@@ -467,7 +467,7 @@ TEST_F(ConfigManagerTest, DataConfigsAreCachedByKey) {
     EXPECT_EQ(manager->getDataConfig("absent"), nullptr);
     auto table = ConfigController::getInstance()->getConfigDataMap(CONFIG_TABLE_DATA_CONFIG);
     ASSERT_NE(table, nullptr);
-    (*table)["absent"] = engine::ValueMap{{"id", engine::Value("absent")}, {"k1", engine::Value("2")}};
+    table->setRow("absent", engine::Value(engine::ValueMap{{"id", engine::Value("absent")}, {"k1", engine::Value("2")}}));
     ASSERT_NE(manager->getDataConfig("absent"), nullptr);
     EXPECT_DOUBLE_EQ(manager->getDataConfig("absent")->getValue(0), 2.0);
 }

@@ -16,7 +16,7 @@ struct Row {
     int id = -1;
     std::string name;
     int getId() const { return id; }
-    void fromValueMap(const engine::ValueMap& row) {
+    void fromValueMap(RowView row) {
         id = try_get_int_value(row, "id", 0);
         name = try_get_string_value(row, "name", "");
     }
@@ -25,8 +25,8 @@ struct Row {
 // Two records and, between them, entries that are no record: a text and a list.
 ConfigController::ConfigData mixedTable() {
     ConfigController::ConfigData table = tableOfRows({{{"id", "4"}, {"name", "four"}}, {{"id", "7"}, {"name", "seven"}}});
-    table["text"] = engine::Value("stray text");
-    table["list"] = engine::Value(engine::ValueVector{engine::Value(1)});
+    table.setRow("text", engine::Value("stray text"));
+    table.setRow("list", engine::Value(engine::ValueVector{engine::Value(1)}));
     return table;
 }
 

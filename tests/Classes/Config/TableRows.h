@@ -11,6 +11,6 @@
 inline ConfigController::ConfigData tableOfRows(std::initializer_list<engine::ValueMap> rows) {
     ConfigController::ConfigData table;
     int index = 0;
-    for (const auto& row : rows) table[std::to_string(index++)] = engine::Value(row);
+    for (const auto& row : rows) table.addRow(std::to_string(index++), engine::Value(row));
     return table;
 }

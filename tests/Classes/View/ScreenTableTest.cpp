@@ -338,8 +338,13 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         EXPECT_FALSE(made->isRemoveableOnHide());
         EXPECT_FALSE(made->isWindowShowing());
         EXPECT_FALSE(made->isRequesting());
-        // Construction and init load nothing: only a list's own scroll view.
-        EXPECT_EQ(made->getChildrenCount(), screen.base == Base::Scroll ? 1u : 0u);
+        // Construction and init load nothing: only a list's own scroll view
+        // (the march list also makes its request mask, and its background
+        // where the layout is found; the building frame's init adds its dim
+        // layer).
+        const std::string name = screen.name;
+        const std::size_t own = name == "MarchQueueLayer" || name == "NewBuildingLayer" ? 1u : 0u;
+        EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
     }
 }
 

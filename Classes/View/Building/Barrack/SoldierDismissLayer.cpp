@@ -1,12 +1,478 @@
 #include "View/Building/Barrack/SoldierDismissLayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Arm/ArmDesc.h"
+#include "Config/ConfigManager.h"
+#include "Config/Effect/EffectDesc.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "View/Widget/TextFieldWrapper.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "2d/Call.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
+#include "ui/TextField.h"
+
+namespace {
+
+using N = SoldierDismissLayer::Names;
+
+// The live screens by serial: a late confirmation reaches none that is gone.
+std::map<uint64_t, SoldierDismissLayer*>& liveScreens() {
+    static std::map<uint64_t, SoldierDismissLayer*> screens;
+    return screens;
+}
+uint64_t g_nextSerial = 0;
+
+SoldierDismissLayer::Hooks& hooks() {
+    static SoldierDismissLayer::Hooks instance;
+    return instance;
+}
+
+// The language text of a key that is itself a key of the language table.
+std::string twice(const std::string& key) {
+    LanguageConfig* language = LanguageConfig::getInstance();
+    if (language == nullptr) return key;
+    return language->getString(language->getString(key));
+}
+
+struct Star {
+    const char* panel;
+    const char* caption;
+    int (ArmDesc::*value)() const;
+};
+constexpr Star kStars[] = {
+    {"Panel_85", "140714", &ArmDesc::getAttackUp},
+    {"Panel_86", "140715", &ArmDesc::getDefenseUp},
+    {"Panel_87", "140716", &ArmDesc::getHealthUp},
+    {"Panel_88", "140717", &ArmDesc::getSpeedUp},
+};
+
+ArmConfig* armConfig(int id) {
+    ConfigManager* tables = ConfigManager::getInstance();
+    return tables != nullptr ? tables->getArmConfig(id) : nullptr;
+}
+ArmDesc* armDesc(int id) {
+    ConfigManager* tables = ConfigManager::getInstance();
+    return tables != nullptr ? tables->getArmDesc(id) : nullptr;
+}
+
+// The label shows the text, written only when it differs.
+void showRaw(engine::Widget* root, const char* name, const std::string& text) {
+    game::ui::setRawText(root, name, text);
+}
+
+}  // namespace
+
+void SoldierDismissLayer::setHooks(Hooks value) { hooks() = std::move(value); }
 
 SoldierDismissLayer* SoldierDismissLayer::create() {
     return screen_create::zeroFilled<SoldierDismissLayer>(
         [](void* storage) { return new (storage) SoldierDismissLayer(); });
 }
 
-bool SoldierDismissLayer::init() { return TouchChainMiddleLayer::init(); }
+SoldierDismissLayer::~SoldierDismissLayer() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    liveScreens().erase(serial_);
+}
 
-bool SoldierDismissLayer::onClick(engine::Touch* /*touch*/) { return false; }
+SoldierDismissLayer* SoldierDismissLayer::liveScreen(uint64_t serial) {
+    const auto found = liveScreens().find(serial);
+    return found != liveScreens().end() ? found->second : nullptr;
+}
+
+void SoldierDismissLayer::showDismissLayer(int unitId, int ownedCount, int dismissType) {
+    if (unitId <= 0) return;
+    if (SoldierDismissLayer* screen = getPopupLayer()) screen->showDismissLayerWindow(unitId, ownedCount, dismissType);
+}
+
+SoldierDismissLayer* SoldierDismissLayer::getPopupLayer() {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return nullptr;
+    SoldierDismissLayer* screen = scene->getSoldierDismissLayer();
+    if (screen == nullptr) return nullptr;
+    screen->setVisible(true);
+    screen->setTouchChainEnabled(true);
+    screen->onShow();
+    return screen;
+}
+
+void SoldierDismissLayer::closeLayer() {
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeSoldierDismissLayer();
+}
+
+bool SoldierDismissLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    serial_ = ++g_nextSerial;
+    liveScreens()[serial_] = this;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const char* notice : {UI_SOLDIER_DATA_UPDATED, UI_TRAP_DATA_UPDATED, UI_HOSPITAL_DATA_UPDATED}) {
+        center.addObserver(this, [this, notice](void*) { onSoldierDismissed(notice); }, notice);
+    }
+    // A refusal of the manager comes during the send; an error answer or a
+    // reload while waiting ends the wait.
+    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
+    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
+        center.addObserver(this, [this](void*) {
+            if (requesting) endWaiting();
+        }, notice);
+    }
+    setContentSize(visibleSize);
+    setAnchorPoint(engine::Vec2(0, 0));
+    setPosition(engine::Vec2(0, 0));
+    setVisible(true);
+    UIMenuTopLayer::addUIMenuTopCopy();
+    scheduleUpdate();
+    return true;
+}
+
+void SoldierDismissLayer::showDismissLayerWindow(int unitId, int ownedCount, int dismissType) {
+    dismissInfo = DismissInfo{unitId, ownedCount, dismissType};
+    initDismissLayer();
+    refreshView();
+}
+
+void SoldierDismissLayer::initDismissLayer() {
+    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
+    if (rootWidget == nullptr) return;
+    rootWidget->setLocalZOrder(500);
+    rootWidget->setEnabled(true);
+    rootWidget->setTouchEnabled(true);
+    rootWidget->setContentSize(visibleSize);
+    // Made with the first opening: a screen that was never opened holds nothing.
+    if (dimLayer == nullptr) {
+        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
+        if (dimLayer != nullptr) {
+            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+            dimLayer->setPosition(engine::Vec2(0, 0));
+            addChild(dimLayer, 1);
+        }
+    }
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    game::ui::hide(rootWidget, N::kHidden);
+    engine::Widget* chooser = game::ui::getWidget(rootWidget, N::kChooser);
+    if (chooser == nullptr) return;
+    countSlider = ui_get_child_slider(chooser, N::kSlider);
+    if (countSlider != nullptr) {
+        countSlider->setPercent(0);
+        countSlider->addEventListener([this](engine::Slider*, engine::Slider::EventType) { onSliderChanged(); });
+    }
+    countTextField = ui_get_child_textfield(chooser, N::kField);
+    if (countTextField != nullptr) {
+        countTextField->setEnabled(true);
+        countTextField->setTouchEnabled(true);
+        countTextField->setSwallowTouches(false);
+        countTextField->setTextHorizontalAlignment(engine::HAlign::Center);
+        countTextField->setTextVerticalAlignment(engine::VAlign::Center);
+        countTextField->setLineBreakWithoutSpaces(true);
+        countTextField->setFontName("Thonburi");
+        countTextField->setFontSize(20);
+        countTextField->setMaxLengthEnabled(true);
+        countTextField->setMaxLength(10);
+        countTextField->setPasswordEnabled(false);
+        countTextField->setPlaceHolder("");
+        countTextField->addEventListener(
+            [this](engine::Widget*, engine::TextField::EventType type) { onTextFieldEvent(static_cast<int>(type)); });
+    }
+    confirmButton = ui_get_child_button(chooser, N::kConfirm);
+    if (confirmButton != nullptr) {
+        confirmButton->setVisible(true);
+        game::ui::setButtonText(confirmButton, "B100013");
+    }
+    if (engine::Widget* card = game::ui::getWidget(rootWidget, N::kCard)) {
+        card->setAnchorPoint(engine::Vec2(0, 1));
+        card->setPositionY(visibleSize.height + 200);
+    }
+}
+
+void SoldierDismissLayer::refreshView() {
+    maxCount = dismissInfo.ownedCount;
+    selectedCount = 0;
+    ArmConfig* config = armConfig(dismissInfo.unitId);
+    ArmDesc* desc = armDesc(dismissInfo.unitId);
+    if (config == nullptr || desc == nullptr || rootWidget == nullptr) return;
+    showRaw(rootWidget, N::kName, twice(desc->getName()));
+    engine::Widget* card = game::ui::getWidget(rootWidget, N::kCard);
+    if (card == nullptr) return;
+    game::ui::setText(card, "Label_10", "140707");
+    game::ui::setText(card, "Label_12", "140708");
+    game::ui::setText(card, "Label_11", "140709");
+    showRaw(card, "Label_15", twice(config->getTypeName()));
+    showRaw(card, "Label_14", game::ui::getText(desc->getStrongDesc()));
+    showRaw(card, "Label_9", game::ui::getText(desc->getWeakDesc()));
+    for (const Star& star : kStars) {
+        engine::Widget* panel = game::ui::getWidget(card, star.panel);
+        if (panel == nullptr) break;
+        game::ui::setText(panel, "Label_24", star.caption);
+        setStarView(panel, (desc->*star.value)());
+    }
+    game::ui::setText(card, "Label_16", "140710");
+    showRaw(card, "Label_41", toThousandSeparatorString(dismissInfo.ownedCount));
+    game::ui::setText(card, "Label_17", "140711");
+    showRaw(card, "Label_42", num_to_text<int>(config->getUpkeep()));
+    game::ui::setText(card, "Label_18", "140712");
+    showRaw(card, "Label_43", num_to_text<long long>(config->getPower()));
+    game::ui::setText(card, "Label_19", "140713");
+    showRaw(card, "Label_44", num_to_text<int>(config->getLoad()));
+    initArmEffectMap();
+    const auto found = armEffectMap.find(dismissInfo.unitId);
+    const std::map<int, int> groups = found != armEffectMap.end() ? found->second : std::map<int, int>{};
+    // The unit effect list comes with its own screen; until then a hook may show it.
+    if (hooks().showArmInfo) hooks().showArmInfo(groups, dismissInfo.unitId);
+    refreshDismissView();
+}
+
+void SoldierDismissLayer::setStarView(engine::Widget* panel, int value) {
+    const char* stars[] = {"Image_103", "Image_104", "Image_105", "Image_106"};
+    for (int i = 0; i < 4; ++i) game::ui::setVisible(panel, stars[i], value > i);
+}
+
+void SoldierDismissLayer::initArmEffectMap() {
+    if (!armEffectMap.empty()) return;
+    for (const auto& entry : EffectDesc::getEffectDescs()) {
+        if (!entry.second) continue;
+        const int group = entry.second->getGroup();
+        for (int unitId : entry.second->getSoldierIds()) armEffectMap[unitId].emplace(group, group);
+    }
+}
+
+void SoldierDismissLayer::refreshDismissView() {
+    if (rootWidget == nullptr || game::ui::getWidget(rootWidget, N::kChooser) == nullptr) return;
+    if (confirmButton != nullptr) {
+        confirmButton->setVisible(true);
+        game::ui::setButtonText(confirmButton, dismissInfo.dismissType == kSoldiers ? "B100013" : "B100179");
+    }
+    if (countTextField != nullptr) countTextField->setString(toThousandSeparatorString(selectedCount));
+    if (countSlider != nullptr) {
+        if (maxCount > 0) {
+            countSlider->setTouchEnabled(true);
+            countSlider->setPercent(static_cast<int>(
+                std::floor(static_cast<float>(selectedCount) * 100.0f / static_cast<float>(maxCount))));
+        } else {
+            countSlider->setTouchEnabled(false);
+            countSlider->setPercent(0);
+        }
+    }
+    // Greyed while the count is 0 or a dismissal waits for its answer.
+    if (confirmButton != nullptr) confirmButton->setBright(selectedCount > 0 && !requesting);
+}
+
+void SoldierDismissLayer::updateSelectedNum(int count) {
+    selectedCount = std::min(std::max(count, minCount), std::max(maxCount, minCount));
+    refreshDismissView();
+}
+
+void SoldierDismissLayer::updateSliderChanged() {
+    if (!sliderMoved) return;
+    sliderMoved = false;
+    refreshDismissView();
+}
+
+void SoldierDismissLayer::onSliderChanged() {
+    if (countSlider == nullptr) return;
+    const float percent = static_cast<float>(countSlider->getPercent());
+    updateSelectedNum(static_cast<int>(static_cast<float>(maxCount) * percent / 100.0f));
+    sliderMoved = true;
+}
+
+void SoldierDismissLayer::onTextFieldEvent(int eventType) {
+    using Type = engine::TextField::EventType;
+    const int64_t now = client_timestamp();
+    const bool settled = now - lastImeToggleTime >= kImeToggleMs;
+    switch (static_cast<Type>(eventType)) {
+        case Type::AttachWithIme:
+            if (imeOpen || !settled) return;
+            ui_open_ime(&imeOpen, &lastImeToggleTime);
+            initInputWidget(
+                countTextField, [this](const std::string& text) { onTextUpdated(text); },
+                [this](const std::string& text) { onTextCompleted(text); });
+            return;
+        case Type::DetachWithIme:
+            if (!imeOpen || !settled) return;
+            ui_close_ime(&imeOpen, &lastImeToggleTime);
+            removeInputWidget();
+            if (countTextField != nullptr) updateSelectedNum(fromThousandSeparatorString(countTextField->getString()));
+            return;
+        case Type::InsertText:
+            engine::Log::info("insert text");
+            return;
+        case Type::DeleteBackward:
+            engine::Log::info("delete backward");
+            return;
+    }
+}
+
+void SoldierDismissLayer::initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
+                                          std::function<void(const std::string&)> onCompleted) {
+    if (field == nullptr) return;
+    if (inputWrapper == nullptr) {
+        inputWrapper = InputWidgetWrapper::create(field, 500);
+        if (inputWrapper == nullptr) return;
+        addChild(inputWrapper);
+    }
+    inputWrapper->openEditText();
+    inputWrapper->onTextUpdated = std::move(onUpdated);
+    inputWrapper->onTextDone = std::move(onCompleted);
+}
+
+void SoldierDismissLayer::removeInputWidget() {
+    if (inputWrapper == nullptr) return;
+    InputWidgetWrapper* wrapper = inputWrapper;
+    inputWrapper = nullptr;
+    wrapper->removeFromParent();
+}
+
+void SoldierDismissLayer::onTextUpdated(const std::string& text) {
+    if (countTextField != nullptr) countTextField->setString(text);
+}
+
+void SoldierDismissLayer::onTextCompleted(const std::string& text) {
+    if (countTextField != nullptr) countTextField->setString(text);
+    removeInputWidget();
+    // Separators typed or kept from the shown count are dropped here too.
+    updateSelectedNum(fromThousandSeparatorString(text));
+}
+
+bool SoldierDismissLayer::onClick(engine::Touch* touch) {
+    if (rootWidget == nullptr) return false;
+    if (ui_child_is_clicked(rootWidget, N::kClose, touch)) {
+        closeLayer();
+        return true;
+    }
+    if (confirmButton == nullptr || !ui_button_is_clicked(confirmButton, touch)) return false;
+    ArmDesc* desc = armDesc(dismissInfo.unitId);
+    ArmConfig* config = armConfig(dismissInfo.unitId);
+    if (desc == nullptr || config == nullptr) return true;
+    const long long power = static_cast<long long>(config->getPower()) * static_cast<long long>(selectedCount);
+    const std::string message =
+        game::ui::getText("A200001", std::vector<std::string>{toThousandSeparatorString(selectedCount),
+                                                              game::ui::getText(desc->getName()),
+                                                              num_to_text<long long>(power)});
+    // The count of the confirmation is the one sent.
+    const int count = selectedCount;
+    // The window may outlive the screen: the action finds this screen alive or does nothing.
+    const uint64_t serial = serial_;
+    std::function<void()> action = [count, serial] {
+        if (SoldierDismissLayer* screen = liveScreen(serial)) screen->sendDismiss(count);
+    };
+    if (hooks().confirm) {
+        hooks().confirm("A200000", message, std::move(action));
+    } else if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow("A200000", message, engine::Call::create(std::move(action)), nullptr, "B100033",
+                                   "B100034", nullptr);
+    }
+    return true;
+}
+
+bool SoldierDismissLayer::sendDismiss(int count) {
+    BattleManager* manager = BattleManager::getInstance();
+    if (manager == nullptr || count <= 0) return false;
+    sending_ = true;
+    refused_ = false;
+    switch (dismissInfo.dismissType) {
+        case kSoldiers:
+            manager->doSoldierDissmiss(dismissInfo.unitId, count);
+            break;
+        case kTraps:
+            manager->doTrapDissmiss(dismissInfo.unitId, count);
+            break;
+        case kWounded:
+            manager->doDismissHospitalSoldier(dismissInfo.unitId, count);
+            break;
+        default:
+            sending_ = false;
+            return false;
+    }
+    sending_ = false;
+    // Refused before it left: nothing to wait for.
+    if (refused_) return false;
+    if (requestingSprite == nullptr) {
+        requestingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
+        if (requestingSprite == nullptr) requestingSprite = engine::Sprite::create();
+        if (requestingSprite != nullptr) {
+            requestingSprite->setName(kWaitingFrame);
+            requestingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            requestingSprite->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+            requestingSprite->setScaleX(getScaleX());
+            requestingSprite->setScaleY(getScaleY());
+            requestingSprite->setVisible(true);
+            addChild(requestingSprite, kWaitingZOrder);
+        }
+    }
+    requesting = true;
+    pendingCount_ = count;
+    requestTime_ = client_timestamp();
+    refreshDismissView();
+    return true;
+}
+
+void SoldierDismissLayer::update(float /*seconds*/) {
+    if (requesting && client_timestamp() - requestTime_ >= kTimeoutMs) {
+        engine::Log::info("SoldierDismissLayer: no answer to the dismissal");
+        endWaiting();
+    }
+    if (requesting && requestingSprite != nullptr) {
+        float rotation = requestingSprite->getRotation() + 30.0f;
+        while (rotation > 360.0f) rotation -= 360.0f;
+        requestingSprite->setRotation(rotation);
+    } else if (!requesting && requestingSprite != nullptr) {
+        requestingSprite->removeFromParent();
+        requestingSprite = nullptr;
+    }
+    updateSliderChanged();
+}
+
+void SoldierDismissLayer::endWaiting() {
+    requesting = false;
+    pendingCount_ = 0;
+    if (requestingSprite != nullptr) {
+        requestingSprite->removeFromParent();
+        requestingSprite = nullptr;
+    }
+    refreshDismissView();
+}
+
+const char* SoldierDismissLayer::answerNotice() const {
+    switch (dismissInfo.dismissType) {
+        case kTraps:
+            return UI_TRAP_DATA_UPDATED;
+        case kWounded:
+            return UI_HOSPITAL_DATA_UPDATED;
+        default:
+            return UI_SOLDIER_DATA_UPDATED;
+    }
+}
+
+void SoldierDismissLayer::onSoldierDismissed(const char* notice) {
+    // Only the answer of the kind this screen sent lowers its count.
+    if (!requesting || std::string(notice) != answerNotice()) return;
+    const int sent = pendingCount_;
+    endWaiting();
+    dismissInfo.ownedCount = std::max(0, dismissInfo.ownedCount - sent);
+    refreshView();
+}
+
+bool SoldierDismissLayer::isWindowShowing() { return rootWidget != nullptr && rootWidget->isVisible(); }

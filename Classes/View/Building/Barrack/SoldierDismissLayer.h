@@ -1,38 +1,160 @@
 #pragma once
-// The screen that dismisses soldiers, traps or wounded soldiers of one kind.
-// Every member starts from its default, or 0, false or null.
+// The full-screen sub-screen on which the player gives up units of one kind
+// for good: idle soldiers, built traps or wounded soldiers. It shows the
+// unit's card, the effects that apply to it and a count chooser (slider and
+// typed number, "," separators allowed) with a confirm button; a confirmed
+// count asks once more, then goes to the troop request manager while a
+// spinning image waits. Only the answer of the kind it sent lowers the owned
+// count (by the count sent); a refusal, an error answer or the time-out ends
+// the wait and leaves the count as it was.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// The main scene makes the one instance on first use (tag 9050) and owns it;
+// the selection panels open it with showDismissLayer. GL thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "View/TouchChainMiddleLayer.h"
 
+namespace engine {
+class Button;
+class ColorLayer;
+class Slider;
+class Sprite;
+class TextField;
+class Touch;
+class Widget;
+}  // namespace engine
+
+class InputWidgetWrapper;
+
 class SoldierDismissLayer : public TouchChainMiddleLayer {
 public:
-    static SoldierDismissLayer* create();
+    static constexpr const char* kLayout = "new/army_build_new_2_1";
+    static constexpr const char* kWaitingFrame = "33567.png";
+    static constexpr int kWaitingZOrder = 2147483647 - 10000;
+    // Seconds the screen waits for the answer to its dismissal.
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    // Between two keyboard toggles.
+    static constexpr int64_t kImeToggleMs = 500;
 
-    bool init() override;
-    bool onClick(engine::Touch* touch) override;
+    // The kinds of units.
+    enum DismissType : int32_t {
+        kSoldiers = 0,  // idle soldiers ("sd")
+        kTraps = 1,     // built traps ("td")
+        kWounded = 2,   // wounded soldiers in the hospital ("dhs")
+    };
 
     // What the screen was opened for.
     struct DismissInfo {
         int32_t unitId = 0;
-        // Lowered after each completed dismissal.
+        // Lowered by the count of each answered dismissal.
         int32_t ownedCount = 0;
         // Soldiers, traps or wounded soldiers.
         int32_t dismissType = 0;
     };
 
+    // Widgets of the layout.
+    struct Names {
+        static constexpr const char* kName = "Label_7";        // the unit's name
+        static constexpr const char* kClose = "Button_51";     // closes the screen
+        static constexpr const char* kHidden = "Panel_78";     // always hidden
+        static constexpr const char* kChooser = "Panel_28";    // the count chooser
+        static constexpr const char* kSlider = "Slider_34";    // in the chooser
+        static constexpr const char* kField = "TextField_78";  // in the chooser: the typed count
+        static constexpr const char* kConfirm = "Button_151";  // in the chooser: "B100013" or "B100179"
+        static constexpr const char* kCard = "Panel_5";        // the unit card
+    };
+
+    // What the screen asks of others, replaceable by a test. Empty members use
+    // the common confirmation window and no effect list.
+    struct Hooks {
+        // Title key, message, the confirm action; buttons "B100033" and "B100034".
+        std::function<void(const std::string&, const std::string&, std::function<void()>)> confirm;
+        // The effect groups of the unit for its effect list.
+        std::function<void(const std::map<int, int>&, int)> showArmInfo;
+    };
+    static void setHooks(Hooks hooks);
+
+    static SoldierDismissLayer* create();
+    ~SoldierDismissLayer() override;
+
+    // Opens the main scene's screen for the unit; nothing for an id of 0 or less.
+    static void showDismissLayer(int unitId, int ownedCount, int dismissType);
+    // The main scene's screen, shown, or null without a main scene.
+    static SoldierDismissLayer* getPopupLayer();
+    static void closeLayer();
+
+    bool init() override;
+    void update(float seconds) override;
+    bool onClick(engine::Touch* touch) override;
+    bool isWindowShowing() override;
+
+    void showDismissLayerWindow(int unitId, int ownedCount, int dismissType);
+    void initDismissLayer();
+    void refreshView();
+    void refreshDismissView();
+    void initArmEffectMap();
+    static void setStarView(engine::Widget* panel, int value);
+    // Bounded to 0 .. the owned count.
+    void updateSelectedNum(int count);
+    void updateSliderChanged();
+    // The slider's handler: the count from its percent.
+    void onSliderChanged();
+    // The count field's keyboard events.
+    void onTextFieldEvent(int eventType);
+    void onTextUpdated(const std::string& text);
+    void onTextCompleted(const std::string& text);
+    void onSoldierDismissed(const char* notice);
+
     const DismissInfo& getDismissInfo() const { return dismissInfo; }
     const std::map<int, std::map<int, int>>& getArmEffectMap() const { return armEffectMap; }
+    int getSelectedCount() const { return selectedCount; }
+    bool isWaiting() const { return requesting; }
+    engine::Widget* getRootWidget() const { return rootWidget; }
+    engine::Sprite* getRequestingSprite() const { return requestingSprite; }
 
 protected:
     SoldierDismissLayer() = default;
 
+private:
+    void initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
+                         std::function<void(const std::string&)> onCompleted);
+    void removeInputWidget();
+    // Sends the dismissal of the count; false when it was refused at once.
+    bool sendDismiss(int count);
+    // The spinner goes and the chooser is usable again.
+    void endWaiting();
+    // The notice that answers a dismissal of the kind.
+    const char* answerNotice() const;
+
+    engine::ColorLayer* dimLayer = nullptr;
+    engine::Widget* rootWidget = nullptr;
+    engine::Button* confirmButton = nullptr;
+    engine::Slider* countSlider = nullptr;
+    engine::TextField* countTextField = nullptr;
+    InputWidgetWrapper* inputWrapper = nullptr;
+    bool imeOpen = false;
+    int64_t lastImeToggleTime = 0;
+    int selectedCount = 0;
+    int minCount = 0;
+    int maxCount = 0;
+    bool sliderMoved = false;
+    // A dismissal was sent and its answer, an error or the time-out has not come.
+    bool requesting = false;
+    engine::Sprite* requestingSprite = nullptr;
     DismissInfo dismissInfo;
     // Unit id to the effect groups that apply to it.
     std::map<int, std::map<int, int>> armEffectMap;
+    // The count sent, and when.
+    int pendingCount_ = 0;
+    int64_t requestTime_ = 0;
+    // The screen alive under the serial, or null.
+    static SoldierDismissLayer* liveScreen(uint64_t serial);
+    uint64_t serial_ = 0;
+    // A refusal notice came while the request was being sent.
+    bool sending_ = false;
+    bool refused_ = false;
 };

@@ -14,6 +14,16 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // Opens the popup for the building (or its type) through the main scene;
+    // nothing when both are at most 0 or there is no main scene. The popup's
+    // content comes with its own screen.
+    static void showBuildingDetailInfo(int buildingId, int buildingType);
+    int getDetailBuildingId() const { return detailBuildingId; }
+    int getDetailBuildingType() const { return detailBuildingType; }
+
 protected:
     NewBuildingDetailPopupLayer() = default;
+
+    int detailBuildingId = 0;
+    int detailBuildingType = 0;
 };

@@ -63,8 +63,8 @@ protected:
         for (int kind : {5, 7}) {
             for (int color = 0; color <= 5; ++color) {
                 const int id = materialId(kind, color);
-                rows[std::to_string(id)] = engine::ValueMap{
-                    {"id", std::to_string(id)}, {"type", std::to_string(kind)}, {"color", std::to_string(color)}};
+                rows.setRow(std::to_string(id), engine::Value(engine::ValueMap{
+                    {"id", std::to_string(id)}, {"type", std::to_string(kind)}, {"color", std::to_string(color)}}));
             }
         }
         MaterialDesc::loadMaterialDescFromTable(rows);
@@ -173,9 +173,9 @@ TEST_F(EquipmentConfigTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
         tableOfRows({{{"id", "4"}, {"name", "a"}}, {{"id", "4"}, {"name", "b"}}, {{"id", "2"}}});
     std::string first;
     for (const auto& entry : rows) {
-        const engine::ValueMap& row = entry.second.asValueMap();
-        if (row.at("id").asString() == "4") {
-            first = row.at("name").asString();
+        const RowView row = entry.second.asValueMap();
+        if (row.field("id").asString() == "4") {
+            first = row.field("name").asString();
             break;
         }
     }

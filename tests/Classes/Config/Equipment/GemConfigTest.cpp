@@ -80,7 +80,7 @@ TEST_F(GemConfigTest, ReadingAgainReplacesTheEffects) {
 
 TEST_F(GemConfigTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
     const ConfigController::ConfigData rows = tableOfRows({{{"id", "9"}, {"name", "a"}}, {{"id", "9"}, {"name", "b"}}});
-    const std::string first = rows.begin()->second.asValueMap().at("name").asString();
+    const std::string first = rows.begin()->second.asValueMap().field("name").asString();
     GemConfig::loadGemConfigFromTable(rows);
     EXPECT_EQ(GemConfig::getGemConfig(9)->getName(), first);
 

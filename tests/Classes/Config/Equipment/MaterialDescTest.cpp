@@ -36,7 +36,7 @@ TEST_F(MaterialDescTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
     const ConfigController::ConfigData rows =
         tableOfRows({{{"id", "7"}, {"name", "a"}}, {{"id", "7"}, {"name", "b"}}});
     // The first row the table yields is the one kept.
-    const std::string first = rows.begin()->second.asValueMap().at("name").asString();
+    const std::string first = rows.begin()->second.asValueMap().field("name").asString();
     MaterialDesc::loadMaterialDescFromTable(rows);
     EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getName(), first);
 

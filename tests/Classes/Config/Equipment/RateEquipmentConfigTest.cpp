@@ -50,7 +50,7 @@ TEST_F(RateEquipmentConfigTest, FirstRowOfAnIdStays) {
     engine::ValueMap b = rateRow(1);
     b["rate1"] = "2";
     const ConfigController::ConfigData rows = tableOfRows({a, b});
-    const double first = rows.begin()->second.asValueMap().at("rate1").asDouble();
+    const double first = rows.begin()->second.asValueMap().field("rate1").asDouble();
     RateEquipmentConfig::loadRateEquipmentConfigFromTable(rows);
     ASSERT_EQ(RateEquipmentConfig::getRateEquipmentConfigs().size(), 1u);
     EXPECT_EQ(RateEquipmentConfig::getRateEquipmentConfig(1)->getRate1(), first);
@@ -81,7 +81,7 @@ TEST_F(RateEquipmentConfigTest, ARowWithoutAKeyIsSkippedAndTheOthersLoad) {
 
 TEST_F(RateEquipmentConfigTest, AnEntryThatIsNoRecordIsSkipped) {
     ConfigController::ConfigData rows = tableOfRows({rateRow(1)});
-    rows["text"] = engine::Value("not a row");
+    rows.setRow("text", engine::Value("not a row"));
     RateEquipmentConfig::loadRateEquipmentConfigFromTable(rows);
     ASSERT_EQ(RateEquipmentConfig::getRateEquipmentConfigs().size(), 1u);
     EXPECT_NE(RateEquipmentConfig::getRateEquipmentConfig(1), nullptr);

@@ -64,7 +64,7 @@ TEST(MailDescTest, RowWithoutRequiredKeyIsSkippedAndTheRestLoads) {
 TEST(MailDescTest, NonRecordRowIsSkipped) {
     MailMap mails;
     ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"tab", "1"}, {"type", "1"}}});
-    table["x"] = engine::Value("not a row");
+    table.setRow("x", engine::Value("not a row"));
     LogCapture log;
     MailDesc::loadMailDescFromTable(&mails.map, table);
     EXPECT_EQ(mails.map.size(), 1u);

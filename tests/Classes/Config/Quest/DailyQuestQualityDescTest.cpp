@@ -51,7 +51,7 @@ TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyIsSkippedAndTheOthersLo
         ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}}, bad,
                                                           {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
                                                           {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
-        table["text"] = engine::Value("not a row");
+        table.setRow("text", engine::Value("not a row"));
         DailyQuestQualityDescMap map;
         LogCapture log;
         DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(map, table);

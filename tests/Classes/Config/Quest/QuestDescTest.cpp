@@ -51,7 +51,7 @@ TEST_F(QuestDescTest, TheFirstLookupReadsTheRowAndLaterOnesUseTheCache) {
     // The row is not read again: a changed row does not reach the cached record.
     auto table = ConfigController::getInstance()->getConfigDataMap(QuestDesc::TABLE_NAME);
     ASSERT_NE(table, nullptr);
-    (*table)["1001"] = engine::ValueMap{{"id", engine::Value("1001")}, {"name", engine::Value("changed")}};
+    table->setRow("1001", engine::Value(engine::ValueMap{{"id", engine::Value("1001")}, {"name", engine::Value("changed")}}));
     EXPECT_EQ(QuestDesc::getQuestDesc(1001), desc);
     EXPECT_EQ(desc->getName(), "740001");
 }
@@ -63,7 +63,7 @@ TEST_F(QuestDescTest, AMissCachesNothing) {
     EXPECT_TRUE(QuestDesc::getQuestDescs().empty());
 
     auto table = ConfigController::getInstance()->getConfigDataMap(QuestDesc::TABLE_NAME);
-    (*table)["4242"] = engine::ValueMap{{"id", engine::Value("4242")}};
+    table->setRow("4242", engine::Value(engine::ValueMap{{"id", engine::Value("4242")}}));
     ASSERT_NE(QuestDesc::getQuestDesc(4242), nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST_F(QuestDescTest, MissingKeysReadAsZeroOrEmpty) {
 TEST_F(QuestDescTest, ARowFiledUnderAnotherIdIsNoRecordOfTheIdAsked) {
     loadDatabase();
     auto table = ConfigController::getInstance()->getConfigDataMap(QuestDesc::TABLE_NAME);
-    (*table)["77"] = engine::ValueMap{{"id", engine::Value("78")}};
+    table->setRow("77", engine::Value(engine::ValueMap{{"id", engine::Value("78")}}));
     EXPECT_EQ(QuestDesc::getQuestDesc(77), nullptr);
 }
 

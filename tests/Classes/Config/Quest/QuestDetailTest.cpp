@@ -52,7 +52,7 @@ TEST_F(QuestDetailTest, AnIdAlreadyHeldKeepsItsRecord) {
 // An entry that is no record adds nothing, not a blank record of id 0.
 TEST_F(QuestDetailTest, AnEntryThatIsNoRecordIsSkipped) {
     ConfigController::ConfigData table = tableOfRows({{{"id", "4"}}});
-    table["junk"] = engine::Value("not a row");
+    table.setRow("junk", engine::Value("not a row"));
     QuestDetail::loadQuestDetailFromTable(details, table);
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(details.count(0), 0u);

@@ -103,7 +103,7 @@ TEST_F(ScienceConfigTest, LazyLookupReadsEveryFieldAndCachesTheRecord) {
     EXPECT_EQ(manager->getScienceConfig(5002), nullptr);
     auto table = ConfigController::getInstance()->getConfigDataMap(ScienceConfig::TABLE_NAME);
     ASSERT_NE(table, nullptr);
-    (*table)["5002"] = engine::ValueMap{{"id", engine::Value("5002")}, {"lv_science", engine::Value("3")}};
+    table->setRow("5002", engine::Value(engine::ValueMap{{"id", engine::Value("5002")}, {"lv_science", engine::Value("3")}}));
     ASSERT_NE(manager->getScienceConfig(5002), nullptr);
     EXPECT_EQ(manager->getScienceConfig(5002)->getLevel(), 3);
 }

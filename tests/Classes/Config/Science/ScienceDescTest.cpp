@@ -152,7 +152,7 @@ TEST(ScienceDescTest, RowWithoutARequiredKeyIsSkippedAndTheTreeStillLoads) {
 TEST(ScienceDescTest, FirstRecordOfAnIdStaysAndNonRecordsAreSkipped) {
     DescMap descs;
     auto rows = tableOfRows({node("5", "1;1"), node("05", "2;2")});
-    rows["junk"] = engine::Value("not a row");
+    rows.setRow("junk", engine::Value("not a row"));
     LogCapture log;
     ScienceDesc::loadScienceDescFromTable(descs.map, rows);
     ASSERT_EQ(descs.map.size(), 1u);

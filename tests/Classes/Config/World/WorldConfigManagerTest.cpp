@@ -21,7 +21,7 @@ protected:
 // What a load keeps of rows sharing the id: the first in the table's own order.
 std::string firstOfId(const ConfigController::ConfigData& table, int id, const char* column) {
     for (const auto& entry : table) {
-        const engine::ValueMap& row = entry.second.asValueMap();
+        const RowView row = entry.second.asValueMap();
         if (try_get_int_value(row, "id", 0) == id) return try_get_string_value(row, column, "");
     }
     return "";
@@ -159,7 +159,7 @@ TEST_F(WorldConfigManagerTest, LookupsAndAddsWhileALoadRuns) {
         list.push_back({{"id", std::to_string(id)}, {"level_monster", std::to_string(id)}});
     }
     ConfigController::ConfigData table;
-    for (std::size_t i = 0; i < list.size(); ++i) table[std::to_string(i)] = engine::Value(list[i]);
+    for (std::size_t i = 0; i < list.size(); ++i) table.setRow(std::to_string(i), engine::Value(list[i]));
 
     std::atomic<bool> loading{true};
     std::atomic<int> wrongRecords{0};

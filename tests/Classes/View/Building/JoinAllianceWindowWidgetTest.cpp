@@ -2,7 +2,11 @@
 
 #include "../CommonPopup/HostedStage.h"
 #include "Data/GameUser.h"
+#include "LogCapture.h"
+#include "platform/FileUtils.h"
 #include "ui/Text.h"
+
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,52 @@ TEST_F(JoinAllianceWindowWidgetTest, TheConfirmButtonRunsTheNewestCallback) {
     ui_get_child_widget(window->getRootWidget(), "Button_8")->setBright(false);
     EXPECT_FALSE(window->onClick(confirm));
     EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JoinAllianceWindowWidgetTest, TheFirstJoinHintFollowsTheTipsJoinedCount) {
+    struct Case {
+        const char* label;
+        int joined;  // kAbsent: no key
+        bool hint;
+    };
+    constexpr int kAbsent = -1000;
+    for (const Case& c : std::vector<Case>{{"no key", kAbsent, true}, {"zero", 0, true}, {"negative", -2, true},
+                                           {"once", 1, false}, {"often", 7, false}}) {
+        SCOPED_TRACE(c.label);
+        engine::ValueMap& tips = GameUser::getInstance()->getTips();
+        tips.erase("joined_alliance");
+        if (c.joined != kAbsent) tips["joined_alliance"] = engine::Value(c.joined);
+        auto* window = add<JoinAllianceWindowWidget>();
+        ASSERT_NE(window, nullptr);
+        engine::Widget* panel = ui_get_child_widget(window->getRootWidget(), "Panel_t4");
+        EXPECT_EQ(ui_get_child_widget(panel, "Label_71")->isVisible(), c.hint);
+        EXPECT_EQ(ui_get_child_widget(panel, "Image_78")->isVisible(), c.hint);
+    }
+    GameUser::getInstance()->getTips().erase("joined_alliance");
+}
+
+TEST_F(JoinAllianceWindowWidgetTest, AHiddenConfirmButtonRunsNothing) {
+    auto* window = add<JoinAllianceWindowWidget>();
+    ASSERT_NE(window, nullptr);
+    int runs = 0;
+    window->updateWindow([&runs] { ++runs; });
+    engine::Touch* confirm = tapOn(window->getRootWidget(), "Button_8");
+    ui_get_child_widget(window->getRootWidget(), "Button_8")->setVisible(false);
+    EXPECT_FALSE(window->onClick(confirm));
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(JoinAllianceWindowWidgetTest, AWidgetTheLayoutLacksIsReportedUnderInit) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/building/broken"});
+    LogCapture log;
+    auto* window = add<JoinAllianceWindowWidget>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(log.contains("JoinAllianceWindowWidget: the layout has no Image_78"));
+    EXPECT_TRUE(log.contains("function:init"));
 }
 
 }  // namespace

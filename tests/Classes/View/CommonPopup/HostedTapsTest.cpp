@@ -17,6 +17,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
+#include "Plugin/NotificationSDK.h"
 #include "View/CommonPopupLayer.h"
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
@@ -155,8 +156,12 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     std::filesystem::create_directory_symlink(std::string(KC_TEST_FIXTURES) + GetParam() + "ui", only + "ui", error);
     ASSERT_FALSE(error) << error.message();
     files.setSearchPaths({only});
+    // The main scene's HUD asks the host for deep links; no host runs here.
+    const std::shared_ptr<NotificationPlatformSDK> platform = NotificationSDK::getInstance()->getPlatform();
+    NotificationSDK::getInstance()->setPlatform(nullptr);
     LogCapture log;
     runCases();
+    NotificationSDK::getInstance()->setPlatform(platform);
     EXPECT_EQ(log.errorCount(), 0u);
 }
 

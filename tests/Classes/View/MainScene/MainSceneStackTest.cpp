@@ -318,8 +318,9 @@ TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
     };
     // The first frames and cycles settle what the scene makes once; other
     // services may still let go of an object of their own meanwhile, so the
-    // count may fall but never grow.
-    step(1.0f / 60, 2);
+    // count may fall but never grow. The bottom bar's chat request goes out
+    // once, a second after the scene is built.
+    step(0.6f, 2);
     cycle();
     const std::size_t before = engine::RefCounted::liveObjectCount();
     for (int i = 0; i < 100; ++i) cycle();

@@ -1,0 +1,317 @@
+#include "Constants/RowTable.h"
+
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+#include "base/ValueText.h"
+
+using engine::Value;
+using engine::ValueMap;
+namespace valuetext = engine::valuetext;
+
+int RowField::asInt() const {
+    if (text != nullptr) return valuetext::toInt(text);
+    return value != nullptr ? value->asInt() : 0;
+}
+
+int32_t RowField::asLong() const {
+    if (text != nullptr) return valuetext::toInt(text);
+    return value != nullptr ? value->asLong() : 0;
+}
+
+int64_t RowField::asInt64() const {
+    if (text != nullptr) return valuetext::toInt64(text);
+    return value != nullptr ? value->asInt64() : 0;
+}
+
+uint64_t RowField::asUint64() const {
+    if (text != nullptr) return valuetext::toUint64(text);
+    return value != nullptr ? value->asUint64() : 0;
+}
+
+double RowField::asDouble() const {
+    if (text != nullptr) return valuetext::toDouble(text);
+    return value != nullptr ? value->asDouble() : 0.0;
+}
+
+float RowField::asFloat() const {
+    if (text != nullptr) return valuetext::toFloat(text);
+    return value != nullptr ? value->asFloat() : 0.0f;
+}
+
+bool RowField::asBool() const {
+    if (text != nullptr) return valuetext::toBool(std::string_view(text, length));
+    return value != nullptr && value->asBool();
+}
+
+std::string RowField::asString() const {
+    if (text != nullptr) return std::string(text, length);
+    return value != nullptr ? value->asString() : std::string();
+}
+
+Value RowField::toValue() const {
+    if (text != nullptr) return Value(std::string(text, length));
+    return value != nullptr ? *value : Value();
+}
+
+RowField RowView::field(const std::string& key) const {
+    RowField f;
+    if (map_ != nullptr) {
+        const auto it = map_->find(key);
+        if (it != map_->end()) f.value = &it->second;
+        return f;
+    }
+    if (table_ == nullptr) return f;
+    const int column = table_->columnOf(key);
+    if (column < 0) return f;
+    if (const RowTable::Cell* cell = table_->cellOf(row_, column)) {
+        f.text = table_->text_.data() + cell->offset;
+        f.length = table_->lengthOf(*cell);
+    }
+    return f;
+}
+
+std::size_t RowView::size() const {
+    if (map_ != nullptr) return map_->size();
+    if (table_ == nullptr || row_ >= table_->rows_.size()) return 0;
+    return table_->rows_[row_].cellCount;
+}
+
+ValueMap RowView::toValueMap() const {
+    if (map_ != nullptr) return *map_;
+    ValueMap out;
+    out.reserve(size());
+    forEach([&out](std::string_view name, const RowField& f) { out.try_emplace(std::string(name), f.toValue()); });
+    return out;
+}
+
+RowTable::RowTable(const RowTable& other)
+    : names_(other.names_),
+      columns_(other.columns_),
+      text_(other.text_),
+      cells_(other.cells_),
+      rows_(other.rows_),
+      items_(other.items_),
+      slots_(other.slots_) {
+    rebind();
+}
+
+RowTable& RowTable::operator=(const RowTable& other) {
+    if (this != &other) {
+        RowTable copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+RowTable::RowTable(RowTable&& other) noexcept
+    : names_(std::move(other.names_)),
+      lastRowOf_(std::move(other.lastRowOf_)),
+      columns_(std::move(other.columns_)),
+      text_(std::move(other.text_)),
+      cells_(std::move(other.cells_)),
+      rows_(std::move(other.rows_)),
+      items_(std::move(other.items_)),
+      slots_(std::move(other.slots_)) {
+    rebind();
+}
+
+RowTable& RowTable::operator=(RowTable&& other) noexcept {
+    if (this != &other) {
+        names_ = std::move(other.names_);
+        lastRowOf_ = std::move(other.lastRowOf_);
+        columns_ = std::move(other.columns_);
+        text_ = std::move(other.text_);
+        cells_ = std::move(other.cells_);
+        rows_ = std::move(other.rows_);
+        items_ = std::move(other.items_);
+        slots_ = std::move(other.slots_);
+        rebind();
+    }
+    return *this;
+}
+
+void RowTable::rebind() {
+    for (Item& item : items_) item.second.table_ = this;
+}
+
+void RowTable::reserve(std::size_t rows, std::size_t cells, std::size_t textBytes) {
+    rows_.reserve(rows);
+    cells_.reserve(cells);
+    items_.reserve(rows);
+    while (slots_.size() < rows * 2) growIndex();
+    text_.reserve(textBytes);
+}
+
+uint32_t RowTable::newRow() {
+    rows_.push_back(Row{static_cast<uint32_t>(cells_.size()), 0});
+    return static_cast<uint32_t>(rows_.size() - 1);
+}
+
+bool RowTable::beginRow(std::string id) {
+    if ((items_.size() + 1) * 2 > slots_.size()) growIndex();
+    uint32_t& slot = slotOf(id);
+    if (slot != 0) return false;
+    slot = static_cast<uint32_t>(items_.size() + 1);
+    Item item;
+    item.first = std::move(id);
+    item.second.table_ = this;
+    item.second.row_ = newRow();
+    items_.push_back(std::move(item));
+    return true;
+}
+
+void RowTable::addCell(std::string_view name, std::string_view text) {
+    if (rows_.empty()) return;
+    Row& row = rows_.back();
+    // Rows of a table mostly list their attributes in one order: try the
+    // column at the same place in the row before first.
+    uint32_t column = std::numeric_limits<uint32_t>::max();
+    if (rows_.size() > 1) {
+        const Row& previous = rows_[rows_.size() - 2];
+        if (row.cellCount < previous.cellCount) {
+            const uint32_t guess = cells_[previous.firstCell + row.cellCount].column;
+            if (names_[guess] == name) column = guess;
+        }
+    }
+    if (column == std::numeric_limits<uint32_t>::max()) column = addColumn(name);
+    const auto stamp = static_cast<uint32_t>(rows_.size());
+    if (lastRowOf_[column] == stamp) return;
+    lastRowOf_[column] = stamp;
+    // Offsets are 32-bit: a table past 4 GB of text keeps what it has.
+    if (text_.size() + text.size() + 5 > std::numeric_limits<uint32_t>::max()) return;
+    // Columns are 16-bit: a table of more names keeps the first 65,535.
+    if (column > 0xFFFE) return;
+    uint16_t length = static_cast<uint16_t>(text.size());
+    if (text.size() >= kLongText) {
+        const auto full = static_cast<uint32_t>(text.size());
+        text_.append(reinterpret_cast<const char*>(&full), sizeof full);
+        length = kLongText;
+    }
+    const auto offset = static_cast<uint32_t>(text_.size());
+    text_.append(text.data(), text.size());
+    text_.push_back('\0');
+    cells_.push_back(Cell{offset, static_cast<uint16_t>(column), length});
+    ++row.cellCount;
+}
+
+bool RowTable::addRow(std::string id, const Value& entry) {
+    if (!beginRow(std::move(id))) return false;
+    fillRow(entry, items_.back().second);
+    return true;
+}
+
+void RowTable::fillRow(const Value& entry, Entry& into) {
+    into.type_ = entry.getType();
+    if (entry.getType() != Value::Type::MAP) return;
+    for (const auto& [name, value] : entry.asValueMap()) addCell(name, value.asString());
+}
+
+RowTable::RowTable(std::initializer_list<std::pair<std::string, Value>> entries) {
+    for (const auto& [id, entry] : entries) addRow(id, entry);
+}
+
+void RowTable::setRow(const std::string& id, const Value& entry) {
+    const uint32_t* held = findSlot(id);
+    if (held == nullptr) {
+        addRow(id, entry);
+        return;
+    }
+    // The new row goes to the end of the buffers and the entry points at it.
+    Entry& into = items_[*held - 1].second;
+    into.row_ = newRow();
+    fillRow(entry, into);
+}
+
+const RowTable::Entry& RowTable::at(const std::string& id) const {
+    const auto it = find(id);
+    if (it == end()) throw std::out_of_range("no row " + id);
+    return it->second;
+}
+
+void RowTable::shrink() {
+    text_.shrink_to_fit();
+    cells_.shrink_to_fit();
+    rows_.shrink_to_fit();
+    items_.shrink_to_fit();
+    names_.shrink_to_fit();
+}
+
+RowTable::const_iterator RowTable::find(const std::string& id) const {
+    const uint32_t* slot = findSlot(id);
+    return slot == nullptr ? items_.end() : items_.begin() + (*slot - 1);
+}
+
+namespace {
+std::size_t hashOf(const std::string& id) { return std::hash<std::string>()(id); }
+}  // namespace
+
+uint32_t& RowTable::slotOf(const std::string& id) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+        uint32_t& slot = slots_[i];
+        if (slot == 0 || items_[slot - 1].first == id) return slot;
+    }
+}
+
+const uint32_t* RowTable::findSlot(const std::string& id) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+        const uint32_t& slot = slots_[i];
+        if (slot == 0) return nullptr;
+        if (items_[slot - 1].first == id) return &slot;
+    }
+}
+
+void RowTable::growIndex() {
+    std::vector<uint32_t> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
+    for (uint32_t held : old) {
+        if (held != 0) slotOf(items_[held - 1].first) = held;
+    }
+}
+
+std::size_t RowTable::lengthOf(const Cell& cell) const {
+    if (cell.length != kLongText) return cell.length;
+    uint32_t full = 0;
+    std::memcpy(&full, text_.data() + cell.offset - sizeof full, sizeof full);
+    return full;
+}
+
+std::size_t RowTable::footprint() const {
+    std::size_t bytes = text_.capacity() + cells_.capacity() * sizeof(Cell) + rows_.capacity() * sizeof(Row) +
+                        items_.capacity() * sizeof(Item) + slots_.capacity() * sizeof(uint32_t);
+    for (const Item& item : items_) bytes += item.first.capacity() > 15 ? item.first.capacity() + 1 : 0;
+    return bytes;
+}
+
+int RowTable::columnOf(const std::string& name) const {
+    const auto it = columns_.find(name);
+    return it == columns_.end() ? -1 : static_cast<int>(it->second);
+}
+
+uint32_t RowTable::addColumn(std::string_view name) {
+    // Tables have few columns: a scan of the names beats building a key.
+    for (uint32_t i = 0; i < names_.size(); ++i) {
+        if (names_[i] == name) return i;
+    }
+    const auto column = static_cast<uint32_t>(names_.size());
+    names_.emplace_back(name);
+    lastRowOf_.push_back(0);
+    columns_.emplace(names_.back(), column);
+    return column;
+}
+
+const RowTable::Cell* RowTable::cellOf(uint32_t row, int column) const {
+    if (row >= rows_.size()) return nullptr;
+    const Row& r = rows_[row];
+    for (uint32_t i = 0; i < r.cellCount; ++i) {
+        const Cell& cell = cells_[r.firstCell + i];
+        if (cell.column == column) return &cell;
+    }
+    return nullptr;
+}

@@ -1,0 +1,192 @@
+#pragma once
+// Rows of a rule table, kept compact: the attribute names once per table, all
+// values in one text buffer, and per row a run of (column, text) cells, in
+// place of a map node per attribute. `RowView` reads one row, or a value map
+// of a server answer, with the same by-name lookups, so a record is filled
+// the same way from either.
+//
+// A table is built once (the table load, or a test) and then only read; any
+// thread may read it then. Views and entries stay valid while their table
+// lives and no row is added.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Value.h"
+
+class RowTable;
+
+// One looked-up field: absent, a value of a value map, or a text cell (ending
+// with a NUL inside the table's buffer).
+struct RowField {
+    const engine::Value* value = nullptr;
+    const char* text = nullptr;
+    std::size_t length = 0;
+
+    explicit operator bool() const { return value != nullptr || text != nullptr; }
+    bool isText() const { return text != nullptr; }
+    // A table cell, or a value that is no container.
+    bool isBase() const { return text != nullptr || (value != nullptr && !value->isContainer()); }
+    int asInt() const;
+    int32_t asLong() const;
+    int64_t asInt64() const;
+    uint64_t asUint64() const;
+    double asDouble() const;
+    float asFloat() const;
+    bool asBool() const;
+    std::string asString() const;
+    // The field as a value (a cell as a text value); null when absent.
+    engine::Value toValue() const;
+};
+
+class RowView {
+public:
+    // A view of a value map: implicit, so a reader takes either kind.
+    RowView(const engine::ValueMap& map) : map_(&map) {}  // NOLINT(google-explicit-constructor)
+    RowView(const RowTable& table, uint32_t row) : table_(&table), row_(row) {}
+    // A view that holds its own map, for rows written in place.
+    RowView(std::initializer_list<engine::ValueMap::value_type> members)
+        : owned_(std::make_shared<const engine::ValueMap>(members)), map_(owned_.get()) {}
+
+    RowField field(const std::string& key) const;
+    bool contains(const std::string& key) const { return static_cast<bool>(field(key)); }
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    // The row as a value map, for the few readers that walk every attribute.
+    engine::ValueMap toValueMap() const;
+    // The map behind a view of a value map; null for a table row.
+    const engine::ValueMap* valueMap() const { return map_; }
+
+    // Every attribute in order (a map's in its own order): fn(name, field).
+    template <typename Fn>
+    void forEach(Fn&& fn) const;
+
+private:
+    std::shared_ptr<const engine::ValueMap> owned_;
+    const engine::ValueMap* map_ = nullptr;
+    const RowTable* table_ = nullptr;
+    uint32_t row_ = 0;
+};
+
+class RowTable {
+public:
+    // What an entry holds: a record (a row), or, in tests only, a value of
+    // another kind kept as "not a record".
+    class Entry {
+    public:
+        engine::Value::Type getType() const { return type_; }
+        // The record's row; a row without attributes for an entry that is not one.
+        RowView asValueMap() const { return RowView(*table_, row_); }
+
+    private:
+        friend class RowTable;
+        const RowTable* table_ = nullptr;
+        uint32_t row_ = 0;
+        engine::Value::Type type_ = engine::Value::Type::MAP;
+    };
+    struct Item {
+        std::string first;
+        Entry second;
+    };
+    using value_type = Item;
+    using const_iterator = std::vector<Item>::const_iterator;
+    using iterator = const_iterator;
+
+    RowTable() = default;
+    // A table written in place: each entry as addRow takes it.
+    RowTable(std::initializer_list<std::pair<std::string, engine::Value>> entries);
+    RowTable(const RowTable& other);
+    RowTable& operator=(const RowTable& other);
+    RowTable(RowTable&&) noexcept;
+    RowTable& operator=(RowTable&&) noexcept;
+
+    // Building. A record of an id already held is not added (false). Cells go
+    // to the row begun last; a second attribute of one name in a row is dropped.
+    void reserve(std::size_t rows, std::size_t cells, std::size_t textBytes);
+    bool beginRow(std::string id);
+    void addCell(std::string_view name, std::string_view text);
+    // A whole row from a value map (values kept as their texts), or a value of
+    // another kind kept as "not a record".
+    bool addRow(std::string id, const engine::Value& entry);
+    // As addRow, and an entry already held under the id is replaced (its old
+    // cells stay in the buffers unused).
+    void setRow(const std::string& id, const engine::Value& entry);
+    // Frees the spare capacity once the table is built.
+    void shrink();
+
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    const_iterator find(const std::string& id) const;
+    std::size_t count(const std::string& id) const { return find(id) != end() ? 1 : 0; }
+    // The entry of the id; throws std::out_of_range without one.
+    const Entry& at(const std::string& id) const;
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    // Bytes held by the table's own buffers (for the load's measures).
+    std::size_t footprint() const;
+
+private:
+    friend class RowView;
+    // A text of kLongText bytes or more keeps its length in the four bytes
+    // before it.
+    static constexpr uint16_t kLongText = 0xFFFF;
+    struct Cell {
+        uint32_t offset;
+        uint16_t column;
+        uint16_t length;
+    };
+    struct Row {
+        uint32_t firstCell;
+        uint32_t cellCount;
+    };
+    std::size_t lengthOf(const Cell& cell) const;
+    // The slot of the id in the index: the one holding it, or the empty one
+    // where it would go.
+    uint32_t& slotOf(const std::string& id);
+    const uint32_t* findSlot(const std::string& id) const;
+    void growIndex();
+    uint32_t newRow();
+    void fillRow(const engine::Value& entry, Entry& into);
+    int columnOf(const std::string& name) const;
+    uint32_t addColumn(std::string_view name);
+    const Cell* cellOf(uint32_t row, int column) const;
+    void rebind();
+
+    std::vector<std::string> names_;
+    // Per column, the row (plus one) that last took a cell of it.
+    std::vector<uint32_t> lastRowOf_;
+    std::unordered_map<std::string, uint32_t> columns_;
+    std::string text_;
+    std::vector<Cell> cells_;
+    std::vector<Row> rows_;
+    std::vector<Item> items_;
+    // Open addressing over the ids: each slot 0 (empty) or an item's place plus one.
+    std::vector<uint32_t> slots_;
+};
+
+template <typename Fn>
+void RowView::forEach(Fn&& fn) const {
+    if (map_ != nullptr) {
+        for (const auto& [name, value] : *map_) {
+            RowField f;
+            f.value = &value;
+            fn(std::string_view(name), f);
+        }
+        return;
+    }
+    if (table_ == nullptr || row_ >= table_->rows_.size()) return;
+    const RowTable::Row& row = table_->rows_[row_];
+    for (uint32_t i = 0; i < row.cellCount; ++i) {
+        const RowTable::Cell& cell = table_->cells_[row.firstCell + i];
+        RowField f;
+        f.text = table_->text_.data() + cell.offset;
+        f.length = table_->lengthOf(cell);
+        fn(std::string_view(table_->names_[cell.column]), f);
+    }
+}

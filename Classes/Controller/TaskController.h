@@ -1,0 +1,44 @@
+#pragma once
+// Opens the quest entrance and names the icons of the quest types. The flag
+// follows the life of the quest entrance screen (true from its init to its
+// destruction), so that a second opening refreshes the open screen instead.
+//
+// The entrance screen itself comes with the quest screens: until then an
+// opening closes the other screens and is counted (getEntranceRequests).
+//
+// GL thread only. Every reset of the engine clears the flag and the count.
+
+#include <string>
+
+class TaskController {
+public:
+    // Posted, without an object, when the entrance is asked for while open.
+    static constexpr const char* kRefreshTaskEntrance = "ui_refresh_task_entrace_layer";
+
+    // The process-wide instance, made once on first call; null only when it
+    // could not be allocated.
+    static TaskController* getInstance();
+
+    TaskController(const TaskController&) = delete;
+    TaskController& operator=(const TaskController&) = delete;
+
+    virtual ~TaskController() = default;
+    virtual bool isTaskEntranceOpened() const { return entranceOpened_; }
+    virtual void setTaskEntranceOpened(bool opened) { entranceOpened_ = opened; }
+
+    // 0 hero, 1 alliance, 2 VIP, any other the city's icon.
+    static std::string getTaskTypeIcon(int type);
+    // With the entrance open, posts the refresh; else, on the running main
+    // scene, closes every screen and opens the entrance.
+    void openTaskEntranceLayer();
+    // Openings that reached the main scene.
+    int getEntranceRequests() const { return entranceRequests_; }
+
+private:
+    TaskController() = default;
+    static void initInstance();
+    void init();
+
+    bool entranceOpened_ = false;
+    int entranceRequests_ = 0;
+};

@@ -1,0 +1,114 @@
+#include "Data/Chat/ChatDataManager.h"
+
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/GameLookupUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "base/Log.h"
+#include "core/Engine.h"
+
+namespace {
+std::unique_ptr<ChatDataManager> g_instance;
+std::once_flag g_once;
+
+// Runs the locked step; a failure is logged and the step stops there.
+template <typename Step>
+void guarded(std::recursive_mutex& mutex, Step step) {
+    try {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        step();
+    } catch (const std::logic_error& error) {
+        ENGINE_LOG("ChatDataManager logic error %s", error.what());
+    } catch (const std::exception& error) {
+        ENGINE_LOG("ChatDataManager error %s", error.what());
+    }
+}
+}  // namespace
+
+ChatDataManager* ChatDataManager::getInstance() {
+    std::call_once(g_once, &ChatDataManager::initInstance);
+    return g_instance.get();
+}
+
+void ChatDataManager::initInstance() {
+    g_instance.reset(new (std::nothrow) ChatDataManager());
+    if (!g_instance) return;
+    engine::Engine::addResetHook([] {
+        if (g_instance) g_instance->resetAllData();
+    });
+}
+
+std::shared_ptr<MessageData> ChatDataManager::find(MessageMap& map, int64_t id) {
+    std::shared_ptr<MessageData> found;
+    guarded(mutex_, [&] {
+        auto it = map.find(id);
+        if (it != map.end()) found = it->second;
+    });
+    return found;
+}
+
+std::shared_ptr<MessageData> ChatDataManager::getWorldMessageData(int64_t id) { return find(worldMessages_, id); }
+std::shared_ptr<MessageData> ChatDataManager::getAllianceMessageData(int64_t id) {
+    return find(allianceMessages_, id);
+}
+
+void ChatDataManager::add(MessageMap& map, const engine::ValueMap& item) {
+    auto idValue = item.find("id");
+    if (idValue == item.end()) return;
+    const int64_t id = string_to_timestamp(idValue->second.asString());
+    if (!MessageData::isValidMessage(try_get_int_value(item, "type", 0))) return;
+    if (find(map, id) != nullptr) return;  // the first record of an id stays
+    std::shared_ptr<MessageData> record;
+    if (try_get_string_value(item, "local_id", "") == MessageData::kKingdomTitleLocalId) {
+        record = std::make_shared<KingdomTitleMessageData>();
+    } else {
+        record = std::make_shared<MessageData>();
+    }
+    record->fromValueMap(item);
+    guarded(mutex_, [&] { map.emplace(record->getId(), record); });
+}
+
+void ChatDataManager::addWorldMessageData(const engine::ValueMap& item) { add(worldMessages_, item); }
+
+void ChatDataManager::addAllianceMessageData(const engine::ValueMap& item) {
+    const std::string allianceId = try_get_string_value(item, "a_id", "");
+    if (!allianceId.empty()) {
+        const AllianceDataManager* alliance = AllianceDataManager::getInstance();
+        if (alliance == nullptr || allianceId != alliance->getAllianceId()) return;
+    }
+    add(allianceMessages_, item);
+}
+
+void ChatDataManager::clear(MessageMap& map) {
+    guarded(mutex_, [&] {
+        if (map.empty()) return;
+        MessageMap().swap(map);
+    });
+}
+
+void ChatDataManager::clearWorldMessageDatas() { clear(worldMessages_); }
+void ChatDataManager::clearAllianceMessageDatas() { clear(allianceMessages_); }
+
+void ChatDataManager::resetAllData() {
+    clear(worldMessages_);
+    clear(allianceMessages_);
+}
+
+ChatDataManager::MessageMap ChatDataManager::getFilteredMessage(const MessageMap& messages) {
+    MessageMap kept;
+    const GameUser* user = GameUser::getInstance();
+    const bool cards = isNewAllianceCard();
+    for (const auto& [id, message] : messages) {
+        if (message == nullptr) continue;
+        if (user != nullptr && user->isInBlacklist(message->getUID())) continue;
+        if (!cards && message->isAllianceCard()) continue;
+        kept.emplace(id, message);
+    }
+    return kept;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The answer to a call for alliance help: posts "ui_call_alliance_help_ok"
+// with the answer as object, only when it holds "flag". An error answer
+// changes nothing here (the base posts its error notice). Registered under "ecah".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class CallAllianceHelpHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<CallAllianceHelpHandler> getInstance();
+
+    CallAllianceHelpHandler(const CallAllianceHelpHandler&) = delete;
+    CallAllianceHelpHandler& operator=(const CallAllianceHelpHandler&) = delete;
+
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~CallAllianceHelpHandler();
+
+private:
+    CallAllianceHelpHandler() = default;
+};

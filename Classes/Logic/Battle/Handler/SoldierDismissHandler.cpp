@@ -1,0 +1,28 @@
+#include "Logic/Battle/Handler/SoldierDismissHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/Handler/TroopAnswer.h"
+
+
+using namespace troop_answer;
+
+std::shared_ptr<SoldierDismissHandler> SoldierDismissHandler::getInstance() {
+    static const std::shared_ptr<SoldierDismissHandler> instance(new SoldierDismissHandler());
+    return instance;
+}
+
+SoldierDismissHandler::~SoldierDismissHandler() = default;
+
+void SoldierDismissHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void SoldierDismissHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "soldier")) return;
+    if (!wellFormed(params, "SoldierDismissHandler", {"soldier"})) return;
+    GameUser::getInstance()->addBarrackData(mapAt(params, "soldier"));
+    post(UI_SOLDIER_DATA_UPDATED);
+}
+
+// The failure notices come from the base alone.
+void SoldierDismissHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,36 @@
+#include "Logic/Battle/Handler/SoldierRecoverHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Constants/ControllerConstants.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Battle/Handler/TroopAnswer.h"
+
+
+using namespace troop_answer;
+
+std::shared_ptr<SoldierRecoverHandler> SoldierRecoverHandler::getInstance() {
+    static const std::shared_ptr<SoldierRecoverHandler> instance(new SoldierRecoverHandler());
+    return instance;
+}
+
+SoldierRecoverHandler::~SoldierRecoverHandler() = default;
+
+void SoldierRecoverHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void SoldierRecoverHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "queue")) return;
+    if (!wellFormed(params, "SoldierRecoverHandler", {"queue", "hospital"})) return;
+    GameUser* user = GameUser::getInstance();
+    user->addHospitalQueue(mapAt(params, "queue"));
+    if (!valuemap_contains_key(params, "hospital")) return;
+    user->addHospitalData(mapAt(params, "hospital"));
+    post(UI_RECOVER_QUEUES_UPDATED);
+    post(UI_HOSPITAL_DATA_UPDATED);
+    queueEvents(UI_RECOVER_OK, params.at("queue"));
+    // Fewer taken into healing than asked for: the error observer reads "soldier_total".
+    checkGranted(params, "request_soldier_total", "soldier_total", UI_HEALING_INCONSISTENT, params);
+}
+
+// The failure notices come from the base alone.
+void SoldierRecoverHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,56 @@
+#include "Logic/Battle/Handler/TroopAnswer.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+
+namespace troop_answer {
+
+void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+void post(const char* name, const engine::ValueMap& object) {
+    // Observers copy what they keep; the map lives only during the post.
+    engine::ValueMap copy = object;
+    engine::NotificationCenter::getInstance().postNotification(name, &copy);
+}
+
+void queueEvents(const char* name, const engine::Value& data) {
+    const engine::ValueMap payload{{"name", name}, {"data", data}};
+    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);
+    MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &payload);
+}
+
+const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key) {
+    static const engine::ValueMap none;
+    return try_get_value_map(answer, key, none);
+}
+
+bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initializer_list<const char*> maps,
+                std::initializer_list<const char*> lists) {
+    for (const char* key : maps) {
+        if (valuemap_contains_key(answer, key) && !isValueMap(answer, key)) {
+            engine::Log::info("%s: malformed answer, \"%s\" is not a map", handler, key);
+            return false;
+        }
+    }
+    for (const char* key : lists) {
+        if (valuemap_contains_key(answer, key) && !isValueVector(answer, key)) {
+            engine::Log::info("%s: malformed answer, \"%s\" is not a list", handler, key);
+            return false;
+        }
+    }
+    return true;
+}
+
+void checkGranted(const engine::ValueMap& counts, const char* requestedKey, const char* grantedKey,
+                  const char* notice, const engine::ValueMap& object) {
+    if (!valuemap_contains_key(counts, requestedKey) || !valuemap_contains_key(counts, grantedKey)) return;
+    if (!isBaseType(counts, requestedKey) || !isBaseType(counts, grantedKey)) return;
+    const int requested = try_get_int_value(counts, requestedKey, 0);
+    const int granted = try_get_int_value(counts, grantedKey, 0);
+    if (granted > 0 && granted < requested) post(notice, object);
+}
+
+}  // namespace troop_answer

@@ -1,0 +1,32 @@
+#pragma once
+// What the troop answers' handlers share: posting on the engine's centre
+// (with a map as object, or none), queueing an info and sound event pair
+// {"name", "data"} for a later drain of the UI queue, and the shape check
+// that drops a malformed answer before anything is stored. GL thread.
+
+#include <initializer_list>
+#include <string>
+
+#include "base/Value.h"
+
+namespace troop_answer {
+
+void post(const char* name);
+// The object is a copy of the map, valid only during the post.
+void post(const char* name, const engine::ValueMap& object);
+// "ui_info_event", then "ui_sound_event", each with its own payload.
+void queueEvents(const char* name, const engine::Value& data);
+// The map under the key; an empty map when it is no map.
+const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
+// True when every present key of maps holds a value map and every present
+// key of lists a list; otherwise logs "<handler>: malformed answer, \"<key>\"
+// is not a map" (or "a list") and is false, so the answer is dropped whole.
+bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initializer_list<const char*> maps,
+                std::initializer_list<const char*> lists = {});
+// The requested and granted counts of the keys when both are present and
+// plain values; the check posts the notice with the object when
+// 0 < granted < requested.
+void checkGranted(const engine::ValueMap& counts, const char* requestedKey, const char* grantedKey,
+                  const char* notice, const engine::ValueMap& object);
+
+}  // namespace troop_answer

@@ -1,0 +1,20 @@
+#include "Logic/Battle/Validator/SoldierDissmissValidator.h"
+
+#include <memory>
+
+#include "Data/Battle/BarrackData.h"
+#include "Data/GameUser.h"
+
+int SoldierDissmissValidator::getId() const { return id_; }
+void SoldierDissmissValidator::setId(int id) { id_ = id; }
+int SoldierDissmissValidator::getNums() const { return nums_; }
+void SoldierDissmissValidator::setNums(int nums) { nums_ = nums; }
+
+bool SoldierDissmissValidator::validate() {
+    if (nums_ <= 0) return refuse("soldier nums empty");
+    // Only what the player owns can go; a kind without a record owns none.
+    const std::shared_ptr<BarrackData> record = GameUser::getInstance()->getBarrackData(id_);
+    const int owned = record ? record->getSoldierNums() : 0;
+    if (nums_ > owned) return refuse("soldier num invalid");
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Dismissing soldiers: a count above 0 and not above the player's idle soldiers of the kind (the same check as SoldierDismissValidator). A local object of its caller; GL thread.
+
+#include <string>
+
+#include "Logic/Validator/RequestValidator.h"
+
+class SoldierDissmissValidator : public RequestValidator {
+public:
+    SoldierDissmissValidator() = default;
+    ~SoldierDissmissValidator() override = default;
+
+    bool validate() override;
+    virtual int getId() const;
+    virtual void setId(int id);
+    virtual int getNums() const;
+    virtual void setNums(int nums);
+
+private:
+    bool refuse(const std::string& text) {
+        fail(text);
+        return false;
+    }
+
+    int id_ = 0;
+    int nums_ = 0;
+};

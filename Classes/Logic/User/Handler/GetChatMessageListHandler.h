@@ -1,0 +1,28 @@
+#pragma once
+// The answer to "gcml": every item of its "chat_list" joins the world
+// (channel 0) or alliance (channel 1) messages of the chat data, then
+// "ui_message_updated" is posted with the answer as its object. An answer
+// without "chat_channel" or "chat_list" is ignored; another channel stores
+// nothing and still posts. Registered under "egcml".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetChatMessageListHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<GetChatMessageListHandler> getInstance();
+
+    GetChatMessageListHandler(const GetChatMessageListHandler&) = delete;
+    GetChatMessageListHandler& operator=(const GetChatMessageListHandler&) = delete;
+    virtual ~GetChatMessageListHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    // The base's error notices say it all; the chat data stays as it was.
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    GetChatMessageListHandler() = default;
+};

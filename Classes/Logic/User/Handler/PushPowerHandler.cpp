@@ -1,0 +1,26 @@
+#include "Logic/User/Handler/PushPowerHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Data/Lord/LordInfo.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<PushPowerHandler> PushPowerHandler::getInstance() {
+    static const std::shared_ptr<PushPowerHandler> instance(new PushPowerHandler());
+    return instance;
+}
+
+PushPowerHandler::~PushPowerHandler() = default;
+
+void PushPowerHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PushPowerHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "power")) return;
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<LordInfo> lord = user->getLordInfo(user->getId());
+    if (!lord) return;
+    lord->setPower(try_get_longlong_value(params, "power", 0));
+    engine::NotificationCenter::getInstance().postNotification("ui_lord_info_updated");
+}
+
+void PushPowerHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,23 @@
+#include "Logic/User/Handler/PushVipInfoHandler.h"
+
+#include "Data/GameUser.h"
+#include "Data/User/VipData.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<PushVipInfoHandler> PushVipInfoHandler::getInstance() {
+    static const std::shared_ptr<PushVipInfoHandler> instance(new PushVipInfoHandler());
+    return instance;
+}
+
+PushVipInfoHandler::~PushVipInfoHandler() = default;
+
+void PushVipInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PushVipInfoHandler::onSuccess(const engine::ValueMap& params) {
+    const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
+    if (!vip) return;
+    vip->fromValueMap(params);
+    engine::NotificationCenter::getInstance().postNotification("ui_vip_info_updated");
+}
+
+void PushVipInfoHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

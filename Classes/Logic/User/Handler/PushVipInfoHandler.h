@@ -1,0 +1,25 @@
+#pragma once
+// The push "pvi" and the answer "evp": the whole VIP record. The player's VIP
+// record reads it, then "ui_vip_info_updated" is posted.
+// onError does nothing. GL thread.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class PushVipInfoHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<PushVipInfoHandler> getInstance();
+
+    PushVipInfoHandler(const PushVipInfoHandler&) = delete;
+    PushVipInfoHandler& operator=(const PushVipInfoHandler&) = delete;
+    virtual ~PushVipInfoHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    PushVipInfoHandler() = default;
+};

@@ -1,0 +1,32 @@
+#include "Logic/World/Handler/GetMarchQueuesHandler.h"
+
+#include "Data/GameUser.h"
+#include "Logic/World/WorldManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetMarchQueuesHandler> GetMarchQueuesHandler::getInstance() {
+    static const std::shared_ptr<GetMarchQueuesHandler> instance(new GetMarchQueuesHandler());
+    return instance;
+}
+
+GetMarchQueuesHandler::~GetMarchQueuesHandler() = default;
+
+void GetMarchQueuesHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetMarchQueuesHandler::onSuccess(const engine::ValueMap& params) {
+    const auto list = params.find("march_queue");
+    if (list == params.end()) return;
+    GameUser* user = GameUser::getInstance();
+    if (user != nullptr && list->second.getType() == engine::Value::Type::VECTOR) {
+        for (const engine::Value& record : list->second.asValueVector()) {
+            // A record that is not a map is no march.
+            if (record.getType() == engine::Value::Type::MAP) user->addMarchQueue(record.asValueMap());
+        }
+    }
+    engine::NotificationCenter::getInstance().postNotification(WorldManager::kMarchQueuesUpdated);
+}
+
+void GetMarchQueuesHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    engine::ValueMap answer = params;
+    engine::NotificationCenter::getInstance().postNotification(WorldManager::kMarchQueuesError, &answer);
+}

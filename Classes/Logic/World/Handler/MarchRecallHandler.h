@@ -1,0 +1,27 @@
+#pragma once
+// The answer to "rt", the recalled march's record: it is stored in the player
+// state, then "ui_march_queues_updated" and "ui_march_queue_recall_updated"
+// are posted, each with the answer. A refusal posts "ui_march_queues_error"
+// with the answer, after which the base adds its own notices. Registered
+// under "ert".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class MarchRecallHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<MarchRecallHandler> getInstance();
+
+    MarchRecallHandler(const MarchRecallHandler&) = delete;
+    MarchRecallHandler& operator=(const MarchRecallHandler&) = delete;
+    virtual ~MarchRecallHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    MarchRecallHandler() = default;
+};

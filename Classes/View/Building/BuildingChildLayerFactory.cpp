@@ -1,0 +1,75 @@
+#include "View/Building/BuildingChildLayerFactory.h"
+
+#include <array>
+
+#include "Data/Building/Building.h"
+#include "View/Building/BuildingChildLayer.h"
+#include "base/Log.h"
+
+namespace {
+
+// Every type id with a child layer. A row without a creator waits for its class.
+std::array<BuildingChildLayerFactory::Row, 22>& rows() {
+    static std::array<BuildingChildLayerFactory::Row, 22> table = {{
+        {100000, "BuildingHeadquartersLayer", nullptr},
+        {100100, "BuildingAcademyLayer", nullptr},
+        {100200, "NewBuildingWarehouseLayer", nullptr},
+        {100300, "NewBuildingTowerLayer", nullptr},
+        {100400, "NewBuildingBarrackLayer", nullptr},
+        {100800, "NewBuildingHospitalLayer", nullptr},
+        {100900, "NewBuildingProductionLayer", nullptr},  // gold
+        {101000, "NewBuildingHeroHallLayer", nullptr},
+        {101100, "NewBuildingEmbassyLayer", nullptr},
+        {101200, "BuildingTradeHallLayer", nullptr},
+        {101300, "BuildingWarHallLayer", nullptr},
+        {101400, "BuildingIronSmithLayer", nullptr},
+        {101500, "NewBuildingPrisonLayer", nullptr},
+        {101600, "NewBuildingAltarLayer", nullptr},
+        {101700, "NewBuildingWallLayer", nullptr},
+        {101800, "NewBuildingProductionLayer", nullptr},  // food
+        {101900, "NewBuildingProductionLayer", nullptr},  // iron
+        {102000, "NewBuildingProductionLayer", nullptr},  // wood
+        {102500, "NewBuildingProductionLayer", nullptr},  // stone
+        {102700, "BuildingCasinoLayer", nullptr},
+        {102800, "NewBuildingGraveLayer", nullptr},
+        {102900, "BuildingGoldStoreLayer", nullptr},
+    }};
+    return table;
+}
+
+BuildingChildLayerFactory::Row* findRow(int typeId) {
+    for (BuildingChildLayerFactory::Row& row : rows()) {
+        if (row.typeId == typeId) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BuildingChildLayer* BuildingChildLayerFactory::getBuildingChildLayer(const std::shared_ptr<Building>& building) {
+    if (building == nullptr) return nullptr;
+    const Row* row = findRow(building->getItemId());
+    if (row == nullptr || row->create == nullptr) return nullptr;
+    BuildingChildLayer* layer = row->create();
+    if (layer == nullptr) {
+        ENGINE_LOG("BuildingChildLayerFactory: %s of building %d could not be made", row->className,
+                   building->getId());
+    }
+    return layer;
+}
+
+std::vector<BuildingChildLayerFactory::Row> BuildingChildLayerFactory::table() {
+    return std::vector<Row>(rows().begin(), rows().end());
+}
+
+std::string BuildingChildLayerFactory::getClassName(int typeId) {
+    const Row* row = findRow(typeId);
+    return row != nullptr ? row->className : "";
+}
+
+bool BuildingChildLayerFactory::setCreator(int typeId, Creator create) {
+    Row* row = findRow(typeId);
+    if (row == nullptr) return false;
+    row->create = create;
+    return true;
+}

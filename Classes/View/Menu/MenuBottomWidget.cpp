@@ -1,0 +1,331 @@
+// The bar's frame: set-up, observers, the button table, tap routing, the mode
+// buttons and the tab highlights.
+#include "View/Menu/MenuBottomWidget.h"
+
+#include <new>
+
+#include "2d/Call.h"
+#include "2d/Delay.h"
+#include "2d/Sequence.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/LogController.h"
+#include "Controller/TaskController.h"
+#include "Controller/WindowController.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "View/Chat/ChatLayer.h"
+#include "View/Chat/ChatUIManager.h"
+#include "View/CommonPopupLayer.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "View/ViewConstants.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr const char* kModePanel = "Panel_4";
+constexpr const char* kTabPanel = "Panel_5";
+constexpr const char* kExitBuildingEditMode = "ui_exit_building_edit_mode";
+constexpr const char* kRequestChatKey = "MenuBottomWidget::updateRequestChat";
+constexpr float kRequestChatDelay = 1.0f;
+
+// The five fixed labels and their keys.
+constexpr std::pair<const char*, const char*> kFixedLabels[] = {
+    {"Label_50", "200503"}, {"Label_51", "200504"}, {"Label_52", "200505"},
+    {"Label_53", "200506"}, {"Label_54", "200507"},
+};
+
+void setVisibleIf(engine::Widget* widget, bool visible) {
+    if (widget != nullptr) widget->setVisible(visible);
+}
+
+}  // namespace
+
+MenuBottomWidget* MenuBottomWidget::create() { return engine::initAutoreleased(new (std::nothrow) MenuBottomWidget()); }
+
+MenuBottomWidget::~MenuBottomWidget() {
+    *alive_ = false;
+    if (ChatUIManager* cache = ChatUIManager::getInstance()) cache->setEnabled(false);
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    buttonConfigs.clear();
+    allianceButtonConfig = ButtonConfig();
+}
+
+bool MenuBottomWidget::init() {
+    if (!UIWidget::init()) return false;
+    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
+    if (rootWidget != nullptr) {
+        poolWidgets.push_back(rootWidget);
+        rootWidget->setEnabled(true);
+        rootWidget->setTouchEnabled(false);
+        rootWidget->setLocalZOrder(kRootZOrder);
+        setContentSize(rootWidget->getContentSize());
+        initWidget();
+    }
+    updateMessages();
+    updateTips();
+    addObservers();
+    if (ChatUIManager* cache = ChatUIManager::getInstance()) {
+        cache->setEnabled(true);
+        cache->doUpdateUI();
+    }
+    scheduleOnce([this](float elapsed) { updateRequestChat(elapsed); }, kRequestChatDelay, kRequestChatKey);
+    return true;
+}
+
+void MenuBottomWidget::addObservers() {
+    using Handler = void (MenuBottomWidget::*)(void*);
+    const std::pair<const char*, Handler> observers[] = {
+        {"ui_main_ui_updated", &MenuBottomWidget::onTipsUpdated},
+        {"ui_get_letter_overview_ok", &MenuBottomWidget::onMailOverviewUpdated},
+        {ChatUIManager::kMessageInfoUpdated, &MenuBottomWidget::onChatMessageUpdated},
+        {"ui_chat_translate_status_changed", &MenuBottomWidget::onChatMessageTranslateStatusUpdated},
+        {"ui_join_alliance_ok", &MenuBottomWidget::onJoinLeagueUpdated},
+        {"ui_quit_alliance_ok", &MenuBottomWidget::onLeaveLeagueUpdated},
+        {"ui_open_alliance_layer", &MenuBottomWidget::onOpenAllianceLayer},
+        {UI_OPEN_LAYER, &MenuBottomWidget::onOpenLayer},
+        {UI_BACK_TO_MAIN_LAYER, &MenuBottomWidget::onBackToMainLayer},
+        {"ui_default_chat_channel_changed", &MenuBottomWidget::onDefaultChatChannelChanged},
+        {"ui_backlist_updated", &MenuBottomWidget::onBlacklistUpdated},
+        {"ui_enter_building_edit_mode", &MenuBottomWidget::onEnterBuildingEditMode},
+        {"ui_did_exit_building_edit_mode", &MenuBottomWidget::onExitBuildingEditMode},
+        {"ui_world_after_cross_server_move_city", &MenuBottomWidget::onAfterCrossServerMoveCity},
+        {kChatRefreshed, &MenuBottomWidget::onChatRefreshed},
+        {kChatRefreshFailed, &MenuBottomWidget::onChatRefreshFailed},
+        {"loading_user_login_ok", &MenuBottomWidget::onUserLogin},
+    };
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const auto& [name, handler] : observers) {
+        centre.addObserver(this, [this, handler = handler](void* object) { (this->*handler)(object); }, name);
+    }
+}
+
+void MenuBottomWidget::initWidget() {
+    for (const auto& [name, key] : kFixedLabels) {
+        auto* label = engine::seekWidgetByName<engine::Text>(rootWidget, name);
+        if (label == nullptr) {
+            ENGINE_ASSERT_LOG();
+            continue;
+        }
+        label->setVisible(true);
+        const std::string text = game::ui::getText(key);
+        if (label->getString() != text) label->setString(text);
+    }
+    initButtons();
+    // The city layout.
+    setVisibleIf(cityButton, false);
+    setVisibleIf(worldButton, true);
+    setVisibleIf(exitEditButton, false);
+    initBadges();
+    initChat();
+}
+
+MenuBottomWidget::ButtonConfig MenuBottomWidget::makeConfig(
+    engine::Button* MenuBottomWidget::*slot, const std::string& panelName, const std::string& buttonName,
+    const std::string& highlightName, std::function<bool(const ButtonConfig*)> onClicked) const {
+    ButtonConfig config;
+    config.buttonSlot = slot;
+    config.panelName = panelName;
+    config.buttonName = buttonName;
+    config.highlightName = highlightName;
+    config.onClicked = std::move(onClicked);
+    return config;
+}
+
+void MenuBottomWidget::initButtons() {
+    // Each action runs on the scene of the moment, through the mail check.
+    auto action = [this](std::function<void(MainScene&)> run) {
+        return [this, run](const ButtonConfig* config) {
+            return checkMailWriteLayerVisible(config, [this, run] {
+                if (MainScene* scene = getMainScene()) run(*scene);
+            });
+        };
+    };
+    auto log = [](const char* operation) {
+        if (LogController* logs = LogController::getInstance()) logs->logOperation(operation, "", "");
+    };
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::worldButton, kModePanel, "Button_12", "",
+                                       action([log](MainScene& scene) {
+                                           scene.switchToNextMode();
+                                           log(LogController::kOperationWorld);
+                                       })));
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::cityButton, kModePanel, "Button_13", "",
+                                       action([](MainScene& scene) { scene.switchToNextMode(); })));
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::exitEditButton, kModePanel, "Button_14", "",
+                                       action([](MainScene&) {
+                                           engine::NotificationCenter::getInstance().postNotification(
+                                               kExitBuildingEditMode);
+                                       })));
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::taskButton, kTabPanel, "Button_10", "Image_80",
+                                       action([](MainScene&) {
+                                           if (TaskController* tasks = TaskController::getInstance())
+                                               tasks->openTaskEntranceLayer();
+                                       })));
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::itemButton, kTabPanel, "Button_11", "Image_81",
+                                       action([log](MainScene& scene) {
+                                           scene.showItemLayerFromBottom();
+                                           log(LogController::kOperationItem);
+                                       })));
+    allianceButtonConfig = makeConfig(&MenuBottomWidget::allianceButton, kTabPanel, "Button_12", "Image_82",
+                                      action([](MainScene& scene) { scene.showAllianceLayerFromBottom(true); }));
+    buttonConfigs.push_back(allianceButtonConfig);
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::mailButton, kTabPanel, "Button_13", "Image_83",
+                                       action([](MainScene& scene) { scene.showMailLayerFromBottom(); })));
+    buttonConfigs.push_back(makeConfig(&MenuBottomWidget::moreButton, kTabPanel, "Button_14", "Image_84",
+                                       action([](MainScene& scene) { scene.showMoreLayerFromBottom(); })));
+
+    for (const ButtonConfig& config : buttonConfigs) {
+        engine::Widget* panel = game::ui::getWidget(rootWidget, config.panelName);
+        if (panel == nullptr) {
+            ENGINE_ASSERT_LOG();
+            continue;
+        }
+        auto* button = engine::seekWidgetByName<engine::Button>(panel, config.buttonName);
+        if (button == nullptr) {
+            ENGINE_ASSERT_LOG();
+        } else {
+            // Taps reach the buttons through the bar's tap test only, never
+            // through the engine's own listeners.
+            button->setTouchEnabled(false);
+        }
+        this->*config.buttonSlot = button;
+        if (config.highlightName.empty()) continue;
+        if (engine::Widget* highlight = game::ui::getWidget(panel, config.highlightName)) {
+            highlight->setVisible(false);
+        } else {
+            ENGINE_ASSERT_LOG();
+        }
+    }
+}
+
+MainScene* MenuBottomWidget::getMainScene() const { return UIManager::getInstance()->getMainScene(); }
+
+bool MenuBottomWidget::onClick(engine::Touch* touch) {
+    if (!ui_is_clicked(this, touch) || rootWidget == nullptr || !ui_is_clicked(rootWidget, touch)) return false;
+    for (const ButtonConfig& config : buttonConfigs) {
+        engine::Button* button = this->*config.buttonSlot;
+        if (button == nullptr || !ui_button_is_clicked(button, touch)) continue;
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+        // A copy: the action opens screens that may reach back into the bar.
+        const ButtonConfig record = config;
+        if (!record.onClicked || !record.onClicked(&record)) {
+            unhighlightBottomTabs();
+            showHighlight(record.highlightName);
+        }
+        return true;
+    }
+    const bool onWorldPage = worldChatPage != nullptr && ui_is_clicked(worldChatPage, touch);
+    const bool onAlliancePage = !onWorldPage && allianceChatPage != nullptr && ui_is_clicked(allianceChatPage, touch);
+    if (onWorldPage || onAlliancePage) {
+        MainScene* scene = getMainScene();
+        if (!NewTutorialConfig::isInNewUserTutorial() && scene != nullptr && !scene->isChildWindowShowing()) {
+            if (onAlliancePage && !ui_can_use_alliance_function(false)) {
+                // After the touch has been handled.
+                engine::Director::getInstance().getScheduler().runOnGlThread(
+                    [] { CommonPopupLayer::showJoinAllianceBenefit(); });
+            } else {
+                TutorialUIManager::getInstance()->finishTutorialGoTo();
+                const int channel = onWorldPage ? kWorldChannel : kAllianceChannel;
+                if (ChatLayer* chat = scene->getChatLayer()) chat->updateChannel(channel);
+                scene->showChatLayer();
+            }
+        }
+    }
+    return true;
+}
+
+bool MenuBottomWidget::checkMailWriteLayerVisible(const ButtonConfig* config, std::function<void()> action) {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return false;
+    if (!scene->isMailWriteLayerVisbile()) {
+        if (action) action();
+        return false;
+    }
+    const std::string highlight = config != nullptr ? config->highlightName : std::string();
+    std::weak_ptr<bool> alive = alive_;
+    engine::Call* confirm = engine::Call::create([this, alive, highlight, action] {
+        auto token = alive.lock();
+        if (!token || !*token) return;
+        runAction(engine::Sequence::create(engine::Delay::create(0.001f), engine::Call::create([this, highlight, action] {
+            if (action) action();
+            unhighlightBottomTabs();
+            showHighlight(highlight);
+        })));
+    });
+    if (WindowController* windows = WindowController::getInstance())
+        windows->showConfirmWindow("A200128", "A200129", confirm, nullptr, "B100033", "B100034", nullptr);
+    return true;
+}
+
+void MenuBottomWidget::showHighlight(const std::string& highlightName) {
+    if (highlightName.empty()) return;
+    if (engine::Widget* highlight = game::ui::getWidget(rootWidget, highlightName)) {
+        highlight->setVisible(true);
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+}
+
+void MenuBottomWidget::unhighlightBottomTabs() {
+    for (const ButtonConfig& config : buttonConfigs) {
+        if (config.highlightName.empty()) continue;
+        if (engine::Widget* highlight = game::ui::getWidget(rootWidget, config.highlightName)) {
+            highlight->setVisible(false);
+        } else {
+            ENGINE_ASSERT_LOG();
+        }
+    }
+}
+
+void MenuBottomWidget::switchSceneMode() {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return;
+    const bool world = scene->getSceneMode() == MainScene::World;
+    setVisibleIf(cityButton, world);
+    setVisibleIf(worldButton, !world);
+}
+
+void MenuBottomWidget::updateMainButtonStatus() {
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return;
+    const bool world = scene->getSceneMode() == MainScene::World;
+    setVisibleIf(cityButton, world && !buildingEditMode);
+    setVisibleIf(worldButton, !world && !buildingEditMode);
+    setVisibleIf(exitEditButton, buildingEditMode);
+}
+
+void MenuBottomWidget::onOpenAllianceLayer(void* object) {
+    if (object == nullptr) return;
+    const auto* map = static_cast<const engine::ValueMap*>(object);
+    auto show = map->find("show_join_alliance_window");
+    MainScene* scene = getMainScene();
+    if (show == map->end() || scene == nullptr) return;
+    scene->showAllianceLayerFromBottom(show->second.asBool());
+    unhighlightBottomTabs();
+    showHighlight(allianceButtonConfig.highlightName);
+}
+
+void MenuBottomWidget::onOpenLayer(void*) { updateMainButtonStatus(); }
+void MenuBottomWidget::onBackToMainLayer(void*) { updateMainButtonStatus(); }
+
+void MenuBottomWidget::onEnterBuildingEditMode(void*) {
+    buildingEditMode = true;
+    updateMainButtonStatus();
+}
+
+void MenuBottomWidget::onExitBuildingEditMode(void*) {
+    buildingEditMode = false;
+    updateMainButtonStatus();
+}
+
+void MenuBottomWidget::onTipsUpdated(void*) { updateTips(); }
+void MenuBottomWidget::onMailOverviewUpdated(void*) { updateTips(); }

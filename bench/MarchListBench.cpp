@@ -1,0 +1,184 @@
+// The march list with 10 busy marches, on the game's own layouts, against the
+// frame budget (16.7 ms at 60 frames a second):
+//   BM_MarchListRefresh   one "ui_march_queues_updated" with the same marches:
+//                         the rows are reused and redrawn, none rebuilt
+//   BM_MarchListRebuild   the same with one march ended and another started
+//                         each time: every row is made again
+//   BM_MarchListFrame     one director frame with the list shown: each row
+//                         draws its progress from the player state
+// Counters: ms (per iteration), budget_share (of one frame), rows_made (rows
+// created per iteration).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "2d/Scene.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "Data/GameUser.h"
+#include "View/Menu/MarchQueueItemWidget.h"
+#include "View/Menu/MarchQueueLayer.h"
+#include "base/ReleasePool.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+constexpr int kMarches = 10;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr int64_t kNow = 1000000;
+
+// The assets folder beside the build folder the program runs from.
+std::string assetsFolder() {
+    std::error_code error;
+    std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; up < 5 && !at.empty(); ++up, at = at.parent_path()) {
+        const std::filesystem::path candidate = at / "assets";
+        if (std::filesystem::exists(candidate / "ui/new/league_main_07_league_war12_1.csb", error)) {
+            return candidate.string() + "/";
+        }
+    }
+    return std::string();
+}
+
+engine::ValueMap march(int id, int type) {
+    return {{"id", id},
+            {"uid", "bench"},
+            {"status", 1},
+            {"march_type", type},
+            {"starttime", static_cast<int64_t>(kNow - 60000)},
+            {"endtime", static_cast<int64_t>(kNow + 600000)},
+            {"nickname", "Lord"},
+            {"head", 3},
+            {"general", 1},
+            {"to_server", 1},
+            {"endX", 100 + id},
+            {"endY", 200 + id},
+            {"target_map_type", 5},
+            {"march_content", engine::ValueMap{{"101", 5000}, {"102", 7000}}}};
+}
+
+// The kinds of ten marches: on the way, holding, returning and in a rally.
+constexpr int kTypes[kMarches] = {6, 3, 5, 10, 1, 13, 2, 7, 16, 21};
+
+struct ListStage {
+    bool open() {
+        const std::string assets = assetsFolder();
+        if (assets.empty()) return false;
+        engine::Engine::reset();
+        engine::Clock::useManualClock(kNow);
+        engine::FileUtils::getInstance().setSearchPaths({assets});
+        engine::Director& director = engine::Director::getInstance();
+        engine::GlView* view = engine::GlView::create("bench", 640, 1136);
+        director.setGlView(view);
+        view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
+        scene = engine::Scene::create();
+        director.runWithScene(scene);
+        // The pictures of the rows, as the game's loaded sheets give them.
+        engine::Texture* texture = engine::Texture::createWithSize("bench-icons", 32, 32);
+        for (const char* name : {"scout_icon", "recall_icon", "armies_icon", "encamp_icon", "trade_icon", "war_icon",
+                                 "lord_3_head", "iron_icon"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(
+                engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), std::string(name) + ".png");
+        }
+        GameUser* user = GameUser::getInstance();
+        user->resetAllData();
+        user->setId("bench");
+        user->setTimeDiff(0);
+        for (int i = 0; i < kMarches; ++i) user->addMarchQueue(march(i + 1, kTypes[i]));
+        list = MarchQueueLayer::create();
+        if (list == nullptr) return false;
+        scene->addChild(list, 180, 180);
+        list->doUpdateMarchQueues();
+        director.step(1.0f / 60);
+        return list->getRows().size() == static_cast<std::size_t>(kMarches);
+    }
+    ~ListStage() {
+        GameUser::getInstance()->resetAllData();
+        engine::Engine::reset();
+    }
+
+    engine::Scene* scene = nullptr;
+    MarchQueueLayer* list = nullptr;
+};
+
+void report(benchmark::State& state, double totalMs, double rowsMade) {
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["ms"] = totalMs / iterations;
+    state.counters["budget_share"] = totalMs / iterations / kFrameMs;
+    state.counters["rows_made"] = rowsMade / iterations;
+}
+
+void BM_MarchListRefresh(benchmark::State& state) {
+    ListStage stage;
+    if (!stage.open()) {
+        state.SkipWithError("the march list could not be opened on the game's layouts");
+        return;
+    }
+    double totalMs = 0;
+    double made = 0;
+    for (auto _ : state) {
+        MarchQueueItemWidget* first = stage.list->getRows().begin()->second;
+        const auto start = std::chrono::steady_clock::now();
+        engine::NotificationCenter::getInstance().postNotification("ui_march_queues_updated");
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (stage.list->getRows().begin()->second != first) made += kMarches;
+    }
+    report(state, totalMs, made);
+}
+BENCHMARK(BM_MarchListRefresh);
+
+void BM_MarchListRebuild(benchmark::State& state) {
+    ListStage stage;
+    if (!stage.open()) {
+        state.SkipWithError("the march list could not be opened on the game's layouts");
+        return;
+    }
+    GameUser* user = GameUser::getInstance();
+    int next = kMarches + 1;
+    double totalMs = 0;
+    double made = 0;
+    for (auto _ : state) {
+        // The oldest busy march ends and a new one starts: same count, other ids.
+        engine::ValueMap ended = march(next - kMarches, kTypes[0]);
+        ended["status"] = 0;
+        user->addMarchQueue(ended);
+        user->addMarchQueue(march(next, kTypes[next % kMarches]));
+        ++next;
+        const auto start = std::chrono::steady_clock::now();
+        stage.list->doUpdateMarchQueues();
+        engine::ReleasePool::getInstance().drain();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        made += static_cast<double>(stage.list->getRows().size());
+    }
+    report(state, totalMs, made);
+}
+BENCHMARK(BM_MarchListRebuild);
+
+void BM_MarchListFrame(benchmark::State& state) {
+    ListStage stage;
+    if (!stage.open()) {
+        state.SkipWithError("the march list could not be opened on the game's layouts");
+        return;
+    }
+    engine::Director& director = engine::Director::getInstance();
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        director.step(1.0f / 60);
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    report(state, totalMs, 0);
+}
+BENCHMARK(BM_MarchListFrame);
+
+}  // namespace

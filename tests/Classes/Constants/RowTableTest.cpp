@@ -1,0 +1,113 @@
+#include "Constants/RowTable.h"
+
+#include <gtest/gtest.h>
+
+#include "Constants/ValueMapUtils.h"
+
+namespace {
+
+// A table of three rows: a full one, a sparse one listing its attributes in
+// another order with a repeated name, and a repeat of the first id.
+RowTable sampleTable() {
+    RowTable table;
+    table.reserve(3, 8, 64);
+    EXPECT_TRUE(table.beginRow("1"));
+    table.addCell("id", "1");
+    table.addCell("name", "first");
+    table.addCell("cost", "250");
+    EXPECT_TRUE(table.beginRow("2"));
+    table.addCell("cost", " 7x");
+    table.addCell("id", "2");
+    table.addCell("cost", "9");
+    EXPECT_FALSE(table.beginRow("1"));
+    table.shrink();
+    return table;
+}
+
+}  // namespace
+
+TEST(RowTableTest, RowsKeepTheirOwnCellsTheFirstIdAndTheFirstAttributeOfAName) {
+    const RowTable table = sampleTable();
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.begin()->first, "1");  // document order
+    const RowView first = table.at("1").asValueMap();
+    EXPECT_EQ(first.size(), 3u);
+    EXPECT_EQ(try_get_string_value(first, "name", "-"), "first");
+    EXPECT_EQ(try_get_int_value(first, "cost", 0), 250);
+
+    const RowView second = table.find("2")->second.asValueMap();
+    EXPECT_EQ(second.size(), 2u);
+    EXPECT_FALSE(second.contains("name"));
+    EXPECT_EQ(try_get_string_value(second, "name", "-"), "-");
+    EXPECT_EQ(try_get_string_value(second, "cost", ""), " 7x");
+    EXPECT_EQ(table.count("3"), 0u);
+    EXPECT_THROW(table.at("3"), std::out_of_range);
+}
+
+TEST(RowTableTest, CopiesAndMovesReadTheirOwnBuffers) {
+    RowTable moved = sampleTable();
+    const RowTable copy = moved;
+    RowTable target;
+    target = std::move(moved);
+    for (const RowTable* table : {&copy, static_cast<const RowTable*>(&target)}) {
+        EXPECT_EQ(try_get_string_value(table->at("1").asValueMap(), "name", ""), "first");
+        EXPECT_EQ(try_get_int_value(table->at("2").asValueMap(), "cost", 0), 7);
+    }
+}
+
+TEST(RowTableTest, SetRowReplacesInPlaceAndKeepsNonRecordsApart) {
+    RowTable table{{"a", engine::Value(engine::ValueMap{{"id", "a"}, {"n", "1"}})},
+                   {"b", engine::Value("stray")}};
+    EXPECT_EQ(table.at("b").getType(), engine::Value::Type::STRING);
+    EXPECT_EQ(table.at("b").asValueMap().size(), 0u);
+    table.setRow("a", engine::Value(engine::ValueMap{{"n", "2"}}));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.begin()->first, "a");
+    EXPECT_EQ(try_get_int_value(table.at("a").asValueMap(), "n", 0), 2);
+    EXPECT_FALSE(table.at("a").asValueMap().contains("id"));
+}
+
+// A cell reads as the same text held by a value does, through every reader.
+TEST(RowTableTest, CellsReadAsTextValuesDo) {
+    const char* texts[] = {"", "0", "false", "true", "12", " -34", "+5", "7abc", "abc", "1e3", "2.75", "-0.5",
+                           "99999999999", "-99999999999", "18446744073709551615", "-1", "1|2||3", " 3|x"};
+    RowTable table;
+    table.beginRow("r");
+    for (const char* text : texts) table.addCell(text, text);
+    const RowView row = table.at("r").asValueMap();
+    for (const char* text : texts) {
+        const engine::ValueMap map{{text, engine::Value(std::string(text))}};
+        SCOPED_TRACE(text);
+        EXPECT_EQ(try_get_int_value(row, text, -9), try_get_int_value(map, text, -9));
+        EXPECT_EQ(try_get_long_value(row, text, -9), try_get_long_value(map, text, -9));
+        EXPECT_EQ(try_get_longlong_value(row, text, -9), try_get_longlong_value(map, text, -9));
+        EXPECT_EQ(try_get_double_value(row, text, -9), try_get_double_value(map, text, -9));
+        EXPECT_EQ(try_get_bool_value(row, text, true), try_get_bool_value(map, text, true));
+        EXPECT_EQ(try_get_count_value(row, text, -9), try_get_count_value(map, text, -9));
+        EXPECT_EQ(try_get_amount_value(row, text, -9), try_get_amount_value(map, text, -9));
+        EXPECT_EQ(toIntVector(row, text), toIntVector(map, text));
+        EXPECT_EQ(row.field(text).asFloat(), engine::Value(std::string(text)).asFloat());
+        EXPECT_EQ(row.field(text).asUint64(), engine::Value(std::string(text)).asUint64());
+        EXPECT_TRUE(isBaseType(row, text));
+        EXPECT_FALSE(isValueMap(row, text));
+    }
+    EXPECT_EQ(row.toValueMap().size(), std::size(texts));
+}
+
+TEST(RowTableTest, LongTextsAndManyRowsKeepTheirValues) {
+    const std::string longText(70000, 'x');
+    RowTable table;
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_TRUE(table.beginRow(std::to_string(i)));
+        table.addCell("n", std::to_string(i));
+        if (i % 1000 == 7) table.addCell("long", longText);
+    }
+    ASSERT_EQ(table.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) {
+        const RowView row = table.at(std::to_string(i)).asValueMap();
+        ASSERT_EQ(try_get_int_value(row, "n", -1), i);
+        ASSERT_EQ(row.field("long").length, i % 1000 == 7 ? longText.size() : 0u);
+    }
+    EXPECT_EQ(try_get_string_value(table.at("1007").asValueMap(), "long", ""), longText);
+    EXPECT_FALSE(table.beginRow("4999"));
+}

@@ -1,0 +1,28 @@
+// The mail counts by type, as the mail overview sets them.
+
+#include "Data/Mail/MailDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+
+namespace {
+
+TEST(MailDataManagerTest, SevenTypesKeepTheirCountAndANegativeCountIsLoggedAndKept) {
+    MailDataManager* mail = MailDataManager::getInstance();
+    ASSERT_NE(mail, nullptr);
+    mail->setMailCount(8, 3);
+    EXPECT_EQ(mail->getMailCount(8), 0);
+    EXPECT_EQ(mail->getMailCount(0), 0);
+    mail->setMailCount(7, 4);
+    EXPECT_EQ(mail->getMailCount(7), 4);
+    LogCapture logs;
+    mail->setMailCount(1, -1);
+    EXPECT_EQ(mail->getMailCount(1), -1);
+    EXPECT_FALSE(logs.lines().empty());
+    mail->resetAllData();
+    EXPECT_EQ(mail->getMailCount(1), 0);
+    EXPECT_EQ(mail->getMailCount(7), 0);
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+// The building screen opened through the main scene's opener and driven by
+// taps through the view: its frame filled from the tables and the stores, the
+// running upgrade with help, speed-up, free finish and cancel, the help
+// wait ending on every kind of answer, and the child layer of its type.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <unistd.h>
+
+#include "2d/ColorLayer.h"
+#include "2d/Image.h"
+#include "2d/ScenePicture.h"
+#include "2d/Sprite.h"
+#include "BuildingStage.h"
+#include "Data/Building/Building.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "View/Building/BuildingChildLayer.h"
+#include "View/Building/BuildingChildLayerFactory.h"
+#include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
+#include "View/Building/GoldStoreLockedWindow.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Common/BoostLayer.h"
+#include "View/TouchChainMiddleLayer.h"
+#include "Data/User/UserData.h"
+#include "Data/User/UserDataManager.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+
+namespace {
+
+using building_test::kNow;
+using engine::Value;
+using engine::ValueMap;
+
+// A child layer of the frame for the tests: counts the taps it gets and the
+// buildings it is shown.
+class TestChildLayer : public TouchChainMiddleLayer, public BuildingChildLayer {
+public:
+    TestChildLayer() = default;
+    static BuildingChildLayer* make() { return buildingChildLayerCreate<TestChildLayer>(); }
+    bool init() override { return !failInit && TouchChainMiddleLayer::init(); }
+    bool onClick(engine::Touch* /*touch*/) override {
+        ++taps;
+        return true;
+    }
+    void updateBuilding(std::shared_ptr<Building> building) override {
+        updates.push_back(building != nullptr ? building->getId() : 0);
+    }
+
+    static inline int taps = 0;
+    static inline std::vector<int> updates;
+    static inline bool failInit = false;
+};
+
+class NewBuildingLayerTest : public building_test::Stage {
+protected:
+    void TearDown() override {
+        BuildingChildLayerFactory::setCreator(100400, nullptr);
+        TestChildLayer::taps = 0;
+        TestChildLayer::updates.clear();
+        TestChildLayer::failInit = false;
+        Stage::TearDown();
+    }
+    engine::LoadingBar* bar(engine::Widget* root, const char* name) const { return ui_get_child_loadingbar(root, name); }
+    engine::Button* button(const char* name) const { return ui_get_child_button(frameWidget(), name); }
+};
+
+}  // namespace
+
+TEST_F(NewBuildingLayerTest, OpensFilledFromTheTablesAndTheStoresAndIsDrawn) {
+    NewBuildingLayer* screen = open(2);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getBuildingId(), 2);
+    EXPECT_EQ(screen->getBuildingType(), 100400);
+    EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+    engine::Widget* root = frameWidget();
+    ASSERT_NE(root, nullptr);
+    // The frame stands above the child layer's room, below the resource bar.
+    EXPECT_EQ(root->getPosition(), engine::Vec2(0, getBuildingChildLayerHeight()));
+    EXPECT_EQ(textOf(root, "Label_lv"), "1/2");
+    EXPECT_FLOAT_EQ(bar(root, "ProgressBar_11")->getPercent(), 50);
+    EXPECT_EQ(titleOf(root, "Button_15"), "B100006");
+    EXPECT_EQ(titleOf(root, "Button_14"), "B100010");
+    EXPECT_TRUE(shown(root, "Button_14"));  // destroy time 90
+    EXPECT_FALSE(shown(root, "Panel_max"));
+    EXPECT_FALSE(shown(root, "Panel_ProgressBar2"));
+    EXPECT_FALSE(shown(root, "Image_clock"));
+
+    step(3);
+    const std::string dump = scene->dump();
+    EXPECT_NE(dump.find("NewBuildingLayer"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("tag=51"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"1/2\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"B100006\""), std::string::npos) << dump;
+
+    const char* wanted = std::getenv("KC_BUILDING_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "building_screen." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    EXPECT_EQ(result.height, 1136);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
+}
+
+TEST_F(NewBuildingLayerTest, ABuildingAtItsTopShowsTheNoticeAndNoUpgradeNorDeconstruct) {
+    open(5);  // the wall at level 2 of 2, destroy time 0
+    engine::Widget* root = frameWidget();
+    EXPECT_FALSE(shown(root, "Button_15"));
+    EXPECT_FALSE(shown(root, "Button_14"));
+    EXPECT_TRUE(shown(root, "Panel_max"));
+    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_max"), "Label_21"), "140203");
+    EXPECT_FLOAT_EQ(bar(root, "ProgressBar_11")->getPercent(), 100);
+}
+
+TEST_F(NewBuildingLayerTest, ATypeWithoutAChildLayerShowsTheFrameAloneAndTapsElsewhereAreNotUsed) {
+    NewBuildingLayer* screen = open(2);
+    EXPECT_EQ(screen->getChildLayer(), nullptr);
+    EXPECT_EQ(screen->getChildByTag(400), nullptr);
+    engine::Touch* nowhere = touches.at(engine::Vec2(320, 300));
+    EXPECT_FALSE(screen->onClick(nowhere));
+}
+
+TEST_F(NewBuildingLayerTest, TheChildLayerOfTheTypeIsPlacedShownAndGetsTheTapsTheFrameLeaves) {
+    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
+    NewBuildingLayer* screen = open(2);
+    ASSERT_NE(screen->getChildLayer(), nullptr);
+    auto* child = dynamic_cast<TestChildLayer*>(screen->getChildLayer());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(screen->getChildByTag(400), child);
+    EXPECT_EQ(child->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(child->getContentSize(), engine::Size(640, getBuildingChildLayerHeight() - 150));
+    EXPECT_EQ(child->getTouchChainPriority(), 400);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2}));
+
+    tap(320, 300);  // below the frame widget
+    EXPECT_EQ(TestChildLayer::taps, 1);
+    tapOn(frameWidget(), "Button_15");  // the frame's own button
+    EXPECT_EQ(TestChildLayer::taps, 1);
+
+    // An opening call for another building is ignored once the child exists;
+    // a queue change refreshes the child with the same building.
+    screen->updateBuilding(store()->getBuilding(3), false);
+    EXPECT_EQ(screen->getBuildingId(), 2);
+    engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
+    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 2}));
+}
+
+TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) {
+    // A layer held by its interface alone is destroyed whole.
+    static_assert(std::has_virtual_destructor_v<BuildingChildLayer>);
+    const auto table = BuildingChildLayerFactory::table();
+    EXPECT_EQ(table.size(), 22u);
+    for (int id : {100900, 101800, 101900, 102000, 102500}) {
+        EXPECT_EQ(BuildingChildLayerFactory::getClassName(id), "NewBuildingProductionLayer") << id;
+    }
+    EXPECT_EQ(BuildingChildLayerFactory::getClassName(100400), "NewBuildingBarrackLayer");
+    EXPECT_EQ(BuildingChildLayerFactory::getClassName(102900), "BuildingGoldStoreLayer");
+    EXPECT_EQ(BuildingChildLayerFactory::getClassName(100500), "");
+    EXPECT_FALSE(BuildingChildLayerFactory::setCreator(100500, &TestChildLayer::make));
+    EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(nullptr), nullptr);
+
+    auto unknown = std::make_shared<Building>();
+    unknown->setItemId(100500);
+    EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(unknown), nullptr);
+
+    // A layer whose init fails gives none, and the frame shows without it.
+    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
+    TestChildLayer::failInit = true;
+    EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(store()->getBuilding(2)), nullptr);
+    NewBuildingLayer* screen = open(2);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getChildLayer(), nullptr);
+    EXPECT_TRUE(shown(frameWidget(), "Button_15"));
+}
+
+TEST_F(NewBuildingLayerTest, ARunningUpgradeOffersTheOneActionThatFits) {
+    struct Case {
+        const char* label;
+        const char* alliance;
+        int64_t endFromNow;
+        int helped;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"help first in an alliance", "a1", 600, 0, "B100008"},
+        {"speed-up once helped", "a1", 600, 1, "B100002"},
+        {"speed-up outside an alliance", "", 600, 0, "B100002"},
+        {"free finish within the free time", "a1", 200, 0, "B100007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetCity();
+        AllianceDataManager::getInstance()->setAllianceId(c.alliance);
+        store()->addBuildingQueue(builder(12, 1, c.endFromNow, 6, c.helped));
+        NewBuildingLayer* screen = open(6);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getMode(), NewBuildingLayer::kUpgrading);
+        EXPECT_TRUE(shown(frameWidget(), "Panel_ProgressBar2"));
+        EXPECT_EQ(titleOf(frameWidget(), "Button_15"), c.caption);
+        EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100034");
+        EXPECT_TRUE(shown(frameWidget(), "Button_14"));
+        // The level being built, the name and the time left.
+        EXPECT_EQ(textOf(queuePanel(), "Label_21"), "140202");
+        scene->closeNewBuildingLayer();
+        step(2);
+        ASSERT_EQ(frame(), nullptr);
+    }
+}
+
+TEST_F(NewBuildingLayerTest, TheQueueBarShowsTheProgressAndTheFrameClosesWhenTheUpgradeRunsOut) {
+    LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/building/texts.properties");
+    open(6);
+    EXPECT_EQ(textOf(queuePanel(), "Label_21"), "Level 2 N_FARM: 10:00");
+    EXPECT_NEAR(bar(queuePanel(), "ProgressBar_20")->getPercent(), 50, 0.5);
+    advance(300);
+    step();  // the bar is drawn every second frame
+    EXPECT_EQ(textOf(queuePanel(), "Label_21"), "Level 2 N_FARM: 05:00");
+    EXPECT_NEAR(bar(queuePanel(), "ProgressBar_20")->getPercent(), 75, 0.5);
+    advance(300);
+    step(2);
+    EXPECT_EQ(frame(), nullptr);
+}
+
+TEST_F(NewBuildingLayerTest, TheHelpWaitEndsOnEveryAnswerAndATappedHelpGoesOutOnce) {
+    struct Case {
+        const char* label;
+        std::function<void(building_test::Stage&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"accepted", [](building_test::Stage&) { answer("ecah", {{"flag", true}}); }},
+        {"refused with flag false", [](building_test::Stage&) { answer("ecah", {{"flag", false}}); }},
+        {"an error answer", [](building_test::Stage&) { answer("ecah", {{"response_status", 500}}); }},
+        {"no answer in 30 s", [](building_test::Stage&) { advance(30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        resetCity();
+        NewBuildingLayer* screen = open(6);
+        ASSERT_NE(screen, nullptr);
+        tapOn(frameWidget(), "Button_15");
+        ASSERT_EQ(sentOf("cah").size(), 1u);
+        EXPECT_EQ(sentOf("cah")[0].getParams(), (ValueMap{{"queue_type", 1}, {"queue_id", 12}}));
+        EXPECT_TRUE(screen->isHelpPending());
+        EXPECT_FALSE(bright(frameWidget(), "Button_15"));
+        EXPECT_FALSE(bright(frameWidget(), "Button_14"));
+        ASSERT_NE(screen->getHelpSpinner(), nullptr);
+        EXPECT_EQ(screen->getHelpSpinner()->getParent(), button("Button_15"));
+        const float before = screen->getHelpSpinner()->getRotation();
+        step();
+        EXPECT_NE(screen->getHelpSpinner()->getRotation(), before);
+
+        // A second tap on the greyed button sends nothing.
+        screen->onClick(touches.on(frameWidget(), "Button_15"));
+        advance(29);
+        EXPECT_EQ(sentOf("cah").size(), 1u);
+        engine::Clock::advance(-29000);
+
+        c.end(*this);
+        EXPECT_FALSE(screen->isHelpPending());
+        EXPECT_EQ(screen->getHelpSpinner(), nullptr);
+        EXPECT_TRUE(bright(frameWidget(), "Button_15"));
+        EXPECT_TRUE(bright(frameWidget(), "Button_14"));
+        scene->closeNewBuildingLayer();
+        step(2);
+    }
+}
+
+TEST_F(NewBuildingLayerTest, SpeedUpOpensTheChooserForTheBuildingQueue) {
+    store()->addBuildingQueue(builder(12, 1, 600, 6, 1));
+    open(6);
+    tapOn(frameWidget(), "Button_15");
+    BoostLayer* boost = dynamic_cast<BoostLayer*>(scene->getChildByTag(1540));
+    ASSERT_NE(boost, nullptr);
+    EXPECT_TRUE(boost->isVisible());
+    ASSERT_NE(boost->getQueue(), nullptr);
+    EXPECT_EQ(boost->getQueue()->getId(), 12);
+    EXPECT_EQ(boost->getQueueType(), 1);
+    EXPECT_EQ(boost->getTitleKey(), "201800");
+    EXPECT_FALSE(boost->isKeepOpen());
+    EXPECT_TRUE(transport.sent().empty());
+}
+
+TEST_F(NewBuildingLayerTest, FreeFinishSendsTheRequestAndCloses) {
+    store()->addBuildingQueue(builder(12, 1, 200, 6));
+    open(6);
+    tapOn(frameWidget(), "Button_15");
+    ASSERT_EQ(sentOf("bf").size(), 1u);
+    EXPECT_EQ(sentOf("bf")[0].getParams(), (ValueMap{{"queueid", 12}}));
+    step(2);
+    EXPECT_EQ(frame(), nullptr);
+}
+
+TEST_F(NewBuildingLayerTest, CancelAsksFirstAndSendsNothingForAQueueThatWentMeanwhile) {
+    open(6);
+    tapOn(frameWidget(), "Button_14");
+    ASSERT_NE(confirmWindow(), nullptr);
+    confirmYes();
+    ASSERT_EQ(sentOf("cbu").size(), 1u);
+    EXPECT_EQ(sentOf("cbu")[0].getParams(), (ValueMap{{"queueid", 12}}));
+    step(2);
+    EXPECT_EQ(frame(), nullptr);
+
+    transport.clear();
+    open(6);
+    tapOn(frameWidget(), "Button_14");
+    store()->getBuildingQueues().erase(12);
+    confirmYes();
+    EXPECT_TRUE(sentOf("cbu").empty());
+    EXPECT_NE(frame(), nullptr);
+}
+
+TEST_F(NewBuildingLayerTest, UpgradeOpensTheRequirementScreenAndALockedLevelTheLockedWindow) {
+    open(2);
+    tapOn(frameWidget(), "Button_15");
+    auto* upgrade = dynamic_cast<NewBuildingUpgradeLayer*>(scene->getChildByTag(970));
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->isVisible());
+    EXPECT_EQ(upgrade->getUpgradeBuildingId(), 2);
+    // Its command sends the upgrade and closes both screens.
+    upgrade->doUpgradeCommand();
+    ASSERT_EQ(sentOf("bu").size(), 1u);
+    EXPECT_EQ(sentOf("bu")[0].getParams(), (ValueMap{{"id", 2}, {"queueid", 11}}));
+    step(2);
+    EXPECT_EQ(frame(), nullptr);
+    EXPECT_EQ(scene->getChildByTag(970), nullptr);
+}
+
+TEST_F(NewBuildingLayerTest, TheIconPanelOpensTheDetailPopup) {
+    open(2);
+    tapOn(frameWidget(), "Panel_icon");
+    auto* detail = dynamic_cast<NewBuildingDetailPopupLayer*>(scene->getChildByTag(10022));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getDetailBuildingId(), 2);
+    EXPECT_EQ(detail->getDetailBuildingType(), 100400);
+}
+
+TEST_F(NewBuildingLayerTest, AnAcceptedUpgradeRefreshesOnlyAShownFrameAQueueChangeAlways) {
+    NewBuildingLayer* screen = open(2);
+    EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+    store()->addBuildingQueue(builder(11, 1, 600, 2));
+    screen->setVisible(false);
+    engine::NotificationCenter::getInstance().postNotification("building_ui_upgrade_ok");
+    EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+    engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
+    EXPECT_EQ(screen->getMode(), NewBuildingLayer::kUpgrading);
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100034");
+    store()->addBuildingQueue(builder(11, 0, -60, 0));
+    screen->setVisible(true);
+    engine::NotificationCenter::getInstance().postNotification("building_ui_upgrade_immediate_ok");
+    EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
+    // The upgrade ended elsewhere: the button deconstructs again and says so.
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100010");
+    EXPECT_FALSE(shown(frameWidget(), "Panel_ProgressBar2"));
+}
+
+TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLockedWindow) {
+    auto user = std::make_shared<UserData>();
+    user->setPurchasePriceMax(10);  // level 2 of the barracks asks for 50
+    UserDataManager::getInstance()->setUserData(user);
+    open(2);
+    EXPECT_TRUE(shown(frameWidget(), "Image_clock"));
+    tapOn(frameWidget(), "Button_15");
+    EXPECT_EQ(scene->getChildByTag(970), nullptr);
+    GoldStoreLockedWindow* locked = window<GoldStoreLockedWindow>();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(textOf(locked->getRootWidget(), "Label_top"), "143700");
+    EXPECT_EQ(titleOf(locked->getRootWidget(), "Button_down"), "B100216");
+    tapOn(locked->getRootWidget(), "Button_down");
+    EXPECT_EQ(window<GoldStoreLockedWindow>(), nullptr);
+    EXPECT_NE(scene->getChildByTag(170), nullptr);  // the gem shop
+    UserDataManager::getInstance()->setUserData(nullptr);
+}
+
+TEST_F(NewBuildingLayerTest, AnUpgradeWhoseFinishIsOnItsWayOffersNothing) {
+    open(6);
+    store()->getBuildingQueue(12)->setPending(true);  // neither help, speed-up nor free finish
+    tapOn(frameWidget(), "Button_15");
+    EXPECT_TRUE(transport.sent().empty());
+    EXPECT_EQ(scene->getChildByTag(1540), nullptr);
+    EXPECT_FALSE(frame()->isHelpPending());
+    EXPECT_NE(frame(), nullptr);
+}

@@ -1,0 +1,381 @@
+// The march list window in the main scene against the recorded game server:
+// the opening request behind the spinner ending on the answer, a refusal or
+// the time-out; the rows in id order, rebuilt when the busy marches' ids
+// change and reused when they don't; and the five row actions driven by taps.
+
+#include "View/Menu/MarchQueueLayer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "Config/Item/ItemConfig.h"
+#include "Controller/WorldController.h"
+#include "Logic/World/WorldManager.h"
+#include "MarchStage.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
+#include "Touches.h"
+#include "WidgetQueries.h"
+#include "ui/Button.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Menu/MarchQueueItemWidget.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "View/World/WorldMapLayer.h"
+#include "2d/ColorLayer.h"
+#include "2d/ScenePicture.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using march_test::marchRecord;
+
+class MarchQueueLayerTest : public march_test::Stage {
+protected:
+    void SetUp() override {
+        march_test::Stage::SetUp();
+        WorldManager::getInstance();
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+    }
+    void TearDown() override {
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        WorldController::getInstance()->setUseItemConfirm(nullptr);
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        touches.release();
+        march_test::Stage::TearDown();
+    }
+
+    // Opens the list as the head-up display does.
+    MarchQueueLayer* open() {
+        scene->showMarchQueueLayer();
+        step();
+        return layer();
+    }
+    MarchQueueLayer* layer() const { return dynamic_cast<MarchQueueLayer*>(scene->getChildByTag(180)); }
+
+    // An answer as the game server sends it.
+    static void deliver(const std::string& code, const ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", Value(code)}, {"params", Value(params)}});
+        step(1.0f / 60, 2);  // the handler runs on the next frame
+    }
+    static ValueMap listOf(const std::vector<ValueMap>& records) {
+        ValueVector list;
+        for (const ValueMap& record : records) list.emplace_back(record);
+        return {{"march_queue", Value(list)}};
+    }
+    std::vector<std::string> commands() const {
+        std::vector<std::string> codes;
+        for (const SFSExtensionRequest& request : transport.sent()) codes.push_back(request.getCommand());
+        return codes;
+    }
+    SFSExtensionRequest lastSent() const {
+        const std::vector<SFSExtensionRequest> sent = transport.sent();
+        return sent.empty() ? SFSExtensionRequest("", ValueMap(), false) : sent.back();
+    }
+    bool waiting(MarchQueueLayer* window) const {
+        return RequestingSprite::hasRequestingSprite(window) && window->getMask()->isVisible();
+    }
+    MarchQueueItemWidget* row(int id) {
+        MarchQueueLayer* window = layer();
+        if (window == nullptr) return nullptr;
+        auto found = window->getRows().find(id);
+        return found == window->getRows().end() ? nullptr : found->second;
+    }
+    // A tap on a row's button, as the window takes it.
+    bool tapRow(int id, const std::string& button) {
+        MarchQueueItemWidget* r = row(id);
+        EXPECT_NE(r, nullptr) << id;
+        if (r == nullptr) return false;
+        return layer()->onClick(touches.on(r->getRoot(), button));
+    }
+    CommonConfirmWindowWidget* confirmWindow() const {
+        const auto& windows = popup->getWindows();
+        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
+    }
+    void answerConfirm(bool yes) {
+        CommonConfirmWindowWidget* asked = confirmWindow();
+        ASSERT_NE(asked, nullptr);
+        tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
+        step();
+    }
+    // The list opened and answered with the marches.
+    MarchQueueLayer* openWith(const std::vector<ValueMap>& records) {
+        MarchQueueLayer* window = open();
+        deliver("egmq", listOf(records));
+        return window;
+    }
+    float listTop() const { return 1136 - layer()->getTopBorder() - layer()->getBottomBorder(); }
+    void observe(const std::string& name) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this, name](void* object) {
+                posted.push_back(name);
+                if (object != nullptr) lastObject = *static_cast<ValueMap*>(object);
+            },
+            name);
+    }
+
+    RecordingPlatformClient transport;
+    stagefixture::Touches touches{popup_test::kViewHeight};
+    std::vector<std::string> posted;
+    ValueMap lastObject;
+};
+
+TEST_F(MarchQueueLayerTest, OpeningAsksForAFreshListBehindTheSpinnerAndShowsTheBusyMarchesInIdOrder) {
+    MarchQueueLayer* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+    EXPECT_TRUE(waiting(window));
+    EXPECT_EQ(window->getMask()->getLocalZOrder(), MarchQueueLayer::kMaskZOrder);
+    EXPECT_EQ(window->getMask()->getOpacity(), 175);
+    EXPECT_EQ(window->getBottomBorder(), 150);
+    ASSERT_NE(window->getBackground(), nullptr);
+    EXPECT_EQ(window->getBackground()->getLocalZOrder(), 1);
+    ASSERT_NE(scene->getUIMenuTopLayer(), nullptr);
+    ASSERT_FALSE(scene->getUIMenuTopLayer()->getMenuStack().empty());
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getMenuStack().back().titleKey, "141601");
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "Marches");
+    // A tap while waiting is swallowed.
+    EXPECT_TRUE(window->onClick(touches.at(engine::Vec2(320, 600))));
+
+    deliver("egmq", listOf({marchRecord(7, 6), marchRecord(3, 13), marchRecord(12, 10)}));
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(window));
+    EXPECT_FALSE(window->getMask()->isVisible());
+    ASSERT_EQ(window->getRows().size(), 3u);
+    const float top = listTop();
+    EXPECT_EQ(row(3)->getPosition(), engine::Vec2(0, top - 245));
+    EXPECT_EQ(row(7)->getPosition(), engine::Vec2(0, top - 490));
+    EXPECT_EQ(row(12)->getPosition(), engine::Vec2(0, top - 735));
+    for (int id : {3, 7, 12}) {
+        EXPECT_TRUE(row(id)->isVisible());
+        EXPECT_EQ(row(id)->getQueueId(), id);
+        EXPECT_EQ(row(id)->getLocalZOrder(), MarchQueueLayer::kRowZOrder);
+    }
+    EXPECT_EQ(window->getActualHeight(), window->getTopBorder() + 150 + 3 * 245);
+
+    // Opening again asks again, and an empty answer ends the wait too.
+    scene->showMarchQueueLayer();
+    EXPECT_TRUE(waiting(window));
+    deliver("egmq", listOf({}));
+    EXPECT_FALSE(waiting(window));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"gmq", "gmq"}));
+}
+
+TEST_F(MarchQueueLayerTest, AnEmptyListLeavesNoRowAndOnlyTheBorders) {
+    MarchQueueLayer* window = openWith({});
+    EXPECT_TRUE(window->getRows().empty());
+    EXPECT_EQ(window->getActualHeight(), window->getTopBorder() + 150);
+}
+
+TEST_F(MarchQueueLayerTest, ARefusalOrTheTimeOutEndsTheWaitAndKeepsTheRows) {
+    MarchQueueLayer* window = openWith({marchRecord(3, 6)});
+    MarchQueueItemWidget* shown = row(3);
+
+    scene->showMarchQueueLayer();
+    ASSERT_TRUE(waiting(window));
+    deliver("egmq", {{"response_status", 500}, {"error_code", 2001}});
+    EXPECT_FALSE(waiting(window));
+    EXPECT_FALSE(window->getMask()->isVisible());
+    EXPECT_EQ(row(3), shown);
+
+    scene->showMarchQueueLayer();
+    ASSERT_TRUE(waiting(window));
+    step(10.0f, 3);
+    step(1.5f);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(window));
+    EXPECT_FALSE(window->getMask()->isVisible());
+    EXPECT_EQ(row(3), shown);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"gmq", "gmq", "gmq"}));
+}
+
+TEST_F(MarchQueueLayerTest, RowsAreReusedWhileTheSameMarchesAreBusyAndAnIdleOneGetsNone) {
+    engine::ValueMap idle = marchRecord(5, 0);
+    idle["status"] = 0;
+    MarchQueueLayer* window = openWith({idle, marchRecord(3, 6), marchRecord(8, 2)});
+    ASSERT_EQ(window->getRows().size(), 2u);
+    MarchQueueItemWidget* first = row(3);
+    MarchQueueItemWidget* second = row(8);
+    deliver("egmq", listOf({marchRecord(3, 9)}));
+    EXPECT_EQ(row(3), first);
+    EXPECT_EQ(row(8), second);
+    // The change of state is drawn on the same row.
+    EXPECT_FALSE(stagefixture::WidgetQueries::shown(first->getRoot(), "Button_1"));
+    EXPECT_EQ(row(3)->getPosition(), engine::Vec2(0, listTop() - 245));
+    EXPECT_EQ(row(8)->getPosition(), engine::Vec2(0, listTop() - 490));
+}
+
+TEST_F(MarchQueueLayerTest, AMarchThatEndsWhileAnotherStartsGetsTheRowsRebuilt) {
+    MarchQueueLayer* window = openWith({marchRecord(3, 6), marchRecord(8, 2)});
+    engine::ValueMap ended = marchRecord(3, 9);
+    ended["status"] = 0;
+    deliver("egmq", listOf({ended, marchRecord(11, 5)}));
+    ASSERT_EQ(window->getRows().size(), 2u);
+    EXPECT_EQ(row(3), nullptr);
+    ASSERT_NE(row(11), nullptr);
+    EXPECT_TRUE(row(11)->isVisible());
+    EXPECT_EQ(row(8)->getPosition(), engine::Vec2(0, listTop() - 245));
+    EXPECT_EQ(row(11)->getPosition(), engine::Vec2(0, listTop() - 490));
+    EXPECT_EQ(window->getContainer()->getChildrenCount(), 2u);
+}
+
+TEST_F(MarchQueueLayerTest, AMarchPastItsEndIsHiddenUntilTheServerCompletesIt) {
+    engine::ValueMap late = marchRecord(4, 2);
+    late["endtime"] = static_cast<int64_t>(march_test::kNow - 1);
+    MarchQueueLayer* window = openWith({late, marchRecord(9, 2)});
+    ASSERT_EQ(window->getRows().size(), 2u);
+    EXPECT_FALSE(row(4)->isVisible());
+    EXPECT_TRUE(row(9)->isVisible());
+    EXPECT_EQ(row(9)->getPosition(), engine::Vec2(0, listTop() - 245));
+    EXPECT_EQ(window->getActualHeight(), window->getTopBorder() + 150 + 245);
+    EXPECT_FALSE(tapRow(4, "Button_1"));
+}
+
+TEST_F(MarchQueueLayerTest, SendingHomeAsksThenRecallsBehindTheSpinnerAndClosesTheWindow) {
+    openWith({marchRecord(3, 5)});
+    EXPECT_TRUE(tapRow(3, "Button_2"));
+    ASSERT_NE(confirmWindow(), nullptr);
+    EXPECT_EQ(stagefixture::WidgetQueries::textOf(confirmWindow()->getRootWidget(), "Label_text"),
+              "Send the troops home?");
+    // No: nothing goes out.
+    answerConfirm(false);
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+
+    EXPECT_TRUE(tapRow(3, "Button_2"));
+    answerConfirm(true);
+    EXPECT_EQ(lastSent().getCommand(), "rt");
+    EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 3);
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_TRUE(waiting(layer()));
+    EXPECT_TRUE(layer()->onClick(touches.on(row(3)->getRoot(), "Button_3")));
+    step(1.0f / 60, 3);
+    EXPECT_EQ(layer(), nullptr);
+}
+
+TEST_F(MarchQueueLayerTest, CancellingTheOwnRallyAsksThenDismissesItAndClosesTheWindow) {
+    openWith({marchRecord(6, 16)});
+    EXPECT_TRUE(tapRow(6, "Button_1"));
+    EXPECT_EQ(stagefixture::WidgetQueries::textOf(confirmWindow()->getRootWidget(), "Label_text"),
+              "Cancel the rally?");
+    answerConfirm(true);
+    EXPECT_EQ(lastSent().getCommand(), "atd");
+    EXPECT_EQ(lastSent().getParams().at("warid").asInt(), 906);
+    step(1.0f / 60, 3);
+    EXPECT_EQ(layer(), nullptr);
+}
+
+TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMap) {
+    observe(WorldController::kAllianceWarDetailShow);
+    openWith({marchRecord(6, 17), marchRecord(8, 2)});
+    EXPECT_TRUE(tapRow(6, "Button_3"));
+    EXPECT_TRUE(posted.empty());  // on the next turn
+    step();
+    EXPECT_EQ(posted, std::vector<std::string>{WorldController::kAllianceWarDetailShow});
+    EXPECT_EQ(lastObject.at("war_id").asInt(), 906);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+
+    EXPECT_TRUE(tapRow(8, "Button_3"));
+    step();
+    EXPECT_EQ(posted.size(), 1u);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+    WorldMapLayer* map = scene->getWorldMapLayer();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getTarget().x, 120);
+    EXPECT_EQ(map->getTarget().y, 340);
+    EXPECT_EQ(map->getTarget().z, 7);
+}
+
+TEST_F(MarchQueueLayerTest, SpeedingUpOpensTheChooserForTheMarch) {
+    openWith({marchRecord(8, 2)});
+    EXPECT_TRUE(tapRow(8, "Button_4"));
+    BoostLayer* chooser = scene->getBoostLayer();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getQueueType(), BoostLayer::MARCH);
+    EXPECT_EQ(chooser->getTitleKey(), "201802");
+    EXPECT_FALSE(chooser->isKeepOpen());
+    ASSERT_NE(chooser->getQueue(), nullptr);
+    EXPECT_EQ(chooser->getQueue()->getId(), 8);
+}
+
+TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutItsRecord) {
+    std::vector<int> asked;
+    std::function<void()> agreed;
+    WorldController::getInstance()->setUseItemConfirm([&](int itemId, std::function<void()> action) {
+        asked.push_back(itemId);
+        agreed = std::move(action);
+    });
+    openWith({marchRecord(8, 2)});
+    EXPECT_TRUE(tapRow(8, "Button_1"));
+    EXPECT_EQ(asked, std::vector<int>{WorldController::kRecallItemId});
+    ASSERT_TRUE(agreed);
+    // Without the item's table record the answer does nothing.
+    agreed();
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+
+    // Without the item and without the gems for it: the out-of-gems window only.
+    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    setGems(20);
+    agreed();
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+    EXPECT_TRUE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
+
+    GameUser::getInstance()->addItem(
+        {{"id", 1}, {"uid", "u1"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 2}});
+    agreed();
+    EXPECT_EQ(lastSent().getCommand(), "rt");
+    EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 8);
+    ItemConfig::clearItemConfigs();
+}
+
+TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {
+    MarchQueueLayer* window = openWith({marchRecord(8, 2)});
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId("u1");
+    window->doFallback(8);
+    window->doGoTo(8);
+    window->doShowBoost(8);
+    window->doGoHome(8);
+    window->doCancel(8);
+    step();
+    EXPECT_EQ(confirmWindow(), nullptr);
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+    EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+}
+
+TEST_F(MarchQueueLayerTest, TheListIsDumpedAndDrawnWithItsRows) {
+    engine::ValueMap rally = marchRecord(9, 16);
+    rally["nickname"] = "Red|Fox";
+    openWith({marchRecord(4, 6), rally});
+    step();
+    const std::string dump = scene->dump();
+    const std::size_t scout = dump.find("texts=[\"Scouting\"]");
+    const std::size_t waiting = dump.find("texts=[\"Rally\"]");
+    ASSERT_NE(scout, std::string::npos) << dump;
+    ASSERT_NE(waiting, std::string::npos) << dump;
+    EXPECT_NE(dump.find("Lord: Red|Fox"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("Troops: 1,234,567"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("K:7 X:120 Y:340"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("texts=[\"Cancel\"]"), std::string::npos) << dump;
+
+    const char* wanted = std::getenv("KC_MARCH_LIST_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "march_list." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    EXPECT_EQ(result.height, 1136);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
+}
+
+}  // namespace

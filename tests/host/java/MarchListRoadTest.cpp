@@ -1,0 +1,221 @@
+// The march list on the whole road, driven by taps through the view: the
+// list asked for on opening and drawn from the scripted game server's answer,
+// then sending a march home, cancelling the player's rally, recalling with
+// the recall item, going to a march and speeding it up; and the same server
+// refusing the list and a recall. Requests and answers go over the Android
+// transport and the Java host's TCP connection. The test thread plays both
+// the worker pump and the GL thread.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2d/ColorLayer.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WorldController.h"
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
+#include "HostControl.h"
+#include "Logic/Account/AccountManager.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "ScriptedGameServer.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Main/PopupLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/MarchQueueItemWidget.h"
+#include "View/Menu/MarchQueueLayer.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/World/WorldMapLayer.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "platform/FileUtils.h"
+#include "ui/Button.h"
+
+#include "RoadFixtures.h"
+#include "RoadTest.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+
+constexpr float kHeight = 1136;
+
+class MarchListRoadTest : public road::RoadTest {
+protected:
+    void SetUp() override {
+        startAccount("road-march-list-1");
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
+        LanguageConfig::getInstance()->clearStringMap();
+        view = engine::GlView::create("march-road", 640, kHeight);
+        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
+        engine::Director::getInstance().setGlView(view);
+        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+    }
+    void TearDown() override {
+        ItemConfig::clearItemConfigs();
+        RoadTest::TearDown();
+    }
+
+    void logIn(const std::string& scenarioName) {
+        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::fixture("march_list/" + scenarioName)));
+        rememberEndpoint(server_, "kingdom");
+        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
+        AccountManager::getInstance()->doLogin();
+        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
+            << HostControl::posted();
+        scene = MainScene::create();
+        ASSERT_NE(scene, nullptr);
+        engine::Director::getInstance().runWithScene(scene);
+        popup = PopupLayer::create();
+        ASSERT_NE(popup, nullptr);
+        popup->setTouchChainPriority(PopupLayer::kLayerTag);
+        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+        scene->addTouchChainNode(popup);
+        scene->setPopupLayer(popup);
+        engine::Director::getInstance().step(0.02f);
+    }
+
+    MarchQueueLayer* list() const { return dynamic_cast<MarchQueueLayer*>(scene->getChildByTag(180)); }
+    bool waiting() const {
+        MarchQueueLayer* window = list();
+        return window != nullptr && RequestingSprite::hasRequestingSprite(window);
+    }
+    // Opens the list and waits for its spinner to end.
+    void openList() {
+        scene->showMarchQueueLayer();
+        ASSERT_TRUE(waiting());
+        ASSERT_TRUE(pumpUntil([&] { return !waiting(); })) << HostControl::posted();
+    }
+    MarchQueueItemWidget* row(int id) const {
+        MarchQueueLayer* window = list();
+        if (window == nullptr) return nullptr;
+        auto found = window->getRows().find(id);
+        return found == window->getRows().end() ? nullptr : found->second;
+    }
+    // A tap through the view on the middle of the node.
+    void tapOn(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        view->tap(engine::ViewPoint{p.x, kHeight - p.y});
+        engine::Director::getInstance().step(0.02f);
+    }
+    void tapRow(int id, const std::string& button) {
+        MarchQueueItemWidget* r = row(id);
+        ASSERT_NE(r, nullptr) << id;
+        ASSERT_TRUE(r->isVisible()) << id;
+        tapOn(ui_get_child_widget(r->getRoot(), button));
+    }
+    CommonConfirmWindowWidget* confirmWindow() const {
+        const auto& windows = popup->getWindows();
+        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
+    }
+    void confirm() {
+        CommonConfirmWindowWidget* asked = confirmWindow();
+        ASSERT_NE(asked, nullptr);
+        tapOn(asked->getRightButton());
+    }
+    std::vector<ValueMap> received(const std::string& code) const {
+        std::vector<ValueMap> found;
+        for (const auto& r : server_.received()) {
+            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
+                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
+            }
+        }
+        return found;
+    }
+
+    engine::GlView* view = nullptr;
+    MainScene* scene = nullptr;
+    PopupLayer* popup = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
+    logIn("marches.json");
+    ASSERT_NO_FATAL_FAILURE(openList());
+    EXPECT_EQ(received("gmq").size(), 1u);
+    ASSERT_EQ(list()->getRows().size(), 3u);
+    EXPECT_FALSE(list()->getMask()->isVisible());
+    // In id order from the top; a "|" in the owner's name shows whole.
+    EXPECT_GT(row(3)->getPositionY(), row(7)->getPositionY());
+    EXPECT_GT(row(7)->getPositionY(), row(12)->getPositionY());
+    EXPECT_EQ(ui_get_child_text(row(7)->getRoot(), "Label_21")->getString(), "300912");
+    EXPECT_EQ(GameUser::getInstance()->getMarchQueue(7)->getNickname(), "Lord|Nine");
+
+    // The gathering march sent home: asked, recalled, the window closes and
+    // the answer brings the march on its way home.
+    tapRow(3, "Button_2");
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_TRUE(pumpUntil([&] { return list() == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        auto march = GameUser::getInstance()->getMarchQueue(3);
+        return march && march->getMarchType() == 10;
+    })) << HostControl::posted();
+    ASSERT_EQ(received("rt").size(), 1u);
+    EXPECT_EQ(received("rt").at(0).at("queueid").asInt(), 3);
+
+    // The player's own rally cancelled.
+    ASSERT_NO_FATAL_FAILURE(openList());
+    tapRow(12, "Button_1");
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_TRUE(pumpUntil([&] { return received("atd").size() == 1; })) << HostControl::posted();
+    EXPECT_EQ(received("atd").at(0).at("warid").asInt(), 912);
+    ASSERT_TRUE(pumpUntil([&] { return list() == nullptr; }));
+
+    // The scout recalled with the recall item the player holds.
+    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    GameUser::getInstance()->addItem(
+        {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
+    ASSERT_NO_FATAL_FAILURE(openList());
+    tapRow(7, "Button_1");
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 2; })) << HostControl::posted();
+    EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
+
+    // Going to the scout (as the recall's answer left it) shows its tile on
+    // the world map, closing the list.
+    ASSERT_TRUE(pumpUntil([&] { return row(7) != nullptr && row(7)->getQueueId() == 7; }));
+    tapRow(7, "Button_3");
+    ASSERT_TRUE(pumpUntil([&] { return scene->getSceneMode() == MainScene::World; }));
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().x, 30);
+    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().y, 40);
+
+    // Speeding the scout up opens the chooser for it.
+    ASSERT_NO_FATAL_FAILURE(openList());
+    tapRow(7, "Button_4");
+    BoostLayer* chooser = scene->getBoostLayer();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(chooser->getQueue(), nullptr);
+    EXPECT_EQ(chooser->getQueue()->getId(), 7);
+    EXPECT_EQ(chooser->getQueueType(), BoostLayer::MARCH);
+}
+
+TEST_F(MarchListRoadTest, ARefusedListAndARefusedRecallEndTheWaitAndChangeNothing) {
+    logIn("refusals.json");
+    road::GlPosts posts({"logic_error_message", "ui_march_queues_error"});
+    ASSERT_NO_FATAL_FAILURE(openList());
+    EXPECT_EQ(posts.count("ui_march_queues_error"), 1);
+    EXPECT_FALSE(list()->getMask()->isVisible());
+    EXPECT_TRUE(list()->getRows().empty());
+
+    // A recall the server refuses leaves the march as it was.
+    list()->doGoHome(3);
+    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 2; })) << HostControl::posted();
+    EXPECT_EQ(received("rt").size(), 1u);
+    EXPECT_EQ(posts.count("ui_march_queues_error"), 2);
+    EXPECT_EQ(GameUser::getInstance()->getMarchQueue(3)->getMarchType(), 5);
+}
