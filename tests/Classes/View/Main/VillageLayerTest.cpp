@@ -50,10 +50,10 @@ TEST_F(FlatVillageLayerTest, WithoutTheMountainTheCityNodeSitsInTheScrollViewAnd
     EXPECT_EQ(city->getParallaxNode(), nullptr);
     EXPECT_EQ(city->getCloudParticle(), nullptr);
     EXPECT_EQ(city->getCityNode()->getParent(), city->getScrollView()->getContainer());
-    // The default start: (386 + 320, 1704 - 568 - 120) centred, kept in bounds.
+    // The default start: (386 + 320, 1704 - 568 - the HUD's top) centred.
     const engine::Vec2 centre = city->getRealCenterPos();
     EXPECT_NEAR(centre.x, 706, 0.5);
-    EXPECT_NEAR(centre.y, 1016, 0.5);
+    EXPECT_NEAR(centre.y, 1704 - 568 - city->getTopMargin(), 0.5);
 }
 
 TEST_F(VillageLayerTest, TheSampleCityHasItsMapZoomLimitsAndLayers) {
@@ -64,11 +64,13 @@ TEST_F(VillageLayerTest, TheSampleCityHasItsMapZoomLimitsAndLayers) {
     // max(640 / 2400, 1136 / 2048, 0.6).
     EXPECT_FLOAT_EQ(city->getMinScale(), 0.6f);
     EXPECT_FLOAT_EQ(city->getMaxScale(), 1.0f);
-    EXPECT_FLOAT_EQ(city->getTopMargin(), village_test::kTopHeight);
+    // The strip the HUD keeps for its top block, as the HUD stored it.
+    EXPECT_FLOAT_EQ(city->getTopMargin(), BuildingController::getInstance()->getMainMenuTopHeight());
+    EXPECT_GT(city->getTopMargin(), 0.0f);
     auto* view = dynamic_cast<VillageScrollView*>(city->getScrollView());
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->getZoomScale(), 0.6f);
-    EXPECT_EQ(view->getViewSize().height, 1136 - 120 - 150);
+    EXPECT_EQ(view->getViewSize().height, 1136 - city->getTopMargin() - 150);
     EXPECT_EQ(view->getPosition().y, 150);
     EXPECT_FLOAT_EQ(view->getZoomOvershootBelow(), 0.1f);
     EXPECT_FLOAT_EQ(view->getZoomOvershootAbove(), 0.2f);

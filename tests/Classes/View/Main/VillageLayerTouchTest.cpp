@@ -89,8 +89,10 @@ protected:
     static engine::Vec2 bodyOf(const engine::Sprite* sprite) {
         return engine::Vec2(sprite->getPositionX(), sprite->getPositionY() + sprite->getContentSize().height * 0.3f);
     }
+    // Just below the middle of a lot's picture, clear of the edge of a
+    // building standing above it.
     static engine::Vec2 middleOf(const engine::Sprite* lot) {
-        return engine::Vec2(lot->getPositionX(), lot->getPositionY() + lot->getContentSize().height / 2);
+        return engine::Vec2(lot->getPositionX(), lot->getPositionY() + lot->getContentSize().height * 0.4f);
     }
     // An empty lot of the side (-1: either), open or closed, that no other
     // sprite covers; with buildable, one where something can be built.
