@@ -15,6 +15,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/VillageParticleLayer.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
@@ -333,37 +334,22 @@ NewTutorialLayer* MainScene::getGuideLayer() {
     return layer;
 }
 
-template <typename Layer>
-Layer* MainScene::findOrCreateMapLayer(Layer*& member, int tag) {
-    member = dynamic_cast<Layer*>(getChildByTag(tag));
-    if (member != nullptr) return member;
-    Layer* layer = Layer::create();
-    if (layer == nullptr) {
-        engine::Log::error("MainScene: the map layer of tag %d could not be created", tag);
-        return nullptr;
-    }
-    member = layer;
-    addChild(layer);
-    layer->setLocalZOrder(tag);
-    layer->setTouchChainPriority(tag);
-    layer->setTag(tag);
-    addTouchChainNode(layer);
-    showChainNode(layer);
-    // A new map comes under the guide and popup layers: both are shown again.
+void MainScene::showGuideAndPopupAgain() {
     showChainNode(guideLayer_);
     showChainNode(popupLayer_);
-    return layer;
 }
 
-VillageLayer* MainScene::getVillageLayer() { return findOrCreateMapLayer(villageLayer_, VillageLayer::kTag); }
+VillageLayer* MainScene::getVillageLayer() {
+    return findOrCreateMapLayer(villageLayer_, VillageLayer::kTag, "getVillageLayer");
+}
 
 VillageParticleLayer* MainScene::getVillageParticleLayer() {
-    return findOrCreateMapLayer(villageParticleLayer_, VillageParticleLayer::kTag);
+    return findOrCreateMapLayer(villageParticleLayer_, VillageParticleLayer::kTag, "getVillageParticleLayer");
 }
 
 WorldMapLayer* MainScene::getWorldMapLayer() {
     const bool existed = dynamic_cast<WorldMapLayer*>(getChildByTag(WorldMapLayer::kTag)) != nullptr;
-    WorldMapLayer* map = findOrCreateMapLayer(worldMapLayer_, WorldMapLayer::kTag);
+    WorldMapLayer* map = findOrCreateMapLayer(worldMapLayer_, WorldMapLayer::kTag, "getWorldMapLayer");
     if (map == nullptr || existed || worldWindowLayer_ != nullptr) return map;
     WorldWindowLayer* windows = WorldWindowLayer::create();
     if (windows == nullptr) {
@@ -390,7 +376,9 @@ WorldMapLayer* MainScene::getWorldMapLayer() {
 }
 
 KingdomMapLayer* MainScene::getKingdomMapLayer() {
-    return findOrCreateMapLayer(kingdomMapLayer_, KingdomMapLayer::kTag);
+    return findOrCreateMapLayer(kingdomMapLayer_, KingdomMapLayer::kTag, "getKingdomMapLayer");
 }
 
-ServerMapLayer* MainScene::getServerMapLayer() { return findOrCreateMapLayer(serverMapLayer_, ServerMapLayer::kTag); }
+ServerMapLayer* MainScene::getServerMapLayer() {
+    return findOrCreateMapLayer(serverMapLayer_, ServerMapLayer::kTag, "getServerMapLayer");
+}

@@ -695,6 +695,11 @@ protected:
     void openScreen(Screen* screen, Fill fill);
     template <typename Screen>
     void openScreen(Screen* screen);
+    // The map-layer steps of the map getters for the class and tag, kept in
+    // the member; a layer that cannot be made is logged under the caller's
+    // name and leaves the member null.
+    template <typename Layer>
+    Layer* findOrCreateMapLayer(Layer*& member, int tag, const char* caller);
     // ---- Screen registry and openers, protected (end).
 
 private:
@@ -702,13 +707,12 @@ private:
     void postSwitchEndEvents();
     // Places a fixed layer at its tag and chains it.
     void placeFixedLayer(TouchChainNode* layer, int tag);
-    // The map-layer steps of the map getters for the class and tag.
-    template <typename Layer>
-    Layer* findOrCreateMapLayer(Layer*& member, int tag);
     // The last UI layer of the insertion list, or null.
     TouchChainNode* topUILayer();
     // Takes a screen out of the chain by its priority and out of the scene.
     void removeScreen(TouchChainNode* screen);
+    // Shows the guide and popup layers again over a map layer just made.
+    void showGuideAndPopupAgain();
     // The steps that bring a screen back to the front after a close.
     void bringBack(TouchChainNode* screen);
 

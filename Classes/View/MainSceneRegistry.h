@@ -11,6 +11,7 @@
 // Included by the main scene's registry and opener files and their tests.
 
 #include "View/MainScene.h"
+#include "View/TouchChainShowing.h"
 #include "base/Log.h"
 
 namespace screen_tag {
@@ -164,6 +165,31 @@ Screen* MainScene::findOrCreateScreen(int tag, const char* caller) {
     screen->setTouchChainEnabled(true);
     screen->onShow();
     return screen;
+}
+
+// The map-layer steps: a child with the tag that is a Layer is kept in the
+// member and returned; otherwise a new layer is added first, then given the
+// tag as z-order, priority and tag, chained and shown, and the guide and
+// popup layers come back over it.
+template <typename Layer>
+Layer* MainScene::findOrCreateMapLayer(Layer*& member, int tag, const char* caller) {
+    member = dynamic_cast<Layer*>(getChildByTag(tag));
+    if (member != nullptr) return member;
+    Layer* layer = Layer::create();
+    if (layer == nullptr) {
+        engine::Log::error("MainScene::%s: the map layer of tag %d could not be created", caller, tag);
+        return nullptr;
+    }
+    member = layer;
+    addChild(layer);
+    layer->setLocalZOrder(tag);
+    layer->setTouchChainPriority(tag);
+    layer->setTag(tag);
+    addTouchChainNode(layer);
+    showChainNode(layer);
+    // A new map comes under the guide and popup layers: both are shown again.
+    showGuideAndPopupAgain();
+    return layer;
 }
 
 template <typename Screen, typename Fill>

@@ -1,8 +1,11 @@
 #include "View/Account/AccountWindowParts.h"
 
+#include <vector>
+
 #include "Constants/ui/text.h"
 #include "Constants/ui/widget_util.h"
 #include "2d/Node.h"
+#include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -21,9 +24,21 @@ bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
     window->setAnchorPoint(engine::Vec2(0, 0));
     if (root == nullptr) return false;
     window->setContentSize(root->getContentSize());
-    root->setEnabled(true);
-    root->setTouchEnabled(true);
+    leaveTapsToHost(root);
     return true;
+}
+
+void leaveTapsToHost(engine::Widget* root) {
+    if (root == nullptr) return;
+    root->setEnabled(true);
+    root->setTouchEnabled(false);
+    std::vector<engine::Node*> pending(root->getChildren().begin(), root->getChildren().end());
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        if (auto* button = dynamic_cast<engine::Button*>(node)) button->setTouchEnabled(false);
+        pending.insert(pending.end(), node->getChildren().begin(), node->getChildren().end());
+    }
 }
 
 engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,

@@ -15,8 +15,15 @@ namespace account_window {
 
 // Reads the layout into the slot at the window's origin, anchors the window
 // at its bottom-left and, with a root read, gives the window the root's size
-// and lets the root take touches. False when the layout could not be read.
+// and leaves the taps to the host (below). False when the layout could not be
+// read.
 bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
+
+// The root is enabled, so that the edit boxes below it take their own taps,
+// but neither it nor any button below it takes a touch of its own: their
+// listeners would swallow the taps that the host hands to the window, which
+// hit-tests its buttons itself. Nothing for null.
+void leaveTapsToHost(engine::Widget* root);
 
 // A native edit box in the field's place, added to the given parent, on the
 // account nine-slice: black text, the key's text as a grey placeholder and a

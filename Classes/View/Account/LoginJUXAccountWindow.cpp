@@ -38,9 +38,8 @@ bool LoginJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
-    // The root stays disabled as loaded: its buttons' own listeners would
-    // swallow the taps that the host hands to the window.
     if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::leaveTapsToHost(rootWidget_);
     game::ui::setImage(rootWidget_, N::kLogo, "register_003");
     engine::Widget* up = ui_get_child_widget(rootWidget_, N::kUpPanel);
     engine::Widget* down = ui_get_child_widget(rootWidget_, N::kDownPanel);
@@ -128,4 +127,13 @@ void LoginJUXAccountWindow::editBoxTextChanged(engine::EditBox* box, const std::
 
 void LoginJUXAccountWindow::editBoxReturn(engine::EditBox* box) {
     keepText(box, box != nullptr ? box->getText() : std::string());
+}
+
+void LoginJUXAccountWindow::setInputEnabled(bool enabled) {
+    // The window itself never takes touches: its host hands it the taps.
+    setEnabled(enabled);
+    if (emailBox_ != nullptr) {
+        emailBox_->setEnabled(enabled);
+        emailBox_->setTouchEnabled(enabled);
+    }
 }

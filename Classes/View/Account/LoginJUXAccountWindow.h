@@ -52,6 +52,9 @@ public:
     bool onClicked(engine::Touch* touch);
     // "Button_enjoy" is bright exactly when neither field is empty.
     void updateCheckUI();
+    // Whether the window and its e-mail box take touches: a window laid over
+    // this one turns it off, or the box under it would take that window's taps.
+    void setInputEnabled(bool enabled);
 
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;

@@ -6,6 +6,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -31,8 +32,7 @@ bool LoginPinCodeWindow::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return true;
     setContentSize(rootWidget_->getContentSize());
-    rootWidget_->setEnabled(true);
-    rootWidget_->setTouchEnabled(true);
+    account_window::leaveTapsToHost(rootWidget_);
     game::ui::setText(rootWidget_, kLabelTitle, "202690");
     game::ui::setText(rootWidget_, kLabelText, "202691");
     game::ui::setRawText(rootWidget_, kLabelF, "");

@@ -19,8 +19,12 @@
 #include "Controller/LoadingController.h"
 #include "Data/GameUser.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/User/UserManager.h"
+#include "Logic/User/VipManager.h"
+#include "Logic/World/WorldManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/AsyncTaskManager.h"
 #include "Plugin/DeviceUtil.h"
@@ -30,7 +34,13 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
-#include "View/Loading/LoadingSignInWindows.h"
+#include "View/Account/EmailNotValidWindow.h"
+#include "View/Account/ForgetPasswordWindow.h"
+#include "View/Account/ForgetPinCodeWindow.h"
+#include "View/Account/LoginErrorWindow.h"
+#include "View/Account/LoginJUXAccountWindow.h"
+#include "View/Account/LoginMainWindow.h"
+#include "View/Account/LoginPinCodeWindow.h"
 #include "View/MainScene.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
@@ -65,8 +75,12 @@ std::string text(const std::string& key) { return LanguageConfig::getInstance()-
 void startSessionByDefault() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
+    AllianceManager::getInstance();
+    BattleManager::getInstance();
     BuildingManager::getInstance();
     UserManager::getInstance();
+    VipManager::getInstance();
+    WorldManager::getInstance();
     SFSClient::getInstance();
     AsyncTaskManager::getInstance();
     MTNotificationQueue::getInstance();
@@ -221,6 +235,7 @@ void LoadingLayer::addObservers() {
 }
 
 void LoadingLayer::update(float) {
+    syncSignInInput();
     if (progressStopped_ || getLoadingBar() == nullptr) return;
     float percent = 0;
     if (hooks().loadingPercent) {
@@ -467,33 +482,28 @@ void LoadingLayer::showLoginPinCodeWindow(const std::string& email) {
     const float height = loginPinCodeWindow_->getContentSize().height;
     loginPinCodeWindow_->setPosition(
         engine::Vec2(loginPinCodeWindow_->getPosition().x, (visibleSize_.height - height) * 0.9f));
-    loading_windows::setEmail(loginPinCodeWindow_, email);
+    loginPinCodeWindow_->setEmail(email);
 }
 
 void LoadingLayer::showLoginErrorWindow(int code) {
     showWindow(&loginErrorWindow_);
     if (loginErrorWindow_ == nullptr) return;
     loginErrorWindow_->setLocalZOrder(kTopWindowZOrder);
-    loading_windows::updateContent(loginErrorWindow_, code);
+    loginErrorWindow_->updateContent(code);
+    syncSignInInput();
 }
 
 void LoadingLayer::showForgetPasswordWindow() {
     showWindow(&forgetPasswordWindow_);
     if (forgetPasswordWindow_ == nullptr) return;
-    loading_windows::onShow(forgetPasswordWindow_);
+    forgetPasswordWindow_->onShow();
     forgetPasswordWindow_->setLocalZOrder(kTopWindowZOrder);
-    if (loginJUXAccountWindow_ != nullptr) {
-        loginJUXAccountWindow_->setEnabled(false);
-        loginJUXAccountWindow_->setTouchEnabled(false);
-    }
+    syncSignInInput();
 }
 
 void LoadingLayer::closeForgetPasswordWindow() {
     if (forgetPasswordWindow_ != nullptr) forgetPasswordWindow_->setVisible(false);
-    if (loginJUXAccountWindow_ != nullptr) {
-        loginJUXAccountWindow_->setEnabled(true);
-        loginJUXAccountWindow_->setTouchEnabled(true);
-    }
+    syncSignInInput();
 }
 
 void LoadingLayer::showForgetPasswordFeedback(const std::string& email, int status) {
@@ -507,7 +517,16 @@ void LoadingLayer::showForgetPasswordFeedback(const std::string& email, int stat
 void LoadingLayer::showForgetPinCodeWindow(const std::string& email) {
     showWindow(&forgetPinCodeWindow_);
     if (forgetPinCodeWindow_ == nullptr) return;
-    loading_windows::setEmail(forgetPinCodeWindow_, email);
+    forgetPinCodeWindow_->setEmail(email);
+}
+
+void LoadingLayer::syncSignInInput() {
+    if (loginJUXAccountWindow_ == nullptr) return;
+    const auto shown = [](engine::Node* window) { return window != nullptr && window->isVisible(); };
+    const bool covered = shown(loginErrorWindow_) || shown(forgetPasswordWindow_) || shown(emailNotValidWindow_) ||
+                         shown(forgetPinCodeWindow_);
+    if (loginJUXAccountWindow_->isEnabled() == !covered) return;
+    loginJUXAccountWindow_->setInputEnabled(!covered);
 }
 
 void LoadingLayer::initLoginBackground() {
@@ -573,24 +592,24 @@ void LoadingLayer::onTouchesEnded(const Touches& touches, engine::Event*) {
         if (kind.modal) return;
     }
     if (loginErrorWindow_ != nullptr && loginErrorWindow_->isVisible()) {
-        loading_windows::clicked(loginErrorWindow_, touch);
+        loginErrorWindow_->onClicked(touch);
         return;
     }
     if (forgetPasswordWindow_ != nullptr && forgetPasswordWindow_->isVisible()) {
-        loading_windows::clicked(forgetPasswordWindow_, touch);
+        forgetPasswordWindow_->onClicked(touch);
         return;
     }
     if (emailNotValidWindow_ != nullptr && emailNotValidWindow_->isVisible()) {
-        loading_windows::clicked(emailNotValidWindow_, touch);
+        emailNotValidWindow_->onClicked(touch);
         return;
     }
     if (forgetPinCodeWindow_ != nullptr && forgetPinCodeWindow_->isVisible()) {
-        loading_windows::clicked(forgetPinCodeWindow_, touch);
+        forgetPinCodeWindow_->onClicked(touch);
         return;
     }
-    if (loginMainWindow_ != nullptr && loading_windows::clicked(loginMainWindow_, touch)) return;
-    if (loginJUXAccountWindow_ != nullptr && loading_windows::clicked(loginJUXAccountWindow_, touch)) return;
-    if (loginPinCodeWindow_ != nullptr) loading_windows::clicked(loginPinCodeWindow_, touch);
+    if (loginMainWindow_ != nullptr && loginMainWindow_->onClicked(touch)) return;
+    if (loginJUXAccountWindow_ != nullptr && loginJUXAccountWindow_->onClicked(touch)) return;
+    if (loginPinCodeWindow_ != nullptr) loginPinCodeWindow_->onClicked(touch);
 }
 
 // Actions of the notice buttons.

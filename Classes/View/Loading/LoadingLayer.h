@@ -130,6 +130,9 @@ public:
     void showForgetPasswordFeedback(const std::string& email, int status);
     void showForgetPinCodeWindow(const std::string& email);
     void initLoginBackground();
+    // The e-mail sign-in window takes touches only while no window of the
+    // scene stands over it: its e-mail box would take their taps.
+    void syncSignInInput();
     void closeAll();
 
     // Read-outs.

@@ -1,5 +1,6 @@
 #include "View/Menu/NewMenuLayer.h"
 
+#include "View/Menu/Queue/QueuePanelWidget.h"
 #include <new>
 #include <utility>
 
@@ -37,7 +38,18 @@ bool NewMenuLayer::isNewUser = false;
 
 // The queue panel's class joins here: create, setBaseHeight and onClick of
 // QueuePanelWidget.
-NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() { return {}; }
+NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() {
+    QueuePanelHooks hooks;
+    hooks.create = []() -> engine::Node* { return QueuePanelWidget::create(); };
+    hooks.setBaseHeight = [](engine::Node* panel, float height) {
+        if (auto* queues = dynamic_cast<QueuePanelWidget*>(panel)) queues->setBaseHeight(height);
+    };
+    hooks.onClick = [](engine::Node* panel, engine::Touch* touch) {
+        auto* queues = dynamic_cast<QueuePanelWidget*>(panel);
+        return queues != nullptr && queues->onClick(touch);
+    };
+    return hooks;
+}
 
 void NewMenuLayer::setQueuePanelHooks(QueuePanelHooks hooks) { queuePanelHooks() = std::move(hooks); }
 

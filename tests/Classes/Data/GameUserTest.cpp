@@ -165,6 +165,16 @@ TEST_F(GameUserTest, ServerIdsPinAndConvertedValues) {
     }
 }
 
+TEST_F(GameUserTest, AnAccountSwitchNeverCarriesThePinIntoTheNextAccount) {
+    // The reset keeps the account fields; the next account's login record
+    // always sets the pin, to none when it has no "pin".
+    user->fromValueMap({{"id", "7"}, {"pin", 4321}});
+    user->resetAllData();
+    EXPECT_EQ(user->getPinCode(), 4321);
+    user->fromValueMap({{"id", "8"}});
+    EXPECT_EQ(user->getPinCode(), GameUser::kNoPinCode);
+}
+
 TEST_F(GameUserTest, ABTestGroupsAccumulateWithinASessionAndOnlyFromLists) {
     user->fromValueMap({{"ab_test", engine::ValueVector{engine::Value(3), engine::Value(5)}}});
     user->fromValueMap({{"ab_test", engine::ValueVector{engine::Value(5), engine::Value("8")}}});

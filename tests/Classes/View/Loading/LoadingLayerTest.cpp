@@ -24,7 +24,10 @@
 #include "View/Account/EmailNotValidWindow.h"
 #include "View/Account/ForgetPasswordWindow.h"
 #include "View/Account/ForgetPinCodeWindow.h"
-#include "View/Loading/LoadingSignInWindows.h"
+#include "View/Account/LoginErrorWindow.h"
+#include "View/Account/LoginJUXAccountWindow.h"
+#include "View/Account/LoginMainWindow.h"
+#include "View/Account/LoginPinCodeWindow.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "core/Clock.h"
@@ -325,13 +328,23 @@ TEST_F(LoadingLayerTest, TheForgottenPasswordWindowLaysOverTheEmailSignInAndCome
     ForgetPasswordWindow* forget = layer->getForgetPasswordWindow();
     ASSERT_TRUE(shown(forget));
     EXPECT_EQ(forget->getLocalZOrder(), LoadingLayer::kTopWindowZOrder);
+    // Covered, the sign-in's e-mail box takes no tap meant for the window over it.
     EXPECT_FALSE(signIn->isEnabled());
-    EXPECT_FALSE(signIn->isTouchEnabled());
+    EXPECT_FALSE(signIn->getEmailBox()->isEnabled());
     post(UI_CLOSE_FORGET_PASSWORD_WINDOW);
     EXPECT_FALSE(shown(forget));
     EXPECT_EQ(forget->getParent(), layer) << "kept for the next showing";
     EXPECT_TRUE(signIn->isEnabled());
-    EXPECT_TRUE(signIn->isTouchEnabled());
+    EXPECT_TRUE(signIn->getEmailBox()->isEnabled());
+    // The window itself never takes touches: the scene hands it its taps.
+    EXPECT_FALSE(signIn->isTouchEnabled());
+    // An error window over it covers it too, until it is closed.
+    engine::ValueMap error{{"error", engine::Value(106)}};
+    post(UI_SHOW_LOGIN_ERROR, &error);
+    EXPECT_FALSE(signIn->getEmailBox()->isEnabled());
+    layer->getLoginErrorWindow()->hideSelf();
+    step(0.016f);
+    EXPECT_TRUE(signIn->getEmailBox()->isEnabled());
     post("ui_show_forget_password_window");
     EXPECT_EQ(layer->getForgetPasswordWindow(), forget);
 }

@@ -12,6 +12,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/VillageParticleLayer.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
@@ -106,6 +107,44 @@ TEST_F(MainSceneTest, CreatingAMapShowsTheGuideAndPopupLayersAgainFindingItDoesN
     scene->getGuideLayer()->setVisible(false);
     EXPECT_EQ(scene->getKingdomMapLayer(), kingdom);
     EXPECT_FALSE(scene->getGuideLayer()->isVisible());
+}
+
+// A map layer whose making always fails, and a scene whose server-map getter
+// would make it.
+class UnmadeMap : public TouchChainNodeLayer {
+public:
+    static UnmadeMap* create() { return nullptr; }
+};
+
+class SceneWithAnUnmadeMap : public MainScene {
+public:
+    static SceneWithAnUnmadeMap* make() {
+        auto* made = new SceneWithAnUnmadeMap();
+        if (!made->init()) {
+            made->release();
+            return nullptr;
+        }
+        return made;
+    }
+    UnmadeMap* getUnmadeMap() { return findOrCreateMapLayer(map, 6, "getServerMapLayer"); }
+    UnmadeMap* map = nullptr;
+};
+
+TEST_F(MainSceneTest, AMapLayerThatCannotBeMadeIsLoggedUnderItsGetterAndLeavesTheSceneAsItWas) {
+    SceneWithAnUnmadeMap* other = SceneWithAnUnmadeMap::make();
+    ASSERT_NE(other, nullptr);
+    other->getGuideLayer()->setVisible(false);
+    const std::size_t children = other->getChildrenCount();
+    const std::size_t chain = other->getChainNodes().size();
+    LogCapture log;
+    EXPECT_EQ(other->getUnmadeMap(), nullptr);
+    EXPECT_TRUE(log.contains("MainScene::getServerMapLayer"));
+    EXPECT_EQ(other->map, nullptr);
+    EXPECT_EQ(other->getChildrenCount(), children);
+    EXPECT_EQ(other->getChainNodes().size(), chain);
+    // No hook ran: the guide layer is not shown again.
+    EXPECT_FALSE(other->getGuideLayer()->isVisible());
+    other->release();
 }
 
 TEST_F(MainSceneTest, TheFirstWorldMapBringsAHiddenWindowLayerIntoTheChain) {

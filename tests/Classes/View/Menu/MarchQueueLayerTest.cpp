@@ -74,13 +74,22 @@ protected:
         for (const ValueMap& record : records) list.emplace_back(record);
         return {{"march_queue", Value(list)}};
     }
+    // The list's own requests: the bottom bar's chat preview asks for its
+    // lines ("gcml") a second after the scene is made.
+    std::vector<SFSExtensionRequest> ownSent() const {
+        std::vector<SFSExtensionRequest> own;
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() != "gcml") own.push_back(request);
+        }
+        return own;
+    }
     std::vector<std::string> commands() const {
         std::vector<std::string> codes;
-        for (const SFSExtensionRequest& request : transport.sent()) codes.push_back(request.getCommand());
+        for (const SFSExtensionRequest& request : ownSent()) codes.push_back(request.getCommand());
         return codes;
     }
     SFSExtensionRequest lastSent() const {
-        const std::vector<SFSExtensionRequest> sent = transport.sent();
+        const std::vector<SFSExtensionRequest> sent = ownSent();
         return sent.empty() ? SFSExtensionRequest("", ValueMap(), false) : sent.back();
     }
     bool waiting(MarchQueueLayer* window) const {

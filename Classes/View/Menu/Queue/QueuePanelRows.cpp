@@ -1,0 +1,341 @@
+// The rows of the queue panel, rebuilt from the data stores on every pass.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Config/Arm/ArmDesc.h"
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Config/ConfigManager.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Function/FunctionDesc.h"
+#include "Config/Science/ScienceDesc.h"
+#include "Constants/ui/text.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/TechData.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/Equipment/EquipmentDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/IQueue.h"
+#include "Data/Queue/ResearchQueue.h"
+#include "Data/World/MarchQueue.h"
+#include "View/Menu/Queue/QueueMarchStates.h"
+#include "View/Menu/Queue/QueuePanelServices.h"
+#include "View/Menu/Queue/QueuePanelWidget.h"
+
+namespace {
+
+constexpr int kAcademy = 100100;
+constexpr int kBarracks = 100400;
+constexpr int kSecondBuilderEffect = 4;
+constexpr int kSecondResearchEffect = 17;
+
+// The fields every queue row shares.
+QueueInfo baseRow(const IQueue& queue, int type, std::string contentKey, std::string icon) {
+    QueueInfo row;
+    row.type = type;
+    row.queueId = queue.getId();
+    row.contentKey = std::move(contentKey);
+    row.icon = std::move(icon);
+    row.startTime = queue.getStartTime();
+    row.endTime = queue.getEndTime();
+    row.reducedTime = queue.getReducedTime();
+    return row;
+}
+
+void setAction(QueueInfo& row, int colorType, const char* buttonKey) {
+    row.colorType = colorType;
+    row.buttonKey = buttonKey;
+}
+
+// The plain look of a queue that is idle: its own name, no alternation, no button.
+void setIdle(QueueInfo& row, const char* nameKey) {
+    row.colorType = QueueInfo::ColorNone;
+    row.nameKey = nameKey;
+    row.nameTexts.clear();
+    row.buttonKey.clear();
+}
+
+// The language text of the key with its placeholders filled, each argument shown whole.
+std::string compose(const std::string& key, const std::vector<std::string>& args) {
+    return game::ui::getText(key, args);
+}
+
+bool hasEffect(int effectId) {
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    return effects != nullptr && effects->hasEffectData(effectId);
+}
+
+}  // namespace
+
+QueueInfo QueuePanelWidget::getQueueInfo(BuildingQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::BuildingRow, std::to_string(queue.getBuildingId()), "build_icon");
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    const std::shared_ptr<Building> building = city != nullptr ? city->getBuilding(queue.getBuildingId()) : nullptr;
+    const std::shared_ptr<BuildingDesc> desc =
+        building ? BuildingConfigManager::getInstance()->getBuildingDesc(building->getItemId()) : nullptr;
+    if (building && desc) {
+        const int level = building->getLevel() + (building->getStatus() == 2 ? 1 : 0);
+        const std::string composed = compose("140403", {std::to_string(level), game::ui::getText(desc->getName())});
+        row.nameKey = building->getStatus() == 3 ? "140402" : "140400";
+        row.nameTexts = {row.nameKey, composed};
+    }
+    if (queue.canFree()) {
+        setAction(row, QueueInfo::ColorFree, "B100007");
+    } else if (queue.canHelp()) {
+        setAction(row, QueueInfo::ColorHelp, "B100008");
+    } else if (queue.canSpeedup()) {
+        setAction(row, QueueInfo::ColorSpeedup, "B100002");
+    } else if (queue.isAvailableAndIdle()) {
+        setIdle(row, "140422");
+    }
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(ResearchQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::ResearchRow, std::to_string(queue.getTechId()), "research_icon");
+    std::string composed;
+    if (const ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(queue.getTechId())) {
+        const std::shared_ptr<TechData> tech = GameUser::getInstance()->getTechData(queue.getTechId());
+        const int level = tech ? tech->getLevel() + 1 : 1;
+        composed = compose("140403", {std::to_string(level), game::ui::getText(desc->getName())});
+    }
+    row.nameKey = "140409";
+    row.nameTexts = {"140409", composed};
+    if (queue.canHelp()) {
+        setAction(row, QueueInfo::ColorHelp, "B100008");
+    } else if (queue.canSpeedup()) {
+        setAction(row, QueueInfo::ColorSpeedup, "B100002");
+    } else if (queue.isAvailableAndIdle()) {
+        setIdle(row, "140423");
+    }
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(EquipmentForgeQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::ForgeRow, std::to_string(queue.getEquipmentId()), "crafting_icon");
+    const std::shared_ptr<EquipmentConfig> equipment = EquipmentConfig::getEquipmentConfig(queue.getEquipmentId());
+    row.nameKey = "140401";
+    row.nameTexts = {"140401", equipment ? game::ui::getText(equipment->getName()) : std::string()};
+    if (queue.canHelp()) {
+        setAction(row, QueueInfo::ColorHelp, "B100008");
+    } else if (queue.canSpeedup()) {
+        setAction(row, QueueInfo::ColorSpeedup, "B100002");
+    }
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(TrainingQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::TrainingRow, std::to_string(queue.getSoldierId()), "train_icon");
+    std::string composed;
+    if (const ArmDesc* desc = ConfigManager::getInstance()->getArmDesc(queue.getSoldierId())) {
+        composed = compose("140405", {toThousandSeparatorString(queue.getSoldierNums()), game::ui::getText(desc->getName())});
+    }
+    row.nameKey = "140404";
+    row.nameTexts = {"140404", composed};
+    if (queue.canSpeedup()) {
+        setAction(row, QueueInfo::ColorSpeedup, "B100002");
+    } else if (!queue.isBusy()) {
+        setIdle(row, "140424");
+    }
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(HospitalQueue& queue) {
+    const int64_t duration = queue.getEndTime() - queue.getStartTime();
+    QueueInfo row = baseRow(queue, QueueInfo::HospitalRow, std::to_string(duration), "heal_icon");
+    std::string composed;
+    if (!queue.getHealingSoldiers().empty()) {
+        long long total = 0;
+        for (const auto& entry : queue.getHealingSoldiers()) {
+            if (entry.second) total += entry.second->getSoldierNums();
+        }
+        composed = compose("140408", {toThousandSeparatorString(total)});
+    }
+    if (queue.canHelp() || queue.isBusy()) {
+        row.nameKey = "140406";
+        row.nameTexts = {"140406", composed};
+        if (queue.canHelp()) {
+            setAction(row, QueueInfo::ColorHelp, "B100008");
+        } else {
+            setAction(row, QueueInfo::ColorSpeedup, "B100002");
+        }
+    }
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(TrapQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::TrapRow, std::to_string(queue.getTrapId()), "trap_icon");
+    std::string composed;
+    if (const ArmDesc* desc = ConfigManager::getInstance()->getArmDesc(queue.getTrapId())) {
+        composed = compose("140405", {toThousandSeparatorString(queue.getTrapNums()), game::ui::getText(desc->getName())});
+    }
+    row.nameKey = "140407";
+    row.nameTexts = {"140407", composed};
+    if (queue.canSpeedup()) setAction(row, QueueInfo::ColorSpeedup, "B100002");
+    return row;
+}
+
+QueueInfo QueuePanelWidget::getQueueInfo(MarchQueue& queue) {
+    QueueInfo row = baseRow(queue, QueueInfo::MarchRow, std::to_string(queue.getId()), "armies_icon");
+    row.colorType = QueueInfo::ColorSpeedup;
+    const std::string target = compose("140412", {std::to_string(queue.getEndServerId()), std::to_string(queue.getEndX()), std::to_string(queue.getEndY())});
+    if (queue_march::isReturning(queue)) {
+        row.nameKey = "140411";
+        row.nameTexts = {"140411", target};
+        row.buttonKey = "B100002";
+        row.icon = "recall_icon";
+    } else if (queue_march::isMarching(queue) || queue_march::isHelping(queue) ||
+               queue_march::isResourceHelping(queue) || queue_march::isTeamAttack(queue)) {
+        row.nameKey = "140410";
+        row.nameTexts = {"140410", target};
+        row.buttonKey = "B100002";
+    } else if (queue_march::isTeamRally(queue)) {
+        row.nameKey = "140414";
+        row.nameTexts = {"140413", "140414"};
+        row.buttonKey = "B100090";
+        row.icon = "war_icon";
+    } else {
+        row.nameKey = "100238";
+    }
+    return row;
+}
+
+void QueuePanelWidget::initTaskQueueInfo(int kind, std::shared_ptr<IQueue>& placeholder, const char* icon,
+                                         const char* nameKey) {
+    if (!placeholder) placeholder = std::make_shared<IQueue>();
+    placeholder->setStatus(0);
+    const std::vector<QueueTimedTask> tasks = QueuePanelServices::get().timedTasks(kind);
+    const auto running = std::find_if(tasks.begin(), tasks.end(), [](const QueueTimedTask& t) { return t.status == 1; });
+    if (running == tasks.end()) return;
+    if (GameUser::correctedNow() >= running->endTime) return;
+    const std::string userId = GameUser::getInstance()->getId();
+    QueueInfo row;
+    row.type = kind;
+    row.colorType = QueueInfo::ColorSpeedup;
+    row.queueId = running->id;
+    row.contentKey = userId;
+    row.icon = icon;
+    row.nameKey = nameKey;
+    row.nameTexts = {nameKey, "140418"};
+    row.buttonKey = "B100002";
+    row.startTime = running->startTime;
+    row.endTime = running->endTime;
+    row.reducedTime = running->reducedTime;
+    placeholder->setId(running->id);
+    placeholder->setUID(userId);
+    placeholder->setStartTime(running->startTime);
+    placeholder->setEndTime(running->endTime);
+    placeholder->setStatus(running->status);
+    queueInfos.push_back(std::move(row));
+}
+
+void QueuePanelWidget::initDailyTaskQueueInfo() {
+    initTaskQueueInfo(QueueInfo::DailyTaskRow, dailyTaskQueue, "quest_hero_icon", "140415");
+}
+void QueuePanelWidget::initAllianceTaskQueueInfo() {
+    initTaskQueueInfo(QueueInfo::AllianceTaskRow, allianceTaskQueue, "quest_alliance_icon", "140416");
+}
+void QueuePanelWidget::initVipTaskQueueInfo() {
+    initTaskQueueInfo(QueueInfo::VipTaskRow, vipTaskQueue, "quest_vip_icon", "140417");
+}
+
+void QueuePanelWidget::doUpdateQueueInfo() {
+    queueInfos.clear();
+    const int64_t now = GameUser::correctedNow();
+    if (BuildingDataManager* city = BuildingDataManager::getInstance()) {
+        // Builders and research stay listed past their end until the completion clears them.
+        for (const auto& entry : city->getBuildingQueues()) {
+            if (entry.second && entry.second->isBusy()) queueInfos.push_back(getQueueInfo(*entry.second));
+        }
+        for (const auto& entry : city->getResearchQueues()) {
+            if (entry.second && entry.second->isBusy()) queueInfos.push_back(getQueueInfo(*entry.second));
+        }
+    }
+    if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) {
+        const std::shared_ptr<EquipmentForgeQueue> forge = equipment->getEquipmentForgeQueue();
+        if (forge && forge->isBusy() && now < forge->getEndTime()) queueInfos.push_back(getQueueInfo(*forge));
+    }
+    GameUser* user = GameUser::getInstance();
+    for (const auto& entry : user->getTrainingQueues()) {
+        if (entry.second && entry.second->isBusy() && entry.second->getEndTime() > now) {
+            queueInfos.push_back(getQueueInfo(*entry.second));
+        }
+    }
+    const std::shared_ptr<HospitalQueue> hospital = user->getHospitalQueue();
+    if (hospital && hospital->isBusy() && hospital->getEndTime() > now) queueInfos.push_back(getQueueInfo(*hospital));
+    for (const auto& entry : user->getTrapQueues()) {
+        if (entry.second && entry.second->isBusy() && entry.second->getEndTime() > now) {
+            queueInfos.push_back(getQueueInfo(*entry.second));
+        }
+    }
+    for (const auto& entry : user->getMarchQueues()) {
+        MarchQueue* march = entry.second.get();
+        if (march == nullptr || !march->isBusy() || march->getEndTime() <= now) continue;
+        if (queue_march::isCamping(*march) || queue_march::isCollecting(*march) || queue_march::isHelped(*march) ||
+            queue_march::isKingdomCityOccupying(*march)) {
+            continue;
+        }
+        queueInfos.push_back(getQueueInfo(*march));
+    }
+    initDailyTaskQueueInfo();
+    initAllianceTaskQueueInfo();
+    initVipTaskQueueInfo();
+    // Free finishes first, then the later start first.
+    std::sort(queueInfos.begin(), queueInfos.end(), [](const QueueInfo& a, const QueueInfo& b) {
+        const bool aFree = a.colorType == QueueInfo::ColorFree;
+        const bool bFree = b.colorType == QueueInfo::ColorFree;
+        if (aFree != bFree) return aFree;
+        return a.startTime > b.startTime;
+    });
+}
+
+void QueuePanelWidget::doUpdateIdleQueueInfo() {
+    idleQueueInfos.clear();
+    QueuePanelServices& services = QueuePanelServices::get();
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    if (city != nullptr) {
+        bool idleBuilder = false;
+        for (const auto& entry : city->getBuildingQueues()) {
+            if (entry.second && entry.second->isAvailableAndIdle()) {
+                idleQueueInfos.push_back(getQueueInfo(*entry.second));
+                idleBuilder = true;
+                break;
+            }
+        }
+        if (!idleBuilder && FunctionDesc::isOpen("second_build_queue") && !hasEffect(kSecondBuilderEffect)) {
+            QueueInfo locked;
+            locked.type = QueueInfo::BuildingLockedRow;
+            locked.icon = "build_lock_icon";
+            idleQueueInfos.push_back(locked);
+        }
+        if (services.hasBuilding(kAcademy)) {
+            bool idleResearch = false;
+            for (const auto& entry : city->getResearchQueues()) {
+                if (entry.second && entry.second->isAvailableAndIdle()) {
+                    idleQueueInfos.push_back(getQueueInfo(*entry.second));
+                    idleResearch = true;
+                    break;
+                }
+            }
+            if (!idleResearch && FunctionDesc::isOpen("second_research_queue") && !hasEffect(kSecondResearchEffect)) {
+                QueueInfo locked;
+                locked.type = QueueInfo::ResearchLockedRow;
+                locked.icon = "research_lock_icon";
+                idleQueueInfos.push_back(locked);
+            }
+        }
+    }
+    if (services.hasBuilding(kBarracks)) {
+        for (const auto& entry : GameUser::getInstance()->getTrainingQueues()) {
+            if (entry.second && !entry.second->isBusy()) idleQueueInfos.push_back(getQueueInfo(*entry.second));
+        }
+    }
+}

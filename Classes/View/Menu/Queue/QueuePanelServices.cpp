@@ -1,0 +1,162 @@
+#include "View/Menu/Queue/QueuePanelServices.h"
+
+#include <string>
+
+#include "Constants/CommonUtils.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Equipment/EquipmentDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/ResearchQueue.h"
+#include "Data/User/Item.h"
+#include "Data/World/MarchQueue.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Building/Validator/BuildingCompleteValidator.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "View/MainScene.h"
+#include "View/Menu/Queue/QueueMarchStates.h"
+#include "View/UIManager.h"
+#include "View/World/WorldMapLayer.h"
+#include "base/Log.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+void send(const std::string& command, const engine::ValueMap& params) {
+    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
+}
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+bool hospitalDue(int queueId) {
+    const std::shared_ptr<HospitalQueue> queue = GameUser::getInstance()->getHospitalQueue();
+    return queue && queue->getId() == queueId && queue->isBusy() && GameUser::correctedNow() >= queue->getEndTime();
+}
+
+void setDefaults(QueuePanelServices& s) {
+    s.completeResearch = [](int techId, int queueId) {
+        BuildingDataManager* store = BuildingDataManager::getInstance();
+        if (const std::shared_ptr<ResearchQueue> queue = store->getResearchQueue(queueId)) queue->setStatus(0);
+        send("rc", {{"techid", techId}, {"queueid", queueId}});
+    };
+    s.completeForge = [] {
+        const std::shared_ptr<EquipmentForgeQueue> queue = EquipmentDataManager::getInstance()->getEquipmentForgeQueue();
+        if (!queue) return;
+        queue->setStatus(0);
+        send("efc", {{"queueid", queue->getId()}});
+    };
+    s.completeTraining = [](int queueId) {
+        const std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getTrainingQueue(queueId);
+        if (!queue) return;
+        queue->setStatus(0);
+        send("stc", {{"queueid", queueId}});
+    };
+    s.completeHospital = [](int queueId) {
+        if (!hospitalDue(queueId)) {
+            engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", "soldier recover complete invalid"}};
+            engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
+            return;
+        }
+        GameUser::getInstance()->getHospitalQueue()->setStatus(0);
+        send("src", {{"queueid", queueId}});
+    };
+    s.completeTrap = [](int queueId) {
+        const std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getTrapQueue(queueId);
+        if (!queue) return;
+        queue->setStatus(0);
+        send("ttc", {{"queueid", queueId}});
+    };
+    s.completeMarch = [](int queueId) { send("mc", {{"queueid", queueId}}); };
+    s.completeTask = [](int questId) { send("dqc", {{"id", questId}}); };
+    s.canCompleteBuilding = [](int queueId) {
+        BuildingCompleteValidator validator;
+        validator.setQueueId(queueId);
+        return validator.validate();
+    };
+    s.canCompleteHospital = hospitalDue;
+    s.callAllianceHelp = [](int queueType, int queueId) {
+        send("cah", {{"queue_type", queueType}, {"queue_id", queueId}});
+    };
+    s.recallMarch = [](int queueId) { send("rt", {{"queueid", queueId}}); };
+    s.goToMap = [](const std::shared_ptr<MarchQueue>& march) {
+        MainScene* scene = mainScene();
+        if (!march || scene == nullptr || queue_march::isTeamRalliedByLeader(*march) ||
+            queue_march::isTeamRalliedByMember(*march)) {
+            return;
+        }
+        // On its current point while it moves, else on its target tile.
+        WorldPoint point{static_cast<float>(march->getEndX()), static_cast<float>(march->getEndY()),
+                         static_cast<float>(march->getEndServerId())};
+        const int64_t now = GameUser::correctedNow();
+        const int64_t start = march->getStartTime();
+        const int64_t end = march->getEndTime();
+        if (end > start && now >= start && now < end) {
+            const float t = static_cast<float>(static_cast<double>(now - start) / static_cast<double>(end - start));
+            point.x = march->getStartX() + (march->getEndX() - march->getStartX()) * t;
+            point.y = march->getStartY() + (march->getEndY() - march->getStartY()) * t;
+        }
+        scene->switchToWorldMode();
+        if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(point, false);
+    };
+    s.goToAllianceWar = [](const std::shared_ptr<MarchQueue>& march) {
+        if (!march || !(queue_march::isTeamRalliedByLeader(*march) || queue_march::isTeamRalliedByMember(*march))) {
+            return;
+        }
+        engine::ValueMap war{{"war_id", march->getWarId()}};
+        engine::NotificationCenter::getInstance().postNotification("ui_alliance_war_detail_show", &war);
+    };
+    // The world map has no background layer yet.
+    s.worldMapReady = [] { return false; };
+    s.timedTasks = [](int) { return std::vector<QueueTimedTask>(); };
+    s.recommendQuests = [] { return std::vector<int>(); };
+    s.hasBuilding = [](int buildingType) { return Building::getHighestLevelBuilding(buildingType) != nullptr; };
+    s.getBuilding = [](int buildingType, int level) -> std::shared_ptr<Building> {
+        for (const auto& entry : BuildingDataManager::getInstance()->getBuildings()) {
+            const std::shared_ptr<Building>& building = entry.second;
+            if (building && building->getStatus() != -1 && building->getItemId() == buildingType &&
+                building->getLevel() == level) {
+                return building;
+            }
+        }
+        return nullptr;
+    };
+    s.showBuildingLayer = [](const std::shared_ptr<Building>& building) {
+        if (MainScene* scene = mainScene()) scene->showNewBuildingLayer(building);
+    };
+    s.hasItem = [](int itemId) {
+        const std::shared_ptr<Item> item = GameUser::getInstance()->getItem(itemId);
+        return item && item->getCount() > 0;
+    };
+    s.updatePurchaseItems = [](int purchaseKind) { engine::Log::info("QueuePanel purchase kind %d", purchaseKind); };
+    s.updateConstruction = [](int lotId, int buildingType) {
+        engine::Log::info("QueuePanel construction lot %d type %d", lotId, buildingType);
+    };
+    s.showWorldMapAllMenu = [] { return true; };
+    s.kingdomOrServerMapMode = [] {
+        MainScene* scene = mainScene();
+        if (scene == nullptr) return false;
+        const MainScene::SceneMode mode = scene->getSceneMode();
+        return mode == MainScene::KingdomMap || mode == MainScene::ServerMap;
+    };
+}
+
+}  // namespace
+
+QueuePanelServices& QueuePanelServices::get() {
+    static QueuePanelServices services = [] {
+        QueuePanelServices s;
+        setDefaults(s);
+        return s;
+    }();
+    return services;
+}
+
+void QueuePanelServices::reset() { setDefaults(get()); }

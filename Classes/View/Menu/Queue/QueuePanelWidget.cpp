@@ -1,0 +1,457 @@
+#include "View/Menu/Queue/QueuePanelWidget.h"
+
+#include <algorithm>
+#include <new>
+#include <set>
+#include <utility>
+
+#include "2d/ClipRectNode.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/new_widget.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Equipment/EquipmentDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/IQueue.h"
+#include "Data/Queue/ResearchQueue.h"
+#include "Data/World/MarchQueue.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Building/BuildingManager.h"
+#include "View/MainScene.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Menu/Queue/QueueMarchStates.h"
+#include "View/Menu/Queue/QueuePanelServices.h"
+#include "View/Menu/Queue/QueuePanelSizes.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+
+using namespace queue_panel;
+
+namespace {
+
+constexpr const char* kObserved[] = {
+    "ui_building_queues_updated", "ui_research_queues_updated", "ui_equipment_forge_queue_updated",
+    "ui_training_queues_updated", "ui_recover_queues_updated",  "ui_trap_queues_updated",
+    "ui_march_queues_updated",    "ui_tick_task_list_updated",  "building_ui_free_ok",
+    "ui_enter_building_edit_mode", "ui_exit_building_edit_mode", "ui_did_exit_building_edit_mode",
+    // The answers that end a row's request.
+    "logic_error_message", "user_data_error", "ui_error_message", "ui_call_alliance_help_ok",
+};
+
+std::string join(std::initializer_list<int64_t> parts) {
+    std::string out;
+    for (int64_t part : parts) out += std::to_string(part) + "|";
+    return out;
+}
+
+}  // namespace
+
+QueuePanelWidget* QueuePanelWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) QueuePanelWidget());
+}
+
+QueuePanelWidget::~QueuePanelWidget() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool QueuePanelWidget::init() {
+    if (!UIWidget::init()) return false;
+    dailyTaskQueue = std::make_shared<IQueue>();
+    allianceTaskQueue = std::make_shared<IQueue>();
+    vipTaskQueue = std::make_shared<IQueue>();
+
+    toggleBar = game::ui::createWidget(this, "renwumianban_new3", engine::Vec2(0, 0));
+    if (toggleBar != nullptr) {
+        toggleBar->setLocalZOrder(40);
+        toggleBarHeight = toggleBar->getContentSize().height;
+        game::ui::setText(toggleBar, "Label_text", "140419");
+    }
+    idleSection = game::ui::createWidget(this, "renwumianban_new2", engine::Vec2(0, toggleBarHeight));
+    if (idleSection != nullptr) {
+        idleSection->setLocalZOrder(30);
+        idleSectionWidth = idleSection->getContentSize().width;
+        idleSectionHeight = idleSection->getContentSize().height;
+        game::ui::setText(idleSection, "Label_text", "140425");
+    }
+    idleRowTemplate = game::ui::createWidget(this, "renwumianban_new4", engine::Vec2(0, 0));
+    if (idleRowTemplate != nullptr) {
+        idleRowTemplate->setLocalZOrder(40);
+        idleRowTemplate->setVisible(false);
+        idleRowWidth = idleRowTemplate->getContentSize().width;
+    }
+    listFrame = game::ui::createWidget(this, "renwumianban_new1",
+                                       engine::Vec2(0, toggleBarHeight + idleSectionHeight));
+    if (listFrame != nullptr) listFrame->setLocalZOrder(10);
+    rowTemplate = game::ui::createWidget(this, "building_renwumianban_2", engine::Vec2(0, 0));
+    if (rowTemplate != nullptr) {
+        rowTemplate->setLocalZOrder(20);
+        rowTemplate->setVisible(false);
+        rowHeight = rowTemplate->getContentSize().height;
+    }
+    clipNode = engine::ClipRectNode::create(engine::Rect());
+    addChild(clipNode, 9999);
+    clipNode->setAnchorPoint(engine::Vec2(0, 0));
+
+    const engine::Size frame = listFrame != nullptr ? listFrame->getContentSize() : engine::Size();
+    setContentSize(engine::Size(frame.width, frame.height + toggleBarHeight + idleSectionHeight));
+
+    updateQueues(false);
+    clipQueues(static_cast<unsigned>(queueInfos.size()));
+    setVisible(!queueInfos.empty() || !idleQueueInfos.empty());
+    setTouchEnabled(false);
+    setEnabled(false);
+
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const char* name : kObserved) {
+        const std::string observed = name;
+        center.addObserver(
+            this,
+            [this, observed](void* object) {
+                if (observed == "ui_building_queues_updated") return onBuildingQueuesUpdated(object);
+                if (observed == "ui_research_queues_updated") return onResearchQueuesUpdated(object);
+                if (observed == "ui_equipment_forge_queue_updated") return onForgeQueuesUpdated(object);
+                if (observed == "ui_training_queues_updated") return onTrainingQueuesUpdated(object);
+                if (observed == "ui_recover_queues_updated") return onHospitalQueuesUpdated(object);
+                if (observed == "ui_trap_queues_updated") return onTrapQueuesUpdated(object);
+                if (observed == "ui_march_queues_updated") return onMarchQueuesUpdated(object);
+                if (observed == "ui_tick_task_list_updated") return onTickTaskQueueUpdated(object);
+                if (observed == "building_ui_free_ok") return onBuildingFreeOK(object);
+                if (observed == "ui_enter_building_edit_mode") return onEnterBuildingEditMode(object);
+                if (observed == "ui_call_alliance_help_ok") return onHelpAnswer(object);
+                if (observed == "ui_error_message") return onRefusal(object);
+                if (observed == "ui_exit_building_edit_mode" || observed == "ui_did_exit_building_edit_mode") {
+                    return onExitBuildingEditMode(object);
+                }
+                onRequestError(object);
+            },
+            observed);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void QueuePanelWidget::update(float dt) {
+    expireRequests(client_timestamp());
+    completeQueues();
+    updateQueues(false);
+    openingOrFoldingQueues(dt);
+}
+
+float QueuePanelWidget::getBaseHeight() const { return baseHeight; }
+void QueuePanelWidget::setBaseHeight(float value) { baseHeight = value; }
+float QueuePanelWidget::getRowHeight() const { return rowHeight; }
+
+void QueuePanelWidget::updateQueues(bool force) {
+    doUpdateIdleQueueInfo();
+    doUpdateQueueInfo();
+    doUpdatePosition();
+    doUpdateIdleQueueWidgets();
+    doUpdateQueueWidgets(force);
+}
+
+void QueuePanelWidget::refreshAndClip() {
+    updateQueues(true);
+    clipQueues(static_cast<unsigned>(queueInfos.size()));
+}
+
+// ---- Completion
+
+bool QueuePanelWidget::mayComplete(const std::string& key, const std::string& signature, int64_t now, bool* retry) {
+    Attempt& attempt = attempts_[key];
+    attempt.seen = true;
+    if (attempt.signature != signature) {
+        // New data: a first attempt, which may show its refusal once.
+        attempt = Attempt{signature, 0, 0, true};
+        *retry = false;
+        return true;
+    }
+    *retry = true;
+    return now >= attempt.retryAt;
+}
+
+void QueuePanelWidget::noteAttempt(const std::string& key, const std::string& signature, int64_t now) {
+    Attempt& attempt = attempts_[key];
+    attempt.signature = signature;
+    attempt.backoff = attempt.backoff == 0 ? kFirstBackoffMs : std::min(attempt.backoff * 2, kMaxBackoffMs);
+    attempt.retryAt = now + attempt.backoff;
+    attempt.seen = true;
+}
+
+void QueuePanelWidget::pruneAttempts() {
+    for (auto it = attempts_.begin(); it != attempts_.end();) {
+        if (!it->second.seen) {
+            it = attempts_.erase(it);
+        } else {
+            it->second.seen = false;
+            ++it;
+        }
+    }
+}
+
+void QueuePanelWidget::completeQueues() {
+    for (auto& entry : attempts_) entry.second.seen = false;
+    if (BuildingDataManager* city = BuildingDataManager::getInstance()) {
+        const BuildingDataManager::BuildingQueueMap buildingQueues = city->getBuildingQueues();
+        for (const auto& entry : buildingQueues) {
+            if (entry.second) completeQueue(*entry.second);
+        }
+        const BuildingDataManager::ResearchQueueMap researchQueues = city->getResearchQueues();
+        for (const auto& entry : researchQueues) {
+            if (entry.second) completeQueue(*entry.second);
+        }
+    }
+    if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) {
+        if (const std::shared_ptr<EquipmentForgeQueue> forge = equipment->getEquipmentForgeQueue()) {
+            completeQueue(*forge);
+        }
+    }
+    GameUser* user = GameUser::getInstance();
+    for (const auto& entry : user->getTrainingQueues()) {
+        if (entry.second) completeQueue(*entry.second);
+    }
+    if (const std::shared_ptr<HospitalQueue> hospital = user->getHospitalQueue()) completeQueue(*hospital);
+    for (const auto& entry : user->getTrapQueues()) {
+        if (entry.second) completeQueue(*entry.second);
+    }
+    const GameUser::MarchQueueMap marches = user->getMarchQueues();
+    for (auto it = completedMarches_.begin(); it != completedMarches_.end();) {
+        it = marches.count(it->first) == 0 ? completedMarches_.erase(it) : std::next(it);
+    }
+    for (const auto& entry : marches) {
+        if (entry.second) completeQueue(*entry.second);
+    }
+    completeDailyTask();
+    completeAllianceTask();
+    completeVipTask();
+    pruneAttempts();
+}
+
+void QueuePanelWidget::completeQueue(BuildingQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    const std::string key = "1_" + std::to_string(queue.getId());
+    // A finish on its way is not due again until the server answers; its
+    // attempt is kept meanwhile, so that a refusal waits for the back-off.
+    if (queue.getStatus() == 1 && queue.isPending()) {
+        const auto attempt = attempts_.find(key);
+        if (attempt != attempts_.end()) attempt->second.seen = true;
+        return;
+    }
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getBuildingId()});
+    if (BuildingDataManager* city = BuildingDataManager::getInstance()) {
+        if (const std::shared_ptr<Building> building = city->getBuilding(queue.getBuildingId())) {
+            signature += join({building->getStatus(), building->getLevel()});
+        }
+    }
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    // Asked again only after the back-off, and silently: its check runs first.
+    if (!retry || QueuePanelServices::get().canCompleteBuilding(queue.getId())) {
+        BuildingManager::getInstance()->doComplete(queue.getId());
+    }
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getTechId()});
+    const std::string key = "2_" + std::to_string(queue.getId());
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    QueuePanelServices::get().completeResearch(queue.getTechId(), queue.getId());
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(EquipmentForgeQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
+    const std::string key = "3_" + std::to_string(queue.getId());
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    QueuePanelServices::get().completeForge();
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(TrainingQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
+    const std::string key = "4_" + std::to_string(queue.getId());
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    QueuePanelServices::get().completeTraining(queue.getId());
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(HospitalQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
+    const std::string key = "5_" + std::to_string(queue.getId());
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    QueuePanelServices& services = QueuePanelServices::get();
+    if (!retry || services.canCompleteHospital(queue.getId())) services.completeHospital(queue.getId());
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(TrapQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
+    const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
+    const std::string key = "6_" + std::to_string(queue.getId());
+    bool retry = false;
+    if (!mayComplete(key, signature, now, &retry)) return;
+    QueuePanelServices::get().completeTrap(queue.getId());
+    noteAttempt(key, signature, now);
+}
+
+void QueuePanelWidget::completeQueue(MarchQueue& queue) {
+    const int64_t now = GameUser::correctedNow();
+    if (queue.getStatus() != 1 || queue.getEndTime() > now || !queue_march::canUserComplete(queue)) return;
+    // The user-completed flag, held by id with the end it was set for: a new
+    // march in the same slot is asked for again.
+    const auto flagged = completedMarches_.find(queue.getId());
+    if (flagged != completedMarches_.end() && flagged->second == queue.getEndTime()) return;
+    completedMarches_[queue.getId()] = queue.getEndTime();
+    QueuePanelServices::get().completeMarch(queue.getId());
+}
+
+void QueuePanelWidget::completeTask(const std::shared_ptr<IQueue>& placeholder) {
+    if (!placeholder || placeholder->getStatus() != 1) return;
+    if (placeholder->getEndTime() > GameUser::correctedNow()) return;
+    QueuePanelServices::get().completeTask(placeholder->getId());
+}
+
+void QueuePanelWidget::completeDailyTask() { completeTask(dailyTaskQueue); }
+void QueuePanelWidget::completeAllianceTask() { completeTask(allianceTaskQueue); }
+void QueuePanelWidget::completeVipTask() { completeTask(vipTaskQueue); }
+
+// ---- Notifications
+
+void QueuePanelWidget::onBuildingQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onResearchQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onForgeQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onTrainingQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onHospitalQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onTrapQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onMarchQueuesUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onTickTaskQueueUpdated(void*) { refreshAndClip(); }
+
+void QueuePanelWidget::onBuildingFreeOK(void* object) {
+    if (object == nullptr) return;
+    const engine::ValueMap& answer = *static_cast<engine::ValueMap*>(object);
+    static const engine::ValueMap kNone;
+    if (!valuemap_contains_key(answer, "queue")) return;
+    const engine::ValueMap& queueMap = try_get_value_map(answer, "queue", kNone);
+    const int id = try_get_int_value(queueMap, "id", 0);
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    const std::shared_ptr<BuildingQueue> queue = city != nullptr ? city->getBuildingQueue(id) : nullptr;
+    if (!queue) return;
+    // The free finish is done: its request no longer waits.
+    const std::string rowKey = QueueInfo::rowKey(QueueInfo::BuildingRow, id);
+    pendingRequests_.erase(std::remove_if(pendingRequests_.begin(), pendingRequests_.end(),
+                                          [&](const PendingRequest& r) { return r.rowKey == rowKey; }),
+                           pendingRequests_.end());
+    queue->setBuildingId(0);
+    queue->setEndTime(GameUser::correctedNow());
+    queue->setStatus(0);
+    updateQueues(true);
+}
+
+void QueuePanelWidget::onEnterBuildingEditMode(void*) { inBuildingEditMode = true; }
+void QueuePanelWidget::onExitBuildingEditMode(void*) { inBuildingEditMode = false; }
+
+// ---- Widget pool
+
+engine::Widget* QueuePanelWidget::getQueueWidget(QueueInfo& info) {
+    const std::string key = info.key();
+    const auto found = queueWidgets.find(key);
+    if (found != queueWidgets.end()) return found->second;
+    if (rowTemplate == nullptr || clipNode == nullptr) return nullptr;
+    engine::Widget* row = widget_clone(rowTemplate);
+    if (row == nullptr) return nullptr;
+    clipNode->addChild(row);
+    queueWidgets[key] = row;
+    return row;
+}
+
+engine::Widget* QueuePanelWidget::getIdleQueueWidget(QueueInfo& info) {
+    const std::string key = info.key();
+    const auto found = idleQueueWidgets.find(key);
+    if (found != idleQueueWidgets.end()) return found->second;
+    if (idleRowTemplate == nullptr || idleSection == nullptr) return nullptr;
+    engine::Widget* row = widget_clone(idleRowTemplate);
+    if (row == nullptr) return nullptr;
+    idleSection->addChild(row);
+    idleQueueWidgets[key] = row;
+    return row;
+}
+
+namespace {
+
+template <typename Rows>
+void prune(std::map<std::string, engine::Widget*>& pool, const Rows& rows) {
+    std::vector<std::string> gone;
+    for (const auto& entry : pool) {
+        engine::Widget* widget = entry.second;
+        if (widget == nullptr) continue;
+        const bool matches = std::any_of(rows.begin(), rows.end(), [widget](const QueueInfo& row) {
+            return widget->getTag() == row.type && widget->getDataIndex() == static_cast<int64_t>(row.queueId);
+        });
+        if (!matches) gone.push_back(entry.first);
+    }
+    for (const std::string& key : gone) {
+        const auto it = pool.find(key);
+        if (it == pool.end()) continue;
+        if (it->second != nullptr) it->second->removeFromParent();
+        pool.erase(it);
+    }
+}
+
+}  // namespace
+
+void QueuePanelWidget::doUpdateQueueWidgets(bool force) {
+    const int count = static_cast<int>(queueInfos.size());
+    for (int i = 0; i < count; ++i) updateQueue(getQueueWidget(queueInfos[i]), queueInfos[i], i, count, force);
+    prune(queueWidgets, queueInfos);
+    // A request whose row is gone waits no more.
+    pendingRequests_.erase(std::remove_if(pendingRequests_.begin(), pendingRequests_.end(),
+                                          [this](const PendingRequest& r) { return queueWidgets.count(r.rowKey) == 0; }),
+                           pendingRequests_.end());
+}
+
+void QueuePanelWidget::doUpdateIdleQueueWidgets() {
+    const int count = static_cast<int>(idleQueueInfos.size());
+    for (int i = 0; i < count; ++i) updateIdleQueue(getIdleQueueWidget(idleQueueInfos[i]), idleQueueInfos[i], i);
+    prune(idleQueueWidgets, idleQueueInfos);
+}
+
+engine::Widget* QueuePanelWidget::getFreeButton() {
+    for (QueueInfo& info : queueInfos) {
+        if (info.colorType != QueueInfo::ColorFree) continue;
+        const auto found = queueWidgets.find(info.key());
+        if (found == queueWidgets.end() || found->second == nullptr) return nullptr;
+        return ui_get_child_widget(found->second, "Button_bt1");
+    }
+    return nullptr;
+}
+
+NewMenuLayer* QueuePanelWidget::getNewMenuLayer() const { return dynamic_cast<NewMenuLayer*>(getParent()); }
+
+MainScene* QueuePanelWidget::getMainScene() const {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
