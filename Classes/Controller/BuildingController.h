@@ -12,6 +12,7 @@
 
 class Building;
 class BuildingQueue;
+class BuildingShapeDesc;
 
 class BuildingController {
 public:
@@ -62,6 +63,29 @@ public:
     // lays out its profile block; 0 before.
     int getMainMenuTopHeight() const { return mainMenuTopHeight_; }
     void setMainMenuTopHeight(int height) { mainMenuTopHeight_ = height; }
+
+    // ---- The city view's lookups (begin).
+    // The picture the city shows for the building at its own level: the
+    // icon of its type's lowest shape row, else (no row, or no icon for the
+    // level) the description's picture; "" for none.
+    std::string getBuildingImage(const Building& building) const;
+    std::string getBuildingImage(const std::shared_ptr<Building>& building) const;
+    // For a status of 1, 2, 3 or 5: the last available, busy builder queue
+    // (queue-id order) that works on the building; null otherwise.
+    std::shared_ptr<BuildingQueue> getBuildingQueue(const std::shared_ptr<Building>& building) const;
+    std::shared_ptr<BuildingQueue> getBuildingQueue(const Building& building) const;
+    // The shape row of the building's type, null when none.
+    std::shared_ptr<BuildingShapeDesc> getBuildingShapeDesc(const Building& building) const;
+    // Tip signs over buildings: the static sign's frame by type, whether it
+    // shows now (the building id is not used), and the animated sign.
+    std::string getBuildingTipImage(int32_t type) const;
+    bool canShowBuildingTip(int32_t buildingId, int32_t type) const;
+    std::string getBuildingTipArmature(int32_t type) const;
+    std::string getBuildingTipAnimation(int32_t type) const;
+    bool canShowBuildingTipArmature(int32_t type) const;
+    // Opens the building screen of the highest-level building of the type.
+    void showBuildingLayer(int32_t type);
+    // ---- The city view's lookups (end).
 
 private:
     BuildingController() = default;

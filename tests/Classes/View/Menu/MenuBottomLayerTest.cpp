@@ -203,7 +203,8 @@ TEST_F(MenuBottomLayerTest, InBuildingEditModeOnlyTheExitButtonShowsAndItsTapAsk
     tapOn(button("Panel_4", "Button_14"));
     step();
     EXPECT_EQ(exits, 1);
-    EXPECT_TRUE(bar()->isBuildingEditMode());
+    // The city view leaves its move mode and answers at once.
+    EXPECT_FALSE(bar()->isBuildingEditMode());
     centre.postNotification("ui_did_exit_building_edit_mode");
     EXPECT_FALSE(bar()->isBuildingEditMode());
     EXPECT_TRUE(seen(button("Panel_4", "Button_12")));

@@ -1,0 +1,135 @@
+// The building controller's lookups for the city view: pictures, builder
+// queues, shape rows and tip signs of the player's buildings.
+#include <memory>
+
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Config/Building/BuildingShapeDesc.h"
+#include "Controller/BuildingController.h"
+#include "Data/Battle/HospitalData.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/PrisonDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+
+namespace {
+
+constexpr int32_t kAcademy = 100100;
+constexpr int32_t kHospital = 100800;
+constexpr int32_t kPrison = 101500;
+constexpr int32_t kGoldStore = 102900;
+
+// The gold store's deposit as the city knows it. No deposit record is kept
+// by the player's state yet, so the store counts as having none.
+enum class Deposit { None, Idle, Running, Finished };
+Deposit goldStoreDeposit() { return Deposit::None; }
+
+bool hasInjuredSoldiers() {
+    const std::shared_ptr<HospitalData> hospital = GameUser::getInstance()->getHospitalData();
+    return hospital != nullptr && hospital->hasInjuredSoldiers();
+}
+
+bool holdsCapturedHeroes() {
+    PrisonDataManager* prison = PrisonDataManager::getInstance();
+    return prison != nullptr && !prison->getPrisonDatas().empty();
+}
+
+}  // namespace
+
+std::shared_ptr<BuildingShapeDesc> BuildingController::getBuildingShapeDesc(const Building& building) const {
+    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
+    if (tables == nullptr) return nullptr;
+    // The lowest row id of the type, so the answer does not hang on hash order.
+    std::shared_ptr<BuildingShapeDesc> chosen;
+    for (const auto& entry : tables->getBuildingShapeDescs()) {
+        if (entry.second == nullptr || entry.second->getBuildingItemId() != building.getItemId()) continue;
+        if (chosen == nullptr || entry.second->getId() < chosen->getId()) chosen = entry.second;
+    }
+    return chosen;
+}
+
+std::string BuildingController::getBuildingImage(const Building& building) const {
+    // A level the shape row leaves without a picture shows the description's.
+    if (const std::shared_ptr<BuildingShapeDesc> shape = getBuildingShapeDesc(building)) {
+        const std::string& name = shape->getIconInfo(building.getLevel()).name;
+        if (!name.empty()) return name;
+    }
+    const std::shared_ptr<BuildingDesc> desc = building.getBuildingDesc();
+    return desc != nullptr ? desc->getBuilding() : std::string();
+}
+
+std::string BuildingController::getBuildingImage(const std::shared_ptr<Building>& building) const {
+    return building != nullptr ? getBuildingImage(*building) : std::string();
+}
+
+std::shared_ptr<BuildingQueue> BuildingController::getBuildingQueue(const Building& building) const {
+    const int status = building.getStatus();
+    if (status != 1 && status != 2 && status != 3 && status != 5) return nullptr;
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    if (city == nullptr) return nullptr;
+    std::shared_ptr<BuildingQueue> found;
+    for (const auto& entry : city->getBuildingQueues()) {
+        const std::shared_ptr<BuildingQueue>& queue = entry.second;
+        if (queue == nullptr || !queue->isAvailable() || !queue->isBusy()) continue;
+        if (queue->getBuildingId() == building.getId()) found = queue;
+    }
+    return found;
+}
+
+std::shared_ptr<BuildingQueue> BuildingController::getBuildingQueue(const std::shared_ptr<Building>& building) const {
+    return building != nullptr ? getBuildingQueue(*building) : nullptr;
+}
+
+std::string BuildingController::getBuildingTipImage(int32_t type) const {
+    switch (type) {
+        case kAcademy: return "sign_research.png";
+        case kHospital: return "sign_injured.png";
+        case kPrison: return "sign_capture.png";
+        case kGraveItemId: return "sign_lock.png";
+        default: return std::string();
+    }
+}
+
+bool BuildingController::canShowBuildingTip(int32_t, int32_t type) const {
+    switch (type) {
+        case kAcademy: {
+            BuildingDataManager* city = BuildingDataManager::getInstance();
+            return city != nullptr && city->hasIdleResearchQueue();
+        }
+        case kHospital: return hasInjuredSoldiers();
+        case kPrison: return holdsCapturedHeroes();
+        case kGraveItemId: return !isGraveUnlock();
+        default: return false;
+    }
+}
+
+std::string BuildingController::getBuildingTipArmature(int32_t type) const {
+    return type == kGoldStore ? "coffers_animation" : std::string();
+}
+
+std::string BuildingController::getBuildingTipAnimation(int32_t type) const {
+    if (type != kGoldStore) return std::string();
+    switch (goldStoreDeposit()) {
+        case Deposit::None:
+        case Deposit::Idle: return "coffers1";
+        case Deposit::Finished: return "coffers2";
+        default: return std::string();
+    }
+}
+
+bool BuildingController::canShowBuildingTipArmature(int32_t type) const {
+    if (type != kGoldStore) return false;
+    const Deposit deposit = goldStoreDeposit();
+    return deposit != Deposit::None && deposit != Deposit::Running;
+}
+
+void BuildingController::showBuildingLayer(int32_t type) {
+    const std::shared_ptr<Building> building = Building::getHighestLevelBuilding(type);
+    if (building == nullptr) return;
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene != nullptr) scene->showNewBuildingLayer(building);
+}
