@@ -190,43 +190,30 @@ void WorldMenuWidget::switchSceneMode() {
     }
 }
 
-void WorldMenuWidget::showAllMenu() {
-    allMenuShown = true;
-    showChild("Panel_21", false);
-    showChild("Image_2", true);
-    showChild("Panel_11", true);
-    for (const ButtonImage& entry : serverModeButtons) setShown(entry.first, false);
-    for (const ButtonImage& entry : kingdomModeButtons) setShown(entry.first, false);
-    for (const ButtonImage& entry : worldModeButtons) {
-        if (entry.first == nullptr) continue;
-        game::ui::doSetImage(entry.first, entry.second);
-        entry.first->setVisible(true);
-    }
-    setShown(worldKingdomButton, true);
-    if (serverMap) setShown(worldServerButton, true);
-    setShown(fullScreenOnButton, true);
-    setShown(fullScreenOffButton, false);
-    setShown(resourceMenu, true);
-}
+void WorldMenuWidget::showAllMenu() { layOutAllMenu(true); }
 
-void WorldMenuWidget::hideAllMenu() {
-    allMenuShown = false;
+void WorldMenuWidget::hideAllMenu() { layOutAllMenu(false); }
+
+// Full screen or not: the bar, the kingdom and server switches, the
+// full-screen buttons and the counters follow; the world buttons stay shown
+// (those under a hidden bar stay out of sight with it).
+void WorldMenuWidget::layOutAllMenu(bool shown) {
+    allMenuShown = shown;
     showChild("Panel_21", false);
-    showChild("Image_2", false);
-    showChild("Panel_11", false);
+    showChild("Image_2", shown);
+    showChild("Panel_11", shown);
     for (const ButtonImage& entry : serverModeButtons) setShown(entry.first, false);
     for (const ButtonImage& entry : kingdomModeButtons) setShown(entry.first, false);
-    // Those under the hidden bar stay out of sight.
     for (const ButtonImage& entry : worldModeButtons) {
         if (entry.first == nullptr) continue;
         game::ui::doSetImage(entry.first, entry.second);
         entry.first->setVisible(true);
     }
-    setShown(worldKingdomButton, false);
-    if (serverMap) setShown(worldServerButton, false);
-    setShown(fullScreenOnButton, false);
-    setShown(fullScreenOffButton, true);
-    setShown(resourceMenu, false);
+    setShown(worldKingdomButton, shown);
+    if (serverMap) setShown(worldServerButton, shown);
+    setShown(fullScreenOnButton, shown);
+    setShown(fullScreenOffButton, !shown);
+    setShown(resourceMenu, shown);
 }
 
 bool WorldMenuWidget::onClick(engine::Touch* touch) {

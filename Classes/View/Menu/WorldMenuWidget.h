@@ -81,6 +81,7 @@ protected:
     WorldMenuWidget() = default;
 
 private:
+    void layOutAllMenu(bool shown);
     using ButtonImage = std::pair<engine::Button*, std::string>;
     engine::Button* button(const char* name, const char* function, int line);
     engine::Widget* child(const char* name, const char* function, int line);

@@ -1,27 +1,11 @@
 #pragma once
-// Dismissing soldiers: a count above 0 and not above the player's idle soldiers of the kind (the same check as SoldierDismissValidator). A local object of its caller; GL thread.
+// The twin of SoldierDismissValidator under its other spelling: the same
+// fields and the same check. A local object of its caller; GL thread.
 
-#include <string>
+#include "Logic/Battle/Validator/SoldierDismissValidator.h"
 
-#include "Logic/Validator/RequestValidator.h"
-
-class SoldierDissmissValidator : public RequestValidator {
+class SoldierDissmissValidator : public SoldierDismissValidator {
 public:
     SoldierDissmissValidator() = default;
     ~SoldierDissmissValidator() override = default;
-
-    bool validate() override;
-    virtual int getId() const;
-    virtual void setId(int id);
-    virtual int getNums() const;
-    virtual void setNums(int nums);
-
-private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
-    int id_ = 0;
-    int nums_ = 0;
 };
