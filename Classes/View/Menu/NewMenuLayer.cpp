@@ -10,6 +10,8 @@
 #include "Plugin/NotificationSDK.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
+#include "View/Menu/Side/MenuQuestWidget.h"
+#include "View/Menu/Side/SideSources.h"
 #include "View/Menu/WorldMenuWidget.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -112,6 +114,19 @@ void NewMenuLayer::observe() {
             handler = [this](void* object) { onCallAllianceHelpUpdated(object); };
         } else if (name == "ui_task_panel_show_or_hide") {
             handler = [this](void* object) { onTaskPanelShowOrHide(object); };
+        } else if (name == "ui_first_purchase_status_updated") {
+            handler = [this](void* object) { onFirstPurchaseStatusUpdated(object); };
+        } else if (name == "ui_first_purchase_reward_claimed") {
+            handler = [this](void* object) { onFirstPurchaseRewardClaimed(object); };
+        } else if (name == "ui_gift_bag_pushed") {
+            // The offer widget follows the pushed pack; when it shows is the
+            // offers' rule.
+            handler = [this](void* object) {
+                const auto* values = static_cast<const engine::ValueMap*>(object);
+                if (values == nullptr) return;
+                const auto id = values->find("id");
+                if (id != values->end()) updateGiftBagWidget(id->second.asInt());
+            };
         } else {
             // Offers, guide and first purchase: their parts act on these once
             // they are built.
@@ -137,9 +152,10 @@ bool NewMenuLayer::init() {
     initKingdomMenu();
     initAds();
     initQueuePanel();
+    initGiftBagWidget();
+    initSystemNoticeWidget();
     initWorldDistanceWidget();
-    // The gift bag, system notice and UI animations are built by their own
-    // parts.
+    // The UI animations are built by their own part.
 
     updateInfo();
     updateMainUI();
@@ -160,6 +176,7 @@ void NewMenuLayer::update(float) {
     updateInfo();
     updateMainUI();
     updateKingdomWarCountdown();
+    initFirstPurchaseGift();
     // The offers, rating, join-alliance prompt and
     // first-purchase gift refresh here once their parts exist.
 }
@@ -186,8 +203,16 @@ void NewMenuLayer::showUIOnEnter() {
 void NewMenuLayer::showAnimation() {
     animationShown = true;
     initTaskPanel();
+    initOnlinePrizeGift();
+    initFirstPurchaseGift();
+    initCasinoWidget();
+    initBlogWidget();
+    initFacebookLikeWidget();
     LocalDataManager* local = LocalDataManager::getInstance();
-    if (local != nullptr && local->userShouldShowQuestIcon()) initQuestPanel();
+    if (local != nullptr && local->userShouldShowQuestIcon()) {
+        side::registerPackagedAnimation(MenuQuestWidget::kAnimation);
+        initQuestPanel();
+    }
 }
 
 bool NewMenuLayer::canShowVillageTips() { return !animationShown || (isVillageMode() && unlockGuideDone); }
@@ -355,10 +380,15 @@ bool NewMenuLayer::onClick(engine::Touch* touch) {
     if (onWorldMenuClicked(touch)) return true;
     if (onQueuePanelClicked(touch)) return true;
     if (onAdsClicked(touch)) return true;
+    if (onOnlinePrizeGiftClicked(touch)) return true;
+    if (onCasinoWidgetClicked(touch)) return true;
+    if (onBlogWidgetClicked(touch)) return true;
+    if (onFacebookLikeWidgetClicked(touch)) return true;
+    if (onFirstPurchaseGiftClicked(touch)) return true;
     if (onTaskPanelClicked(touch)) return true;
     if (onPinExampleClicked(touch)) return true;
     if (onMenuQuestClicked(touch)) return true;
     if (onWorldDistanceWidgetClicked(touch)) return true;
     if (onEnterServerWidgetClicked(touch)) return true;
-    return false;
+    return onVisibleSideWidgetsClicked(touch);
 }

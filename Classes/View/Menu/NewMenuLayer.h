@@ -266,6 +266,51 @@ public:
     engine::Node* getTaskArmature() const { return taskArmature; }
     engine::Node* getQuestWidget() const { return questWidget; }
 
+    // ---- The side widgets (NewMenuLayerSide.cpp): chests, shortcuts, the
+    // gift pack offer, the rating and join-alliance prompts and the notice
+    // strip. Each set-up does nothing when its widget exists.
+    static constexpr int kSideZOrder = 40;
+    static constexpr int kSystemNoticeZOrder = 41;
+    // The offer hangs this far below the top, the notice strip this far.
+    static constexpr float kGiftBagDrop = 130;
+    static constexpr float kSystemNoticeDrop = 270;
+    // The prompts stand this far above the task panel's height.
+    static constexpr float kPromptRise = 150;
+    void initGiftBagWidget();
+    void initSystemNoticeWidget();
+    // Needs the task panel.
+    void initOnlinePrizeGift();
+    // Comes and goes with the first-purchase record; never in the new-user
+    // tutorial.
+    void initFirstPurchaseGift();
+    void initCasinoWidget();
+    void initBlogWidget();
+    void initFacebookLikeWidget();
+    void initRateWidget();
+    // Needs the task panel.
+    void initJoinAllianceWidget();
+    void onFirstPurchaseStatusUpdated(void* object);
+    void onFirstPurchaseRewardClaimed(void* object);
+    // The offer widget shows the pushed pack, when it exists.
+    void updateGiftBagWidget(int giftBagId);
+    // Each false without its widget or while it is hidden.
+    bool onOnlinePrizeGiftClicked(engine::Touch* touch);
+    bool onCasinoWidgetClicked(engine::Touch* touch);
+    bool onBlogWidgetClicked(engine::Touch* touch);
+    bool onFacebookLikeWidgetClicked(engine::Touch* touch);
+    bool onFirstPurchaseGiftClicked(engine::Touch* touch);
+    // The gift bag, rating and join-alliance widgets, each only when visible.
+    bool onVisibleSideWidgetsClicked(engine::Touch* touch);
+    engine::Node* getOnlinePrizeWidget() const { return onlinePrizeWidget; }
+    engine::Node* getGiftBagWidget() const { return giftBagWidget; }
+    engine::Node* getRateWidget() const { return rateWidget; }
+    engine::Node* getJoinAllianceWidget() const { return joinAllianceWidget; }
+    engine::Node* getFirstPurchaseWidget() const { return firstPurchaseWidget; }
+    engine::Node* getCasinoWidget() const { return casinoWidget; }
+    engine::Node* getBlogWidget() const { return blogWidget; }
+    engine::Node* getLikeWidget() const { return likeWidget; }
+    engine::Node* getSystemNoticeWidget() const { return systemNoticeWidget; }
+
     int getFrameCounter() const { return frameCounter; }
     engine::Widget* getProfilePanel() const { return profilePanel; }
     engine::Button* getHeroPortraitButton() const { return heroPortraitButton; }
@@ -285,6 +330,9 @@ private:
     bool canShowVillageTips();
     bool canShowAllTips();
     void writeKingLine();
+    // Anchored bottom-left, disabled and not touch-enabled (the HUD decides
+    // its taps), placed, shown as the tips allow and added.
+    void addLeftSideWidget(engine::Widget* widget, float x, float y);
 
     int32_t frameCounter = 0;
     int laidOutMode = -1;

@@ -1,0 +1,227 @@
+// The HUD's side widgets over the running main scene: where each stands and
+// how it starts, the first-purchase chest coming and going with its record,
+// the pushed pack reaching the offer, taps reaching only visible widgets,
+// and the widgets in the scene dump.
+
+#include <memory>
+#include <string>
+
+#include "../../Config/TableRows.h"
+#include "2d/SkeletonNode.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Hero/General.h"
+#include "Data/User/UserDataManager.h"
+#include "HudStage.h"
+#include "View/Menu/Side/FirstPurchaseGiftWidget.h"
+#include "View/Menu/Side/HudSideWidgets.h"
+#include "View/Menu/Side/MenuGiftBagWidget.h"
+#include "View/Menu/Side/OnlinePrizeGiftWidget.h"
+#include "View/Menu/Side/SideSources.h"
+#include "View/Menu/Side/SystemNoticeWidget.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+
+using hud_test::HudStage;
+
+class NewMenuLayerSideTest : public HudStage {
+protected:
+    void SetUp() override {
+        side::resetSources();
+        HudStage::SetUp();
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        HudStage::TearDown();
+        UserDataManager::getInstance()->resetAllData();
+        NewTutorialConfig::clearNewTutorialConfigs();
+        side::resetSources();
+    }
+    static void offer(int status) {
+        UserDataManager::getInstance()->addFirstPurchaseGiftData({{"first_purchase_status", engine::Value(status)}});
+    }
+    static void post(const std::string& name, void* object = nullptr) {
+        engine::NotificationCenter::getInstance().postNotification(name, object);
+    }
+    void refresh() {
+        const int start = hud()->getFrameCounter();
+        step(1.0f / 60, (10 - start % 10) % 10 + 1);
+    }
+    // A tap through the view on the middle of the node.
+    void tapNode(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        tap(at.x, at.y);
+    }
+    static float top(const engine::Node* node) { return node->getPositionY() + node->getContentSize().height; }
+};
+
+TEST_F(NewMenuLayerSideTest, EachWidgetStandsAndStartsAsTheHudPlacesIt) {
+    engine::Node* task = hud()->getTaskPanel();
+    ASSERT_NE(task, nullptr);
+    hud()->initRateWidget();
+    hud()->initJoinAllianceWidget();
+    const engine::Size layer = hud()->getContentSize();
+    struct Case {
+        const char* name;
+        engine::Node* node;
+        float x, y;
+        int z;
+        bool visible;
+        bool left;
+    };
+    engine::Node* prize = hud()->getOnlinePrizeWidget();
+    engine::Node* bag = hud()->getGiftBagWidget();
+    engine::Node* rate = hud()->getRateWidget();
+    engine::Node* join = hud()->getJoinAllianceWidget();
+    engine::Node* notice = hud()->getSystemNoticeWidget();
+    ASSERT_NE(prize, nullptr);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(join, nullptr);
+    ASSERT_NE(notice, nullptr);
+    const float taskHeight = task->getContentSize().height;
+    const Case cases[] = {
+        {"online prize", prize, 0, top(task), 40, true, true},
+        {"casino", hud()->getCasinoWidget(), 350, 230, 40, true, true},
+        {"blog", hud()->getBlogWidget(), 0, 450, 40, true, true},
+        {"like", hud()->getLikeWidget(), 0, 525, 40, true, true},
+        {"gift bag", bag, layer.width - bag->getContentSize().width,
+         layer.height - bag->getContentSize().height - 130, 40, false, false},
+        {"rating", rate, rate->getContentSize().width - 20, taskHeight + 150, 40, false, false},
+        {"join alliance", join, 2 * join->getContentSize().width - 20, taskHeight + 150, 40, false, false},
+        {"notice", notice, (layer.width - notice->getContentSize().width) / 2, layer.height - 270, 41,
+         notice->isVisible(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.node, nullptr);
+        EXPECT_EQ(c.node->getParent(), hud());
+        EXPECT_FLOAT_EQ(c.node->getPositionX(), c.x);
+        EXPECT_FLOAT_EQ(c.node->getPositionY(), c.y);
+        EXPECT_EQ(c.node->getLocalZOrder(), c.z);
+        EXPECT_EQ(c.node->isVisible(), c.visible);
+        if (c.left) {
+            auto* widget = dynamic_cast<engine::Widget*>(c.node);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->getAnchorPoint(), engine::Vec2(0, 0));
+            EXPECT_FALSE(widget->isEnabled());
+            EXPECT_FALSE(widget->isTouchEnabled());
+        }
+    }
+    // Made once each.
+    hud()->initOnlinePrizeGift();
+    hud()->initRateWidget();
+    hud()->initGiftBagWidget();
+    EXPECT_EQ(hud()->getOnlinePrizeWidget(), prize);
+    EXPECT_EQ(hud()->getRateWidget(), rate);
+    EXPECT_EQ(hud()->getGiftBagWidget(), bag);
+    EXPECT_EQ(dynamic_cast<OnlinePrizeGiftWidget*>(prize) != nullptr, true);
+    EXPECT_EQ(dynamic_cast<MenuGiftBagWidget*>(bag) != nullptr, true);
+    EXPECT_EQ(dynamic_cast<SystemNoticeWidget*>(notice) != nullptr, true);
+}
+
+TEST_F(NewMenuLayerSideTest, TheFirstPurchaseChestComesAndGoesWithItsRecord) {
+    EXPECT_EQ(hud()->getFirstPurchaseWidget(), nullptr);
+    offer(FirstPurchaseGiftData::CLAIMABLE);
+    post("ui_first_purchase_status_updated");
+    engine::Node* chest = hud()->getFirstPurchaseWidget();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NE(dynamic_cast<FirstPurchaseGiftWidget*>(chest), nullptr);
+    EXPECT_EQ(chest->getParent(), hud());
+    EXPECT_FLOAT_EQ(chest->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(chest->getPositionY(), top(hud()->getOnlinePrizeWidget()));
+    EXPECT_EQ(chest->getLocalZOrder(), 40);
+    EXPECT_TRUE(chest->isVisible());
+    post("ui_first_purchase_status_updated");
+    EXPECT_EQ(hud()->getFirstPurchaseWidget(), chest);
+
+    // Claimed: gone at the notification.
+    offer(FirstPurchaseGiftData::NONE);
+    post("ui_first_purchase_reward_claimed");
+    EXPECT_EQ(hud()->getFirstPurchaseWidget(), nullptr);
+
+    // Back on the tenth frame, and gone again on a later one.
+    offer(FirstPurchaseGiftData::CLAIMABLE);
+    refresh();
+    ASSERT_NE(hud()->getFirstPurchaseWidget(), nullptr);
+    offer(FirstPurchaseGiftData::NONE);
+    refresh();
+    EXPECT_EQ(hud()->getFirstPurchaseWidget(), nullptr);
+}
+
+TEST_F(NewMenuLayerSideTest, NoFirstPurchaseChestInTheNewUserTutorial) {
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    auto general = std::make_shared<General>();
+    general->setLevel(1);
+    GameUser::getInstance()->setGeneral(general);
+    ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
+    offer(FirstPurchaseGiftData::CLAIMABLE);
+    post("ui_first_purchase_status_updated");
+    refresh();
+    EXPECT_EQ(hud()->getFirstPurchaseWidget(), nullptr);
+    GameUser::getInstance()->setGeneral(nullptr);
+}
+
+TEST_F(NewMenuLayerSideTest, APushedPackReachesTheOfferWithoutShowingIt) {
+    int asked = -1;
+    side::giftPackLookup() = [&asked](int id) {
+        asked = id;
+        return std::shared_ptr<side::GiftPack>();
+    };
+    engine::ValueMap pushed{{"id", engine::Value(77)}};
+    post("ui_gift_bag_pushed", &pushed);
+    EXPECT_EQ(asked, 77);
+    EXPECT_FALSE(hud()->getGiftBagWidget()->isVisible());
+    // A push without an id is passed over.
+    asked = -1;
+    engine::ValueMap empty;
+    post("ui_gift_bag_pushed", &empty);
+    post("ui_gift_bag_pushed");
+    EXPECT_EQ(asked, -1);
+}
+
+TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) {
+    side::onlinePrize() = std::make_shared<side::OnlinePrize>();
+    side::onlinePrize()->status = 0;
+    side::onlinePrize()->endTime = side::serverNowMs() + 60000;
+    int waiting = 0;
+    side::actions().showPrizeWaiting = [&waiting](int64_t) { ++waiting; };
+    auto* prize = dynamic_cast<OnlinePrizeGiftWidget*>(hud()->getOnlinePrizeWidget());
+    ASSERT_NE(prize, nullptr);
+    ASSERT_NE(prize->getGiftArmature(), nullptr);
+    prize->onGiftStatusUpdated(nullptr);
+    ASSERT_TRUE(prize->getGiftArmature()->isVisible());
+    tapNode(prize->getGiftArmature());
+    EXPECT_EQ(waiting, 1);
+    prize->setVisible(false);
+    tapNode(prize->getGiftArmature());
+    EXPECT_EQ(waiting, 1);
+}
+
+TEST_F(NewMenuLayerSideTest, AJoinAlliancePromptTakesTapsOnlyWhileShown) {
+    hud()->initJoinAllianceWidget();
+    auto* join = dynamic_cast<MenuJoinAllianceWidget*>(hud()->getJoinAllianceWidget());
+    ASSERT_NE(join, nullptr);
+    ASSERT_NE(join->getRootWidget(), nullptr);
+    int opened = 0;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&opened](void*) { ++opened; }, MenuJoinAllianceWidget::kOpenAlliance);
+    tapNode(join->getRootWidget());
+    EXPECT_EQ(opened, 0);
+    join->setVisible(true);
+    tapNode(join->getRootWidget());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(NewMenuLayerSideTest, TheSideWidgetsShowInTheSceneDump) {
+    step();
+    const std::string dump = scene->dump();
+    for (const char* name : {"OnlinePrizeGiftWidget", "CasinoMenuWidget", "BlogMenuWidget", "FacebookLikeMenuWidget",
+                             "MenuGiftBagWidget", "SystemNoticeWidget"}) {
+        EXPECT_NE(dump.find(name), std::string::npos) << name << "\n" << dump;
+    }
+}
+
+}  // namespace
