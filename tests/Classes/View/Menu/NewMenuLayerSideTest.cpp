@@ -9,6 +9,7 @@
 #include "../../Config/TableRows.h"
 #include "2d/SkeletonNode.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Building/CasinoData.h"
 #include "Data/Hero/General.h"
 #include "Data/User/UserDataManager.h"
 #include "HudStage.h"
@@ -36,6 +37,7 @@ protected:
         HudStage::TearDown();
         UserDataManager::getInstance()->resetAllData();
         NewTutorialConfig::clearNewTutorialConfigs();
+        CasinoData::resetCasinoData();
         side::resetSources();
     }
     static void offer(int status) {
@@ -198,6 +200,29 @@ TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) 
     prize->setVisible(false);
     tapNode(prize->getGiftArmature());
     EXPECT_EQ(waiting, 1);
+}
+
+TEST_F(NewMenuLayerSideTest, TheCasinoIconTakesTapsUntilTheEditModeHidesIt) {
+    int opened = 0;
+    side::actions().openCasino = [&opened] { ++opened; };
+    CasinoData::setCasinoData(
+        {{"user_casino", engine::Value(engine::ValueMap{{"free_times", engine::Value(2)}})}});
+    step(1.0f, 2);
+    auto* casino = dynamic_cast<CasinoMenuWidget*>(hud()->getCasinoWidget());
+    ASSERT_NE(casino, nullptr);
+    ASSERT_TRUE(casino->getRootWidget()->isVisible());
+    tapNode(casino->getRootWidget());
+    EXPECT_EQ(opened, 1);
+    post("ui_enter_building_edit_mode");
+    refresh();
+    EXPECT_FALSE(casino->isVisible());
+    tapNode(casino->getRootWidget());
+    EXPECT_EQ(opened, 1);
+    post("ui_did_exit_building_edit_mode");
+    refresh();
+    EXPECT_TRUE(casino->isVisible());
+    tapNode(casino->getRootWidget());
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(NewMenuLayerSideTest, AJoinAlliancePromptTakesTapsOnlyWhileShown) {
