@@ -8,6 +8,7 @@
 
 #include "../../Config/TableRows.h"
 #include "2d/SkeletonNode.h"
+#include "2d/SkeletonStore.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/Building/CasinoData.h"
 #include "Data/Hero/General.h"
@@ -26,10 +27,13 @@ namespace {
 
 using hud_test::HudStage;
 
+const char* const kSideAnimations[] = {"main_chest", "box_first", "casino_ui_animation"};
+
 class NewMenuLayerSideTest : public HudStage {
 protected:
     void SetUp() override {
         side::resetSources();
+        for (const char* name : kSideAnimations) engine::SkeletonStore::getInstance().remove(name);
         HudStage::SetUp();
     }
     void TearDown() override {
@@ -122,6 +126,24 @@ TEST_F(NewMenuLayerSideTest, EachWidgetStandsAndStartsAsTheHudPlacesIt) {
     EXPECT_EQ(dynamic_cast<OnlinePrizeGiftWidget*>(prize) != nullptr, true);
     EXPECT_EQ(dynamic_cast<MenuGiftBagWidget*>(bag) != nullptr, true);
     EXPECT_EQ(dynamic_cast<SystemNoticeWidget*>(notice) != nullptr, true);
+}
+
+TEST_F(NewMenuLayerSideTest, TheChestAndCasinoAnimationsAreRegisteredFromTheSharedSheet) {
+    offer(FirstPurchaseGiftData::CLAIMABLE);
+    post("ui_first_purchase_status_updated");
+    ASSERT_NE(hud()->getFirstPurchaseWidget(), nullptr);
+    for (const char* name : kSideAnimations) {
+        SCOPED_TRACE(name);
+        engine::SkeletonStore::Files files;
+        ASSERT_TRUE(engine::SkeletonStore::getInstance().getFiles(name, files));
+        EXPECT_EQ(files.image, "plist/ui-animation-0.pvr.ccz");
+        EXPECT_EQ(files.frameList, "plist/ui-animation-0.plist");
+        EXPECT_EQ(files.animation, "ui/new/" + std::string(name) + ".csb");
+    }
+    // The chests show their animations.
+    auto* prize = dynamic_cast<OnlinePrizeGiftWidget*>(hud()->getOnlinePrizeWidget());
+    ASSERT_NE(prize, nullptr);
+    EXPECT_NE(prize->getGiftArmature(), nullptr);
 }
 
 TEST_F(NewMenuLayerSideTest, TheFirstPurchaseChestComesAndGoesWithItsRecord) {
