@@ -181,3 +181,24 @@ bool ScrollLayer::touchesCancelled(const Touches& touches, engine::Event*) {
     scrolledByTouch = false;
     return scrolled;
 }
+
+void ScrollLayer::layOutBetweenBorders(float top, float bottom) {
+    topBorder = top;
+    bottomBorder = bottom;
+    const engine::Size size(viewWidth, viewHeight - topBorder - bottomBorder);
+    setContentSize(size);
+    if (scrollView != nullptr) {
+        scrollView->setContentSize(size);
+        scrollView->setInnerContainerSize(size);
+        scrollView->setAnchorPoint(engine::Vec2(0, 0));
+        scrollView->setPosition(engine::Vec2(0, bottomBorder));
+        scrollView->setVisible(true);
+    }
+    if (container != nullptr) {
+        container->setContentSize(size);
+        container->setAnchorPoint(engine::Vec2(0, 0));
+        container->setPosition(engine::Vec2(0, 0));
+        container->setVisible(true);
+    }
+    actualHeight = topBorder + bottomBorder;
+}

@@ -69,6 +69,11 @@ public:
 protected:
     ScrollLayer();
 
+    // A scrolled area of the view's width between the two borders, the view
+    // and its container filling it from the bottom border up; the layer takes
+    // its size. actualHeight is left at the two borders' sum.
+    void layOutBetweenBorders(float top, float bottom);
+
     engine::ScrollView* scrollView = nullptr;
     OptimizedSprite* container = nullptr;
     float actualHeight = 0;

@@ -64,24 +64,8 @@ NewBuildingAltarLayer::~NewBuildingAltarLayer() = default;
 
 bool NewBuildingAltarLayer::init() {
     if (!ScrollLayer::init()) return false;
+    layOutBetweenBorders(getUIResourceMenuHeight() + 160, building_child::kBottomBorder);
     actualHeight = viewHeight;
-    topBorder = getUIResourceMenuHeight() + 160;
-    bottomBorder = building_child::kBottomBorder;
-    const engine::Size size(viewWidth, viewHeight - topBorder - bottomBorder);
-    setContentSize(size);
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(size);
-        scrollView->setInnerContainerSize(size);
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(engine::Vec2(0, bottomBorder));
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(size);
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(engine::Vec2(0, 0));
-        container->setVisible(true);
-    }
     scheduleUpdate();
     return true;
 }

@@ -56,25 +56,7 @@ NewBuildingHeroHallLayer::~NewBuildingHeroHallLayer() = default;
 
 bool NewBuildingHeroHallLayer::init() {
     if (!ScrollLayer::init()) return false;
-    actualHeight = viewHeight;
-    topBorder = getBuildingChildLayerTopBorder();
-    bottomBorder = building_child::kBottomBorder;
-    const engine::Size size(viewWidth, viewHeight - topBorder - bottomBorder);
-    setContentSize(size);
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(size);
-        scrollView->setInnerContainerSize(size);
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(engine::Vec2(0, bottomBorder));
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(size);
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(engine::Vec2(0, 0));
-        container->setVisible(true);
-    }
-    actualHeight = topBorder + bottomBorder;
+    layOutBetweenBorders(getBuildingChildLayerTopBorder(), building_child::kBottomBorder);
     float y = getBuildingChildLayerHeight() - 45;
     addWidget(container, tipWidget, building_child::kTipLayout, engine::Vec2(0, y));
     actualHeight += 45;
