@@ -10,6 +10,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
 #include "Data/Battle/HospitalQueue.h"
@@ -490,7 +491,12 @@ void GameUser::resetJoinAllianceReward() {
     if (tips_) tips_->erase("join_alliance_reward");
 }
 
-bool GameUser::inAlliance() const { return hasAlliance_ && hasAlliance_(); }
+bool GameUser::inAlliance() const {
+    // A test's own membership answer wins; otherwise the alliance data says.
+    if (hasAlliance_) return hasAlliance_();
+    const AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    return alliance != nullptr && alliance->hasAlliance();
+}
 
 int GameUser::tipsAllianceCount(const char* key) const {
     if (!inAlliance() || !tips_) return 0;

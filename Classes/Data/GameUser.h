@@ -185,7 +185,8 @@ public:
     int getAllianceInviteCount() const;
     bool hasInjuredSoldiers() const;
     bool hasCapturedGenerals() const;
-    // The alliance data's membership test; without one the player has no alliance.
+    // A membership answer of the caller's own (tests); without one, and after a
+    // reset, the alliance data's membership (AllianceDataManager::hasAlliance).
     void setAllianceTest(AllianceTest hasAlliance);
     bool isInAlliance() const;
 

@@ -4,6 +4,10 @@
 #include <mutex>
 #include <new>
 
+#include <stdexcept>
+
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
 #include "core/Engine.h"
 
 namespace {
@@ -51,7 +55,77 @@ std::shared_ptr<AllianceDataManager::MemberMap> AllianceDataManager::getMembers(
     return it->second;
 }
 
+namespace {
+
+// Runs a writer's step; a failure is logged and the changes made before it stay.
+template <typename Step>
+void guarded(Step step) {
+    try {
+        step();
+    } catch (const std::logic_error& e) {
+        ENGINE_LOG("AllianceDataManager logic error %s", e.what());
+    } catch (const std::exception& e) {
+        ENGINE_LOG("AllianceDataManager error %s", e.what());
+    }
+}
+
+}  // namespace
+
+void AllianceDataManager::addAllianceWarDatas(const engine::ValueVector& list) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(dataMutex_);
+        guarded([this] { wars_ = std::make_shared<WarMap>(); });
+    }
+    for (const engine::Value& element : list) {
+        if (element.getType() != engine::Value::Type::MAP) continue;
+        addAllianceWarData(element.asValueMap());
+    }
+}
+
+void AllianceDataManager::addAllianceWarData(const engine::ValueMap& map) {
+    if (!valuemap_contains_key(map, "id")) return;
+    const int id = map.at("id").asInt();
+    std::lock_guard<std::recursive_mutex> lock(dataMutex_);
+    guarded([&] {
+        std::shared_ptr<AllianceWarData>& war = (*wars_)[id];
+        if (war == nullptr) war = std::make_shared<AllianceWarData>();
+        war->fromValueMap(map);
+    });
+}
+
+void AllianceDataManager::updateAllianceWarData(const engine::ValueMap& map) {
+    if (!valuemap_contains_key(map, "id")) return;
+    const int id = map.at("id").asInt();
+    std::lock_guard<std::recursive_mutex> lock(dataMutex_);
+    guarded([&] {
+        const auto it = wars_->find(id);
+        if (it != wars_->end() && it->second != nullptr) it->second->fromValueMap(map);
+    });
+}
+
+void AllianceDataManager::removeAllianceWarData(int warId) {
+    std::lock_guard<std::recursive_mutex> lock(dataMutex_);
+    guarded([&] { wars_->erase(warId); });
+}
+
+std::shared_ptr<AllianceDataManager::WarMap> AllianceDataManager::getAllianceWarDatas() const { return wars_; }
+
+AllianceDataManager::WarMap AllianceDataManager::getAllianceWarDatas(WarTag tag) const {
+    WarMap found(10);
+    for (const auto& entry : *wars_) {
+        if (entry.second != nullptr && entry.second->getWarTag() == tag) found.insert(entry);
+    }
+    return found;
+}
+
+std::shared_ptr<AllianceWarData> AllianceDataManager::getAllianceWarData(int warId) const {
+    const auto it = wars_->find(warId);
+    return it != wars_->end() ? it->second : nullptr;
+}
+
 void AllianceDataManager::resetAllData() {
     setAllianceId(std::string());
     members_.clear();
+    std::lock_guard<std::recursive_mutex> lock(dataMutex_);
+    wars_ = std::make_shared<WarMap>();
 }

@@ -5,7 +5,11 @@
 #include <new>
 
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
+#include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
+#include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
+#include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -32,6 +36,12 @@ void AllianceManager::init() {
     registeredCodes_.push_back("ecah");
     registry->addHandler("egaml", GetAllianceMemberListHandler::getInstance());
     registeredCodes_.push_back("egaml");
+    registry->addHandler("egawl", GetAllianceWarListHandler::getInstance());
+    registeredCodes_.push_back("egawl");
+    registry->addHandler("paw", PushAllianceWarHandler::getInstance());
+    registeredCodes_.push_back("paw");
+    registry->addHandler("eswlu", SubscribeWarListUIHandler::getInstance());
+    registeredCodes_.push_back("eswlu");
 }
 
 AllianceManager::~AllianceManager() {
@@ -57,3 +67,21 @@ void AllianceManager::doGetAllianceMemberList(const std::string& allianceId) {
     if (client == nullptr) return;
     client->send(SFSExtensionRequest("gaml", {{"alliance_id", allianceId}}, false));
 }
+
+void AllianceManager::doGetAllianceWarList(int page, int warTag) {
+    SFSClient* client = SFSClient::getInstance();
+    if (client == nullptr) return;
+    client->send(SFSExtensionRequest("gawl", {{"page", page}, {"war_tag", warTag}}, false));
+}
+
+void AllianceManager::sendWarListSubscription(int type) {
+    SFSClient* client = SFSClient::getInstance();
+    if (client == nullptr) return;
+    const std::shared_ptr<AllianceMemberInfo> info = AllianceDataManager::getInstance()->getMemberInfo();
+    const std::string allianceId = info != nullptr ? info->getAllianceId() : std::string();
+    client->send(SFSExtensionRequest("swlu", {{"type", type}, {"alliance_id", allianceId}}, false));
+}
+
+void AllianceManager::doSubscribeWarListUI() { sendWarListSubscription(0); }
+
+void AllianceManager::doUnsubscribeWarListUI() { sendWarListSubscription(1); }

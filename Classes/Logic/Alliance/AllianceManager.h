@@ -1,10 +1,11 @@
 #pragma once
 // The alliance requests the player's screens send: the call for alliance
 // help on one of the player's queues ("cah"), the member list of an alliance
-// ("gaml") and the rally dismissal that the march list sends for a rally its
-// leader cancels ("atd", answered with the alliance war's own handlers).
-// Creating the manager registers the answers' handlers under "ecah" and
-// "egaml". GL thread.
+// ("gaml"), the alliance's war list ("gawl") with the subscription to its
+// pushed changes ("swlu"), and the rally dismissal that the march list sends
+// for a rally its leader cancels ("atd"). Creating the manager registers the
+// answers' handlers under "ecah", "egaml", "egawl", "eswlu" and the war push
+// "paw". GL thread.
 //
 // Use: AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queueId)
 
@@ -22,6 +23,11 @@ public:
     };
     static constexpr const char* kCallHelpOk = "ui_call_alliance_help_ok";
     static constexpr const char* kMemberListOk = "ui_get_alliance_member_list_ok";
+    static constexpr const char* kWarListOk = "ui_get_alliance_war_ok";
+    static constexpr const char* kWarDataAdded = "ui_alliance_war_data_added";
+    static constexpr const char* kWarDataDeleted = "ui_allliane_war_data_deleted";
+    static constexpr const char* kWarDataUpdated = "ui_alliance_war_data_updated";
+    static constexpr const char* kSubscribeWarListOk = "ui_subcribe_war_list_ui_ok";
 
     // The process-wide manager, made once on first call.
     static AllianceManager* getInstance();
@@ -36,11 +42,17 @@ public:
     void doDismissAllianceTroops(int warId);
     // Sends "gaml" with "alliance_id".
     void doGetAllianceMemberList(const std::string& allianceId);
+    // "gawl" with "page" and "war_tag" (0 attack, 1 defence).
+    void doGetAllianceWarList(int page, int warTag);
+    // "swlu" with "type" 0 (on) or 1 (off) and the player's alliance id.
+    void doSubscribeWarListUI();
+    void doUnsubscribeWarListUI();
 
 private:
     AllianceManager() = default;
     static void initInstance();
     void init();
+    void sendWarListSubscription(int type);
 
     std::vector<std::string> registeredCodes_;
 };

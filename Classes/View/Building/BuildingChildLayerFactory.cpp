@@ -4,6 +4,7 @@
 
 #include "Data/Building/Building.h"
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
+#include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
@@ -28,7 +29,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {101000, "NewBuildingHeroHallLayer", &NewBuildingHeroHallLayer::createChildLayer},
         {101100, "NewBuildingEmbassyLayer", nullptr},
         {101200, "BuildingTradeHallLayer", &BuildingTradeHallLayer::createChildLayer},
-        {101300, "BuildingWarHallLayer", nullptr},
+        {101300, "BuildingWarHallLayer", &BuildingWarHallLayer::createChildLayer},
         {101400, "BuildingIronSmithLayer", nullptr},
         {101500, "NewBuildingPrisonLayer", nullptr},
         {101600, "NewBuildingAltarLayer", &NewBuildingAltarLayer::createChildLayer},

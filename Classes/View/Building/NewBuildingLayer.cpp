@@ -138,7 +138,10 @@ bool NewBuildingLayer::init() {
 
 void NewBuildingLayer::updateBuilding(std::shared_ptr<Building> building, bool force) {
     if (building == nullptr) return;
-    if (!force && childLayer != nullptr) return;
+    // The shown building keeps its screen; another one takes it over.
+    if (!force && childLayer != nullptr && building->getId() == buildingId) return;
+    // A child layer serves one building type: another type gets its own.
+    if (childLayer != nullptr && building->getItemId() != buildingType) removeChildLayer();
     buildingId = building->getId();
     buildingType = building->getItemId();
     const std::shared_ptr<BuildingDesc> desc = building->getBuildingDesc();
@@ -245,6 +248,15 @@ std::shared_ptr<BuildingQueue> NewBuildingLayer::getQueue(const std::shared_ptr<
 }
 
 bool NewBuildingLayer::isUpgrading(const std::shared_ptr<Building>& building) { return getQueue(building) != nullptr; }
+
+void NewBuildingLayer::removeChildLayer() {
+    auto* node = dynamic_cast<TouchChainNode*>(childLayer);
+    childLayer = nullptr;
+    if (node == nullptr) return;
+    removeTouchChainNode(node->getTouchChainPriority());
+    node->onHide();
+    node->removeFromParent();
+}
 
 void NewBuildingLayer::initChildLayer(std::shared_ptr<Building> building) {
     if (childLayer != nullptr) return;

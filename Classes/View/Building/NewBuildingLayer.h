@@ -107,6 +107,8 @@ public:
     void updateBuildingUI(std::shared_ptr<Building> building);
     void updateBuildingQueue();
     void initChildLayer(std::shared_ptr<Building> building);
+    // Takes the child layer out of the touch chain and the scene graph.
+    void removeChildLayer();
 
     // The first busy building queue (ascending id) working on the building.
     static std::shared_ptr<BuildingQueue> getQueue(const std::shared_ptr<Building>& building);

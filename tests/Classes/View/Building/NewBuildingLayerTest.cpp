@@ -155,12 +155,36 @@ TEST_F(NewBuildingLayerTest, TheChildLayerOfTheTypeIsPlacedShownAndGetsTheTapsTh
     tapOn(frameWidget(), "Button_15");  // the frame's own button
     EXPECT_EQ(TestChildLayer::taps, 1);
 
-    // An opening call for another building is ignored once the child exists;
+    // An opening call for the shown building is ignored once the child exists;
     // a queue change refreshes the child with the same building.
-    screen->updateBuilding(store()->getBuilding(3), false);
+    screen->updateBuilding(store()->getBuilding(2), false);
     EXPECT_EQ(screen->getBuildingId(), 2);
+    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2}));
     engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
     EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 2}));
+}
+
+TEST_F(NewBuildingLayerTest, AnOpeningForABuildingOfAnotherTypeReplacesTheChildLayer) {
+    BuildingChildLayerFactory::Creator farmCreator = nullptr;
+    for (const auto& row : BuildingChildLayerFactory::table()) {
+        if (row.typeId == 101800) farmCreator = row.create;
+    }
+    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
+    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(101800, &TestChildLayer::make));
+    NewBuildingLayer* screen = open(2);
+    BuildingChildLayer* barracks = screen->getChildLayer();
+    ASSERT_NE(barracks, nullptr);
+    screen->updateBuilding(store()->getBuilding(3), false);
+    BuildingChildLayerFactory::setCreator(101800, farmCreator);
+    EXPECT_EQ(screen->getBuildingId(), 3);
+    EXPECT_EQ(screen->getBuildingType(), 101800);
+    ASSERT_NE(screen->getChildLayer(), nullptr);
+    EXPECT_NE(screen->getChildLayer(), barracks);
+    EXPECT_EQ(screen->getChildByTag(400), dynamic_cast<engine::Node*>(screen->getChildLayer()));
+    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 3}));
+    // Only the new child is in the touch chain.
+    tap(320, 300);
+    EXPECT_EQ(TestChildLayer::taps, 1);
 }
 
 TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) {

@@ -1,0 +1,22 @@
+#include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
+
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetAllianceWarListHandler> GetAllianceWarListHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceWarListHandler> instance(new GetAllianceWarListHandler());
+    return instance;
+}
+
+GetAllianceWarListHandler::~GetAllianceWarListHandler() = default;
+
+void GetAllianceWarListHandler::onSuccess(const engine::ValueMap& params) {
+    const auto list = params.find("alliance_war_list");
+    if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) return;
+    const engine::ValueVector wars = list->second.asValueVector();
+    AllianceDataManager::getInstance()->addAllianceWarDatas(wars);
+    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kWarListOk, nullptr);
+}
+
+void GetAllianceWarListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

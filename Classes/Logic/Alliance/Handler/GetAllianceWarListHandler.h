@@ -1,0 +1,26 @@
+#pragma once
+// The answer to the war-list request ("egawl"): a list under
+// "alliance_war_list" replaces every stored war (whatever side and page the
+// request named) and "ui_get_alliance_war_ok" is posted, bare; an answer
+// without such a list changes nothing and posts nothing.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetAllianceWarListHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<GetAllianceWarListHandler> getInstance();
+
+    GetAllianceWarListHandler(const GetAllianceWarListHandler&) = delete;
+    GetAllianceWarListHandler& operator=(const GetAllianceWarListHandler&) = delete;
+
+    void onSuccess(const engine::ValueMap& params) override;
+    // Nothing here: the base posts its error notice.
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~GetAllianceWarListHandler();
+
+private:
+    GetAllianceWarListHandler() = default;
+};

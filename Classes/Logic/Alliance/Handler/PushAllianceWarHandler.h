@@ -1,0 +1,27 @@
+#pragma once
+// The server's push of one changed war ("paw"): "operation" "ADD" with
+// "war_data" adds or re-reads the war, "DEL" removes "war_id", "UPDATE" with
+// "war_data" re-reads a stored war; each then posts its notification with the
+// push as object. A push without "operation" or "war_id", of another
+// operation, or an ADD or UPDATE without "war_data" does nothing.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class PushAllianceWarHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<PushAllianceWarHandler> getInstance();
+
+    PushAllianceWarHandler(const PushAllianceWarHandler&) = delete;
+    PushAllianceWarHandler& operator=(const PushAllianceWarHandler&) = delete;
+
+    void onSuccess(const engine::ValueMap& params) override;
+    // Nothing here: the base posts its error notice.
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~PushAllianceWarHandler();
+
+private:
+    PushAllianceWarHandler() = default;
+};

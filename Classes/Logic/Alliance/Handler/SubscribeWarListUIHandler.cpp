@@ -1,0 +1,19 @@
+#include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
+
+#include "Logic/Alliance/AllianceManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<SubscribeWarListUIHandler> SubscribeWarListUIHandler::getInstance() {
+    static const std::shared_ptr<SubscribeWarListUIHandler> instance(new SubscribeWarListUIHandler());
+    return instance;
+}
+
+SubscribeWarListUIHandler::~SubscribeWarListUIHandler() = default;
+
+void SubscribeWarListUIHandler::onSuccess(const engine::ValueMap& params) {
+    if (params.find("success") == params.end()) return;
+    engine::ValueMap answer = params;
+    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kSubscribeWarListOk, &answer);
+}
+
+void SubscribeWarListUIHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

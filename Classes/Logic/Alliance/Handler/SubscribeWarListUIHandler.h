@@ -1,0 +1,25 @@
+#pragma once
+// The answer to a war-list subscription change ("eswlu", both on and off):
+// with "success" it posts "ui_subcribe_war_list_ui_ok" with the answer as
+// object; otherwise nothing.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class SubscribeWarListUIHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<SubscribeWarListUIHandler> getInstance();
+
+    SubscribeWarListUIHandler(const SubscribeWarListUIHandler&) = delete;
+    SubscribeWarListUIHandler& operator=(const SubscribeWarListUIHandler&) = delete;
+
+    void onSuccess(const engine::ValueMap& params) override;
+    // Nothing here: the base posts its error notice.
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~SubscribeWarListUIHandler();
+
+private:
+    SubscribeWarListUIHandler() = default;
+};

@@ -1,0 +1,133 @@
+#include "View/Widget/Alliance/AllianceWarItemWidget.h"
+
+#include <memory>
+#include <string>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "base/RefCounted.h"
+#include "core/Director.h"
+#include "ui/LoadingBar.h"
+
+namespace {
+
+using Names = AllianceWarItemWidget::Names;
+
+constexpr float kClosingMinHeight = 75;
+
+// The kingdom city's tiles as its sprite covers them: a war aimed there names
+// the city, not a player.
+bool isInKingdomCitySpriteZone(int x, int y) {
+    if (x <= 253 || x > 258 || y <= 509 || y > 514) return false;
+    int c = 3 - (x > 256 ? x - 256 : 256 - x);
+    const int s = x % 2 != 0 ? 1 : -1;
+    c += (s * c) % 2;
+    return 512 - c <= y && y <= 512 + c;
+}
+
+std::string sideName(const std::string& shortName, const std::string& name) {
+    return shortName.empty() ? name : "(" + shortName + ")" + name;
+}
+
+}  // namespace
+
+AllianceWarItemWidget* AllianceWarItemWidget::create() {
+    return engine::createAutoreleased<AllianceWarItemWidget>();
+}
+
+AllianceWarItemWidget::~AllianceWarItemWidget() = default;
+
+bool AllianceWarItemWidget::init() {
+    if (!UIWidget::init()) return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    return true;
+}
+
+void AllianceWarItemWidget::onExit() {
+    recycleWidget(&warRow);
+    recycleWidget(&closingRow);
+    UIWidget::onExit();
+}
+
+float AllianceWarItemWidget::getHeight(int32_t index, int32_t warId) {
+    if (warId != MORE_INFO_ID) return kWarRowHeight;
+    static const float available = engine::Director::getInstance().getVisibleSize().height -
+                                   getUIResourceMenuHeight() - 100 - kClosingMinHeight - 150;
+    const float used = static_cast<float>(index) * kWarRowHeight;
+    return used < available ? available - used + kClosingMinHeight : kClosingMinHeight;
+}
+
+void AllianceWarItemWidget::updateWarItem(int32_t rowIndex, int32_t id, WarTag tag, bool showMoreInfo) {
+    index = rowIndex;
+    warId = id;
+    warTag = tag;
+    if (id == MORE_INFO_ID) {
+        recycleWidget(&warRow);
+        addCacheWidget(this, closingRow, kClosingLayout, engine::Vec2(0, 0));
+        const float h = getHeight(rowIndex, id);
+        if (engine::Widget* text = ui_get_child_widget(closingRow, Names::kNoWars)) {
+            text->setPositionY(h / 2 + 100);
+        }
+        game::ui::setText(closingRow, Names::kNoWars, "135177");
+        game::ui::setVisible(closingRow, Names::kNoWars, rowIndex == 0);
+        game::ui::setButtonText(closingRow, Names::kMoreInfo, "B100191");
+        game::ui::setVisible(closingRow, Names::kMoreInfo, showMoreInfo);
+        setContentSize(engine::Size(engine::Director::getInstance().getVisibleSize().width, h));
+        return;
+    }
+
+    recycleWidget(&closingRow);
+    addCacheWidget(this, warRow, kWarLayout, engine::Vec2(0, 0));
+    if (warRow != nullptr) setContentSize(warRow->getContentSize());
+    const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(id);
+    if (war == nullptr) return;
+    // Players' and alliances' own names are arguments, shown as they are.
+    ui_set_text_with_arg_1(warRow, Names::kAttacker, "135165",
+                           sideName(war->getAttackerAllianceShortName(), war->getAttackerName()));
+    const std::string target = isInKingdomCitySpriteZone(war->getEndX(), war->getEndY())
+                                   ? game::ui::getText("302100")
+                                   : sideName(war->getDefenderAllianceShortName(), war->getDefenderName());
+    ui_set_text_with_arg_1(warRow, Names::kTarget, "135166", target);
+    if (tag == WAR_TAG_ATTACK) {
+        game::ui::setText(warRow, Names::kTroops,
+                          num_to_english_text(war->getAttackerTroopsTotal()) + "/" +
+                              num_to_english_text(war->getAttackerTroopsMax()));
+    } else if (tag == WAR_TAG_DEFENCE) {
+        game::ui::setText(warRow, Names::kTroops,
+                          num_to_english_text(war->getDefenderTroopsTotal()) + "/" +
+                              num_to_english_text(war->getDefenderTroopsMax()));
+    }
+    game::ui::setText(warRow, Names::kStatus, war->getType() == 3 ? "135179" : "135167");
+    updateWarProgress();
+}
+
+void AllianceWarItemWidget::updateWarProgress() {
+    if (warRow == nullptr) return;
+    const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
+    if (war == nullptr) return;
+    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t start = war->getStartTime();
+    const int64_t end = war->getEndTime();
+    const float percent = end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+    if (engine::LoadingBar* bar = ui_get_child_loadingbar(warRow, Names::kProgress)) {
+        bar->setVisible(true);
+        bar->setPercent(percent);
+    }
+    game::ui::setText(warRow, Names::kTimeLeft, getTimestampDeviationString(end, true));
+}
+
+bool AllianceWarItemWidget::onClick(engine::Touch* touch) {
+    if (warRow != nullptr && warRow->isVisible() && ui_is_clicked(warRow, touch)) {
+        if (onWarItemClicked) onWarItemClicked(warId);
+        return true;
+    }
+    if (closingRow != nullptr && closingRow->isVisible() && ui_child_is_clicked(closingRow, Names::kMoreInfo, touch)) {
+        if (onMoreInfoClicked) onMoreInfoClicked();
+        return true;
+    }
+    return false;
+}
