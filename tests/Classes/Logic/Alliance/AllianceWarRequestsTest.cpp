@@ -122,7 +122,9 @@ TEST_F(AllianceWarRequestsTest, PushedWarsAreAddedRemovedOrReReadAndEachPostsIts
         EXPECT_EQ(stored(), c.after);
         EXPECT_EQ(posted, c.posts);
         // The push itself goes with the notification.
-        if (!objects.empty()) EXPECT_EQ(objects[0], c.push);
+        if (!objects.empty()) {
+            EXPECT_EQ(objects[0], c.push);
+        }
     }
     EXPECT_EQ(AllianceDataManager::getInstance()->getAllianceWarData(3)->getWarTag(), WAR_TAG_DEFENCE);
 }

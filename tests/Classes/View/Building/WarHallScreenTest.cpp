@@ -158,7 +158,7 @@ TEST_F(WarHallScreenTest, OpeningAsksForTheAttackListAndShowsItWhenItArrives) {
     EXPECT_EQ(textOf(row->getWarRow(), "Label_13"), "135167");
     // Half of the 20 minutes have passed.
     EXPECT_FLOAT_EQ(ui_get_child_loadingbar(row->getWarRow(), "ProgressBar_6")->getPercent(), 50);
-    EXPECT_EQ(textOf(row->getWarRow(), "Label_14"), "00:10:00");
+    EXPECT_EQ(textOf(row->getWarRow(), "Label_14"), "10:00");
     // The closing row fills the view and offers no war hall button here.
     AllianceWarItemWidget* closing = rowOf(hall, kMore);
     ASSERT_NE(closing, nullptr);
