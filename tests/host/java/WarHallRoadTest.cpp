@@ -63,6 +63,7 @@ constexpr const char* kRefused = R"({"reply": [{"cmd": "egawl", "params": {"resp
 constexpr const char* kSubscribed = R"({"reply": [{"cmd": "eswlu", "params": {"response_status": 200, "success": true}},
     {"cmd": "paw", "params": {"operation": "ADD", "war_id": 3, "war_data": {"id": 3, "type": 2,
      "att_alliance_id": "a1", "starttime": 1699999400000, "endtime": 1700003600000}}, "delay_ms": 200}]})";
+constexpr const char* kUnanswered = R"({})";
 constexpr const char* kSubscribedQuietly = R"({"reply": [{"cmd": "eswlu", "params": {"response_status": 200, "success": true}}]})";
 
 class WarHallRoadTest : public road::RoadTest {
@@ -178,6 +179,19 @@ TEST_F(WarHallRoadTest, ARefusalEndsTheWaitWithoutAList) {
     road::GlPosts posts({"logic_error_message"});
     ASSERT_TRUE(pumpUntil([&] { return posts.has("logic_error_message"); })) << HostControl::posted();
     EXPECT_FALSE(hall->isRequesting());
+    EXPECT_FALSE(hall->getMaskLayer()->isVisible());
+    EXPECT_EQ(hall->getWarListLayer(), nullptr);
+    EXPECT_EQ(received("gawl").size(), 1u);
+}
+
+TEST_F(WarHallRoadTest, AnUnansweredRequestEndsItsWaitAfterThirtySecondsOfServerTime) {
+    BuildingWarHallLayer* hall = openHall(kUnanswered, kSubscribedQuietly);
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return received("gawl").size() == 1; })) << HostControl::posted();
+    EXPECT_FALSE(pumpUntil([&] { return !hall->isRequesting(); }, std::chrono::milliseconds(300)));
+    GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+    ASSERT_TRUE(pumpUntil([&] { return !hall->isRequesting(); }));
+    EXPECT_EQ(hall->getSpinner(), nullptr);
     EXPECT_FALSE(hall->getMaskLayer()->isVisible());
     EXPECT_EQ(hall->getWarListLayer(), nullptr);
     EXPECT_EQ(received("gawl").size(), 1u);
