@@ -185,6 +185,14 @@ TEST_F(NewBuildingLayerTest, AnOpeningForABuildingOfAnotherTypeReplacesTheChildL
     // Only the new child is in the touch chain.
     tap(320, 300);
     EXPECT_EQ(TestChildLayer::taps, 1);
+    // Another building of the same type keeps the child and shows it that building.
+    BuildingChildLayer* farm = screen->getChildLayer();
+    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(101800, &TestChildLayer::make));
+    screen->updateBuilding(store()->getBuilding(6), false);
+    BuildingChildLayerFactory::setCreator(101800, farmCreator);
+    EXPECT_EQ(screen->getChildLayer(), farm);
+    EXPECT_EQ(screen->getBuildingId(), 6);
+    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 3, 6}));
 }
 
 TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) {

@@ -19,6 +19,7 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
 #include "View/Widget/Alliance/AllianceWarItemWidget.h"
@@ -229,6 +230,26 @@ TEST_F(WarHallScreenTest, PushedWarsRebuildTheListWithoutARequest) {
     EXPECT_EQ(textOf(closing->getClosingRow(), "Label_4"), "135177");
     EXPECT_TRUE(sentOf("gawl").empty());
     EXPECT_TRUE(idle(hall));
+}
+
+TEST_F(WarHallScreenTest, ATapOnAWarOpensItsDetailButNotWhileTheListIsAwaited) {
+    BuildingWarHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    answerWars({war(1, true), war(7, true)});
+    AllianceWarItemWidget* row = rowOf(hall, 7);
+    ASSERT_NE(row, nullptr);
+    // Under the mask of a new request the list takes no tap.
+    hall->updateBuilding(store()->getBuilding(14));
+    ASSERT_TRUE(waiting(hall));
+    tapOn(row->getWarRow(), "Label_13");
+    EXPECT_EQ(scene->getNewAllianceWarDetailLayer()->getWarId(), screen_create::kNoneChosen);
+    answerWars({war(1, true), war(7, true)});
+    row = rowOf(hall, 7);
+    ASSERT_NE(row, nullptr);
+    tapOn(row->getWarRow(), "Label_13");
+    NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer();
+    EXPECT_EQ(detail->getWarId(), 7);
+    EXPECT_TRUE(detail->isVisible());
 }
 
 TEST_F(WarHallScreenTest, TheWaitEndsOnARefusalAndOnTheTimeOut) {
