@@ -397,6 +397,22 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheQueueFreeButtonOnlyThroughTheHud
     EXPECT_EQ(hud()->getUIButton(nullptr), nullptr);
 }
 
+TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheEventPanelThroughTheStandardLookupAndTestsTapsOnIt) {
+    auto* event = dynamic_cast<engine::Widget*>(hud()->getEventPanel());
+    ASSERT_NE(event, nullptr);
+    event->setVisible(true);
+    TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2010, "ui|button_main_event"));
+    int32_t index = 7;
+    engine::Widget* target = hud()->getUIButton(&index);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, ui_get_child_widget(event, "Panel_1"));
+    EXPECT_EQ(index, 0);
+    EXPECT_TRUE(hud()->isInGuide());
+    stagefixture::Touches touches(scene_test::kViewHeight);
+    EXPECT_TRUE(hud()->onGuideClick(touches.onNode(target)));
+    EXPECT_FALSE(hud()->onGuideClick(touches.at({50, 170})));
+}
+
 TEST_F(NewMenuLayerTipsTest, TheTipsButtonIsHitAtTheFixedPointWhereverItStands) {
     stagefixture::Touches touches(scene_test::kViewHeight);
     engine::Widget* button = engine::Layout::create();
