@@ -24,6 +24,8 @@ void TutorialUIManager::setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> 
 
 bool TutorialUIManager::isCurrentGuideForce() const { return _config && _config->isForce(); }
 
+bool TutorialUIManager::isGuideDone(int stepId) const { return !_config || stepId < _config->getId(); }
+
 bool TutorialUIManager::isInGuide(const std::vector<int>& ids) const {
     return _config && std::find(ids.begin(), ids.end(), _config->getId()) != ids.end();
 }

@@ -18,6 +18,9 @@ public:
 
     // A step plays and it is forced.
     bool isCurrentGuideForce() const;
+    // The step counts as done: no step plays, or the given id lies below the
+    // playing step's id.
+    bool isGuideDone(int stepId) const;
     // A step plays and its id is one of the ids.
     bool isInGuide(const std::vector<int>& ids) const;
     // The player tapped elsewhere during a go-to step: the go-to ends. Nothing

@@ -2,12 +2,12 @@
 // complete tasks wait, what waits in the alliance with its two marks, the
 // mails, and a fourth that never shows.
 #include "2d/SkeletonNode.h"
-#include "2d/SkeletonStore.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/text.h"
 #include "Data/GameUser.h"
 #include "Data/Mail/MailDataManager.h"
 #include "View/Menu/MenuBottomWidget.h"
+#include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "ui/Text.h"
@@ -18,9 +18,6 @@ constexpr const char* kBadgeLabel = "Label_27";
 constexpr const char* kAllianceEventsMark = "Image_26";
 constexpr const char* kAllianceGiftsMark = "Image_46";
 constexpr const char* kMissionPlaceholder = "Image_54";
-constexpr const char* kMissionSheetImage = "plist/ui-animation-0.pvr.ccz";
-constexpr const char* kMissionSheetList = "plist/ui-animation-0.plist";
-constexpr const char* kMissionAnimationFile = "ui/new/right_mission_01.csb";
 
 // The daily quest's count of that key: a plain value of a value map; else 0.
 int dailyQuestCount(const engine::ValueMap& tips, const char* key) {
@@ -73,8 +70,8 @@ void MenuBottomWidget::initBadges() {
 
 void MenuBottomWidget::initTipsAnimation() {
     if (tipsAnimationLoaded) return;
-    engine::SkeletonStore::getInstance().addFiles(kMissionArmature, kMissionSheetImage, kMissionSheetList,
-                                                  kMissionAnimationFile);
+    // From the HUD's shared sheet, as the HUD's own animations.
+    side::registerPackagedAnimation(kMissionArmature);
     tipsAnimationLoaded = true;
 }
 

@@ -10,8 +10,6 @@
 #include "Plugin/NotificationSDK.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
-#include "View/Menu/Side/MenuQuestWidget.h"
-#include "View/Menu/Side/SideSources.h"
 #include "View/Menu/WorldMenuWidget.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -118,6 +116,10 @@ void NewMenuLayer::observe() {
             handler = [this](void* object) { onFirstPurchaseStatusUpdated(object); };
         } else if (name == "ui_first_purchase_reward_claimed") {
             handler = [this](void* object) { onFirstPurchaseRewardClaimed(object); };
+        } else if (name == "guide_cartoon_play") {
+            handler = [this](void* object) { onGuideCartoonPlay(object); };
+        } else if (name == "guide_has_finished") {
+            handler = [this](void* object) { onGuideHasFinished(object); };
         } else if (name == "ui_gift_bag_pushed") {
             // The offer widget follows the pushed pack; when it shows is the
             // offers' rule.
@@ -128,8 +130,7 @@ void NewMenuLayer::observe() {
                 if (id != values->end()) updateGiftBagWidget(id->second.asInt());
             };
         } else {
-            // Offers, guide and first purchase: their parts act on these once
-            // they are built.
+            // Offers: their part acts on these once it is built.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
@@ -155,7 +156,7 @@ bool NewMenuLayer::init() {
     initGiftBagWidget();
     initSystemNoticeWidget();
     initWorldDistanceWidget();
-    // The UI animations are built by their own part.
+    initUIAnimation();
 
     updateInfo();
     updateMainUI();
@@ -199,25 +200,6 @@ void NewMenuLayer::showUIOnEnter() {
     const std::string action = sdk->getLatestAction();
     if (MainScene* scene = getMainScene()) runShortcutAction(action, scene);
 }
-
-void NewMenuLayer::showAnimation() {
-    animationShown = true;
-    initTaskPanel();
-    initOnlinePrizeGift();
-    initFirstPurchaseGift();
-    initCasinoWidget();
-    initBlogWidget();
-    initFacebookLikeWidget();
-    LocalDataManager* local = LocalDataManager::getInstance();
-    if (local != nullptr && local->userShouldShowQuestIcon()) {
-        side::registerPackagedAnimation(MenuQuestWidget::kAnimation);
-        initQuestPanel();
-    }
-}
-
-bool NewMenuLayer::canShowVillageTips() { return !animationShown || (isVillageMode() && unlockGuideDone); }
-
-bool NewMenuLayer::canShowAllTips() { return canShowVillageTips() && !inBuildingEditMode; }
 
 void NewMenuLayer::updateMainUI() {
     // Each part skips itself while it is not built; the task panel refreshes

@@ -91,9 +91,70 @@ public:
     void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
     void editBoxReturn(engine::EditBox*) override {}
 
-    // Starts the entrance animations; nothing after the first time.
+    // ---- Tips, UI animations and tutorial hooks (NewMenuLayerTips.cpp).
+    // The tips (city buff button, event panel, online prize and
+    // first-purchase chests, casino and blog shortcuts) wait for the
+    // tutorial's unlock cartoon "jiesuo" and then fly in.
+    struct TipsHooks {
+        // The alliance recommendation once the tutorial has finished; nothing
+        // until the offers part joins here.
+        std::function<void(NewMenuLayer*)> showAllianceRecommand;
+    };
+    static TipsHooks defaultTipsHooks();
+    static void setTipsHooks(TipsHooks hooks);
+
+    // The five animations of the HUD's widgets, cut from one shared sheet,
+    // in the order they are registered.
+    static const std::vector<std::string>& uiAnimationTable();
+    // City animation records of this type are the HUD's decorations.
+    static constexpr int kUIAnimationType = 100;
+    static constexpr int kUIAnimationZOrder = 200;
+    // The fly-in of the tips: its length, the line the status buttons come
+    // in mirrored across, and its action's tag.
+    static constexpr float kTipsFlyInSeconds = 0.3f;
+    static constexpr float kTipsMirrorX = 640;
+    static constexpr int kTipsFlyInTag = 1105;
+    // The tutorial step keys the HUD answers itself.
+    static constexpr const char* kGuideQueueFreeKey = "button_mianqueue_free";
+    static constexpr const char* kGuideTipsKey = "button_main_tips";
+    // Where the tutorial expects the tips button: a fixed screen point.
+    static constexpr float kGuideTipsX = 1;
+    static constexpr float kGuideTipsY = 147;
+
+    // Registers the five animations, then builds the task panel, the side
+    // widgets and, for a player who should see it, the help icon; nothing
+    // after the first time.
     void showAnimation();
     bool hasShownAnimation() const { return animationShown; }
+    const std::vector<std::string>& getUIAnimationNames() const { return uiAnimationNames; }
+    // The decorations of the city animation table: the list is forgotten
+    // (not removed) and built again from every record.
+    void initUIAnimation();
+    // One decoration; nothing unless the record is a HUD record with an
+    // armature whose files exist, a movement and a position.
+    void playUIAnimation(int animationId);
+    const std::vector<engine::Node*>& getUIAnimations() const { return uiAnimations; }
+    // Before the entrance every tip may show; after it only once the unlock
+    // guide is done, in the city and outside building edit mode.
+    bool canShowAllTips();
+    // The same, asked for the city: before the entrance true in every mode.
+    bool canShowVillageTips();
+    // The tips fly in; 0.3 s later the unlock guide counts as done.
+    void showAllTips();
+    // "guide_cartoon_play": the unlock cartoon shows the tips.
+    void onGuideCartoonPlay(void* object);
+    // "guide_has_finished": the city buff button, the event panel, the
+    // alliance recommendation and the help icon.
+    void onGuideHasFinished(void* object);
+    // The tutorial's target on the HUD: the queue panel's free-finish button
+    // for "button_mianqueue_free" (index 1), else the standard lookup.
+    engine::Widget* getUIButton(int32_t* index) override;
+    // For "button_main_tips" the button's box at the fixed point; else the
+    // standard test.
+    bool onGuideClick(engine::Touch* touch) override;
+    // The button is visible, bright and the touch lies in its box placed
+    // with its anchor at (1, 147).
+    static bool isGuideTipsTouched(const engine::Widget* button, const engine::Touch* touch);
 
     // The deep-link check and the settings screen of the loading's end, on
     // every fifteenth frame.
@@ -216,6 +277,9 @@ public:
     // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
     // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
     void completeUnlockGuide();
+    // Whether the tutorial counts the step as done: the status hook when set,
+    // else the tutorial manager.
+    static bool isGuideStepDone(int stepId);
 
     engine::Node* getCityBuffPanel() const { return cityBuffPanel; }
     engine::Node* getEventPanel() const { return eventPanel; }
@@ -327,8 +391,6 @@ private:
     void observe();
     // The panel hangs from the y given.
     void placeQueuePanel(float top);
-    bool canShowVillageTips();
-    bool canShowAllTips();
     void writeKingLine();
     // Anchored bottom-left, disabled and not touch-enabled (the HUD decides
     // its taps), placed, shown as the tips allow and added.
@@ -338,7 +400,9 @@ private:
     int laidOutMode = -1;
     bool worldMapAllMenuShown = true;
     bool inBuildingEditMode = false;
+    // showAnimation has run; never false again.
     bool animationShown = false;
+    std::vector<std::string> uiAnimationNames;
     // The unlock guide of the status buttons is done.
     bool unlockGuideDone = false;
     // The gift bag offer is shown.

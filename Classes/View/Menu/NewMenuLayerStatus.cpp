@@ -29,6 +29,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Tutorial/TutorialUIManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "2d/Call.h"
@@ -172,9 +173,17 @@ void removeTagged(engine::Node* parent, int firstTag, std::size_t count) {
 }  // namespace
 
 NewMenuLayer::StatusHooks NewMenuLayer::defaultStatusHooks() {
-    // The item controller's city buff screen, the kingdom war titles, the
-    // march kind tests and the tutorial's step record join here.
-    return {};
+    // The item controller's city buff screen, the kingdom war titles and the
+    // march kind tests join here.
+    StatusHooks hooks;
+    hooks.isGuideStepDone = [](int stepId) { return TutorialUIManager::getInstance()->isGuideDone(stepId); };
+    return hooks;
+}
+
+bool NewMenuLayer::isGuideStepDone(int stepId) {
+    const StatusHooks& hooks = statusHooks();
+    return hooks.isGuideStepDone ? hooks.isGuideStepDone(stepId)
+                                 : TutorialUIManager::getInstance()->isGuideDone(stepId);
 }
 
 void NewMenuLayer::setStatusHooks(StatusHooks hooks) { statusHooks() = std::move(hooks); }
@@ -216,6 +225,8 @@ void NewMenuLayer::initAds() {
         for (const char* name : {"Image_gd", "Label_1", "Label_2"}) child(event, name, __LINE__);
         event->setVisible(!newUser);
         guideButtons["event_panel"] = event;
+        // Where the standard tutorial lookup finds it.
+        guideWidgets["event_panel"] = event;
     }
 
     engine::Widget* alarm = loadButton(this, &pool, kStatusLayout, bottomLeft, engine::Vec2(555, 315));
@@ -244,9 +255,7 @@ void NewMenuLayer::initAds() {
             break;
         }
     }
-    const StatusHooks& hooks = statusHooks();
-    // Without the tutorial's record only a missing step counts as done.
-    unlockGuideDone = hooks.isGuideStepDone ? hooks.isGuideStepDone(unlockGuideId) : unlockGuideId == 0;
+    unlockGuideDone = isGuideStepDone(unlockGuideId);
 }
 
 void NewMenuLayer::completeUnlockGuide() {

@@ -1,0 +1,456 @@
+// The HUD's tips, UI animations and tutorial hooks over the running main
+// scene with the game's layouts: the tips held back until the unlock cartoon,
+// their fly-in and the unlock guide's completion on the stepped clock, the
+// five animations registered once from the shared sheet, the decorations of
+// the city animation table, the tutorial's end, and the tutorial's target
+// lookup and tap test.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../Config/TableDatabaseFile.h"
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/LocalDataManager.h"
+#include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/UserDataManager.h"
+#include "HudStage.h"
+#include "Touches.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "2d/ScenePicture.h"
+#include "2d/SkeletonNode.h"
+#include "2d/SkeletonStore.h"
+#include "core/NotificationCenter.h"
+#include "ui/Layout.h"
+#include "ui/Widget.h"
+
+namespace {
+
+using hud_test::HudStage;
+
+// The unlock cartoon is step 1000; the HUD decorations: one that shows, one
+// whose files are missing, one of the city, one without a movement and one
+// without a place.
+const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="tutorialx">
+    <row id="900" next="1000" type="0" cartoon="opening"/>
+    <row id="1000" next="1001" type="0" cartoon="jiesuo"/>
+    <row id="1001" next="0" type="0" plot_content="x"/>
+  </table>
+  <table name="city_animation">
+    <row id="7" type="100" asset="hud_glow;loop" position="60;60"/>
+    <row id="8" type="100" asset="hud_missing;loop" position="100;100"/>
+    <row id="9" type="1" asset="hud_glow;loop" position="200;200"/>
+    <row id="10" type="100" asset="hud_glow" position="300;300"/>
+    <row id="11" type="100" asset="hud_glow;loop"/>
+  </table>
+</database>)";
+
+// Whether the tutorial counts the unlock step as done, as the tests set it.
+bool unlockStepDone = false;
+int recommendations = 0;
+
+class NewMenuLayerTipsTest : public HudStage {
+protected:
+    void SetUp() override {
+        unlockStepDone = false;
+        recommendations = 0;
+        ASSERT_TRUE(tables.write(kDatabase));
+        ConfigController::getInstance()->loadConfig();
+        NewTutorialConfig::loadNewTutorialConfig();
+        BuildingConfigManager::getInstance()->loadCityAnimationConfigs();
+        NewMenuLayer::StatusHooks status;
+        status.isGuideStepDone = [](int) { return unlockStepDone; };
+        NewMenuLayer::setStatusHooks(status);
+        NewMenuLayer::TipsHooks tips;
+        tips.showAllianceRecommand = [](NewMenuLayer*) { ++recommendations; };
+        NewMenuLayer::setTipsHooks(tips);
+        LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
+        LocalDataManager::getInstance()->setTaskGuideOn(true);
+        HudStage::SetUp();
+        // The first-purchase chest is only made with a running offer.
+        UserDataManager::getInstance()->addFirstPurchaseGiftData(
+            {{"first_purchase_status", engine::Value(static_cast<int>(FirstPurchaseGiftData::CLAIMABLE))}});
+        hud()->initFirstPurchaseGift();
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        HudStage::TearDown();
+        NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
+        NewMenuLayer::setTipsHooks(NewMenuLayer::defaultTipsHooks());
+        NewMenuLayer::setTaskHooks(NewMenuLayer::defaultTaskHooks());
+        NewTutorialConfig::clearNewTutorialConfigs();
+        UserDataManager::getInstance()->resetAllData();
+        LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
+    }
+
+    static void post(const std::string& name, void* object = nullptr) {
+        engine::NotificationCenter::getInstance().postNotification(name, object);
+    }
+    // "command" of every "guide_waiting_update" from now on.
+    void recordGuideUpdates() {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this](void* object) {
+                const auto* values = static_cast<const engine::ValueMap*>(object);
+                const auto command = values != nullptr ? values->find("command") : engine::ValueMap::const_iterator();
+                guideUpdates.push_back(values != nullptr && command != values->end() ? command->second.asString()
+                                                                                      : "?");
+            },
+            "guide_waiting_update");
+    }
+    // The four side tips and the two status tips, with their names.
+    std::vector<std::pair<const char*, engine::Node*>> sideTips() {
+        return {{"online prize", hud()->getOnlinePrizeWidget()},
+                {"first purchase", hud()->getFirstPurchaseWidget()},
+                {"casino", hud()->getCasinoWidget()},
+                {"blog", hud()->getBlogWidget()}};
+    }
+    static std::shared_ptr<NewTutorialConfig> uiStep(int id, const std::string& area, int typeArea = 0) {
+        auto step = std::make_shared<NewTutorialConfig>();
+        step->setId(id);
+        step->setTypeArea(typeArea);
+        step->setArea(area);
+        return step;
+    }
+
+    TableDatabaseFile tables;
+    std::vector<std::string> guideUpdates;
+};
+
+TEST_F(NewMenuLayerTipsTest, TheEntranceRegistersTheFiveAnimationsOnceFromTheSharedSheet) {
+    const std::vector<std::string> expected = {"main_chest", "mission_guide", "new_question", "box_first",
+                                               "casino_ui_animation"};
+    EXPECT_TRUE(hud()->hasShownAnimation());
+    EXPECT_EQ(hud()->getUIAnimationNames(), expected);
+    for (const std::string& name : expected) {
+        SCOPED_TRACE(name);
+        engine::SkeletonStore::Files files;
+        ASSERT_TRUE(engine::SkeletonStore::getInstance().getFiles(name, files));
+        EXPECT_EQ(files.image, "plist/ui-animation-0.pvr.ccz");
+        EXPECT_EQ(files.frameList, "plist/ui-animation-0.plist");
+        EXPECT_EQ(files.animation, "ui/new/" + name + ".csb");
+    }
+
+    // A second entrance builds nothing again.
+    engine::Node* task = hud()->getTaskPanel();
+    engine::Node* prize = hud()->getOnlinePrizeWidget();
+    const std::size_t children = hud()->getChildren().size();
+    hud()->showAnimation();
+    EXPECT_EQ(hud()->getUIAnimationNames(), expected);
+    EXPECT_EQ(hud()->getTaskPanel(), task);
+    EXPECT_EQ(hud()->getOnlinePrizeWidget(), prize);
+    EXPECT_EQ(hud()->getChildren().size(), children);
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTaskPanelsAnimationPlaysFromTheRegisteredFile) {
+    NewMenuLayer::TaskHooks hooks = NewMenuLayer::defaultTaskHooks();
+    hooks.recommendQuests = [] { return std::vector<NewMenuLayer::RecommendQuest>{{7, "Build a farm"}}; };
+    NewMenuLayer::setTaskHooks(hooks);
+    step(1.0f / 60, 11);
+    auto* armature = dynamic_cast<engine::SkeletonNode*>(hud()->getTaskArmature());
+    ASSERT_NE(armature, nullptr);
+    ASSERT_NE(armature->getAnimator(), nullptr) << "the game's own mission_guide file";
+    EXPECT_EQ(armature->getAnimator()->getCurrentMovementId(), "mission_guide");
+}
+
+TEST_F(NewMenuLayerTipsTest, HudDecorationsStandWhereTheirRecordsSayAndFollowTheCity) {
+    // Only record 7 shows: 8 lacks its files, 9 belongs to the city, 10 has
+    // no movement and 11 no place.
+    const std::vector<engine::Node*>& decorations = hud()->getUIAnimations();
+    ASSERT_EQ(decorations.size(), 1u);
+    auto* glow = dynamic_cast<engine::SkeletonNode*>(decorations.front());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->getParent(), hud());
+    EXPECT_EQ(glow->getLocalZOrder(), NewMenuLayer::kUIAnimationZOrder);
+    EXPECT_EQ(glow->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(glow->getPositionX(), 60);
+    EXPECT_FLOAT_EQ(glow->getPositionY(), scene_test::kViewHeight - 60);
+    ASSERT_NE(glow->getAnimator(), nullptr);
+    EXPECT_EQ(glow->getAnimator()->getCurrentMovementId(), "loop");
+    EXPECT_FALSE(engine::SkeletonStore::getInstance().hasData("hud_missing"));
+
+    scene->switchToWorldMode();
+    step();
+    EXPECT_FALSE(glow->isVisible());
+    scene->switchToCityMode();
+    step();
+    EXPECT_TRUE(glow->isVisible());
+
+    // Built again, the list forgets the old node without removing it.
+    hud()->initUIAnimation();
+    ASSERT_EQ(hud()->getUIAnimations().size(), 1u);
+    EXPECT_NE(hud()->getUIAnimations().front(), glow);
+    EXPECT_EQ(glow->getParent(), hud());
+}
+
+TEST_F(NewMenuLayerTipsTest, ANewPlayerBeforeTheCartoonSeesNoTipsInAnyModeOrAfterEditMode) {
+    GameUser::getInstance()->getTips()["event_info_array"] = engine::Value(engine::ValueVector{});
+    EXPECT_EQ(hud()->getUnlockGuideId(), 1000);
+    EXPECT_FALSE(hud()->isUnlockGuideDone());
+    EXPECT_FALSE(hud()->canShowAllTips());
+    for (const auto& [name, node] : sideTips()) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(node->isVisible());
+    }
+    struct Case {
+        const char* name;
+        void (*run)(MainScene*);
+    };
+    const Case cases[] = {
+        {"world", [](MainScene* s) { s->switchToWorldMode(); }},
+        {"city", [](MainScene* s) { s->switchToCityMode(); }},
+        {"edit mode and back",
+         [](MainScene*) {
+             post("ui_enter_building_edit_mode");
+             post("ui_did_exit_building_edit_mode");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run(scene);
+        step(1.0f / 60, 11);
+        EXPECT_FALSE(hud()->getEventPanel()->isVisible());
+        for (const auto& [name, node] : sideTips()) EXPECT_FALSE(node->isVisible()) << name;
+    }
+    EXPECT_TRUE(hud()->getCityBuffPanel()->isVisible()) << "the city buff button is no village tip";
+}
+
+TEST_F(NewMenuLayerTipsTest, TheUnlockCartoonFliesTheTipsInAndCompletesTheGuideAThirdOfASecondLater) {
+    recordGuideUpdates();
+    engine::Node* buff = hud()->getCityBuffPanel();
+    engine::Node* event = hud()->getEventPanel();
+    ASSERT_NE(buff, nullptr);
+    ASSERT_NE(event, nullptr);
+    struct Tip {
+        std::string name;
+        engine::Node* node;
+        engine::Vec2 place;
+        float startX;
+    };
+    std::vector<Tip> tips = {
+        // 555 + 2 × |640 − 555| and 500 + 2 × |640 − 500|.
+        {"city buff", buff, buff->getPosition(), 725},
+        {"event", event, event->getPosition(), 780},
+    };
+    EXPECT_FLOAT_EQ(buff->getPositionX(), 555);
+    for (const auto& [name, node] : sideTips()) {
+        ASSERT_NE(node, nullptr) << name;
+        tips.push_back({name, node, node->getPosition(), node->getPositionX() - node->getContentSize().width});
+    }
+
+    engine::ValueMap cartoon{{"cartoon", engine::Value("jiesuo")}};
+    post("guide_cartoon_play", &cartoon);
+    for (const Tip& tip : tips) {
+        SCOPED_TRACE(tip.name);
+        EXPECT_TRUE(tip.node->isVisible());
+        EXPECT_EQ(tip.node->getOpacity(), 0);
+        EXPECT_FLOAT_EQ(tip.node->getPositionX(), tip.startX);
+        EXPECT_FLOAT_EQ(tip.node->getPositionY(), tip.place.y);
+    }
+    // A second cartoon in flight leaves the flights as they are.
+    step(1.0f / 60, 6);
+    post("guide_cartoon_play", &cartoon);
+
+    step(1.0f / 60, 6);
+    EXPECT_TRUE(guideUpdates.empty()) << "0.2 s in";
+    EXPECT_FALSE(hud()->isUnlockGuideDone());
+    step(1.0f / 60, 10);
+    EXPECT_EQ(guideUpdates, std::vector<std::string>{"jiesuo"}) << "0.37 s in";
+    EXPECT_TRUE(hud()->isUnlockGuideDone());
+    // The tutorial still plays the unlock step.
+    EXPECT_FALSE(hud()->canShowAllTips());
+    for (const Tip& tip : tips) {
+        SCOPED_TRACE(tip.name);
+        EXPECT_FLOAT_EQ(tip.node->getPositionX(), tip.place.x);
+        EXPECT_FLOAT_EQ(tip.node->getPositionY(), tip.place.y);
+        EXPECT_EQ(tip.node->getOpacity(), 255);
+    }
+    step(1.0f / 60, 10);
+    EXPECT_EQ(guideUpdates, (std::vector<std::string>{"jiesuo", "jiesuo"})) << "the second cartoon's";
+
+    // The tutorial moves on: the tips may show, and stay through the modes.
+    unlockStepDone = true;
+    EXPECT_TRUE(hud()->canShowAllTips());
+    scene->switchToWorldMode();
+    step();
+    EXPECT_FALSE(hud()->getBlogWidget()->isVisible());
+    scene->switchToCityMode();
+    step();
+    for (const auto& [name, node] : sideTips()) EXPECT_TRUE(node->isVisible()) << name;
+
+    std::filesystem::create_directories("pictures");
+    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/hud_tips_flown_in.png");
+    EXPECT_TRUE(picture.written) << picture.error;
+}
+
+TEST_F(NewMenuLayerTipsTest, OtherCartoonsAndObjectsWithoutTheCartoonDoNothing) {
+    recordGuideUpdates();
+    engine::ValueMap opening{{"cartoon", engine::Value("opening")}};
+    engine::ValueMap number{{"cartoon", engine::Value(7)}};
+    engine::ValueMap without{{"command", engine::Value("jiesuo")}};
+    struct Case {
+        const char* name;
+        engine::ValueMap* object;
+    };
+    const Case cases[] = {{"another cartoon", &opening}, {"a number", &number}, {"no cartoon key", &without},
+                          {"no object", nullptr}};
+    engine::Node* blog = hud()->getBlogWidget();
+    const engine::Vec2 place = blog->getPosition();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        post("guide_cartoon_play", c.object);
+        EXPECT_FALSE(blog->isVisible());
+        EXPECT_EQ(blog->getActionByTag(NewMenuLayer::kTipsFlyInTag), nullptr);
+        EXPECT_EQ(blog->getPosition(), place);
+    }
+    step(1.0f / 60, 30);
+    EXPECT_TRUE(guideUpdates.empty());
+    EXPECT_FALSE(hud()->isUnlockGuideDone());
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTheUnlockStep) {
+    NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    EXPECT_TRUE(tutorial->isGuideDone(1000)) << "no step plays";
+    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1000));
+    EXPECT_TRUE(tutorial->isGuideDone(900));
+    EXPECT_FALSE(tutorial->isGuideDone(1000));
+    EXPECT_FALSE(tutorial->isGuideDone(1001));
+
+    // A HUD made while the unlock step plays.
+    NewMenuLayer* layer = NewMenuLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer, 9100, 9100);
+    layer->showAnimation();
+    EXPECT_FALSE(layer->isUnlockGuideDone());
+    EXPECT_FALSE(layer->canShowAllTips());
+    layer->showAllTips();
+    step(1.0f / 60, 20);
+    EXPECT_TRUE(layer->isUnlockGuideDone());
+    EXPECT_FALSE(layer->canShowAllTips());
+    EXPECT_FALSE(layer->canShowVillageTips());
+    tutorial->forceUpdateTutorial();
+    EXPECT_TRUE(layer->canShowAllTips());
+    EXPECT_TRUE(layer->canShowVillageTips());
+    scene->switchToWorldMode();
+    EXPECT_FALSE(layer->canShowVillageTips());
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTutorialsEndSetsUpTheHelpIconTheEventPanelAndTheRecommendation) {
+    // The unlock guide is done and the tutorial has moved on; an event runs.
+    unlockStepDone = true;
+    hud()->completeUnlockGuide();
+    step(1.0f / 60, 30);
+    ASSERT_TRUE(hud()->isUnlockGuideDone());
+    GameUser::getInstance()->getTips()["event_info_array"] = engine::Value(engine::ValueVector{});
+    hud()->getEventPanel()->setVisible(false);
+    hud()->getCityBuffPanel()->setVisible(false);
+    EXPECT_EQ(hud()->getQuestWidget(), nullptr);
+
+    post("guide_has_finished");
+    EXPECT_TRUE(hud()->getCityBuffPanel()->isVisible());
+    EXPECT_TRUE(hud()->getEventPanel()->isVisible()) << "the event panel's refresh ran";
+    EXPECT_EQ(recommendations, 1);
+    EXPECT_TRUE(LocalDataManager::getInstance()->userShouldShowQuestIcon());
+    engine::Node* help = hud()->getQuestWidget();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getParent(), hud());
+    EXPECT_EQ(help->getPosition(), engine::Vec2(0, 600));
+    EXPECT_EQ(help->getLocalZOrder(), NewMenuLayer::kQuestWidgetZOrder);
+    EXPECT_TRUE(help->isVisible());
+
+    // A second end keeps the one help icon.
+    post("guide_has_finished");
+    EXPECT_EQ(hud()->getQuestWidget(), help);
+    EXPECT_EQ(recommendations, 2);
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheQueueFreeButtonOnlyThroughTheHudsOwnKeys) {
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    struct Case {
+        const char* name;
+        std::shared_ptr<NewTutorialConfig> step;
+        int32_t index;
+    };
+    const Case cases[] = {
+        {"no step", nullptr, 0},
+        {"the free button without a queue row", uiStep(2000, "ui|button_mianqueue_free"), 1},
+        {"another screen's button", uiStep(2001, "ui|button_main_quest"), 0},
+        {"a key missing from the table", uiStep(2002, "ui|button_nowhere"), 0},
+        {"an area of one piece", uiStep(2003, "button_mianqueue_free"), 0},
+        {"a city limit", uiStep(2004, "ui|button_mianqueue_free", 1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tutorial->setNewTutorialConfig(c.step);
+        int32_t index = 0;
+        EXPECT_EQ(hud()->getUIButton(&index), nullptr);
+        EXPECT_EQ(index, c.index);
+    }
+    // Without an index to write, the lookup still answers.
+    tutorial->setNewTutorialConfig(uiStep(2000, "ui|button_mianqueue_free"));
+    EXPECT_EQ(hud()->getUIButton(nullptr), nullptr);
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheEventPanelThroughTheStandardLookupAndTestsTapsOnIt) {
+    auto* event = dynamic_cast<engine::Widget*>(hud()->getEventPanel());
+    ASSERT_NE(event, nullptr);
+    event->setVisible(true);
+    TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2010, "ui|button_main_event"));
+    int32_t index = 7;
+    engine::Widget* target = hud()->getUIButton(&index);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, ui_get_child_widget(event, "Panel_1"));
+    EXPECT_EQ(index, 0);
+    EXPECT_TRUE(hud()->isInGuide());
+    stagefixture::Touches touches(scene_test::kViewHeight);
+    EXPECT_TRUE(hud()->onGuideClick(touches.onNode(target)));
+    EXPECT_FALSE(hud()->onGuideClick(touches.at({50, 170})));
+}
+
+TEST_F(NewMenuLayerTipsTest, TheTipsButtonIsHitAtTheFixedPointWhereverItStands) {
+    stagefixture::Touches touches(scene_test::kViewHeight);
+    engine::Widget* button = engine::Layout::create();
+    ASSERT_NE(button, nullptr);
+    button->setContentSize(engine::Size(100, 50));
+    button->setAnchorPoint(engine::Vec2(0, 0));
+    button->setPosition(engine::Vec2(300, 800));
+    hud()->addChild(button);
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        bool hit;
+    };
+    // The box runs from (1, 147) to (101, 197).
+    const Case cases[] = {
+        {"inside", {50, 170}, true},   {"above", {50, 200}, false},     {"lower left corner", {1, 147}, true},
+        {"left of it", {0, 170}, false}, {"where it stands", {350, 825}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NewMenuLayer::isGuideTipsTouched(button, touches.at(c.at)), c.hit);
+    }
+    // Anchored in its middle at twice its size: 200 × 100 from (−99, 97).
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    button->setScale(2);
+    EXPECT_TRUE(NewMenuLayer::isGuideTipsTouched(button, touches.at({-50, 100})));
+    EXPECT_FALSE(NewMenuLayer::isGuideTipsTouched(button, touches.at({50, 170 + 30})));
+    // A dim or hidden button is never hit.
+    button->setBright(false);
+    EXPECT_FALSE(NewMenuLayer::isGuideTipsTouched(button, touches.at({0, 147})));
+    button->setBright(true);
+    button->setVisible(false);
+    EXPECT_FALSE(NewMenuLayer::isGuideTipsTouched(button, touches.at({0, 147})));
+
+    // The tutorial's table has no entry for the key: the standard test
+    // answers, which finds no target.
+    TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2005, "ui|button_main_tips"));
+    EXPECT_FALSE(hud()->onGuideClick(touches.at({50, 170})));
+}
+
+}  // namespace
