@@ -19,7 +19,9 @@
 #include "2d/SkeletonNode.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/Alliance/AllianceData.h"
+#include "Constants/DownloadConstants.h"
 #include "Controller/DownloadController.h"
+#include "Controller/LanguageDownloadController.h"
 #include "Data/GlobalData.h"
 #include "Data/Hero/General.h"
 #include "Data/LocalDataManager.h"
@@ -60,7 +62,10 @@ protected:
         engine::HttpClient::getInstance()->setTransport(transport);
         writeShippedGlobalData(std::string("<key>config_url</key><string>") + kBase + "</string>");
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
-        for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::createDirectory(dir);
+        for (const char* dir : {"image", "csb", "lang"}) {
+            ZUBFileUtil::deleteFile(dir);
+            ZUBFileUtil::createDirectory(dir);
+        }
         DownloadController::getInstance()->setServerFileList([] { return int64_t{1}; },
                                                              [] { return engine::ValueMap(); });
         client.connected = true;
@@ -122,13 +127,22 @@ protected:
         reply.error = "connection refused";
         return reply;
     }
+    // The requests for the offers' own files, not the HUD's icons.
+    std::size_t offerRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : transport->requests()) {
+            for (const char* part : {"csb/", "lang/", "image/bag_", "image/only_", "image/img_"})
+                n += r.url.find(part) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
     std::size_t requestsTo(const std::string& name) const {
         std::size_t n = 0;
         for (const auto& r : transport->requests()) n += r.url == url(name) ? 1 : 0;
         return n;
     }
     int commonWindowKind() {
-        auto* layer = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
+        CommonPopupLayer* layer = scene->getCommonPopupLayer();
         return layer != nullptr ? layer->getWindowKind() : CommonPopupLayer::kNoWindow;
     }
     std::size_t sentCount(const std::string& command) const {
@@ -197,7 +211,7 @@ TEST_F(NewMenuLayerOffersTest, ThePackOfTheTipsShowsOnceAtTheNextTenthFrameAndAL
     EXPECT_TRUE(hud()->isRichBagShown());
     EXPECT_EQ(bag()->getGiftBagId(), 12);
     // The packaged animation needs no download.
-    EXPECT_TRUE(transport->requests().empty());
+    EXPECT_EQ(offerRequests(), 0u);
 
     // Hidden by someone else, it is not shown again by this rule; a push
     // still switches its pack.
@@ -237,12 +251,12 @@ TEST_F(NewMenuLayerOffersTest, TheServersMainInterfacePushBringsThePackAndTheJoi
 }
 
 TEST_F(NewMenuLayerOffersTest, APackWhoseAnimationIsMissingWaitsForItsOwnDownloadThenShows) {
-    storePack(pack(14, "dragon_pack"));
-    replyArmature("dragon_pack");
+    storePack(pack(14, "wyvern_pack"));
+    replyArmature("wyvern_pack");
     offerTips(14);
     refresh();
     ASSERT_TRUE(hud()->isRichBagDownloading());
-    EXPECT_EQ(hud()->getRichBagDownloadId(), "dragon_pack");
+    EXPECT_EQ(hud()->getRichBagDownloadId(), "wyvern_pack");
     EXPECT_FALSE(bag()->isVisible());
     EXPECT_FALSE(hud()->isRichBagShown());
 
@@ -252,13 +266,13 @@ TEST_F(NewMenuLayerOffersTest, APackWhoseAnimationIsMissingWaitsForItsOwnDownloa
     EXPECT_TRUE(hud()->isRichBagDownloading());
     // Held back meanwhile: no second download.
     refresh();
-    EXPECT_EQ(requestsTo("csb/dragon_pack.csb"), 1u);
+    EXPECT_EQ(requestsTo("csb/wyvern_pack.csb"), 1u);
 
     ASSERT_TRUE(stepUntil([&] { return bag()->isVisible(); }));
     EXPECT_FALSE(hud()->isRichBagDownloading());
     EXPECT_TRUE(hud()->isRichBagShown());
     EXPECT_EQ(bag()->getGiftBagId(), 14);
-    EXPECT_EQ(bag()->getAnimationName(), "dragon_pack");
+    EXPECT_EQ(bag()->getAnimationName(), "wyvern_pack");
 }
 
 TEST_F(NewMenuLayerOffersTest, AnAnimationThatCannotBeFetchedIsAskedForOnceAndThePackShowsWithTheStandBy) {
@@ -272,9 +286,9 @@ TEST_F(NewMenuLayerOffersTest, AnAnimationThatCannotBeFetchedIsAskedForOnceAndTh
     EXPECT_EQ(bag()->getAnimationName(), MenuGiftBagWidget::kStandBy);
     for (int i = 0; i < 5; ++i) refresh();
     EXPECT_LE(requestsTo("csb/lost_pack.csb"), 3u) << "no download loop";
-    const std::size_t asked = transport->requests().size();
+    const std::size_t asked = offerRequests();
     for (int i = 0; i < 5; ++i) refresh();
-    EXPECT_EQ(transport->requests().size(), asked);
+    EXPECT_EQ(offerRequests(), asked);
 }
 
 TEST_F(NewMenuLayerOffersTest, NoOfferWithoutAStoredPackOrInTheNewUserTutorial) {
@@ -301,20 +315,26 @@ TEST_F(NewMenuLayerOffersTest, ThePackWindowOpensOnceItsImagesAndTextAreFetchedA
     storePack(record);
     transport->setReply(url("image/bag_banner_a.png"), ok("png-a-0123456789"));
     transport->setReply(url("image/bag_banner_b.png"), ok("png-b-0123456789"));
-    transport->setReply(url("lang/pack-en.properties"), ok("bag_name_21=Dragon hoard\n"));
+    transport->setReply(url(LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK)),
+                        ok("bag_name_21=Dragon hoard\n"));
     offerTips(21);
     refresh();
     ASSERT_TRUE(hud()->isRichWindowDownloading());
     EXPECT_EQ(hud()->getRichWindowDownloadId(), "21");
     EXPECT_NE(commonWindowKind(), CommonPopupLayer::kRechargeRichBag);
 
-    ASSERT_TRUE(stepUntil([&] { return hud()->isRichWindowShown(); }));
+    ASSERT_TRUE(stepUntil([&] { return hud()->isRichWindowShown(); })) << [&] {
+        std::string urls;
+        for (const auto& r : transport->requests()) urls += r.url + " ";
+        return urls + (hud()->isRichWindowDownloading() ? "downloading" : "idle");
+    }();
     EXPECT_FALSE(hud()->isRichWindowDownloading());
     EXPECT_EQ(commonWindowKind(), CommonPopupLayer::kRechargeRichBag);
     EXPECT_EQ(requestsTo("image/bag_banner_a.png"), 1u);
-    const std::size_t asked = transport->requests().size();
+    EXPECT_EQ(LanguageConfig::getInstance()->getString("bag_name_21"), "Dragon hoard");
+    const std::size_t asked = offerRequests();
     for (int i = 0; i < 3; ++i) refresh();
-    EXPECT_EQ(transport->requests().size(), asked);
+    EXPECT_EQ(offerRequests(), asked);
 }
 
 TEST_F(NewMenuLayerOffersTest, NoPackWindowWithoutBothBannerImagesOrForAPlayerWhoStartedInTheTutorial) {
@@ -342,7 +362,7 @@ TEST_F(NewMenuLayerOffersTest, NoPackWindowWithoutBothBannerImagesOrForAPlayerWh
         refresh();
         EXPECT_FALSE(hud()->isRichWindowDownloading());
         EXPECT_FALSE(hud()->isRichWindowShown());
-        EXPECT_TRUE(transport->requests().empty());
+        EXPECT_EQ(offerRequests(), 0u);
     }
     NewMenuLayer::isNewUser = false;
 }
