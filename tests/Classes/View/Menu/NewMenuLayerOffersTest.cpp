@@ -43,6 +43,10 @@
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/LayoutReader.h"
+#include "ui/Text.h"
+#include "View/MainSceneRegistry.h"
 
 namespace {
 
@@ -513,6 +517,48 @@ TEST_F(NewMenuLayerOffersTest, AnAnswerWithoutAnAllianceShowsNothingAndInvitatio
     tapChild(window->getLayout(), "Button_close");
     EXPECT_EQ(hud()->getRecommendWindow(), nullptr);
     EXPECT_EQ(sentCount("ja") + sentCount("aja"), 0u);
+}
+
+TEST_F(NewMenuLayerOffersTest, TheRecommendationWindowsLayoutHoldsEachNamedWidgetOfItsKind) {
+    engine::Widget* layout = engine::LayoutReader::load(NewAllianceRecommendWindow::kLayout);
+    ASSERT_NE(layout, nullptr);
+    for (const char* name : {"Label_left", "Label_right", "Label_text"})
+        EXPECT_NE(dynamic_cast<engine::Text*>(ui_get_child_widget(layout, name)), nullptr) << name;
+    for (const char* name : {"Button_left", "Button_right", "Button_close"})
+        EXPECT_NE(dynamic_cast<engine::Button*>(ui_get_child_widget(layout, name)), nullptr) << name;
+    EXPECT_NE(dynamic_cast<engine::ImageView*>(ui_get_child_widget(layout, "Image_face")), nullptr);
+}
+
+TEST_F(NewMenuLayerOffersTest, AnOpenAllianceIsJoinedAtOnceAndTheMoreButtonOpensTheAllianceEntry) {
+    engine::ValueMap open{{"alliance", engine::Value(engine::ValueMap{
+                                           {"id", engine::Value("a5")}, {"name", engine::Value("Kestrels")},
+                                           {"leader_nickname", engine::Value("302006")}, {"is_open", engine::Value(1)}})}};
+    post("ui_get_recommend_alliance", &open);
+    auto* window = dynamic_cast<NewAllianceRecommendWindow*>(hud()->getRecommendWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(hud_test::textOf(window->getLayout(), "Label_left"), "Monsters") << "a leader name that is a key";
+    EXPECT_EQ(hud_test::textOf(window->getLayout(), "Label_right"), "Kestrels");
+    // Hidden while the city is edited, back afterwards.
+    post("ui_enter_building_edit_mode");
+    EXPECT_FALSE(window->isVisible());
+    tapChild(window->getLayout(), "Button_right");
+    EXPECT_EQ(sentCount("ja"), 0u) << "a hidden window takes no tap";
+    post("ui_did_exit_building_edit_mode");
+    EXPECT_TRUE(window->isVisible());
+    tapChild(window->getLayout(), "Button_right");
+    EXPECT_EQ(hud()->getRecommendWindow(), nullptr);
+    ASSERT_EQ(sentCount("ja"), 1u);
+    EXPECT_EQ(client.sent().back().getParams().at("alliance_id").asString(), "a5");
+    EXPECT_EQ(client.sent().back().getParams().at("from_invited_letter_id").asInt(), 0);
+
+    post("ui_get_recommend_alliance", &open);
+    window = dynamic_cast<NewAllianceRecommendWindow*>(hud()->getRecommendWindow());
+    ASSERT_NE(window, nullptr);
+    tapChild(window->getLayout(), "Button_left");
+    step();
+    EXPECT_EQ(hud()->getRecommendWindow(), nullptr);
+    EXPECT_TRUE(isOpen(screen_tag::kNewJoinAllianceLayer)) << "no alliance yet: the join screen";
+    EXPECT_EQ(sentCount("ja"), 1u);
 }
 
 // ---- The join-alliance reward.
