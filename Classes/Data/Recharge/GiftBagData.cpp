@@ -88,7 +88,8 @@ std::string GiftBagData::getLimitedAvailableText() const {
     const std::pair<const char*, int> scopes[] = {
         {"S100502", numGlobeAvailable_}, {"S100501", numServerAvailable_}, {"S100500", numSoloAvailable_}};
     for (const auto& [key, count] : scopes) {
-        if (count > 0 && count == smallest) return game::ui::getText(key, std::vector<std::string>{std::to_string(count)});
+        if (count > 0 && count == smallest)
+            return game::ui::getText(key, std::vector<std::string>{std::to_string(count)});
     }
     return "";
 }

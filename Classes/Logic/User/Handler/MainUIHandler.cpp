@@ -73,8 +73,8 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
         // The recommended quest ("quest_recommend") joins the quest store with it.
         int type = 0;
         int completed = 0;
-        if (scalarAt(params, "type", type) && type == kQuestCompletedType && scalarAt(tips, "quest_completed", completed) &&
-            completed > 0) {
+        if (scalarAt(params, "type", type) && type == kQuestCompletedType &&
+            scalarAt(tips, "quest_completed", completed) && completed > 0) {
             post("ui_new_task_completed");
         }
         if (isValueMap(tips, "tower")) announceAlarms(tips.at("tower").asValueMap());

@@ -108,7 +108,9 @@ protected:
     static void offerTips(int id) {
         tips({{"new_purchase_giftbag", engine::Value(engine::ValueMap{{"id", engine::Value(id)}})}});
     }
-    static void storePack(const engine::ValueMap& record) { RechargeDataManager::getInstance()->addGiftBagData(record); }
+    static void storePack(const engine::ValueMap& record) {
+        RechargeDataManager::getInstance()->addGiftBagData(record);
+    }
     static engine::ValueMap pack(int id, const std::string& animation) {
         return {{"id", engine::Value(id)}, {"json", engine::Value(animation)},
                 {"endtime", engine::Value(static_cast<int64_t>(scene_test::kClockStart + 3'600'000))}};
@@ -530,9 +532,10 @@ TEST_F(NewMenuLayerOffersTest, TheRecommendationWindowsLayoutHoldsEachNamedWidge
 }
 
 TEST_F(NewMenuLayerOffersTest, AnOpenAllianceIsJoinedAtOnceAndTheMoreButtonOpensTheAllianceEntry) {
-    engine::ValueMap open{{"alliance", engine::Value(engine::ValueMap{
-                                           {"id", engine::Value("a5")}, {"name", engine::Value("Kestrels")},
-                                           {"leader_nickname", engine::Value("302006")}, {"is_open", engine::Value(1)}})}};
+    engine::ValueMap open{{"alliance", engine::Value(engine::ValueMap{{"id", engine::Value("a5")},
+                                                                      {"name", engine::Value("Kestrels")},
+                                                                      {"leader_nickname", engine::Value("302006")},
+                                                                      {"is_open", engine::Value(1)}})}};
     post("ui_get_recommend_alliance", &open);
     auto* window = dynamic_cast<NewAllianceRecommendWindow*>(hud()->getRecommendWindow());
     ASSERT_NE(window, nullptr);
