@@ -131,8 +131,7 @@ void NewMenuLayer::observe() {
         } else if (name == "ui_show_join_alliance_reward_effect") {
             handler = [this](void* object) { onShowJoinAllianceRewardEffect(object); };
         } else {
-            // Offers, guide and first purchase: their parts act on these once
-            // they are built.
+            // The guide's: its part acts on these once it is built.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
