@@ -29,6 +29,7 @@
 #include "View/Menu/RateWindowWidget.h"
 #include "View/Recharge/GoldStreakWindowWidget.h"
 #include "View/Recharge/RechargeBagWindowWidget.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
 #include "View/World/Window/WorldReinforceWindow.h"
 #include "base/Log.h"
@@ -41,12 +42,16 @@ namespace {
 
 constexpr const char* kOpenAllianceLayer = "ui_open_alliance_layer";
 
-bool noGiftBag(int) { return false; }
+// The shop store's pack of the id.
+bool storedGiftBag(int giftBagId) {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    return store != nullptr && store->getGiftBagData(giftBagId) != nullptr;
+}
 
 void purchaseNotBuilt(int giftBagId) { engine::Log::info("CommonPopupLayer: no shop to buy gift pack %d", giftBagId); }
 
 struct ShopHooks {
-    CommonPopupLayer::GiftBagExists giftBagExists = noGiftBag;
+    CommonPopupLayer::GiftBagExists giftBagExists = storedGiftBag;
     CommonPopupLayer::BuyProduct buyProduct = purchaseNotBuilt;
 };
 
@@ -70,7 +75,7 @@ void postOpenAllianceLayer() {
 }  // namespace
 
 void CommonPopupLayer::setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct) {
-    shopHooks().giftBagExists = giftBagExists ? std::move(giftBagExists) : GiftBagExists(noGiftBag);
+    shopHooks().giftBagExists = giftBagExists ? std::move(giftBagExists) : GiftBagExists(storedGiftBag);
     shopHooks().buyProduct = buyProduct ? std::move(buyProduct) : BuyProduct(purchaseNotBuilt);
 }
 

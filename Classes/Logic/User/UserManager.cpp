@@ -7,6 +7,7 @@
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
 #include "Logic/User/Handler/GeneralUpgradeHandler.h"
+#include "Logic/User/Handler/MainUIHandler.h"
 #include "Logic/User/Handler/PushPowerHandler.h"
 #include "Logic/User/Handler/ResourceUpdateHandler.h"
 #include "Plugin/ExtensionHandler.h"
@@ -41,6 +42,7 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"pr", ResourceUpdateHandler::getInstance()},
         {"ppower", PushPowerHandler::getInstance()},
         {"pgl", GeneralUpgradeHandler::getInstance()},
+        {"pmui", MainUIHandler::getInstance()},
     };
 }
 

@@ -6,7 +6,7 @@
 // once, unchecked (the room test belongs to the calling screen), and its
 // answer replaces the held blacklist and tells the screens. It also
 // registers the pushes of the city's resources ("pr"), the lord's power
-// ("ppower") and the hero's level ("pgl").
+// ("ppower"), the hero's level ("pgl") and the main interface ("pmui").
 //
 // Use: UserManager::getInstance()->doAddBlacklist(userId). Requests on the GL
 // thread; the manager is made once on first call from any thread.

@@ -121,16 +121,19 @@ void NewMenuLayer::observe() {
         } else if (name == "guide_has_finished") {
             handler = [this](void* object) { onGuideHasFinished(object); };
         } else if (name == "ui_gift_bag_pushed") {
-            // The offer widget follows the pushed pack; when it shows is the
-            // offers' rule.
-            handler = [this](void* object) {
-                const auto* values = static_cast<const engine::ValueMap*>(object);
-                if (values == nullptr) return;
-                const auto id = values->find("id");
-                if (id != values->end()) updateGiftBagWidget(id->second.asInt());
-            };
+            handler = [this](void* object) { onGiftBagPushed(object); };
+        } else if (name == kGiftBagDownloaded) {
+            handler = [this](void* object) { onGiftBagResourceDownloaded(object); };
+        } else if (name == kGiftWindowDownloaded) {
+            handler = [this](void* object) { onGiftWindowResourceDownloaded(object); };
+        } else if (name == "ui_get_recommend_alliance") {
+            handler = [this](void* object) { onGetRecommendAllianceUpdated(object); };
+        } else if (name == "ui_get_alliance_invitation") {
+            handler = [this](void* object) { onAllianceInvitationUpdated(object); };
+        } else if (name == "ui_show_join_alliance_reward_effect") {
+            handler = [this](void* object) { onShowJoinAllianceRewardEffect(object); };
         } else {
-            // Offers: their part acts on these once it is built.
+            // A name without a handler of its own is still observed, in its place.
             handler = [](void*) {};
         }
         center.addObserver(this, std::move(handler), name);
@@ -177,9 +180,11 @@ void NewMenuLayer::update(float) {
     updateInfo();
     updateMainUI();
     updateKingdomWarCountdown();
+    tryShowRichBag();
+    tryShowRichWindow();
+    tryShowRate();
+    tryShowJoinAlliance();
     initFirstPurchaseGift();
-    // The offers, rating, join-alliance prompt and
-    // first-purchase gift refresh here once their parts exist.
 }
 
 void NewMenuLayer::showUIOnEnter() {
@@ -212,7 +217,10 @@ void NewMenuLayer::updateMainUI() {
     updateTaskInfo();
 }
 
-void NewMenuLayer::onMainUIUpdated(void*) { updateMainUI(); }
+void NewMenuLayer::onMainUIUpdated(void*) {
+    updateMainUI();
+    onJoinAllianceRewardUpdated();
+}
 
 void NewMenuLayer::switchSceneMode() {
     MainScene* scene = getMainScene();
@@ -307,6 +315,8 @@ void NewMenuLayer::onEnterBuildingEditMode(void*) {
         setShown(node, false);
     }
     updateMainUI();
+    tryShowRate();
+    tryShowJoinAlliance();
 }
 
 void NewMenuLayer::onExitBuildingEditMode(void*) {
@@ -321,6 +331,8 @@ void NewMenuLayer::onExitBuildingEditMode(void*) {
     LocalDataManager* local = LocalDataManager::getInstance();
     setShown(taskPanel, all && local != nullptr && local->isTaskGuideOn());
     updateMainUI();
+    tryShowRate();
+    tryShowJoinAlliance();
 }
 
 // ---- Queue panel.
@@ -358,6 +370,7 @@ bool NewMenuLayer::onClick(engine::Touch* touch) {
     // task panel, the kingdom pin legend, the quest widget, the distance
     // arrow, the server entry, then the visible gift bag, rating and
     // join-alliance widgets. Only the built parts are asked.
+    if (onRecommendWindowClicked(touch)) return true;
     if (onProfileClicked(touch)) return true;
     if (onWorldMenuClicked(touch)) return true;
     if (onQueuePanelClicked(touch)) return true;

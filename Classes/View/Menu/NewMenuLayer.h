@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class MarchQueue;
 class NewTutorialLayer;
 class QuestDesc;
 class ResourceMenuWidget;
+class RewardContent;
 class WorldMenuWidget;
 
 class NewMenuLayer : public TouchChainNodeLayer, public engine::EditBoxDelegate {
@@ -96,8 +98,8 @@ public:
     // first-purchase chests, casino and blog shortcuts) wait for the
     // tutorial's unlock cartoon "jiesuo" and then fly in.
     struct TipsHooks {
-        // The alliance recommendation once the tutorial has finished; nothing
-        // until the offers part joins here.
+        // The alliance recommendation once the tutorial has finished
+        // (`showAllianceRecommand` by default; tests may leave it out).
         std::function<void(NewMenuLayer*)> showAllianceRecommand;
     };
     static TipsHooks defaultTipsHooks();
@@ -375,6 +377,43 @@ public:
     engine::Node* getLikeWidget() const { return likeWidget; }
     engine::Node* getSystemNoticeWidget() const { return systemNoticeWidget; }
 
+    // ---- Offers and prompts (NewMenuLayerOffers.cpp): the pushed pack's
+    // offer and window, the rating and join-alliance prompts, the alliance
+    // recommendation and the join-alliance reward. The tries run on every
+    // tenth frame; each offer shows at most once per HUD life.
+    static constexpr const char* kGiftBagDownloaded = "ui_gift_bag_resource_downloaded";
+    static constexpr const char* kGiftWindowDownloaded = "ui_gift_window_resource_downloaded";
+    static constexpr int kRecommendWindowZOrder = 9999;
+    static constexpr float kRecommendWindowY = 150;
+    // The recommendation is asked for this many seconds after the tutorial,
+    // plus a whole number drawn from 0 to the spread.
+    static constexpr int kRecommendDelaySeconds = 5;
+    static constexpr int kRecommendDelaySpread = 10;
+    static constexpr int kRecommendActionTag = 1200;
+    void tryShowRichBag();
+    void doShowRichBag(int giftBagId);
+    void tryShowRichWindow();
+    void tryShowRate();
+    void tryShowJoinAlliance();
+    void showAllianceRecommand();
+    void onGiftBagPushed(void* object);
+    void onGiftBagResourceDownloaded(void* object);
+    void onGiftWindowResourceDownloaded(void* object);
+    void onGetRecommendAllianceUpdated(void* object);
+    void onAllianceInvitationUpdated(void* object);
+    void onJoinAllianceRewardUpdated();
+    void onShowJoinAllianceRewardEffect(void* object);
+    void showJoinAllianceRewardEffect();
+    bool onRecommendWindowClicked(engine::Touch* touch);
+    bool isRichBagShown() const { return richBagShown; }
+    bool isRichWindowShown() const { return richWindowShown; }
+    bool isRichBagDownloading() const { return richBagDownloading; }
+    bool isRichWindowDownloading() const { return richWindowDownloading; }
+    const std::string& getRichBagDownloadId() const { return richBagDownloadId; }
+    const std::string& getRichWindowDownloadId() const { return richWindowDownloadId; }
+    bool isJoinAllianceRewardPending() const { return joinAllianceRewardPending; }
+    engine::Node* getRecommendWindow() const { return recommendWindow; }
+
     int getFrameCounter() const { return frameCounter; }
     engine::Widget* getProfilePanel() const { return profilePanel; }
     engine::Button* getHeroPortraitButton() const { return heroPortraitButton; }
@@ -405,8 +444,19 @@ private:
     std::vector<std::string> uiAnimationNames;
     // The unlock guide of the status buttons is done.
     bool unlockGuideDone = false;
-    // The gift bag offer is shown.
+    // The offers' state: shown once, and the download each one awaits.
     bool richBagShown = false;
+    bool richWindowShown = false;
+    bool richBagDownloading = false;
+    bool richWindowDownloading = false;
+    std::string richBagDownloadId;
+    std::string richWindowDownloadId;
+    // What was fetched once already: a second fetch that ends without the
+    // files would only fail again, so the offer goes on without them.
+    std::set<std::string> richBagFetchedAnimations;
+    std::set<int> richWindowFetchedPacks;
+    bool joinAllianceRewardPending = false;
+    std::shared_ptr<RewardContent> joinAllianceReward;
     engine::Node* queuePanel = nullptr;
 
     // The profile and resource block.

@@ -64,7 +64,11 @@ void flyIn(engine::Node* node, float startX) {
 
 }  // namespace
 
-NewMenuLayer::TipsHooks NewMenuLayer::defaultTipsHooks() { return {}; }
+NewMenuLayer::TipsHooks NewMenuLayer::defaultTipsHooks() {
+    TipsHooks hooks;
+    hooks.showAllianceRecommand = [](NewMenuLayer* layer) { layer->showAllianceRecommand(); };
+    return hooks;
+}
 
 void NewMenuLayer::setTipsHooks(TipsHooks hooks) { tipsHooks() = std::move(hooks); }
 

@@ -14,6 +14,7 @@
 #include "View/UIManager.h"
 #include "core/Touch.h"
 #include "Data/GameUser.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
@@ -39,9 +40,40 @@ NoticeSource defaultNoticeSource() {
                         }};
 }
 
-void send(const std::string& command) {
-    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, {}, false));
+void send(const std::string& command, engine::ValueMap params = {}) {
+    if (SFSClient* client = SFSClient::getInstance())
+        client->send(SFSExtensionRequest(command, std::move(params), false));
 }
+
+std::shared_ptr<GiftPack> packFromStore(int id) {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    std::shared_ptr<GiftBagData> data = store != nullptr ? store->getGiftBagData(id) : nullptr;
+    if (!data) return nullptr;
+    auto pack = std::make_shared<GiftPack>();
+    pack->buttonAnimation = data->getButtonAnimation();
+    pack->hasAnimation = data->hasAnimation();
+    pack->endTime = data->getEndTime();
+    return pack;
+}
+
+// Posts the answer only when it names an alliance; a refusal is the
+// response base's to report.
+class RecommendAllianceAnswer : public ResponseHandler {
+public:
+    static std::shared_ptr<RecommendAllianceAnswer> getInstance() {
+        static const std::shared_ptr<RecommendAllianceAnswer> instance(new RecommendAllianceAnswer());
+        return instance;
+    }
+    void onSuccess(const engine::ValueMap& params) override {
+        if (params.find("alliance") == params.end()) return;
+        engine::ValueMap answer = params;
+        engine::NotificationCenter::getInstance().postNotification(kRecommendAlliance, &answer);
+    }
+    void onError(int, const engine::ValueMap&) override {}
+
+private:
+    RecommendAllianceAnswer() = default;
+};
 
 constexpr int kCasinoBuildingType = 102700;
 
@@ -146,7 +178,7 @@ std::shared_ptr<OnlinePrize>& onlinePrize() {
 }
 
 GiftPackLookup& giftPackLookup() {
-    static GiftPackLookup lookup = [](int) { return std::shared_ptr<GiftPack>(); };
+    static GiftPackLookup lookup = packFromStore;
     return lookup;
 }
 
@@ -157,6 +189,28 @@ void installPrizeCompleteAnswer() {
         return true;
     }();
     (void)installed;
+}
+
+void installRecommendAllianceAnswer() {
+    static const bool installed = [] {
+        if (ExtensionHandler* registry = ExtensionHandler::getInstance())
+            registry->addHandler("egra", RecommendAllianceAnswer::getInstance());
+        return true;
+    }();
+    (void)installed;
+}
+
+void sendRecommendAlliance() {
+    installRecommendAllianceAnswer();
+    send("gra");
+}
+
+void sendJoinAlliance(const std::string& allianceId) {
+    send("ja", {{"alliance_id", engine::Value(allianceId)}, {"from_invited_letter_id", engine::Value(0)}});
+}
+
+void sendApplyJoinAlliance(const std::string& allianceId) {
+    send("aja", {{"alliance_id", engine::Value(allianceId)}});
 }
 
 void sendRate() { send("ra"); }
@@ -203,7 +257,7 @@ void resetSources() {
     clearNotices();
     noticeSource() = defaultNoticeSource();
     onlinePrize().reset();
-    giftPackLookup() = [](int) { return std::shared_ptr<GiftPack>(); };
+    giftPackLookup() = packFromStore;
 }
 
 }  // namespace side

@@ -60,6 +60,7 @@ struct GiftPack {
     int64_t endTime = 0;
 };
 using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
+// By default the shop store's pack of that id.
 GiftPackLookup& giftPackLookup();
 
 // The answer to "opc" ("eopc"): its record replaces the prize's, then
@@ -68,6 +69,17 @@ GiftPackLookup& giftPackLookup();
 inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
 inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
 void installPrizeCompleteAnswer();
+
+// The recommended alliance: "gra" asks for one; its answer "egra" posts
+// kRecommendAlliance with the answer when it holds "alliance", and nothing
+// otherwise. Registered once per process.
+inline constexpr const char* kRecommendAlliance = "ui_get_recommend_alliance";
+void installRecommendAllianceAnswer();
+void sendRecommendAlliance();
+// Joining an open alliance at once ("ja", from no invitation letter) and
+// applying to a closed one ("aja"), as the recommendation window sends them.
+void sendJoinAlliance(const std::string& allianceId);
+void sendApplyJoinAlliance(const std::string& allianceId);
 
 // The plain requests, no parameters.
 void sendRate();

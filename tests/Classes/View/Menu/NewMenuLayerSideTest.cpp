@@ -12,6 +12,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/Building/CasinoData.h"
 #include "Data/Hero/General.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "HudStage.h"
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
@@ -42,6 +43,7 @@ protected:
         UserDataManager::getInstance()->resetAllData();
         NewTutorialConfig::clearNewTutorialConfigs();
         CasinoData::resetCasinoData();
+        RechargeDataManager::getInstance()->init();
         side::resetSources();
     }
     static void offer(int status) {
@@ -188,16 +190,24 @@ TEST_F(NewMenuLayerSideTest, NoFirstPurchaseChestInTheNewUserTutorial) {
     GameUser::getInstance()->setGeneral(nullptr);
 }
 
-TEST_F(NewMenuLayerSideTest, APushedPackReachesTheOfferWithoutShowingIt) {
+TEST_F(NewMenuLayerSideTest, APushedPackReachesTheOfferOnlyWhenTheShopStoreHoldsIt) {
     int asked = -1;
-    side::giftPackLookup() = [&asked](int id) {
+    const side::GiftPackLookup store = side::giftPackLookup();
+    side::giftPackLookup() = [&asked, store](int id) {
         asked = id;
-        return std::shared_ptr<side::GiftPack>();
+        return store(id);
     };
     engine::ValueMap pushed{{"id", engine::Value(77)}};
     post("ui_gift_bag_pushed", &pushed);
-    EXPECT_EQ(asked, 77);
+    EXPECT_EQ(asked, -1) << "no pack of that id";
     EXPECT_FALSE(hud()->getGiftBagWidget()->isVisible());
+
+    RechargeDataManager::getInstance()->addGiftBagData(
+        {{"id", engine::Value(77)}, {"json", engine::Value(MenuGiftBagWidget::kStandBy)}});
+    post("ui_gift_bag_pushed", &pushed);
+    EXPECT_EQ(asked, 77);
+    EXPECT_TRUE(hud()->getGiftBagWidget()->isVisible());
+    EXPECT_EQ(dynamic_cast<MenuGiftBagWidget*>(hud()->getGiftBagWidget())->getGiftBagId(), 77);
     // A push without an id is passed over.
     asked = -1;
     engine::ValueMap empty;

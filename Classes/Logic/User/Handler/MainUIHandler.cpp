@@ -1,0 +1,95 @@
+#include "Logic/User/Handler/MainUIHandler.h"
+
+#include <string>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Recharge/RechargeDataManager.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+void post(const char* name, void* object = nullptr) {
+    engine::NotificationCenter::getInstance().postNotification(name, object);
+}
+
+// A plain value (no container, not null) under the key.
+bool scalarAt(const engine::ValueMap& map, const char* key, int& value) {
+    auto it = map.find(key);
+    if (it == map.end() || it->second.isNull() || !isBaseType(map, key)) return false;
+    value = it->second.asInt();
+    return true;
+}
+
+void announceAlarms(const engine::ValueMap& tower) {
+    int hostile = 0;
+    int clash = 0;
+    int friendly = 0;
+    const bool hasHostile = scalarAt(tower, "hostile", hostile);
+    const bool hasClash = scalarAt(tower, "clash", clash);
+    const bool hasFriendly = scalarAt(tower, "friendly", friendly);
+    if ((hasHostile && hostile > 0) || (hasClash && clash > 0)) post("ui_new_alarm_enemy_started");
+    if (hasHostile && hostile == 0 && hasClash && clash == 0) post("ui_new_alarm_enemy_finished");
+    if (hasFriendly && friendly > 0) post("ui_new_alarm_friend_started");
+    if (hasFriendly && friendly == 0) post("ui_new_alarm_friend_finished");
+}
+
+}  // namespace
+
+std::shared_ptr<MainUIHandler> MainUIHandler::getInstance() {
+    static const std::shared_ptr<MainUIHandler> instance(new MainUIHandler());
+    return instance;
+}
+
+MainUIHandler::~MainUIHandler() = default;
+
+void MainUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void MainUIHandler::onSuccess(const engine::ValueMap& params) {
+    GameUser* user = GameUser::getInstance();
+    if (isValueMap(params, "queue")) {
+        const engine::ValueMap queues = params.at("queue").asValueMap();
+        BuildingDataManager* buildings = BuildingDataManager::getInstance();
+        if (isValueVector(queues, "building_queue") && buildings != nullptr) {
+            buildings->addBuildingQueues(queues.at("building_queue").asValueVector());
+            post("ui_building_queues_updated");
+        }
+        if (isValueVector(queues, "research_queue") && buildings != nullptr) {
+            buildings->addResearchQueues(queues.at("research_queue").asValueVector());
+            post("ui_research_queues_updated");
+        }
+        if (isValueVector(queues, "march_queue") && user != nullptr) {
+            for (const engine::Value& march : queues.at("march_queue").asValueVector()) {
+                if (march.getType() == engine::Value::Type::MAP) user->addMarchQueue(march.asValueMap());
+            }
+            engine::ValueMap whole = params;
+            post("ui_march_queues_updated", &whole);
+        }
+    }
+    if (isValueMap(params, "tips")) {
+        engine::ValueMap tips = params.at("tips").asValueMap();
+        // The recommended quest ("quest_recommend") joins the quest store with it.
+        int type = 0;
+        int completed = 0;
+        if (scalarAt(params, "type", type) && type == kQuestCompletedType &&
+            scalarAt(tips, "quest_completed", completed) && completed > 0) {
+            post("ui_new_task_completed");
+        }
+        if (isValueMap(tips, "tower")) announceAlarms(tips.at("tower").asValueMap());
+        if (isValueMap(tips, "new_purchase_giftbag")) {
+            engine::ValueMap pack = tips.at("new_purchase_giftbag").asValueMap();
+            if (RechargeDataManager* store = RechargeDataManager::getInstance()) store->addGiftBagData(pack);
+            post("ui_gift_bag_pushed", &pack);
+        }
+        if (tips.find("updatetime") == tips.end()) {
+            const int64_t now = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+            tips["updatetime"] = engine::Value(now);
+        }
+        if (user != nullptr) user->addTips(tips);
+    }
+    post("ui_main_ui_updated");
+}
+
+void MainUIHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
