@@ -7,6 +7,7 @@
 // session, and the live-node count around opening and closing every screen
 // of the city and the HUD a hundred times.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +84,14 @@ std::string readFile(const std::string& path) {
 }
 
 engine::Director& director() { return engine::Director::getInstance(); }
+
+// The calling thread's processor time in microseconds: on a shared machine
+// the wall time also holds the turns other programs took.
+double threadCpuUs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 void step(int frames = 1, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) director().step(dt);
@@ -213,14 +223,41 @@ std::vector<ScreenOpen> everyScreen() {
     return screens;
 }
 
+// The world map and back to the city, with the frames of both switches; the
+// scene's node count on the world map.
+std::size_t worldAndBack(MainScene& scene) {
+    scene.switchToWorldMode();
+    step(30);
+    const std::size_t nodes = scene.countNodes();
+    scene.switchToCityMode();
+    step(30);
+    return nodes;
+}
+
+std::set<int> sceneTags(MainScene& scene) {
+    std::set<int> tags;
+    for (engine::Node* child : scene.getChildren()) tags.insert(child->getTag());
+    return tags;
+}
+
+// Opened, a frame, and closed: the screens of the stack together, and a
+// window or dialog that stands apart from it (the dismiss screen, the online
+// prize dialogs) by its tag. The frames have no length, so the HUD's and the
+// city's own timers, which add and drop nodes of their own, stand still.
 // Whether the screen showed (the scene held more nodes while it was open).
 bool openAndClose(MainScene& scene, const ScreenOpen& screen) {
+    const std::set<int> tags = sceneTags(scene);
     const std::size_t before = scene.countNodes();
     screen.open(scene);
-    step();
+    step(2, 0);
     const bool shown = scene.countNodes() > before;
     scene.closeUILayers();
-    step(2);
+    std::vector<int> apart;
+    for (engine::Node* child : scene.getChildren()) {
+        if (tags.count(child->getTag()) == 0) apart.push_back(child->getTag());
+    }
+    for (int tag : apart) scene.doCloseLayer(tag);
+    step(2, 0);
     return shown;
 }
 
@@ -237,14 +274,20 @@ void BM_MainSceneCityFrame(benchmark::State& state) {
     MainScene* scene = openSession();
     if (!whole(state, scene)) return;
     std::vector<double> us(kFrames);
+    std::vector<double> cpu(kFrames);
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuUs();
             director().step(kFrame);
+            cpu[i] = threadCpuUs() - cpuStart;
             us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         }
     }
     std::sort(us.begin(), us.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_cpu_us"] = cpu[kFrames / 2];
+    state.counters["worst_cpu_us"] = cpu.back();
     const double median = us[kFrames / 2];
     const double worst = us.back();
     const double p99 = us[kFrames * 99 / 100];
@@ -317,10 +360,13 @@ void BM_TapOnBuildingToItsScreen(benchmark::State& state) {
     const int id = target->getBuildingID();
     double seconds = 0;
     double chainSeconds = 0;
+    double cpuUs = 0;
     int missed = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuUs();
         if (tapUntilShown(scene, at, id, &chainSeconds) == 0) ++missed;
+        cpuUs += threadCpuUs() - cpuStart;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         scene->closeUILayers();
@@ -332,6 +378,7 @@ void BM_TapOnBuildingToItsScreen(benchmark::State& state) {
     }
     const double us = state.iterations() > 0 ? seconds * 1e6 / static_cast<double>(state.iterations()) : 0;
     state.counters["tap_us"] = us;
+    state.counters["tap_cpu_us"] = state.iterations() > 0 ? cpuUs / static_cast<double>(state.iterations()) : 0;
     // The touch's two phases through the chain alone, without the frames.
     state.counters["chain_us"] =
         state.iterations() > 0 ? chainSeconds * 1e6 / static_cast<double>(state.iterations()) : 0;
@@ -352,9 +399,7 @@ void BM_SessionResidentSize(benchmark::State& state) {
         if (!whole(state, scene)) return;
         const double built = residentMb();
         for (const ScreenOpen& screen : everyScreen()) openAndClose(*scene, screen);
-        scene->switchToWorldMode();
-        step(120);
-        scene->switchToCityMode();
+        state.counters["world_scene_nodes"] = static_cast<double>(worldAndBack(*scene));
         step(600);
         state.counters["start_MB"] = start;
         state.counters["built_MB"] = built;
@@ -393,6 +438,14 @@ void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
         }
     }
     const std::size_t after = engine::Node::liveNodeCount();
+    // Ten trips to the world map and back, after one that makes the map.
+    worldAndBack(*scene);
+    step(2, 0);
+    const std::size_t beforeTrips = engine::Node::liveNodeCount();
+    for (int trip = 0; trip < 10; ++trip) worldAndBack(*scene);
+    step(2, 0);
+    state.counters["world_trips_nodes_left"] =
+        static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(beforeTrips);
     state.counters["screens"] = static_cast<double>(screens.size());
     state.counters["shown"] = shown;
     state.counters["nodes_before"] = static_cast<double>(before);

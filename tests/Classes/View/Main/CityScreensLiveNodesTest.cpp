@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,16 +81,31 @@ std::vector<ScreenCase> everyScreen() {
 
 class CityScreensLiveNodesTest : public village_test::VillageStage {
 protected:
-    // Opened, a frame, closed, and the frames a closing fade or tip takes.
-    // The scene's node count while open, less the count before.
+    // Opened, a frame, and closed: the screens of the stack together, and
+    // a window or dialog that stands apart from it (the dismiss screen, the
+    // online prize dialogs) by its tag. The frames have no length, so the
+    // HUD's and the city's own timers, which add and drop nodes of their own,
+    // stand still. Gives the scene's node count while open less the count
+    // before.
     long openAndClose(const ScreenCase& screen) {
+        const std::set<int> tags = sceneTags();
         const std::size_t before = scene->countNodes();
         screen.open(*scene);
-        step();
+        step(0, 2);
         const long added = static_cast<long>(scene->countNodes()) - static_cast<long>(before);
         scene->closeUILayers();
-        step(0.1f, 50);
+        std::vector<int> apart;
+        for (engine::Node* child : scene->getChildren()) {
+            if (tags.count(child->getTag()) == 0) apart.push_back(child->getTag());
+        }
+        for (int tag : apart) scene->doCloseLayer(tag);
+        step(0, 2);
         return added;
+    }
+    std::set<int> sceneTags() const {
+        std::set<int> tags;
+        for (engine::Node* child : scene->getChildren()) tags.insert(child->getTag());
+        return tags;
     }
 };
 
@@ -108,11 +124,13 @@ TEST_F(CityScreensLiveNodesTest, EachScreenOpenedAndClosedOnceLeavesTheLiveNodeC
         EXPECT_GT(openAndClose(screen), 0) << "the screen did not show";
     }
     const std::size_t start = engine::Node::liveNodeCount();
+    const std::set<int> tags = sceneTags();
     for (const ScreenCase& screen : screens) {
         SCOPED_TRACE(screen.name);
         const std::size_t before = engine::Node::liveNodeCount();
         openAndClose(screen);
         EXPECT_EQ(engine::Node::liveNodeCount(), before);
+        EXPECT_EQ(sceneTags(), tags);
     }
     EXPECT_EQ(engine::Node::liveNodeCount(), start);
     EXPECT_FALSE(scene->hasUILayers());
