@@ -438,6 +438,7 @@ void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
         }
     }
     const std::size_t after = engine::Node::liveNodeCount();
+    const std::size_t objectsAfter = engine::RefCounted::liveObjectCount();
     // Ten trips to the world map and back, after one that makes the map.
     worldAndBack(*scene);
     step(2, 0);
@@ -451,8 +452,7 @@ void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
     state.counters["nodes_before"] = static_cast<double>(before);
     state.counters["nodes_after"] = static_cast<double>(after);
     state.counters["nodes_left"] = static_cast<double>(after) - static_cast<double>(before);
-    state.counters["objects_left"] = static_cast<double>(engine::RefCounted::liveObjectCount()) -
-                                     static_cast<double>(objectsBefore);
+    state.counters["objects_left"] = static_cast<double>(objectsAfter) - static_cast<double>(objectsBefore);
     for (std::size_t i = 0; i < screens.size(); ++i) {
         if (grown[i] != 0) std::fprintf(stderr, "left behind by %s: %ld nodes\n", screens[i].name.c_str(), grown[i]);
     }
