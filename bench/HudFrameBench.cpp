@@ -73,11 +73,11 @@ void loadLevelRows() {
     int index = 0;
     for (int type : kTypes) {
         for (int level = 1; level <= 3; ++level) {
-            table[std::to_string(index++)] = Value(ValueMap{{"id", std::to_string(type + level - 1)},
-                                                            {"type", std::to_string(type)},
-                                                            {"level", std::to_string(level)},
-                                                            {"para1", std::to_string(500 * level)},
-                                                            {"para2", std::to_string(20000 * level)}});
+            table.addRow(std::to_string(index++), Value(ValueMap{{"id", std::to_string(type + level - 1)},
+                                                                 {"type", std::to_string(type)},
+                                                                 {"level", std::to_string(level)},
+                                                                 {"para1", std::to_string(500 * level)},
+                                                                 {"para2", std::to_string(20000 * level)}}));
         }
     }
     BuildingConfig::clearBuildingConfigs();

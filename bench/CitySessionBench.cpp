@@ -1,0 +1,463 @@
+// The whole main scene over the sample account's city, as the launcher shows
+// it: the sample tables, the sample login, the city's sprite sheets and
+// animations, the HUD with its queue panel, the title bar, the bottom menu
+// and the popup layer. Measured: one frame in city mode (the scheduler's
+// updates and the two-pass visit) against a 1 ms budget, a tap on a building
+// through the touch chain until its screen shows, the resident size after a
+// session, and the live-node count around opening and closing every screen
+// of the city and the HUD a hundred times.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "2d/Node.h"
+#include "2d/SpriteFrameCache.h"
+#include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
+#include "Controller/BuildingController.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/GlobalData.h"
+#include "Data/Hero/General.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/Security/AESUtil.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "View/Building/Barrack/SoldierDismissLayer.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Main/BuildingSprite.h"
+#include "View/Main/VillageLayer.h"
+#include "View/MainScene.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/GlView.h"
+#include "core/Touch.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+
+constexpr float kWidth = 640;
+constexpr float kHeight = 1136;
+constexpr float kFrame = 1.0f / 60;
+constexpr double kBudgetMs = 1.0;
+constexpr int kFrames = 1000;
+constexpr int kScreenRounds = 100;
+constexpr int kNewBuildingLayerTag = 51;
+
+// The game's assets: beside the sources, or up from the folder it runs in.
+std::string assetsFolder() {
+    const std::string tables = "config/Database.xml";
+    for (const std::filesystem::path& candidate :
+         {std::filesystem::path(__FILE__).parent_path() / ".." / "assets", std::filesystem::path("assets"),
+          std::filesystem::path("../assets"), std::filesystem::path("../../assets"),
+          std::filesystem::path("../../../assets")}) {
+        if (std::filesystem::exists(candidate / tables)) return std::filesystem::absolute(candidate).string();
+    }
+    return "assets";
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::Director& director() { return engine::Director::getInstance(); }
+
+// The calling thread's processor time in microseconds: on a shared machine
+// the wall time also holds the turns other programs took.
+double threadCpuUs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+void step(int frames = 1, float dt = kFrame) {
+    for (int i = 0; i < frames; ++i) director().step(dt);
+}
+
+// The main scene over the sample city, in city mode; null when the sample
+// cannot be read or the scene not made.
+MainScene* openSession() {
+    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    engine::Engine::reset();
+    engine::Clock::useManualClock(1000000);
+    const std::string assets = assetsFolder();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({files.getWritablePath(), assets});
+    files.createDirectory(files.getWritablePath() + "config");
+    const std::string xml = readFile(assets + "/config/Database.xml");
+    if (xml.empty()) return nullptr;
+    files.writeStringToFile(aes_encrypt(xml), files.getWritablePath() + "config/Database.yy");
+    ConfigManager::getInstance()->loadConfig();
+    LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
+    const Value scenario = RapidJSONUtil::getValueFromJsonFile(assets + "/server/scenario.json");
+    if (scenario.getType() != Value::Type::MAP) return nullptr;
+    const ValueMap& login = scenario.asValueMap().at("login").asValueMap();
+    const ValueMap& join = login.at("reply").asValueVector().at(0).asValueMap().at("params").asValueMap();
+    GameUser::getInstance()->resetAllData();
+    JoinZoneHandler::getInstance()->onSuccess(join);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
+    frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
+    frames.addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
+    // Past the new-player tutorial, which would hold the map still.
+    if (GameUser::getInstance()->getGeneral() != nullptr) GameUser::getInstance()->getGeneral()->setLevel(30);
+    TutorialUIManager::getInstance()->reset();
+    GlobalData::purge();
+    BuildingController::getInstance()->setMainMenuTopHeight(120);
+    engine::GlView* view = engine::GlView::create("bench", kWidth, kHeight);
+    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
+    director().setGlView(view);
+    MainScene* scene = MainScene::create();
+    if (scene == nullptr) return nullptr;
+    director().runWithScene(scene);
+    // The HUD's opening animation and the city's first refresh.
+    step(120);
+    return scene;
+}
+
+void closeSession() {
+    TutorialUIManager::getInstance()->reset();
+    BuildingController::getInstance()->setMainMenuTopHeight(0);
+    engine::Engine::reset();
+    engine::Log::setSink(nullptr);
+}
+
+// False, with the reason, when the scene would measure less than the city.
+bool whole(benchmark::State& state, MainScene* scene) {
+    const char* missing = nullptr;
+    if (scene == nullptr) missing = "the main scene over the sample city was not built";
+    else if (scene->getVillageLayer() == nullptr || scene->getVillageLayer()->getBuildingSprites().empty())
+        missing = "no city view";
+    else if (scene->getMenuLayer() == nullptr) missing = "no HUD";
+    else if (scene->getPopupLayer() == nullptr) missing = "no popup layer";
+    if (missing != nullptr) {
+        state.SkipWithError(missing);
+        closeSession();
+    }
+    return missing == nullptr;
+}
+
+// One building of each type of the sample city, by type.
+std::vector<std::shared_ptr<Building>> oneOfEachType() {
+    std::vector<std::shared_ptr<Building>> found;
+    std::vector<int> types;
+    std::vector<int> ids;
+    for (const auto& entry : BuildingDataManager::getInstance()->getBuildings()) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        std::shared_ptr<Building> building = BuildingDataManager::getInstance()->getBuilding(id);
+        if (building == nullptr || building->getStatus() == -1) continue;
+        if (std::find(types.begin(), types.end(), building->getItemId()) != types.end()) continue;
+        types.push_back(building->getItemId());
+        found.push_back(building);
+    }
+    return found;
+}
+
+struct ScreenOpen {
+    std::string name;
+    std::function<void(MainScene&)> open;
+};
+
+// Every screen of the city and the HUD: the building screen of each type the
+// city holds (the barracks and the wall among them), the dismiss screen on
+// the first unit the player owns, and the screens the HUD's buttons open.
+std::vector<ScreenOpen> everyScreen() {
+    std::vector<ScreenOpen> screens;
+    for (const std::shared_ptr<Building>& building : oneOfEachType()) {
+        screens.push_back({"building " + std::to_string(building->getItemId()),
+                           [building](MainScene& s) { s.showNewBuildingLayer(building); }});
+    }
+    screens.push_back({"dismiss", [](MainScene& s) {
+                           s.showSoldierDismissLayer();
+                           if (SoldierDismissLayer* dismiss = s.getSoldierDismissLayer()) {
+                               dismiss->showDismissLayerWindow(1001, 100, SoldierDismissLayer::kSoldiers);
+                           }
+                       }});
+    const std::vector<std::pair<const char*, void (MainScene::*)()>> hud = {
+        {"settings", &MainScene::showSettingLayer},
+        {"vip", &MainScene::showVipLayer},
+        {"lord", &MainScene::showNewLordInfoLayer},
+        {"shop", &MainScene::showRechargeLayer},
+        {"events", &MainScene::showNewEventEntranceLayer},
+        {"alliance help", &MainScene::showNewAllianceHelpLayer},
+        {"marches", &MainScene::showMarchQueueLayer},
+        {"chat", &MainScene::showChatLayer},
+        {"resource items", &MainScene::showItemResourceLayer},
+        {"boost", &MainScene::showBoostLayer},
+        {"upgrade", &MainScene::showNewBuildingUpgradeLayer},
+        {"item purchase", &MainScene::showItemPurchaseLayer},
+        {"mail", &MainScene::showMailLayerFromBottom},
+        {"alliance shop", &MainScene::showNewAllianceShopLayer},
+        {"online prize", &MainScene::showOnlinePrizeRewardDialog},
+        {"online register", &MainScene::showOnlinePrizeRegisterDialog},
+    };
+    for (const auto& entry : hud) {
+        auto opener = entry.second;
+        screens.push_back({entry.first, [opener](MainScene& s) { (s.*opener)(); }});
+    }
+    screens.push_back({"alliance", [](MainScene& s) { s.showAllianceLayerFromBottom(true); }});
+    return screens;
+}
+
+// The world map and back to the city, with the frames of both switches; the
+// scene's node count on the world map.
+std::size_t worldAndBack(MainScene& scene) {
+    scene.switchToWorldMode();
+    step(30);
+    const std::size_t nodes = scene.countNodes();
+    scene.switchToCityMode();
+    step(30);
+    return nodes;
+}
+
+std::set<int> sceneTags(MainScene& scene) {
+    std::set<int> tags;
+    for (engine::Node* child : scene.getChildren()) tags.insert(child->getTag());
+    return tags;
+}
+
+// Opened, a frame, and closed: the screens of the stack together, and a
+// window or dialog that stands apart from it (the dismiss screen, the online
+// prize dialogs) by its tag. The frames have no length, so the HUD's and the
+// city's own timers, which add and drop nodes of their own, stand still.
+// Whether the screen showed (the scene held more nodes while it was open).
+bool openAndClose(MainScene& scene, const ScreenOpen& screen) {
+    const std::set<int> tags = sceneTags(scene);
+    const std::size_t before = scene.countNodes();
+    screen.open(scene);
+    step(2, 0);
+    const bool shown = scene.countNodes() > before;
+    scene.closeUILayers();
+    std::vector<int> apart;
+    for (engine::Node* child : scene.getChildren()) {
+        if (tags.count(child->getTag()) == 0) apart.push_back(child->getTag());
+    }
+    for (int tag : apart) scene.doCloseLayer(tag);
+    step(2, 0);
+    return shown;
+}
+
+// Resident memory of the process in MB, from /proc/self/statm.
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void BM_MainSceneCityFrame(benchmark::State& state) {
+    MainScene* scene = openSession();
+    if (!whole(state, scene)) return;
+    std::vector<double> us(kFrames);
+    std::vector<double> cpu(kFrames);
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuUs();
+            director().step(kFrame);
+            cpu[i] = threadCpuUs() - cpuStart;
+            us[i] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    std::sort(us.begin(), us.end());
+    std::sort(cpu.begin(), cpu.end());
+    state.counters["median_cpu_us"] = cpu[kFrames / 2];
+    state.counters["worst_cpu_us"] = cpu.back();
+    const double median = us[kFrames / 2];
+    const double worst = us.back();
+    const double p99 = us[kFrames * 99 / 100];
+    state.counters["frames"] = kFrames;
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    state.counters["worst_us"] = worst;
+    state.counters["budget_ms"] = kBudgetMs;
+    state.counters["median_of_budget"] = median / (kBudgetMs * 1000);
+    state.counters["worst_of_budget"] = worst / (kBudgetMs * 1000);
+    state.counters["nodes"] = static_cast<double>(scene->countNodes());
+    state.counters["draws"] = static_cast<double>(director().getRenderer().getDrawRecords().size());
+    closeSession();
+}
+BENCHMARK(BM_MainSceneCityFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A point on the body of a building's picture (the lower third, centred), in
+// screen points, with the building centred first.
+engine::Vec2 bodyOnScreen(VillageLayer* city, BuildingSprite* sprite) {
+    const engine::Vec2 body(sprite->getPositionX(),
+                            sprite->getPositionY() + sprite->getContentSize().height * 0.3f);
+    city->centerMoveTo(body, false);
+    step();
+    return city->getCityNode()->convertToWorldSpace(body);
+}
+
+// The tap, the flash and its call 0.3 s later, frame by frame until the
+// building's screen shows; the frames it took, or 0 when it never showed.
+int tapUntilShown(MainScene* scene, const engine::Vec2& at, int buildingId, double* tapSeconds = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    director().getGlView()->tap(engine::ViewPoint{at.x, kHeight - at.y});
+    if (tapSeconds != nullptr) {
+        *tapSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    for (int frame = 1; frame <= 60; ++frame) {
+        director().step(0.05f);
+        auto* screen = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(kNewBuildingLayerTag));
+        if (screen != nullptr && screen->isVisible() && screen->getBuildingId() == buildingId) return frame;
+    }
+    return 0;
+}
+
+void BM_TapOnBuildingToItsScreen(benchmark::State& state) {
+    MainScene* scene = openSession();
+    if (!whole(state, scene)) return;
+    VillageLayer* city = scene->getVillageLayer();
+    // The first building (by id) whose body takes the tap for itself.
+    BuildingSprite* target = nullptr;
+    engine::Vec2 at;
+    int frames = 0;
+    std::vector<int> ids;
+    for (const auto& entry : city->getBuildingSprites()) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        BuildingSprite* sprite = city->getBuildingSprites().at(id);
+        at = bodyOnScreen(city, sprite);
+        frames = tapUntilShown(scene, at, id);
+        scene->closeUILayers();
+        step(10, 0.1f);
+        if (frames > 0) {
+            target = sprite;
+            break;
+        }
+    }
+    if (target == nullptr) {
+        state.SkipWithError("no building's screen opened on a tap");
+        closeSession();
+        return;
+    }
+    const int id = target->getBuildingID();
+    double seconds = 0;
+    double chainSeconds = 0;
+    double cpuUs = 0;
+    int missed = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadCpuUs();
+        if (tapUntilShown(scene, at, id, &chainSeconds) == 0) ++missed;
+        cpuUs += threadCpuUs() - cpuStart;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        scene->closeUILayers();
+        // The building's flash ends before the next tap, which it would swallow.
+        step(10, 0.1f);
+        // The opener moved the map to the building: the next tap aims anew.
+        at = bodyOnScreen(city, target);
+        state.ResumeTiming();
+    }
+    const double us = state.iterations() > 0 ? seconds * 1e6 / static_cast<double>(state.iterations()) : 0;
+    state.counters["tap_us"] = us;
+    state.counters["tap_cpu_us"] = state.iterations() > 0 ? cpuUs / static_cast<double>(state.iterations()) : 0;
+    // The touch's two phases through the chain alone, without the frames.
+    state.counters["chain_us"] =
+        state.iterations() > 0 ? chainSeconds * 1e6 / static_cast<double>(state.iterations()) : 0;
+    state.counters["frames_to_screen"] = frames;
+    state.counters["building_type"] = target->getBuildingType();
+    state.counters["missed"] = missed;
+    closeSession();
+}
+BENCHMARK(BM_TapOnBuildingToItsScreen)->Unit(benchmark::kMicrosecond);
+
+// A session: the scene built, every screen opened and closed once, the world
+// map and back, and 600 city frames; the resident size before the scene (the
+// program with the tables and the city loaded) and after.
+void BM_SessionResidentSize(benchmark::State& state) {
+    for (auto _ : state) {
+        const double start = residentMb();
+        MainScene* scene = openSession();
+        if (!whole(state, scene)) return;
+        const double built = residentMb();
+        for (const ScreenOpen& screen : everyScreen()) openAndClose(*scene, screen);
+        state.counters["world_scene_nodes"] = static_cast<double>(worldAndBack(*scene));
+        step(600);
+        state.counters["start_MB"] = start;
+        state.counters["built_MB"] = built;
+        state.counters["session_MB"] = residentMb();
+        state.counters["nodes"] = static_cast<double>(engine::Node::liveNodeCount());
+        closeSession();
+        state.counters["after_reset_MB"] = residentMb();
+    }
+}
+BENCHMARK(BM_SessionResidentSize)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every screen opened and closed a hundred times, after one round that
+// settles what is made once: the live-node count must come back.
+void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
+    MainScene* scene = openSession();
+    if (!whole(state, scene)) return;
+    const std::vector<ScreenOpen> screens = everyScreen();
+    int shown = 0;
+    for (const ScreenOpen& screen : screens) {
+        if (openAndClose(*scene, screen)) {
+            ++shown;
+        } else {
+            std::fprintf(stderr, "no screen showed for %s\n", screen.name.c_str());
+        }
+    }
+    const std::size_t before = engine::Node::liveNodeCount();
+    const std::size_t objectsBefore = engine::RefCounted::liveObjectCount();
+    std::vector<long> grown(screens.size(), 0);
+    for (auto _ : state) {
+        for (int round = 0; round < kScreenRounds; ++round) {
+            for (std::size_t i = 0; i < screens.size(); ++i) {
+                const std::size_t start = engine::Node::liveNodeCount();
+                openAndClose(*scene, screens[i]);
+                grown[i] += static_cast<long>(engine::Node::liveNodeCount()) - static_cast<long>(start);
+            }
+        }
+    }
+    const std::size_t after = engine::Node::liveNodeCount();
+    const std::size_t objectsAfter = engine::RefCounted::liveObjectCount();
+    // Ten trips to the world map and back, after one that makes the map.
+    worldAndBack(*scene);
+    step(2, 0);
+    const std::size_t beforeTrips = engine::Node::liveNodeCount();
+    for (int trip = 0; trip < 10; ++trip) worldAndBack(*scene);
+    step(2, 0);
+    state.counters["world_trips_nodes_left"] =
+        static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(beforeTrips);
+    state.counters["screens"] = static_cast<double>(screens.size());
+    state.counters["shown"] = shown;
+    state.counters["nodes_before"] = static_cast<double>(before);
+    state.counters["nodes_after"] = static_cast<double>(after);
+    state.counters["nodes_left"] = static_cast<double>(after) - static_cast<double>(before);
+    state.counters["objects_left"] = static_cast<double>(objectsAfter) - static_cast<double>(objectsBefore);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        if (grown[i] != 0) std::fprintf(stderr, "left behind by %s: %ld nodes\n", screens[i].name.c_str(), grown[i]);
+    }
+    closeSession();
+}
+BENCHMARK(BM_EveryScreenOpenedAndClosed100Times)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
