@@ -32,6 +32,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/BuildingDataHandlers.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
@@ -86,6 +87,9 @@ protected:
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
 
         BuildingManager::getInstance();
+        // The handler tests take the building answers' registrations away when
+        // they end; the manager, made once, does not make them again.
+        registerBuildingDataHandlers();
         AllianceManager::getInstance();
         BuildingController::getInstance();
         transport.connected = true;
