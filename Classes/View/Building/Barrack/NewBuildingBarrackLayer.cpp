@@ -206,18 +206,11 @@ void NewBuildingBarrackLayer::refreshUI() {
 }
 
 TroopQueueBar::Setup NewBuildingBarrackLayer::queueBarSetup() {
-    TroopQueueBar::Setup setup;
-    setup.owner = "NewBuildingBarrackLayer";
-    setup.request = "training request";
-    setup.queue = []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); };
-    setup.complete = [](int queueId) { BattleManager::getInstance()->doSoldierTrainingComplete(queueId); };
-    setup.cancel = [](int queueId) { BattleManager::getInstance()->doCancelSoldierTraining(queueId); };
-    setup.cancelTitle = "A200080";
-    setup.cancelMessage = "A200081";
-    setup.boostKind = 3;
-    setup.boostTitle = "201803";
-    setup.giveBack = {UI_TRAINING_QUEUES_UPDATED};
-    return setup;
+    return {"NewBuildingBarrackLayer", "training request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); },
+            [](int id) { BattleManager::getInstance()->doSoldierTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelSoldierTraining(id); },
+            "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}};
 }
 
 void NewBuildingBarrackLayer::updateProgressBar() { queueBar.updateProgress(); }

@@ -230,18 +230,11 @@ void NewBuildingWallLayer::refreshUI() {
 }
 
 TroopQueueBar::Setup NewBuildingWallLayer::queueBarSetup() {
-    TroopQueueBar::Setup setup;
-    setup.owner = "NewBuildingWallLayer";
-    setup.request = "trap request";
-    setup.queue = []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); };
-    setup.complete = [](int queueId) { BattleManager::getInstance()->doTrapTrainingComplete(queueId); };
-    setup.cancel = [](int queueId) { BattleManager::getInstance()->doCancelTrapTraining(queueId); };
-    setup.cancelTitle = "A200082";
-    setup.cancelMessage = "A200083";
-    setup.boostKind = 9;
-    setup.boostTitle = "201805";
-    setup.giveBack = {UI_TRAP_QUEUES_UPDATED};
-    return setup;
+    return {"NewBuildingWallLayer", "trap request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); },
+            [](int id) { BattleManager::getInstance()->doTrapTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelTrapTraining(id); },
+            "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}};
 }
 
 void NewBuildingWallLayer::onTrapDataUpdated() {
