@@ -17,6 +17,7 @@
 #include "Constants/ui/text.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
+#include "ui/ImageView.h"
 #include "ui/Slider.h"
 #include "ui/TextField.h"
 
@@ -214,4 +215,30 @@ TEST_F(HealingSelectLayerTest, ThePanelPicture) {
     EXPECT_TRUE(visible(root(), "Button_42"));
     EXPECT_FALSE(visible(root(), "Button_40"));
     EXPECT_FALSE(visible(root(), "Button_41"));
+}
+
+TEST_F(HealingSelectLayerTest, EveryNameOfTheLayoutIsTheKindThePanelExpects) {
+    using N = HealingSelectLayer::Names;
+    enum Kind { kAny, kText, kButton, kImage };
+    const std::vector<std::pair<const char*, Kind>> names = {
+        {"Panel_2", kAny},        {"Label_4", kText},      {N::kCard, kAny},       {"Image_16", kImage},
+        {"Button_6", kButton},    {"Label_7", kText},      {"Label_9", kText},     {"Label_11", kText},
+        {N::kUpkeep, kText},      {"Label_13", kText},     {"Panel_17", kAny},     {"Image_18", kImage},
+        {"Image_19", kImage},     {"Image_20", kImage},    {"Image_21", kImage},   {"Image_22", kImage},
+        {"Label_23", kText},      {"Label_24", kText},     {"Label_25", kText},    {"Label_26", kText},
+        {"Label_27", kText},      {N::kCountPanel, kAny},  {N::kTime, kText},      {N::kActions, kAny},
+        {N::kConfirm, kButton},   {"Button_40", kButton},  {"Button_41", kButton}, {"Label_42", kText},
+        {"Image_43", kImage},     {"Label_44", kText},     {"Image_45", kImage},   {"Panel_35", kAny},
+        {"Label_37", kText},      {"Button_38", kButton},
+    };
+    for (const auto& [name, kind] : names) {
+        SCOPED_TRACE(name);
+        engine::Widget* widget = ui_get_child_widget(root(), name);
+        ASSERT_NE(widget, nullptr);
+        if (kind == kText) EXPECT_NE(dynamic_cast<engine::Text*>(widget), nullptr);
+        if (kind == kButton) EXPECT_NE(dynamic_cast<engine::Button*>(widget), nullptr);
+        if (kind == kImage) EXPECT_NE(dynamic_cast<engine::ImageView*>(widget), nullptr);
+    }
+    EXPECT_NE(slider(), nullptr);
+    EXPECT_NE(field(), nullptr);
 }
