@@ -117,6 +117,9 @@ protected:
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setSearchPaths({files.getWritablePath(), std::string(KC_TEST_FIXTURES) + "/city",
                               village_test::assetsFolder()});
+        // The city's sheets themselves: the main scene loads only what the last
+        // loading road listed, and an earlier test's road may have listed others.
+        village_test::loadCitySheets();
         ASSERT_TRUE(tables.write(kTables));
         ConfigManager::getInstance()->loadConfig();
         GameUser::getInstance()->resetAllData();
