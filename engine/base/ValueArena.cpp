@@ -12,11 +12,6 @@ namespace {
 constexpr std::size_t kMinBlock = 1024;
 constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
 
-char* alignUp(char* p, std::size_t alignment) {
-    const auto address = reinterpret_cast<std::uintptr_t>(p);
-    return reinterpret_cast<char*>((address + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1));
-}
-
 }  // namespace
 
 // The arena itself lives at the start of its first block: one allocation for a
@@ -38,19 +33,9 @@ ValueArena* ValueArena::create(std::size_t firstBlock) {
     return arena;
 }
 
-void* ValueArena::allocate(std::size_t bytes, std::size_t alignment) {
-    if (!sealed_) {
-        char* start = alignUp(next_, alignment);
-        if (next_ != nullptr && start + bytes <= end_) {
-            next_ = start + bytes;
-            return start;
-        }
-        return allocateSlow(bytes, alignment);
-    }
-    return ::operator new(bytes);
-}
-
+// A sealed arena's memory, or a new block.
 void* ValueArena::allocateSlow(std::size_t bytes, std::size_t alignment) {
+    if (sealed_) return ::operator new(bytes);
     const std::size_t needed = bytes + alignment + sizeof(Block);
     const std::size_t size = std::max(nextBlock_, needed);
     char* raw = static_cast<char*>(::operator new(size));
