@@ -35,7 +35,7 @@ namespace {
 constexpr int kMaxDepth = 512;
 
 // Objects with at least this many members are filled in the order of their buckets.
-constexpr std::size_t kWideObject = 4096;
+constexpr std::size_t kWideObject = 16384;
 
 const char* const kRootError = "The document root must be either object or array.";
 const char* const kDepthError = "The document nests too deeply.";
@@ -133,8 +133,10 @@ public:
     bool EndObject(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         auto& keys = scratch_.keys;
-        // Buckets for every member at once: no rehash while it fills.
-        ValueMap map(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_));
+        // Buckets for every member at once: no rehash while it fills. The map
+        // is filled where its value keeps it, so it never moves once it holds members.
+        Value object{ValueMap(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_))};
+        ValueMap& map = object.asValueMap();
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
         if (count >= kWideObject) {
@@ -144,7 +146,7 @@ public:
         }
         values.resize(firstValue);
         keys.resize(firstKey);
-        return close(std::move(map));
+        return close(std::move(object));
     }
     bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType count) {
