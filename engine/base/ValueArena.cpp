@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -21,7 +22,26 @@ constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
 // them: a wide answer then costs a few page faults instead of one per 4 KB.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
+// The last ended block of the smallest size, kept by each thread for its
+// next small answer: most answers are small, and the heap serves blocks of
+// this size slowly.
+constexpr std::size_t kKeptBlock = 2048;
+
+struct KeptBlock {
+    char* block = nullptr;
+    // Arenas that end after the thread's own end (statics at exit) keep nothing.
+    bool ended = false;
+    ~KeptBlock() {
+        ::operator delete(static_cast<void*>(block));
+        block = nullptr;
+        ended = true;
+    }
+};
+
+thread_local KeptBlock keptBlock;
+
 char* newBlock(std::size_t size) {
+    if (size == kKeptBlock && keptBlock.block != nullptr) return std::exchange(keptBlock.block, nullptr);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (size >= kHugePage) {
         void* raw = nullptr;
@@ -36,6 +56,10 @@ char* newBlock(std::size_t size) {
 }
 
 void freeBlock(char* block, std::size_t size) noexcept {
+    if (size == kKeptBlock && keptBlock.block == nullptr && !keptBlock.ended) {
+        keptBlock.block = block;
+        return;
+    }
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (size >= kHugePage) {
         std::free(block);
