@@ -12,6 +12,9 @@
 //     the base handler's hand-over to the GL thread, run there).
 //   BM_WideObjectSideBySide: ns per member of one object of 1,000 and of
 //     1,000,000 members, and growth = the second over the first (goal: at most 2).
+// Allocations are the calls of operator new; value arena blocks of 2 MB and
+// more (huge pages) are not among them, and no answer here needs one. A small
+// answer takes the arena block its thread kept from the one before.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

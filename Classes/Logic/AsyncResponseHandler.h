@@ -3,8 +3,10 @@
 // delivered the message, on the caller's params, before doHandle returns: for
 // handlers that must not wait for a frame and guard their own data. The
 // error notices of 300 ("user_data_error") and 400 / 500
-// ("logic_error_message") go through the cross-thread UI queue with a copy of
-// the response, so their observers still receive them on the GL thread.
+// ("logic_error_message") go through the cross-thread UI queue, so their
+// observers still receive them on the GL thread: the params of a message
+// dispatched shared (SharedParamsScope) are shared with it, any others copied
+// once; observers get a map of their own there, as with the base.
 
 #include "Logic/ResponseHandler.h"
 #include "base/Value.h"

@@ -83,7 +83,7 @@ MTNotificationQueue::~MTNotificationQueue() = default;
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
     run_guarded(kOwner, [&] {
-        NotificationArgs entry{name, values};
+        NotificationArgs entry{name, values, nullptr};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
     });
@@ -93,6 +93,18 @@ void MTNotificationQueue::postUICopy(const std::string& name, const engine::Valu
     MTNotificationQueue* queue = getInstance();
     if (queue == nullptr) return;
     queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
+}
+
+void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values) {
+    MTNotificationQueue* queue = getInstance();
+    if (queue == nullptr || name.empty()) return;
+    run_guarded(kOwner, [&] {
+        NotificationArgs entry;
+        entry.name = name;
+        entry.shared = std::move(values);
+        std::lock_guard<std::recursive_mutex> lock(queue->uiMutex_);
+        queue->uiQueue_.push_back(std::move(entry));
+    });
 }
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
@@ -138,7 +150,14 @@ void MTNotificationQueue::doPostUINotifications() {
     takeAll(uiQueue_, uiMutex_, pass);
     if (pass.empty()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (NotificationArgs& entry : pass) centre.postNotification(entry.name, &entry.values);
+    for (NotificationArgs& entry : pass) {
+        // Observers get a map of their own: the shared one stays unchanged.
+        if (entry.shared) {
+            if (!run_guarded(kOwner, [&] { entry.values = *entry.shared; })) continue;
+            entry.shared.reset();
+        }
+        centre.postNotification(entry.name, &entry.values);
+    }
 }
 
 void MTNotificationQueue::removeNotifications(const std::vector<std::string>& names) {

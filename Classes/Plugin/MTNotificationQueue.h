@@ -11,6 +11,7 @@
 // while observers run.
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     struct NotificationArgs {
         std::string name;
         engine::ValueMap values;
+        // A map shared with its owner instead of values: observers get a copy
+        // of it of their own on the GL thread.
+        std::shared_ptr<const engine::ValueMap> shared;
     };
 
     // The process-wide queue, made once on first use; null only when it could
@@ -42,6 +46,9 @@ public:
     // Any thread: queues a copy of `values` (an empty map when null) for the
     // GL thread; nothing when the queue is gone.
     static void postUICopy(const std::string& name, const engine::ValueMap* values = nullptr);
+    // Any thread: queues the shared map itself for the GL thread, with no copy
+    // on the posting thread; nothing for an empty name or when the queue is gone.
+    static void postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values);
 
     // Worker pump: delivers everything queued so far to the worker observers,
     // then hands it to the UI queue. Entries posted meanwhile wait a pass.

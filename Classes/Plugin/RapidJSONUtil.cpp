@@ -34,6 +34,9 @@ namespace {
 // stack of the parser and of the value's own copy and destruction.
 constexpr int kMaxDepth = 512;
 
+// Objects with at least this many members are filled in the order of their buckets.
+constexpr std::size_t kWideObject = 16384;
+
 const char* const kRootError = "The document root must be either object or array.";
 const char* const kDepthError = "The document nests too deeply.";
 
@@ -50,16 +53,24 @@ struct Name {
 // Values and names of the containers still open, reused by every parse of a
 // thread so that a message costs no growth of these.
 struct Scratch {
+    // Kept between parses: what a usual message needs, not what the largest one took.
+    static constexpr std::size_t kKeep = 1 << 14;
+
     // Plain vectors: the scratch outlives every parse and its arena.
     std::vector<Value> values;
     std::vector<Name> keys;
     std::vector<char> text;
+    // A wide object's members by bucket, and the radix sort's other half.
+    std::vector<uint64_t> order;
+    std::vector<uint64_t> spare;
 
     void release() {
         values.clear();
         keys.clear();
-        // Keep what a usual message needs, not what the largest one took.
-        constexpr std::size_t kKeep = 1 << 14;
+        if (order.capacity() > kKeep) {
+            std::vector<uint64_t>().swap(order);
+            std::vector<uint64_t>().swap(spare);
+        }
         if (values.capacity() > kKeep) std::vector<Value>().swap(values);
         if (keys.capacity() > kKeep) std::vector<Name>().swap(keys);
         if (text.capacity() > 16 * kKeep) std::vector<char>().swap(text);
@@ -111,7 +122,7 @@ public:
     }
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    bool String(const char* s, rapidjson::SizeType length, bool) { return add(std::string(s, length)); }
+    bool String(const char* s, rapidjson::SizeType length, bool) { return add(Value::ofText(s, length, arena_)); }
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         const bool refused = mayHoldNul_ && holdsNul(s, length);
         if (refused) ++refusedNames_;
@@ -122,14 +133,20 @@ public:
     bool EndObject(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         auto& keys = scratch_.keys;
-        // Buckets for every member at once: no rehash while it fills.
-        ValueMap map(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_));
+        // Buckets for every member at once: no rehash while it fills. The map
+        // is filled where its value keeps it, so it never moves once it holds members.
+        Value object{ValueMap(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_))};
+        ValueMap& map = object.asValueMap();
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
-        for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
+        if (count >= kWideObject) {
+            putInBucketOrder(map, firstKey, firstValue, count);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
+        }
         values.resize(firstValue);
         keys.resize(firstKey);
-        return close(std::move(map));
+        return close(std::move(object));
     }
     bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType count) {
@@ -149,6 +166,53 @@ private:
         auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
                                 std::forward_as_tuple());
         slot.first->second = std::move(scratch_.values[value]);
+    }
+
+    // The members of a wide object go in in the order of their buckets, so the
+    // buckets and the nodes fill front to back instead of at random: a map far
+    // larger than the caches otherwise waits on memory at every member. The
+    // sort is stable, so of two members of one name the later still wins.
+    void putInBucketOrder(ValueMap& map, std::size_t firstKey, std::size_t firstValue, std::size_t count) {
+        auto& order = scratch_.order;
+        auto& spare = scratch_.spare;
+        order.resize(count);
+        spare.resize(count);
+        const std::size_t buckets = map.bucket_count();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Name& name = scratch_.keys[firstKey + i];
+            const std::size_t hash = name.text ? engine::ValueKeyHash::of(name.text, name.length) : 0;
+            order[i] = (static_cast<uint64_t>(hash % buckets) << 32) | i;
+        }
+        // Least significant digit first, over the bucket's bits only.
+        constexpr int kDigit = 11;
+        constexpr std::size_t kRadix = std::size_t(1) << kDigit;
+        int bits = 0;
+        while (bits < 32 && (uint64_t(1) << bits) < buckets) ++bits;
+        for (int shift = 32; shift < 32 + bits; shift += kDigit) {
+            std::size_t start[kRadix] = {};
+            for (const uint64_t k : order) ++start[(k >> shift) & (kRadix - 1)];
+            std::size_t sum = 0;
+            for (std::size_t& s : start) sum += std::exchange(s, sum);
+            for (const uint64_t k : order) spare[start[(k >> shift) & (kRadix - 1)]++] = k;
+            order.swap(spare);
+        }
+        // The members are now read out of order: each is asked for well
+        // before it goes in, its name and value first, then its name's text.
+        constexpr std::size_t kAhead = 16;
+        const auto memberAt = [&order](std::size_t at) { return static_cast<std::size_t>(order[at] & 0xFFFFFFFFu); };
+        for (std::size_t at = 0; at < count; ++at) {
+            if (at + 2 * kAhead < count) {
+                const std::size_t far = memberAt(at + 2 * kAhead);
+                __builtin_prefetch(&scratch_.keys[firstKey + far]);
+                __builtin_prefetch(&scratch_.values[firstValue + far]);
+            }
+            if (at + kAhead < count) {
+                const char* text = scratch_.keys[firstKey + memberAt(at + kAhead)].text;
+                if (text != nullptr) __builtin_prefetch(text);
+            }
+            const std::size_t i = memberAt(at);
+            put(map, firstKey + i, firstValue + i);
+        }
     }
 
     // A scalar, made in its place; the root must be a container.
@@ -269,7 +333,7 @@ Value parseValue(const rapidjson::Value& value, int depth, std::size_t& refusedN
             case rapidjson::kTrueType:
                 return Value(true);
             case rapidjson::kStringType:
-                return Value(std::string(value.GetString(), value.GetStringLength()));
+                return Value::ofText(value.GetString(), value.GetStringLength());
             case rapidjson::kNumberType:
                 if (value.IsDouble()) return Value(value.GetDouble());
                 if (value.IsInt64()) return Value(static_cast<long long>(value.GetInt64()));

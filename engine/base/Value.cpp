@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -101,19 +102,91 @@ void describe(const Value& v, std::ostringstream& out, int depth) {
 
 }  // namespace
 
-static_assert(std::is_nothrow_move_constructible<ValueVector>::value, "moves of a value must not throw");
-static_assert(std::is_nothrow_move_constructible<ValueMap>::value, "moves of a value must not throw");
-static_assert(std::is_nothrow_move_constructible<IntKeyValueMap>::value, "moves of a value must not throw");
+static_assert(std::is_nothrow_move_constructible<ValueVector>::value, "moves of a container must not throw");
+static_assert(std::is_nothrow_move_constructible<ValueMap>::value, "moves of a container must not throw");
+static_assert(std::is_nothrow_move_constructible<IntKeyValueMap>::value, "moves of a container must not throw");
+static_assert(sizeof(Value) == 16, "a value is sixteen bytes");
+
+namespace {
+
+// A container behind a value's pointer follows a word that tells where its
+// memory came from: the blocks of the open arena its container was made with
+// (they go with the arena) or the heap. Dropping it then takes no reference
+// to the arena of its own.
+struct HolderHead {
+    std::size_t inArena;
+};
+static_assert(alignof(ValueMap) <= sizeof(HolderHead) && alignof(ValueVector) <= sizeof(HolderHead) &&
+                  alignof(IntKeyValueMap) <= sizeof(HolderHead),
+              "a container after the head is aligned");
+
+template <typename C>
+void* holderMemory(ValueArena* arena) {
+    const bool inArena = arena != nullptr && !arena->sealed();
+    void* raw = inArena ? arena->allocate(sizeof(HolderHead) + sizeof(C), alignof(HolderHead))
+                        : ::operator new(sizeof(HolderHead) + sizeof(C));
+    static_cast<HolderHead*>(raw)->inArena = inArena ? 1 : 0;
+    return static_cast<HolderHead*>(raw) + 1;
+}
+
+void freeHolderMemory(void* memory) noexcept {
+    HolderHead* head = static_cast<HolderHead*>(memory) - 1;
+    if (head->inArena == 0) ::operator delete(static_cast<void*>(head));
+}
+
+template <typename C>
+C* holdMoved(C&& container) {
+    void* memory = holderMemory<C>(container.get_allocator().arena());
+    return new (memory) C(std::move(container));
+}
+
+// A copy lives on the heap, as copies of the containers do.
+template <typename C>
+C* holdCopy(const C& container) {
+    void* memory = holderMemory<C>(nullptr);
+    try {
+        return new (memory) C(container);
+    } catch (...) {
+        freeHolderMemory(memory);
+        throw;
+    }
+}
+
+template <typename C>
+void drop(C* held) noexcept {
+    // Read before the container ends: its end may end the arena too.
+    void* memory = held;
+    const bool inArena = (static_cast<HolderHead*>(memory) - 1)->inArena != 0;
+    held->~C();
+    if (!inArena) freeHolderMemory(memory);
+}
+
+}  // namespace
 
 const Value Value::Null;
 
-Value::Value(const char* v) : type_(Type::STRING) { new (&strVal_) std::string(v ? v : ""); }
-Value::Value(const std::string& v) : type_(Type::STRING) { new (&strVal_) std::string(v); }
-Value::Value(const ValueVector& v) : type_(Type::VECTOR) { new (&vectorVal_) ValueVector(v); }
-Value::Value(const ValueMap& v) : type_(Type::MAP) { new (&mapVal_) ValueMap(v); }
-Value::Value(const IntKeyValueMap& v) : type_(Type::INT_KEY_MAP) { new (&intKeyMapVal_) IntKeyValueMap(v); }
-Value::Value(IntKeyValueMap&& v) : type_(Type::INT_KEY_MAP) {
-    new (&intKeyMapVal_) IntKeyValueMap(std::move(v));
+Value::Value(const char* v) : Value(v ? ofText(v, std::strlen(v)) : ofText("", 0)) {}
+Value::Value(const ValueVector& v) : type_(Type::VECTOR), meta_(kOwned) { vector_ = holdCopy(v); }
+Value::Value(ValueVector&& v) : type_(Type::VECTOR), meta_(kOwned) { vector_ = holdMoved(std::move(v)); }
+Value::Value(const ValueMap& v) : type_(Type::MAP), meta_(kOwned) { map_ = holdCopy(v); }
+Value::Value(ValueMap&& v) : type_(Type::MAP), meta_(kOwned) { map_ = holdMoved(std::move(v)); }
+Value::Value(const IntKeyValueMap& v) : type_(Type::INT_KEY_MAP), meta_(kOwned) { intKeyMap_ = holdCopy(v); }
+Value::Value(IntKeyValueMap&& v) : type_(Type::INT_KEY_MAP), meta_(kOwned) {
+    intKeyMap_ = holdMoved(std::move(v));
+}
+
+void Value::setLongText(const char* text, std::size_t length, ValueArena* arena) {
+    const std::size_t bytes = offsetof(LongText, chars) + length + 1;
+    if (arena != nullptr && arena->sealed()) arena = nullptr;
+    auto* held = static_cast<LongText*>(arena != nullptr ? arena->allocate(bytes, alignof(LongText))
+                                                         : ::operator new(bytes));
+    if (arena != nullptr) arena->retain();
+    held->arena = arena;
+    held->length = length;
+    std::memcpy(held->chars, text, length);
+    held->chars[length] = '\0';
+    longText_ = held;
+    meta_ = kOwned;
 }
 
 Value Value::makeLong(int32_t v) {
@@ -128,7 +201,7 @@ Value Value::makeUnsignedLong(uint32_t v) {
     return value;
 }
 
-Value::Value(const Value& other) : type_(Type::NONE) {
+Value::Value(const Value& other) : type_(Type::NONE), meta_(0) {
     scalar_.int64Val = 0;
     copyFrom(other);
 }
@@ -136,50 +209,28 @@ Value::Value(const Value& other) : type_(Type::NONE) {
 Value& Value::operator=(const Value& other) {
     if (this != &other) {
         Value copy(other);
-        reset();
-        moveFrom(copy);
+        *this = std::move(copy);
     }
     return *this;
 }
 
 void Value::destroyStorage() noexcept {
+    static_assert(offsetof(Value, head_) == kInlineOffset, "the inline text starts at head_");
     switch (type_) {
-        case Type::STRING: strVal_.~basic_string(); break;
-        case Type::VECTOR: vectorVal_.~vector(); break;
-        case Type::MAP: mapVal_.~ValueMap(); break;
-        case Type::INT_KEY_MAP: intKeyMapVal_.~IntKeyValueMap(); break;
+        case Type::STRING:
+            if (longText_->arena != nullptr) {
+                longText_->arena->release();
+            } else {
+                ::operator delete(static_cast<void*>(longText_));
+            }
+            break;
+        case Type::VECTOR: drop(vector_); break;
+        case Type::MAP: drop(map_); break;
+        case Type::INT_KEY_MAP: drop(intKeyMap_); break;
         default: break;
     }
     type_ = Type::NONE;
-    scalar_.int64Val = 0;
-}
-
-void Value::moveStorageFrom(Value& other) noexcept {
-    switch (other.type_) {
-        case Type::STRING:
-            new (&strVal_) std::string(std::move(other.strVal_));
-            other.strVal_.~basic_string();
-            break;
-        case Type::VECTOR:
-            new (&vectorVal_) ValueVector(std::move(other.vectorVal_));
-            other.vectorVal_.~vector();
-            break;
-        case Type::MAP:
-            new (&mapVal_) ValueMap(std::move(other.mapVal_));
-            other.mapVal_.~ValueMap();
-            break;
-        case Type::INT_KEY_MAP:
-            new (&intKeyMapVal_) IntKeyValueMap(std::move(other.intKeyMapVal_));
-            other.intKeyMapVal_.~IntKeyValueMap();
-            break;
-        default:
-            break;
-    }
-}
-
-void Value::reset() {
-    if (ownsStorage()) destroyStorage();
-    type_ = Type::NONE;
+    meta_ = 0;
     scalar_.int64Val = 0;
 }
 
@@ -187,13 +238,18 @@ void Value::clear() { reset(); }
 
 // This holds no storage before.
 void Value::copyFrom(const Value& other) {
-    switch (other.type_) {
-        case Type::STRING: new (&strVal_) std::string(other.strVal_); break;
-        case Type::VECTOR: new (&vectorVal_) ValueVector(other.vectorVal_); break;
-        case Type::MAP: new (&mapVal_) ValueMap(other.mapVal_); break;
-        case Type::INT_KEY_MAP: new (&intKeyMapVal_) IntKeyValueMap(other.intKeyMapVal_); break;
-        default: scalar_ = other.scalar_; break;
+    if (other.meta_ != kOwned) {
+        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+        return;
     }
+    switch (other.type_) {
+        case Type::STRING: setLongText(other.longText_->chars, other.longText_->length); break;
+        case Type::VECTOR: vector_ = holdCopy(*other.vector_); break;
+        case Type::MAP: map_ = holdCopy(*other.map_); break;
+        case Type::INT_KEY_MAP: intKeyMap_ = holdCopy(*other.intKeyMap_); break;
+        default: break;
+    }
+    meta_ = kOwned;
     type_ = other.type_;
 }
 
@@ -226,7 +282,7 @@ int64_t Value::asInt64() const {
         case Type::FLOAT: return saturate<int64_t>(scalar_.floatVal);
         case Type::DOUBLE: return saturate<int64_t>(scalar_.doubleVal);
         case Type::BOOLEAN: return scalar_.boolVal ? 1 : 0;
-        case Type::STRING: return valuetext::toInt64(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toInt64);
         default: return 0;
     }
 }
@@ -240,7 +296,7 @@ uint64_t Value::asUint64() const {
         case Type::DOUBLE:
             return scalar_.doubleVal < 0 ? static_cast<uint64_t>(saturate<int64_t>(scalar_.doubleVal))
                                         : saturate<uint64_t>(scalar_.doubleVal);
-        case Type::STRING: return valuetext::toUint64(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toUint64);
         default: return static_cast<uint64_t>(asInt64());
     }
 }
@@ -249,7 +305,7 @@ int Value::asInt() const {
     switch (type_) {
         case Type::FLOAT: return saturate<int32_t>(scalar_.floatVal);
         case Type::DOUBLE: return saturate<int32_t>(scalar_.doubleVal);
-        case Type::STRING: return valuetext::toInt(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toInt);
         // Wider integers wrap to 32 bits, as a C cast does on the phone.
         case Type::UINT64: return static_cast<int32_t>(static_cast<uint32_t>(scalar_.uint64Val));
         default: return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(asInt64())));
@@ -263,7 +319,7 @@ unsigned int Value::asUnsignedInt() const {
             double d = asDouble();
             return d < 0 ? static_cast<uint32_t>(saturate<int32_t>(d)) : saturate<uint32_t>(d);
         }
-        case Type::STRING: return valuetext::toUnsignedInt(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toUnsignedInt);
         default: return static_cast<uint32_t>(asUint64());
     }
 }
@@ -284,7 +340,7 @@ double Value::asDouble() const {
         case Type::FLOAT: return scalar_.floatVal;
         case Type::DOUBLE: return scalar_.doubleVal;
         case Type::UINT64: return static_cast<double>(scalar_.uint64Val);
-        case Type::STRING: return valuetext::toDouble(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toDouble);
         case Type::NONE:
         case Type::VECTOR:
         case Type::MAP:
@@ -296,7 +352,7 @@ double Value::asDouble() const {
 float Value::asFloat() const {
     switch (type_) {
         case Type::FLOAT: return scalar_.floatVal;
-        case Type::STRING: return valuetext::toFloat(strVal_.c_str());
+        case Type::STRING: return withText(valuetext::toFloat);
         default: return static_cast<float>(asDouble());
     }
 }
@@ -304,7 +360,7 @@ float Value::asFloat() const {
 bool Value::asBool() const {
     switch (type_) {
         case Type::BOOLEAN: return scalar_.boolVal;
-        case Type::STRING: return valuetext::toBool(strVal_);
+        case Type::STRING: return valuetext::toBool(std::string_view(textData(), textLength()));
         case Type::FLOAT: return scalar_.floatVal != 0.0f;
         case Type::DOUBLE: return scalar_.doubleVal != 0.0;
         case Type::UINT64: return scalar_.uint64Val != 0;
@@ -328,34 +384,34 @@ std::string Value::asString() const {
         case Type::FLOAT: return fixed(scalar_.floatVal, 7);
         case Type::DOUBLE: return fixed(scalar_.doubleVal, 16);
         case Type::BOOLEAN: return scalar_.boolVal ? "true" : "false";
-        case Type::STRING: return strVal_;
+        case Type::STRING: return std::string(textData(), textLength());
         default: return std::string();
     }
 }
 
 const ValueVector& Value::asValueVector() const {
-    return type_ == Type::VECTOR ? vectorVal_ : kEmptyVector;
+    return type_ == Type::VECTOR ? *vector_ : kEmptyVector;
 }
 
-const ValueMap& Value::asValueMap() const { return type_ == Type::MAP ? mapVal_ : kEmptyMap; }
+const ValueMap& Value::asValueMap() const { return type_ == Type::MAP ? *map_ : kEmptyMap; }
 
 const IntKeyValueMap& Value::asIntKeyMap() const {
-    return type_ == Type::INT_KEY_MAP ? intKeyMapVal_ : kEmptyIntKeyMap;
+    return type_ == Type::INT_KEY_MAP ? *intKeyMap_ : kEmptyIntKeyMap;
 }
 
 ValueVector& Value::asValueVector() {
     if (type_ != Type::VECTOR) *this = Value(ValueVector());
-    return vectorVal_;
+    return *vector_;
 }
 
 ValueMap& Value::asValueMap() {
     if (type_ != Type::MAP) *this = Value(ValueMap());
-    return mapVal_;
+    return *map_;
 }
 
 IntKeyValueMap& Value::asIntKeyMap() {
     if (type_ != Type::INT_KEY_MAP) *this = Value(IntKeyValueMap());
-    return intKeyMapVal_;
+    return *intKeyMap_;
 }
 
 bool Value::operator==(const Value& other) const {
@@ -373,10 +429,12 @@ bool Value::operator==(const Value& other) const {
         case Type::FLOAT: return scalar_.floatVal == other.scalar_.floatVal;
         case Type::DOUBLE: return scalar_.doubleVal == other.scalar_.doubleVal;
         case Type::BOOLEAN: return scalar_.boolVal == other.scalar_.boolVal;
-        case Type::STRING: return strVal_ == other.strVal_;
-        case Type::VECTOR: return vectorVal_ == other.vectorVal_;
-        case Type::MAP: return mapVal_ == other.mapVal_;
-        case Type::INT_KEY_MAP: return intKeyMapVal_ == other.intKeyMapVal_;
+        case Type::STRING:
+            return std::string_view(textData(), textLength()) ==
+                   std::string_view(other.textData(), other.textLength());
+        case Type::VECTOR: return *vector_ == *other.vector_;
+        case Type::MAP: return *map_ == *other.map_;
+        case Type::INT_KEY_MAP: return *intKeyMap_ == *other.intKeyMap_;
     }
     return false;
 }

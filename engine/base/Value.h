@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -76,7 +77,7 @@ using IntKeyValueMap = std::unordered_map<int, Value, std::hash<int>, std::equal
 
 class Value {
 public:
-    enum class Type {
+    enum class Type : uint8_t {
         NONE,
         BYTE,
         INTEGER,
@@ -97,57 +98,80 @@ public:
     static const Value Null;
 
     // The cheap constructors are inline: a message makes one value per member.
-    Value() : type_(Type::NONE) { scalar_.int64Val = 0; }
-    explicit Value(unsigned char v) : type_(Type::BYTE) {
+    Value() : type_(Type::NONE), meta_(0) { scalar_.int64Val = 0; }
+    explicit Value(unsigned char v) : type_(Type::BYTE), meta_(0) {
         scalar_.int64Val = 0;
         scalar_.byteVal = v;
     }
-    Value(int v) : type_(Type::INTEGER) {
+    Value(int v) : type_(Type::INTEGER), meta_(0) {
         scalar_.int64Val = 0;
         scalar_.intVal = v;
     }
-    Value(unsigned int v) : type_(Type::UNSIGNED) {
+    Value(unsigned int v) : type_(Type::UNSIGNED), meta_(0) {
         scalar_.int64Val = 0;
         scalar_.uintVal = v;
     }
-    Value(long v) : type_(Type::INT64) { scalar_.int64Val = v; }
-    Value(unsigned long v) : type_(Type::UINT64) { scalar_.uint64Val = v; }
-    Value(long long v) : type_(Type::INT64) { scalar_.int64Val = v; }
-    Value(unsigned long long v) : type_(Type::UINT64) { scalar_.uint64Val = v; }
-    Value(float v) : type_(Type::FLOAT) {
+    Value(long v) : type_(Type::INT64), meta_(0) { scalar_.int64Val = v; }
+    Value(unsigned long v) : type_(Type::UINT64), meta_(0) { scalar_.uint64Val = v; }
+    Value(long long v) : type_(Type::INT64), meta_(0) { scalar_.int64Val = v; }
+    Value(unsigned long long v) : type_(Type::UINT64), meta_(0) { scalar_.uint64Val = v; }
+    Value(float v) : type_(Type::FLOAT), meta_(0) {
         scalar_.int64Val = 0;
         scalar_.floatVal = v;
     }
-    Value(double v) : type_(Type::DOUBLE) { scalar_.doubleVal = v; }
-    Value(bool v) : type_(Type::BOOLEAN) {
+    Value(double v) : type_(Type::DOUBLE), meta_(0) { scalar_.doubleVal = v; }
+    Value(bool v) : type_(Type::BOOLEAN), meta_(0) {
         scalar_.int64Val = 0;
         scalar_.boolVal = v;
     }
     Value(const char* v);
-    Value(const std::string& v);
-    Value(std::string&& v) : type_(Type::STRING) { new (&strVal_) std::string(std::move(v)); }
+    Value(const std::string& v) : Value(ofText(v.data(), v.size())) {}
+    Value(std::string&& v) : Value(ofText(v.data(), v.size())) {}
     Value(const ValueVector& v);
-    Value(ValueVector&& v) : type_(Type::VECTOR) { new (&vectorVal_) ValueVector(std::move(v)); }
+    Value(ValueVector&& v);
     Value(const ValueMap& v);
-    Value(ValueMap&& v) : type_(Type::MAP) { new (&mapVal_) ValueMap(std::move(v)); }
+    Value(ValueMap&& v);
     Value(const IntKeyValueMap& v);
     Value(IntKeyValueMap&& v);
+
+    // A text of length bytes (a NUL among them included). One too long for
+    // the value itself goes into the arena while it is open (the text then
+    // holds the arena as a container does), else on the heap.
+    static Value ofText(const char* text, std::size_t length, ValueArena* arena = nullptr) {
+        Value value;
+        value.type_ = Type::STRING;
+        if (length <= kInlineText) {
+            value.meta_ = static_cast<uint8_t>(length);
+            if (length > 0) std::memcpy(value.inlineText(), text, length);
+        } else {
+            value.setLongText(text, length, arena);
+        }
+        return value;
+    }
 
     // The 32-bit "long" kinds.
     static Value makeLong(int32_t v);
     static Value makeUnsignedLong(uint32_t v);
 
     Value(const Value& other);
-    // Moves are inline: a message's values are moved many times while it is built.
-    Value(Value&& other) noexcept : type_(Type::NONE) { moveFrom(other); }
+    // Moves are inline and take the sixteen bytes as they are: a container or
+    // long text lives behind its pointer, so a moved value's container stays
+    // where it was.
+    Value(Value&& other) noexcept {
+        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+        other.type_ = Type::NONE;
+        other.meta_ = 0;
+    }
     ~Value() {
-        if (ownsStorage()) destroyStorage();
+        if (meta_ == kOwned) destroyStorage();
     }
     Value& operator=(const Value& other);
     Value& operator=(Value&& other) noexcept {
         if (this != &other) {
-            if (ownsStorage()) destroyStorage();
-            moveFrom(other);
+            if (meta_ == kOwned) destroyStorage();
+            std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+            other.type_ = Type::NONE;
+            other.meta_ = 0;
         }
         return *this;
     }
@@ -182,6 +206,7 @@ public:
     std::string asString() const;
 
     // The container itself; an empty container when the value is of another kind.
+    // It stays where it is while this value holds it, moves of the value included.
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;
     const IntKeyValueMap& asIntKeyMap() const;
@@ -196,25 +221,44 @@ public:
     void clear();
 
 private:
-    // Kinds whose storage has a destructor to run.
-    bool ownsStorage() const { return type_ >= Type::STRING && type_ <= Type::INT_KEY_MAP; }
+    // A text longer than the inline form: its length and its characters, NUL
+    // ended, in one allocation.
+    struct LongText {
+        // The open arena it was made in, which it holds; null on the heap.
+        ValueArena* arena;
+        std::size_t length;
+        char chars[1];
+    };
+    // Texts up to this long live in the value itself.
+    static constexpr std::size_t kInlineText = 14;
+    // meta_ of a value that owns what its pointer points to (a long text or a container).
+    static constexpr uint8_t kOwned = 0xFF;
+
+    // The inline text's bytes: from head_ on through the payload.
+    char* inlineText() { return reinterpret_cast<char*>(this) + kInlineOffset; }
+    const char* inlineText() const { return reinterpret_cast<const char*>(this) + kInlineOffset; }
+    // The text's characters and length (a text value only).
+    const char* textData() const { return meta_ == kOwned ? longText_->chars : inlineText(); }
+    std::size_t textLength() const { return meta_ == kOwned ? longText_->length : meta_; }
+    // Runs f on the text with a NUL after it.
+    template <typename F>
+    auto withText(F&& f) const {
+        if (meta_ == kOwned) return f(static_cast<const char*>(longText_->chars));
+        char buffer[kInlineText + 1];
+        std::memcpy(buffer, inlineText(), meta_);
+        buffer[meta_] = '\0';
+        return f(static_cast<const char*>(buffer));
+    }
+    void setLongText(const char* text, std::size_t length, ValueArena* arena = nullptr);
     // Ends the owned storage and leaves a null value.
     void destroyStorage() noexcept;
-    void reset();
-    void copyFrom(const Value& other);
-    // Takes other's contents; this holds no storage before. Other becomes null.
-    void moveFrom(Value& other) noexcept {
-        if (other.ownsStorage()) {
-            moveStorageFrom(other);
-        } else {
-            scalar_ = other.scalar_;
-        }
-        type_ = other.type_;
-        other.type_ = Type::NONE;
-        other.scalar_.int64Val = 0;
+    void reset() noexcept {
+        if (meta_ == kOwned) destroyStorage();
+        type_ = Type::NONE;
+        meta_ = 0;
+        scalar_.int64Val = 0;
     }
-    // The text or container of other into this; other's own is ended.
-    void moveStorageFrom(Value& other) noexcept;
+    void copyFrom(const Value& other);
 
     // Numbers: copied as they are.
     union Scalar {
@@ -228,15 +272,22 @@ private:
         uint64_t uint64Val;
     };
 
+    static constexpr std::size_t kInlineOffset = 2;
+
     Type type_;
-    // Texts and containers live in the value itself, with no allocation of their own
-    // (the standard libraries in use accept a map of the still incomplete value here).
+    // The inline text's length, or kOwned.
+    uint8_t meta_;
+    // The inline text's first bytes.
+    [[maybe_unused]] char head_[6];
+    // Texts past the inline form and containers live behind a pointer: a value
+    // is sixteen bytes, so vectors and map nodes stay small, and a container
+    // made in a parse's arena sits in that arena too.
     union {
         Scalar scalar_;
-        std::string strVal_;
-        ValueVector vectorVal_;
-        ValueMap mapVal_;
-        IntKeyValueMap intKeyMapVal_;
+        LongText* longText_;
+        ValueVector* vector_;
+        ValueMap* map_;
+        IntKeyValueMap* intKeyMap_;
     };
 };
 

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
+#include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine {
 
@@ -12,9 +18,55 @@ namespace {
 constexpr std::size_t kMinBlock = 1024;
 constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
 
-char* alignUp(char* p, std::size_t alignment) {
-    const auto address = reinterpret_cast<std::uintptr_t>(p);
-    return reinterpret_cast<char*>((address + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1));
+// Blocks this big are asked for in whole huge pages where the system has
+// them: a wide answer then costs a few page faults instead of one per 4 KB.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// The last ended block of the smallest size, kept by each thread for its
+// next small answer: most answers are small, and the heap serves blocks of
+// this size slowly.
+constexpr std::size_t kKeptBlock = 2048;
+
+struct KeptBlock {
+    char* block = nullptr;
+    // Arenas that end after the thread's own end (statics at exit) keep nothing.
+    bool ended = false;
+    ~KeptBlock() {
+        ::operator delete(static_cast<void*>(block));
+        block = nullptr;
+        ended = true;
+    }
+};
+
+thread_local KeptBlock keptBlock;
+
+char* newBlock(std::size_t size) {
+    if (size == kKeptBlock && keptBlock.block != nullptr) return std::exchange(keptBlock.block, nullptr);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (size >= kHugePage) {
+        void* raw = nullptr;
+        const std::size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
+        if (posix_memalign(&raw, kHugePage, rounded) != 0 || raw == nullptr) throw std::bad_alloc();
+        // Only advice: without huge pages the block is as good.
+        madvise(raw, rounded, MADV_HUGEPAGE);
+        return static_cast<char*>(raw);
+    }
+#endif
+    return static_cast<char*>(::operator new(size));
+}
+
+void freeBlock(char* block, std::size_t size) noexcept {
+    if (size == kKeptBlock && keptBlock.block == nullptr && !keptBlock.ended) {
+        keptBlock.block = block;
+        return;
+    }
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (size >= kHugePage) {
+        std::free(block);
+        return;
+    }
+#endif
+    ::operator delete(static_cast<void*>(block));
 }
 
 }  // namespace
@@ -23,7 +75,7 @@ char* alignUp(char* p, std::size_t alignment) {
 // small answer.
 ValueArena* ValueArena::create(std::size_t firstBlock) {
     const std::size_t size = std::clamp(firstBlock, kMinBlock, kMaxBlock);
-    char* raw = static_cast<char*>(::operator new(size));
+    char* raw = newBlock(size);
     static_assert(sizeof(Block) % alignof(ValueArena) == 0, "the arena follows its block's header");
     auto* block = reinterpret_cast<Block*>(raw);
     auto* arena = new (raw + sizeof(Block)) ValueArena();
@@ -38,22 +90,12 @@ ValueArena* ValueArena::create(std::size_t firstBlock) {
     return arena;
 }
 
-void* ValueArena::allocate(std::size_t bytes, std::size_t alignment) {
-    if (!sealed_) {
-        char* start = alignUp(next_, alignment);
-        if (next_ != nullptr && start + bytes <= end_) {
-            next_ = start + bytes;
-            return start;
-        }
-        return allocateSlow(bytes, alignment);
-    }
-    return ::operator new(bytes);
-}
-
+// A sealed arena's memory, or a new block.
 void* ValueArena::allocateSlow(std::size_t bytes, std::size_t alignment) {
+    if (sealed_) return ::operator new(bytes);
     const std::size_t needed = bytes + alignment + sizeof(Block);
     const std::size_t size = std::max(nextBlock_, needed);
-    char* raw = static_cast<char*>(::operator new(size));
+    char* raw = newBlock(size);
     auto* block = reinterpret_cast<Block*>(raw);
     block->next = blocks_;
     block->begin = raw;
@@ -86,7 +128,7 @@ void ValueArena::destroy() noexcept {
     this->~ValueArena();
     while (b != nullptr) {
         Block* next = b->next;
-        ::operator delete(static_cast<void*>(b->begin));
+        freeBlock(b->begin, static_cast<std::size_t>(b->end - b->begin));
         b = next;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 
@@ -22,13 +23,36 @@ public:
     // size of its first block in bytes.
     static ValueArena* create(std::size_t firstBlock);
 
-    void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
+    // While open the arena is the parse's alone, so its containers and texts
+    // count their references without atomics; seal() adds that count to the
+    // shared one.
+    void retain() noexcept {
+        if (!sealed_) {
+            ++openRefs_;
+        } else {
+            refs_.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
     void release() noexcept {
+        // References are alike: the arena ends when both counts are spent.
+        if (!sealed_ && openRefs_ > 0) {
+            --openRefs_;
+            return;
+        }
         if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     }
 
     // Memory of the arena while it is open, else of the heap.
-    void* allocate(std::size_t bytes, std::size_t alignment);
+    void* allocate(std::size_t bytes, std::size_t alignment) {
+        if (!sealed_ && next_ != nullptr) {
+            char* start = alignUp(next_, alignment);
+            if (start + bytes <= end_) {
+                next_ = start + bytes;
+                return start;
+            }
+        }
+        return allocateSlow(bytes, alignment);
+    }
     // Heap memory is given back; the arena's own waits for the arena's end.
     void deallocate(void* p) noexcept {
         // While open, only blocks' memory was handed out.
@@ -36,7 +60,14 @@ public:
         deallocateSlow(p);
     }
     // No more memory from the blocks: kept containers then grow on the heap.
-    void seal() noexcept { sealed_ = true; }
+    // Only the thread that made the arena seals it, before any other thread
+    // sees one of its containers.
+    void seal() noexcept {
+        if (sealed_) return;
+        refs_.fetch_add(openRefs_, std::memory_order_relaxed);
+        openRefs_ = 0;
+        sealed_ = true;
+    }
     bool sealed() const noexcept { return sealed_; }
     // Bytes in the arena's blocks.
     std::size_t reserved() const noexcept { return reserved_; }
@@ -49,6 +80,10 @@ private:
     };
 
     ValueArena() = default;
+    static char* alignUp(char* p, std::size_t alignment) noexcept {
+        const auto address = reinterpret_cast<std::uintptr_t>(p);
+        return reinterpret_cast<char*>((address + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1));
+    }
     ~ValueArena() = default;
     void destroy() noexcept;
     bool owns(const void* p) const noexcept;
@@ -60,6 +95,7 @@ private:
     void* allocateSlow(std::size_t bytes, std::size_t alignment);
 
     std::atomic<std::size_t> refs_{1};
+    std::size_t openRefs_ = 0;
     Block* blocks_ = nullptr;
     char* next_ = nullptr;
     char* end_ = nullptr;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Plugin/ExtensionHandler.h"
 #include "ResponseTestSupport.h"
 
 namespace {
@@ -69,6 +70,28 @@ TEST_F(AsyncResponseHandlerTest, HandlerRunsOnTheDeliveringThreadAndNoticesFollo
             EXPECT_EQ(entries[1].thread, std::this_thread::get_id());
         }
     }
+}
+
+TEST_F(AsyncResponseHandlerTest, ErrorNoticeOfASharedMessageSharesItUntilTheGlThreadPostsIt) {
+    auto handler = std::make_shared<DirectHandler>(journal);
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_easync", handler);
+    const ValueMap params{{"response_status", Value(400)}, {"payload", Value("a text longer than inline")}};
+    auto message = std::make_shared<const Value>(ValueMap{{"cmd", Value("t_easync")}, {"params", Value(params)}});
+    std::weak_ptr<const Value> watch = message;
+    std::thread([&registry, shared = std::move(message)]() mutable { registry->handleShared(std::move(shared)); })
+        .join();
+    registry->removeHandler("t_easync");
+    // The queued notice holds the message itself, not a copy of its params.
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(journal.names(), (std::vector<std::string>{"error"}));
+
+    MTNotificationQueue::getInstance()->doPostUINotifications();
+    const auto entries = journal.entries();
+    ASSERT_EQ(journal.names(), (std::vector<std::string>{"error", LOGIC_ERROR_MESSAGE, APP_HEARTBEAT_UPDATED}));
+    EXPECT_EQ(entries[1].params, params);
+    EXPECT_EQ(entries[1].thread, std::this_thread::get_id());
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(AsyncResponseHandlerTest, DoesNotNeedARunningDirector) {

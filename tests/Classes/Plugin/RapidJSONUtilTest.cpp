@@ -86,6 +86,29 @@ TEST(RapidJSONUtil, LaterOfTwoEqualNamesWins) {
               Value(ValueMap{{"a", Value(ValueMap{{"c", Value(3LL)}})}, {"b", Value(2LL)}}));
 }
 
+// A wide object is filled in another order than a narrow one: the same rules
+// hold, the later of two equal names and the refusal of a NUL name included.
+TEST(RapidJSONUtil, WideObjectsKeepEveryMemberAndTheLaterOfTwoEqualNames) {
+    constexpr int kMembers = 20000;
+    std::string json = "{";
+    for (int i = 0; i < kMembers; ++i) json += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    // Repeats, one of them far from its first, and a refused name.
+    json += R"("m0":"again","m19999":{"last":true},"m7\u0000":1,"a long member name past the inline form":-1})";
+    LogCapture log;
+    const Value read = RapidJSONUtil::getValueFromJsonString(json);
+    ASSERT_EQ(read.getType(), Value::Type::MAP);
+    const ValueMap& map = read.asValueMap();
+    EXPECT_EQ(map.size(), static_cast<std::size_t>(kMembers + 1));
+    EXPECT_EQ(map.at("m0").asString(), "again");
+    EXPECT_EQ(map.at("m19999"), Value(ValueMap{{"last", Value(true)}}));
+    EXPECT_EQ(map.at("a long member name past the inline form").asInt(), -1);
+    for (int i = 1; i < kMembers - 1; ++i) ASSERT_EQ(map.at("m" + std::to_string(i)).asInt(), i) << i;
+    std::size_t visited = 0;
+    for (const auto& member : map) visited += member.first.empty() ? 0 : 1;
+    EXPECT_EQ(visited, map.size());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 1"});
+}
+
 TEST(RapidJSONUtil, AMemberNameHoldingANulIsRefusedAndATextKeepsItsNul) {
     // Cut at the NUL, "a\u0000x" would pose as "a" and override it.
     const std::string json =

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/Value.h"
 #include "base/ValueArena.h"
@@ -84,6 +86,60 @@ TEST_F(ValueArenaTest, ASealedArenaNeverGrowsWhileItsContainersChange) {
     EXPECT_EQ(arena->reserved(), reserved);
     EXPECT_EQ(&map.at("kept 0"), first);
     EXPECT_EQ(map.size(), 19u);
+}
+
+// While open the containers and texts count their references without
+// atomics; whoever lets go first, before or after the seal, on whichever
+// thread after it, the arena ends with its last holder (the leak checker and
+// the address checker see one too many or too few).
+TEST_F(ValueArenaTest, ReferencesCountAlikeOnEveryThreadAndAcrossTheSeal) {
+    Value kept;
+    {
+        ValueMap map = mapInArena();
+        map.emplace("inner", Value(ValueVector(3, Value(1), ValueVector::allocator_type(arena))));
+        kept = Value(std::move(map));
+        // Made and ended while open.
+        ValueVector gone(5, Value(2), ValueVector::allocator_type(arena));
+    }
+    // The maker lets go while open: the value's containers keep the arena.
+    arena->release();
+    arena = nullptr;
+    EXPECT_EQ(kept.asValueMap().at("inner").asValueVector().size(), 3u);
+
+    ValueArena* sealed = ValueArena::create(256);
+    Value answer(ValueMap(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(sealed)));
+    answer.asValueMap().emplace("n", Value(ValueVector(2, Value(3), ValueVector::allocator_type(sealed))));
+    sealed->seal();
+    sealed->release();
+    // A copy of a sealed answer's part lives on the heap; the part still ends with its answer.
+    const Value part = answer.asValueMap().at("n");
+    answer.clear();
+    EXPECT_EQ(part.asValueVector().size(), 2u);
+
+    // Parts of one answer taken and ended on other threads, the maker's own
+    // references gone first.
+    ValueArena* shared = ValueArena::create(256);
+    Value whole{ValueVector(ValueVector::allocator_type(shared))};
+    for (int i = 0; i < 4; ++i) {
+        ValueMap member(1, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(shared));
+        member.emplace("t", Value::ofText("a text longer than inline", 25, shared));
+        whole.asValueVector().push_back(Value(std::move(member)));
+    }
+    shared->seal();
+    shared->release();
+    std::vector<Value> parts;
+    for (Value& v : whole.asValueVector()) parts.push_back(std::move(v));
+    whole.clear();
+    std::vector<std::thread> threads;
+    for (Value& p : parts) {
+        threads.emplace_back([taken = std::move(p)]() mutable {
+            EXPECT_EQ(taken.asValueMap().at("t").asString(), "a text longer than inline");
+            Value copy = taken;
+            taken.clear();
+            EXPECT_EQ(copy.asValueMap().at("t").asString(), "a text longer than inline");
+        });
+    }
+    for (std::thread& t : threads) t.join();
 }
 
 TEST(ValueKeyHashTest, NamesOfEveryLengthSpreadOverTheBuckets) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -116,4 +118,54 @@ TEST(ValueTest, CppIntegerTypesMapToKinds) {
     EXPECT_EQ(Value(1u).getType(), Value::Type::UNSIGNED);
     EXPECT_EQ(Value::makeLong(1).getType(), Value::Type::LONG);
     EXPECT_EQ(Value::makeUnsignedLong(1).getType(), Value::Type::ULONG);
+}
+
+// Texts up to fourteen bytes live in the value, longer ones behind its pointer:
+// both read, convert, copy, move and compare alike, a NUL inside included.
+TEST(ValueTest, TextsOnBothSidesOfTheInlineFormBehaveAlike) {
+    const std::string texts[] = {"",
+                                 "7",
+                                 "12345678901234",          // 14: the longest inline
+                                 "123456789012345",         // 15: the shortest behind the pointer
+                                 std::string("12\0x", 4),   // NUL inside, inline
+                                 std::string("-45 and a long\0tail", 19)};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        const Value value(text);
+        EXPECT_EQ(value.getType(), Value::Type::STRING);
+        EXPECT_EQ(value.asString(), text);
+        EXPECT_EQ(value.asInt64(), std::strtoll(text.c_str(), nullptr, 10));
+        EXPECT_EQ(value.asBool(), !(text.empty() || text == "0" || text == "false"));
+        Value copy = value;
+        EXPECT_EQ(copy, value);
+        Value moved = std::move(copy);
+        EXPECT_EQ(moved.asString(), text);
+        EXPECT_TRUE(copy.isNull());
+        Value assigned(1);
+        assigned = moved;
+        EXPECT_EQ(assigned, value);
+        EXPECT_NE(Value(text + "!"), value);
+    }
+    EXPECT_EQ(Value(std::string(20, 'a')).asString(), std::string(20, 'a'));
+    EXPECT_EQ(Value::ofText("abc\0d", 5).asString(), std::string("abc\0d", 5));
+}
+
+// A container lives behind its value's pointer: a reader's reference stays
+// good while the value holding it moves, and a value taken over keeps it.
+TEST(ValueTest, ContainerReferencesOutliveMovesOfTheirValue) {
+    Value holder(ValueMap{{"list", Value(ValueVector{Value(1), Value("a text longer than inline")})}});
+    const ValueMap* map = &holder.asValueMap();
+    const ValueVector* list = &map->at("list").asValueVector();
+    ValueVector values;
+    values.push_back(std::move(holder));
+    for (int i = 0; i < 100; ++i) values.push_back(Value(i));  // the vector grows and moves its values
+    EXPECT_EQ(&values.front().asValueMap(), map);
+    EXPECT_EQ(&values.front().asValueMap().at("list").asValueVector(), list);
+    EXPECT_EQ(list->at(1).asString(), "a text longer than inline");
+
+    Value other(ValueMap{{"x", Value(2)}});
+    other = std::move(values.front());
+    EXPECT_EQ(&other.asValueMap(), map);
+    other.clear();
+    EXPECT_TRUE(other.asValueMap().empty());
 }
