@@ -92,11 +92,15 @@ bool NewBuildingHospitalLayer::init() {
     for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
         center.addObserver(this, [this](void*) { onRequestError(); }, notice);
     }
-    // A collection given back (error answer or its own time-out) restores the queue.
+    // The healing queue changed: a collection given back (error answer or its
+    // own time-out) ends the wait; the view follows the queue in any case.
     center.addObserver(this, [this](void*) {
-        if (waiting_ == Waiting::Completion && !sending_ &&
+        if (sending_) return;
+        if (waiting_ == Waiting::Completion &&
             !BattleManager::getInstance()->isCollecting(BattleManager::QueueKind::Hospital, 0)) {
             endWaiting(true);
+        } else if (!waitingResponse) {
+            updateViewKeepPlace();
         }
     }, UI_RECOVER_QUEUES_UPDATED);
     center.addObserver(this, [this](void* object) { onHelpAnswer(object); }, AllianceManager::kCallHelpOk);
