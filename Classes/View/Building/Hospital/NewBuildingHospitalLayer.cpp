@@ -6,6 +6,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Data/Queue/IQueue.h"
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
 #include "Constants/CommonUtils.h"
@@ -41,8 +42,6 @@ using L = NewBuildingHospitalLayer::Layouts;
 constexpr const char* kRecoverSoldiersAdded = "ui_recover_soldiers_added";
 constexpr const char* kSheetImage = "plist/arm-0.pvr.ccz";
 constexpr const char* kSheetFrames = "plist/arm-0.plist";
-
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
 
 std::shared_ptr<HospitalQueue> healingQueue() { return GameUser::getInstance()->getHospitalQueue(); }
 std::shared_ptr<HospitalData> hospital() { return GameUser::getInstance()->getHospitalData(); }
@@ -87,21 +86,10 @@ bool NewBuildingHospitalLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void*) { onSoldierDataUpdated(); }, UI_HOSPITAL_DATA_UPDATED);
     center.addObserver(this, [this](void*) { onRecoverSoldierAdded(); }, kRecoverSoldiersAdded);
-    // A refusal comes while the request is being sent: nothing went out.
-    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void*) { onRequestError(); }, notice);
-    }
-    // The healing queue changed: a collection given back (error answer or its
-    // own time-out) ends the wait; the view follows the queue in any case.
+    // The queue changed without a wait of this screen (the queue panel's
+    // collection, a mark given back): the view follows it.
     center.addObserver(this, [this](void*) {
-        if (sending_) return;
-        if (waiting_ == Waiting::Completion &&
-            !BattleManager::getInstance()->isCollecting(BattleManager::QueueKind::Hospital, 0)) {
-            endWaiting(true);
-        } else if (!waitingResponse) {
-            updateViewKeepPlace();
-        }
+        if (waiting_ == Waiting::None) updateViewKeepPlace();
     }, UI_RECOVER_QUEUES_UPDATED);
     center.addObserver(this, [this](void* object) { onHelpAnswer(object); }, AllianceManager::kCallHelpOk);
 
@@ -122,22 +110,15 @@ bool NewBuildingHospitalLayer::init() {
         addChild(maskLayer, kMaskZOrder);
     }
 
-    addPoolWidget(this, &pool, queueBarWidget, L::kQueueBar, engine::Vec2(0, height - kQueueBarDrop));
-    if (queueBarWidget != nullptr) {
-        queueBarWidget->setVisible(false);
+    if (bar_.attach(this, &pool, engine::Vec2(0, height - kQueueBarDrop))) {
+        queueBarWidget = bar_.widget();
         queueBarWidget->setLocalZOrder(kBarZOrder);
         speedupButton = ui_get_child_button(queueBarWidget, N::kSpeedupButton);
         cancelButton = ui_get_child_button(queueBarWidget, N::kCancelButton);
         helpButton = ui_get_child_button(queueBarWidget, N::kHelpButton);
-        if (helpButton != nullptr) {
-            helpButton->setVisible(true);
-            game::ui::setButtonText(helpButton, "B100008");
-        }
+        if (helpButton != nullptr) helpButton->setVisible(true);
         game::ui::setRawText(queueBarWidget, N::kBarCount, "");
         game::ui::setRawText(queueBarWidget, N::kBarTime, "");
-        engine::Widget* panel = game::ui::getWidget(queueBarWidget, N::kBarPanel);
-        setPercent(panel, N::kBarProgress, 0);
-        setPercent(panel, N::kBarHelpProgress, 0);
     }
 
     addPoolWidget(this, &pool, healingNoteWidget, L::kHealingNote, engine::Vec2(0, 0));
@@ -202,17 +183,60 @@ void NewBuildingHospitalLayer::loadingResourceFinished(engine::Texture* /*textur
 void NewBuildingHospitalLayer::updateBuilding(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
     // One spinner at a time: a wait already shown gives way to the new data.
-    if (waiting_ != Waiting::None) endWaiting(false);
-    startWaiting(Waiting::HospitalData, this);
-    BuildingManager::getInstance()->doGetHospitalData();
+    if (waiting_ != Waiting::None) {
+        bar_.endWaiting();
+        finishWaiting(false);
+    }
+    sendWaiting(Waiting::HospitalData, this, [] { BuildingManager::getInstance()->doGetHospitalData(); });
+}
+
+TroopQueueBar::Setup NewBuildingHospitalLayer::barSetup() {
+    TroopQueueBar::Setup setup;
+    setup.owner = "NewBuildingHospitalLayer";
+    setup.request = "hospital request";
+    setup.queue = []() -> std::shared_ptr<IQueue> { return healingQueue(); };
+    setup.complete = [this](int queueId) {
+        waiting_ = Waiting::Completion;
+        waitingResponse = true;
+        BattleManager* manager = BattleManager::getInstance();
+        // A collection already on its way (the queue panel's) is only waited for.
+        if (manager->isCollecting(BattleManager::QueueKind::Hospital, queueId)) return;
+        manager->doSoldierRecoverComplete(queueId);
+    };
+    setup.cancel = [this](int queueId) {
+        waiting_ = Waiting::Cancel;
+        waitingResponse = true;
+        if (cancelButton != nullptr) cancelButton->setBright(false);
+        BattleManager::getInstance()->doCancelSoldierRecover(queueId);
+    };
+    setup.cancelTitle = "A200084";
+    setup.cancelMessage = "A200085";
+    setup.boostKind = kHelpQueueType;
+    setup.boostTitle = "201804";
+    setup.giveBack = {UI_RECOVER_QUEUES_UPDATED};
+    setup.canHelp = [] {
+        const std::shared_ptr<HospitalQueue> queue = healingQueue();
+        return queue != nullptr && queue->canHelp();
+    };
+    setup.help = [this](std::shared_ptr<IQueue> queue) {
+        if (waiting_ != Waiting::None || bar_.isWaiting() || queue == nullptr) return;
+        const int queueId = queue->getId();
+        // Marked helped only when the answer grants it.
+        sendWaiting(Waiting::Help, helpButton, [queueId] {
+            AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpHealing, queueId);
+        });
+    };
+    return setup;
 }
 
 // ---- Answers.
 
 void NewBuildingHospitalLayer::onSoldierDataUpdated() {
     // The help call waits for its own answer.
-    if (waiting_ != Waiting::None && waiting_ != Waiting::Help) endWaiting(false);
-    retryAfter_ = 0;
+    if (waiting_ != Waiting::Help) {
+        bar_.answered();
+        if (waiting_ != Waiting::None) finishWaiting(false);
+    }
     curingPlan.clear();
     updateViewKeepPlace();
     refreshHealingSelectLayer();
@@ -223,17 +247,12 @@ void NewBuildingHospitalLayer::onRecoverSoldierAdded() {
     updateViewKeepPlace();
 }
 
-void NewBuildingHospitalLayer::onRequestError() {
-    if (waiting_ == Waiting::None || sending_) return;
-    engine::Log::info("NewBuildingHospitalLayer: %s failed", waitName(waiting_));
-    endWaiting(true);
-}
-
 void NewBuildingHospitalLayer::onHelpAnswer(void* object) {
     if (waiting_ != Waiting::Help) return;
     const bool granted =
         object != nullptr && try_get_bool_value(*static_cast<engine::ValueMap*>(object), "flag", false);
-    endWaiting(false);
+    bar_.answered();
+    finishWaiting(false);
     if (granted) {
         if (std::shared_ptr<HospitalQueue> queue = healingQueue()) queue->setHelped(1);
     } else {
@@ -244,15 +263,10 @@ void NewBuildingHospitalLayer::onHelpAnswer(void* object) {
 
 // ---- Waiting.
 
-void NewBuildingHospitalLayer::startWaiting(Waiting what, engine::Node* spinnerParent) {
+void NewBuildingHospitalLayer::sendWaiting(Waiting what, engine::Node* spinnerParent,
+                                           const std::function<void()>& send) {
     waiting_ = what;
     waitingResponse = what == Waiting::HospitalData || what == Waiting::Completion || what == Waiting::Cancel;
-    waitStart_ = serverNow();
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-    waitingSprite = troop_screen::addSpinner(spinnerParent);
     switch (what) {
         case Waiting::Cancel:
             if (cancelButton != nullptr) cancelButton->setBright(false);
@@ -267,17 +281,17 @@ void NewBuildingHospitalLayer::startWaiting(Waiting what, engine::Node* spinnerP
         default:
             break;
     }
+    bar_.sendWaiting(spinnerParent, send);
+    if (!bar_.isWaiting()) {
+        engine::Log::info("NewBuildingHospitalLayer: %s was refused", waitName(what));
+        finishWaiting(false);
+    }
 }
 
-void NewBuildingHospitalLayer::endWaiting(bool redraw) {
+void NewBuildingHospitalLayer::finishWaiting(bool redraw) {
     const Waiting ended = waiting_;
     waiting_ = Waiting::None;
     waitingResponse = false;
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-    if (ended == Waiting::Completion) retryAfter_ = serverNow() + kAnswerTimeoutMs;
     if (cancelButton != nullptr) cancelButton->setBright(true);
     if (helpButton != nullptr) helpButton->setBright(true);
     if (ended == Waiting::Heal || ended == Waiting::InstantHeal) {
@@ -286,31 +300,18 @@ void NewBuildingHospitalLayer::endWaiting(bool redraw) {
     if (redraw) updateViewKeepPlace();
 }
 
-bool NewBuildingHospitalLayer::sendWatched(Waiting what, engine::Node* spinnerParent,
-                                           const std::function<void()>& send) {
-    startWaiting(what, spinnerParent);
-    sending_ = true;
-    refused_ = false;
-    send();
-    sending_ = false;
-    if (!refused_) return true;
-    engine::Log::info("NewBuildingHospitalLayer: %s was refused", waitName(what));
-    endWaiting(false);
-    return false;
-}
-
 void NewBuildingHospitalLayer::update(float /*seconds*/) {
-    if (waiting_ != Waiting::None && serverNow() - waitStart_ >= kAnswerTimeoutMs) {
-        engine::Log::info("NewBuildingHospitalLayer: no answer to %s", waitName(waiting_));
-        endWaiting(true);
+    // Time-out, spinner, time left, progress, help state and the collection.
+    bar_.tick();
+    // The bar started a collection, or a wait ended without the answer
+    // (an error answer, a give-back, the time-out).
+    if (waiting_ == Waiting::None && bar_.isWaiting()) {
+        waiting_ = Waiting::Completion;
+        waitingResponse = true;
+    } else if (waiting_ != Waiting::None && !bar_.isWaiting()) {
+        engine::Log::info("NewBuildingHospitalLayer: %s ended without its answer", waitName(waiting_));
+        finishWaiting(true);
     }
-    if (waiting_ != Waiting::None && waitingSprite != nullptr) {
-        troop_screen::turnSpinner(waitingSprite);
-    } else if (waiting_ == Waiting::None && waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-    updateProgressBar();
 }
 
 // ---- Views.
@@ -461,11 +462,7 @@ void NewBuildingHospitalLayer::refresh4Healing() {
     }
     if (maskLayer != nullptr) maskLayer->setVisible(true);
     if (scrollView != nullptr) scrollView->setEnabled(false);
-    const float height = getBuildingChildLayerHeight();
-    if (queueBarWidget != nullptr) {
-        queueBarWidget->setPosition(engine::Vec2(0, height - kQueueBarDrop));
-        queueBarWidget->setVisible(true);
-    }
+    bar_.showRunning(engine::Vec2(0, getBuildingChildLayerHeight() - kQueueBarDrop));
     const std::shared_ptr<HospitalQueue> queue = healingQueue();
     if (queue == nullptr) return;
     game::ui::setText(queueBarWidget, N::kBarCount, "140408",
@@ -476,7 +473,7 @@ void NewBuildingHospitalLayer::refresh4Healing() {
     }
     updateCostInfo();
     updatePlanButtons(true);
-    updateProgressBar();
+    bar_.updateProgress();
 }
 
 void NewBuildingHospitalLayer::updatePlanButtons(bool autoSelectBright) {
@@ -488,42 +485,9 @@ void NewBuildingHospitalLayer::updatePlanButtons(bool autoSelectBright) {
     if (healButton != nullptr) healButton->setBright(planned);
 }
 
-bool NewBuildingHospitalLayer::isSoldiersHealing() const {
-    const std::shared_ptr<HospitalQueue> queue = healingQueue();
-    return queue != nullptr && queue->getStartTime() > 0 && queue->getEndTime() > serverNow();
-}
+bool NewBuildingHospitalLayer::isSoldiersHealing() const { return TroopQueueBar::isRunning(healingQueue().get()); }
 
-void NewBuildingHospitalLayer::updateProgressBar() {
-    if (queueBarWidget == nullptr || !queueBarWidget->isVisible()) return;
-    const std::shared_ptr<HospitalQueue> queue = healingQueue();
-    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
-    engine::Widget* panel = game::ui::getWidget(queueBarWidget, N::kBarPanel);
-    game::ui::setRawText(panel, N::kBarTime, getTimestampDeviationString(queue->getEndTime(), true));
-    const float percent = queue->getCompletePercent();
-    const bool help = queue->canHelp();
-    game::ui::setVisible(panel, N::kSpeedupButton, !help);
-    game::ui::setVisible(panel, N::kSpeedupImage, !help);
-    game::ui::setVisible(panel, N::kHelpButton, help);
-    game::ui::setVisible(panel, N::kBarProgress, !help);
-    game::ui::setVisible(panel, N::kBarHelpProgress, help);
-    setPercent(panel, help ? N::kBarHelpProgress : N::kBarProgress, percent);
-
-    const int64_t now = serverNow();
-    if (queue->getEndTime() >= now || waiting_ != Waiting::None || now < retryAfter_) return;
-    BattleManager* manager = BattleManager::getInstance();
-    const int queueId = queue->getId();
-    // A collection already on its way (the queue panel's) is only waited for.
-    if (manager->isCollecting(BattleManager::QueueKind::Hospital, queueId)) {
-        startWaiting(Waiting::Completion, this);
-        return;
-    }
-    if (!sendWatched(Waiting::Completion, this, [&] { manager->doSoldierRecoverComplete(queueId); })) return;
-    if (!manager->isCollecting(BattleManager::QueueKind::Hospital, queueId)) {
-        // It could not go out: try again after the time-out.
-        engine::Log::info("NewBuildingHospitalLayer: the healing completion could not be sent");
-        endWaiting(false);
-    }
-}
+void NewBuildingHospitalLayer::updateProgressBar() { bar_.updateProgress(); }
 
 // ---- Taps.
 
@@ -531,25 +495,9 @@ bool NewBuildingHospitalLayer::onClick(engine::Touch* touch) {
     const std::shared_ptr<HospitalQueue> queue = healingQueue();
     if (queue == nullptr) return true;
 
-    if (queueBarWidget != nullptr && queueBarWidget->isVisible()) {
-        if (cancelButton != nullptr && ui_button_is_clicked(cancelButton, touch)) {
-            if (waiting_ != Waiting::None) return true;
-            troop_screen::confirm("A200084", "A200085", [this, queue, alive = std::weak_ptr<int>(alive_)] {
-                if (alive.expired() || waiting_ != Waiting::None) return;
-                const int queueId = queue->getId();
-                sendWatched(Waiting::Cancel, cancelButton,
-                            [queueId] { BattleManager::getInstance()->doCancelSoldierRecover(queueId); });
-            });
-        } else if (speedupButton != nullptr && ui_button_is_clicked(speedupButton, touch)) {
-            troop_screen::showBoost(queue, kHelpQueueType, "201804");
-        } else if (helpButton != nullptr && ui_button_is_clicked(helpButton, touch)) {
-            if (waiting_ != Waiting::None || !queue->canHelp()) return true;
-            const int queueId = queue->getId();
-            // Marked helped only when the answer grants it.
-            sendWatched(Waiting::Help, helpButton, [queueId] {
-                AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpHealing, queueId);
-            });
-        }
+    // While an order runs every tap belongs to its bar.
+    if (bar_.isShown()) {
+        bar_.onClick(touch);
         return true;
     }
 

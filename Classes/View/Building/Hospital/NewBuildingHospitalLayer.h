@@ -6,12 +6,13 @@
 // bar with time left, progress, speed-up, cancel and alliance help. An order
 // whose time is up is collected ("src") under a spinner.
 //
-// Every request waits under one spinner and greys the control that sent it
-// until its end: the answer's data ("ui_hospital_data_updated"; for the help
-// call "ui_call_alliance_help_ok"), a refusal while sending, an error answer,
-// a collection given back, or kAnswerTimeoutMs without answer. Then the
-// control is given back; a failed collection goes again only after the
-// time-out. The queue is marked helped only when the help answer grants it.
+// Every request waits under the one spinner of the running-order bar
+// (TroopQueueBar) and greys the control that sent it until its end: the
+// answer's data ("ui_hospital_data_updated"; for the help call
+// "ui_call_alliance_help_ok"), a refusal while sending, an error answer, a
+// collection given back ("ui_recover_queues_updated"), or the bar's time-out.
+// Then the control is given back; a failed collection goes again only after
+// the time-out. The queue is marked helped only when the help answer grants it.
 //
 // Made by the child-layer factory; the building screen owns it through the
 // scene graph. GL thread only.
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/Building/Barrack/TroopQueueBar.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Hospital/HealingPlan.h"
 #include "View/ScrollLayer.h"
@@ -56,8 +58,6 @@ public:
     static constexpr float kListBottom = 248;    // the list's bottom border, above the action panel
     static constexpr float kNoteBelowBar = 200;  // the healing note under the queue bar
     static constexpr int kHelpQueueType = 4;     // the alliance's and the boost screen's healing kind
-    // Milliseconds a request waits for its answer.
-    static constexpr int64_t kAnswerTimeoutMs = 30 * 1000;
 
     // The layouts, and in each the widgets the screen finds by name.
     struct Layouts {
@@ -186,7 +186,7 @@ public:
     bool isLoadingPlist() const { return loadingPlist; }
     bool isWaitingResponse() const { return waitingResponse; }
     Waiting getWaiting() const { return waiting_; }
-    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
+    engine::Sprite* getWaitingSprite() const { return bar_.spinner(); }
     engine::Node* getHealingSelectLayer() const;
     float getContentHeight() const { return actualHeight; }
 
@@ -196,17 +196,17 @@ protected:
 private:
     // The scroll area between the top border and kListBottom; L, its height.
     float layoutScrollArea();
-    // Begins the wait with the spinner on the parent (this layer: centred).
-    void startWaiting(Waiting what, engine::Node* spinnerParent);
-    // Ends any wait: spinner gone, the control given back, the view redrawn
-    // unless the data that end it redraw it themselves.
-    void endWaiting(bool redraw);
-    // Sends a request inside the refusal watch; false when it was refused.
-    bool sendWatched(Waiting what, engine::Node* spinnerParent, const std::function<void()>& send);
+    // The bar's part: the healing queue, its collection, cancel and help.
+    TroopQueueBar::Setup barSetup();
+    // Sends under the bar's wait with the spinner on the parent (this layer:
+    // centred) and the control greyed; a refusal ends it at once.
+    void sendWaiting(Waiting what, engine::Node* spinnerParent, const std::function<void()>& send);
+    // The wait is over (however it ended): the control comes back, and the
+    // view is redrawn unless the data that end it redraw it themselves.
+    void finishWaiting(bool redraw);
     // The plan buttons' brightness for the plan count and the wait.
     void updatePlanButtons(bool autoSelectBright);
     void onHelpAnswer(void* object);
-    void onRequestError();
 
     engine::Widget* infoWidget = nullptr;
     engine::Widget* listTitleWidget = nullptr;
@@ -227,18 +227,14 @@ private:
     bool loadingPlist = false;
     // A hospital-data, cancel or completion request is outstanding: no redraw.
     bool waitingResponse = false;
-    engine::Sprite* waitingSprite = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     healing_plan::Plan curingPlan;
     std::shared_ptr<AsyncImageLoader> plistLoader;
     WidgetPoolList pool;
 
     Waiting waiting_ = Waiting::None;
-    int64_t waitStart_ = 0;
-    // A collection that failed goes again from then on (server now, ms).
-    int64_t retryAfter_ = 0;
-    bool sending_ = false;
-    bool refused_ = false;
+    // The running order's bar; it keeps the screen's one wait and spinner.
+    TroopQueueBar bar_{barSetup()};
     // Gone with the layer: a confirmation answered later finds no layer.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

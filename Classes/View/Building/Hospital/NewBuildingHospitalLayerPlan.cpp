@@ -95,7 +95,7 @@ void NewBuildingHospitalLayer::updateInfoWidget() {
 
 void NewBuildingHospitalLayer::doHeal() {
     if (waiting_ != Waiting::None) return;
-    sendWatched(Waiting::Heal, healButton, [this] { BattleManager::getInstance()->doSoldierRecover(curingPlan); });
+    sendWaiting(Waiting::Heal, healButton, [this] { BattleManager::getInstance()->doSoldierRecover(curingPlan); });
 }
 
 void NewBuildingHospitalLayer::doInstantHeal() {
@@ -107,7 +107,7 @@ void NewBuildingHospitalLayer::doInstantHeal() {
                                  [this, alive = std::weak_ptr<int>(alive_)] {
                                      if (alive.expired() || waiting_ != Waiting::None) return;
                                      // The plan as it stands when the player confirms.
-                                     sendWatched(Waiting::InstantHeal, instantHealButton, [this] {
+                                     sendWaiting(Waiting::InstantHeal, instantHealButton, [this] {
                                          BattleManager::getInstance()->doSoldierRecoverImmediate(curingPlan);
                                      });
                                  });
