@@ -67,7 +67,8 @@ const char* waitName(NewBuildingHospitalLayer::Waiting what) {
 }  // namespace
 
 NewBuildingHospitalLayer* NewBuildingHospitalLayer::create() {
-    return buildingChildLayerCreate<NewBuildingHospitalLayer>();
+    return screen_create::zeroFilled<NewBuildingHospitalLayer>(
+        [](void* storage) { return new (storage) NewBuildingHospitalLayer(); });
 }
 
 BuildingChildLayer* NewBuildingHospitalLayer::createChild() { return create(); }
