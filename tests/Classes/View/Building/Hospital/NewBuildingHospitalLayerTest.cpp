@@ -52,6 +52,64 @@ protected:
     }
 };
 
+TEST_F(NewBuildingHospitalLayerTest, EveryWidgetNameResolvesInItsLayoutToTheKindTheScreenExpects) {
+    using N = NewBuildingHospitalLayer::Names;
+    using L = NewBuildingHospitalLayer::Layouts;
+    enum class Kind { Text, Button, Image, Panel, Bar };
+    struct Entry {
+        const char* layout;
+        const char* parent;  // null: anywhere below the root
+        const char* name;
+        Kind kind;
+    };
+    const std::vector<Entry> entries = {
+        {L::kInfo, nullptr, N::kCapacityPanel, Kind::Panel}, {L::kInfo, N::kCapacityPanel, N::kCapacityBar, Kind::Bar},
+        {L::kInfo, N::kCapacityPanel, N::kCapacityText, Kind::Text}, {L::kInfo, N::kCapacityPanel, N::kPlanCount, Kind::Text},
+        {L::kInfo, nullptr, N::kTotalsPanel, Kind::Panel}, {L::kInfo, N::kTotalsPanel, N::kTotalsTitle, Kind::Text},
+        {L::kInfo, N::kTotalsPanel, N::kStoneTotal, Kind::Text}, {L::kInfo, N::kTotalsPanel, N::kWoodTotal, Kind::Text},
+        {L::kInfo, N::kTotalsPanel, N::kIronTotal, Kind::Text}, {L::kInfo, N::kTotalsPanel, N::kFoodTotal, Kind::Text},
+        {L::kInfo, N::kTotalsPanel, N::kGoldTotal, Kind::Text},
+        {L::kQueueBar, nullptr, N::kBarPanel, Kind::Panel}, {L::kQueueBar, N::kBarPanel, N::kBarCount, Kind::Text},
+        {L::kQueueBar, N::kBarPanel, N::kBarTime, Kind::Text}, {L::kQueueBar, N::kBarPanel, N::kBarProgress, Kind::Bar},
+        {L::kQueueBar, N::kBarPanel, N::kBarHelpProgress, Kind::Bar},
+        {L::kQueueBar, N::kBarPanel, N::kSpeedupButton, Kind::Button},
+        {L::kQueueBar, N::kBarPanel, N::kSpeedupImage, Kind::Image},
+        {L::kQueueBar, N::kBarPanel, N::kCancelButton, Kind::Button},
+        {L::kQueueBar, N::kBarPanel, N::kHelpButton, Kind::Button},
+        {L::kActionPanel, nullptr, N::kAutoSelectButton, Kind::Button},
+        {L::kActionPanel, nullptr, N::kInstantHealButton, Kind::Button},
+        {L::kActionPanel, nullptr, N::kHealButton, Kind::Button}, {L::kActionPanel, nullptr, N::kFixedText1, Kind::Text},
+        {L::kActionPanel, nullptr, N::kFixedText2, Kind::Text}, {L::kActionPanel, nullptr, N::kPrice, Kind::Text},
+        {L::kActionPanel, nullptr, N::kTime, Kind::Text},
+        {L::kListTitle, nullptr, N::kTitleCount, Kind::Text}, {L::kListTitle, nullptr, N::kTitleExtra, Kind::Text},
+        {L::kListTitle, nullptr, N::kTitleText, Kind::Text}, {L::kEmptyNote, nullptr, N::kNoteText, Kind::Text},
+        {L::kHealingNote, nullptr, N::kNoteText, Kind::Text},
+        {L::kCell, nullptr, N::kCellPanel, Kind::Panel}, {L::kCell, N::kCellPanel, N::kCellIcon, Kind::Image},
+        {L::kCell, N::kCellPanel, N::kCellName, Kind::Text}, {L::kCell, N::kCellPanel, N::kCellWounded, Kind::Text},
+        {L::kCell, N::kCellPanel, N::kCellShortage, Kind::Image}, {L::kCell, N::kCellPanel, N::kCellLock, Kind::Image},
+        {L::kCell, N::kCellPanel, N::kCellMarker, Kind::Image}, {L::kCell, N::kCellPanel, N::kCellPlanIcon, Kind::Image},
+        {L::kCell, N::kCellPanel, N::kCellPlanned, Kind::Text},
+    };
+    std::map<std::string, engine::Widget*> roots;
+    WidgetPoolList pool;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(std::string(e.layout) + " " + e.name);
+        engine::Widget*& root = roots[e.layout];
+        if (root == nullptr) addPoolWidget(scene, &pool, root, e.layout, engine::Vec2(0, 0));
+        ASSERT_NE(root, nullptr);
+        engine::Widget* parent = e.parent != nullptr ? ui_get_child_widget(root, e.parent) : root;
+        switch (e.kind) {
+            case Kind::Text: EXPECT_NE(ui_get_child_text(parent, e.name), nullptr); break;
+            case Kind::Button: EXPECT_NE(ui_get_child_button(parent, e.name), nullptr); break;
+            case Kind::Image: EXPECT_NE(ui_get_child_imageview(parent, e.name), nullptr); break;
+            case Kind::Panel: EXPECT_NE(ui_get_child_layout(parent, e.name), nullptr); break;
+            case Kind::Bar: EXPECT_NE(ui_get_child_loadingbar(parent, e.name), nullptr); break;
+        }
+    }
+    // The help button has a title to show "B100008".
+    EXPECT_TRUE(ui_get_child_button(roots[L::kQueueBar], N::kHelpButton)->getTitleRenderer() != nullptr);
+}
+
 TEST_F(NewBuildingHospitalLayerTest, TheFactoryMakesTheHospitalLayerForItsType) {
     auto building = std::make_shared<Building>();
     building->setItemId(100800);
