@@ -370,6 +370,7 @@ float NewBuildingHospitalLayer::layoutScrollArea() {
     topBorder = getBuildingChildLayerTopBorder() + kInfoDrop;
     bottomBorder = kListBottom;
     const float visible = std::max(0.0f, viewHeight - topBorder - bottomBorder);
+    setContentSize(engine::Size(viewWidth, visible));
     if (scrollView != nullptr) {
         scrollView->setContentSize(engine::Size(viewWidth, visible));
         scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));

@@ -39,10 +39,14 @@ struct ChooserRecord {
 class HospitalStage : public TroopScreenStage {
 protected:
     void SetUp() override {
-        TroopScreenStage::SetUp();
+        // The hospital's tables load first: the troop stage's own load then
+        // finds the tables loaded and only empties the item prices, read again.
+        BuildingConfig::clearBuildingConfigs();
         ItemConfig::clearItemConfigs();
         ASSERT_TRUE(tables_.write(kDatabase));
         ConfigManager::getInstance()->loadConfig();
+        TroopScreenStage::SetUp();
+        ItemConfig::loadItemConfig();
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/hospital/hospital.properties");
         EffectDataManager::getInstance()->addEffectData(
             {{"id", 2}, {"uid", kPlayer}, {"effect_id", 2061}, {"effect_value", 50}, {"effect_percent", 100.0}});

@@ -2,8 +2,9 @@
 // The rule tables of the hospital tests: the troop tests' prices (one
 // diamond per started minute, 10 per started 1,000 of a resource lacking) and
 // wounded kinds 1001 (heal 5 wood, 30 s), 1011 (heal 5 wood and 2 iron,
-// 30 s), 992 (heal 20 gold, 60 s), 1021 (no healing cost, 10 s), all
-// described, and 1002 (heal 50 wood, 60 s) without a description.
+// 30 s), 992 (heal 20 gold, 60 s), 1021 (no healing cost, 10 s) and
+// 2002 (heal 5 wood, 30 s), all described, and 1002 (heal 50 wood, 60 s)
+// without a description.
 
 namespace hospital_test {
 
@@ -26,12 +27,14 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="1011" type="2" level="1" wood="10" time_train="60" heal_wood="5" heal_iron="2" time_heal="30"/>
     <row id="992" type="3" level="1" gold="10" time_train="60" heal_gold="20" time_heal="60"/>
     <row id="1021" type="4" level="1" wood="10" time_train="60" time_heal="10"/>
+    <row id="2002" type="1" level="1" wood="10" time_train="60" heal_wood="5" time_heal="30"/>
   </table>
   <table name="arms_des">
     <row id="1001" name="n1001" icon="arm_1001"/>
     <row id="1011" name="n1011" icon="arm_1011"/>
     <row id="992" name="n992" icon="arm_992"/>
     <row id="1021" name="n1021" icon="arm_1021"/>
+    <row id="2002" name="n2002" icon="arm_2002"/>
   </table>
 </database>
 )";

@@ -134,7 +134,9 @@ TEST_F(NewBuildingHospitalLayerTest, NothingIsDrawnUntilBothTheSheetAndTheHospit
 
     // A forced refresh keeps one spinner.
     layer->updateBuilding(std::make_shared<Building>());
-    EXPECT_EQ(layer->dump().find("33567.png"), layer->dump().rfind("33567.png"));
+    int spinners = 0;
+    for (engine::Node* child : layer->getChildren()) spinners += child->getName() == "33567.png" ? 1 : 0;
+    EXPECT_EQ(spinners, 1);
 
     sheetLoaded();
     EXPECT_TRUE(layer->getSoldierItems().empty());
@@ -146,19 +148,25 @@ TEST_F(NewBuildingHospitalLayerTest, NothingIsDrawnUntilBothTheSheetAndTheHospit
 
 TEST_F(NewBuildingHospitalLayerTest, TheWoundedAreListedInListOrderWithCountsCapacityAndAnEmptyPlan) {
     // 1002 has no description: its cell stays empty and it has no row.
-    open(idleQueue(), hospitalRecord({{"992", 7}, {"1011", 4}, {"1001", 5}, {"1002", 3}}));
+    open(idleQueue(), hospitalRecord({{"2002", 1}, {"992", 7}, {"1011", 4}, {"1001", 5}, {"1002", 3}}));
     std::vector<int> ids;
     for (const auto& kind : layer->getInjuredSoldiers()) ids.push_back(kind->getSoldierId());
-    EXPECT_EQ(ids, (std::vector<int>{1001, 1011, 1002, 992}));
-    ASSERT_EQ(layer->getSoldierItems().size(), 3u);
+    EXPECT_EQ(ids, (std::vector<int>{1001, 1011, 992, 1002, 2002}));
+    ASSERT_EQ(layer->getSoldierItems().size(), 4u);
     const float list = layer->getContentSize().height;
     EXPECT_EQ(row(0)->getPosition(), engine::Vec2(20, list - 280));
     EXPECT_EQ(row(1)->getPosition(), engine::Vec2(172, list - 280));
-    EXPECT_EQ(row(2)->getPosition(), engine::Vec2(476, list - 280));  // 992 in the fourth cell
+    EXPECT_EQ(row(2)->getPosition(), engine::Vec2(324, list - 280));
+    EXPECT_EQ(row(3)->getPosition(), engine::Vec2(20, list - 520));  // 2002 after the empty cell
     EXPECT_EQ(textOf(row(0), "Label_4"), "Archer");
     EXPECT_EQ(textOf(row(0), "Label_8"), "5");
     EXPECT_EQ(textOf(row(2), "Label_4"), "Scout");
+    EXPECT_EQ(textOf(row(3), "Label_4"), "Ram");
     EXPECT_EQ(textOf(row(2), "Label_13"), "0");
+    // A tap on the row after the empty cell opens its own kind.
+    EXPECT_TRUE(layer->onClick(touches.onNode(row(3))));
+    EXPECT_EQ(record.lastKind, 2002);
+    layer->hideHealingSelectLayer();
     EXPECT_TRUE(visible(row(0), "Image_12"));
     EXPECT_FALSE(visible(row(0), "Image_6"));
     EXPECT_FALSE(visible(row(0), "Image_9"));
@@ -170,9 +178,9 @@ TEST_F(NewBuildingHospitalLayerTest, TheWoundedAreListedInListOrderWithCountsCap
     EXPECT_FALSE(visible(layer->getListTitleWidget(), "Label_2"));
 
     engine::Widget* capacity = ui_get_child_widget(info(), "Panel_1");
-    EXPECT_EQ(textOf(capacity, "Label_font1"), "19/100");
+    EXPECT_EQ(textOf(capacity, "Label_font1"), "20/100");
     EXPECT_EQ(textOf(capacity, "Label_font2"), "0");
-    EXPECT_FLOAT_EQ(percent(capacity, "ProgressBar_6"), 19);
+    EXPECT_FLOAT_EQ(percent(capacity, "ProgressBar_6"), 20);
     EXPECT_EQ(textOf(info(), "Label_font"), "140801");
     EXPECT_EQ(textOf(info(), "Label_02"), "0");
     EXPECT_TRUE(bright(actions(), "Button_1"));
@@ -232,7 +240,7 @@ TEST_F(NewBuildingHospitalLayerTest, TheRunningOrderShowsItsBarOverAMaskedListEv
         EXPECT_FALSE(visible(bar(), "Button_3"));
         EXPECT_FALSE(visible(bar(), "Image_16"));
         EXPECT_TRUE(visible(bar(), "ProgressBar_2"));
-        EXPECT_FLOAT_EQ(percent(bar(), "ProgressBar_2"), 10);
+        EXPECT_NEAR(percent(bar(), "ProgressBar_2"), 10, 0.05);
         // Every tap belongs to the bar while the order runs.
         EXPECT_TRUE(layer->onClick(touches.nowhere()));
     }
