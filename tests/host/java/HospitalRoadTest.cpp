@@ -54,6 +54,7 @@
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
+#include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -183,12 +184,19 @@ protected:
         scene->showNewBuildingLayer(BuildingDataManager::getInstance()->getBuilding(8));
         engine::Director::getInstance().step(0.02f);
         auto* frame = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(51));
-        if (frame == nullptr) return nullptr;
+        if (frame == nullptr) {
+            ADD_FAILURE() << "no building screen";
+            return nullptr;
+        }
         hospital = dynamic_cast<NewBuildingHospitalLayer*>(frame->getChildLayer());
-        if (hospital == nullptr) return nullptr;
+        if (hospital == nullptr) {
+            ADD_FAILURE() << "no hospital layer";
+            return nullptr;
+        }
         // The unit sheet's load completes.
         engine::NotificationCenter::getInstance().postNotification("ui_image_loaded_event");
         const bool drawn = pumpUntil([&] { return received("op").size() == 1 && !hospital->isWaitingResponse(); });
+        if (!drawn) ADD_FAILURE() << "op sent " << received("op").size() << " times, waiting " << hospital->isWaitingResponse();
         return drawn ? hospital : nullptr;
     }
 
@@ -413,3 +421,4 @@ TEST_P(HospitalRoadTest, DismissedWoundedLeaveTheList) {
 INSTANTIATE_TEST_SUITE_P(Answers, HospitalRoadTest,
                          ::testing::Values(Answer::Accepted, Answer::Refused, Answer::Unanswered),
                          [](const ::testing::TestParamInfo<Answer>& info) { return std::string(name(info.param)); });
+

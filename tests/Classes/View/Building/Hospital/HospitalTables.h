@@ -1,5 +1,5 @@
 #pragma once
-// The rule tables of the hospital tests: the troop tests' prices (one
+// The rule tables of the hospital tests: two hospital levels, the troop tests' prices (one
 // diamond per started minute, 10 per started 1,000 of a resource lacking) and
 // wounded kinds 1001 (heal 5 wood, 30 s), 1011 (heal 5 wood and 2 iron,
 // 30 s), 992 (heal 20 gold, 60 s), 1021 (no healing cost, 10 s) and
@@ -12,6 +12,11 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="building">
     <row id="101700" type="101700" level="1" build="" wood="300" time="45" num="1" destroy_time="0" para1="50"/>
+    <row id="100800" type="100800" level="1" build="" wood="200" time="30" num="1" destroy_time="60" power="300"/>
+    <row id="100801" type="100800" level="2" build="" wood="600" time="180" num="1" destroy_time="120" power="600"/>
+  </table>
+  <table name="building_des">
+    <row id="100800" name="N_HOSPITAL" icon="icon_hospital"/>
   </table>
   <table name="item">
     <row id="200001" type="1" para1="1" para2="0" para3="60" price="1"/>
