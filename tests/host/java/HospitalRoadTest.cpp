@@ -255,7 +255,9 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }))
             << HostControl::posted();
         EXPECT_EQ(hospital->getWaitingSprite(), nullptr);
-        if (control != nullptr && answer != Answer::Accepted) EXPECT_TRUE(control->isBright());
+        if (control != nullptr && answer != Answer::Accepted) {
+            EXPECT_TRUE(control->isBright());
+        }
     }
 
     static bool pumpUntil(const std::function<bool()>& condition) { return RoadTest::pumpUntil(condition); }

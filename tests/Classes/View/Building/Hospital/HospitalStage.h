@@ -21,6 +21,7 @@
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
 #include "Logic/Building/BuildingManager.h"
 #include "View/Building/Hospital/HealingChooser.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
@@ -52,8 +53,15 @@ protected:
             {{"id", 2}, {"uid", kPlayer}, {"effect_id", 2061}, {"effect_value", 50}, {"effect_percent", 100.0}});
         AllianceDataManager::getInstance()->setAllianceId("a1");
         user()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
-        BuildingManager::getInstance();
+        // The answers of the hospital, the troops and the help call, whatever
+        // earlier tests did to the registry.
+        BuildingManager::getInstance()->init();
         AllianceManager::getInstance();
+        ExtensionHandler* registry = ExtensionHandler::getInstance();
+        for (const auto& registration : BattleManager::registrations()) {
+            registry->addHandler(registration.first, registration.second);
+        }
+        registry->addHandler("ecah", CallAllianceHelpHandler::getInstance());
         hospital_chooser::Chooser chooser;
         chooser.create = [] { return engine::Layer::create(); };
         chooser.fill = [this](engine::Node*, std::shared_ptr<BarrackData> kind, healing_plan::Plan& plan) {
