@@ -29,19 +29,8 @@
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
-namespace {
 
-bool affordable(const ArmConfig* config) {
-    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
-    if (config == nullptr || village == nullptr) return false;
-    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
-           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
-           village->getStone() >= config->getStone();
-}
-
-}  // namespace
-
-int NewBuildingBarrackLayer::listKey(int unitId) { return (unitId % 10) * 10000 + unitId / 10; }
+int NewBuildingBarrackLayer::listKey(int unitId) { return troop_unlock::listKey(unitId); }
 
 NewBuildingBarrackLayer* NewBuildingBarrackLayer::create() {
     return screen_create::zeroFilled<NewBuildingBarrackLayer>(
@@ -60,24 +49,8 @@ TrainingSelectLayer* NewBuildingBarrackLayer::getTrainingSelectLayer() const {
 }
 
 float NewBuildingBarrackLayer::layoutScrollArea(float top) {
-    topBorder = top;
-    bottomBorder = kBottomBorder;
-    const float visible = viewHeight - top - kBottomBorder;
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, kBottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
-    return visible;
+    layOutBetweenBorders(top, kBottomBorder);
+    return viewHeight - top - kBottomBorder;
 }
 
 bool NewBuildingBarrackLayer::init() {
@@ -172,7 +145,7 @@ void NewBuildingBarrackLayer::refreshUI() {
         if (unlocked) {
             const ArmConfig* config = tables->getArmConfig(unitId);
             if (config == nullptr) engine::Log::error("NewBuildingBarrackLayer: no unit row of %d", unitId);
-            canPay = affordable(config);
+            canPay = troop_unlock::canPayOne(config);
         }
         const engine::Vec2 at((i % kColumns) * kCellWidth + kCellLeft,
                               (visible - kTitleHeight) - static_cast<float>(i / kColumns + 1) * kRowHeight);
@@ -206,18 +179,11 @@ void NewBuildingBarrackLayer::refreshUI() {
 }
 
 TroopQueueBar::Setup NewBuildingBarrackLayer::queueBarSetup() {
-    TroopQueueBar::Setup setup;
-    setup.owner = "NewBuildingBarrackLayer";
-    setup.request = "training request";
-    setup.queue = []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); };
-    setup.complete = [](int queueId) { BattleManager::getInstance()->doSoldierTrainingComplete(queueId); };
-    setup.cancel = [](int queueId) { BattleManager::getInstance()->doCancelSoldierTraining(queueId); };
-    setup.cancelTitle = "A200080";
-    setup.cancelMessage = "A200081";
-    setup.boostKind = 3;
-    setup.boostTitle = "201803";
-    setup.giveBack = {UI_TRAINING_QUEUES_UPDATED};
-    return setup;
+    return {"NewBuildingBarrackLayer", "training request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); },
+            [](int id) { BattleManager::getInstance()->doSoldierTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelSoldierTraining(id); },
+            "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}};
 }
 
 void NewBuildingBarrackLayer::updateProgressBar() { queueBar.updateProgress(); }

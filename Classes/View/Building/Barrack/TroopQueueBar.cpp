@@ -54,7 +54,7 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     if (progress == nullptr) return false;
     progress->setPercent(0);
     if (setup_.canHelp) {
-        game::ui::setButtonText(bar_, "Button_5", "B100008");
+        game::ui::setButtonText(ui_get_child_button(panel(), "Button_5"), "B100008");
         if (engine::LoadingBar* helped = ui_get_child_loadingbar(panel(), "ProgressBar_2")) helped->setPercent(0);
     }
     return true;

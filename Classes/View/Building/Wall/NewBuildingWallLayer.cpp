@@ -32,19 +32,6 @@
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
-namespace {
-
-int listKey(int id) { return (id % 10) * 10000 + id / 10; }
-
-bool affordable(const ArmConfig* config) {
-    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
-    if (config == nullptr || village == nullptr) return false;
-    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
-           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
-           village->getStone() >= config->getStone();
-}
-
-}  // namespace
 
 NewBuildingWallLayer* NewBuildingWallLayer::create() {
     return screen_create::zeroFilled<NewBuildingWallLayer>(
@@ -71,24 +58,8 @@ TrapSelectLayer* NewBuildingWallLayer::getTrapSelectLayer() const {
 }
 
 float NewBuildingWallLayer::layoutScrollArea(float top) {
-    topBorder = top;
-    bottomBorder = kBottomBorder;
-    const float visible = viewHeight - top - kBottomBorder;
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, kBottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
-    return visible;
+    layOutBetweenBorders(top, kBottomBorder);
+    return viewHeight - top - kBottomBorder;
 }
 
 bool NewBuildingWallLayer::init() {
@@ -145,8 +116,8 @@ void NewBuildingWallLayer::initTrapData() {
     trapList.clear();
     for (const auto& entry : GameUser::getInstance()->getTrapDatas()) trapList.push_back(entry.second);
     std::stable_sort(trapList.begin(), trapList.end(), [](const auto& a, const auto& b) {
-        const int ka = a != nullptr ? listKey(a->getTrapId()) : 0;
-        const int kb = b != nullptr ? listKey(b->getTrapId()) : 0;
+        const int ka = a != nullptr ? troop_unlock::listKey(a->getTrapId()) : 0;
+        const int kb = b != nullptr ? troop_unlock::listKey(b->getTrapId()) : 0;
         return ka < kb;
     });
 }
@@ -199,7 +170,7 @@ void NewBuildingWallLayer::refreshUI() {
         }
         ++cards;
         const bool unlocked = troop_unlock::isTrapUnlock(record.get());
-        const bool canPay = unlocked && affordable(tables->getArmConfig(record->getTrapId()));
+        const bool canPay = unlocked && troop_unlock::canPayOne(tables->getArmConfig(record->getTrapId()));
         const engine::Vec2 at(i == 0 ? 245.0f : static_cast<float>(((i - 1) % 3) * 200 + 45), rowTop - kRowHeight);
         engine::Widget* card = nullptr;
         if (i < itemWidgets.size()) {
@@ -230,18 +201,11 @@ void NewBuildingWallLayer::refreshUI() {
 }
 
 TroopQueueBar::Setup NewBuildingWallLayer::queueBarSetup() {
-    TroopQueueBar::Setup setup;
-    setup.owner = "NewBuildingWallLayer";
-    setup.request = "trap request";
-    setup.queue = []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); };
-    setup.complete = [](int queueId) { BattleManager::getInstance()->doTrapTrainingComplete(queueId); };
-    setup.cancel = [](int queueId) { BattleManager::getInstance()->doCancelTrapTraining(queueId); };
-    setup.cancelTitle = "A200082";
-    setup.cancelMessage = "A200083";
-    setup.boostKind = 9;
-    setup.boostTitle = "201805";
-    setup.giveBack = {UI_TRAP_QUEUES_UPDATED};
-    return setup;
+    return {"NewBuildingWallLayer", "trap request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); },
+            [](int id) { BattleManager::getInstance()->doTrapTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelTrapTraining(id); },
+            "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}};
 }
 
 void NewBuildingWallLayer::onTrapDataUpdated() {
