@@ -11,6 +11,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "View/Building/Barrack/TroopUnlock.h"
 
 namespace healing_plan {
 namespace {
@@ -31,7 +32,7 @@ int affordable(double stock, double cost) {
 
 }  // namespace
 
-int listKey(int unitId) { return (unitId % 10) * 10000 + unitId / 10; }
+int listKey(int unitId) { return troop_unlock::listKey(unitId); }
 
 bool listsBefore(int first, int second) {
     const int a = listKey(first);

@@ -127,9 +127,7 @@ bool NewBuildingHospitalLayer::init() {
         game::ui::setText(healingNoteWidget, N::kNoteText, "140802");
     }
 
-    topBorder = getBuildingChildLayerTopBorder() + kInfoDrop;
-    bottomBorder = kListBottom;
-    actualHeight = topBorder + bottomBorder;
+    layoutScrollArea();
     addPoolWidget(container, &pool, listTitleWidget, L::kListTitle, engine::Vec2(0, height - kTitleHeight));
     actualHeight += kTitleHeight;
     if (listTitleWidget != nullptr) {
@@ -160,7 +158,6 @@ bool NewBuildingHospitalLayer::init() {
         ENGINE_ASSERT_LOG();
     }
 
-    layoutScrollArea();
     resize();
     tryLoadingPlist();
     scheduleUpdate();
@@ -365,23 +362,8 @@ void NewBuildingHospitalLayer::initSoldierData() {
 }
 
 float NewBuildingHospitalLayer::layoutScrollArea() {
-    topBorder = getBuildingChildLayerTopBorder() + kInfoDrop;
-    bottomBorder = kListBottom;
-    const float visible = std::max(0.0f, viewHeight - topBorder - bottomBorder);
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, bottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
+    layOutBetweenBorders(getBuildingChildLayerTopBorder() + kInfoDrop, kListBottom);
+    const float visible = getContentSize().height;
     if (listTitleWidget != nullptr) listTitleWidget->setPosition(engine::Vec2(0, visible - kTitleHeight));
     return visible;
 }

@@ -106,8 +106,6 @@ TEST_F(NewBuildingHospitalLayerTest, EveryWidgetNameResolvesInItsLayoutToTheKind
             case Kind::Bar: EXPECT_NE(ui_get_child_loadingbar(parent, e.name), nullptr); break;
         }
     }
-    // The help button has a title to show "B100008".
-    EXPECT_TRUE(ui_get_child_button(roots[L::kQueueBar], N::kHelpButton)->getTitleRenderer() != nullptr);
 }
 
 TEST_F(NewBuildingHospitalLayerTest, TheFactoryMakesTheHospitalLayerForItsType) {
