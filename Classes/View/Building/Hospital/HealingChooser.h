@@ -2,8 +2,7 @@
 // What the hospital screen asks of its per-kind count chooser: make one, fill
 // it with a wounded kind and the plan it writes into, refresh it, hand it a
 // tap (false when the tap fell outside its panel). An empty member uses the
-// game's chooser, HealingSelectLayer, when the build has it (until then the
-// hospital opens no chooser); a test may put its own. The chooser is a node the screen
+// game's chooser, HealingSelectLayer; a test may put its own. The chooser is a node the screen
 // adds as its child; the plan outlives it (the screen owns both). GL thread.
 
 #include <functional>

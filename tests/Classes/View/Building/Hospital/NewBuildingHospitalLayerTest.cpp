@@ -20,6 +20,7 @@
 #include "Data/Battle/HospitalData.h"
 #include "Data/Building/Building.h"
 #include "View/Building/BuildingChildLayerFactory.h"
+#include "View/Building/Hospital/HealingSelectLayer.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
@@ -534,6 +535,24 @@ TEST_F(NewBuildingHospitalLayerTest, ARowOpensTheChooserAndATapOutsideItsPanelCl
     EXPECT_EQ(record.calls, std::vector<std::string>{"refresh"});
     EXPECT_TRUE(plan().empty());
     EXPECT_EQ(textOf(row(1), "Label_13"), "0");
+}
+
+TEST_F(NewBuildingHospitalLayerTest, TheGameChooserWritesTheCountThatItsRowThenShows) {
+    hospital_chooser::setChooser({});
+    open(idleQueue(), hospitalRecord({{"1001", 5}, {"1011", 4}}));
+    EXPECT_TRUE(layer->onClick(touches.onNode(row(1))));
+    auto* chooser = dynamic_cast<HealingSelectLayer*>(layer->getHealingSelectLayer());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->getTag(), 99998);
+    EXPECT_EQ(chooser->getSoldierData()->getSoldierId(), 1011);
+    EXPECT_EQ(&chooser->getCuringPlan(), &layer->getCuringPlan());
+    chooser->updateSelectedNum(3);
+    EXPECT_FALSE(layer->onClick(touches.onNode(chooser->getConfirmButton())));
+    EXPECT_EQ(plan(), (std::map<int, int>{{1011, 3}}));
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(textOf(row(1), "Label_13"), "3");
+    EXPECT_TRUE(bright(actions(), "Button_3"));
 }
 
 TEST_F(NewBuildingHospitalLayerTest, APictureOfTheHospitalScreen) {
