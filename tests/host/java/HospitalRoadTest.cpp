@@ -41,6 +41,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "ScriptedGameServer.h"
+#include "View/Building/Hospital/HealingSelectLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Common/BoostLayer.h"
@@ -311,9 +312,23 @@ TEST_P(HospitalRoadTest, AChosenPlanIsHealedAtOnceWithGems) {
     {
         ASSERT_NO_FATAL_FAILURE(logIn(answer, kIdleQueue));
         ASSERT_NE(openHospital(), nullptr) << HostControl::posted();
-        // The count chooser's confirmation: 12 of 1011.
-        hospital->getCuringPlan()[1011] = 12;
-        engine::NotificationCenter::getInstance().postNotification("ui_recover_soldiers_added");
+        // 12 of 1011 chosen in the count chooser of its row.
+        tapOn(hospital->getSoldierItems().at(1));
+        auto* chooser = dynamic_cast<HealingSelectLayer*>(hospital->getHealingSelectLayer());
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->isVisible());
+        chooser->updateSelectedNum(12);
+        // The chooser's root widget takes view touches for itself, so its
+        // confirm goes the way the building screen hands taps on.
+        engine::Widget* confirm = chooser->getConfirmButton();
+        const engine::Vec2 at =
+            confirm->convertToWorldSpace(engine::Vec2(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2));
+        engine::Touch* touch = new engine::Touch();
+        touch->setTouchInfo(0, at, engine::Vec2(at.x, kHeight - at.y));
+        EXPECT_FALSE(hospital->onClick(touch));  // the chooser's tap, not the list's
+        touch->release();
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_EQ(hospital->getPlanCuringCount(), 12);
         EXPECT_EQ(hospital->getPlanPrice(), 6);  // six started minutes
         tapOn(actions(), "Button_2");
         ASSERT_TRUE(pumpUntil([&] { return received("sri").size() == 1; })) << HostControl::posted();
