@@ -4,7 +4,11 @@
 // to heal next, chosen automatically from the stocks or per kind in the count
 // chooser), the heal and instant-heal requests, and while an order runs its
 // bar with time left, progress, speed-up, cancel and alliance help. An order
-// whose time is up is collected ("src") under a spinner.
+// whose time is up is collected ("src") under a spinner; a collection the
+// queue panel already sent is only waited for. A running order shows its bar
+// even when every wounded unit is in it. The automatic plan visits the kinds
+// in list order (healing_plan), so one city state gives one plan; the count
+// chooser confirms a kind's count with "ui_recover_soldiers_added".
 //
 // Every request waits under the one spinner of the running-order bar
 // (TroopQueueBar) and greys the control that sent it until its end: the
