@@ -318,15 +318,7 @@ TEST_P(HospitalRoadTest, AChosenPlanIsHealedAtOnceWithGems) {
         ASSERT_NE(chooser, nullptr);
         ASSERT_TRUE(chooser->isVisible());
         chooser->updateSelectedNum(12);
-        // The chooser's root widget takes view touches for itself, so its
-        // confirm goes the way the building screen hands taps on.
-        engine::Widget* confirm = chooser->getConfirmButton();
-        const engine::Vec2 at =
-            confirm->convertToWorldSpace(engine::Vec2(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2));
-        engine::Touch* touch = new engine::Touch();
-        touch->setTouchInfo(0, at, engine::Vec2(at.x, kHeight - at.y));
-        EXPECT_FALSE(hospital->onClick(touch));  // the chooser's tap, not the list's
-        touch->release();
+        tapOn(chooser->getConfirmButton());
         EXPECT_FALSE(chooser->isVisible());
         EXPECT_EQ(hospital->getPlanCuringCount(), 12);
         EXPECT_EQ(hospital->getPlanPrice(), 6);  // six started minutes
