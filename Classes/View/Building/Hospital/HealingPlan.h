@@ -30,7 +30,8 @@ struct Stocks {
     double gold = 0;
 };
 
-// What healing one unit of a kind costs: resources and seconds.
+// Resources and seconds: what healing one unit of a kind costs, or a
+// plan's sums (unrounded).
 struct UnitCost {
     double wood = 0;
     double stone = 0;
@@ -39,16 +40,7 @@ struct UnitCost {
     double gold = 0;
     double seconds = 0;
 };
-
-// A plan's sums: resources and seconds, unrounded.
-struct Totals {
-    double wood = 0;
-    double stone = 0;
-    double iron = 0;
-    double food = 0;
-    double gold = 0;
-    double seconds = 0;
-};
+using Totals = UnitCost;
 
 // The cost of a kind; empty when the unit table has no row for it.
 using CostOf = std::function<std::optional<UnitCost>(int unitId)>;
