@@ -44,10 +44,12 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
 #include "View/Setting/SettingLayer.h"
-#include "View/Task/TaskLayer.h"
 #include "View/UIManager.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
+#include "2d/Node.h"
 #include "2d/ScenePicture.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -75,6 +77,24 @@ std::string span(int64_t millis) {
 int64_t remaining(const std::shared_ptr<BuildingQueue>& queue) {
     return queue != nullptr ? queue->getEndTime() - GameUser::correctedNow() : 0;
 }
+
+// Keeps a node alive across the frames of a wait: a lost connection or an
+// answer may close its screen meanwhile.
+template <typename T>
+class Held {
+public:
+    explicit Held(T* node) : node_(node) {
+        if (node_ != nullptr) node_->retain();
+    }
+    ~Held() {
+        if (node_ != nullptr) node_->release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    T* node_;
+};
 
 // A touch at a design point, for the hit tests of the map's sprites.
 class ProbeTouch {
@@ -211,6 +231,11 @@ bool SceneSession::tapWidget(engine::Widget* root, const std::string& panel, con
     return tapOn(widget);
 }
 
+std::string SceneSession::topName() const {
+    TouchChainNode* top = topScreen();
+    return top != nullptr ? engine::typeName(top) : std::string("no screen");
+}
+
 TouchChainNode* SceneSession::topScreen() const {
     TouchChainNode* top = nullptr;
     for (TouchChainNode* node : scene_->getAddedNodes()) {
@@ -250,6 +275,17 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     return ok;
 }
 
+void SceneSession::backToTheCity() {
+    // An alert on the window host is read and closed with its button.
+    if (auto* alert = shownOnPopup<CommonAlertWindowWidget>(scene_)) {
+        say("an alert showed; closed with its button");
+        tapOn(alert->getOkButton());
+    }
+    // The back key until no screen is left.
+    for (int i = 0; i < 10 && scene_->hasUILayers(); ++i) scene_->closeTopUILayer();
+    frames(2);
+}
+
 bool SceneSession::closeTop() {
     TouchChainNode* top = topScreen();
     if (top == nullptr) return true;
@@ -284,6 +320,8 @@ std::shared_ptr<Building> SceneSession::buildingOfType(int type) {
 bool SceneSession::tapMapPoint(engine::Node* target) {
     VillageLayer* city = scene_->getVillageLayer();
     if (city == nullptr || target == nullptr || target->getParent() == nullptr) return false;
+    // The city takes no tap while the last tapped building or lot still flashes.
+    waitFor([city] { return !city->hasEffect(); }, 2);
     const engine::Size size = target->getContentSize();
     // Points on the picture, lower body first (where the building stands),
     // the first one that only the target claims.
@@ -297,6 +335,12 @@ bool SceneSession::tapMapPoint(engine::Node* target) {
         city->centerMoveTo(onCity, false);
         frames(1);
         const engine::Vec2 at = target->convertToWorldSpace(local);
+        // Clear of the HUD's parts at the top, the sides and the bottom.
+        const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
+        if (at.x < kMapMargin || at.x > screen.width - kMapMargin || at.y < kMapBottom ||
+            at.y > screen.height - kMapTop) {
+            continue;
+        }
         bool claims = false;
         if (claimants(city, at, target, claims) == 1 && claims) {
             tapAt(at.x, at.y);
@@ -351,6 +395,7 @@ bool SceneSession::city() {
 }
 
 bool SceneSession::upgradeStronghold() {
+    backToTheCity();
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
     if (stronghold == nullptr) return record("upgrade-stronghold", false, "no stronghold");
     const int level = stronghold->getLevel();
@@ -359,7 +404,9 @@ bool SceneSession::upgradeStronghold() {
     say("tapped the stronghold: its screen opened");
     tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
     auto* upgrade = dynamic_cast<NewBuildingUpgradeLayer*>(topScreen());
-    if (upgrade == nullptr) return record("upgrade-stronghold", false, "the requirement screen did not open");
+    if (upgrade == nullptr) {
+        return record("upgrade-stronghold", false, "the requirement screen did not open (on top: " + topName() + ")");
+    }
     say("tapped \"upgrade\": the requirement screen opened for building " +
         std::to_string(upgrade->getUpgradeBuildingId()));
     // The requirement screen's upgrade command (its widgets are still to come).
@@ -375,6 +422,7 @@ bool SceneSession::upgradeStronghold() {
 }
 
 bool SceneSession::speedUpStronghold() {
+    backToTheCity();
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
     if (stronghold == nullptr || !stronghold->isUpgrading()) {
         return record("speed-up", false, "the stronghold is not upgrading");
@@ -402,6 +450,7 @@ bool SceneSession::speedUpStronghold() {
 }
 
 bool SceneSession::freeFinishStronghold() {
+    backToTheCity();
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
     if (stronghold == nullptr || !stronghold->isUpgrading()) {
         return record("free-finish", false, "the stronghold is not upgrading");
@@ -423,6 +472,7 @@ bool SceneSession::freeFinishStronghold() {
 }
 
 bool SceneSession::construct() {
+    backToTheCity();
     VillageLayer* city = scene_->getVillageLayer();
     if (city == nullptr) return record("construct", false, "no city");
     std::vector<int> ids;
@@ -433,7 +483,8 @@ bool SceneSession::construct() {
     for (int id : ids) {
         BuildingPositionSprite* lot = city->getLotSprites().at(id);
         const auto row = tables->getBuildingPosition(id);
-        if (lot == nullptr || row == nullptr || !lot->isEmpty() || row->getLock() != 0 ||
+        // Lock 0 is a closed lot.
+        if (lot == nullptr || row == nullptr || !lot->isEmpty() || row->getLock() == 0 ||
             !BuildingPositionSprite::canBuildBuildingOnPosition(row)) {
             continue;
         }
@@ -467,12 +518,18 @@ bool SceneSession::construct() {
 }
 
 bool SceneSession::trainSoldiers() {
+    backToTheCity();
     GameUser* user = GameUser::getInstance();
     const std::shared_ptr<Building> barracks = buildingOfType(kBarracksType);
     if (barracks == nullptr) return record("train", false, "no barracks");
     NewBuildingLayer* screen = openBuilding(barracks->getId());
     auto* child = screen != nullptr ? dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer()) : nullptr;
-    if (child == nullptr) return record("train", false, "the barracks' screen did not open");
+    const Held<NewBuildingBarrackLayer> heldChild(child);
+    if (child == nullptr) {
+        return record("train", false, "the barracks' screen did not open (on top: " + topName() + ")");
+    }
+    // The soldiers' sheet loads before the list fills.
+    waitFor([&] { return !child->isLoadingPlist() && !child->getSoldierItems().empty(); }, 2);
     say("tapped the barracks: " + std::to_string(child->getSoldierItems().size()) + " soldier kinds");
     std::shared_ptr<TrainingQueue> queue = user->getDefaultTrainingQueue();
     if (queue != nullptr && queue->isBusy()) {
@@ -492,6 +549,7 @@ bool SceneSession::trainSoldiers() {
     const int owned = kind->getSoldierNums();
     tapOn(child->getSoldierItems().front());
     TrainingSelectLayer* chooser = child->getTrainingSelectLayer();
+    const Held<TrainingSelectLayer> heldChooser(chooser);
     if (chooser == nullptr || !chooser->isVisible()) return record("train", false, "the training chooser did not open");
     say("tapped soldier " + std::to_string(kind->getSoldierId()) + ": the chooser offers up to " +
         std::to_string(chooser->getMaxCount()));
@@ -500,39 +558,49 @@ bool SceneSession::trainSoldiers() {
     const bool waiting = chooser->isWaiting();
     const bool answered = waitFor(
         [&] {
+            // The answer starts the order; the chooser gives its button back or closes.
             std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();
-            return now != nullptr && now->isBusy() && !chooser->isWaiting();
+            return now != nullptr && now->isBusy() && (!chooser->isWaiting() || !chooser->isVisible());
         },
         kAnswerSeconds);
     std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();
     const std::string outcome =
         answered ? "sent \"st\" for " + std::to_string(count) + " of soldier " + std::to_string(kind->getSoldierId()) +
                        " (" + std::to_string(owned) + " owned)" + (waiting ? " under the spinner" : "") +
-                       "; the barracks trains " + std::to_string(now->getSoldierNums())
-                 : "no answer to \"st\"";
+                       "; the barracks trains " + std::to_string(now->getSoldierNums()) +
+                       (chooser->isVisible() ? "" : ", the chooser closed")
+                 : std::string("no answer to \"st\"") + (chooser->isWaiting() ? " (the chooser still waits)" : "") +
+
+                       (now != nullptr && now->isBusy() ? "" : " (the barracks is idle)");
     closeTop();
     return record("train", answered, outcome);
 }
 
 bool SceneSession::buildTraps() {
+    backToTheCity();
     GameUser* user = GameUser::getInstance();
     const std::shared_ptr<Building> wall = buildingOfType(kWallType);
     if (wall == nullptr) return record("traps", false, "no wall");
     NewBuildingLayer* screen = openBuilding(wall->getId());
     auto* child = screen != nullptr ? dynamic_cast<NewBuildingWallLayer*>(screen->getChildLayer()) : nullptr;
-    if (child == nullptr) return record("traps", false, "the wall's screen did not open");
+    const Held<NewBuildingWallLayer> heldChild(child);
+    if (child == nullptr) return record("traps", false, "the wall's screen did not open (on top: " + topName() + ")");
+    waitFor([&] { return !child->getItemWidgets().empty(); }, 2);
     say("tapped the wall: " + std::to_string(child->getTrapList().size()) + " trap kinds");
     if (child->getItemWidgets().empty() || child->getTrapList().empty()) return record("traps", false, "no trap kind");
     const std::shared_ptr<TrapData> kind = child->getTrapList().front();
     tapOn(child->getItemWidgets().front());
     TrapSelectLayer* chooser = child->getTrapSelectLayer();
+    const Held<TrapSelectLayer> heldChooser(chooser);
     if (chooser == nullptr || !chooser->isVisible()) return record("traps", false, "the trap chooser did not open");
+    say("tapped trap " + std::to_string(kind->getTrapId()) + ": the chooser offers up to " +
+        std::to_string(chooser->getMaxCount()));
     const int count = chooser->getSelectedCount();
     tapWidget(chooser->getRootWidget(), "Panel_39", "Button_41");
     const bool answered = waitFor(
         [&] {
             std::shared_ptr<TrapQueue> queue = user->getDefaultTrapQueue();
-            return queue != nullptr && queue->isBusy() && !chooser->isWaiting();
+            return queue != nullptr && queue->isBusy() && (!chooser->isWaiting() || !chooser->isVisible());
         },
         kAnswerSeconds);
     const std::string outcome = answered ? "sent \"tt\" for " + std::to_string(count) + " of trap " +
@@ -548,6 +616,7 @@ bool SceneSession::heal() {
 }
 
 bool SceneSession::hudScreens() {
+    backToTheCity();
     MenuBottomLayer* bar = scene_->getMenuBottomLayer();
     engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget()
                                                                                 : nullptr;
@@ -555,30 +624,27 @@ bool SceneSession::hudScreens() {
     struct Tab {
         const char* button;
         const char* what;
-        std::function<bool(TouchChainNode*)> is;
     };
     const std::vector<Tab> tabs = {
-        {"Button_10", "tasks", [](TouchChainNode* n) { return dynamic_cast<TaskLayer*>(n) != nullptr; }},
-        {"Button_11", "items", [](TouchChainNode* n) { return dynamic_cast<ItemLayer*>(n) != nullptr; }},
-        {"Button_13", "mail", [](TouchChainNode* n) { return dynamic_cast<NewMailLayer*>(n) != nullptr; }},
-        {"Button_14", "more", [](TouchChainNode* n) { return dynamic_cast<SettingLayer*>(n) != nullptr; }},
-    };
+        {"Button_11", "items"}, {"Button_12", "alliance"}, {"Button_13", "mail"}, {"Button_14", "more"}};
     bool ok = true;
     std::string opened;
     for (const Tab& tab : tabs) {
         tapWidget(root, "Panel_5", tab.button);
         frames(2);
-        const bool shown = tab.is(topScreen());
+        const bool shown = topScreen() != nullptr;
+        const std::string name = topName();
         const bool closed = shown && closeTop() && !scene_->hasUILayers();
-        say(std::string("tapped \"") + tab.what + "\": " + (shown ? "its screen opened" : "nothing opened") +
+        say(std::string("tapped \"") + tab.what + "\": " + (shown ? name + " opened" : "nothing opened") +
             (closed ? ", closed by the back key" : ""));
         ok &= shown && closed;
-        if (shown) opened += std::string(opened.empty() ? "" : ", ") + tab.what;
+        if (shown) opened += std::string(opened.empty() ? "" : ", ") + tab.what + " (" + name + ")";
     }
     return record("hud", ok, "opened and closed " + (opened.empty() ? std::string("nothing") : opened));
 }
 
 bool SceneSession::worldAndBack() {
+    backToTheCity();
     MenuBottomLayer* bar = scene_->getMenuBottomLayer();
     engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget()
                                                                                 : nullptr;

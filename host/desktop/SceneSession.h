@@ -99,6 +99,8 @@ public:
     static std::shared_ptr<Building> buildingOfType(int type);
     // The top screen of the stack, or null.
     TouchChainNode* topScreen() const;
+    // Its class, or "no screen".
+    std::string topName() const;
     // Dump, picture and the step's line.
     bool record(const std::string& step, bool ok, const std::string& outcome);
     // A line under the current step.
@@ -118,12 +120,20 @@ public:
     static constexpr int kSpeedUpItemId = 200001;
     // How long a step waits for an answer, in game seconds.
     static constexpr float kAnswerSeconds = 5;
-    // The new building's flash before its screen opens.
+    // The band of the screen where a tap on the map reaches the city: clear
+    // of the HUD's side widgets, its top block and queue panel, and the
+    // bottom bar with its chat preview.
+    static constexpr float kMapMargin = 110;
+    static constexpr float kMapBottom = 380;
+    static constexpr float kMapTop = 380;
+    // The flash of a tapped building or lot before its screen opens.
     static constexpr float kFlashSeconds = 1;
 
 private:
     bool tapMapPoint(engine::Node* target);
     bool closeTop();
+    // Every screen closed, as each step starts from the city.
+    void backToTheCity();
     bool confirmYes();
 
     Settings settings_;

@@ -138,6 +138,8 @@ bool NewBuildingLayer::init() {
 
 void NewBuildingLayer::updateBuilding(std::shared_ptr<Building> building, bool force) {
     if (building == nullptr) return;
+    // Opened again or answered: the free button is live again.
+    freeSentFor = 0;
     if (!force && childLayer != nullptr) return;
     buildingId = building->getId();
     buildingType = building->getItemId();
@@ -357,6 +359,8 @@ bool NewBuildingLayer::onClick(engine::Touch* touch) {
                 scene->showBoostLayer();
             }
         } else if (queue->canFree()) {
+            if (freeSentFor == queue->getId()) return true;
+            freeSentFor = queue->getId();
             BuildingManager::getInstance()->doFree(queue->getId());
             closeSelf();
         }

@@ -112,6 +112,9 @@ bool TrainingSelectLayer::init() {
     if (rootWidget == nullptr) return true;
     rootWidget->setEnabled(true);
     rootWidget->setTouchEnabled(true);
+    // The screen's own taps come through the main scene's touch chain: the
+    // root must not swallow them on the way.
+    rootWidget->setSwallowTouches(false);
     for (const char* panel : {"Panel_2", "Panel_5", "Panel_17", "Panel_28", "Panel_39"}) game::ui::show(rootWidget, panel);
     game::ui::hide(rootWidget, "Panel_35");
     engine::Widget* chooser = game::ui::getWidget(rootWidget, "Panel_28");
