@@ -441,12 +441,14 @@ bool SceneSession::speedUpStronghold() {
     // The chooser's use of one item (its widgets are still to come).
     BuildingManager::getInstance()->doBoost(boost->getQueue()->getId(), kSpeedUpItemId, 1);
     const bool answered = waitFor([&] { return remaining(queue) < before - 1000; }, kAnswerSeconds);
+    // Back on the stronghold's screen, which shows the shorter upgrade.
     closeTop();
+    const bool ok = record("speed-up", answered && queue != nullptr && queue->canFree(),
+                           answered ? "used item " + std::to_string(kSpeedUpItemId) + " (\"ui\"): " +
+                                          span(remaining(queue)) + " left, within the free time"
+                                    : "the queue did not move after \"ui\"");
     closeTop();
-    return record("speed-up", answered && queue != nullptr && queue->canFree(),
-                  answered ? "used item " + std::to_string(kSpeedUpItemId) + " (\"ui\"): " + span(remaining(queue)) +
-                                 " left, within the free time"
-                           : "the queue did not move after \"ui\"");
+    return ok;
 }
 
 bool SceneSession::freeFinishStronghold() {
@@ -570,10 +572,11 @@ bool SceneSession::trainSoldiers() {
                        "; the barracks trains " + std::to_string(now->getSoldierNums()) +
                        (chooser->isVisible() ? "" : ", the chooser closed")
                  : std::string("no answer to \"st\"") + (chooser->isWaiting() ? " (the chooser still waits)" : "") +
-
                        (now != nullptr && now->isBusy() ? "" : " (the barracks is idle)");
+    // The barracks' screen with its new order.
+    const bool ok = record("train", answered, outcome);
     closeTop();
-    return record("train", answered, outcome);
+    return ok;
 }
 
 bool SceneSession::buildTraps() {
@@ -607,8 +610,10 @@ bool SceneSession::buildTraps() {
                                                std::to_string(kind->getTrapId()) + "; the wall builds " +
                                                std::to_string(user->getDefaultTrapQueue()->getTrapNums())
                                          : "no answer to \"tt\"";
+    // The wall's screen with its new batch.
+    const bool ok = record("traps", answered, outcome);
     closeTop();
-    return record("traps", answered, outcome);
+    return ok;
 }
 
 bool SceneSession::heal() {
