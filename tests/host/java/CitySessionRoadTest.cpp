@@ -476,9 +476,23 @@ TEST_F(CitySessionRoadTest, MalformedAnswersOfTheWalksHandlersAreLoggedAndDroppe
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
         walk.frames(3);
     }
-    // The good answers still go in afterwards.
+    // The good answers still go in afterwards; then the free finish's
+    // answer, malformed, in the upgrade's last minutes.
     ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
-    EXPECT_TRUE(walk.upgradeStronghold());
+    ASSERT_TRUE(walk.upgradeStronghold());
+    ASSERT_TRUE(walk.speedUpStronghold());
+    for (const ValueMap* params : {&wrongContainers, &wrongFields}) {
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(steadyScenario(), "bf", answered("ebf", *params))));
+        LogCapture log;
+        const std::string before = allStores();
+        const std::size_t sent = received("bf");
+        EXPECT_FALSE(walk.freeFinishStronghold());
+        EXPECT_TRUE(serverHas("bf", sent + 1));
+        EXPECT_EQ(allStores(), before);
+        EXPECT_TRUE(log.contains("malformed"));
+    }
+    ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+    EXPECT_TRUE(walk.freeFinishStronghold());
 }
 
 TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
