@@ -6,6 +6,7 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "View/Building/NewBuildingAltarLayer.h"
 #include "View/Building/NewBuildingHeroHallLayer.h"
@@ -23,7 +24,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {100200, "NewBuildingWarehouseLayer", &NewBuildingWarehouseLayer::createChildLayer},
         {100300, "NewBuildingTowerLayer", nullptr},
         {100400, "NewBuildingBarrackLayer", &NewBuildingBarrackLayer::createChild},
-        {100800, "NewBuildingHospitalLayer", nullptr},
+        {100800, "NewBuildingHospitalLayer", &NewBuildingHospitalLayer::createChild},
         {100900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // gold
         {101000, "NewBuildingHeroHallLayer", &NewBuildingHeroHallLayer::createChildLayer},
         {101100, "NewBuildingEmbassyLayer", nullptr},

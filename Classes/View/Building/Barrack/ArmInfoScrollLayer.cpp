@@ -116,24 +116,8 @@ void ArmInfoScrollLayer::updateView(const std::map<int, int>& groups, int unitId
     clearRows();
     updateEffectInfoVectors(groups);
     if (!hasEffects) return;
-    topBorder = kTopBorder;
-    bottomBorder = kBottomBorder;
+    layOutBetweenBorders(kTopBorder, kBottomBorder);
     const float visible = viewHeight - kTopBorder - kBottomBorder;
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, kBottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
-    actualHeight = kTopBorder + kBottomBorder;
     cursorY = visible;
     cursorY -= kRowHeight;
     actualHeight += kRowHeight;

@@ -29,21 +29,8 @@
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
-namespace {
 
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
-
-bool affordable(const ArmConfig* config) {
-    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
-    if (config == nullptr || village == nullptr) return false;
-    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
-           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
-           village->getStone() >= config->getStone();
-}
-
-}  // namespace
-
-int NewBuildingBarrackLayer::listKey(int unitId) { return (unitId % 10) * 10000 + unitId / 10; }
+int NewBuildingBarrackLayer::listKey(int unitId) { return troop_unlock::listKey(unitId); }
 
 NewBuildingBarrackLayer* NewBuildingBarrackLayer::create() {
     return screen_create::zeroFilled<NewBuildingBarrackLayer>(
@@ -62,50 +49,19 @@ TrainingSelectLayer* NewBuildingBarrackLayer::getTrainingSelectLayer() const {
 }
 
 float NewBuildingBarrackLayer::layoutScrollArea(float top) {
-    topBorder = top;
-    bottomBorder = kBottomBorder;
-    const float visible = viewHeight - top - kBottomBorder;
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, kBottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
-    return visible;
+    layOutBetweenBorders(top, kBottomBorder);
+    return viewHeight - top - kBottomBorder;
 }
 
 bool NewBuildingBarrackLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { onSoldierDataUpdated(); }, UI_SOLDIER_DATA_UPDATED);
-    // A refusal comes while the request is being sent: nothing went out.
-    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    // An error answer, or a collection given back, ends the wait.
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR, UI_TRAINING_QUEUES_UPDATED}) {
-        center.addObserver(this, [this](void*) {
-            if (waitingResponse && !sending_) endWaiting();
-        }, notice);
-    }
+    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onSoldierDataUpdated(); },
+                                                          UI_SOLDIER_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     layoutScrollArea(top);
     actualHeight = top + kBottomBorder;
     const float height = getBuildingChildLayerHeight();
-    addPoolWidget(this, &pool, queueBarWidget, kQueueBarLayout, engine::Vec2(0, height - kQueueBarHeight));
-    if (queueBarWidget != nullptr) {
-        queueBarWidget->setVisible(false);
-        if (engine::LoadingBar* bar =
-                ui_get_child_loadingbar(game::ui::getWidget(queueBarWidget, "Panel_1"), "ProgressBar_1")) {
-            bar->setPercent(0);
-        }
-    }
+    queueBar.attach(this, &pool, engine::Vec2(0, height - kQueueBarHeight));
     addPoolWidget(container, &pool, listTitleWidget, kTitleLayout, engine::Vec2(0, height - kTitleHeight));
     actualHeight += kTitleHeight;
     if (listTitleWidget != nullptr) {
@@ -148,8 +104,7 @@ void NewBuildingBarrackLayer::initSoldierData() {
 }
 
 bool NewBuildingBarrackLayer::isSoldiersTraining() const {
-    std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
-    return queue != nullptr && queue->getStartTime() > 0 && queue->getEndTime() > serverNow();
+    return TroopQueueBar::isRunning(GameUser::getInstance()->getDefaultTrainingQueue().get());
 }
 
 void NewBuildingBarrackLayer::refreshUI() {
@@ -158,17 +113,9 @@ void NewBuildingBarrackLayer::refreshUI() {
     float top = getBuildingChildLayerTopBorder();
     const float height = getBuildingChildLayerHeight();
     ConfigManager* tables = ConfigManager::getInstance();
-    if (queueBarWidget != nullptr && isSoldiersTraining()) {
-        queueBarWidget->setPosition(engine::Vec2(0, height - kQueueBarHeight));
-        queueBarWidget->setVisible(true);
+    if (queueBar.widget() != nullptr && isSoldiersTraining()) {
+        engine::Widget* panel = queueBar.showRunning(engine::Vec2(0, height - kQueueBarHeight));
         top += kQueueBarHeight;
-        game::ui::show(queueBarWidget, "Panel_1");
-        game::ui::hide(queueBarWidget, "Panel_7");
-        engine::Widget* panel = game::ui::getWidget(queueBarWidget, "Panel_1");
-        game::ui::show(panel, "ProgressBar_1");
-        game::ui::hide(panel, "ProgressBar_2");
-        game::ui::show(panel, "Button_3");
-        game::ui::hide(panel, "Button_5");
         std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
         ArmDesc* desc = tables->getArmDesc(queue->getSoldierId());
         if (desc == nullptr) {
@@ -178,9 +125,9 @@ void NewBuildingBarrackLayer::refreshUI() {
         game::ui::setText(panel, "Label_10", "140405",
                           std::vector<std::string>{game::ui::getText(desc->getName()),
                                                    toThousandSeparatorString(queue->getSoldierNums())});
-        game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
-    } else if (queueBarWidget != nullptr) {
-        queueBarWidget->setVisible(false);
+        queueBar.setTimeLeft(queue->getEndTime());
+    } else {
+        queueBar.hide();
     }
     const float visible = layoutScrollArea(top);
     actualHeight = top + kBottomBorder + kTitleHeight;
@@ -198,7 +145,7 @@ void NewBuildingBarrackLayer::refreshUI() {
         if (unlocked) {
             const ArmConfig* config = tables->getArmConfig(unitId);
             if (config == nullptr) engine::Log::error("NewBuildingBarrackLayer: no unit row of %d", unitId);
-            canPay = affordable(config);
+            canPay = troop_unlock::canPayOne(config);
         }
         const engine::Vec2 at((i % kColumns) * kCellWidth + kCellLeft,
                               (visible - kTitleHeight) - static_cast<float>(i / kColumns + 1) * kRowHeight);
@@ -231,62 +178,20 @@ void NewBuildingBarrackLayer::refreshUI() {
     resize();
 }
 
-void NewBuildingBarrackLayer::startWaiting(engine::Node* spinnerParent) {
-    waitingResponse = true;
-    waitStart_ = client_timestamp();
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-    waitingSprite = troop_screen::addSpinner(spinnerParent);
+TroopQueueBar::Setup NewBuildingBarrackLayer::queueBarSetup() {
+    return {"NewBuildingBarrackLayer", "training request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); },
+            [](int id) { BattleManager::getInstance()->doSoldierTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelSoldierTraining(id); },
+            "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}};
 }
 
-void NewBuildingBarrackLayer::endWaiting() {
-    // A collection that failed goes again only after a pause.
-    if (waitingResponse) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
-    waitingResponse = false;
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-}
+void NewBuildingBarrackLayer::updateProgressBar() { queueBar.updateProgress(); }
 
-void NewBuildingBarrackLayer::updateProgressBar() {
-    if (queueBarWidget == nullptr || !queueBarWidget->isVisible()) return;
-    std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
-    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
-    engine::Widget* panel = game::ui::getWidget(queueBarWidget, "Panel_1");
-    game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
-    if (engine::LoadingBar* bar = ui_get_child_loadingbar(panel, "ProgressBar_1")) {
-        bar->setPercent(queue->getCompletePercent());
-    }
-    if (queue->getEndTime() < serverNow() && !waitingResponse && client_timestamp() >= retryAfter_) {
-        startWaiting(this);
-        sending_ = true;
-        refused_ = false;
-        BattleManager::getInstance()->doSoldierTrainingComplete(queue->getId());
-        sending_ = false;
-        if (refused_) endWaiting();
-    }
-}
-
-void NewBuildingBarrackLayer::update(float /*seconds*/) {
-    if (waitingResponse && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
-        engine::Log::info("NewBuildingBarrackLayer: no answer to the training request");
-        endWaiting();
-    }
-    if (waitingResponse && waitingSprite != nullptr) {
-        troop_screen::turnSpinner(waitingSprite);
-    } else if (!waitingResponse && waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
-    updateProgressBar();
-}
+void NewBuildingBarrackLayer::update(float /*seconds*/) { queueBar.tick(); }
 
 void NewBuildingBarrackLayer::onSoldierDataUpdated() {
-    endWaiting();
-    retryAfter_ = 0;
+    queueBar.answered();
     hideTrainingSelectLayer();
     engine::Vec2 kept;
     if (scrollView != nullptr) kept = scrollView->getInnerContainerPosition();
@@ -299,29 +204,7 @@ bool NewBuildingBarrackLayer::onClick(engine::Touch* touch) {
         if (!chooser->onClick(touch)) hideTrainingSelectLayer();
         return false;
     }
-    engine::Widget* panel = queueBarWidget != nullptr ? game::ui::getWidget(queueBarWidget, "Panel_1") : nullptr;
-    if (panel != nullptr && queueBarWidget->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
-        if (waitingResponse) return true;
-        engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
-        troop_screen::confirm("A200080", "A200081", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
-            if (alive.expired()) return;
-            std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
-            if (queue == nullptr || waitingResponse) return;
-            startWaiting(cancelButton);
-            sending_ = true;
-            refused_ = false;
-            BattleManager::getInstance()->doCancelSoldierTraining(queue->getId());
-            sending_ = false;
-            if (refused_) endWaiting();
-        });
-        return true;
-    }
-    if (panel != nullptr && queueBarWidget->isVisible() && ui_child_button_is_clicked(panel, "Button_3", touch)) {
-        if (std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue()) {
-            troop_screen::showBoost(queue, 3, "201803");
-        }
-        return true;
-    }
+    if (queueBar.onClick(touch)) return true;
     for (size_t i = 0; i < soldierItems.size(); ++i) {
         if (i < barrackDatas.size() && ui_is_clicked(soldierItems[i], touch)) {
             showTrainingSelectLayer(barrackDatas[i]);

@@ -7,6 +7,7 @@
 // ("ui_soldier_data_updated") ends the wait; so do an error answer, a
 // refusal, a collection given back and the time-out, which give the cancel
 // button back; a failed collection is sent again only after the time-out.
+// The bar and that wait are a TroopQueueBar's.
 //
 // Made by the child-layer factory (type 100400). GL thread only.
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/Building/Barrack/TroopQueueBar.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/ScrollLayer.h"
 
@@ -77,12 +79,12 @@ public:
     static int listKey(int unitId);
 
     engine::Widget* getListTitleWidget() const { return listTitleWidget; }
-    engine::Widget* getQueueBarWidget() const { return queueBarWidget; }
+    engine::Widget* getQueueBarWidget() const { return queueBar.widget(); }
     const std::vector<engine::Widget*>& getSoldierItems() const { return soldierItems; }
     const std::vector<std::shared_ptr<BarrackData>>& getBarrackDatas() const { return barrackDatas; }
     bool isLoadingPlist() const { return loadingPlist; }
-    bool isWaitingResponse() const { return waitingResponse; }
-    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
+    bool isWaitingResponse() const { return queueBar.isWaiting(); }
+    engine::Sprite* getWaitingSprite() const { return queueBar.spinner(); }
     TrainingSelectLayer* getTrainingSelectLayer() const;
     float getContentHeight() const { return actualHeight; }
 
@@ -92,24 +94,14 @@ protected:
 private:
     // The scroll area for the top border; L, the visible list height.
     float layoutScrollArea(float top);
-    void startWaiting(engine::Node* spinnerParent);
-    void endWaiting();
+    TroopQueueBar::Setup queueBarSetup();
 
     engine::Widget* listTitleWidget = nullptr;
-    engine::Widget* queueBarWidget = nullptr;
     std::vector<engine::Widget*> soldierItems;
     std::vector<std::shared_ptr<BarrackData>> barrackDatas;
     bool loadingPlist = false;
-    bool waitingResponse = false;
-    engine::Sprite* waitingSprite = nullptr;
     std::shared_ptr<AsyncImageLoader> plistLoader;
     WidgetPoolList pool;
-    // When the wait began; a refusal notice came while sending.
-    int64_t waitStart_ = 0;
-    bool sending_ = false;
-    bool refused_ = false;
-    // Gone with the layer: a confirmation answered later finds no layer.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    // A failed or unanswered request: the next collection waits until then.
-    int64_t retryAfter_ = 0;
+    // The running order's bar; it keeps the screen's wait ("stc", "cst").
+    TroopQueueBar queueBar{queueBarSetup()};
 };

@@ -2,7 +2,6 @@
 #include "View/Building/Barrack/ArmInfoScrollLayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,14 +25,11 @@
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
-#include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "2d/Call.h"
 #include "ui/Button.h"
-#include "ui/Slider.h"
-#include "ui/TextField.h"
 
 namespace {
 
@@ -162,6 +158,8 @@ void SoldierDismissLayer::initDismissLayer() {
     rootWidget->setLocalZOrder(500);
     rootWidget->setEnabled(true);
     rootWidget->setTouchEnabled(true);
+    // Its taps come through the main scene's touch chain: no swallowing here.
+    rootWidget->setSwallowTouches(false);
     rootWidget->setContentSize(visibleSize);
     // Made with the first opening: a screen that was never opened holds nothing.
     if (dimLayer == nullptr) {
@@ -176,28 +174,7 @@ void SoldierDismissLayer::initDismissLayer() {
     game::ui::hide(rootWidget, N::kHidden);
     engine::Widget* chooser = game::ui::getWidget(rootWidget, N::kChooser);
     if (chooser == nullptr) return;
-    countSlider = ui_get_child_slider(chooser, N::kSlider);
-    if (countSlider != nullptr) {
-        countSlider->setPercent(0);
-        countSlider->addEventListener([this](engine::Slider*, engine::Slider::EventType) { onSliderChanged(); });
-    }
-    countTextField = ui_get_child_textfield(chooser, N::kField);
-    if (countTextField != nullptr) {
-        countTextField->setEnabled(true);
-        countTextField->setTouchEnabled(true);
-        countTextField->setSwallowTouches(false);
-        countTextField->setTextHorizontalAlignment(engine::HAlign::Center);
-        countTextField->setTextVerticalAlignment(engine::VAlign::Center);
-        countTextField->setLineBreakWithoutSpaces(true);
-        countTextField->setFontName("Thonburi");
-        countTextField->setFontSize(20);
-        countTextField->setMaxLengthEnabled(true);
-        countTextField->setMaxLength(10);
-        countTextField->setPasswordEnabled(false);
-        countTextField->setPlaceHolder("");
-        countTextField->addEventListener(
-            [this](engine::Widget*, engine::TextField::EventType type) { onTextFieldEvent(static_cast<int>(type)); });
-    }
+    bindCountInput(chooser, N::kSlider, N::kField);
     confirmButton = ui_get_child_button(chooser, N::kConfirm);
     if (confirmButton != nullptr) {
         confirmButton->setVisible(true);
@@ -274,95 +251,9 @@ void SoldierDismissLayer::refreshDismissView() {
         confirmButton->setVisible(true);
         game::ui::setButtonText(confirmButton, dismissInfo.dismissType == kSoldiers ? "B100013" : "B100179");
     }
-    if (countTextField != nullptr) countTextField->setString(toThousandSeparatorString(selectedCount));
-    if (countSlider != nullptr) {
-        if (maxCount > 0) {
-            countSlider->setTouchEnabled(true);
-            countSlider->setPercent(static_cast<int>(
-                std::floor(static_cast<float>(selectedCount) * 100.0f / static_cast<float>(maxCount))));
-        } else {
-            countSlider->setTouchEnabled(false);
-            countSlider->setPercent(0);
-        }
-    }
+    showCount();
     // Greyed while the count is 0 or a dismissal waits for its answer.
     if (confirmButton != nullptr) confirmButton->setBright(selectedCount > 0 && !requesting);
-}
-
-void SoldierDismissLayer::updateSelectedNum(int count) {
-    selectedCount = std::min(std::max(count, minCount), std::max(maxCount, minCount));
-    refreshDismissView();
-}
-
-void SoldierDismissLayer::updateSliderChanged() {
-    if (!sliderMoved) return;
-    sliderMoved = false;
-    refreshDismissView();
-}
-
-void SoldierDismissLayer::onSliderChanged() {
-    if (countSlider == nullptr) return;
-    const float percent = static_cast<float>(countSlider->getPercent());
-    updateSelectedNum(static_cast<int>(static_cast<float>(maxCount) * percent / 100.0f));
-    sliderMoved = true;
-}
-
-void SoldierDismissLayer::onTextFieldEvent(int eventType) {
-    using Type = engine::TextField::EventType;
-    const int64_t now = client_timestamp();
-    const bool settled = now - lastImeToggleTime >= kImeToggleMs;
-    switch (static_cast<Type>(eventType)) {
-        case Type::AttachWithIme:
-            if (imeOpen || !settled) return;
-            ui_open_ime(&imeOpen, &lastImeToggleTime);
-            initInputWidget(
-                countTextField, [this](const std::string& text) { onTextUpdated(text); },
-                [this](const std::string& text) { onTextCompleted(text); });
-            return;
-        case Type::DetachWithIme:
-            if (!imeOpen || !settled) return;
-            ui_close_ime(&imeOpen, &lastImeToggleTime);
-            removeInputWidget();
-            if (countTextField != nullptr) updateSelectedNum(fromThousandSeparatorString(countTextField->getString()));
-            return;
-        case Type::InsertText:
-            engine::Log::info("insert text");
-            return;
-        case Type::DeleteBackward:
-            engine::Log::info("delete backward");
-            return;
-    }
-}
-
-void SoldierDismissLayer::initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
-                                          std::function<void(const std::string&)> onCompleted) {
-    if (field == nullptr) return;
-    if (inputWrapper == nullptr) {
-        inputWrapper = InputWidgetWrapper::create(field, 500);
-        if (inputWrapper == nullptr) return;
-        addChild(inputWrapper);
-    }
-    inputWrapper->openEditText();
-    inputWrapper->onTextUpdated = std::move(onUpdated);
-    inputWrapper->onTextDone = std::move(onCompleted);
-}
-
-void SoldierDismissLayer::removeInputWidget() {
-    if (inputWrapper == nullptr) return;
-    InputWidgetWrapper* wrapper = inputWrapper;
-    inputWrapper = nullptr;
-    wrapper->removeFromParent();
-}
-
-void SoldierDismissLayer::onTextUpdated(const std::string& text) {
-    if (countTextField != nullptr) countTextField->setString(text);
-}
-
-void SoldierDismissLayer::onTextCompleted(const std::string& text) {
-    if (countTextField != nullptr) countTextField->setString(text);
-    removeInputWidget();
-    // Separators typed or kept from the shown count are dropped here too.
-    updateSelectedNum(fromThousandSeparatorString(text));
 }
 
 bool SoldierDismissLayer::onClick(engine::Touch* touch) {

@@ -16,30 +16,25 @@
 #include <map>
 #include <string>
 
-#include "View/TouchChainMiddleLayer.h"
+#include "View/Building/Barrack/CountSelectLayer.h"
 
 namespace engine {
 class Button;
 class ColorLayer;
-class Slider;
 class Sprite;
-class TextField;
 class Touch;
 class Widget;
 }  // namespace engine
 
 class ArmInfoScrollLayer;
-class InputWidgetWrapper;
 
-class SoldierDismissLayer : public TouchChainMiddleLayer {
+class SoldierDismissLayer : public CountSelectLayer {
 public:
     static constexpr const char* kLayout = "new/army_build_new_2_1";
     static constexpr const char* kWaitingFrame = "33567.png";
     static constexpr int kWaitingZOrder = 2147483647 - 10000;
     // Seconds the screen waits for the answer to its dismissal.
     static constexpr int64_t kTimeoutMs = 30 * 1000;
-    // Between two keyboard toggles.
-    static constexpr int64_t kImeToggleMs = 500;
 
     // The kinds of units.
     enum DismissType : int32_t {
@@ -99,20 +94,10 @@ public:
     void refreshDismissView();
     void initArmEffectMap();
     static void setStarView(engine::Widget* panel, int value);
-    // Bounded to 0 .. the owned count.
-    void updateSelectedNum(int count);
-    void updateSliderChanged();
-    // The slider's handler: the count from its percent.
-    void onSliderChanged();
-    // The count field's keyboard events.
-    void onTextFieldEvent(int eventType);
-    void onTextUpdated(const std::string& text);
-    void onTextCompleted(const std::string& text);
     void onSoldierDismissed(const char* notice);
 
     const DismissInfo& getDismissInfo() const { return dismissInfo; }
     const std::map<int, std::map<int, int>>& getArmEffectMap() const { return armEffectMap; }
-    int getSelectedCount() const { return selectedCount; }
     bool isWaiting() const { return requesting; }
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::Sprite* getRequestingSprite() const { return requestingSprite; }
@@ -120,10 +105,10 @@ public:
 protected:
     SoldierDismissLayer() = default;
 
+    // Counts are bounded to 0 .. the owned count.
+    void refreshCount() override { refreshDismissView(); }
+
 private:
-    void initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
-                         std::function<void(const std::string&)> onCompleted);
-    void removeInputWidget();
     // Sends the dismissal of the count; false when it was refused at once.
     bool sendDismiss(int count);
     // The spinner goes and the chooser is usable again.
@@ -136,15 +121,6 @@ private:
     ArmInfoScrollLayer* armInfoLayer = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::Button* confirmButton = nullptr;
-    engine::Slider* countSlider = nullptr;
-    engine::TextField* countTextField = nullptr;
-    InputWidgetWrapper* inputWrapper = nullptr;
-    bool imeOpen = false;
-    int64_t lastImeToggleTime = 0;
-    int selectedCount = 0;
-    int minCount = 0;
-    int maxCount = 0;
-    bool sliderMoved = false;
     // A dismissal was sent and its answer, an error or the time-out has not come.
     bool requesting = false;
     engine::Sprite* requestingSprite = nullptr;

@@ -15,27 +15,24 @@
 #include <memory>
 #include <string>
 
-#include "View/TouchChainMiddleLayer.h"
+#include "View/Building/Barrack/CountSelectLayer.h"
+#include "View/Building/Barrack/TroopUnitPanel.h"
 
 namespace engine {
 class Button;
 class GradientLayer;
-class Slider;
 class Sprite;
-class TextField;
 class Touch;
 class Widget;
 }  // namespace engine
 
 class BarrackData;
 class IQueue;
-class InputWidgetWrapper;
 
-class TrainingSelectLayer : public TouchChainMiddleLayer {
+class TrainingSelectLayer : public CountSelectLayer {
 public:
-    static constexpr const char* kLayout = "new/army_build_new_1_1";
-    static constexpr int kClickSound = 35074;
-    static constexpr int64_t kImeToggleMs = 500;
+    static constexpr const char* kLayout = troop_panel::kLayout;
+    static constexpr int kClickSound = troop_panel::kClickSound;
 
     static TrainingSelectLayer* create();
     ~TrainingSelectLayer() override;
@@ -49,23 +46,18 @@ public:
     void refreshView();
     void refresh4Locked();
     void refresh4Unlock();
-    // Raised to 1, then bounded by the maximum (0 when that is 0).
-    void updateSelectedNum(int count);
-    void updateSliderChanged();
-    void onSliderChanged();
-    void onTextFieldEvent(int eventType);
-    void onTextUpdated(const std::string& text);
-    void onTextCompleted(const std::string& text);
 
     engine::Widget* getRootWidget() const { return rootWidget; }
-    int getSelectedCount() const { return selectedCount; }
-    int getMaxCount() const { return maxCount; }
     bool isWaiting() const { return requesting; }
     engine::Sprite* getRequestingSprite() const { return requestingSprite; }
     const std::shared_ptr<BarrackData>& getBarrackData() const { return barrackData; }
 
 protected:
     TrainingSelectLayer() = default;
+
+    // Counts start at 1 while the maximum allows one.
+    int lowestCount() const override { return 1; }
+    void refreshCount() override { refresh4Unlock(); }
 
     // What differs between the soldier and the trap chooser.
     struct Texts {
@@ -90,32 +82,18 @@ protected:
     virtual const Texts& texts() const;
 
 private:
-    void initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
-                         std::function<void(const std::string&)> onCompleted);
-    void removeInputWidget();
     // Sends one request under the spinner; a refusal at once leaves no wait.
     void sendWaiting(const std::function<void()>& send);
     void endWaiting();
-    void playClick();
 
     engine::Widget* rootWidget = nullptr;
     engine::Button* trainButton = nullptr;
     engine::Button* instantButton = nullptr;
     engine::Button* dismissButton = nullptr;
     engine::GradientLayer* backdrop = nullptr;
-    engine::Slider* countSlider = nullptr;
-    engine::TextField* countTextField = nullptr;
-    InputWidgetWrapper* inputWrapper = nullptr;
-    bool imeOpen = false;
-    int64_t lastImeToggleTime = 0;
-    int selectedCount = 1;
-    int maxCount = 0;
-    bool sliderMoved = false;
     std::shared_ptr<BarrackData> barrackData;
     bool requesting = false;
     engine::Sprite* requestingSprite = nullptr;
-    // The research the locked view's shortcut opens.
-    int researchId_ = 0;
     int64_t requestTime_ = 0;
     bool sending_ = false;
     bool refused_ = false;

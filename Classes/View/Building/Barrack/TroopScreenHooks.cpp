@@ -8,6 +8,7 @@
 #include "Data/Queue/IQueue.h"
 #include "View/Common/BoostLayer.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Item/ItemResourceLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/UIManager.h"
@@ -76,6 +77,10 @@ void showResource(int resourceType) {
     }
     MainScene* scene = mainScene();
     if (scene == nullptr || scene->getItemResourceLayer() == nullptr) return;
+    // The items screen opens on the resource tapped.
+    if (resourceType >= WOOD && resourceType <= STONE) {
+        scene->getItemResourceLayer()->changeResourceTab(static_cast<ResourceType>(resourceType));
+    }
     scene->showItemResourceLayer();
 }
 

@@ -26,7 +26,7 @@ struct Hooks {
     std::function<void(const std::string&, int, std::function<void()>)> confirmInstant;
     // Title and text keys of the all-queues-busy confirmation, its confirm action.
     std::function<void(const std::string&, const std::string&, std::function<void()>)> confirmSpeedup;
-    // The resource-item screen for a resource type (1 wood .. 5 stone).
+    // The resource-item screen on a resource type (1 wood .. 5 stone).
     std::function<void(int)> showResource;
     // The research screen on a research; until it exists, only this hook.
     std::function<void(int)> showResearch;

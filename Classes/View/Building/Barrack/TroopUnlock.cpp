@@ -1,6 +1,7 @@
 #include "View/Building/Barrack/TroopUnlock.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,8 @@
 #include "Data/Battle/TrapData.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
 
 namespace troop_unlock {
 namespace {
@@ -73,5 +76,15 @@ bool isTrapUnlock(const TrapData* record) {
     if (record == nullptr || record->getUnlock() <= 0) return false;
     return isTrainingBuildingOK(record->getTrapId(), nullptr) && isTrainingResearchOK(record->getTrapId(), nullptr);
 }
+
+bool canPayOne(const ArmConfig* config) {
+    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
+    if (config == nullptr || village == nullptr) return false;
+    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
+           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
+           village->getStone() >= config->getStone();
+}
+
+int listKey(int unitId) { return (unitId % 10) * 10000 + unitId / 10; }
 
 }  // namespace troop_unlock

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class ArmConfig;
 class BarrackData;
 class TrapData;
 
@@ -25,5 +26,10 @@ bool isTrainingBuildingOK(int unitId, int* requiredLevel);
 bool isTrainingResearchOK(int unitId, int* researchId);
 bool isSoldierUnlock(const BarrackData* record);
 bool isTrapUnlock(const TrapData* record);
+// The city's stock pays for one unit at the unit's price (false without
+// either), tested wood, food, iron, gold, stone.
+bool canPayOne(const ArmConfig* config);
+// The troop lists' order key of a unit id: (id mod 10) * 10000 + id div 10.
+int listKey(int unitId);
 
 }  // namespace troop_unlock

@@ -32,21 +32,6 @@
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
-namespace {
-
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
-
-int listKey(int id) { return (id % 10) * 10000 + id / 10; }
-
-bool affordable(const ArmConfig* config) {
-    std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
-    if (config == nullptr || village == nullptr) return false;
-    return village->getWood() >= config->getWood() && village->getFood() >= config->getFood() &&
-           village->getIron() >= config->getIron() && village->getGold() >= config->getGold() &&
-           village->getStone() >= config->getStone();
-}
-
-}  // namespace
 
 NewBuildingWallLayer* NewBuildingWallLayer::create() {
     return screen_create::zeroFilled<NewBuildingWallLayer>(
@@ -73,46 +58,19 @@ TrapSelectLayer* NewBuildingWallLayer::getTrapSelectLayer() const {
 }
 
 float NewBuildingWallLayer::layoutScrollArea(float top) {
-    topBorder = top;
-    bottomBorder = kBottomBorder;
-    const float visible = viewHeight - top - kBottomBorder;
-    setContentSize(engine::Size(viewWidth, visible));
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(engine::Size(viewWidth, visible));
-        scrollView->setInnerContainerSize(engine::Size(viewWidth, visible));
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(0, kBottomBorder);
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(engine::Size(viewWidth, visible));
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(0, 0);
-        container->setVisible(true);
-    }
-    return visible;
+    layOutBetweenBorders(top, kBottomBorder);
+    return viewHeight - top - kBottomBorder;
 }
 
 bool NewBuildingWallLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { onTrapDataUpdated(); }, UI_TRAP_DATA_UPDATED);
-    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR, UI_TRAP_QUEUES_UPDATED}) {
-        center.addObserver(this, [this](void*) {
-            if (requesting && !sending_) endWaiting();
-        }, notice);
-    }
+    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onTrapDataUpdated(); },
+                                                          UI_TRAP_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     const float childHeight = getBuildingChildLayerHeight();
     actualHeight = viewHeight;
     layoutScrollArea(top);
-    addPoolWidget(this, &pool, queueBar, kQueueBarLayout, engine::Vec2(0, childHeight - kQueueBarHeight));
-    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
-    engine::LoadingBar* progress = ui_get_child_loadingbar(panel, "ProgressBar_1");
-    if (progress == nullptr) return false;
-    queueBar->setVisible(false);
-    progress->setPercent(0);
+    if (!queueBar.attach(this, &pool, engine::Vec2(0, childHeight - kQueueBarHeight))) return false;
     addPoolWidget(this, &pool, capacityBar, kCapacityLayout, engine::Vec2(0, childHeight - kCapacityHeight));
     engine::LoadingBar* capacity = ui_get_child_loadingbar(capacityBar, "ProgressBar_4");
     if (capacity == nullptr) return false;
@@ -158,15 +116,14 @@ void NewBuildingWallLayer::initTrapData() {
     trapList.clear();
     for (const auto& entry : GameUser::getInstance()->getTrapDatas()) trapList.push_back(entry.second);
     std::stable_sort(trapList.begin(), trapList.end(), [](const auto& a, const auto& b) {
-        const int ka = a != nullptr ? listKey(a->getTrapId()) : 0;
-        const int kb = b != nullptr ? listKey(b->getTrapId()) : 0;
+        const int ka = a != nullptr ? troop_unlock::listKey(a->getTrapId()) : 0;
+        const int kb = b != nullptr ? troop_unlock::listKey(b->getTrapId()) : 0;
         return ka < kb;
     });
 }
 
 bool NewBuildingWallLayer::isTrapTraining() const {
-    std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
-    return queue != nullptr && queue->getStartTime() > 0 && serverNow() < queue->getEndTime();
+    return TroopQueueBar::isRunning(GameUser::getInstance()->getDefaultTrapQueue().get());
 }
 
 void NewBuildingWallLayer::refreshUI() {
@@ -176,26 +133,18 @@ void NewBuildingWallLayer::refreshUI() {
     const float childHeight = getBuildingChildLayerHeight();
     ConfigManager* tables = ConfigManager::getInstance();
     if (isTrapTraining()) {
-        queueBar->setVisible(true);
-        queueBar->setPosition(engine::Vec2(0, childHeight - kQueueBarHeight));
+        engine::Widget* panel = queueBar.showRunning(engine::Vec2(0, childHeight - kQueueBarHeight));
         top += kQueueBarHeight;
-        game::ui::show(queueBar, "Panel_1");
-        game::ui::hide(queueBar, "Panel_7");
-        engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
-        game::ui::show(panel, "ProgressBar_1");
-        game::ui::show(panel, "Button_3");
-        game::ui::hide(panel, "ProgressBar_2");
-        game::ui::hide(panel, "Button_5");
         if (std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue()) {
             if (ArmDesc* desc = tables->getArmDesc(queue->getTrapId())) {
                 game::ui::setText(panel, "Label_10", "140405",
                                   std::vector<std::string>{game::ui::getText(desc->getName()),
                                                            toThousandSeparatorString(std::max(0, queue->getTrapNums()))});
             }
-            game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
+            queueBar.setTimeLeft(queue->getEndTime());
         }
     } else {
-        queueBar->setVisible(false);
+        queueBar.hide();
     }
     top += kCapacityHeight;
     capacityBar->setPosition(engine::Vec2(0, viewHeight - top));
@@ -221,7 +170,7 @@ void NewBuildingWallLayer::refreshUI() {
         }
         ++cards;
         const bool unlocked = troop_unlock::isTrapUnlock(record.get());
-        const bool canPay = unlocked && affordable(tables->getArmConfig(record->getTrapId()));
+        const bool canPay = unlocked && troop_unlock::canPayOne(tables->getArmConfig(record->getTrapId()));
         const engine::Vec2 at(i == 0 ? 245.0f : static_cast<float>(((i - 1) % 3) * 200 + 45), rowTop - kRowHeight);
         engine::Widget* card = nullptr;
         if (i < itemWidgets.size()) {
@@ -251,25 +200,16 @@ void NewBuildingWallLayer::refreshUI() {
     resize();
 }
 
-void NewBuildingWallLayer::startWaiting(engine::Node* spinnerParent) {
-    requesting = true;
-    waitStart_ = client_timestamp();
-    if (requestingSprite != nullptr) requestingSprite->removeFromParent();
-    requestingSprite = troop_screen::addSpinner(spinnerParent);
-}
-
-void NewBuildingWallLayer::endWaiting() {
-    if (requesting) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
-    requesting = false;
-    if (requestingSprite != nullptr) {
-        requestingSprite->removeFromParent();
-        requestingSprite = nullptr;
-    }
+TroopQueueBar::Setup NewBuildingWallLayer::queueBarSetup() {
+    return {"NewBuildingWallLayer", "trap request",
+            []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); },
+            [](int id) { BattleManager::getInstance()->doTrapTrainingComplete(id); },
+            [](int id) { BattleManager::getInstance()->doCancelTrapTraining(id); },
+            "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}};
 }
 
 void NewBuildingWallLayer::onTrapDataUpdated() {
-    endWaiting();
-    retryAfter_ = 0;
+    queueBar.answered();
     hideTrapSelectLayer();
     engine::Vec2 kept;
     if (scrollView != nullptr) kept = scrollView->getInnerContainerPosition();
@@ -318,29 +258,7 @@ bool NewBuildingWallLayer::onClick(engine::Touch* touch) {
         if (!chooser->onClick(touch)) hideTrapSelectLayer();
         return false;
     }
-    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
-    if (queueBar->isVisible() && ui_child_button_is_clicked(panel, "Button_4", touch)) {
-        if (requesting) return true;
-        engine::Widget* cancelButton = game::ui::getWidget(panel, "Button_4");
-        troop_screen::confirm("A200082", "A200083", [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
-            if (alive.expired()) return;
-            std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
-            if (queue == nullptr || requesting) return;
-            startWaiting(cancelButton);
-            sending_ = true;
-            refused_ = false;
-            BattleManager::getInstance()->doCancelTrapTraining(queue->getId());
-            sending_ = false;
-            if (refused_) endWaiting();
-        });
-        return true;
-    }
-    if (queueBar->isVisible() && ui_child_button_is_clicked(panel, "Button_3", touch)) {
-        if (std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue()) {
-            troop_screen::showBoost(queue, 9, "201805");
-        }
-        return true;
-    }
+    if (queueBar.onClick(touch)) return true;
     for (size_t i = 0; i < itemWidgets.size(); ++i) {
         if (itemWidgets[i] != nullptr && i < trapList.size() && ui_is_clicked(itemWidgets[i], touch)) {
             showTrapSelectLayer(trapList[i]);
@@ -351,38 +269,9 @@ bool NewBuildingWallLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewBuildingWallLayer::updateProgressBar() {
-    if (queueBar == nullptr || !queueBar->isVisible()) return;
-    std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
-    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
-    engine::Widget* panel = game::ui::getWidget(queueBar, "Panel_1");
-    game::ui::setRawText(panel, "Label_11", getTimestampDeviationString(queue->getEndTime(), true));
-    if (engine::LoadingBar* bar = ui_get_child_loadingbar(panel, "ProgressBar_1")) {
-        bar->setPercent(queue->getCompletePercent());
-    }
-    if (serverNow() > queue->getEndTime() && !requesting && client_timestamp() >= retryAfter_) {
-        startWaiting(this);
-        sending_ = true;
-        refused_ = false;
-        BattleManager::getInstance()->doTrapTrainingComplete(queue->getId());
-        sending_ = false;
-        if (refused_) endWaiting();
-    }
-}
+void NewBuildingWallLayer::updateProgressBar() { queueBar.updateProgress(); }
 
-void NewBuildingWallLayer::update(float /*seconds*/) {
-    if (requesting && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
-        engine::Log::info("NewBuildingWallLayer: no answer to the trap request");
-        endWaiting();
-    }
-    if (requesting && requestingSprite != nullptr) {
-        troop_screen::turnSpinner(requestingSprite);
-    } else if (!requesting && requestingSprite != nullptr) {
-        requestingSprite->removeFromParent();
-        requestingSprite = nullptr;
-    }
-    updateProgressBar();
-}
+void NewBuildingWallLayer::update(float /*seconds*/) { queueBar.tick(); }
 
 void NewBuildingWallLayer::onShow() {
     ScrollLayer::onShow();

@@ -6,7 +6,8 @@
 // whose time is up is collected ("ttc") under a spinner; a cancel ("ctt")
 // spins on its button. The next "ui_trap_data_updated" ends the wait; so do
 // an error answer, a refusal, a collection given back and the time-out, and
-// a failed collection goes again only after the time-out.
+// a failed collection goes again only after the time-out. The bar and that
+// wait are a TroopQueueBar's.
 //
 // The content height counts every row, the last one too when not full; a
 // capacity of 0 shows an empty bar, full when traps are owned; no count shown
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/Building/Barrack/TroopQueueBar.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/ScrollLayer.h"
 
@@ -78,11 +80,11 @@ public:
 
     engine::Widget* getCapacityBar() const { return capacityBar; }
     engine::Widget* getHeaderWidget() const { return headerWidget; }
-    engine::Widget* getQueueBar() const { return queueBar; }
+    engine::Widget* getQueueBar() const { return queueBar.widget(); }
     const std::vector<engine::Widget*>& getItemWidgets() const { return itemWidgets; }
     const std::vector<std::shared_ptr<TrapData>>& getTrapList() const { return trapList; }
-    bool isWaiting() const { return requesting; }
-    engine::Sprite* getRequestingSprite() const { return requestingSprite; }
+    bool isWaiting() const { return queueBar.isWaiting(); }
+    engine::Sprite* getRequestingSprite() const { return queueBar.spinner(); }
     TrapSelectLayer* getTrapSelectLayer() const;
     float getContentHeight() const { return actualHeight; }
 
@@ -91,23 +93,15 @@ protected:
 
 private:
     float layoutScrollArea(float top);
-    void startWaiting(engine::Node* spinnerParent);
-    void endWaiting();
+    TroopQueueBar::Setup queueBarSetup();
 
     engine::Widget* capacityBar = nullptr;
     engine::Widget* headerWidget = nullptr;
-    engine::Widget* queueBar = nullptr;
     std::vector<engine::Widget*> itemWidgets;
     std::vector<std::shared_ptr<TrapData>> trapList;
     bool loadingResources = false;
-    bool requesting = false;
-    engine::Sprite* requestingSprite = nullptr;
     std::shared_ptr<AsyncImageLoader> imageLoader;
     WidgetPoolList pool;
-    int64_t waitStart_ = 0;
-    int64_t retryAfter_ = 0;
-    bool sending_ = false;
-    bool refused_ = false;
-    // Gone with the layer: a confirmation answered later finds no layer.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The running batch's bar; it keeps the screen's wait ("ttc", "ctt").
+    TroopQueueBar queueBar{queueBarSetup()};
 };

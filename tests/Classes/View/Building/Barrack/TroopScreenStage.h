@@ -106,6 +106,11 @@ protected:
         engine::Widget* widget = ui_get_child_widget(root, name);
         return widget != nullptr && widget->isVisible();
     }
+    // The count chooser's widgets of a unit panel.
+    template <typename Kind>
+    static Kind* childOf(engine::Widget* root, const char* name) {
+        return dynamic_cast<Kind*>(ui_get_child_widget(root, name));
+    }
     static bool bright(engine::Widget* root, const char* name) {
         engine::Widget* widget = ui_get_child_widget(root, name);
         return widget != nullptr && widget->isBright();

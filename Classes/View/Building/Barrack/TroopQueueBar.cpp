@@ -1,0 +1,192 @@
+#include "View/Building/Barrack/TroopQueueBar.h"
+
+#include <utility>
+
+#include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/IQueue.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/LoadingBar.h"
+#include "ui/Widget.h"
+
+int64_t TroopQueueBar::serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+
+bool TroopQueueBar::isRunning(const IQueue* queue) {
+    return queue != nullptr && queue->getStartTime() > 0 && queue->getEndTime() > serverNow();
+}
+
+TroopQueueBar::TroopQueueBar(Setup setup) : setup_(std::move(setup)) {}
+
+TroopQueueBar::~TroopQueueBar() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+engine::Widget* TroopQueueBar::panel() const {
+    return bar_ != nullptr ? game::ui::getWidget(bar_, "Panel_1") : nullptr;
+}
+
+engine::LoadingBar* TroopQueueBar::progressBar() const { return ui_get_child_loadingbar(panel(), "ProgressBar_1"); }
+
+bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engine::Vec2& position) {
+    owner_ = owner;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.removeAllObservers(this);
+    // A refusal comes while the request is being sent: nothing went out.
+    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
+    // An error answer, or a request given back, ends the wait.
+    std::vector<std::string> notices = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
+    notices.insert(notices.end(), setup_.giveBack.begin(), setup_.giveBack.end());
+    for (const std::string& notice : notices) {
+        center.addObserver(this, [this](void*) {
+            if (waiting_ && !sending_) endWaiting();
+        }, notice);
+    }
+    addPoolWidget(owner, pool, bar_, kLayout, position);
+    if (bar_ == nullptr) return false;
+    bar_->setVisible(false);
+    engine::LoadingBar* progress = progressBar();
+    if (progress == nullptr) return false;
+    progress->setPercent(0);
+    if (setup_.canHelp) {
+        game::ui::setButtonText(ui_get_child_button(panel(), "Button_5"), "B100008");
+        if (engine::LoadingBar* helped = ui_get_child_loadingbar(panel(), "ProgressBar_2")) helped->setPercent(0);
+    }
+    return true;
+}
+
+engine::Widget* TroopQueueBar::showRunning(const engine::Vec2& position) {
+    if (bar_ == nullptr) return nullptr;
+    bar_->setPosition(position);
+    bar_->setVisible(true);
+    game::ui::show(bar_, "Panel_1");
+    game::ui::hide(bar_, "Panel_7");
+    engine::Widget* running = panel();
+    game::ui::show(running, "ProgressBar_1");
+    game::ui::hide(running, "ProgressBar_2");
+    game::ui::show(running, "Button_3");
+    game::ui::hide(running, "Button_5");
+    return running;
+}
+
+void TroopQueueBar::hide() {
+    if (bar_ != nullptr) bar_->setVisible(false);
+}
+
+bool TroopQueueBar::isShown() const { return bar_ != nullptr && bar_->isVisible(); }
+
+void TroopQueueBar::setTimeLeft(int64_t endTimeMs) {
+    game::ui::setRawText(panel(), "Label_11", getTimestampDeviationString(endTimeMs, true));
+}
+
+void TroopQueueBar::startWaiting(engine::Node* spinnerParent) {
+    waiting_ = true;
+    waitStart_ = client_timestamp();
+    if (spinner_ != nullptr) {
+        spinner_->removeFromParent();
+        spinner_ = nullptr;
+    }
+    spinner_ = troop_screen::addSpinner(spinnerParent);
+}
+
+void TroopQueueBar::endWaiting() {
+    // A collection that failed goes again only after a pause.
+    if (waiting_) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
+    waiting_ = false;
+    if (spinner_ != nullptr) {
+        spinner_->removeFromParent();
+        spinner_ = nullptr;
+    }
+}
+
+void TroopQueueBar::sendWaiting(engine::Node* spinnerParent, const std::function<void()>& send) {
+    startWaiting(spinnerParent);
+    sending_ = true;
+    refused_ = false;
+    send();
+    sending_ = false;
+    if (refused_) endWaiting();
+}
+
+void TroopQueueBar::answered() {
+    endWaiting();
+    retryAfter_ = 0;
+}
+
+void TroopQueueBar::updateProgress() {
+    if (!isShown() || !setup_.queue) return;
+    std::shared_ptr<IQueue> queue = setup_.queue();
+    if (queue == nullptr || queue->getStartTime() == queue->getEndTime()) return;
+    engine::Widget* running = panel();
+    setTimeLeft(queue->getEndTime());
+    const float percent = queue->getCompletePercent();
+    if (setup_.canHelp) {
+        const bool help = setup_.canHelp();
+        game::ui::setVisible(running, "Button_3", !help);
+        game::ui::setVisible(running, "Image_16", !help);
+        game::ui::setVisible(running, "Button_5", help);
+        game::ui::setVisible(running, "ProgressBar_1", !help);
+        game::ui::setVisible(running, "ProgressBar_2", help);
+        if (engine::LoadingBar* bar = ui_get_child_loadingbar(running, help ? "ProgressBar_2" : "ProgressBar_1")) {
+            bar->setPercent(percent);
+        }
+    } else if (engine::LoadingBar* bar = ui_get_child_loadingbar(running, "ProgressBar_1")) {
+        bar->setPercent(percent);
+    }
+    if (queue->getEndTime() < serverNow() && !waiting_ && client_timestamp() >= retryAfter_ && setup_.complete) {
+        const int queueId = queue->getId();
+        sendWaiting(owner_, [&] { setup_.complete(queueId); });
+    }
+}
+
+void TroopQueueBar::tick() {
+    if (waiting_ && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
+        engine::Log::info("%s: no answer to the %s", setup_.owner.c_str(), setup_.request.c_str());
+        endWaiting();
+    }
+    if (waiting_ && spinner_ != nullptr) {
+        troop_screen::turnSpinner(spinner_);
+    } else if (!waiting_ && spinner_ != nullptr) {
+        spinner_->removeFromParent();
+        spinner_ = nullptr;
+    }
+    updateProgress();
+}
+
+bool TroopQueueBar::onClick(engine::Touch* touch) {
+    engine::Widget* running = panel();
+    if (running == nullptr || !isShown()) return false;
+    if (ui_child_button_is_clicked(running, "Button_4", touch)) {
+        if (waiting_) return true;
+        engine::Widget* cancelButton = game::ui::getWidget(running, "Button_4");
+        troop_screen::confirm(setup_.cancelTitle, setup_.cancelMessage,
+                              [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
+                                  if (alive.expired() || !setup_.queue || !setup_.cancel) return;
+                                  std::shared_ptr<IQueue> queue = setup_.queue();
+                                  if (queue == nullptr || waiting_) return;
+                                  const int queueId = queue->getId();
+                                  sendWaiting(cancelButton, [&] { setup_.cancel(queueId); });
+                              });
+        return true;
+    }
+    if (ui_child_button_is_clicked(running, "Button_3", touch)) {
+        if (setup_.queue) {
+            if (std::shared_ptr<IQueue> queue = setup_.queue()) {
+                troop_screen::showBoost(queue, setup_.boostKind, setup_.boostTitle);
+            }
+        }
+        return true;
+    }
+    if (setup_.help && ui_child_button_is_clicked(running, "Button_5", touch)) {
+        if (setup_.queue) {
+            if (std::shared_ptr<IQueue> queue = setup_.queue()) setup_.help(std::move(queue));
+        }
+        return true;
+    }
+    return false;
+}

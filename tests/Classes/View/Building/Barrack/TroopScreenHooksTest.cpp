@@ -1,0 +1,29 @@
+// What the troop screens ask of the main scene without a test hook: the
+// resource shortcut opens the item screen on the resource tapped.
+
+#include "View/Building/Barrack/TroopScreenHooks.h"
+
+#include <gtest/gtest.h>
+
+#include "../BuildingStage.h"
+#include "View/Item/ItemResourceLayer.h"
+
+namespace {
+
+class TroopScreenHooksTest : public building_test::Stage {};
+
+}  // namespace
+
+TEST_F(TroopScreenHooksTest, TheResourceShortcutOpensTheItemScreenOnTheResourceTapped) {
+    for (ResourceType type : {STONE, WOOD, FOOD}) {
+        SCOPED_TRACE(type);
+        troop_screen::showResource(type);
+        ItemResourceLayer* items = scene->getItemResourceLayer();
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(items->getSelectedResourceTab(), type);
+        EXPECT_TRUE(items->isVisible());
+    }
+    // A code that is no resource opens the screen where it stands.
+    troop_screen::showResource(9);
+    EXPECT_EQ(scene->getItemResourceLayer()->getSelectedResourceTab(), FOOD);
+}
