@@ -29,6 +29,7 @@
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
 #include "View/Building/Construction/BuildingConstructionListLayer.h"
+#include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
@@ -275,7 +276,13 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     return ok;
 }
 
+std::string SceneSession::unanswered(const std::string& code) const {
+    if (notices_.size() > noticesAtStart_) return "\"" + code + "\" refused (" + notices_.back() + ")";
+    return "no answer to \"" + code + "\"";
+}
+
 void SceneSession::backToTheCity() {
+    noticesAtStart_ = notices_.size();
     // An alert on the window host is read and closed with its button.
     if (auto* alert = shownOnPopup<CommonAlertWindowWidget>(scene_)) {
         say("an alert showed; closed with its button");
@@ -418,7 +425,7 @@ bool SceneSession::upgradeStronghold() {
                   answered ? "sent \"bu\"; the server took it: level " + std::to_string(level) + " to " +
                                  std::to_string(level + 1) + ", builder " + std::to_string(stronghold->getQueueId()) +
                                  ", " + span(remaining(queue)) + " left"
-                           : "no answer to \"bu\"");
+                           : unanswered("bu"));
 }
 
 bool SceneSession::speedUpStronghold() {
@@ -440,7 +447,9 @@ bool SceneSession::speedUpStronghold() {
         std::to_string(boost->getQueue()->getId()));
     // The chooser's use of one item (its widgets are still to come).
     BuildingManager::getInstance()->doBoost(boost->getQueue()->getId(), kSpeedUpItemId, 1);
-    const bool answered = waitFor([&] { return remaining(queue) < before - 1000; }, kAnswerSeconds);
+    const int64_t endBefore = queue != nullptr ? queue->getEndTime() : 0;
+    const bool answered =
+        waitFor([&] { return queue != nullptr && queue->getEndTime() < endBefore; }, kAnswerSeconds);
     // Back on the stronghold's screen, which shows the shorter upgrade.
     closeTop();
     const bool ok = record("speed-up", answered && queue != nullptr && queue->canFree(),
@@ -470,7 +479,7 @@ bool SceneSession::freeFinishStronghold() {
     return record("free-finish", answered && queue != nullptr && !queue->isBusy() && !scene_->hasUILayers(),
                   answered ? "the stronghold stands at level " + std::to_string(stronghold->getLevel()) +
                                  "; builder " + std::to_string(queueId) + " is idle"
-                           : "no answer to \"bf\"");
+                           : unanswered("bf"));
 }
 
 bool SceneSession::construct() {
@@ -514,7 +523,7 @@ bool SceneSession::construct() {
         return record("construct", answered && cityData()->getBuildings().size() == before + 1,
                       answered ? "sent \"bnc\"; building " + std::to_string(built->getId()) + " of type " +
                                      std::to_string(built->getItemId()) + " goes up on lot " + std::to_string(id)
-                               : "no answer to \"bnc\"");
+                               : unanswered("bnc"));
     }
     return record("construct", false, "no empty lot to build on");
 }
@@ -571,7 +580,7 @@ bool SceneSession::trainSoldiers() {
                        " (" + std::to_string(owned) + " owned)" + (waiting ? " under the spinner" : "") +
                        "; the barracks trains " + std::to_string(now->getSoldierNums()) +
                        (chooser->isVisible() ? "" : ", the chooser closed")
-                 : std::string("no answer to \"st\"") + (chooser->isWaiting() ? " (the chooser still waits)" : "") +
+                 : std::string(unanswered("st")) + (chooser->isWaiting() ? " (the chooser still waits)" : "") +
                        (now != nullptr && now->isBusy() ? "" : " (the barracks is idle)");
     // The barracks' screen with its new order.
     const bool ok = record("train", answered, outcome);
@@ -609,7 +618,7 @@ bool SceneSession::buildTraps() {
     const std::string outcome = answered ? "sent \"tt\" for " + std::to_string(count) + " of trap " +
                                                std::to_string(kind->getTrapId()) + "; the wall builds " +
                                                std::to_string(user->getDefaultTrapQueue()->getTrapNums())
-                                         : "no answer to \"tt\"";
+                                         : unanswered("tt");
     // The wall's screen with its new batch.
     const bool ok = record("traps", answered, outcome);
     closeTop();
@@ -617,7 +626,53 @@ bool SceneSession::buildTraps() {
 }
 
 bool SceneSession::heal() {
-    return record("heal", false, "the hospital's screen is not part of this build");
+    backToTheCity();
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Building> hospital = buildingOfType(kHospitalType);
+    if (hospital == nullptr) return record("heal", false, "no hospital");
+    NewBuildingLayer* screen = openBuilding(hospital->getId());
+    auto* child = screen != nullptr ? dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer()) : nullptr;
+    const Held<NewBuildingHospitalLayer> heldChild(child);
+    if (child == nullptr) {
+        return record("heal", false, "the hospital's screen did not open (on top: " + topName() + ")");
+    }
+    using Waiting = NewBuildingHospitalLayer::Waiting;
+    // The screen asks for the hospital's data ("op") before it shows anything.
+    const bool shown = waitFor([&] { return child->getWaiting() == Waiting::None && !child->isLoadingPlist(); },
+                               kAnswerSeconds);
+    if (!shown) return record("heal", false, "no answer to \"op\"");
+    say("tapped the hospital: " + std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded of " +
+        std::to_string(child->getInjuredSoldiers().size()) + " kinds");
+    std::shared_ptr<HospitalQueue> queue = user->getHospitalQueue();
+    if (queue != nullptr && queue->isBusy()) {
+        // The sample's healing runs for years: cancelled first.
+        tapWidget(child->getQueueBarWidget(), "", NewBuildingHospitalLayer::Names::kCancelButton);
+        confirmYes();
+        const bool idle = waitFor([&] { return !queue->isBusy() && child->getWaiting() == Waiting::None; },
+                                  kAnswerSeconds);
+        say(idle ? "cancelled the running healing (\"csr\"): " +
+                       std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded wait"
+                 : "the running healing did not end after \"csr\"");
+        if (!idle) return record("heal", false, "the running healing could not be cancelled");
+    }
+    engine::Widget* actions = child->getActionPanelWidget();
+    tapWidget(actions, "", NewBuildingHospitalLayer::Names::kAutoSelectButton);
+    const int planned = child->getPlanCuringCount();
+    say("tapped \"select\": the plan heals " + std::to_string(planned));
+    if (planned < 1) return record("heal", false, "nothing to heal");
+    tapWidget(actions, "", NewBuildingHospitalLayer::Names::kHealButton);
+    const bool waiting = child->getWaiting() == Waiting::Heal;
+    const bool answered = waitFor(
+        [&] { return user->getHospitalQueue()->isBusy() && child->getWaiting() == Waiting::None; }, kAnswerSeconds);
+    const std::string outcome =
+        answered ? "sent \"sr\" for " + std::to_string(planned) + (waiting ? " under the spinner" : "") +
+                       "; the hospital heals " + std::to_string(user->getHospitalQueue()->getHealingTotal()) +
+                       ", " + std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded left"
+                 : unanswered("sr");
+    // The hospital's screen with its new healing.
+    const bool ok = record("heal", answered, outcome);
+    closeTop();
+    return ok;
 }
 
 bool SceneSession::hudScreens() {

@@ -43,7 +43,7 @@ public:
         // The game seconds one frame stands for: the waits below count frames.
         float secondsPerFrame = 1.0f / 60;
         // Whether the hospital's step is part of run().
-        bool heal = false;
+        bool heal = true;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -72,7 +72,8 @@ public:
     bool trainSoldiers();
     // A batch of the first trap kind at the wall ("tt").
     bool buildTraps();
-    // The hospital's wounded healed.
+    // The hospital's data ("op"), its running healing cancelled ("csr"),
+    // the automatic plan healed ("sr").
     bool heal();
     // The bottom bar's tabs, each screen closed by the back key.
     bool hudScreens();
@@ -134,12 +135,15 @@ private:
     bool closeTop();
     // Every screen closed, as each step starts from the city.
     void backToTheCity();
+    // "no answer to <code>", or its refusal with the notice the step saw.
+    std::string unanswered(const std::string& code) const;
     bool confirmYes();
 
     Settings settings_;
     MainScene* scene_;
     int steps_ = 0;
     int constructedLot_ = 0;
+    std::size_t noticesAtStart_ = 0;
     std::vector<std::string> notices_;
     // Observer identity of the notices.
     std::unique_ptr<int> observer_ = std::make_unique<int>(0);

@@ -26,6 +26,8 @@
 #include "Controller/BuildingController.h"
 #include "Controller/NetworkController.h"
 #include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalData.h"
+#include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapData.h"
 #include "Data/Battle/TrapQueue.h"
@@ -46,6 +48,7 @@
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
 #include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
@@ -153,7 +156,20 @@ std::string trapStores() {
     for (const auto& t : user()->getTrapDatas()) s += text(t.second->toValueMap());
     return s;
 }
-std::string allStores() { return buildingStores() + "|" + troopStores() + "|" + trapStores(); }
+std::string hospitalStores() {
+    return text(user()->getHospitalQueue()->toValueMap()) + std::to_string(user()->getHospitalData()->getInjuredCount());
+}
+std::string allStores() { return buildingStores() + "|" + troopStores() + "|" + trapStores() + "|" + hospitalStores(); }
+
+// The scenario whose hospital data show no healing running.
+ValueMap withIdleHospital(ValueMap scenario) {
+    ValueMap& op = scenario["commands"].asValueMap()["op"].asValueMap();
+    ValueMap& params = op["reply"].asValueVector()[0].asValueMap()["params"].asValueMap();
+    ValueMap& queue = params["queue"].asValueMap();
+    queue["status"] = Value(0);
+    queue["content"] = Value(ValueMap());
+    return scenario;
+}
 
 class CitySessionRoadTest : public road::RoadTest {
 protected:
@@ -256,6 +272,21 @@ protected:
                               {"status", 0}, {"starttime", "0"}, {"endtime", "0"}});
     }
 
+    // The hospital's screen opened and closed once: its data ("op") are in
+    // the stores before a case takes their picture.
+    void hospitalDataIn() {
+        const std::shared_ptr<Building> hospital = SceneSession::buildingOfType(SceneSession::kHospitalType);
+        ASSERT_NE(hospital, nullptr);
+        NewBuildingLayer* screen = session_->openBuilding(hospital->getId());
+        ASSERT_NE(screen, nullptr);
+        auto* child = dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer());
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(session_->waitFor(
+            [&] { return child->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }, 5));
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+
     // The barracks' or the wall's chooser open on the first kind.
     TrainingSelectLayer* openChooser(bool traps) {
         const std::shared_ptr<Building> building =
@@ -305,7 +336,7 @@ TEST_F(CitySessionRoadTest, TheSampleSessionPlaysThroughAfterTheServerDropsTheFi
     ASSERT_TRUE(pumpUntil([&] { return client_->hasUser() && city()->getBuilding(1) != nullptr; }));
 
     EXPECT_TRUE(session_->run(app_));
-    for (const char* code : {"bu", "ui", "bf", "bnc", "cst", "st", "tt", "rb", "rf"}) {
+    for (const char* code : {"bu", "ui", "bf", "bnc", "cst", "st", "tt", "op", "csr", "sr", "rb", "rf"}) {
         EXPECT_EQ(received(code), 1u) << code;
     }
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
@@ -331,13 +362,16 @@ TEST_F(CitySessionRoadTest, EachRefusalLeavesTheStoresAsTheyWereAndTheRequestGoe
         {"cst", [] {}, [&] { return walk.trainSoldiers(); }, true},
         {"st", [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }, true},
         {"tt", [] {}, [&] { return walk.buildTraps(); }, true},
+        {"csr", [&] { hospitalDataIn(); }, [&] { return walk.heal(); }, true},
+        {"sr", [&] { hospitalDataIn(); }, [&] { return walk.heal(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        c.prepare();
+        // The heal's own refusal with no healing to cancel first.
+        const ValueMap base = std::string(c.code) == "sr" ? withIdleHospital(steadyScenario()) : steadyScenario();
         ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(
-            steadyScenario(), c.code,
-            answered(std::string("e") + c.code, {{"response_status", 500}, {"error_code", 1301}}))));
+            base, c.code, answered(std::string("e") + c.code, {{"response_status", 500}, {"error_code", 1301}}))));
+        c.prepare();
         const std::string before = allStores();
         const std::size_t notices = walk.notices().size();
         const std::size_t sent = received(c.code);
@@ -348,7 +382,7 @@ TEST_F(CitySessionRoadTest, EachRefusalLeavesTheStoresAsTheyWereAndTheRequestGoe
         // Every screen closed again, its spinner gone with it.
         walk.frames(3);
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
-        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        ASSERT_NO_FATAL_FAILURE(setScenario(base));
         EXPECT_TRUE(c.step());
         EXPECT_EQ(received(c.code), sent + 2);
     }
@@ -459,12 +493,16 @@ TEST_F(CitySessionRoadTest, MalformedAnswersOfTheWalksHandlersAreLoggedAndDroppe
         {"est fields", "st", wrongFields, [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }},
         {"ett containers", "tt", wrongContainers, [] { idleTrapQueue(); }, [&] { return walk.buildTraps(); }},
         {"ett fields", "tt", wrongFields, [] { idleTrapQueue(); }, [&] { return walk.buildTraps(); }},
+        {"ecsr containers", "csr", wrongContainers, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"ecsr fields", "csr", wrongFields, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"esr containers", "sr", wrongContainers, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"esr fields", "sr", wrongFields, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        const ValueMap base = std::string(c.code) == "sr" ? withIdleHospital(steadyScenario()) : steadyScenario();
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(base, c.code, answered(std::string("e") + c.code, c.params))));
         c.prepare();
-        ASSERT_NO_FATAL_FAILURE(
-            setScenario(withCommand(steadyScenario(), c.code, answered(std::string("e") + c.code, c.params))));
         LogCapture log;
         const std::string before = allStores();
         EXPECT_FALSE(c.step());
@@ -510,6 +548,26 @@ TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
         session_->waitFor([&] { return !chooser->isWaiting(); }, 5);
         session_->frames(30);
         EXPECT_EQ(received(code), 1u);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+    // The hospital's heal button, with no healing running.
+    {
+        ASSERT_NO_FATAL_FAILURE(setScenario(withIdleHospital(steadyScenario())));
+        const std::shared_ptr<Building> building = SceneSession::buildingOfType(SceneSession::kHospitalType);
+        NewBuildingLayer* screen = session_->openBuilding(building->getId());
+        ASSERT_NE(screen, nullptr);
+        auto* hospital = dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer());
+        ASSERT_NE(hospital, nullptr);
+        ASSERT_TRUE(session_->waitFor(
+            [&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }, 5));
+        engine::Widget* actions = hospital->getActionPanelWidget();
+        session_->tapOn(ui_get_child_widget(actions, NewBuildingHospitalLayer::Names::kAutoSelectButton));
+        ASSERT_GT(hospital->getPlanCuringCount(), 0);
+        session_->tapRepeatedly(ui_get_child_widget(actions, NewBuildingHospitalLayer::Names::kHealButton), 5);
+        ASSERT_TRUE(serverHas("sr", 1));
+        session_->frames(30);
+        EXPECT_EQ(received("sr"), 1u);
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
         session_->frames(3);
     }
