@@ -34,8 +34,6 @@
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "View/Common/BoostLayer.h"
-#include "View/Item/ItemLayer.h"
-#include "View/Mail/NewMailLayer.h"
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "View/Main/BuildingSprite.h"
@@ -44,9 +42,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
-#include "View/Setting/SettingLayer.h"
 #include "View/UIManager.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
@@ -519,7 +515,6 @@ bool SceneSession::construct() {
             },
             kAnswerSeconds);
         closeTop();
-        constructedLot_ = id;
         return record("construct", answered && cityData()->getBuildings().size() == before + 1,
                       answered ? "sent \"bnc\"; building " + std::to_string(built->getId()) + " of type " +
                                      std::to_string(built->getItemId()) + " goes up on lot " + std::to_string(id)

@@ -108,7 +108,6 @@ public:
     void say(const std::string& text);
     // The notices of refusal and error posted since the walk began, in order.
     const std::vector<std::string>& notices() const { return notices_; }
-    int lastConstructedLot() const { return constructedLot_; }
 
     static constexpr int kStrongholdType = 100000;
     static constexpr int kBarracksType = 100400;
@@ -142,7 +141,6 @@ private:
     Settings settings_;
     MainScene* scene_;
     int steps_ = 0;
-    int constructedLot_ = 0;
     std::size_t noticesAtStart_ = 0;
     std::vector<std::string> notices_;
     // Observer identity of the notices.

@@ -377,7 +377,9 @@ TEST_F(CitySessionRoadTest, EachRefusalLeavesTheStoresAsTheyWereAndTheRequestGoe
         const std::size_t sent = received(c.code);
         EXPECT_FALSE(c.step());
         EXPECT_EQ(received(c.code), sent + 1);
-        if (c.notice) EXPECT_GT(walk.notices().size(), notices);
+        if (c.notice) {
+            EXPECT_GT(walk.notices().size(), notices);
+        }
         EXPECT_EQ(allStores(), before);
         // Every screen closed again, its spinner gone with it.
         walk.frames(3);
