@@ -7,6 +7,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
 #include "Config/MapUtils.h"
+#include "Constants/RecordId.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
@@ -35,10 +36,18 @@
 #include "Data/User/VipData.h"
 #include "Data/World/MarchQueue.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "base/Log.h"
 #include "base/SaturatingMath.h"
 #include "core/Engine.h"
 
 namespace {
+
+// A record keyed by anything but a whole number is malformed: logged, not stored.
+bool wholeKey(const engine::ValueMap& record, const char* key, const char* what) {
+    if (isWholeNumber(record, key)) return true;
+    engine::Log::info("GameUser: malformed %s dropped, \"%s\" is no whole number", what, key);
+    return false;
+}
 constexpr const char* kOwner = "GameUser";
 
 std::unique_ptr<GameUser> g_instance;
@@ -437,7 +446,7 @@ void GameUser::addTrainingQueues(const engine::ValueVector& records) {
 }
 
 void GameUser::addTrainingQueue(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "id")) return;
+    if (!valuemap_contains_key(record, "id") || !wholeKey(record, "id", "training queue")) return;
     upsertRecord(trainingQueues_, try_get_int_value(record, "id", 0), record);
 }
 
@@ -466,7 +475,7 @@ void GameUser::addTrapQueues(const engine::ValueVector& records) {
 }
 
 void GameUser::addTrapQueue(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "id")) return;
+    if (!valuemap_contains_key(record, "id") || !wholeKey(record, "id", "trap queue")) return;
     upsertRecord(trapQueues_, try_get_int_value(record, "id", 0), record);
 }
 
@@ -548,7 +557,7 @@ std::shared_ptr<BarrackData> GameUser::getBarrackData(int soldierId) const {
 }
 
 void GameUser::addBarrackData(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "soldier_id")) return;
+    if (!valuemap_contains_key(record, "soldier_id") || !wholeKey(record, "soldier_id", "soldier record")) return;
     upsertRecord(barrackDatas_, try_get_int_value(record, "soldier_id", 0), record);
 }
 
@@ -562,7 +571,7 @@ GameUser::TrapDataMap& GameUser::getTrapDatas() { return trapDatas_; }
 std::shared_ptr<TrapData> GameUser::getTrapData(int trapId) const { return lockedFind(trapDatas_, trapId); }
 
 void GameUser::addTrapData(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "trap_id")) return;
+    if (!valuemap_contains_key(record, "trap_id") || !wholeKey(record, "trap_id", "trap record")) return;
     upsertRecord(trapDatas_, try_get_int_value(record, "trap_id", 0), record);
 }
 

@@ -1,122 +1,745 @@
 #include "SceneSession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingPosition.h"
+#include "Config/Building/BuildingShapeDesc.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/ui.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapData.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
 #include "GameApplication.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Building/BuildingManager.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Barrack/TrainingSelectLayer.h"
+#include "View/Building/Barrack/TrapSelectLayer.h"
+#include "View/Building/Construction/BuildingConstructionListLayer.h"
+#include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
-#include "View/Item/ItemLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Building/Wall/NewBuildingWallLayer.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Main/BuildingPositionSprite.h"
+#include "View/Main/BuildingShapeSprite.h"
+#include "View/Main/BuildingSprite.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
-#include "View/Setting/SettingLayer.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/MenuBottomWidget.h"
 #include "View/UIManager.h"
+#include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
+#include "2d/Node.h"
 #include "2d/ScenePicture.h"
 #include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "core/Touch.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
 
 namespace {
 
-// The screen the stack shows on top, or null.
-TouchChainNode* topScreen(MainScene* scene) {
-    TouchChainNode* top = nullptr;
-    for (TouchChainNode* node : scene->getAddedNodes()) {
-        if (node != nullptr && isUILayerPriority(node->getTouchChainPriority())) top = node;
+engine::GlView* glView() { return engine::Director::getInstance().getGlView(); }
+
+BuildingDataManager* cityData() { return BuildingDataManager::getInstance(); }
+
+// Minutes and seconds of a span in milliseconds.
+std::string span(int64_t millis) {
+    if (millis < 0) millis = 0;
+    const int64_t seconds = millis / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+int64_t remaining(const std::shared_ptr<BuildingQueue>& queue) {
+    return queue != nullptr ? queue->getEndTime() - GameUser::correctedNow() : 0;
+}
+
+// Keeps a node alive across the frames of a wait: a lost connection or an
+// answer may close its screen meanwhile.
+template <typename T>
+class Held {
+public:
+    explicit Held(T* node) : node_(node) {
+        if (node_ != nullptr) node_->retain();
     }
-    return top;
+    ~Held() {
+        if (node_ != nullptr) node_->release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    T* node_;
+};
+
+// A touch at a design point, for the hit tests of the map's sprites.
+class ProbeTouch {
+public:
+    explicit ProbeTouch(const engine::Vec2& at) {
+        const engine::ViewPoint frame = glView()->framePointFromDesign(at);
+        touch_.setTouchInfo(0, at, engine::Vec2(frame.x, frame.y));
+    }
+    engine::Touch* get() { return &touch_; }
+
+private:
+    engine::Touch touch_;
+};
+
+// How many of the city's sprites claim a tap at the design point, and
+// whether the target is one of them.
+int claimants(VillageLayer* city, const engine::Vec2& at, engine::Node* target, bool& targetClaims) {
+    ProbeTouch probe(at);
+    int count = 0;
+    targetClaims = false;
+    for (const auto& entry : city->getShapeSprites()) {
+        if (entry.second->isVisible() && entry.second->onGuideClick(probe.get())) {
+            ++count;
+            targetClaims |= entry.second == target;
+        }
+    }
+    for (const auto& entry : city->getBuildingSprites()) {
+        if (entry.second->isClicked(probe.get())) {
+            ++count;
+            targetClaims |= entry.second == target;
+        }
+    }
+    for (const auto& entry : city->getLotSprites()) {
+        if (entry.second->isVisible() && entry.second->isClicked(probe.get())) {
+            // A lot under its own building counts as the building.
+            if (entry.second == target) {
+                targetClaims = true;
+                ++count;
+            } else if (entry.second->isEmpty()) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 template <typename Screen>
-bool onTop(MainScene* scene) {
-    TouchChainNode* top = topScreen(scene);
-    return dynamic_cast<Screen*>(top) != nullptr && top->isVisible();
+Screen* shownOnPopup(MainScene* scene) {
+    PopupLayer* popup = scene->getPopupLayer();
+    if (popup == nullptr) return nullptr;
+    Screen* found = nullptr;
+    for (engine::Node* child : popup->getChildren()) {
+        if (auto* screen = dynamic_cast<Screen*>(child); screen != nullptr && screen->isVisible()) found = screen;
+    }
+    return found;
 }
 
-// The first building of the player's city, or none.
-std::shared_ptr<Building> firstBuilding() {
-    BuildingDataManager* buildings = BuildingDataManager::getInstance();
-    if (buildings == nullptr) return nullptr;
-    for (const auto& entry : buildings->getBuildings()) {
-        if (entry.second != nullptr) return entry.second;
+std::string noticeText(void* object) {
+    if (object == nullptr) return std::string();
+    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
+    for (const char* key : {"text", "message", "error_code", "name"}) {
+        auto found = map.find(key);
+        if (found != map.end()) return found->second.asString();
     }
-    return nullptr;
+    return std::string();
 }
 
 }  // namespace
 
-SceneSession::SceneSession(std::string outputFolder, std::function<void()> runFrame)
-    : output_(std::move(outputFolder)), runFrame_(std::move(runFrame)) {}
-
-void SceneSession::frames(int count) {
-    for (int i = 0; i < count; ++i) runFrame_();
+SceneSession::SceneSession(Settings settings, MainScene* scene) : settings_(std::move(settings)), scene_(scene) {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {UI_ERROR_MESSAGE, LOGIC_ERROR_MESSAGE}) {
+        centre.addObserver(
+            observer_.get(),
+            [this, name](void* object) {
+                const std::string text = noticeText(object);
+                notices_.push_back(std::string(name) + (text.empty() ? "" : ": " + text));
+                say(std::string("notice ") + notices_.back());
+            },
+            name);
+    }
+    if (!settings_.outputFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(settings_.outputFolder, ignored);
+    }
 }
 
-bool SceneSession::record(MainScene* scene, const std::string& step, bool ok) {
+SceneSession::~SceneSession() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(observer_.get());
+    }
+}
+
+// ---- Frames, taps and records.
+
+void SceneSession::frames(int count) {
+    for (int i = 0; i < count; ++i) settings_.frame();
+}
+
+bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds) {
+    const int bound = std::max(1, static_cast<int>(seconds / settings_.secondsPerFrame));
+    for (int i = 0; i < bound; ++i) {
+        if (condition()) return true;
+        settings_.frame();
+    }
+    return condition();
+}
+
+void SceneSession::tapAt(float x, float y) {
+    glView()->tap(glView()->framePointFromDesign(engine::Vec2(x, y)));
+    frames(1);
+}
+
+bool SceneSession::tapOn(engine::Node* node) { return tapRepeatedly(node, 1); }
+
+bool SceneSession::tapRepeatedly(engine::Node* node, int count) {
+    if (node == nullptr) return false;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::ViewPoint frame = glView()->framePointFromDesign(at);
+    for (int i = 0; i < count; ++i) glView()->tap(frame);
+    frames(1);
+    return true;
+}
+
+bool SceneSession::tapWidget(engine::Widget* root, const std::string& panel, const std::string& name) {
+    if (root == nullptr) return false;
+    engine::Widget* parent = panel.empty() ? root : ui_get_child_widget(root, panel);
+    engine::Widget* widget = parent != nullptr ? ui_get_child_widget(parent, name) : nullptr;
+    if (widget == nullptr) {
+        say("no widget " + (panel.empty() ? name : panel + "/" + name));
+        return false;
+    }
+    return tapOn(widget);
+}
+
+std::string SceneSession::topName() const {
+    TouchChainNode* top = topScreen();
+    return top != nullptr ? engine::typeName(top) : std::string("no screen");
+}
+
+TouchChainNode* SceneSession::topScreen() const {
+    TouchChainNode* top = nullptr;
+    for (TouchChainNode* node : scene_->getAddedNodes()) {
+        if (node != nullptr && node->isVisible() && isUILayerPriority(node->getTouchChainPriority())) top = node;
+    }
+    return top;
+}
+
+void SceneSession::say(const std::string& text) {
+    std::printf("session:      %s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+bool SceneSession::record(const std::string& step, bool ok, const std::string& outcome) {
     ++steps_;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", steps_);
-    const std::string base = output_ + "/" + prefix + step;
-    std::ofstream(base + ".txt") << scene->dump();
-    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, base + ".png");
-    int screens = 0;
-    for (TouchChainNode* node : scene->getAddedNodes()) {
-        if (isUILayerPriority(node->getTouchChainPriority())) ++screens;
+    std::string picture;
+    if (!settings_.outputFolder.empty()) {
+        const std::string base = settings_.outputFolder + "/" + prefix + step;
+        std::ofstream(base + ".txt") << scene_->dump();
+        if (settings_.pictures) {
+            const engine::ScenePictureResult drawn = engine::writeScenePicture(scene_, base + ".png");
+            if (!drawn.written) picture = " (no picture: " + drawn.error + ")";
+        }
     }
-    std::printf("scene: %s%s: mode %d, %zu chain nodes, %d screens open%s%s\n", prefix, step.c_str(),
-                static_cast<int>(scene->getSceneMode()), scene->getAddedNodes().size(), screens,
-                ok ? "" : " (not as expected)",
-                picture.written ? "" : (" picture: " + picture.error).c_str());
+    int screens = 0;
+    for (TouchChainNode* node : scene_->getAddedNodes()) {
+        if (node != nullptr && node->isVisible() && isUILayerPriority(node->getTouchChainPriority())) ++screens;
+    }
+    static const char* const kModes[] = {"city", "world", "kingdom map", "server map"};
+    const int mode = static_cast<int>(scene_->getSceneMode());
+    std::printf("session: %s%s: %s%s [%s, %d screen%s open]%s\n", prefix, step.c_str(), outcome.c_str(),
+                ok ? "" : " -- NOT AS EXPECTED", mode >= 0 && mode < 4 ? kModes[mode] : "?", screens,
+                screens == 1 ? "" : "s", picture.c_str());
     std::fflush(stdout);
     return ok;
 }
 
-bool SceneSession::run(MainScene* scene, GameApplication& app) {
-    std::error_code ignored;
-    std::filesystem::create_directories(output_, ignored);
-    bool ok = true;
-    frames(5);
-    ok &= record(scene, "city", scene->getSceneMode() == MainScene::City && !scene->hasUILayers());
+std::string SceneSession::unanswered(const std::string& code) const {
+    if (notices_.size() > noticesAtStart_) return "\"" + code + "\" refused (" + notices_.back() + ")";
+    return "no answer to \"" + code + "\"";
+}
 
-    // Through the scene's own openers, each screen over the last.
-    scene->showNewBuildingLayer(firstBuilding());
-    frames(3);
-    ok &= record(scene, "open-building", onTop<NewBuildingLayer>(scene));
-    scene->showItemLayer();
-    frames(3);
-    ok &= record(scene, "open-items", onTop<ItemLayer>(scene));
-    scene->showSettingLayer();
-    frames(3);
-    ok &= record(scene, "open-settings", onTop<SettingLayer>(scene));
-    // The back action twice, then the last screen closed by its own tag.
-    scene->closeTopUILayer();
-    frames(3);
-    ok &= record(scene, "back-to-items", onTop<ItemLayer>(scene));
-    scene->closeTopUILayer();
-    frames(3);
-    ok &= record(scene, "back-to-building", onTop<NewBuildingLayer>(scene));
-    for (TouchChainNode* node : scene->getAddedNodes()) {
-        if (isUILayerPriority(node->getTouchChainPriority())) UIManager::getInstance()->closeLayer(node);
+void SceneSession::backToTheCity() {
+    noticesAtStart_ = notices_.size();
+    // An alert on the window host is read and closed with its button.
+    if (auto* alert = shownOnPopup<CommonAlertWindowWidget>(scene_)) {
+        say("an alert showed; closed with its button");
+        tapOn(alert->getOkButton());
     }
+    // The back key until no screen is left.
+    for (int i = 0; i < 10 && scene_->hasUILayers(); ++i) scene_->closeTopUILayer();
+    frames(2);
+}
+
+bool SceneSession::closeTop() {
+    TouchChainNode* top = topScreen();
+    if (top == nullptr) return true;
+    // The back key.
+    scene_->closeTopUILayer();
     frames(3);
-    ok &= record(scene, "closed", !scene->hasUILayers());
+    return topScreen() != top;
+}
 
-    scene->switchToWorldMode();
-    frames(5);
-    WorldMapLayer* world = scene->getWorldMapLayer();
-    ok &= record(scene, "world", scene->getSceneMode() == MainScene::World && world != nullptr && world->isVisible());
-    scene->switchToCityMode();
-    frames(5);
-    ok &= record(scene, "city-again", scene->getSceneMode() == MainScene::City);
+bool SceneSession::confirmYes() {
+    if (!waitFor([this] { return shownOnPopup<CommonConfirmWindowWidget>(scene_) != nullptr; }, 2)) {
+        say("no confirmation window");
+        return false;
+    }
+    return tapOn(shownOnPopup<CommonConfirmWindowWidget>(scene_)->getRightButton());
+}
 
+// ---- The map.
+
+std::shared_ptr<Building> SceneSession::buildingOfType(int type) {
+    BuildingDataManager* city = cityData();
+    if (city == nullptr) return nullptr;
+    std::shared_ptr<Building> found;
+    for (const auto& entry : city->getBuildings()) {
+        const std::shared_ptr<Building>& b = entry.second;
+        if (b == nullptr || b->getItemId() != type || b->getStatus() == -1) continue;
+        if (found == nullptr || b->getId() < found->getId()) found = b;
+    }
+    return found;
+}
+
+bool SceneSession::tapMapPoint(engine::Node* target) {
+    VillageLayer* city = scene_->getVillageLayer();
+    if (city == nullptr || target == nullptr || target->getParent() == nullptr) return false;
+    // The city takes no tap while the last tapped building or lot still flashes.
+    waitFor([city] { return !city->hasEffect(); }, 2);
+    const engine::Size size = target->getContentSize();
+    // Points on the picture, lower body first (where the building stands),
+    // the first one that only the target claims.
+    static const float kPoints[][2] = {{0.5f, 0.3f}, {0.5f, 0.4f}, {0.5f, 0.2f}, {0.35f, 0.3f},
+                                       {0.65f, 0.3f}, {0.5f, 0.5f}, {0.4f, 0.45f}, {0.6f, 0.45f}};
+    for (const auto& point : kPoints) {
+        const engine::Vec2 local(size.width * point[0], size.height * point[1]);
+        const engine::Vec2 onCity =
+            city->getCityNode()->convertToNodeSpace(target->convertToWorldSpace(local));
+        // The city brought under the finger, as the player drags it.
+        city->centerMoveTo(onCity, false);
+        frames(1);
+        const engine::Vec2 at = target->convertToWorldSpace(local);
+        // Clear of the HUD's parts at the top, the sides and the bottom.
+        const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
+        if (at.x < kMapMargin || at.x > screen.width - kMapMargin || at.y < kMapBottom ||
+            at.y > screen.height - kMapTop) {
+            continue;
+        }
+        bool claims = false;
+        if (claimants(city, at, target, claims) == 1 && claims) {
+            tapAt(at.x, at.y);
+            return true;
+        }
+    }
+    return false;
+}
+
+NewBuildingLayer* SceneSession::openBuilding(int buildingId) {
+    VillageLayer* city = scene_->getVillageLayer();
+    if (city == nullptr) return nullptr;
+    engine::Node* target = nullptr;
+    const auto sprite = city->getBuildingSprites().find(buildingId);
+    if (sprite != city->getBuildingSprites().end()) {
+        target = sprite->second;
+    } else if (const std::shared_ptr<Building> building = cityData()->getBuilding(buildingId)) {
+        // The wall stands as pieces; any one of them opens it.
+        for (const auto& entry : city->getShapeSprites()) {
+            const auto row = BuildingConfigManager::getInstance()->getBuildingShapeDesc(
+                static_cast<int>(entry.second->getDataIndex()));
+            if (row != nullptr && row->getBuildingItemId() == building->getItemId() && entry.second->isVisible()) {
+                target = entry.second;
+                break;
+            }
+        }
+    }
+    if (!tapMapPoint(target)) {
+        say("no point of building " + std::to_string(buildingId) + " to tap");
+        return nullptr;
+    }
+    NewBuildingLayer* screen = nullptr;
+    waitFor(
+        [&] {
+            screen = dynamic_cast<NewBuildingLayer*>(topScreen());
+            return screen != nullptr && screen->getBuildingId() == buildingId;
+        },
+        kFlashSeconds);
+    return screen != nullptr && screen->getBuildingId() == buildingId ? screen : nullptr;
+}
+
+// ---- The steps.
+
+bool SceneSession::city() {
+    frames(5);
+    const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
+    const bool ok = scene_->getSceneMode() == MainScene::City && !scene_->hasUILayers() && stronghold != nullptr &&
+                    scene_->getVillageLayer() != nullptr;
+    return record("city", ok,
+                  "the city of " + std::to_string(cityData()->getBuildings().size()) + " buildings, stronghold level " +
+                      std::to_string(stronghold != nullptr ? stronghold->getLevel() : 0));
+}
+
+bool SceneSession::upgradeStronghold() {
+    backToTheCity();
+    const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
+    if (stronghold == nullptr) return record("upgrade-stronghold", false, "no stronghold");
+    const int level = stronghold->getLevel();
+    NewBuildingLayer* screen = openBuilding(stronghold->getId());
+    if (screen == nullptr) return record("upgrade-stronghold", false, "the stronghold's screen did not open");
+    say("tapped the stronghold: its screen opened");
+    tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
+    auto* upgrade = dynamic_cast<NewBuildingUpgradeLayer*>(topScreen());
+    if (upgrade == nullptr) {
+        return record("upgrade-stronghold", false, "the requirement screen did not open (on top: " + topName() + ")");
+    }
+    say("tapped \"upgrade\": the requirement screen opened for building " +
+        std::to_string(upgrade->getUpgradeBuildingId()));
+    // The requirement screen's upgrade command (its widgets are still to come).
+    upgrade->doUpgradeCommand();
+    const bool answered = waitFor([&] { return stronghold->isUpgrading(); }, kAnswerSeconds);
+    frames(2);
+    const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(stronghold->getQueueId());
+    return record("upgrade-stronghold", answered && !scene_->hasUILayers(),
+                  answered ? "sent \"bu\"; the server took it: level " + std::to_string(level) + " to " +
+                                 std::to_string(level + 1) + ", builder " + std::to_string(stronghold->getQueueId()) +
+                                 ", " + span(remaining(queue)) + " left"
+                           : unanswered("bu"));
+}
+
+bool SceneSession::speedUpStronghold() {
+    backToTheCity();
+    const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
+    if (stronghold == nullptr || !stronghold->isUpgrading()) {
+        return record("speed-up", false, "the stronghold is not upgrading");
+    }
+    const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(stronghold->getQueueId());
+    const int64_t before = remaining(queue);
+    NewBuildingLayer* screen = openBuilding(stronghold->getId());
+    if (screen == nullptr) return record("speed-up", false, "the stronghold's screen did not open");
+    tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
+    auto* boost = dynamic_cast<BoostLayer*>(topScreen());
+    if (boost == nullptr || boost->getQueue() == nullptr) {
+        return record("speed-up", false, "the speed-up chooser did not open");
+    }
+    say("tapped \"speed up\" (" + span(before) + " left): the chooser opened for builder " +
+        std::to_string(boost->getQueue()->getId()));
+    // The chooser's use of one item (its widgets are still to come).
+    BuildingManager::getInstance()->doBoost(boost->getQueue()->getId(), kSpeedUpItemId, 1);
+    const int64_t endBefore = queue != nullptr ? queue->getEndTime() : 0;
+    const bool answered =
+        waitFor([&] { return queue != nullptr && queue->getEndTime() < endBefore; }, kAnswerSeconds);
+    // Back on the stronghold's screen, which shows the shorter upgrade.
+    closeTop();
+    const bool ok = record("speed-up", answered && queue != nullptr && queue->canFree(),
+                           answered ? "used item " + std::to_string(kSpeedUpItemId) + " (\"ui\"): " +
+                                          span(remaining(queue)) + " left, within the free time"
+                                    : "the queue did not move after \"ui\"");
+    closeTop();
+    return ok;
+}
+
+bool SceneSession::freeFinishStronghold() {
+    backToTheCity();
+    const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
+    if (stronghold == nullptr || !stronghold->isUpgrading()) {
+        return record("free-finish", false, "the stronghold is not upgrading");
+    }
+    const int level = stronghold->getLevel();
+    const int queueId = stronghold->getQueueId();
+    NewBuildingLayer* screen = openBuilding(stronghold->getId());
+    if (screen == nullptr) return record("free-finish", false, "the stronghold's screen did not open");
+    tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
+    say("tapped \"free\": the screen closed, \"bf\" went out");
+    const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(queueId);
+    const bool answered =
+        waitFor([&] { return !stronghold->isUpgrading() && stronghold->getLevel() > level; }, kAnswerSeconds);
+    frames(2);
+    return record("free-finish", answered && queue != nullptr && !queue->isBusy() && !scene_->hasUILayers(),
+                  answered ? "the stronghold stands at level " + std::to_string(stronghold->getLevel()) +
+                                 "; builder " + std::to_string(queueId) + " is idle"
+                           : unanswered("bf"));
+}
+
+bool SceneSession::construct() {
+    backToTheCity();
+    VillageLayer* city = scene_->getVillageLayer();
+    if (city == nullptr) return record("construct", false, "no city");
+    std::vector<int> ids;
+    for (const auto& entry : city->getLotSprites()) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
+    const std::size_t before = cityData()->getBuildings().size();
+    for (int id : ids) {
+        BuildingPositionSprite* lot = city->getLotSprites().at(id);
+        const auto row = tables->getBuildingPosition(id);
+        // Lock 0 is a closed lot.
+        if (lot == nullptr || row == nullptr || !lot->isEmpty() || row->getLock() == 0 ||
+            !BuildingPositionSprite::canBuildBuildingOnPosition(row)) {
+            continue;
+        }
+        if (!tapMapPoint(lot)) continue;
+        if (!waitFor([&] { return dynamic_cast<BuildingConstructionListLayer*>(topScreen()) != nullptr; },
+                     kFlashSeconds)) {
+            return record("construct", false, "lot " + std::to_string(id) + " opened no construction list");
+        }
+        const int type = row->getOutside() != 0 ? kOutsideBuildingType : kInsideBuildingType;
+        say("tapped empty lot " + std::to_string(id) + ": the construction list opened; building type " +
+            std::to_string(type));
+        // The list's construction command (its rows are still to come).
+        BuildingManager::getInstance()->doConstruct(id, type);
+        std::shared_ptr<Building> built;
+        const bool answered = waitFor(
+            [&] {
+                for (const auto& entry : cityData()->getBuildings()) {
+                    if (entry.second != nullptr && entry.second->getPos() == id) built = entry.second;
+                }
+                return built != nullptr;
+            },
+            kAnswerSeconds);
+        closeTop();
+        return record("construct", answered && cityData()->getBuildings().size() == before + 1,
+                      answered ? "sent \"bnc\"; building " + std::to_string(built->getId()) + " of type " +
+                                     std::to_string(built->getItemId()) + " goes up on lot " + std::to_string(id)
+                               : unanswered("bnc"));
+    }
+    return record("construct", false, "no empty lot to build on");
+}
+
+bool SceneSession::trainSoldiers() {
+    backToTheCity();
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Building> barracks = buildingOfType(kBarracksType);
+    if (barracks == nullptr) return record("train", false, "no barracks");
+    NewBuildingLayer* screen = openBuilding(barracks->getId());
+    auto* child = screen != nullptr ? dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer()) : nullptr;
+    const Held<NewBuildingBarrackLayer> heldChild(child);
+    if (child == nullptr) {
+        return record("train", false, "the barracks' screen did not open (on top: " + topName() + ")");
+    }
+    // The soldiers' sheet loads before the list fills.
+    waitFor([&] { return !child->isLoadingPlist() && !child->getSoldierItems().empty(); }, 2);
+    say("tapped the barracks: " + std::to_string(child->getSoldierItems().size()) + " soldier kinds");
+    std::shared_ptr<TrainingQueue> queue = user->getDefaultTrainingQueue();
+    if (queue != nullptr && queue->isBusy()) {
+        // The order of the sample city runs for years: cancelled first.
+        engine::Widget* bar = child->getQueueBarWidget();
+        tapWidget(bar, "Panel_1", "Button_4");
+        confirmYes();
+        const bool idle = waitFor([&] { return !queue->isBusy(); }, kAnswerSeconds);
+        say(idle ? "cancelled the running order (\"cst\"): the queue is idle"
+                 : "the running order did not end after \"cst\"");
+        if (!idle) return record("train", false, "the running order could not be cancelled");
+    }
+    if (child->getSoldierItems().empty() || child->getBarrackDatas().empty()) {
+        return record("train", false, "no soldier kind to train");
+    }
+    const std::shared_ptr<BarrackData> kind = child->getBarrackDatas().front();
+    const int owned = kind->getSoldierNums();
+    tapOn(child->getSoldierItems().front());
+    TrainingSelectLayer* chooser = child->getTrainingSelectLayer();
+    const Held<TrainingSelectLayer> heldChooser(chooser);
+    if (chooser == nullptr || !chooser->isVisible()) return record("train", false, "the training chooser did not open");
+    say("tapped soldier " + std::to_string(kind->getSoldierId()) + ": the chooser offers up to " +
+        std::to_string(chooser->getMaxCount()));
+    const int count = chooser->getSelectedCount();
+    tapWidget(chooser->getRootWidget(), "Panel_39", "Button_41");
+    const bool waiting = chooser->isWaiting();
+    const bool answered = waitFor(
+        [&] {
+            // The answer starts the order; the chooser gives its button back or closes.
+            std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();
+            return now != nullptr && now->isBusy() && (!chooser->isWaiting() || !chooser->isVisible());
+        },
+        kAnswerSeconds);
+    std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();
+    const std::string outcome =
+        answered ? "sent \"st\" for " + std::to_string(count) + " of soldier " + std::to_string(kind->getSoldierId()) +
+                       " (" + std::to_string(owned) + " owned)" + (waiting ? " under the spinner" : "") +
+                       "; the barracks trains " + std::to_string(now->getSoldierNums()) +
+                       (chooser->isVisible() ? "" : ", the chooser closed")
+                 : std::string(unanswered("st")) + (chooser->isWaiting() ? " (the chooser still waits)" : "") +
+                       (now != nullptr && now->isBusy() ? "" : " (the barracks is idle)");
+    // The barracks' screen with its new order.
+    const bool ok = record("train", answered, outcome);
+    closeTop();
+    return ok;
+}
+
+bool SceneSession::buildTraps() {
+    backToTheCity();
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Building> wall = buildingOfType(kWallType);
+    if (wall == nullptr) return record("traps", false, "no wall");
+    NewBuildingLayer* screen = openBuilding(wall->getId());
+    auto* child = screen != nullptr ? dynamic_cast<NewBuildingWallLayer*>(screen->getChildLayer()) : nullptr;
+    const Held<NewBuildingWallLayer> heldChild(child);
+    if (child == nullptr) return record("traps", false, "the wall's screen did not open (on top: " + topName() + ")");
+    waitFor([&] { return !child->getItemWidgets().empty(); }, 2);
+    say("tapped the wall: " + std::to_string(child->getTrapList().size()) + " trap kinds");
+    if (child->getItemWidgets().empty() || child->getTrapList().empty()) return record("traps", false, "no trap kind");
+    const std::shared_ptr<TrapData> kind = child->getTrapList().front();
+    tapOn(child->getItemWidgets().front());
+    TrapSelectLayer* chooser = child->getTrapSelectLayer();
+    const Held<TrapSelectLayer> heldChooser(chooser);
+    if (chooser == nullptr || !chooser->isVisible()) return record("traps", false, "the trap chooser did not open");
+    say("tapped trap " + std::to_string(kind->getTrapId()) + ": the chooser offers up to " +
+        std::to_string(chooser->getMaxCount()));
+    const int count = chooser->getSelectedCount();
+    tapWidget(chooser->getRootWidget(), "Panel_39", "Button_41");
+    const bool answered = waitFor(
+        [&] {
+            std::shared_ptr<TrapQueue> queue = user->getDefaultTrapQueue();
+            return queue != nullptr && queue->isBusy() && (!chooser->isWaiting() || !chooser->isVisible());
+        },
+        kAnswerSeconds);
+    const std::string outcome = answered ? "sent \"tt\" for " + std::to_string(count) + " of trap " +
+                                               std::to_string(kind->getTrapId()) + "; the wall builds " +
+                                               std::to_string(user->getDefaultTrapQueue()->getTrapNums())
+                                         : unanswered("tt");
+    // The wall's screen with its new batch.
+    const bool ok = record("traps", answered, outcome);
+    closeTop();
+    return ok;
+}
+
+bool SceneSession::heal() {
+    backToTheCity();
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Building> hospital = buildingOfType(kHospitalType);
+    if (hospital == nullptr) return record("heal", false, "no hospital");
+    NewBuildingLayer* screen = openBuilding(hospital->getId());
+    auto* child = screen != nullptr ? dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer()) : nullptr;
+    const Held<NewBuildingHospitalLayer> heldChild(child);
+    if (child == nullptr) {
+        return record("heal", false, "the hospital's screen did not open (on top: " + topName() + ")");
+    }
+    using Waiting = NewBuildingHospitalLayer::Waiting;
+    // The screen asks for the hospital's data ("op") before it shows anything.
+    const bool shown = waitFor([&] { return child->getWaiting() == Waiting::None && !child->isLoadingPlist(); },
+                               kAnswerSeconds);
+    if (!shown) return record("heal", false, "no answer to \"op\"");
+    say("tapped the hospital: " + std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded of " +
+        std::to_string(child->getInjuredSoldiers().size()) + " kinds");
+    std::shared_ptr<HospitalQueue> queue = user->getHospitalQueue();
+    if (queue != nullptr && queue->isBusy()) {
+        // The sample's healing runs for years: cancelled first.
+        tapWidget(child->getQueueBarWidget(), "", NewBuildingHospitalLayer::Names::kCancelButton);
+        confirmYes();
+        const bool idle = waitFor([&] { return !queue->isBusy() && child->getWaiting() == Waiting::None; },
+                                  kAnswerSeconds);
+        say(idle ? "cancelled the running healing (\"csr\"): " +
+                       std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded wait"
+                 : "the running healing did not end after \"csr\"");
+        if (!idle) return record("heal", false, "the running healing could not be cancelled");
+    }
+    engine::Widget* actions = child->getActionPanelWidget();
+    tapWidget(actions, "", NewBuildingHospitalLayer::Names::kAutoSelectButton);
+    const int planned = child->getPlanCuringCount();
+    say("tapped \"select\": the plan heals " + std::to_string(planned));
+    if (planned < 1) return record("heal", false, "nothing to heal");
+    tapWidget(actions, "", NewBuildingHospitalLayer::Names::kHealButton);
+    const bool waiting = child->getWaiting() == Waiting::Heal;
+    const bool answered = waitFor(
+        [&] { return user->getHospitalQueue()->isBusy() && child->getWaiting() == Waiting::None; }, kAnswerSeconds);
+    const std::string outcome =
+        answered ? "sent \"sr\" for " + std::to_string(planned) + (waiting ? " under the spinner" : "") +
+                       "; the hospital heals " + std::to_string(user->getHospitalQueue()->getHealingTotal()) +
+                       ", " + std::to_string(user->getHospitalData()->getInjuredCount()) + " wounded left"
+                 : unanswered("sr");
+    // The hospital's screen with its new healing.
+    const bool ok = record("heal", answered, outcome);
+    closeTop();
+    return ok;
+}
+
+bool SceneSession::hudScreens() {
+    backToTheCity();
+    MenuBottomLayer* bar = scene_->getMenuBottomLayer();
+    engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget()
+                                                                                : nullptr;
+    if (root == nullptr) return record("hud", false, "no bottom bar");
+    struct Tab {
+        const char* button;
+        const char* what;
+    };
+    const std::vector<Tab> tabs = {
+        {"Button_11", "items"}, {"Button_12", "alliance"}, {"Button_13", "mail"}, {"Button_14", "more"}};
+    bool ok = true;
+    std::string opened;
+    for (const Tab& tab : tabs) {
+        tapWidget(root, "Panel_5", tab.button);
+        frames(2);
+        const bool shown = topScreen() != nullptr;
+        const std::string name = topName();
+        const bool closed = shown && closeTop() && !scene_->hasUILayers();
+        say(std::string("tapped \"") + tab.what + "\": " + (shown ? name + " opened" : "nothing opened") +
+            (closed ? ", closed by the back key" : ""));
+        ok &= shown && closed;
+        if (shown) opened += std::string(opened.empty() ? "" : ", ") + tab.what + " (" + name + ")";
+    }
+    return record("hud", ok, "opened and closed " + (opened.empty() ? std::string("nothing") : opened));
+}
+
+bool SceneSession::worldAndBack() {
+    backToTheCity();
+    MenuBottomLayer* bar = scene_->getMenuBottomLayer();
+    engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget()
+                                                                                : nullptr;
+    tapWidget(root, "Panel_4", "Button_12");
+    waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 2);
+    frames(5);
+    WorldMapLayer* world = scene_->getWorldMapLayer();
+    bool ok = record("world", scene_->getSceneMode() == MainScene::World && world != nullptr && world->isVisible(),
+                     "tapped \"world\": the world map around the city");
+    tapWidget(root, "Panel_4", "Button_13");
+    waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
+    frames(5);
+    ok &= record("city-again", scene_->getSceneMode() == MainScene::City, "tapped \"city\": back in the city");
+    return ok;
+}
+
+bool SceneSession::backgroundAndForeground(GameApplication& app) {
     app.applicationDidEnterBackground();
     frames(10);
-    ok &= record(scene, "background", !engine::Director::getInstance().isAnimating());
+    bool ok = record("background", !engine::Director::getInstance().isAnimating(),
+                     "the game went to the background: the frame loop stopped");
     app.applicationWillEnterForeground();
     frames(10);
-    ok &= record(scene, "foreground",
-                 engine::Director::getInstance().isAnimating() && UIManager::getInstance()->getMainScene() == scene);
+    ok &= record("foreground",
+                 engine::Director::getInstance().isAnimating() && UIManager::getInstance()->getMainScene() == scene_,
+                 "back in the foreground: the loop runs, the same main scene");
+    return ok;
+}
+
+bool SceneSession::run(GameApplication& app) {
+    bool ok = city();
+    ok &= upgradeStronghold();
+    ok &= speedUpStronghold();
+    ok &= freeFinishStronghold();
+    ok &= construct();
+    ok &= trainSoldiers();
+    ok &= buildTraps();
+    if (settings_.heal) ok &= heal();
+    ok &= hudScreens();
+    ok &= worldAndBack();
+    ok &= backgroundAndForeground(app);
     return ok;
 }

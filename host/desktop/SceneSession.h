@@ -1,29 +1,148 @@
 #pragma once
-// The launcher's walk through the main scene once the session holds: the
-// city, a few screens opened and closed, the world map and back, a trip to
-// the background and back. Each step prints a line and writes the scene's
-// dump (NN-step.txt) and picture (NN-step.png) into the output folder.
+// The city played as a player plays it, once the session holds: the
+// stronghold upgraded, sped up with an item and finished for free, a building
+// put on an empty lot, soldiers trained in the barracks and traps built at the
+// wall, the wounded healed, the HUD's screens opened and closed, the world map
+// and back, a trip to the background and back. Every tap goes through the GL
+// view and the engine's touch chain, at the middle of the widget or on a
+// point of the map that only the tapped building or lot claims.
+//
+// Each step prints what the player did and what came of it, and writes the
+// scene's dump (NN-step.txt) and, when asked, its picture (NN-step.png) into
+// the output folder. The launcher runs it in real time after the loading
+// road; the road tests run it on a stepped clock against the scripted game
+// server, step by step when they need to. GL thread only; the scene and the
+// application are borrowed for the walk.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+namespace engine {
+class Node;
+class Widget;
+}  // namespace engine
+
+class Building;
 class GameApplication;
 class MainScene;
+class NewBuildingLayer;
+class TouchChainNode;
 
 class SceneSession {
 public:
-    // runFrame runs one real-time frame of the launcher.
-    SceneSession(std::string outputFolder, std::function<void()> runFrame);
+    struct Settings {
+        // Where the dumps (and pictures) go; nothing is written when empty.
+        std::string outputFolder;
+        bool pictures = true;
+        // One frame of the game: the GL frame, with the worker pump and the
+        // UI queue as the caller runs them.
+        std::function<void()> frame;
+        // The game seconds one frame stands for: the waits below count frames.
+        float secondsPerFrame = 1.0f / 60;
+        // Whether the hospital's step is part of run().
+        bool heal = true;
+    };
 
-    // The walk on the running main scene, the hooks on the application.
-    // False when a step did not end as it should.
-    bool run(MainScene* scene, GameApplication& app);
+    SceneSession(Settings settings, MainScene* scene);
+    SceneSession(const SceneSession&) = delete;
+    SceneSession& operator=(const SceneSession&) = delete;
+    ~SceneSession();
+
+    // The whole walk, in the order of the steps below; false when a step did
+    // not end as it should (the walk goes on with the next one).
+    bool run(GameApplication& app);
+
+    // ---- The steps; each prints and records itself.
+    bool city();
+    // The stronghold's screen, its upgrade button, the requirement screen's
+    // command: "bu" and its answer.
+    bool upgradeStronghold();
+    // The speed-up button of the running upgrade, the chooser, one speed-up
+    // item: "ui" and the queue's new end.
+    bool speedUpStronghold();
+    // The free button in the last minutes: "bf", the new level, the builder idle.
+    bool freeFinishStronghold();
+    // An empty lot, the construction list, a resource building: "bnc".
+    bool construct();
+    // The barracks' running order cancelled ("cst"), then a batch of the
+    // first soldier kind trained ("st").
+    bool trainSoldiers();
+    // A batch of the first trap kind at the wall ("tt").
+    bool buildTraps();
+    // The hospital's data ("op"), its running healing cancelled ("csr"),
+    // the automatic plan healed ("sr").
+    bool heal();
+    // The bottom bar's tabs, each screen closed by the back key.
+    bool hudScreens();
+    bool worldAndBack();
+    bool backgroundAndForeground(GameApplication& app);
+
+    // ---- For the steps and the road tests.
+    // Frames until the condition holds or the game seconds pass.
+    bool waitFor(const std::function<bool()>& condition, float seconds);
+    void frames(int count);
+    // A tap through the view at a design point (y up), then one frame.
+    void tapAt(float x, float y);
+    // A tap on the middle of the node; false for none.
+    bool tapOn(engine::Node* node);
+    // A tap on the named widget under the root (and, when given, the panel);
+    // false when there is none.
+    bool tapWidget(engine::Widget* root, const std::string& panel, const std::string& name);
+    // The taps of tapOn, count of them, all in one frame.
+    bool tapRepeatedly(engine::Node* node, int count);
+    // The city centred on the building and a tap on a point only it claims;
+    // then its screen, once the flash has passed. Null when it did not open.
+    NewBuildingLayer* openBuilding(int buildingId);
+    // The first standing building of the type; null when none.
+    static std::shared_ptr<Building> buildingOfType(int type);
+    // The top screen of the stack, or null.
+    TouchChainNode* topScreen() const;
+    // Its class, or "no screen".
+    std::string topName() const;
+    // Dump, picture and the step's line.
+    bool record(const std::string& step, bool ok, const std::string& outcome);
+    // A line under the current step.
+    void say(const std::string& text);
+    // The notices of refusal and error posted since the walk began, in order.
+    const std::vector<std::string>& notices() const { return notices_; }
+
+    static constexpr int kStrongholdType = 100000;
+    static constexpr int kBarracksType = 100400;
+    static constexpr int kWallType = 101700;
+    static constexpr int kHospitalType = 100800;
+    // The building a lot gets: a farm outside the walls, a warehouse within.
+    static constexpr int kOutsideBuildingType = 101800;
+    static constexpr int kInsideBuildingType = 100200;
+    // The speed-up item used on the stronghold's upgrade.
+    static constexpr int kSpeedUpItemId = 200001;
+    // How long a step waits for an answer, in game seconds.
+    static constexpr float kAnswerSeconds = 5;
+    // The band of the screen where a tap on the map reaches the city: clear
+    // of the HUD's side widgets, its top block and queue panel, and the
+    // bottom bar with its chat preview.
+    static constexpr float kMapMargin = 110;
+    static constexpr float kMapBottom = 380;
+    static constexpr float kMapTop = 380;
+    // The flash of a tapped building or lot before its screen opens.
+    static constexpr float kFlashSeconds = 1;
 
 private:
-    void frames(int count);
-    bool record(MainScene* scene, const std::string& step, bool ok);
+    bool tapMapPoint(engine::Node* target);
+    bool closeTop();
+    // Every screen closed, as each step starts from the city.
+    void backToTheCity();
+    // "no answer to <code>", or its refusal with the notice the step saw.
+    std::string unanswered(const std::string& code) const;
+    bool confirmYes();
 
-    std::string output_;
-    std::function<void()> runFrame_;
+    Settings settings_;
+    MainScene* scene_;
     int steps_ = 0;
+    std::size_t noticesAtStart_ = 0;
+    std::vector<std::string> notices_;
+    // Observer identity of the notices.
+    std::unique_ptr<int> observer_ = std::make_unique<int>(0);
 };

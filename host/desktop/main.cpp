@@ -182,8 +182,9 @@ void usage(const char* program) {
                  "Without --server the loading road runs against the HTTP service of --http or\n"
                  "KC_HTTP_SERVICE; with --main-seconds the session then stays that long in the\n"
                  "main scene, where a lost connection is recovered; with --scene-output it then\n"
-                 "walks the main scene (screens, world map, background and back) and writes a\n"
-                 "dump and a picture of each step into DIR.\n",
+                 "plays the city (upgrade, speed-up, free finish, construction, training, traps,\n"
+                 "the HUD's screens, the world map, background and back) and writes a dump and a\n"
+                 "picture of each step into DIR.\n",
                  program);
 }
 
@@ -854,9 +855,14 @@ int main(int argc, char** argv) {
             if (!main.succeeded()) status = 1;
             main.stop();
             if (main.succeeded() && !options.sceneOutput.empty()) {
-                SceneSession walk(options.sceneOutput, runFrame);
-                const bool walked = walk.run(scene, application);
-                std::printf("scene: %s; dumps and pictures in %s\n",
+                SceneSession::Settings walkSettings;
+                walkSettings.outputFolder = options.sceneOutput;
+                walkSettings.frame = runFrame;
+                walkSettings.secondsPerFrame = static_cast<float>(director.getAnimationInterval());
+                std::printf("session: the player's walk through the city, every tap through the touch chain\n");
+                SceneSession walk(walkSettings, scene);
+                const bool walked = walk.run(application);
+                std::printf("session: %s; dumps and pictures in %s\n",
                             walked ? "every step ended as expected" : "a step did not end as expected",
                             options.sceneOutput.c_str());
                 if (!walked) status = 1;

@@ -1,5 +1,7 @@
 #include "Data/Building/BuildingDataManager.h"
 
+#include "base/Log.h"
+
 #include <new>
 #include <optional>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "Config/Building/BuildingPosition.h"
 #include "Config/MapUtils.h"
 #include "Config/Science/ScienceConfig.h"
+#include "Constants/RecordId.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/Building.h"
@@ -90,6 +93,11 @@ typename Map::mapped_type BuildingDataManager::lockedFind(Map& map, int key) {
 template <typename Map>
 void BuildingDataManager::upsert(Map& map, const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "id")) return;
+    // A malformed id would key a record that was never there.
+    if (!isWholeNumber(record, "id")) {
+        engine::Log::info("BuildingDataManager: malformed record dropped, \"id\" is no whole number");
+        return;
+    }
     const int id = try_get_int_value(record, "id", 0);
     typename Map::mapped_type held = lockedFind(map, id);
     const bool known = held != nullptr;

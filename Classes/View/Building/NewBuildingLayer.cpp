@@ -138,6 +138,8 @@ bool NewBuildingLayer::init() {
 
 void NewBuildingLayer::updateBuilding(std::shared_ptr<Building> building, bool force) {
     if (building == nullptr) return;
+    // Opened again or answered: the free button is live again.
+    freeSentFor = 0;
     // The shown building keeps its screen; another one takes it over.
     if (!force && childLayer != nullptr && building->getId() == buildingId) return;
     // A child layer serves one building type: another type gets its own.
@@ -369,6 +371,8 @@ bool NewBuildingLayer::onClick(engine::Touch* touch) {
                 scene->showBoostLayer();
             }
         } else if (queue->canFree()) {
+            if (freeSentFor == queue->getId()) return true;
+            freeSentFor = queue->getId();
             BuildingManager::getInstance()->doFree(queue->getId());
             closeSelf();
         }

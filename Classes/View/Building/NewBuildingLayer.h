@@ -165,5 +165,8 @@ private:
     bool helpPending;
     // When the help request went out (server clock, ms).
     int64_t helpSentAt;
+    // The builder queue whose free finish went out; 0 for none. The taps that
+    // reach the closing screen in the same frame send nothing more.
+    int freeSentFor = 0;
     WidgetPoolList pool;
 };

@@ -1,5 +1,6 @@
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
+#include "Constants/RecordId.h"
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -33,6 +34,18 @@ bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initia
         if (valuemap_contains_key(answer, key) && !isValueMap(answer, key)) {
             engine::Log::info("%s: malformed answer, \"%s\" is not a map", handler, key);
             return false;
+        }
+        // A record's id keys a store: anything but a whole number is no record.
+        if (valuemap_contains_key(answer, key)) {
+            static const engine::ValueMap kNone;
+            const engine::ValueMap& record = try_get_value_map(answer, key, kNone);
+            for (const char* id : {"id", "queue_id"}) {
+                if (valuemap_contains_key(record, id) && !isWholeNumber(record, id)) {
+                    engine::Log::info("%s: malformed answer, the \"%s\" of \"%s\" is no whole number", handler, id,
+                                      key);
+                    return false;
+                }
+            }
         }
     }
     for (const char* key : lists) {

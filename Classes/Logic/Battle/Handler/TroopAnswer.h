@@ -20,7 +20,8 @@ void queueEvents(const char* name, const engine::Value& data);
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
 // True when every present key of maps holds a value map and every present
 // key of lists a list; otherwise logs "<handler>: malformed answer, \"<key>\"
-// is not a map" (or "a list") and is false, so the answer is dropped whole.
+// is not a map" (or "a list") and is false, so the answer is dropped whole;
+// so is a map whose "id" or "queue_id" is no whole number.
 bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initializer_list<const char*> maps,
                 std::initializer_list<const char*> lists = {});
 // The requested and granted counts of the keys when both are present and

@@ -1,9 +1,11 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
+#include "Constants/RecordId.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "base/Log.h"
 #include "core/NotificationCenter.h"
 
 namespace building_answer {
@@ -25,6 +27,22 @@ void queueEvents(const std::string& name, const engine::Value& data, bool withSo
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key) {
     static const engine::ValueMap none;
     return try_get_value_map(answer, key, none);
+}
+
+bool wellFormed(const engine::ValueMap& answer, const char* handler) {
+    for (const char* key : {"building", "queue"}) {
+        if (!valuemap_contains_key(answer, key)) continue;
+        if (!isValueMap(answer, key)) {
+            engine::Log::info("%s: malformed answer, \"%s\" is not a map", handler, key);
+            return false;
+        }
+        const engine::ValueMap& record = mapAt(answer, key);
+        if (valuemap_contains_key(record, "id") && !isWholeNumber(record, "id")) {
+            engine::Log::info("%s: malformed answer, the id of \"%s\" is no whole number", handler, key);
+            return false;
+        }
+    }
+    return true;
 }
 
 void storeBuilding(const engine::ValueMap& answer) {

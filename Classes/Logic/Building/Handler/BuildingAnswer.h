@@ -15,6 +15,10 @@ void post(const char* name, const engine::ValueMap& answer);
 void queueEvents(const std::string& name, const engine::Value& data, bool withSound = true);
 // The map under the key; an empty map when it is no map.
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
+// False, with the line "<handler>: malformed answer, ..." logged, when the
+// answer's "building" or "queue" is there but no map, or a map whose "id" is
+// no whole number: such an answer is dropped whole.
+bool wellFormed(const engine::ValueMap& answer, const char* handler);
 // Stores the answer's "building" and "queue" maps, each when present.
 void storeBuilding(const engine::ValueMap& answer);
 void storeQueue(const engine::ValueMap& answer);

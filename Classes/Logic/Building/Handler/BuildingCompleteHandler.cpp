@@ -20,6 +20,10 @@ BuildingCompleteHandler::~BuildingCompleteHandler() = default;
 void BuildingCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingCompleteHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingCompleteHandler")) {
+        restorePending(params);
+        return;
+    }
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) {
         restorePending(params);
         return;

@@ -20,6 +20,7 @@ BuildingConstructionHandler::~BuildingConstructionHandler() = default;
 void BuildingConstructionHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingConstructionHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingConstructionHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
     storeBuilding(params);
     storeQueue(params);

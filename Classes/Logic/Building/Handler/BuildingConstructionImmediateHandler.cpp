@@ -20,6 +20,7 @@ BuildingConstructionImmediateHandler::~BuildingConstructionImmediateHandler() = 
 void BuildingConstructionImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingConstructionImmediateHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingConstructionImmediateHandler")) return;
     if (!valuemap_contains_key(params, "building")) return;
     storeBuilding(params);
     post(BUILDING_UPDATED, params);

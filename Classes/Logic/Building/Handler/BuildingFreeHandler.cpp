@@ -20,6 +20,7 @@ BuildingFreeHandler::~BuildingFreeHandler() = default;
 void BuildingFreeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingFreeHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingFreeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
     storeBuilding(params);
     storeQueue(params);

@@ -20,6 +20,7 @@ BuildingRemoveHandler::~BuildingRemoveHandler() = default;
 void BuildingRemoveHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingRemoveHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingRemoveHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
     storeBuilding(params);
     storeQueue(params);

@@ -20,6 +20,7 @@ BuildingUpgradeHandler::~BuildingUpgradeHandler() = default;
 void BuildingUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingUpgradeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
     storeBuilding(params);
     storeQueue(params);

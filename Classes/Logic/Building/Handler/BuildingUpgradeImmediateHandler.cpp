@@ -20,6 +20,7 @@ BuildingUpgradeImmediateHandler::~BuildingUpgradeImmediateHandler() = default;
 void BuildingUpgradeImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void BuildingUpgradeImmediateHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "BuildingUpgradeImmediateHandler")) return;
     if (!valuemap_contains_key(params, "building")) return;
     storeBuilding(params);
     post(BUILDING_UPDATED, params);

@@ -20,6 +20,7 @@ CancelBuildingUpgradeHandler::~CancelBuildingUpgradeHandler() = default;
 void CancelBuildingUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CancelBuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormed(params, "CancelBuildingUpgradeHandler")) return;
     storeBuilding(params);
     storeQueue(params);
     post(BUILDING_UPDATED);

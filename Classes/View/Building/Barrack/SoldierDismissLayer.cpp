@@ -158,6 +158,8 @@ void SoldierDismissLayer::initDismissLayer() {
     rootWidget->setLocalZOrder(500);
     rootWidget->setEnabled(true);
     rootWidget->setTouchEnabled(true);
+    // Its taps come through the main scene's touch chain: no swallowing here.
+    rootWidget->setSwallowTouches(false);
     rootWidget->setContentSize(visibleSize);
     // Made with the first opening: a screen that was never opened holds nothing.
     if (dimLayer == nullptr) {

@@ -55,9 +55,10 @@ bool build(engine::Node* layer, const engine::Size& visible, engine::GradientLay
     addWidget(layer, root, kLayout, engine::Vec2(0, 0));
     if (root == nullptr) return false;
     root->setEnabled(true);
-    // No engine touches of its own: the screen hands the chooser its taps
-    // through the touch chain, and a listener here would swallow them first.
-    root->setTouchEnabled(false);
+    root->setTouchEnabled(true);
+    // The chooser's own taps come through the main scene's touch chain: the
+    // root must not swallow them on the way.
+    root->setSwallowTouches(false);
     for (const char* panel : {"Panel_2", "Panel_5"}) game::ui::show(root, panel);
     for (const char* panel : kCountPanels) game::ui::show(root, panel);
     game::ui::hide(root, "Panel_35");

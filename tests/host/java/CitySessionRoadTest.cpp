@@ -1,0 +1,594 @@
+// The city played end to end, as the launcher plays it after the loading
+// road: the sample account logged in through the account manager, the
+// game-server client, the Android transport and the Java host's TCP
+// connection to the scripted game server on the sample scenario, the main
+// scene on the sample tables and sheets, and the walk of SceneSession, every
+// tap through the GL view. Then the walk's requests under faults: refused,
+// never answered, cut off by a lost connection, answered with malformed
+// answers, and one button tapped five times in one frame. The test thread
+// plays the worker pump and the GL thread; the game clock is stepped.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../Classes/Config/TableDatabaseFile.h"
+#include "2d/SpriteFrameCache.h"
+#include "Config/ConfigManager.h"
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/ui/ui.h"
+#include "Controller/BuildingController.h"
+#include "Controller/NetworkController.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/Battle/HospitalData.h"
+#include "Data/Battle/HospitalQueue.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Battle/TrapData.h"
+#include "Data/Battle/TrapQueue.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "GameApplication.h"
+#include "HostControl.h"
+#include "LogCapture.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "SceneSession.h"
+#include "ScriptedGameServer.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Barrack/TrainingSelectLayer.h"
+#include "View/Building/Barrack/TrapSelectLayer.h"
+#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Hospital/NewBuildingHospitalLayer.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Building/Wall/NewBuildingWallLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Main/VillageLayer.h"
+#include "View/Main/BuildingPositionSprite.h"
+#include "View/TouchChainNode.h"
+#include "View/Main/PopupLayer.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Touch.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "platform/FileUtils.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+#include "RoadFixtures.h"
+#include "RoadTest.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+constexpr float kFrameSeconds = 1.0f / 60;
+
+std::string assetsFolder() { return std::string(KC_TEST_FIXTURES) + "/../../../../assets"; }
+
+ValueMap sampleScenario() {
+    return RapidJSONUtil::getValueFromJsonFile(assetsFolder() + "/server/scenario.json").asValueMap();
+}
+
+// The sample scenario without the timed drop of the first login.
+ValueMap steadyScenario() {
+    ValueMap scenario = sampleScenario();
+    scenario["login"].asValueMap().erase("drop");
+    return scenario;
+}
+
+// The scenario with the command's entry replaced.
+ValueMap withCommand(ValueMap scenario, const std::string& code, const ValueMap& entry) {
+    scenario["commands"].asValueMap()[code] = Value(entry);
+    return scenario;
+}
+
+// An answer item of the code with these params.
+ValueMap answered(const std::string& code, const ValueMap& params) {
+    return ValueMap{{"reply", Value(ValueVector{Value(ValueMap{{"cmd", Value(code)}, {"params", Value(params)}})})}};
+}
+
+// A value as sorted text: numbers of any width compare alike.
+std::string text(const Value& value) {
+    switch (value.getType()) {
+        case Value::Type::MAP: {
+            std::map<std::string, std::string> sorted;
+            for (const auto& entry : value.asValueMap()) sorted[entry.first] = text(entry.second);
+            std::string out = "{";
+            for (const auto& entry : sorted) out += entry.first + ":" + entry.second + ",";
+            return out + "}";
+        }
+        case Value::Type::VECTOR: {
+            std::string out = "[";
+            for (const Value& element : value.asValueVector()) out += text(element) + ",";
+            return out + "]";
+        }
+        default:
+            return value.asString();
+    }
+}
+
+GameUser* user() { return GameUser::getInstance(); }
+BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
+
+// Everything the walk's answers may write, as text.
+std::string buildingStores() {
+    std::map<int, std::string> sorted;
+    for (const auto& b : city()->getBuildings()) {
+        if (b.second != nullptr) sorted[b.first] = text(b.second->toValueMap());
+    }
+    std::string s;
+    for (const auto& entry : sorted) s += entry.second;
+    std::map<int, std::string> queues;
+    for (const auto& q : city()->getBuildingQueues()) {
+        if (q.second != nullptr) {
+            queues[q.first] = std::to_string(q.second->getStatus()) + "/" + std::to_string(q.second->getEndTime()) +
+                              "/" + std::to_string(q.second->getBuildingId());
+        }
+    }
+    for (const auto& entry : queues) s += "q" + std::to_string(entry.first) + ":" + entry.second;
+    return s;
+}
+std::string troopStores() {
+    std::string s;
+    for (const auto& q : user()->getTrainingQueues()) s += text(q.second->toValueMap());
+    for (const auto& b : user()->getBarrackDatas()) s += text(b.second->toValueMap());
+    return s;
+}
+std::string trapStores() {
+    std::string s;
+    for (const auto& q : user()->getTrapQueues()) s += text(q.second->toValueMap());
+    for (const auto& t : user()->getTrapDatas()) s += text(t.second->toValueMap());
+    return s;
+}
+std::string hospitalStores() {
+    return text(user()->getHospitalQueue()->toValueMap()) + std::to_string(user()->getHospitalData()->getInjuredCount());
+}
+std::string allStores() { return buildingStores() + "|" + troopStores() + "|" + trapStores() + "|" + hospitalStores(); }
+
+// The scenario whose hospital data show no healing running.
+ValueMap withIdleHospital(ValueMap scenario) {
+    ValueMap& op = scenario["commands"].asValueMap()["op"].asValueMap();
+    ValueMap& params = op["reply"].asValueVector()[0].asValueMap()["params"].asValueMap();
+    ValueMap& queue = params["queue"].asValueMap();
+    queue["status"] = Value(0);
+    queue["content"] = Value(ValueMap());
+    return scenario;
+}
+
+class CitySessionRoadTest : public road::RoadTest {
+protected:
+    void SetUp() override {
+        // The game clock stands at the time of day and moves with the frames.
+        engine::Clock::useManualClock(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
+        startAccount("road-city-session-1");
+        HostControl::setReconnectionSeconds(5);
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setSearchPaths({files.getWritablePath(), assetsFolder()});
+        ASSERT_TRUE(tables_.write(road::readFile(assetsFolder() + "/config/Database.xml")));
+        ConfigManager::getInstance()->loadConfig();
+        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+        frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
+        frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
+        BuildingManager::getInstance();
+        BattleManager::getInstance();
+        BuildingController::getInstance();
+        view_ = engine::GlView::create("city-session", 720, 1280);
+        view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
+        engine::Director::getInstance().setGlView(view_);
+    }
+    void TearDown() override {
+        session_.reset();
+        supervisor_.reset();
+        road::RoadTest::TearDown();
+        GameUser::getInstance()->resetAllData();
+        engine::Clock::useSystemClock();
+    }
+
+    // One frame of the game as the launcher runs it: the worker pump, the UI
+    // queue and a GL frame of a sixtieth of a second.
+    static void frame() {
+        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+        queue->postNotifications();
+        queue->doPostUINotifications();
+        engine::Director::getInstance().step(kFrameSeconds);
+        // The transport's thread gets its turn.
+        std::this_thread::yield();
+    }
+
+    // Logs in on the scenario, supervises the connection as the main scene
+    // does and opens the main scene with the walk over it.
+    void logIn(const ValueMap& scenario) {
+        ASSERT_NO_FATAL_FAILURE(startServer(server_, RapidJSONUtil::getJsonString(scenario)));
+        rememberEndpoint(server_, "kingdom");
+        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
+        AccountManager::getInstance()->doLogin();
+        ASSERT_TRUE(pumpUntil([&] {
+            return login.has("loading_user_login_ok") && login.has("sfs_login_success") && city()->getBuilding(1);
+        })) << HostControl::posted();
+        supervisor_ = std::make_unique<NetworkController>();
+        supervisor_->init();
+        NetworkController::Hooks hooks;
+        hooks.isMainSceneInited = [] { return true; };
+        supervisor_->setHooks(hooks);
+        scene_ = MainScene::create();
+        ASSERT_NE(scene_, nullptr);
+        engine::Director::getInstance().runWithScene(scene_);
+        engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
+        SceneSession::Settings settings;
+        settings.pictures = false;
+        settings.frame = &CitySessionRoadTest::frame;
+        settings.secondsPerFrame = kFrameSeconds;
+        session_ = std::make_unique<SceneSession>(settings, scene_);
+        session_->frames(5);
+    }
+    void setScenario(const ValueMap& scenario) {
+        host::Scenario loaded;
+        std::string error;
+        ASSERT_TRUE(loaded.loadText(RapidJSONUtil::getJsonString(scenario), error)) << error;
+        server_.setScenario(loaded);
+    }
+
+    std::size_t received(const std::string& code) const {
+        std::size_t n = 0;
+        for (const auto& r : server_.received()) {
+            n += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code;
+        }
+        return n;
+    }
+    // Frames until the server has the request (the walk's waits end on the
+    // store; a request refused or never answered leaves them to their bound).
+    bool serverHas(const std::string& code, std::size_t count) {
+        return pumpUntil([&] { return received(code) >= count; });
+    }
+    static bool pumpUntil(const std::function<bool()>& condition) {
+        return road::pumpUntil(condition, kRoadWait, kFrameSeconds);
+    }
+
+    // The barracks' order of the sample city set idle, as after a cancel.
+    static void idleTrainingQueue() {
+        user()->addTrainingQueue({{"id", 21}, {"uid", "1000042"}, {"soldier_id", 1002}, {"soldier_nums", 0},
+                                  {"process", 0}, {"status", 0}, {"starttime", "0"}, {"endtime", "0"}});
+    }
+    static void idleTrapQueue() {
+        user()->addTrapQueue({{"id", 61}, {"uid", "1000042"}, {"trap_id", 5001}, {"trap_nums", 0}, {"process", 0},
+                              {"status", 0}, {"starttime", "0"}, {"endtime", "0"}});
+    }
+
+    // The hospital's screen opened and closed once: its data ("op") are in
+    // the stores before a case takes their picture.
+    void hospitalDataIn() {
+        const std::shared_ptr<Building> hospital = SceneSession::buildingOfType(SceneSession::kHospitalType);
+        ASSERT_NE(hospital, nullptr);
+        NewBuildingLayer* screen = session_->openBuilding(hospital->getId());
+        ASSERT_NE(screen, nullptr);
+        auto* child = dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer());
+        ASSERT_NE(child, nullptr);
+        EXPECT_TRUE(session_->waitFor(
+            [&] { return child->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }, 5));
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+
+    // The barracks' or the wall's chooser open on the first kind.
+    TrainingSelectLayer* openChooser(bool traps) {
+        const std::shared_ptr<Building> building =
+            SceneSession::buildingOfType(traps ? SceneSession::kWallType : SceneSession::kBarracksType);
+        if (building == nullptr) return nullptr;
+        NewBuildingLayer* screen = session_->openBuilding(building->getId());
+        if (screen == nullptr) return nullptr;
+        if (traps) {
+            auto* wall = dynamic_cast<NewBuildingWallLayer*>(screen->getChildLayer());
+            if (wall == nullptr) return nullptr;
+            session_->waitFor([&] { return !wall->getItemWidgets().empty(); }, 2);
+            if (wall->getItemWidgets().empty()) return nullptr;
+            session_->tapOn(wall->getItemWidgets().front());
+            return wall->getTrapSelectLayer();
+        }
+        auto* barracks = dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer());
+        if (barracks == nullptr) return nullptr;
+        session_->waitFor([&] { return !barracks->isLoadingPlist() && !barracks->getSoldierItems().empty(); }, 2);
+        if (barracks->getSoldierItems().empty()) return nullptr;
+        session_->tapOn(barracks->getSoldierItems().front());
+        return barracks->getTrainingSelectLayer();
+    }
+    static engine::Button* trainButton(TrainingSelectLayer* chooser) {
+        engine::Widget* actions = ui_get_child_widget(chooser->getRootWidget(), "Panel_39");
+        return actions != nullptr ? ui_get_child_button(actions, "Button_41") : nullptr;
+    }
+
+    TableDatabaseFile tables_;
+    engine::GlView* view_ = nullptr;
+    MainScene* scene_ = nullptr;
+    std::unique_ptr<NetworkController> supervisor_;
+    std::unique_ptr<SceneSession> session_;
+    GameApplication app_;
+};
+
+}  // namespace
+
+TEST_F(CitySessionRoadTest, TheSampleSessionPlaysThroughAfterTheServerDropsTheFirstLogin) {
+    road::GlPosts episodes({APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_WILL_AUTO_RECONNECT, APP_DID_AUTO_RECONNECT,
+                            APP_AUTO_RECONNECT_EXPIRED});
+    ASSERT_NO_FATAL_FAILURE(logIn(sampleScenario()));
+    // The sample drops the first login's connection after three seconds; the
+    // session comes back before the player goes on.
+    ASSERT_TRUE(pumpUntil([&] { return episodes.has(APP_DID_AUTO_RETRY) || episodes.has(APP_DID_AUTO_RECONNECT); }))
+        << HostControl::posted();
+    EXPECT_FALSE(episodes.has(APP_AUTO_RECONNECT_EXPIRED));
+    ASSERT_TRUE(pumpUntil([&] { return client_->hasUser() && city()->getBuilding(1) != nullptr; }));
+
+    EXPECT_TRUE(session_->run(app_));
+    for (const char* code : {"bu", "ui", "bf", "bnc", "cst", "st", "tt", "op", "csr", "sr", "rb", "rf"}) {
+        EXPECT_EQ(received(code), 1u) << code;
+    }
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
+    EXPECT_EQ(scene_->getSceneMode(), MainScene::City);
+    EXPECT_FALSE(scene_->hasUILayers());
+}
+
+TEST_F(CitySessionRoadTest, EachRefusalLeavesTheStoresAsTheyWereAndTheRequestGoesAgainLater) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    SceneSession& walk = *session_;
+    struct Case {
+        const char* code;
+        std::function<void()> prepare;
+        std::function<bool()> step;
+        // Whether the refusal shows a notice: the item answer has no handler yet.
+        bool notice;
+    };
+    const std::vector<Case> cases = {
+        {"bu", [] {}, [&] { return walk.upgradeStronghold(); }, true},
+        {"ui", [] {}, [&] { return walk.speedUpStronghold(); }, false},
+        {"bf", [] {}, [&] { return walk.freeFinishStronghold(); }, true},
+        {"bnc", [] {}, [&] { return walk.construct(); }, true},
+        {"cst", [] {}, [&] { return walk.trainSoldiers(); }, true},
+        {"st", [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }, true},
+        {"tt", [] {}, [&] { return walk.buildTraps(); }, true},
+        {"csr", [&] { hospitalDataIn(); }, [&] { return walk.heal(); }, true},
+        {"sr", [&] { hospitalDataIn(); }, [&] { return walk.heal(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        // The heal's own refusal with no healing to cancel first.
+        const ValueMap base = std::string(c.code) == "sr" ? withIdleHospital(steadyScenario()) : steadyScenario();
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(
+            base, c.code, answered(std::string("e") + c.code, {{"response_status", 500}, {"error_code", 1301}}))));
+        c.prepare();
+        const std::string before = allStores();
+        const std::size_t notices = walk.notices().size();
+        const std::size_t sent = received(c.code);
+        EXPECT_FALSE(c.step());
+        EXPECT_EQ(received(c.code), sent + 1);
+        if (c.notice) {
+            EXPECT_GT(walk.notices().size(), notices);
+        }
+        EXPECT_EQ(allStores(), before);
+        // Every screen closed again, its spinner gone with it.
+        walk.frames(3);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        ASSERT_NO_FATAL_FAILURE(setScenario(base));
+        EXPECT_TRUE(c.step());
+        EXPECT_EQ(received(c.code), sent + 2);
+    }
+}
+
+TEST_F(CitySessionRoadTest, AnAnswerThatNeverComesEndsTheSpinnerAtItsTimeOutAndTheTapWorksAfter) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    idleTrainingQueue();
+    idleTrapQueue();
+    for (const bool traps : {false, true}) {
+        const char* code = traps ? "tt" : "st";
+        SCOPED_TRACE(code);
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(steadyScenario(), code, ValueMap())));
+        const std::string before = allStores();
+        TrainingSelectLayer* chooser = openChooser(traps);
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(session_->tapOn(trainButton(chooser)));
+        ASSERT_TRUE(serverHas(code, 1));
+        EXPECT_TRUE(chooser->isWaiting());
+        EXPECT_NE(chooser->getRequestingSprite(), nullptr);
+        // A second tap while it waits sends nothing.
+        session_->tapOn(trainButton(chooser));
+        // Just short of the time-out it still waits; then it gives the button back.
+        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f - 1);
+        session_->frames(2);
+        EXPECT_TRUE(chooser->isWaiting());
+        engine::Director::getInstance().step(2);
+        session_->frames(2);
+        EXPECT_FALSE(chooser->isWaiting());
+        EXPECT_EQ(chooser->getRequestingSprite(), nullptr);
+        EXPECT_TRUE(trainButton(chooser)->isBright());
+        EXPECT_EQ(received(code), 1u);
+        EXPECT_EQ(allStores(), before);
+
+        // Answered now: the same tap trains.
+        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        session_->tapOn(trainButton(chooser));
+        EXPECT_TRUE(session_->waitFor([&] { return allStores() != before; }, 5));
+        EXPECT_EQ(received(code), 2u);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+}
+
+TEST_F(CitySessionRoadTest, AConnectionLostInTheMiddleOfARequestAppliesNothingAndTheRequestGoesAgainAfterTheRecovery) {
+    road::GlPosts episodes({APP_DID_AUTO_RETRY, APP_DID_AUTO_RECONNECT});
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    // The new login after the recovery brings the server's state again:
+    // nothing of the cut request is in it.
+    const std::string before = allStores();
+    struct Case {
+        const char* code;
+        std::function<void()> prepare;
+        std::function<bool()> step;
+    };
+    SceneSession& walk = *session_;
+    const std::vector<Case> cases = {
+        {"bu", [] {}, [&] { return walk.upgradeStronghold(); }},
+        {"st", [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        c.prepare();
+        // The server takes the request and closes the connection without an answer.
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(steadyScenario(), c.code, ValueMap{{"drop", true}})));
+        const std::size_t recoveries = episodes.posted.size();
+        const std::size_t sent = received(c.code);
+        EXPECT_FALSE(c.step());
+        EXPECT_EQ(received(c.code), sent + 1);
+        ASSERT_TRUE(pumpUntil([&] { return episodes.posted.size() > recoveries && client_->hasUser(); }))
+            << HostControl::posted();
+        EXPECT_EQ(allStores(), before);
+        // Past every spinner's time-out, the screens closed.
+        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f + 1);
+        walk.frames(3);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        walk.frames(3);
+        EXPECT_EQ(allStores(), before);
+
+        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        EXPECT_TRUE(c.step());
+        EXPECT_EQ(received(c.code), sent + 2);
+    }
+}
+
+TEST_F(CitySessionRoadTest, MalformedAnswersOfTheWalksHandlersAreLoggedAndDroppedAndTheStoresStay) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    SceneSession& walk = *session_;
+    struct Case {
+        const char* label;
+        const char* code;
+        ValueMap params;
+        std::function<void()> prepare;
+        std::function<bool()> step;
+    };
+    const ValueMap wrongContainers{{"response_status", 200}, {"building", "broken"}, {"queue", 7}};
+    const ValueMap wrongFields{{"response_status", 200},
+                               {"building", ValueMap{{"id", "one"}, {"status", ValueVector{}}, {"level", "x"}}},
+                               {"queue", ValueMap{{"id", ValueMap{}}, {"status", "busy"}, {"endtime", ValueVector{}}}}};
+    const std::vector<Case> cases = {
+        {"ebu containers", "bu", wrongContainers, [] {}, [&] { return walk.upgradeStronghold(); }},
+        {"ebu fields", "bu", wrongFields, [] {}, [&] { return walk.upgradeStronghold(); }},
+        {"ebnc containers", "bnc", wrongContainers, [] {}, [&] { return walk.construct(); }},
+        {"ebnc fields", "bnc", wrongFields, [] {}, [&] { return walk.construct(); }},
+        {"ecst containers", "cst", wrongContainers, [] {}, [&] { return walk.trainSoldiers(); }},
+        {"ecst fields", "cst", wrongFields, [] {}, [&] { return walk.trainSoldiers(); }},
+        {"est containers", "st", wrongContainers, [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }},
+        {"est fields", "st", wrongFields, [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }},
+        {"ett containers", "tt", wrongContainers, [] { idleTrapQueue(); }, [&] { return walk.buildTraps(); }},
+        {"ett fields", "tt", wrongFields, [] { idleTrapQueue(); }, [&] { return walk.buildTraps(); }},
+        {"ecsr containers", "csr", wrongContainers, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"ecsr fields", "csr", wrongFields, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"esr containers", "sr", wrongContainers, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+        {"esr fields", "sr", wrongFields, [&] { hospitalDataIn(); }, [&] { return walk.heal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ValueMap base = std::string(c.code) == "sr" ? withIdleHospital(steadyScenario()) : steadyScenario();
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(base, c.code, answered(std::string("e") + c.code, c.params))));
+        c.prepare();
+        LogCapture log;
+        const std::string before = allStores();
+        EXPECT_FALSE(c.step());
+        EXPECT_TRUE(serverHas(c.code, 1));
+        EXPECT_EQ(allStores(), before);
+        EXPECT_TRUE(log.contains("malformed") || log.contains("dropped")) << c.label;
+        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f + 1);
+        walk.frames(3);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        walk.frames(3);
+    }
+    // The good answers still go in afterwards; then the free finish's
+    // answer, malformed, in the upgrade's last minutes.
+    ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+    ASSERT_TRUE(walk.upgradeStronghold());
+    ASSERT_TRUE(walk.speedUpStronghold());
+    for (const ValueMap* params : {&wrongContainers, &wrongFields}) {
+        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(steadyScenario(), "bf", answered("ebf", *params))));
+        LogCapture log;
+        const std::string before = allStores();
+        const std::size_t sent = received("bf");
+        EXPECT_FALSE(walk.freeFinishStronghold());
+        EXPECT_TRUE(serverHas("bf", sent + 1));
+        EXPECT_EQ(allStores(), before);
+        EXPECT_TRUE(log.contains("malformed"));
+    }
+    ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+    EXPECT_TRUE(walk.freeFinishStronghold());
+}
+
+TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    idleTrainingQueue();
+    idleTrapQueue();
+    // The train and build buttons of the choosers.
+    for (const bool traps : {false, true}) {
+        const char* code = traps ? "tt" : "st";
+        SCOPED_TRACE(code);
+        TrainingSelectLayer* chooser = openChooser(traps);
+        ASSERT_NE(chooser, nullptr);
+        session_->tapRepeatedly(trainButton(chooser), 5);
+        ASSERT_TRUE(serverHas(code, 1));
+        session_->waitFor([&] { return !chooser->isWaiting(); }, 5);
+        session_->frames(30);
+        EXPECT_EQ(received(code), 1u);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+    // The hospital's heal button, with no healing running.
+    {
+        ASSERT_NO_FATAL_FAILURE(setScenario(withIdleHospital(steadyScenario())));
+        const std::shared_ptr<Building> building = SceneSession::buildingOfType(SceneSession::kHospitalType);
+        NewBuildingLayer* screen = session_->openBuilding(building->getId());
+        ASSERT_NE(screen, nullptr);
+        auto* hospital = dynamic_cast<NewBuildingHospitalLayer*>(screen->getChildLayer());
+        ASSERT_NE(hospital, nullptr);
+        ASSERT_TRUE(session_->waitFor(
+            [&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }, 5));
+        engine::Widget* actions = hospital->getActionPanelWidget();
+        session_->tapOn(ui_get_child_widget(actions, NewBuildingHospitalLayer::Names::kAutoSelectButton));
+        ASSERT_GT(hospital->getPlanCuringCount(), 0);
+        session_->tapRepeatedly(ui_get_child_widget(actions, NewBuildingHospitalLayer::Names::kHealButton), 5);
+        ASSERT_TRUE(serverHas("sr", 1));
+        session_->frames(30);
+        EXPECT_EQ(received("sr"), 1u);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+    // The stronghold's upgrade button opens one requirement screen; its free
+    // button, in the last minutes, sends one "bf".
+    NewBuildingLayer* screen = session_->openBuilding(1);
+    ASSERT_NE(screen, nullptr);
+    engine::Widget* upgrade = ui_get_child_widget(screen->getFrameWidget(), NewBuildingLayer::Names::kUpgradeButton);
+    session_->tapRepeatedly(upgrade, 5);
+    int requirementScreens = 0;
+    for (engine::Node* child : scene_->getChildren()) requirementScreens += dynamic_cast<NewBuildingUpgradeLayer*>(child) != nullptr;
+    EXPECT_EQ(requirementScreens, 1);
+    while (scene_->hasUILayers()) scene_->closeTopUILayer();
+    ASSERT_TRUE(session_->upgradeStronghold());
+    ASSERT_TRUE(session_->speedUpStronghold());
+    screen = session_->openBuilding(1);
+    ASSERT_NE(screen, nullptr);
+    session_->tapRepeatedly(ui_get_child_widget(screen->getFrameWidget(), NewBuildingLayer::Names::kUpgradeButton), 5);
+    ASSERT_TRUE(serverHas("bf", 1));
+    session_->frames(30);
+    EXPECT_EQ(received("bf"), 1u);
+}
