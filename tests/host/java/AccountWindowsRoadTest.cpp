@@ -10,84 +10,46 @@
 #include <vector>
 
 #include "2d/Scene.h"
-#include "2d/SpriteFrame.h"
-#include "2d/SpriteFrameCache.h"
-#include "2d/Texture.h"
 #include "Config/LanguageConfig.h"
-#include "Constants/ui/ui.h"
-#include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "HostControl.h"
 #include "LogCapture.h"
 #include "Logic/Account/AccountManager.h"
-#include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/MD5Util.h"
-#include "ScriptedGameServer.h"
 #include "View/Account/AccountChooseWindow.h"
 #include "View/Account/CreateJUXAccountWindow.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/LoginJUXAccountWindow.h"
 #include "View/CommonPopupLayer.h"
-#include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "base/Value.h"
 #include "core/Director.h"
-#include "core/GlView.h"
 #include "core/Touch.h"
-#include "platform/FileUtils.h"
 #include "ui/EditBox.h"
 
 #include "RoadFixtures.h"
-#include "RoadTest.h"
+#include "RoadStage.h"
 
 namespace {
 
-using engine::Value;
 using engine::ValueMap;
 
-constexpr float kHeight = 1136;
 constexpr const char* kPassword = "kingdom-pass";
 
-class AccountWindowsRoadTest : public road::RoadTest {
+class AccountWindowsRoadTest : public road::RoadStage {
 protected:
     void SetUp() override {
         startAccount("road-account-windows-1");
-        // The layouts the game ships.
-        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
+        useShippedLayouts();
         LanguageConfig::getInstance()->clearStringMap();
-        view = engine::GlView::create("account-road", 640, kHeight);
-        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        openView("account-road");
     }
     void TearDown() override {
         CommonPopupLayer::setLookup(nullptr);
         RoadTest::TearDown();
     }
 
-    void logIn(const std::string& scenario) {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(scenario)));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
-            << HostControl::posted();
-    }
-    // The main scene with its popup layer, as the game places them.
-    void openMainScene() {
-        scene = MainScene::create();
-        ASSERT_NE(scene, nullptr);
-        engine::Director::getInstance().runWithScene(scene);
-        popup = PopupLayer::create();
-        ASSERT_NE(popup, nullptr);
-        popup->setTouchChainPriority(PopupLayer::kLayerTag);
-        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-        scene->addTouchChainNode(popup);
-        scene->setPopupLayer(popup);
-        engine::Director::getInstance().step(0.02f);
-    }
+    void logIn(const std::string& scenario) { ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(scenario))); }
     CommonPopupLayer* host() const {
         return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
     }
@@ -100,28 +62,11 @@ protected:
         }
         return nullptr;
     }
-    // A tap through the view on the middle of the named widget.
-    void tapOn(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        ASSERT_NE(widget, nullptr) << name;
-        const engine::Size size = widget->getContentSize();
-        const engine::Vec2 p = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        view->tap(engine::ViewPoint{p.x, kHeight - p.y});
-    }
     void type(engine::EditBox* box, const std::string& text) {
         ASSERT_NE(box, nullptr);
         box->openKeyboard();
         ASSERT_TRUE(view->typeText(text));
         box->closeKeyboard();
-    }
-    std::vector<ValueMap> received(const std::string& code) const {
-        std::vector<ValueMap> found;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
-                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-            }
-        }
-        return found;
     }
     static void expectNoSecret(const LogCapture& log) {
         const std::string digest = md5_hex(std::string(kPassword));
@@ -130,10 +75,6 @@ protected:
             EXPECT_EQ(line.find(digest), std::string::npos) << line;
         }
     }
-
-    engine::GlView* view = nullptr;
-    MainScene* scene = nullptr;
-    PopupLayer* popup = nullptr;
 };
 
 }  // namespace
@@ -146,9 +87,9 @@ TEST_F(AccountWindowsRoadTest, AGuestCreatesAnAccountBindsItAndSeesItConfirmed) 
     CommonPopupLayer::showAccountChoose(AccountChooseWindow::Mode::Begin);
     AccountChooseWindow* choose = window<AccountChooseWindow>();
     ASSERT_NE(choose, nullptr);
-    tapOn(choose->getRootWidget(), "Button_new");
+    tapOnly(choose->getRootWidget(), "Button_new");
     ASSERT_EQ(choose->getMode(), AccountChooseWindow::Mode::CreateAccount);
-    tapOn(choose->getRootWidget(), "Button_b_one");
+    tapOnly(choose->getRootWidget(), "Button_b_one");
     CreateJUXAccountWindow* create = window<CreateJUXAccountWindow>();
     ASSERT_NE(create, nullptr);
     ASSERT_EQ(hostKind(), CommonPopupLayer::kCreateJUXAccount);
@@ -156,7 +97,7 @@ TEST_F(AccountWindowsRoadTest, AGuestCreatesAnAccountBindsItAndSeesItConfirmed) 
     type(create->getPasswordBox(), kPassword);
     type(create->getConfirmBox(), kPassword);
     ASSERT_TRUE(create->getConfirmButton()->isBright());
-    tapOn(create->getRootWidget(), "Button_right");
+    tapOnly(create->getRootWidget(), "Button_right");
 
     // The binding is accepted: the verify notice, then the confirmation push.
     ASSERT_TRUE(pumpUntil([&] { return hostKind() == CommonPopupLayer::kVerifyEmail; })) << HostControl::posted();
@@ -192,8 +133,7 @@ TEST_F(AccountWindowsRoadTest, AnEmailSignInTypedAtStartIsCarriedByTheNextLogin)
     ASSERT_TRUE(signIn->getSignInButton()->isBright());
     // The loading scene hands the window its taps.
     engine::Widget* button = signIn->getSignInButton();
-    const engine::Size size = button->getContentSize();
-    const engine::Vec2 p = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 p = middleOf(button);
     engine::Touch touch;
     touch.setTouchInfo(0, p, engine::Vec2(p.x, kHeight - p.y));
     ASSERT_TRUE(signIn->onClicked(&touch));
@@ -202,12 +142,7 @@ TEST_F(AccountWindowsRoadTest, AnEmailSignInTypedAtStartIsCarriedByTheNextLogin)
     // What the loading controller does on "ui_account_do_login".
     AccountManager::getInstance()->doLogin();
     ASSERT_TRUE(pumpUntil([&] { return posts.has("loading_user_login_ok"); })) << HostControl::posted();
-    std::vector<ValueMap> logins;
-    for (const auto& r : server_.received()) {
-        if (r.kind == host::ScriptedGameServer::Received::Kind::Login) {
-            logins.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-        }
-    }
+    const std::vector<ValueMap> logins = receivedLogins();
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].at("login_type").asInt(), 2);
     EXPECT_EQ(logins[0].at("binding_account").asString(), "lord@castle.cd");

@@ -10,67 +10,41 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "../../Classes/Config/TableDatabaseFile.h"
 #include "../../Classes/View/Building/Hospital/HospitalTables.h"
-#include "2d/Sprite.h"
-#include "2d/SpriteFrame.h"
-#include "2d/SpriteFrameCache.h"
-#include "2d/Texture.h"
-#include "Config/Building/BuildingConfig.h"
-#include "Config/ConfigManager.h"
-#include "Config/Item/ItemConfig.h"
-#include "Config/LanguageConfig.h"
-#include "Constants/CommonUtils.h"
-#include "Constants/ui/ui.h"
-#include "Controller/BuildingController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/HospitalData.h"
 #include "Data/Battle/HospitalQueue.h"
-#include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "HostControl.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
-#include "Logic/Building/BuildingManager.h"
-#include "Plugin/RapidJSONUtil.h"
-#include "ScriptedGameServer.h"
 #include "View/Building/Hospital/HealingSelectLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Common/BoostLayer.h"
-#include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/Queue/QueueInfo.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
-#include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
-#include "core/GlView.h"
-#include "core/Touch.h"
-#include "platform/FileUtils.h"
-#include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
 #include "RoadFixtures.h"
-#include "RoadTest.h"
+#include "RoadStage.h"
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
+using road::Answer;
 
-constexpr float kHeight = 1136;
-constexpr int64_t kServerNow = 1700000000000;
 constexpr const char* kIdleQueue =
     R"({"queue_id": 41, "uid": "lord-9", "process": 0, "status": 0, "starttime": "0", "endtime": "0", "content": {}, "help_id": 0})";
 // Ten minutes left, not helped yet.
@@ -80,59 +54,21 @@ constexpr const char* kRunningQueue =
 constexpr const char* kEndingQueue =
     R"({"queue_id": 41, "uid": "lord-9", "process": 0, "status": 1, "starttime": "1699999400", "endtime": "1700000001", "content": {"1001": 30}, "help_id": 0})";
 
-// How the server takes the requests of a test.
-enum class Answer {
-    Accepted,    // answered at once, status 200
-    Refused,     // answered at once, status 400
-    Unanswered,  // answered an hour later: the screen's wait times out
-};
-
-const char* name(Answer answer) {
-    switch (answer) {
-        case Answer::Accepted: return "accepted";
-        case Answer::Refused: return "refused";
-        case Answer::Unanswered: return "unanswered";
-    }
-    return "";
-}
-
-// A map as sorted text: numbers of any width compare alike.
-std::string text(const Value& value) {
-    if (value.getType() != Value::Type::MAP) return value.asString();
-    std::map<std::string, std::string> sorted;
-    for (const auto& entry : value.asValueMap()) sorted[entry.first] = text(entry.second);
-    std::string out = "{";
-    for (const auto& entry : sorted) out += entry.first + ":" + entry.second + ",";
-    return out + "}";
-}
+std::string text(const Value& value) { return road::sortedText(value); }
 
 GameUser* user() { return GameUser::getInstance(); }
 
-class HospitalRoadTest : public road::RoadTest, public ::testing::WithParamInterface<Answer> {
+// Accepted answers come with status 200, refused ones with 400, and an
+// unanswered request is answered an hour later.
+class HospitalRoadTest : public road::CityRoadStage, public ::testing::WithParamInterface<Answer> {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(client_timestamp());
-        startAccount("road-hospital-1");
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
-        files.addSearchPath(files.getWritablePath(), true);
-        ASSERT_TRUE(tables_.write(hospital_test::kDatabase));
-        ConfigManager::getInstance()->loadConfig();
-        LanguageConfig::getInstance()->clearStringMap();
-        // Gem prices go through without a question.
-        LocalDataManager::getInstance()->setDiamondCostAlert(0);
-        BuildingManager::getInstance();
-        AllianceManager::getInstance();
-        BattleManager::getInstance();
-        BuildingController::getInstance();
-        view = engine::GlView::create("hospital-road", 640, kHeight);
-        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        startCity("road-hospital-1", hospital_test::kDatabase, "hospital-road", [] {
+            // Gem prices go through without a question.
+            LocalDataManager::getInstance()->setDiamondCostAlert(0);
+            BattleManager::getInstance();
+        });
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->setAllianceId("");
@@ -156,35 +92,12 @@ protected:
             scenario = road::replaced(scenario, std::string("@DELAY_") + code + "@",
                                       answer == Answer::Unanswered ? "3600000" : "0");
         }
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, scenario));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success", "ui_hospital_data_updated"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] {
-            return login.has("loading_user_login_ok") && login.has("sfs_login_success") &&
-                   login.has("ui_hospital_data_updated") &&
-                   BuildingDataManager::getInstance()->getBuilding(8) != nullptr;
-        })) << HostControl::posted();
-        AllianceDataManager::getInstance()->setAllianceId("a1");
-        user()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
-        user()->setTimeDiff(kServerNow - client_timestamp());
-        scene = MainScene::create();
-        ASSERT_NE(scene, nullptr);
-        engine::Director::getInstance().runWithScene(scene);
-        popup = PopupLayer::create();
-        ASSERT_NE(popup, nullptr);
-        popup->setTouchChainPriority(PopupLayer::kLayerTag);
-        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-        scene->addTouchChainNode(popup);
-        scene->setPopupLayer(popup);
-        engine::Director::getInstance().step(0.02f);
+        ASSERT_NO_FATAL_FAILURE(enterCity(scenario, 8, true, {"ui_hospital_data_updated"}));
     }
 
     // The hospital's building screen, its sheet loaded and its data answered.
     NewBuildingHospitalLayer* openHospital() {
-        scene->showNewBuildingLayer(BuildingDataManager::getInstance()->getBuilding(8));
-        engine::Director::getInstance().step(0.02f);
-        auto* frame = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(51));
+        NewBuildingLayer* frame = openBuilding(8);
         if (frame == nullptr) {
             ADD_FAILURE() << "no building screen";
             return nullptr;
@@ -201,39 +114,10 @@ protected:
         return drawn ? hospital : nullptr;
     }
 
-    void tapOn(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        view->tap(engine::ViewPoint{p.x, kHeight - p.y});
-        engine::Director::getInstance().step(0.02f);
-    }
-    void tapOn(engine::Widget* root, const std::string& widgetName) {
-        engine::Widget* widget = ui_get_child_widget(root, widgetName);
-        ASSERT_NE(widget, nullptr) << widgetName;
-        tapOn(widget);
-    }
     engine::Widget* actions() const { return hospital->getActionPanelWidget(); }
     engine::Widget* bar() const { return hospital->getQueueBarWidget(); }
-    void confirmYes() {
-        CommonConfirmWindowWidget* found = nullptr;
-        for (engine::Node* child : popup->getChildren()) {
-            if (auto* w = dynamic_cast<CommonConfirmWindowWidget*>(child); w != nullptr && w->isVisible()) found = w;
-        }
-        ASSERT_NE(found, nullptr);
-        tapOn(found->getRightButton());
-    }
 
-    std::vector<ValueMap> received(const std::string& code) const {
-        std::vector<ValueMap> found;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
-                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-            }
-        }
-        return found;
-    }
-    // Whether the HUD's queue panel shows the healing order.
+// Whether the HUD's queue panel shows the healing order.
     bool hudShowsHealing() const {
         NewMenuLayer* menu = scene->getMenuLayer();
         auto* panel = menu != nullptr ? dynamic_cast<QueuePanelWidget*>(menu->getQueuePanel()) : nullptr;
@@ -247,29 +131,16 @@ protected:
     // The wait of the request ends as the server answered: the spinner goes
     // and the control comes back; accepted answers reach the store.
     void endOfWait(Answer answer, engine::Widget* control) {
-        if (answer == Answer::Unanswered) {
-            EXPECT_FALSE(pumpUntil([&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; },
-                                   std::chrono::milliseconds(300)));
+        ASSERT_NO_FATAL_FAILURE(RoadStage::endOfWait(
+            answer, [&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; },
             // Thirty seconds of game time without an answer.
-            engine::Director::getInstance().step(30.0f);
-        }
-        ASSERT_TRUE(pumpUntil([&] { return hospital->getWaiting() == NewBuildingHospitalLayer::Waiting::None; }))
-            << HostControl::posted();
+            [] { engine::Director::getInstance().step(30.0f); }));
         EXPECT_EQ(hospital->getWaitingSprite(), nullptr);
         if (control != nullptr && answer != Answer::Accepted) {
             EXPECT_TRUE(control->isBright());
         }
     }
 
-    static bool pumpUntil(const std::function<bool()>& condition) { return RoadTest::pumpUntil(condition); }
-    static bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
-        return road::pumpUntil(condition, bound, 0.02f);
-    }
-
-    TableDatabaseFile tables_;
-    engine::GlView* view = nullptr;
-    MainScene* scene = nullptr;
-    PopupLayer* popup = nullptr;
     NewBuildingHospitalLayer* hospital = nullptr;
 };
 
@@ -412,7 +283,7 @@ TEST_P(HospitalRoadTest, DismissedWoundedLeaveTheList) {
         BattleManager::getInstance()->doDismissHospitalSoldier(1001, 10);
         const auto answered = [&] { return posts.has("ui_hospital_data_updated") || posts.has("logic_error_message"); };
         if (answer == Answer::Unanswered) {
-            EXPECT_FALSE(pumpUntil(answered, std::chrono::milliseconds(300)));
+            EXPECT_FALSE(pumpUntil(answered, kQuietWait));
         } else {
             ASSERT_TRUE(pumpUntil(answered)) << HostControl::posted();
         }
@@ -429,5 +300,5 @@ TEST_P(HospitalRoadTest, DismissedWoundedLeaveTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HospitalRoadTest,
                          ::testing::Values(Answer::Accepted, Answer::Refused, Answer::Unanswered),
-                         [](const ::testing::TestParamInfo<Answer>& info) { return std::string(name(info.param)); });
+                         [](const ::testing::TestParamInfo<Answer>& info) { return std::string(road::answerName(info.param)); });
 

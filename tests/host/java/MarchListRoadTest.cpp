@@ -10,56 +10,33 @@
 #include <string>
 #include <vector>
 
-#include "2d/ColorLayer.h"
-#include "2d/SpriteFrame.h"
-#include "2d/SpriteFrameCache.h"
-#include "2d/Texture.h"
 #include "Config/Item/ItemConfig.h"
-#include "Config/LanguageConfig.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "HostControl.h"
-#include "Logic/Account/AccountManager.h"
-#include "Plugin/RapidJSONUtil.h"
-#include "ScriptedGameServer.h"
 #include "View/Common/BoostLayer.h"
-#include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/MarchQueueLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/WorldMapLayer.h"
-#include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
-#include "core/Director.h"
-#include "core/GlView.h"
-#include "platform/FileUtils.h"
 #include "ui/Button.h"
 
 #include "RoadFixtures.h"
-#include "RoadTest.h"
+#include "RoadStage.h"
 
 namespace {
 
-using engine::Value;
-using engine::ValueMap;
-
-constexpr float kHeight = 1136;
-
-class MarchListRoadTest : public road::RoadTest {
+class MarchListRoadTest : public road::RoadStage {
 protected:
     void SetUp() override {
         startAccount("road-march-list-1");
-        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
+        useShippedLayouts();
         LanguageConfig::getInstance()->clearStringMap();
-        view = engine::GlView::create("march-road", 640, kHeight);
-        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        openView("march-road");
     }
     void TearDown() override {
         ItemConfig::clearItemConfigs();
@@ -67,22 +44,8 @@ protected:
     }
 
     void logIn(const std::string& scenarioName) {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::fixture("march_list/" + scenarioName)));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
-            << HostControl::posted();
-        scene = MainScene::create();
-        ASSERT_NE(scene, nullptr);
-        engine::Director::getInstance().runWithScene(scene);
-        popup = PopupLayer::create();
-        ASSERT_NE(popup, nullptr);
-        popup->setTouchChainPriority(PopupLayer::kLayerTag);
-        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-        scene->addTouchChainNode(popup);
-        scene->setPopupLayer(popup);
-        engine::Director::getInstance().step(0.02f);
+        ASSERT_NO_FATAL_FAILURE(logInOn(road::fixture("march_list/" + scenarioName)));
+        ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
 
     MarchQueueLayer* list() const { return dynamic_cast<MarchQueueLayer*>(scene->getChildByTag(180)); }
@@ -102,42 +65,12 @@ protected:
         auto found = window->getRows().find(id);
         return found == window->getRows().end() ? nullptr : found->second;
     }
-    // A tap through the view on the middle of the node.
-    void tapOn(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        view->tap(engine::ViewPoint{p.x, kHeight - p.y});
-        engine::Director::getInstance().step(0.02f);
-    }
     void tapRow(int id, const std::string& button) {
         MarchQueueItemWidget* r = row(id);
         ASSERT_NE(r, nullptr) << id;
         ASSERT_TRUE(r->isVisible()) << id;
         tapOn(ui_get_child_widget(r->getRoot(), button));
     }
-    CommonConfirmWindowWidget* confirmWindow() const {
-        const auto& windows = popup->getWindows();
-        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
-    }
-    void confirm() {
-        CommonConfirmWindowWidget* asked = confirmWindow();
-        ASSERT_NE(asked, nullptr);
-        tapOn(asked->getRightButton());
-    }
-    std::vector<ValueMap> received(const std::string& code) const {
-        std::vector<ValueMap> found;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
-                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-            }
-        }
-        return found;
-    }
-
-    engine::GlView* view = nullptr;
-    MainScene* scene = nullptr;
-    PopupLayer* popup = nullptr;
 };
 
 }  // namespace
@@ -157,7 +90,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     // The gathering march sent home: asked, recalled, the window closes and
     // the answer brings the march on its way home.
     tapRow(3, "Button_2");
-    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
     ASSERT_TRUE(pumpUntil([&] { return list() == nullptr; }));
     ASSERT_TRUE(pumpUntil([&] {
         auto march = GameUser::getInstance()->getMarchQueue(3);
@@ -169,7 +102,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     // The player's own rally cancelled.
     ASSERT_NO_FATAL_FAILURE(openList());
     tapRow(12, "Button_1");
-    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
     ASSERT_TRUE(pumpUntil([&] { return received("atd").size() == 1; })) << HostControl::posted();
     EXPECT_EQ(received("atd").at(0).at("warid").asInt(), 912);
     ASSERT_TRUE(pumpUntil([&] { return list() == nullptr; }));
@@ -180,7 +113,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
         {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
     ASSERT_NO_FATAL_FAILURE(openList());
     tapRow(7, "Button_1");
-    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
     ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
 
@@ -213,7 +146,7 @@ TEST_F(MarchListRoadTest, ARefusedListAndARefusedRecallEndTheWaitAndChangeNothin
 
     // A recall the server refuses leaves the march as it was.
     list()->doGoHome(3);
-    ASSERT_NO_FATAL_FAILURE(confirm());
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
     ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").size(), 1u);
     EXPECT_EQ(posts.count("ui_march_queues_error"), 2);

@@ -7,51 +7,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "../../Classes/Config/TableDatabaseFile.h"
 #include "../../Classes/View/Building/SimpleBuildingTables.h"
-#include "2d/ColorLayer.h"
-#include "2d/SpriteFrame.h"
-#include "2d/SpriteFrameCache.h"
-#include "2d/Texture.h"
-#include "Config/Building/BuildingConfig.h"
-#include "Config/ConfigManager.h"
-#include "Config/Item/ItemConfig.h"
-#include "Config/LanguageConfig.h"
-#include "Constants/CommonUtils.h"
-#include "Controller/BuildingController.h"
 #include "Data/Alliance/AllianceDataManager.h"
-#include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "HostControl.h"
-#include "Logic/Alliance/AllianceManager.h"
-#include "Logic/Building/BuildingManager.h"
-#include "Plugin/RapidJSONUtil.h"
-#include "ScriptedGameServer.h"
 #include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/Widget/Alliance/AllianceWarItemWidget.h"
-#include "View/Building/NewBuildingLayer.h"
-#include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "base/Value.h"
-#include "core/Director.h"
-#include "core/GlView.h"
-#include "platform/FileUtils.h"
 
 #include "RoadFixtures.h"
-#include "RoadTest.h"
+#include "RoadStage.h"
 
 namespace {
 
-using engine::ValueMap;
+using road::Answer;
 
-constexpr float kHeight = 1136;
-constexpr int64_t kServerNow = 1700000000000;
 // Wars of the alliance a1 (attack) and of a9 against it (defence), ending an hour after the server's now.
 constexpr const char* kWars = R"({"reply": [{"cmd": "egawl", "params": {"response_status": 200, "alliance_war_list": [
     {"id": 1, "type": 2, "att_alliance_id": "a1", "att_nickname": "Lead", "att_troops_total": 1200,
@@ -66,28 +41,9 @@ constexpr const char* kSubscribed = R"({"reply": [{"cmd": "eswlu", "params": {"r
 constexpr const char* kUnanswered = R"({})";
 constexpr const char* kSubscribedQuietly = R"({"reply": [{"cmd": "eswlu", "params": {"response_status": 200, "success": true}}]})";
 
-class WarHallRoadTest : public road::RoadTest {
+class WarHallRoadTest : public road::CityRoadStage {
 protected:
-    void SetUp() override {
-        startAccount("road-war-hall-1");
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../../assets/"});
-        files.addSearchPath(files.getWritablePath(), true);
-        ASSERT_TRUE(tables_.write(simple_building_test::kSimpleDatabase));
-        ConfigManager::getInstance()->loadConfig();
-        LanguageConfig::getInstance()->clearStringMap();
-        BuildingManager::getInstance();
-        AllianceManager::getInstance();
-        BuildingController::getInstance();
-        view = engine::GlView::create("war-hall-road", 640, kHeight);
-        view->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-    }
+    void SetUp() override { startCity("road-war-hall-1", simple_building_test::kSimpleDatabase, "war-hall-road"); }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
@@ -98,51 +54,8 @@ protected:
     BuildingWarHallLayer* openHall(const std::string& wars, const std::string& subscription) {
         std::string scenario = road::replaced(road::fixture("war_hall/city.json"), "\"@GAWL@\"", wars);
         scenario = road::replaced(scenario, "\"@SWLU@\"", subscription);
-        startServer(server_, scenario);
-        if (::testing::Test::HasFatalFailure()) return nullptr;
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        EXPECT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
-            << HostControl::posted();
-        EXPECT_TRUE(pumpUntil([] { return BuildingDataManager::getInstance()->getBuilding(14) != nullptr; }))
-            << HostControl::posted();
-        AllianceDataManager::getInstance()->setAllianceId("a1");
-        GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
-        scene = MainScene::create();
-        if (scene == nullptr) return nullptr;
-        engine::Director::getInstance().runWithScene(scene);
-        popup = PopupLayer::create();
-        if (popup == nullptr) return nullptr;
-        popup->setTouchChainPriority(PopupLayer::kLayerTag);
-        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-        scene->addTouchChainNode(popup);
-        scene->setPopupLayer(popup);
-        engine::Director::getInstance().step(0.02f);
-        scene->showNewBuildingLayer(BuildingDataManager::getInstance()->getBuilding(14));
-        engine::Director::getInstance().step(0.02f);
-        auto* frame = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(51));
-        return frame != nullptr ? dynamic_cast<BuildingWarHallLayer*>(frame->getChildLayer()) : nullptr;
+        return openCityScreen<BuildingWarHallLayer>(scenario, 14);
     }
-
-    std::vector<ValueMap> received(const std::string& code) const {
-        std::vector<ValueMap> found;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
-                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-            }
-        }
-        return found;
-    }
-    static bool pumpUntil(const std::function<bool()>& condition) { return RoadTest::pumpUntil(condition); }
-    static bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) {
-        return road::pumpUntil(condition, bound, 0.02f);
-    }
-
-    TableDatabaseFile tables_;
-    engine::GlView* view = nullptr;
-    MainScene* scene = nullptr;
-    PopupLayer* popup = nullptr;
 };
 
 std::vector<int> listed(const BuildingWarHallLayer* hall) {
@@ -159,9 +72,7 @@ TEST_F(WarHallRoadTest, TheAttackListArrivesAndAPushedWarJoinsIt) {
     EXPECT_EQ(received("gawl")[0].at("page").asInt(), 0);
     EXPECT_EQ(received("swlu")[0].at("type").asInt(), 0);
     EXPECT_EQ(received("swlu")[0].at("alliance_id").asString(), "a1");
-    ASSERT_TRUE(pumpUntil([&] { return !hall->isRequesting(); })) << HostControl::posted();
-    EXPECT_EQ(hall->getSpinner(), nullptr);
-    EXPECT_FALSE(hall->getMaskLayer()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(endOfMaskedWait(Answer::Accepted, hall));
     ASSERT_TRUE(pumpUntil([&] { return listed(hall).size() == 3; })) << HostControl::posted();
     std::vector<int> ids = listed(hall);
     std::sort(ids.begin(), ids.end() - 1);
@@ -176,23 +87,15 @@ TEST_F(WarHallRoadTest, TheAttackListArrivesAndAPushedWarJoinsIt) {
 TEST_F(WarHallRoadTest, ARefusalEndsTheWaitWithoutAList) {
     BuildingWarHallLayer* hall = openHall(kRefused, kSubscribedQuietly);
     ASSERT_NE(hall, nullptr);
-    road::GlPosts posts({"logic_error_message"});
-    ASSERT_TRUE(pumpUntil([&] { return posts.has("logic_error_message"); })) << HostControl::posted();
-    EXPECT_FALSE(hall->isRequesting());
-    EXPECT_FALSE(hall->getMaskLayer()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(expectRefusalEndsMaskedWait(hall, "gawl"));
     EXPECT_EQ(hall->getWarListLayer(), nullptr);
-    EXPECT_EQ(received("gawl").size(), 1u);
 }
 
 TEST_F(WarHallRoadTest, AnUnansweredRequestEndsItsWaitAfterThirtySecondsOfServerTime) {
     BuildingWarHallLayer* hall = openHall(kUnanswered, kSubscribedQuietly);
     ASSERT_NE(hall, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return received("gawl").size() == 1; })) << HostControl::posted();
-    EXPECT_FALSE(pumpUntil([&] { return !hall->isRequesting(); }, std::chrono::milliseconds(300)));
-    GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
-    ASSERT_TRUE(pumpUntil([&] { return !hall->isRequesting(); }));
-    EXPECT_EQ(hall->getSpinner(), nullptr);
-    EXPECT_FALSE(hall->getMaskLayer()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(endOfMaskedWait(Answer::Unanswered, hall));
     EXPECT_EQ(hall->getWarListLayer(), nullptr);
     EXPECT_EQ(received("gawl").size(), 1u);
 }
