@@ -36,11 +36,11 @@
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Tutorial/TutorialUIManager.h"
-#include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Main/BuildingSprite.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
+#include "CityScreens.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -53,6 +53,9 @@
 
 namespace {
 
+using city_screens::everyScreen;
+using city_screens::openAndClose;
+using city_screens::ScreenOpen;
 using engine::Value;
 using engine::ValueMap;
 
@@ -160,69 +163,6 @@ bool whole(benchmark::State& state, MainScene* scene) {
     return missing == nullptr;
 }
 
-// One building of each type of the sample city, by type.
-std::vector<std::shared_ptr<Building>> oneOfEachType() {
-    std::vector<std::shared_ptr<Building>> found;
-    std::vector<int> types;
-    std::vector<int> ids;
-    for (const auto& entry : BuildingDataManager::getInstance()->getBuildings()) ids.push_back(entry.first);
-    std::sort(ids.begin(), ids.end());
-    for (int id : ids) {
-        std::shared_ptr<Building> building = BuildingDataManager::getInstance()->getBuilding(id);
-        if (building == nullptr || building->getStatus() == -1) continue;
-        if (std::find(types.begin(), types.end(), building->getItemId()) != types.end()) continue;
-        types.push_back(building->getItemId());
-        found.push_back(building);
-    }
-    return found;
-}
-
-struct ScreenOpen {
-    std::string name;
-    std::function<void(MainScene&)> open;
-};
-
-// Every screen of the city and the HUD: the building screen of each type the
-// city holds (the barracks and the wall among them), the dismiss screen on
-// the first unit the player owns, and the screens the HUD's buttons open.
-std::vector<ScreenOpen> everyScreen() {
-    std::vector<ScreenOpen> screens;
-    for (const std::shared_ptr<Building>& building : oneOfEachType()) {
-        screens.push_back({"building " + std::to_string(building->getItemId()),
-                           [building](MainScene& s) { s.showNewBuildingLayer(building); }});
-    }
-    screens.push_back({"dismiss", [](MainScene& s) {
-                           s.showSoldierDismissLayer();
-                           if (SoldierDismissLayer* dismiss = s.getSoldierDismissLayer()) {
-                               dismiss->showDismissLayerWindow(1001, 100, SoldierDismissLayer::kSoldiers);
-                           }
-                       }});
-    const std::vector<std::pair<const char*, void (MainScene::*)()>> hud = {
-        {"settings", &MainScene::showSettingLayer},
-        {"vip", &MainScene::showVipLayer},
-        {"lord", &MainScene::showNewLordInfoLayer},
-        {"shop", &MainScene::showRechargeLayer},
-        {"events", &MainScene::showNewEventEntranceLayer},
-        {"alliance help", &MainScene::showNewAllianceHelpLayer},
-        {"marches", &MainScene::showMarchQueueLayer},
-        {"chat", &MainScene::showChatLayer},
-        {"resource items", &MainScene::showItemResourceLayer},
-        {"boost", &MainScene::showBoostLayer},
-        {"upgrade", &MainScene::showNewBuildingUpgradeLayer},
-        {"item purchase", &MainScene::showItemPurchaseLayer},
-        {"mail", &MainScene::showMailLayerFromBottom},
-        {"alliance shop", &MainScene::showNewAllianceShopLayer},
-        {"online prize", &MainScene::showOnlinePrizeRewardDialog},
-        {"online register", &MainScene::showOnlinePrizeRegisterDialog},
-    };
-    for (const auto& entry : hud) {
-        auto opener = entry.second;
-        screens.push_back({entry.first, [opener](MainScene& s) { (s.*opener)(); }});
-    }
-    screens.push_back({"alliance", [](MainScene& s) { s.showAllianceLayerFromBottom(true); }});
-    return screens;
-}
-
 // The world map and back to the city, with the frames of both switches; the
 // scene's node count on the world map.
 std::size_t worldAndBack(MainScene& scene) {
@@ -232,33 +172,6 @@ std::size_t worldAndBack(MainScene& scene) {
     scene.switchToCityMode();
     step(30);
     return nodes;
-}
-
-std::set<int> sceneTags(MainScene& scene) {
-    std::set<int> tags;
-    for (engine::Node* child : scene.getChildren()) tags.insert(child->getTag());
-    return tags;
-}
-
-// Opened, a frame, and closed: the screens of the stack together, and a
-// window or dialog that stands apart from it (the dismiss screen, the online
-// prize dialogs) by its tag. The frames have no length, so the HUD's and the
-// city's own timers, which add and drop nodes of their own, stand still.
-// Whether the screen showed (the scene held more nodes while it was open).
-bool openAndClose(MainScene& scene, const ScreenOpen& screen) {
-    const std::set<int> tags = sceneTags(scene);
-    const std::size_t before = scene.countNodes();
-    screen.open(scene);
-    step(2, 0);
-    const bool shown = scene.countNodes() > before;
-    scene.closeUILayers();
-    std::vector<int> apart;
-    for (engine::Node* child : scene.getChildren()) {
-        if (tags.count(child->getTag()) == 0) apart.push_back(child->getTag());
-    }
-    for (int tag : apart) scene.doCloseLayer(tag);
-    step(2, 0);
-    return shown;
 }
 
 // Resident memory of the process in MB, from /proc/self/statm.
@@ -419,7 +332,7 @@ void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
     const std::vector<ScreenOpen> screens = everyScreen();
     int shown = 0;
     for (const ScreenOpen& screen : screens) {
-        if (openAndClose(*scene, screen)) {
+        if (openAndClose(*scene, screen) > 0) {
             ++shown;
         } else {
             std::fprintf(stderr, "no screen showed for %s\n", screen.name.c_str());

@@ -6,8 +6,6 @@
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Constants/CommonUtils.h"
-#include "Constants/GameLookupUtils.h"
-#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -20,9 +18,6 @@
 #include "View/ScrollLayer.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "base/Value.h"
-#include "2d/ColorLayer.h"
-#include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
@@ -31,10 +26,6 @@
 namespace {
 
 constexpr const char* kRowLayout = "new/build_new_24_1";
-constexpr const char* kSpinnerFrame = "33567.png";
-constexpr int kSpinnerZOrder = 2147473647;
-constexpr int kMaskZOrder = 9998;
-constexpr int kJoinWindowZOrder = 500;
 constexpr int kTradeHallType = 101200;
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 80;
@@ -100,15 +91,12 @@ void BuildingTradeHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinF
 BuildingTradeHallLayer* BuildingTradeHallLayer::create() { return buildingChildLayerCreate<BuildingTradeHallLayer>(); }
 
 BuildingTradeHallLayer::~BuildingTradeHallLayer() {
-    spinner = nullptr;
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     members.clear();
 }
 
 bool BuildingTradeHallLayer::init() {
     if (!TableViewLayer::init()) return false;
-    requesting = false;
-    spinner = nullptr;
     actualHeight = viewHeight;
     topBorder = getBuildingChildLayerTopBorder() + 45;
     bottomBorder = 150;
@@ -123,19 +111,10 @@ bool BuildingTradeHallLayer::init() {
     addTipWidget(this, tipWidget, &tipHeight, engine::Vec2(0, viewHeight - getBuildingChildLayerTopBorder()),
                  desc != nullptr ? desc->getDescFunction() : "");
 
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskZOrder);
-    }
+    frame.addMask(engine::Size(viewWidth, viewHeight));
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
-    // A refused request ends the wait too; the list stays as it was.
-    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, LOGIC_ERROR_MESSAGE);
-    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, USER_DATA_ERROR);
     scheduleUpdate();
     return true;
 }
@@ -143,63 +122,21 @@ bool BuildingTradeHallLayer::init() {
 void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/) {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     if (!alliance->hasAlliance()) {
-        if (isNewJoinAlliance()) {
-            if (joinFlowStarter()) {
-                joinFlowStarter()(this, true, false);
-            } else {
-                engine::Log::info("BuildingTradeHallLayer: the recommended-alliance flow is not there yet");
-            }
-            return;
-        }
-        if (joinWindow == nullptr) {
-            joinWindow = JoinAllianceWindowWidget::create();
-            if (joinWindow == nullptr) return;
-            joinWindow->setLocalZOrder(kJoinWindowZOrder);
-            joinWindow->updateWindow([] {
-                engine::ValueMap options{{"show_join_alliance_window", engine::Value(false)}};
-                engine::NotificationCenter::getInstance().postNotification("ui_open_alliance_layer", &options);
-            });
-            joinWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            const engine::Size size = getContentSize();
-            joinWindow->setPosition(convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))));
-            if (getScale() != 0) joinWindow->setScale(1 / getScale());
-            joinWindow->setVisible(true);
-            addChild(joinWindow, kJoinWindowZOrder);
-        }
+        frame.showJoin(joinFlowStarter());
         return;
     }
-    if (requesting) return;
-    requesting = true;
-    requestedAt = GameUser::correctedNow();
-    spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    if (spinner != nullptr) {
-        const engine::Size size = getContentSize();
-        spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        spinner->setScaleX(getScaleX());
-        spinner->setScaleY(getScaleY());
-        spinner->setVisible(true);
-        addChild(spinner, kSpinnerZOrder);
-    }
-    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    // One request at a time: a refresh while the list is awaited sends nothing.
+    if (frame.isWaiting()) return;
+    frame.beginWait();
     if (const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo()) {
         AllianceManager::getInstance()->doGetAllianceMemberList(info->getAllianceId());
     }
 }
 
-void BuildingTradeHallLayer::endRequest() {
-    requesting = false;
-    if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
-}
-
 void BuildingTradeHallLayer::onMemberListUpdated(void* /*object*/) {
     // Another screen's answer while nothing is asked for leaves the list alone.
-    if (!requesting) return;
-    endRequest();
+    if (!frame.isWaiting()) return;
+    frame.endWait();
     doUpdateMembers();
 }
 
@@ -221,18 +158,7 @@ void BuildingTradeHallLayer::doUpdateMembers() {
     resetTableView();
 }
 
-void BuildingTradeHallLayer::update(float /*delta*/) {
-    // No answer in time: the wait ends and the list stays as it was.
-    if (requesting && GameUser::correctedNow() - requestedAt >= kRequestTimeoutMs) endRequest();
-    if (requesting && spinner != nullptr) {
-        float rotation = spinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
-    } else if (!requesting && spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
+void BuildingTradeHallLayer::update(float /*delta*/) { frame.update(); }
 
 ssize_t BuildingTradeHallLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
     return static_cast<ssize_t>(members.size());
@@ -266,6 +192,7 @@ engine::TableCell* BuildingTradeHallLayer::tableCellAtIndex(engine::TableView* t
 }
 
 bool BuildingTradeHallLayer::touchesEnded(const Touches& touches, engine::Event* event) {
+    JoinAllianceWindowWidget* joinWindow = frame.getJoinWindow();
     if (joinWindow != nullptr && joinWindow->isVisible() && scroll_tap::gateHolds(this, touchChainEnabled, touches)) {
         engine::Touch* touch = touches.front();
         return scroll_tap::handleTap(this, touch, [this, touch] { return onClickWrapper(touch); });
@@ -274,9 +201,7 @@ bool BuildingTradeHallLayer::touchesEnded(const Touches& touches, engine::Event*
 }
 
 bool BuildingTradeHallLayer::onClick(engine::Touch* touch) {
-    if (!isNewJoinAlliance() && joinWindow != nullptr && joinWindow->isVisible()) {
-        if (joinWindow->onClick(touch)) return true;
-    }
+    if (frame.joinWindowTakes(touch)) return true;
     if (tableView == nullptr || tableView->getContainer() == nullptr) return false;
     for (engine::Node* child : tableView->getContainer()->getChildren()) {
         auto* row = dynamic_cast<engine::Widget*>(child != nullptr ? child->getChildByTag(kItemTag) : nullptr);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "View/Building/Alliance/AllianceHallFrame.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/TableViewLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -41,7 +42,7 @@ protected:
 
 class BuildingTradeHallLayer : public TableViewLayer, public BuildingChildLayer {
 public:
-    static constexpr int64_t kRequestTimeoutMs = 30000;
+    static constexpr int64_t kRequestTimeoutMs = AllianceHallFrame::kWaitTimeoutMs;
 
     // What a resource-help tap opens (the caravan screen for the member,
     // through the world controller); until it is set the tap is logged.
@@ -49,7 +50,7 @@ public:
     static void setResourceHelpOpener(ResourceHelpOpener opener);
     // How the new join flow starts under the layer (parent, two flags);
     // until it is set the start is logged.
-    using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
+    using JoinFlowStarter = AllianceHallFrame::JoinFlowStarter;
     static void setJoinFlowStarter(JoinFlowStarter starter);
 
     static BuildingTradeHallLayer* create();
@@ -70,25 +71,19 @@ public:
     void doUpdateMembers();
 
     const std::vector<std::shared_ptr<AllianceMember>>& getMembers() const { return members; }
-    JoinAllianceWindowWidget* getJoinWindow() const { return joinWindow; }
+    JoinAllianceWindowWidget* getJoinWindow() const { return frame.getJoinWindow(); }
     engine::Widget* getTipWidget() const { return tipWidget; }
-    engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    engine::Sprite* getSpinner() const { return spinner; }
-    bool isRequesting() const { return requesting; }
+    engine::ColorLayer* getMaskLayer() const { return frame.getMaskLayer(); }
+    engine::Sprite* getSpinner() const { return frame.getSpinner(); }
+    bool isRequesting() const { return frame.isWaiting(); }
 
 protected:
     template <typename Layer>
     friend Layer* buildingChildLayerCreate();
     BuildingTradeHallLayer() = default;
 
-    // Spinner gone, mask hidden, taps free again.
-    void endRequest();
-
     std::vector<std::shared_ptr<AllianceMember>> members;
-    JoinAllianceWindowWidget* joinWindow = nullptr;
     engine::Widget* tipWidget = nullptr;
-    engine::ColorLayer* maskLayer = nullptr;
-    bool requesting = false;
-    engine::Sprite* spinner = nullptr;
-    int64_t requestedAt = 0;
+    // The join window, the spinner, the mask and the wait.
+    AllianceHallFrame frame{this, "BuildingTradeHallLayer"};
 };

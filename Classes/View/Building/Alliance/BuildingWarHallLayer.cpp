@@ -2,28 +2,16 @@
 
 #include <utility>
 
-#include "Constants/GameLookupUtils.h"
-#include "Constants/ResponseConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
-#include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
-#include "base/Log.h"
-#include "base/Value.h"
-#include "2d/ColorLayer.h"
-#include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
 
 namespace {
 
-constexpr const char* kSpinnerFrame = "33567.png";
-constexpr int kSpinnerZOrder = 2147473647;
-constexpr int kMaskZOrder = 9998;
 constexpr int kTabZOrder = 500;
-constexpr int kJoinWindowZOrder = 500;
 constexpr int kListZOrder = 400;
 // Height of the tab bar and the band of the building frame above it.
 constexpr float kTabHeight = 100;
@@ -53,7 +41,6 @@ BuildingWarHallLayer::~BuildingWarHallLayer() {
     if (subscribed) {
         if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doUnsubscribeWarListUI();
     }
-    spinner = nullptr;
 }
 
 bool BuildingWarHallLayer::init() {
@@ -62,9 +49,6 @@ bool BuildingWarHallLayer::init() {
     for (const char* name : kListNotifications) {
         center.addObserver(this, [this](void* object) { onWarListUpdated(object); }, name);
     }
-    // A refused request ends the wait too; the list stays as it was.
-    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, LOGIC_ERROR_MESSAGE);
-    center.addObserver(this, [this](void*) { if (requesting) endRequest(); }, USER_DATA_ERROR);
 
     const engine::Size size = getContentSize();
     tabWidget = AllianceWarTabWidget::create();
@@ -78,13 +62,7 @@ bool BuildingWarHallLayer::init() {
         addChild(tabWidget, kTabZOrder);
     }
 
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskZOrder);
-    }
+    frame.addMask(size);
     scheduleUpdate();
     return true;
 }
@@ -97,51 +75,12 @@ void BuildingWarHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/
         refreshedOnce = true;
         return;
     }
-    if (isNewJoinAlliance()) {
-        if (joinFlowStarter()) {
-            joinFlowStarter()(this, true, false);
-        } else {
-            engine::Log::info("BuildingWarHallLayer: the recommended-alliance flow is not there yet");
-        }
-        return;
-    }
-    showJoinWindow();
-}
-
-void BuildingWarHallLayer::showJoinWindow() {
-    if (joinWindow != nullptr) return;
-    joinWindow = JoinAllianceWindowWidget::create();
-    if (joinWindow == nullptr) return;
-    joinWindow->setLocalZOrder(kJoinWindowZOrder);
-    joinWindow->updateWindow([] {
-        engine::ValueMap options{{"show_join_alliance_window", engine::Value(false)}};
-        engine::NotificationCenter::getInstance().postNotification("ui_open_alliance_layer", &options);
-    });
-    joinWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size size = getContentSize();
-    joinWindow->setPosition(convertToNodeSpace(convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))));
-    if (getScale() != 0) joinWindow->setScale(1 / getScale());
-    joinWindow->setVisible(true);
-    addChild(joinWindow, kJoinWindowZOrder);
+    frame.showJoin(joinFlowStarter());
 }
 
 void BuildingWarHallLayer::updateWars(WarTag tag) {
-    if (!requesting) {
-        requesting = true;
-        spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-        if (spinner != nullptr) {
-            const engine::Size size = getContentSize();
-            spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            spinner->setScaleX(getScaleX());
-            spinner->setScaleY(getScaleY());
-            spinner->setVisible(true);
-            addChild(spinner, kSpinnerZOrder);
-        }
-        if (maskLayer != nullptr) maskLayer->setVisible(true);
-    }
     // Each ask restarts the time-out: the latest request is the one awaited.
-    requestedAt = GameUser::correctedNow();
+    frame.beginWait();
     currentTag = tag;
     AllianceManager* alliance = AllianceManager::getInstance();
     if (alliance == nullptr) return;
@@ -154,17 +93,8 @@ void BuildingWarHallLayer::onTabClicked(WarTag tag) {
     if (tag != currentTag) updateWars(tag);
 }
 
-void BuildingWarHallLayer::endRequest() {
-    requesting = false;
-    if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
-}
-
 void BuildingWarHallLayer::onWarListUpdated(void* /*object*/) {
-    if (requesting) endRequest();
+    frame.endWait();
     if (warListLayer == nullptr) {
         warListLayer = AllianceWarListTableViewLayer::create();
         if (warListLayer == nullptr) return;
@@ -184,22 +114,9 @@ void BuildingWarHallLayer::onWarListUpdated(void* /*object*/) {
     if (tabWidget != nullptr) tabWidget->updateTab();
 }
 
-void BuildingWarHallLayer::update(float /*delta*/) {
-    // No answer in time: the wait ends and the list stays as it was.
-    if (requesting && GameUser::correctedNow() - requestedAt >= kRequestTimeoutMs) endRequest();
-    if (requesting && spinner != nullptr) {
-        float rotation = spinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
-    } else if (!requesting && spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
+void BuildingWarHallLayer::update(float /*delta*/) { frame.update(); }
 
 bool BuildingWarHallLayer::onClick(engine::Touch* touch) {
-    if (!isNewJoinAlliance() && joinWindow != nullptr && joinWindow->isVisible() && joinWindow->onClick(touch)) {
-        return true;
-    }
+    if (frame.joinWindowTakes(touch)) return true;
     return tabWidget != nullptr && tabWidget->isVisible() && tabWidget->onClick(touch);
 }

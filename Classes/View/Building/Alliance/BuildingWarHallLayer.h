@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Data/Alliance/AllianceWarData.h"
+#include "View/Building/Alliance/AllianceHallFrame.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -29,7 +30,7 @@ class Sprite;
 
 class BuildingWarHallLayer : public TouchChainMiddleLayer, public BuildingChildLayer {
 public:
-    static constexpr int64_t kRequestTimeoutMs = 30000;
+    static constexpr int64_t kRequestTimeoutMs = AllianceHallFrame::kWaitTimeoutMs;
 
     // What the layer waits for.
     enum class Wait {
@@ -39,7 +40,7 @@ public:
 
     // How the new join flow starts under the layer (parent, two flags);
     // until it is set the start is logged.
-    using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
+    using JoinFlowStarter = AllianceHallFrame::JoinFlowStarter;
     static void setJoinFlowStarter(JoinFlowStarter starter);
 
     static BuildingWarHallLayer* create();
@@ -54,7 +55,7 @@ public:
     // The first refresh in an alliance asks for the attack list; later ones
     // ask again for the tab shown.
     void updateBuilding(std::shared_ptr<Building> building) override;
-    bool isSelfRequesting() override { return requesting; }
+    bool isSelfRequesting() override { return frame.isWaiting(); }
 
     // Makes the tag current and asks for its list (and the subscription).
     void updateWars(WarTag tag);
@@ -62,32 +63,24 @@ public:
     void onWarListUpdated(void* object);
 
     WarTag getCurrentTag() const { return currentTag; }
-    Wait getWait() const { return requesting ? Wait::WarList : Wait::None; }
-    bool isRequesting() const { return requesting; }
+    Wait getWait() const { return frame.isWaiting() ? Wait::WarList : Wait::None; }
+    bool isRequesting() const { return frame.isWaiting(); }
     AllianceWarListTableViewLayer* getWarListLayer() const { return warListLayer; }
     AllianceWarTabWidget* getTabWidget() const { return tabWidget; }
-    JoinAllianceWindowWidget* getJoinWindow() const { return joinWindow; }
-    engine::Sprite* getSpinner() const { return spinner; }
-    engine::ColorLayer* getMaskLayer() const { return maskLayer; }
+    JoinAllianceWindowWidget* getJoinWindow() const { return frame.getJoinWindow(); }
+    engine::Sprite* getSpinner() const { return frame.getSpinner(); }
+    engine::ColorLayer* getMaskLayer() const { return frame.getMaskLayer(); }
 
 protected:
     template <typename Layer>
     friend Layer* buildingChildLayerCreate();
     BuildingWarHallLayer() = default;
 
-    // Spinner gone, mask hidden.
-    void endRequest();
-    void showJoinWindow();
-
     WarTag currentTag = WAR_TAG_ATTACK;
     AllianceWarListTableViewLayer* warListLayer = nullptr;
     AllianceWarTabWidget* tabWidget = nullptr;
-    JoinAllianceWindowWidget* joinWindow = nullptr;
-    engine::Sprite* spinner = nullptr;
-    engine::ColorLayer* maskLayer = nullptr;
-    bool requesting = false;
-    // Server time of the last ask, for the time-out.
-    int64_t requestedAt = 0;
+    // The join window, the spinner, the mask and the wait.
+    AllianceHallFrame frame{this, "BuildingWarHallLayer"};
     bool refreshedOnce = false;
     bool subscribed = false;
 };

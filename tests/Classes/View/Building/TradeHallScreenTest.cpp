@@ -141,6 +141,20 @@ TEST_F(TradeHallScreenTest, AnUnansweredRequestGivesUpAfterThirtySeconds) {
     EXPECT_TRUE(hall->getMembers().empty());
 }
 
+TEST_F(TradeHallScreenTest, AnswersAfterTheScreenClosedWhileWaitingFindNoScreen) {
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(waiting(hall));
+    scene->closeNewBuildingLayer();
+    step(3);
+    ASSERT_EQ(frame(), nullptr);
+    // The wait's observers went with the screen: neither a refusal nor the
+    // list reaches it.
+    answer("egaml", {{"response_status", 500}, {"error_code", 1}});
+    answerMembers({member("u2", "bob")});
+    advance(31);
+}
+
 TEST_F(TradeHallScreenTest, AnAllianceOfOneListsNobodyAndNamesSortCaseBlindShorterFirst) {
     BuildingTradeHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);

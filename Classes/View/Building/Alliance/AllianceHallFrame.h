@@ -1,0 +1,79 @@
+#pragma once
+// What the alliance halls' child layers (the trade hall, the war hall) share:
+// a player outside an alliance gets the join-alliance window, or with the new
+// join flow the recommended-alliance flow; a player inside waits for a list
+// from the game server with a turning spinner over a dark mask, and the wait
+// ends on the list's notification (the layer calls endWait), an error answer
+// ("ui_logic_error_message", "ui_user_data_error") or 30 s of server time.
+//
+// A member of its layer, made with the layer as its host: the mask, the
+// spinner and the join window are the host's children, so the host owns
+// them and this only points at them. The error observers are this object's
+// own and go with it. The host calls addMask from its init, update from its
+// own per-frame update, and joinWindowTakes first in its onClick. GL thread
+// only.
+
+#include <cstdint>
+#include <functional>
+
+#include "base/Geometry.h"
+
+namespace engine {
+class ColorLayer;
+class Node;
+class Sprite;
+class Touch;
+}  // namespace engine
+class JoinAllianceWindowWidget;
+
+class AllianceHallFrame {
+public:
+    static constexpr int64_t kWaitTimeoutMs = 30000;
+
+    // How the new join flow starts under a layer (parent, two flags).
+    using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
+
+    // host: the layer, not owned, outliving this (it holds this as a member).
+    // name: the layer's class name for the log lines.
+    AllianceHallFrame(engine::Node* host, const char* name);
+    ~AllianceHallFrame();
+    AllianceHallFrame(const AllianceHallFrame&) = delete;
+    AllianceHallFrame& operator=(const AllianceHallFrame&) = delete;
+
+    // The hidden black mask (opacity 175) of the given size at the host's
+    // origin, z 9998, and the observers of the error answers.
+    void addMask(const engine::Size& size);
+
+    // Outside an alliance: with the new join flow on, the starter (logged
+    // while there is none) with the host and the flags true and false;
+    // otherwise the join-alliance window at the host's centre, made once,
+    // whose button posts "ui_open_alliance_layer" with
+    // {"show_join_alliance_window": false}.
+    void showJoin(const JoinFlowStarter& starter);
+    // The join window's button, while the new join flow is off and the
+    // window shows; true when it took the tap.
+    bool joinWindowTakes(engine::Touch* touch);
+
+    // The spinner on the host's centre and the mask shown, unless a wait is
+    // already on; either way the 30 s start again from now.
+    void beginWait();
+    // Spinner gone, mask hidden. Nothing while no wait is on.
+    void endWait();
+    // Per frame: the time-out, then the spinner turned by 30 degrees.
+    void update();
+
+    bool isWaiting() const { return waiting; }
+    engine::Sprite* getSpinner() const { return spinner; }
+    engine::ColorLayer* getMaskLayer() const { return maskLayer; }
+    JoinAllianceWindowWidget* getJoinWindow() const { return joinWindow; }
+
+private:
+    engine::Node* host;
+    const char* name;
+    JoinAllianceWindowWidget* joinWindow = nullptr;
+    engine::ColorLayer* maskLayer = nullptr;
+    engine::Sprite* spinner = nullptr;
+    bool waiting = false;
+    // Server time of the last ask, for the time-out.
+    int64_t requestedAt = 0;
+};
