@@ -71,17 +71,6 @@ inline const char* answerName(Answer answer) {
     return "";
 }
 
-// A value as text with the keys of its maps sorted: numbers of any width
-// compare alike.
-inline std::string sortedText(const engine::Value& value) {
-    if (value.getType() != engine::Value::Type::MAP) return value.asString();
-    std::map<std::string, std::string> sorted;
-    for (const auto& entry : value.asValueMap()) sorted[entry.first] = sortedText(entry.second);
-    std::string out = "{";
-    for (const auto& entry : sorted) out += entry.first + ":" + entry.second + ",";
-    return out + "}";
-}
-inline std::string sortedText(const engine::ValueMap& map) { return sortedText(engine::Value(map)); }
 
 class RoadStage : public RoadTest {
 protected:

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,28 @@
 #include "RoadFixtures.h"
 
 namespace road {
+
+// A value as text with the keys of its maps sorted: numbers of any width
+// compare alike.
+inline std::string sortedText(const engine::Value& value) {
+    switch (value.getType()) {
+        case engine::Value::Type::MAP: {
+            std::map<std::string, std::string> sorted;
+            for (const auto& entry : value.asValueMap()) sorted[entry.first] = sortedText(entry.second);
+            std::string out = "{";
+            for (const auto& entry : sorted) out += entry.first + ":" + entry.second + ",";
+            return out + "}";
+        }
+        case engine::Value::Type::VECTOR: {
+            std::string out = "[";
+            for (const engine::Value& element : value.asValueVector()) out += sortedText(element) + ",";
+            return out + "]";
+        }
+        default:
+            return value.asString();
+    }
+}
+inline std::string sortedText(const engine::ValueMap& map) { return sortedText(engine::Value(map)); }
 
 // GL-side notifications of the names in the order posted, with their object
 // (empty when none).

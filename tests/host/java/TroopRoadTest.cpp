@@ -39,25 +39,7 @@ using engine::Value;
 using engine::ValueMap;
 using Posts = road::GlPosts;
 
-// A value as sorted text: numbers of any width compare alike.
-std::string text(const Value& value) {
-    switch (value.getType()) {
-        case Value::Type::MAP: {
-            std::map<std::string, std::string> sorted;
-            for (const auto& entry : value.asValueMap()) sorted[entry.first] = text(entry.second);
-            std::string out = "{";
-            for (const auto& entry : sorted) out += entry.first + ":" + entry.second + ",";
-            return out + "}";
-        }
-        case Value::Type::VECTOR: {
-            std::string out = "[";
-            for (const Value& element : value.asValueVector()) out += text(element) + ",";
-            return out + "]";
-        }
-        default:
-            return value.asString();
-    }
-}
+std::string text(const Value& value) { return road::sortedText(value); }
 
 GameUser* user() { return GameUser::getInstance(); }
 
