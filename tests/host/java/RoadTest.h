@@ -93,7 +93,9 @@ public:
 
 class RoadTest : public ::testing::Test {
 protected:
-    static constexpr std::chrono::seconds kRoadWait{10};
+    // Only a bound: a wait ends as soon as its condition holds. The sanitizer
+    // builds on a busy machine need the room.
+    static constexpr std::chrono::seconds kRoadWait{30};
 
     void TearDown() override {
         client_->disconnect();

@@ -35,6 +35,15 @@ void SocialControl::postFacebookLoginResult(LoginAnswer answer, const std::strin
     jstring jvalues = JniHelper::newString(info.env, valuesJson);
     jobject thread = info.env->CallStaticObjectMethod(info.classID, info.methodID, static_cast<jint>(answer), jvalues);
     JniHelper::clearException(info.env);
+    // Joined before the call returns: a post still under way when the test
+    // (or the program) ends would reach a queue already gone.
+    if (thread != nullptr) {
+        jclass threadClass = info.env->GetObjectClass(thread);
+        jmethodID join = threadClass != nullptr ? info.env->GetMethodID(threadClass, "join", "(J)V") : nullptr;
+        if (join != nullptr) info.env->CallVoidMethod(thread, join, static_cast<jlong>(10000));
+        JniHelper::clearException(info.env);
+        JniHelper::deleteLocalRef(info.env, threadClass);
+    }
     JniHelper::deleteLocalRef(info.env, thread);
     JniHelper::deleteLocalRef(info.env, jvalues);
     JniHelper::deleteLocalRef(info.env, info.classID);

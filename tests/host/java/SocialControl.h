@@ -18,7 +18,8 @@ public:
     static void setFacebookLoginAnswer(LoginAnswer answer, const std::string& valuesJson);
     static void setPushToken(const std::string& token);
     static void setDeepLink(const std::string& link);
-    // Posts a login result from a Java thread of its own, as the host does.
+    // Posts a login result from a Java thread of its own, as the host does,
+    // and waits for that thread to end.
     static void postFacebookLoginResult(LoginAnswer answer, const std::string& valuesJson);
 
     // The calls the native side made ("method(arg,...)"), one per line.
