@@ -55,7 +55,8 @@ protected:
 TEST_F(TradeHallRoadTest, TheMemberListArrivesAndTheOthersAreListedByName) {
     BuildingTradeHallLayer* hall = openHall(kMembers);
     ASSERT_NE(hall, nullptr);
-    EXPECT_TRUE(hall->isRequesting());
+    // The answer may already be in by now: the wait itself is the screen
+    // test's to show.
     ASSERT_TRUE(pumpUntil([&] { return received("gaml").size() == 1; })) << HostControl::posted();
     EXPECT_EQ(received("gaml")[0].at("alliance_id").asString(), "a1");
     ASSERT_NO_FATAL_FAILURE(endOfMaskedWait(Answer::Accepted, hall));

@@ -65,7 +65,8 @@ std::vector<int> listed(const BuildingWarHallLayer* hall) {
 TEST_F(WarHallRoadTest, TheAttackListArrivesAndAPushedWarJoinsIt) {
     BuildingWarHallLayer* hall = openHall(kWars, kSubscribed);
     ASSERT_NE(hall, nullptr);
-    EXPECT_TRUE(hall->isRequesting());
+    // The answer may already be in by now (the frames that opened the screen
+    // also carried it): the wait itself is the screen test's to show.
     ASSERT_TRUE(pumpUntil([&] { return received("gawl").size() == 1 && received("swlu").size() == 1; }))
         << HostControl::posted();
     EXPECT_EQ(received("gawl")[0].at("war_tag").asInt(), 0);
