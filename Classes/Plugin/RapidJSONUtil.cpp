@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -141,7 +140,6 @@ public:
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
         if (count >= kWideObject) {
-            if (std::getenv("KC_WIDE_AHEAD")) putAhead(map, firstKey, firstValue, count); else
             putInBucketOrder(map, firstKey, firstValue, count);
         } else {
             for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
@@ -168,24 +166,6 @@ private:
         auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
                                 std::forward_as_tuple());
         slot.first->second = std::move(scratch_.values[value]);
-    }
-
-    // The members of a wide object go in in their own order, each one's bucket
-    // and then the first node of its chain asked for well before it goes in:
-    // a map far larger than the caches otherwise waits on memory at every member.
-    void putAhead(ValueMap& map, std::size_t firstKey, std::size_t firstValue, std::size_t count) {
-        auto& hashes = scratch_.order;
-        hashes.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Name& name = scratch_.keys[firstKey + i];
-            hashes[i] = name.text ? engine::ValueKeyHash::of(name.text, name.length) : 0;
-        }
-        constexpr std::size_t kAhead = 8;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + 2 * kAhead < count) map.prefetchBucket(hashes[i + 2 * kAhead]);
-            if (i + kAhead < count) map.prefetchChain(hashes[i + kAhead]);
-            put(map, firstKey + i, firstValue + i);
-        }
     }
 
     // The members of a wide object go in in the order of their buckets, so the
