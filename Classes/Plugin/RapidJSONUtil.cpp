@@ -181,7 +181,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = scratch_.keys[firstKey + i];
             const std::size_t hash = name.text ? engine::ValueKeyHash::of(name.text, name.length) : 0;
-            order[i] = (static_cast<uint64_t>(hash % buckets) << 32) | i;
+            order[i] = (static_cast<uint64_t>(map.bucketOf(hash)) << 32) | i;
         }
         // Least significant digit first, over the bucket's bits only.
         constexpr int kDigit = 11;

@@ -24,9 +24,10 @@ namespace engine {
 class Value;
 
 // The hash of a map's names: names are short, so two multiplications do for most.
-// Not noexcept on purpose: the maps then keep each name's hash in its node.
+// The maps mask its low bits, which the folded product mixes well.
 struct ValueKeyHash {
     std::size_t operator()(const std::string& name) const { return of(name.data(), name.size()); }
+    std::size_t operator()(std::string_view name) const { return of(name.data(), name.size()); }
 
     static std::size_t of(const char* p, std::size_t n) {
         uint64_t seed = 0x9E3779B97F4A7C15ULL ^ (n * 0xA0761D6478BD642FULL);
@@ -67,13 +68,24 @@ private:
     }
 };
 
+// The hash of an integer key: the maps mask the low bits, so the high half of
+// the product is folded in and keys of one stride still spread.
+struct ValueIntKeyHash {
+    std::size_t operator()(int key) const noexcept {
+        const uint64_t product = static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(product ^ (product >> 32));
+    }
+};
+
+template <typename Key, typename Hash>
+class ValueHashMap;
+
 // The containers of a parsed answer share the parse's arena (ValueArena.h);
-// every other container lives on the heap as usual.
+// every other container lives on the heap as usual. The maps are our own
+// (ValueMap.h).
 using ValueVector = std::vector<Value, ValueAllocator<Value>>;
-using ValueMap = std::unordered_map<std::string, Value, ValueKeyHash, std::equal_to<std::string>,
-                                    ValueAllocator<std::pair<const std::string, Value>>>;
-using IntKeyValueMap = std::unordered_map<int, Value, std::hash<int>, std::equal_to<int>,
-                                          ValueAllocator<std::pair<const int, Value>>>;
+using ValueMap = ValueHashMap<std::string, ValueKeyHash>;
+using IntKeyValueMap = ValueHashMap<int, ValueIntKeyHash>;
 
 class Value {
 public:
@@ -292,3 +304,5 @@ private:
 };
 
 }  // namespace engine
+
+#include "base/ValueMap.h"

@@ -1,0 +1,463 @@
+#pragma once
+// The maps of the value type: chained buckets, a power of two of them, so a
+// member finds its bucket by a mask instead of a division; nodes and buckets
+// come from the container's ValueAllocator (the parse's arena while it is
+// open). A node never moves: a reference to a mapped value stays good until
+// that very member is erased, whatever else goes in. The order of iteration
+// is the buckets' and means nothing; no caller may lean on it.
+//
+// Included by Value.h once the value is complete; include Value.h instead.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "base/ValueArena.h"
+
+namespace engine {
+
+namespace detail {
+// What a lookup takes: a name is looked up by its characters, so a literal
+// or a view costs no text of its own.
+template <typename Key>
+struct ValueMapLookup {
+    using type = const Key&;
+};
+template <>
+struct ValueMapLookup<std::string> {
+    using type = std::string_view;
+};
+}  // namespace detail
+
+template <typename Key, typename Hash>
+class ValueHashMap {
+    struct Node;
+
+public:
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<const Key, Value>;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using hasher = Hash;
+    using key_equal = std::equal_to<Key>;
+    using allocator_type = ValueAllocator<value_type>;
+    using reference = value_type&;
+    using const_reference = const value_type&;
+    using pointer = value_type*;
+    using const_pointer = const value_type*;
+    using lookup_type = typename detail::ValueMapLookup<Key>::type;
+
+    template <bool Const>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ValueHashMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+        using reference = std::conditional_t<Const, const value_type&, value_type&>;
+
+        Iterator() = default;
+        template <bool Other, typename = std::enable_if_t<Const && !Other>>
+        Iterator(const Iterator<Other>& other)
+            : buckets_(other.buckets_), bucket_(other.bucket_), count_(other.count_), node_(other.node_) {}
+
+        reference operator*() const { return node_->kv; }
+        pointer operator->() const { return &node_->kv; }
+        Iterator& operator++() {
+            node_ = node_->next;
+            if (node_ == nullptr) {
+                while (++bucket_ < count_) {
+                    node_ = buckets_[bucket_];
+                    if (node_ != nullptr) break;
+                }
+            }
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const Iterator& a, const Iterator& b) { return a.node_ == b.node_; }
+        friend bool operator!=(const Iterator& a, const Iterator& b) { return a.node_ != b.node_; }
+
+    private:
+        friend class ValueHashMap;
+        template <bool>
+        friend class Iterator;
+        Iterator(Node* const* buckets, std::size_t bucket, std::size_t count, Node* node)
+            : buckets_(buckets), bucket_(bucket), count_(count), node_(node) {}
+
+        Node* const* buckets_ = nullptr;
+        std::size_t bucket_ = 0;
+        std::size_t count_ = 0;
+        Node* node_ = nullptr;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    ValueHashMap() noexcept = default;
+    explicit ValueHashMap(std::size_t buckets, const Hash& hash = Hash(), const key_equal& = key_equal(),
+                          const allocator_type& allocator = allocator_type())
+        : nodes_(allocator), hash_(hash) {
+        if (buckets > 0) rehash(buckets);
+    }
+    explicit ValueHashMap(const allocator_type& allocator) : nodes_(allocator) {}
+    ValueHashMap(std::initializer_list<value_type> members, std::size_t buckets = 0, const Hash& hash = Hash(),
+                 const key_equal& equal = key_equal(), const allocator_type& allocator = allocator_type())
+        : ValueHashMap(buckets > members.size() ? buckets : members.size(), hash, equal, allocator) {
+        insert(members);
+    }
+    template <typename InputIt, typename = std::enable_if_t<!std::is_integral_v<InputIt>>>
+    ValueHashMap(InputIt first, InputIt last, std::size_t buckets = 0, const Hash& hash = Hash(),
+                 const key_equal& equal = key_equal(), const allocator_type& allocator = allocator_type())
+        : ValueHashMap(buckets, hash, equal, allocator) {
+        insert(first, last);
+    }
+    // A copy lives on its own, on the heap (as copies of the containers do).
+    ValueHashMap(const ValueHashMap& other) : hash_(other.hash_) { copyIn(other); }
+    ValueHashMap(const ValueHashMap& other, const allocator_type& allocator) : nodes_(allocator), hash_(other.hash_) {
+        copyIn(other);
+    }
+    ValueHashMap(ValueHashMap&& other) noexcept
+        : nodes_(std::move(other.nodes_)),
+          hash_(other.hash_),
+          buckets_(std::exchange(other.buckets_, nullptr)),
+          bucketCount_(std::exchange(other.bucketCount_, 0)),
+          size_(std::exchange(other.size_, 0)) {}
+    ~ValueHashMap() { release(); }
+
+    // A copy keeps this map's own memory; a move takes the other's along.
+    // The old members end only after the new are in: the other map may live
+    // inside one of them.
+    ValueHashMap& operator=(const ValueHashMap& other) {
+        if (this != &other) {
+            ValueHashMap copy(other, get_allocator());
+            swap(copy);
+        }
+        return *this;
+    }
+    ValueHashMap& operator=(ValueHashMap&& other) noexcept {
+        if (this != &other) {
+            ValueHashMap taken(std::move(other));
+            swap(taken);
+        }
+        return *this;
+    }
+    ValueHashMap& operator=(std::initializer_list<value_type> members) {
+        clear();
+        insert(members);
+        return *this;
+    }
+
+    allocator_type get_allocator() const noexcept { return allocator_type(nodes_); }
+    hasher hash_function() const { return hash_; }
+    key_equal key_eq() const { return key_equal(); }
+
+    iterator begin() noexcept { return first<iterator>(); }
+    const_iterator begin() const noexcept { return first<const_iterator>(); }
+    const_iterator cbegin() const noexcept { return first<const_iterator>(); }
+    iterator end() noexcept { return iterator(); }
+    const_iterator end() const noexcept { return const_iterator(); }
+    const_iterator cend() const noexcept { return const_iterator(); }
+
+    bool empty() const noexcept { return size_ == 0; }
+    std::size_t size() const noexcept { return size_; }
+    std::size_t max_size() const noexcept { return std::size_t(-1) / sizeof(Node); }
+    std::size_t bucket_count() const noexcept { return bucketCount_; }
+    // The bucket of a hash (the count is a power of two).
+    std::size_t bucketOf(std::size_t hash) const noexcept { return hash & (bucketCount_ - 1); }
+    // Asks for the bucket of a hash ahead of its use, then for the first node
+    // of its chain: a map far larger than the caches waits on neither.
+    void prefetchBucket(std::size_t hash) const noexcept {
+        if (bucketCount_ != 0) __builtin_prefetch(&buckets_[hash & (bucketCount_ - 1)], 1);
+    }
+    void prefetchChain(std::size_t hash) const noexcept {
+        if (bucketCount_ == 0) return;
+        const Node* head = buckets_[hash & (bucketCount_ - 1)];
+        if (head != nullptr) __builtin_prefetch(head);
+    }
+    float load_factor() const noexcept { return bucketCount_ ? float(size_) / float(bucketCount_) : 0.0f; }
+    float max_load_factor() const noexcept { return 1.0f; }
+
+    void clear() noexcept {
+        if (size_ == 0) return;
+        for (std::size_t b = 0; b < bucketCount_; ++b) {
+            Node* node = buckets_[b];
+            buckets_[b] = nullptr;
+            while (node != nullptr) {
+                Node* next = node->next;
+                dropNode(node);
+                node = next;
+            }
+        }
+        size_ = 0;
+    }
+
+    // Room for count members without a rehash.
+    void reserve(std::size_t count) { rehash(count); }
+    void rehash(std::size_t count) {
+        if (count < size_) count = size_;
+        std::size_t wanted = kMinBuckets;
+        while (wanted < count) wanted <<= 1;
+        if (wanted <= bucketCount_) return;
+        relink(wanted);
+    }
+
+    template <typename... Args>
+    std::pair<iterator, bool> emplace(Args&&... args) {
+        Node* node = makeNode(std::forward<Args>(args)...);
+        const std::size_t hash = hash_(lookup_type(node->kv.first));
+        if (Node* found = findNode(node->kv.first, hash)) {
+            dropNode(node);
+            return {iteratorOf(found), false};
+        }
+        return {link(node, hash), true};
+    }
+    template <typename... Args>
+    iterator emplace_hint(const_iterator, Args&&... args) {
+        return emplace(std::forward<Args>(args)...).first;
+    }
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace(const key_type& key, Args&&... args) {
+        return tryEmplace(key, std::forward<Args>(args)...);
+    }
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace(key_type&& key, Args&&... args) {
+        return tryEmplace(std::move(key), std::forward<Args>(args)...);
+    }
+    template <typename M>
+    std::pair<iterator, bool> insert_or_assign(const key_type& key, M&& mapped) {
+        auto slot = tryEmplace(key);
+        slot.first->second = std::forward<M>(mapped);
+        return slot;
+    }
+    template <typename M>
+    std::pair<iterator, bool> insert_or_assign(key_type&& key, M&& mapped) {
+        auto slot = tryEmplace(std::move(key));
+        slot.first->second = std::forward<M>(mapped);
+        return slot;
+    }
+    std::pair<iterator, bool> insert(const value_type& member) { return emplace(member); }
+    std::pair<iterator, bool> insert(value_type&& member) { return emplace(std::move(member)); }
+    template <typename P, typename = std::enable_if_t<std::is_constructible_v<value_type, P&&>>>
+    std::pair<iterator, bool> insert(P&& member) {
+        return emplace(std::forward<P>(member));
+    }
+    iterator insert(const_iterator, const value_type& member) { return emplace(member).first; }
+    iterator insert(const_iterator, value_type&& member) { return emplace(std::move(member)).first; }
+    template <typename InputIt>
+    void insert(InputIt first, InputIt last) {
+        for (; first != last; ++first) emplace(*first);
+    }
+    void insert(std::initializer_list<value_type> members) { insert(members.begin(), members.end()); }
+
+    iterator erase(const_iterator position) {
+        Node* node = position.node_;
+        iterator next(buckets_, position.bucket_, bucketCount_, node);
+        ++next;
+        unlink(node);
+        dropNode(node);
+        return next;
+    }
+    iterator erase(iterator position) { return erase(const_iterator(position)); }
+    iterator erase(const_iterator first, const_iterator last) {
+        while (first != last) first = erase(first);
+        return iterator(buckets_, last.bucket_, bucketCount_, last.node_);
+    }
+    std::size_t erase(lookup_type key) {
+        if (size_ == 0) return 0;
+        Node* node = findNode(key, hash_(key));
+        if (node == nullptr) return 0;
+        unlink(node);
+        dropNode(node);
+        return 1;
+    }
+
+    void swap(ValueHashMap& other) noexcept {
+        using std::swap;
+        swap(nodes_, other.nodes_);
+        swap(hash_, other.hash_);
+        swap(buckets_, other.buckets_);
+        swap(bucketCount_, other.bucketCount_);
+        swap(size_, other.size_);
+    }
+    friend void swap(ValueHashMap& a, ValueHashMap& b) noexcept { a.swap(b); }
+
+    iterator find(lookup_type key) {
+        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        return node ? iteratorOf(node) : end();
+    }
+    const_iterator find(lookup_type key) const {
+        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        return node ? const_iterator(iteratorOf(node)) : end();
+    }
+    std::size_t count(lookup_type key) const { return find(key) != end() ? 1 : 0; }
+    bool contains(lookup_type key) const { return find(key) != end(); }
+    std::pair<iterator, iterator> equal_range(lookup_type key) {
+        iterator found = find(key);
+        if (found == end()) return {found, found};
+        iterator next = found;
+        return {found, ++next};
+    }
+    std::pair<const_iterator, const_iterator> equal_range(lookup_type key) const {
+        const_iterator found = find(key);
+        if (found == end()) return {found, found};
+        const_iterator next = found;
+        return {found, ++next};
+    }
+    Value& at(lookup_type key) {
+        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        if (node == nullptr) throw std::out_of_range("ValueHashMap::at: no such key");
+        return node->kv.second;
+    }
+    const Value& at(lookup_type key) const { return const_cast<ValueHashMap*>(this)->at(key); }
+    Value& operator[](const key_type& key) { return tryEmplace(key).first->second; }
+    Value& operator[](key_type&& key) { return tryEmplace(std::move(key)).first->second; }
+
+    // Equal when both hold the same names with equal values, in whatever order.
+    friend bool operator==(const ValueHashMap& a, const ValueHashMap& b) {
+        if (a.size_ != b.size_) return false;
+        for (const value_type& member : a) {
+            auto other = b.find(lookup_type(member.first));
+            if (other == b.end() || !(other->second == member.second)) return false;
+        }
+        return true;
+    }
+    friend bool operator!=(const ValueHashMap& a, const ValueHashMap& b) { return !(a == b); }
+
+private:
+    struct Node {
+        Node* next;
+        std::size_t hash;
+        value_type kv;
+    };
+    using BucketAllocator = ValueAllocator<Node*>;
+    static constexpr std::size_t kMinBuckets = 8;
+
+    template <typename It>
+    It first() const noexcept {
+        if (size_ == 0) return It();
+        for (std::size_t b = 0; b < bucketCount_; ++b) {
+            if (buckets_[b] != nullptr) return It(buckets_, b, bucketCount_, buckets_[b]);
+        }
+        return It();
+    }
+    iterator iteratorOf(Node* node) const noexcept {
+        return iterator(buckets_, node->hash & (bucketCount_ - 1), bucketCount_, node);
+    }
+
+    Node* findNode(lookup_type key, std::size_t hash) const noexcept {
+        if (size_ == 0) return nullptr;
+        for (Node* node = buckets_[hash & (bucketCount_ - 1)]; node != nullptr; node = node->next) {
+            if (node->hash == hash && node->kv.first == key) return node;
+        }
+        return nullptr;
+    }
+
+    template <typename... Args>
+    Node* makeNode(Args&&... args) {
+        Node* node = nodes_.allocate(1);
+        try {
+            ::new (static_cast<void*>(&node->kv)) value_type(std::forward<Args>(args)...);
+        } catch (...) {
+            nodes_.deallocate(node, 1);
+            throw;
+        }
+        return node;
+    }
+    void dropNode(Node* node) noexcept {
+        node->kv.~value_type();
+        nodes_.deallocate(node, 1);
+    }
+
+    template <typename K, typename... Args>
+    std::pair<iterator, bool> tryEmplace(K&& key, Args&&... args) {
+        const std::size_t hash = hash_(lookup_type(key));
+        if (size_ != 0) {
+            if (Node* found = findNode(lookup_type(key), hash)) return {iteratorOf(found), false};
+        }
+        Node* node = makeNode(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
+        return {link(node, hash), true};
+    }
+
+    // Puts a node of a name not yet in the map into its bucket.
+    iterator link(Node* node, std::size_t hash) {
+        if (size_ + 1 > bucketCount_) {
+            try {
+                rehash(bucketCount_ ? bucketCount_ * 2 : kMinBuckets);
+            } catch (...) {
+                dropNode(node);
+                throw;
+            }
+        }
+        node->hash = hash;
+        Node*& head = buckets_[hash & (bucketCount_ - 1)];
+        node->next = head;
+        head = node;
+        ++size_;
+        return iteratorOf(node);
+    }
+    void unlink(Node* node) noexcept {
+        Node** link = &buckets_[node->hash & (bucketCount_ - 1)];
+        while (*link != node) link = &(*link)->next;
+        *link = node->next;
+        --size_;
+    }
+
+    void relink(std::size_t count) {
+        BucketAllocator buckets(nodes_);
+        Node** fresh = buckets.allocate(count);
+        for (std::size_t b = 0; b < count; ++b) fresh[b] = nullptr;
+        for (std::size_t b = 0; b < bucketCount_; ++b) {
+            Node* node = buckets_[b];
+            while (node != nullptr) {
+                Node* next = node->next;
+                Node*& head = fresh[node->hash & (count - 1)];
+                node->next = head;
+                head = node;
+                node = next;
+            }
+        }
+        if (buckets_ != nullptr) buckets.deallocate(buckets_, bucketCount_);
+        buckets_ = fresh;
+        bucketCount_ = count;
+    }
+
+    void copyIn(const ValueHashMap& other) {
+        if (other.size_ == 0) return;
+        rehash(other.size_);
+        for (const value_type& member : other) {
+            Node* node = makeNode(member);
+            link(node, hash_(lookup_type(node->kv.first)));
+        }
+    }
+
+    void release() noexcept {
+        clear();
+        if (buckets_ != nullptr) {
+            BucketAllocator buckets(nodes_);
+            buckets.deallocate(buckets_, bucketCount_);
+            buckets_ = nullptr;
+            bucketCount_ = 0;
+        }
+    }
+
+    ValueAllocator<Node> nodes_;
+    [[no_unique_address]] Hash hash_;
+    Node** buckets_ = nullptr;
+    std::size_t bucketCount_ = 0;
+    std::size_t size_ = 0;
+};
+
+}  // namespace engine
