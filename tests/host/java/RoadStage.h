@@ -233,10 +233,10 @@ protected:
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
     }
     // A refused request of such a screen: the error is posted, the wait
-    // ends, and the request went once.
+    // ends, and the request went once. The posts are watched from before the
+    // screen opened: the frames that open it may already carry the refusal.
     template <typename Screen>
-    void expectRefusalEndsMaskedWait(const Screen* screen, const std::string& code) {
-        GlPosts posts({"logic_error_message"});
+    void expectRefusalEndsMaskedWait(const GlPosts& posts, const Screen* screen, const std::string& code) {
         ASSERT_TRUE(pumpUntil([&] { return posts.has("logic_error_message"); })) << HostControl::posted();
         EXPECT_FALSE(screen->isRequesting());
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());

@@ -64,9 +64,10 @@ TEST_F(TradeHallRoadTest, TheMemberListArrivesAndTheOthersAreListedByName) {
 }
 
 TEST_F(TradeHallRoadTest, ARefusalEndsTheWaitWithAnEmptyList) {
+    road::GlPosts errors({"logic_error_message"});
     BuildingTradeHallLayer* hall = openHall(kRefused);
     ASSERT_NE(hall, nullptr);
-    ASSERT_NO_FATAL_FAILURE(expectRefusalEndsMaskedWait(hall, "gaml"));
+    ASSERT_NO_FATAL_FAILURE(expectRefusalEndsMaskedWait(errors, hall, "gaml"));
     EXPECT_TRUE(hall->getMembers().empty());
 }
 

@@ -86,9 +86,10 @@ TEST_F(WarHallRoadTest, TheAttackListArrivesAndAPushedWarJoinsIt) {
 }
 
 TEST_F(WarHallRoadTest, ARefusalEndsTheWaitWithoutAList) {
+    road::GlPosts errors({"logic_error_message"});
     BuildingWarHallLayer* hall = openHall(kRefused, kSubscribedQuietly);
     ASSERT_NE(hall, nullptr);
-    ASSERT_NO_FATAL_FAILURE(expectRefusalEndsMaskedWait(hall, "gawl"));
+    ASSERT_NO_FATAL_FAILURE(expectRefusalEndsMaskedWait(errors, hall, "gawl"));
     EXPECT_EQ(hall->getWarListLayer(), nullptr);
 }
 
