@@ -4,6 +4,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <cstddef>
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
@@ -11,6 +12,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadSafeFileUtils.h"
+#include "base/HugePages.h"
 #include "core/Engine.h"
 
 namespace {
@@ -29,13 +31,69 @@ std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
     return std::string(attribute->value(), attribute->value_size());
 }
 
-// The parse's nodes and the texts are many small blocks that the allocator
-// would keep once freed: the load frees them and hands the pages back.
+// The parse's pools, carved from one block in huge pages sized from the text:
+// otherwise hundreds of heap blocks that fault page by page and that the heap
+// keeps once freed. Past the block, pools come from the heap as usual.
+class XmlPoolBlock {
+public:
+    explicit XmlPoolBlock(std::size_t size) : size_(size), begin_(static_cast<char*>(engine::allocateHugeBlock(size))) {
+        next_ = begin_;
+        end_ = begin_ != nullptr ? begin_ + size : nullptr;
+        current_ = this;
+    }
+    ~XmlPoolBlock() {
+        current_ = nullptr;
+        if (begin_ != nullptr) engine::freeHugeBlock(begin_, size_);
+    }
+    XmlPoolBlock(const XmlPoolBlock&) = delete;
+    XmlPoolBlock& operator=(const XmlPoolBlock&) = delete;
+
+    // Whether a pool came from the heap: only then must freed pages be handed back.
+    static bool usedHeap() { return current_ == nullptr || current_->usedHeap_; }
+
+    static void* allocate(std::size_t size) {
+        XmlPoolBlock* block = current_;
+        if (block != nullptr && block->begin_ != nullptr && size <= static_cast<std::size_t>(block->end_ - block->next_)) {
+            void* pool = block->next_;
+            // Pools keep the alignment of the heap's.
+            block->next_ += (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+            if (block->next_ > block->end_) block->next_ = block->end_;
+            return pool;
+        }
+        if (block != nullptr) block->usedHeap_ = true;
+        return ::operator new[](size);
+    }
+    static void release(void* pool) {
+        const XmlPoolBlock* block = current_;
+        const char* p = static_cast<const char*>(pool);
+        if (block != nullptr && block->begin_ != nullptr && p >= block->begin_ && p < block->end_) return;
+        ::operator delete[](pool);
+    }
+
+private:
+    static thread_local XmlPoolBlock* current_;
+    const std::size_t size_;
+    char* const begin_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    bool usedHeap_ = false;
+};
+
+thread_local XmlPoolBlock* XmlPoolBlock::current_ = nullptr;
+
+// The parse's nodes and attributes of a usual table text take about this many
+// bytes per byte of text.
+constexpr std::size_t kPoolPerText = 6;
+
+// The parse's pools that came from the heap, and the texts, are blocks that
+// the allocator would keep once freed: the load frees them and hands the
+// pages back.
 void giveBackFreedPages(rapidxml::xml_document<char>& document, std::string& plain) {
+    const bool heap = XmlPoolBlock::usedHeap();
     document.clear();
     std::string().swap(plain);
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    if (heap) malloc_trim(0);
 #endif
 }
 
@@ -82,8 +140,11 @@ void ConfigController::loadConfig() {
     // The parser works in place on the deciphered text (terminated by the
     // string's own NUL); every value is copied out before the text goes.
     std::string plain = aes_decrypt(std::move(text));
+    XmlPoolBlock pools(plain.size() * kPoolPerText);
     rapidxml::xml_document<char> document;
-    document.parse<rapidxml::parse_default>(&plain[0]);
+    document.set_allocator(&XmlPoolBlock::allocate, &XmlPoolBlock::release);
+    // Values are read by their lengths: no terminators need writing.
+    document.parse<rapidxml::parse_no_string_terminators | rapidxml::parse_no_data_nodes>(&plain[0]);
 
     // A document without a root element has no tables.
     rapidxml::xml_node<char>* root = rootElement(document);

@@ -6,9 +6,7 @@
 #include <new>
 #include <utility>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "base/HugePages.h"
 
 namespace engine {
 
@@ -17,10 +15,6 @@ namespace {
 // Blocks at least this big; each next block doubles, up to the cap.
 constexpr std::size_t kMinBlock = 1024;
 constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
-
-// Blocks this big are asked for in whole huge pages where the system has
-// them: a wide answer then costs a few page faults instead of one per 4 KB.
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 // The last ended block of the smallest size, kept by each thread for its
 // next small answer: most answers are small, and the heap serves blocks of
@@ -42,17 +36,9 @@ thread_local KeptBlock keptBlock;
 
 char* newBlock(std::size_t size) {
     if (size == kKeptBlock && keptBlock.block != nullptr) return std::exchange(keptBlock.block, nullptr);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size >= kHugePage) {
-        void* raw = nullptr;
-        const std::size_t rounded = (size + kHugePage - 1) & ~(kHugePage - 1);
-        if (posix_memalign(&raw, kHugePage, rounded) != 0 || raw == nullptr) throw std::bad_alloc();
-        // Only advice: without huge pages the block is as good.
-        madvise(raw, rounded, MADV_HUGEPAGE);
-        return static_cast<char*>(raw);
-    }
-#endif
-    return static_cast<char*>(::operator new(size));
+    void* raw = allocateHugeBlock(size);
+    if (raw == nullptr) throw std::bad_alloc();
+    return static_cast<char*>(raw);
 }
 
 void freeBlock(char* block, std::size_t size) noexcept {
@@ -60,13 +46,7 @@ void freeBlock(char* block, std::size_t size) noexcept {
         keptBlock.block = block;
         return;
     }
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size >= kHugePage) {
-        std::free(block);
-        return;
-    }
-#endif
-    ::operator delete(static_cast<void*>(block));
+    freeHugeBlock(block, size);
 }
 
 }  // namespace

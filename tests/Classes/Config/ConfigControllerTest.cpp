@@ -145,6 +145,21 @@ TEST_F(ConfigControllerTest, SecondLoadAddsOnlyNewTablesAndTablesAreShared) {
     EXPECT_EQ(rowCount("gcm_push"), 1u);
 }
 
+// Rows of short text take far more parse memory than their text: the parse
+// goes on past its first block, and every row still loads.
+TEST_F(ConfigControllerTest, ATableWhoseParseOutgrowsItsFirstBlockLoadsWhole) {
+    constexpr int kRows = 40000;
+    std::string xml = "<db><t name=\"item\">";
+    for (int i = 0; i < kRows; ++i) xml += "<r id=\"" + std::to_string(i) + "\" v=\"" + std::to_string(i % 7) + "\"/>";
+    xml += "</t><t name=\"mail\"><r id=\"1\" tab=\"a &amp; b\"/></t></db>";
+    ASSERT_TRUE(database.write(xml));
+    controller()->loadConfig();
+
+    EXPECT_EQ(rowCount("item"), static_cast<std::size_t>(kRows));
+    for (int i : {0, kRows / 2, kRows - 1}) EXPECT_EQ(cell("item", std::to_string(i), "v"), std::to_string(i % 7));
+    EXPECT_EQ(cell("mail", "1", "tab"), "a & b");
+}
+
 TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
     EXPECT_NO_FATAL_FAILURE(controller()->loadConfigData(nullptr));
     EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);
