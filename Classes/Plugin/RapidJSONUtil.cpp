@@ -8,6 +8,8 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <new>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +22,7 @@
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "base/HugePages.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
@@ -34,8 +37,13 @@ namespace {
 // stack of the parser and of the value's own copy and destruction.
 constexpr int kMaxDepth = 512;
 
-// Objects with at least this many members are filled in the order of their buckets.
+// Objects with at least this many members are filled share by share of their buckets.
 constexpr std::size_t kWideObject = 16384;
+
+// Texts at least this long reserve their scratch from their length; a member
+// takes this many bytes of text at the least that is usual ("a":1,).
+constexpr std::size_t kLargeText = std::size_t(1) << 20;
+constexpr std::size_t kBytesPerMember = 6;
 
 const char* const kRootError = "The document root must be either object or array.";
 const char* const kDepthError = "The document nests too deeply.";
@@ -50,30 +58,76 @@ struct Name {
     std::size_t length;
 };
 
+// A wide object's member on its way to its share of the buckets: its hash,
+// its name's characters (inline when short, else where the text holds them)
+// and its value.
+struct WideMember {
+    static constexpr std::size_t kInline = 20;
+    // The length of a member already put in its map.
+    static constexpr uint32_t kPutIn = UINT32_MAX;
+    uint64_t hash;
+    uint32_t length;
+    char name[kInline];
+    alignas(Value) unsigned char value[sizeof(Value)];
+
+    std::string_view nameView() const {
+        if (length <= kInline) return std::string_view(name, length);
+        const char* text = nullptr;
+        std::memcpy(&text, name, sizeof text);
+        return std::string_view(text, length);
+    }
+    Value& held() { return *std::launder(reinterpret_cast<Value*>(value)); }
+};
+
 // Values and names of the containers still open, reused by every parse of a
 // thread so that a message costs no growth of these.
 struct Scratch {
     // Kept between parses: what a usual message needs, not what the largest one took.
     static constexpr std::size_t kKeep = 1 << 14;
 
-    // Plain vectors: the scratch outlives every parse and its arena.
-    std::vector<Value> values;
-    std::vector<Name> keys;
-    std::vector<char> text;
-    // A wide object's members by bucket, and the radix sort's other half.
-    std::vector<uint64_t> order;
-    std::vector<uint64_t> spare;
+    template <typename T>
+    using Buffer = std::vector<T, engine::HugeBlockAllocator<T>>;
+
+    // Plain vectors: the scratch outlives every parse and its arena. Large
+    // ones sit in huge pages: a text of megabytes otherwise faults them in
+    // 4 KB at a time at every growth.
+    Buffer<Value> values;
+    Buffer<Name> keys;
+    Buffer<char> text;
+    // A wide object's members by their share of the buckets, and the order
+    // of one share's members by bucket.
+    Buffer<uint32_t> order;
+    WideMember* members = nullptr;
+    std::size_t memberRoom = 0;
+
+    Scratch() = default;
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { freeMembers(); }
+
+    WideMember* membersFor(std::size_t count) {
+        if (count > memberRoom) {
+            freeMembers();
+            members = static_cast<WideMember*>(engine::allocateHugeBlock(count * sizeof(WideMember)));
+            if (members == nullptr) throw std::bad_alloc();
+            memberRoom = count;
+        }
+        return members;
+    }
+    void freeMembers() {
+        if (members != nullptr) engine::freeHugeBlock(members, memberRoom * sizeof(WideMember));
+        members = nullptr;
+        memberRoom = 0;
+    }
 
     void release() {
         values.clear();
         keys.clear();
-        if (order.capacity() > kKeep) {
-            std::vector<uint64_t>().swap(order);
-            std::vector<uint64_t>().swap(spare);
-        }
-        if (values.capacity() > kKeep) std::vector<Value>().swap(values);
-        if (keys.capacity() > kKeep) std::vector<Name>().swap(keys);
-        if (text.capacity() > 16 * kKeep) std::vector<char>().swap(text);
+        if (order.capacity() > kKeep) Buffer<uint32_t>().swap(order);
+        if (memberRoom > kKeep) freeMembers();
+        if (values.capacity() > kKeep) Buffer<Value>().swap(values);
+        if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
+        if (text.capacity() > 16 * kKeep) Buffer<char>().swap(text);
     }
 };
 
@@ -140,7 +194,7 @@ public:
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
         if (count >= kWideObject) {
-            putInBucketOrder(map, firstKey, firstValue, count);
+            putByShares(map, firstKey, firstValue, count);
         } else {
             for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
         }
@@ -168,50 +222,76 @@ private:
         slot.first->second = std::move(scratch_.values[value]);
     }
 
-    // The members of a wide object go in in the order of their buckets, so the
-    // buckets and the nodes fill front to back instead of at random: a map far
-    // larger than the caches otherwise waits on memory at every member. The
-    // sort is stable, so of two members of one name the later still wins.
-    void putInBucketOrder(ValueMap& map, std::size_t firstKey, std::size_t firstValue, std::size_t count) {
-        auto& order = scratch_.order;
-        auto& spare = scratch_.spare;
-        order.resize(count);
-        spare.resize(count);
-        const std::size_t buckets = map.bucket_count();
+    // The members of a wide object go in by shares of the buckets, each share
+    // small enough for the caches: first moved, in their order, next to the
+    // others of their share, then put in share by share. A map far larger
+    // than the caches otherwise waits on memory at every member. Within a
+    // share the members keep their order, so of two of one name the later
+    // still wins.
+    void putByShares(ValueMap& map, std::size_t firstKey, std::size_t firstValue, std::size_t count) {
+        constexpr int kShareBits = 12;
+        const std::size_t shares = std::max<std::size_t>(1, map.bucket_count() >> kShareBits);
+        std::vector<std::size_t> next(shares + 1, 0);
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = scratch_.keys[firstKey + i];
-            const std::size_t hash = name.text ? engine::ValueKeyHash::of(name.text, name.length) : 0;
-            order[i] = (static_cast<uint64_t>(map.bucketOf(hash)) << 32) | i;
+            if (name.text == nullptr) continue;
+            ++next[(map.bucketOf(engine::ValueKeyHash::of(name.text, name.length)) >> kShareBits) + 1];
         }
-        // Least significant digit first, over the bucket's bits only.
-        constexpr int kDigit = 11;
-        constexpr std::size_t kRadix = std::size_t(1) << kDigit;
-        int bits = 0;
-        while (bits < 32 && (uint64_t(1) << bits) < buckets) ++bits;
-        for (int shift = 32; shift < 32 + bits; shift += kDigit) {
-            std::size_t start[kRadix] = {};
-            for (const uint64_t k : order) ++start[(k >> shift) & (kRadix - 1)];
-            std::size_t sum = 0;
-            for (std::size_t& s : start) sum += std::exchange(s, sum);
-            for (const uint64_t k : order) spare[start[(k >> shift) & (kRadix - 1)]++] = k;
-            order.swap(spare);
+        for (std::size_t s = 1; s <= shares; ++s) next[s] += next[s - 1];
+        const std::size_t kept = next[shares];
+        WideMember* const members = scratch_.membersFor(kept);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Name& name = scratch_.keys[firstKey + i];
+            if (name.text == nullptr) continue;
+            // Hashed again: cheaper than keeping a hash per member in between.
+            const std::size_t hash = engine::ValueKeyHash::of(name.text, name.length);
+            WideMember& m = members[next[map.bucketOf(hash) >> kShareBits]++];
+            m.hash = hash;
+            m.length = static_cast<uint32_t>(name.length);
+            if (name.length <= WideMember::kInline) {
+                std::memcpy(m.name, name.text, name.length);
+            } else {
+                std::memcpy(m.name, &name.text, sizeof name.text);
+            }
+            ::new (static_cast<void*>(m.value)) Value(std::move(scratch_.values[firstValue + i]));
         }
-        // The members are now read out of order: each is asked for well
-        // before it goes in, its name and value first, then its name's text.
-        constexpr std::size_t kAhead = 16;
-        const auto memberAt = [&order](std::size_t at) { return static_cast<std::size_t>(order[at] & 0xFFFFFFFFu); };
-        for (std::size_t at = 0; at < count; ++at) {
-            if (at + 2 * kAhead < count) {
-                const std::size_t far = memberAt(at + 2 * kAhead);
-                __builtin_prefetch(&scratch_.keys[firstKey + far]);
-                __builtin_prefetch(&scratch_.values[firstValue + far]);
+        // Share by share, the members go in in the order of their buckets, so
+        // the nodes lie in that order too and the map's end walks them front
+        // to back.
+        constexpr std::size_t kShareBuckets = std::size_t(1) << kShareBits;
+        auto& order = scratch_.order;
+        std::size_t done = 0;
+        try {
+            for (std::size_t s = 0, first = 0; s < shares; first = next[s], ++s) {
+                const std::size_t last = next[s];
+                uint32_t start[kShareBuckets + 1] = {};
+                for (std::size_t j = first; j < last; ++j) {
+                    ++start[(map.bucketOf(members[j].hash) & (kShareBuckets - 1)) + 1];
+                }
+                for (std::size_t b = 1; b <= kShareBuckets; ++b) start[b] += start[b - 1];
+                order.resize(last - first);
+                for (std::size_t j = first; j < last; ++j) {
+                    order[start[map.bucketOf(members[j].hash) & (kShareBuckets - 1)]++] = static_cast<uint32_t>(j);
+                }
+                for (const uint32_t j : order) {
+                    WideMember& m = members[j];
+                    Value& value = m.held();
+                    auto slot = map.tryEmplaceHashed(m.nameView(), m.hash, std::move(value));
+                    if (!slot.second) slot.first->second = std::move(value);
+                    value.~Value();
+                    ++done;
+                    m.length = WideMember::kPutIn;
+                }
             }
-            if (at + kAhead < count) {
-                const char* text = scratch_.keys[firstKey + memberAt(at + kAhead)].text;
-                if (text != nullptr) __builtin_prefetch(text);
+        } catch (...) {
+            // The values not put in yet end here.
+            for (std::size_t j = 0; j < kept && done < kept; ++j) {
+                if (members[j].length != WideMember::kPutIn) {
+                    members[j].held().~Value();
+                    ++done;
+                }
             }
-            const std::size_t i = memberAt(at);
-            put(map, firstKey + i, firstValue + i);
+            throw;
         }
     }
 
@@ -402,6 +482,12 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         // again by the reader. The copy ends at the first NUL, like the text.
         const std::size_t length = std::strlen(json.c_str());
         scratch.text.assign(json.c_str(), json.c_str() + length + 1);
+        // A text of megabytes may hold a container of very many members: room
+        // for them at once (only what is used is ever touched), not by doubling.
+        if (length >= kLargeText) {
+            scratch.values.reserve(length / kBytesPerMember);
+            scratch.keys.reserve(length / kBytesPerMember);
+        }
         // Every container of the answer in one arena, sized from the text;
         // sealed once the parse ends, whatever its outcome.
         struct ArenaHold {

@@ -176,16 +176,6 @@ public:
     std::size_t bucket_count() const noexcept { return bucketCount_; }
     // The bucket of a hash (the count is a power of two).
     std::size_t bucketOf(std::size_t hash) const noexcept { return hash & (bucketCount_ - 1); }
-    // Asks for the bucket of a hash ahead of its use, then for the first node
-    // of its chain: a map far larger than the caches waits on neither.
-    void prefetchBucket(std::size_t hash) const noexcept {
-        if (bucketCount_ != 0) __builtin_prefetch(&buckets_[hash & (bucketCount_ - 1)], 1);
-    }
-    void prefetchChain(std::size_t hash) const noexcept {
-        if (bucketCount_ == 0) return;
-        const Node* head = buckets_[hash & (bucketCount_ - 1)];
-        if (head != nullptr) __builtin_prefetch(head);
-    }
     float load_factor() const noexcept { return bucketCount_ ? float(size_) / float(bucketCount_) : 0.0f; }
     float max_load_factor() const noexcept { return 1.0f; }
 
@@ -221,6 +211,15 @@ public:
             dropNode(node);
             return {iteratorOf(found), false};
         }
+        return {link(node, hash), true};
+    }
+    // A member of a name whose hash the caller has (the map's own hash of
+    // it), made only when the name is not held yet.
+    template <typename... Args>
+    std::pair<iterator, bool> tryEmplaceHashed(lookup_type key, std::size_t hash, Args&&... args) {
+        if (Node* found = findNode(key, hash)) return {iteratorOf(found), false};
+        Node* node = makeNode(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
         return {link(node, hash), true};
     }
     template <typename... Args>

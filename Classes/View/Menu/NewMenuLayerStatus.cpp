@@ -129,10 +129,6 @@ void showPanels(engine::Widget* root, bool one, bool two, bool three) {
     game::ui::setVisible(root, "Panel_3", three);
 }
 
-void setShown(engine::Node* node, bool shown) {
-    if (node != nullptr) node->setVisible(shown);
-}
-
 // The named text shows the text, written only when it differs.
 void writeText(engine::Widget* root, const char* name, const std::string& text) {
     engine::Text* label = ui_get_child_text(root, name);
