@@ -53,9 +53,11 @@ const char* const kNulNameLine = "JSON member names holding a NUL refused: %zu";
 bool holdsNul(const char* text, std::size_t length) { return std::memchr(text, '\0', length) != nullptr; }
 
 // A name as read in place, with its length; null text for a refused name.
+// Hashed as it is read, while its characters are at hand.
 struct Name {
     const char* text;
     std::size_t length;
+    std::size_t hash;
 };
 
 // A wide object's member on its way to its share of the buckets: its hash,
@@ -180,7 +182,8 @@ public:
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         const bool refused = mayHoldNul_ && holdsNul(s, length);
         if (refused) ++refusedNames_;
-        scratch_.keys.push_back(Name{refused ? nullptr : s, length});
+        scratch_.keys.push_back(
+            refused ? Name{nullptr, length, 0} : Name{s, length, engine::ValueKeyHash::of(s, length)});
         return true;
     }
     bool StartObject() { return open(); }
@@ -217,9 +220,9 @@ private:
         const Name& name = scratch_.keys[key];
         if (name.text == nullptr) return;
         // The name is made in its node; a repeated name: the later member wins.
-        auto slot = map.emplace(std::piecewise_construct, std::forward_as_tuple(name.text, name.length),
-                                std::forward_as_tuple());
-        slot.first->second = std::move(scratch_.values[value]);
+        Value& member = scratch_.values[value];
+        auto slot = map.tryEmplaceHashed(std::string_view(name.text, name.length), name.hash, std::move(member));
+        if (!slot.second) slot.first->second = std::move(member);
     }
 
     // The members of a wide object go in by shares of the buckets, each share
@@ -235,7 +238,7 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = scratch_.keys[firstKey + i];
             if (name.text == nullptr) continue;
-            ++next[(map.bucketOf(engine::ValueKeyHash::of(name.text, name.length)) >> kShareBits) + 1];
+            ++next[(map.bucketOf(name.hash) >> kShareBits) + 1];
         }
         for (std::size_t s = 1; s <= shares; ++s) next[s] += next[s - 1];
         const std::size_t kept = next[shares];
@@ -243,10 +246,8 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = scratch_.keys[firstKey + i];
             if (name.text == nullptr) continue;
-            // Hashed again: cheaper than keeping a hash per member in between.
-            const std::size_t hash = engine::ValueKeyHash::of(name.text, name.length);
-            WideMember& m = members[next[map.bucketOf(hash) >> kShareBits]++];
-            m.hash = hash;
+            WideMember& m = members[next[map.bucketOf(name.hash) >> kShareBits]++];
+            m.hash = name.hash;
             m.length = static_cast<uint32_t>(name.length);
             if (name.length <= WideMember::kInline) {
                 std::memcpy(m.name, name.text, name.length);

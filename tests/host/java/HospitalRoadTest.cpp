@@ -157,7 +157,9 @@ TEST_P(HospitalRoadTest, TheAutomaticPlanIsHealedWithResources) {
         EXPECT_EQ(hospital->getSoldierItems().size(), 2u);
         tapOn(actions(), "Button_1");
         EXPECT_EQ(hospital->getPlanCuringCount(), 50);
-        tapOn(actions(), "Button_3");
+        // No frame between the tap and the look at the wait: a frame may
+        // already carry the answer.
+        ASSERT_NO_FATAL_FAILURE(tapOnly(actions(), "Button_3"));
         EXPECT_FALSE(ui_get_child_widget(actions(), "Button_3")->isBright());
         EXPECT_EQ(hospital->getWaiting(), NewBuildingHospitalLayer::Waiting::Heal);
         ASSERT_TRUE(pumpUntil([&] { return received("sr").size() == 1; })) << HostControl::posted();
