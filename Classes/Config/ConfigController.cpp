@@ -48,9 +48,6 @@ public:
     XmlPoolBlock(const XmlPoolBlock&) = delete;
     XmlPoolBlock& operator=(const XmlPoolBlock&) = delete;
 
-    // Whether a pool came from the heap: only then must freed pages be handed back.
-    static bool usedHeap() { return current_ == nullptr || current_->usedHeap_; }
-
     static void* allocate(std::size_t size) {
         XmlPoolBlock* block = current_;
         if (block != nullptr && block->begin_ != nullptr && size <= static_cast<std::size_t>(block->end_ - block->next_)) {
@@ -60,7 +57,6 @@ public:
             if (block->next_ > block->end_) block->next_ = block->end_;
             return pool;
         }
-        if (block != nullptr) block->usedHeap_ = true;
         return ::operator new[](size);
     }
     static void release(void* pool) {
@@ -76,7 +72,6 @@ private:
     char* const begin_;
     char* next_ = nullptr;
     char* end_ = nullptr;
-    bool usedHeap_ = false;
 };
 
 thread_local XmlPoolBlock* XmlPoolBlock::current_ = nullptr;
@@ -89,11 +84,10 @@ constexpr std::size_t kPoolPerText = 6;
 // the allocator would keep once freed: the load frees them and hands the
 // pages back.
 void giveBackFreedPages(rapidxml::xml_document<char>& document, std::string& plain) {
-    const bool heap = XmlPoolBlock::usedHeap();
     document.clear();
     std::string().swap(plain);
 #if defined(__GLIBC__)
-    if (heap) malloc_trim(0);
+    malloc_trim(0);
 #endif
 }
 
