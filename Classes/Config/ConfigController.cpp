@@ -42,7 +42,7 @@ public:
         current_ = this;
     }
     ~XmlPoolBlock() {
-        current_ = nullptr;
+        current_ = previous_;
         if (begin_ != nullptr) engine::freeHugeBlock(begin_, size_);
     }
     XmlPoolBlock(const XmlPoolBlock&) = delete;
@@ -68,6 +68,8 @@ public:
 
 private:
     static thread_local XmlPoolBlock* current_;
+    // Blocks nest: the one before comes back at the end of this one.
+    XmlPoolBlock* const previous_ = current_;
     const std::size_t size_;
     char* const begin_;
     char* next_ = nullptr;
