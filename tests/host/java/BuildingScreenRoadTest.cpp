@@ -85,14 +85,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logIn(helpAnswer(answer), 200));
         ASSERT_NE(openBuilding(6), nullptr);
         ASSERT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), "B100008");
-        tapOn(frameWidget(), "Button_15");
+        // Both taps and the look at the wait before any frame: a frame may
+        // already carry the answer.
+        ASSERT_NO_FATAL_FAILURE(tapOnly(frameWidget(), "Button_15"));
         EXPECT_TRUE(buildingFrame()->isHelpPending());
         EXPECT_FALSE(bright("Button_15"));
         EXPECT_FALSE(bright("Button_14"));
+        // A second tap on the greyed button sends nothing.
+        ASSERT_NO_FATAL_FAILURE(tapOnly(frameWidget(), "Button_15"));
         ASSERT_TRUE(pumpUntil([&] { return received("cah").size() == 1; })) << HostControl::posted();
         EXPECT_EQ(text(received("cah")[0]), text(ValueMap{{"queue_type", 1}, {"queue_id", 12}}));
-        // A second tap on the greyed button sends nothing.
-        tapOn(frameWidget(), "Button_15");
         // With no answer, thirty seconds on the server's clock; a second
         // request would end the quiet part too.
         ASSERT_NO_FATAL_FAILURE(endOfWait(

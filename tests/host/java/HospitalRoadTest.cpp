@@ -228,9 +228,10 @@ TEST_P(HospitalRoadTest, TheHelpCallMarksTheOrderHelpedOnlyWhenAccepted) {
         ASSERT_NO_FATAL_FAILURE(logIn(answer, kRunningQueue));
         ASSERT_NE(openHospital(), nullptr) << HostControl::posted();
         ASSERT_TRUE(ui_get_child_widget(bar(), "Button_5")->isVisible());
-        tapOn(bar(), "Button_5");
+        // Both taps and the look before any frame: a frame may already carry the answer.
+        ASSERT_NO_FATAL_FAILURE(tapOnly(bar(), "Button_5"));
         EXPECT_EQ(user()->getHospitalQueue()->getHelped(), 0);  // not before the answer
-        tapOn(bar(), "Button_5");                                // greyed while it waits
+        ASSERT_NO_FATAL_FAILURE(tapOnly(bar(), "Button_5"));   // greyed while it waits
         ASSERT_TRUE(pumpUntil([&] { return received("cah").size() == 1; })) << HostControl::posted();
         EXPECT_EQ(text(Value(received("cah")[0])), text(Value(ValueMap{{"queue_type", 4}, {"queue_id", 41}})));
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, ui_get_child_widget(bar(), "Button_5")));
