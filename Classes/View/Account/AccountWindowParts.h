@@ -31,6 +31,18 @@ void leaveTapsToHost(engine::Widget* root);
 engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
                             const char* placeholderKey);
 
+// The e-mail box: addEditBox with the e-mail placeholder, enabled and
+// touchable, for addresses with a capital at the start of a sentence. Null,
+// with nothing added, without a field.
+engine::EditBox* addEmailBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate);
+
+// A pin box in the field's place, added to the given parent, on the account
+// nine-slice: enabled and touchable, black text, the placeholder as it
+// stands, at most maxLength characters on the host's digit keyboard, masked,
+// with a "Done" return key. Null, with nothing added, without a field.
+engine::EditBox* addPinBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                           const char* placeholder, int maxLength);
+
 // The e-mail or the password box of a sign-in row, under the tag: the
 // e-mail box takes addresses and touches at once, the password box hides
 // what is typed. Null, with nothing added, without a field.
