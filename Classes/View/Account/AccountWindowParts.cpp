@@ -31,11 +31,16 @@ engine::EditBox* placeBox(engine::Node* parent, engine::TextField* field, engine
 
 }  // namespace
 
-bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
+bool placeRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
     addWidget(window, root, layout, engine::Vec2(0, 0));
     window->setAnchorPoint(engine::Vec2(0, 0));
     if (root == nullptr) return false;
     window->setContentSize(root->getContentSize());
+    return true;
+}
+
+bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout) {
+    if (!placeRoot(window, root, layout)) return false;
     leaveTapsToHost(root);
     return true;
 }

@@ -14,9 +14,11 @@ class Widget;
 namespace account_window {
 
 // Reads the layout into the slot at the window's origin, anchors the window
-// at its bottom-left and, with a root read, gives the window the root's size
-// and leaves the taps to the host (below). False when the layout could not be
-// read.
+// at its bottom-left and, with a root read, gives the window the root's size.
+// False when the layout could not be read.
+bool placeRoot(engine::Node* window, engine::Widget*& root, const char* layout);
+
+// placeRoot, then, with a root read, leaves the taps to the host (below).
 bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
 
 // The root is enabled, so that the edit boxes below it take their own taps,

@@ -33,11 +33,9 @@ CreateJUXAccountWindow::~CreateJUXAccountWindow() {
 
 bool CreateJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
     // The root stays disabled as loaded: its buttons' own listeners would
     // swallow the taps that the host hands to the window.
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setText(rootWidget_, N::kTitle, "202617");
     game::ui::setText(rootWidget_, N::kText, "202618");
     game::ui::setText(rootWidget_, N::kWarning, "");
