@@ -1,7 +1,8 @@
 #pragma once
-// The tap rule shared by the screen layers: a release is far from its press
+// The tap rules shared by the screen layers. A release is far from its press
 // when a press was recorded (both coordinates above 0) and the two lie 25
-// points or more apart. With no press recorded a release is never far.
+// points or more apart; with no press recorded a release is never far. A tap
+// plays the screen's click sound when its onClick handled it.
 
 #include <cstdint>
 
