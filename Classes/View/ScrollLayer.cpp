@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "Controller/AudioController.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "base/Log.h"
@@ -30,13 +28,7 @@ namespace scroll_tap {
 
 bool handleTap(TouchChainNode* node, engine::Touch* touch, const std::function<bool()>& click) {
     if (!node->isInGuide()) return click();
-    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-    if (node->onGuideClick(touch)) {
-        if (click()) tutorial->forceUpdateTutorial();
-        return true;
-    }
-    if (!node->isGuide()) tutorial->finishTutorialGoTo();
-    return false;
+    return touch_chain::tutorialTap(*node, touch, click);
 }
 
 bool gateHolds(TouchChainNode* node, bool enabled, const TouchChainNode::Touches& touches) {
@@ -134,10 +126,7 @@ bool ScrollLayer::isMoving() {
 }
 
 bool ScrollLayer::onClickWrapper(engine::Touch* touch) {
-    const int32_t sound = getOnClickEffect();
-    const bool handled = onClick(touch);
-    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
-    return handled;
+    return touch_chain::clickWithSound(*this, touch);
 }
 
 bool ScrollLayer::touchesBegan(const Touches& touches, engine::Event*) {

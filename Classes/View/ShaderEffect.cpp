@@ -1,21 +1,13 @@
 #include "View/ShaderEffect.h"
 
 #include "Plugin/ThreadSafeFileUtils.h"
+#include "View/ShaderSource.h"
 #include "core/Director.h"
 #include "core/EventListenerCustom.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
 #include "core/ShaderProgram.h"
 #include "platform/FileUtils.h"
-
-namespace {
-
-std::string readShader(const std::string& file) {
-    const auto& files = ThreadSafeFileUtils::getInstance();
-    return files->getStringFromFile(files->fullPathForFilename(file));
-}
-
-}  // namespace
 
 ShaderEffect::ShaderEffect() {
     rendererListener = engine::EventListenerCustom::create(engine::Renderer::kEventRendererRecreated,
@@ -38,13 +30,11 @@ bool ShaderEffect::initGLProgramState(const std::string& fragmentFile) {
 }
 
 bool ShaderEffect::initGLProgramState(const std::string& vertexFile, const std::string& fragmentFile) {
-    return buildProgramState(vertexFile.empty() ? std::string(engine::ShaderProgram::kPositionTextureColorVertex)
-                                                : readShader(vertexFile),
-                             fragmentFile);
+    return buildProgramState(shader_source::vertex(*ThreadSafeFileUtils::getInstance(), vertexFile), fragmentFile);
 }
 
 bool ShaderEffect::buildProgramState(const std::string& vertex, const std::string& fragmentFile) {
-    const std::string fragment = readShader(fragmentFile);
+    const std::string fragment = shader_source::read(*ThreadSafeFileUtils::getInstance(), fragmentFile);
     engine::ShaderProgram* program = engine::ShaderProgram::createWithSources(vertex, fragment);
     vertexSource = vertex;
     fragmentSource = fragment;
@@ -67,9 +57,6 @@ void ShaderEffect::onRendererRecreated() {
 
 engine::ShaderProgram* create_glprogram(const std::string& vertexFile, const std::string& fragmentFile) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string vertex = vertexFile.empty()
-                                   ? std::string(engine::ShaderProgram::kPositionTextureColorVertex)
-                                   : files.getStringFromFile(files.fullPathForFilename(vertexFile));
-    const std::string fragment = files.getStringFromFile(files.fullPathForFilename(fragmentFile));
-    return engine::ShaderProgram::createWithSources(vertex, fragment);
+    return engine::ShaderProgram::createWithSources(shader_source::vertex(files, vertexFile),
+                                                    shader_source::read(files, fragmentFile));
 }

@@ -4,20 +4,12 @@
 #include <new>
 
 #include "Plugin/ThreadSafeFileUtils.h"
+#include "View/ShaderSource.h"
 #include "core/Director.h"
 #include "core/EventListenerCustom.h"
 #include "core/ProgramState.h"
 #include "core/Renderer.h"
 #include "core/ShaderProgram.h"
-
-namespace {
-
-std::string readShader(const std::string& file) {
-    const auto& files = ThreadSafeFileUtils::getInstance();
-    return files->getStringFromFile(files->fullPathForFilename(file));
-}
-
-}  // namespace
 
 ShaderNode* ShaderNode::shaderNodeWithVertex(const std::string& vertexFile, const std::string& fragmentFile) {
     auto* node = new (std::nothrow) ShaderNode();
@@ -52,9 +44,9 @@ bool ShaderNode::initWithVertex(const std::string& vertex, const std::string& fr
 }
 
 void ShaderNode::loadShaderVertex(const std::string& vertex, const std::string& fragment) {
-    const std::string vertexSource =
-        vertex.empty() ? std::string(engine::ShaderProgram::kPositionTextureColorVertex) : readShader(vertex);
-    engine::ShaderProgram* program = engine::ShaderProgram::createWithSources(vertexSource, readShader(fragment));
+    ThreadSafeFileUtils& files = *ThreadSafeFileUtils::getInstance();
+    engine::ShaderProgram* program = engine::ShaderProgram::createWithSources(shader_source::vertex(files, vertex),
+                                                                              shader_source::read(files, fragment));
     setProgramState(engine::ProgramState::getOrCreateWithProgram(program));
 }
 

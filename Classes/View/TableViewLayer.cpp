@@ -1,10 +1,10 @@
 #include "View/TableViewLayer.h"
 
-#include "Controller/AudioController.h"
 #include "View/MainScene.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
+#include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -174,10 +174,7 @@ void TableViewLayer::onExit() {
 bool TableViewLayer::isMoving() { return tableView != nullptr && tableView->isMoving(); }
 
 bool TableViewLayer::onClickWrapper(engine::Touch* touch) {
-    const int32_t sound = getOnClickEffect();
-    const bool handled = onClick(touch);
-    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
-    return handled;
+    return touch_chain::clickWithSound(*this, touch);
 }
 
 bool TableViewLayer::touchesBegan(const Touches&, engine::Event*) {

@@ -1,7 +1,6 @@
 #include "View/TouchChainMiddleLayer.h"
 
 #include "Constants/ui/ui.h"
-#include "Controller/AudioController.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "core/Director.h"
@@ -119,8 +118,5 @@ bool TouchChainMiddleLayer::onChildGuideClick(engine::Touch* touch) {
 int32_t TouchChainMiddleLayer::getOnClickEffect() { return UI_CLICK_SOUND_ID; }
 
 bool TouchChainMiddleLayer::onClickWrapper(engine::Touch* touch) {
-    const int32_t sound = getOnClickEffect();
-    const bool handled = onClick(touch);
-    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
-    return handled;
+    return touch_chain::clickWithSound(*this, touch);
 }

@@ -1,6 +1,5 @@
 #include "View/TouchChainNodeLayer.h"
 
-#include "Controller/AudioController.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "core/Director.h"
@@ -15,10 +14,7 @@ TouchChainNodeLayer::TouchChainNodeLayer() {
 int32_t TouchChainNodeLayer::getOnClickEffect() { return UI_CLICK_SOUND_ID; }
 
 bool TouchChainNodeLayer::onClickWrapper(engine::Touch* touch) {
-    const int32_t sound = getOnClickEffect();
-    const bool handled = onClick(touch);
-    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
-    return handled;
+    return touch_chain::clickWithSound(*this, touch);
 }
 
 bool TouchChainNodeLayer::touchesBegan(const Touches& touches, engine::Event*) {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "Constants/CommonUtils.h"
-#include "Controller/AudioController.h"
 #include "View/ScrollLayer.h"
+#include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -132,10 +132,7 @@ float ZoomScrollLayer::getRealClampedScale(float scale) {
 }
 
 bool ZoomScrollLayer::onClickWrapper(engine::Touch* touch) {
-    const int32_t sound = getOnClickEffect();
-    const bool handled = onClick(touch);
-    if (handled) AudioController::getInstance()->triggerClientAudioEffect(sound);
-    return handled;
+    return touch_chain::clickWithSound(*this, touch);
 }
 
 bool ZoomScrollLayer::touchesBegan(const Touches&, engine::Event*) { return false; }

@@ -24,6 +24,7 @@
 #include "2d/VideoPlayer.h"
 #include "2d/WebView.h"
 #include "core/Director.h"
+#include "ui/CodePoints.h"
 
 namespace engine {
 namespace {
@@ -50,24 +51,14 @@ struct Rgba {
     double r, g, b, a;
 };
 
-// The code points of a text, each as its bytes; a byte that starts no valid
-// sequence stands alone.
+// The code points of a text, each as its bytes, cut by the text metrics'
+// rule; a byte that starts no valid sequence is drawn as "?".
 std::vector<std::string> codePoints(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        bool valid = n > 0 && i + n <= text.size();
-        for (std::size_t k = 1; valid && k < n; ++k) {
-            valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        }
-        if (!valid) {
-            out.emplace_back("?");
-            ++i;
-            continue;
-        }
-        out.push_back(text.substr(i, n));
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = codepoints::sequenceLength(text, i);
+        const bool valid = n > 1 || static_cast<unsigned char>(text[i]) < 0x80;
+        out.push_back(valid ? text.substr(i, n) : std::string("?"));
         i += n;
     }
     return out;

@@ -62,12 +62,6 @@ BoxRow boxRowFor(int lines) {
     return row;
 }
 
-// Characters as the text field counts them: a well-formed UTF-8 sequence is
-// one, any other byte is one of its own.
-std::size_t characterCount(const std::string& text) {
-    return engine::codepoints::count(text);
-}
-
 engine::GlView* glView() { return engine::Director::getInstance().getGlView(); }
 
 void showSized(Widget* widget, const Size& size) {
@@ -97,7 +91,7 @@ void ui_close_ime(bool* keyboardOpen, int64_t* lastToggleMs) {
 
 void ui_update_textfield(Widget* root, engine::TextField* field, engine::ScrollView* view) {
     if (root == nullptr || field == nullptr || view == nullptr) return;
-    const std::size_t characters = characterCount(field->getString());
+    const std::size_t characters = engine::codepoints::count(field->getString());
 
     engine::Text* counter = ui_get_child_text(root, "text_fontnum");
     if (UI_REQUIRE(counter)) {

@@ -8,6 +8,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/AccountController.h"
 #include "Controller/WindowController.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/CommonPopupLayer.h"
 #include "2d/Call.h"
 #include "base/RefCounted.h"
@@ -31,9 +32,7 @@ AccountChooseWindow::~AccountChooseWindow() = default;
 
 bool AccountChooseWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setImage(rootWidget_, N::kPhoneImage, "register_001");
     game::ui::setImage(rootWidget_, N::kEmailIcon, "account_icon");
     game::ui::setImage(rootWidget_, N::kCreateIcon, "account_icon");

@@ -14,9 +14,11 @@ class Widget;
 namespace account_window {
 
 // Reads the layout into the slot at the window's origin, anchors the window
-// at its bottom-left and, with a root read, gives the window the root's size
-// and leaves the taps to the host (below). False when the layout could not be
-// read.
+// at its bottom-left and, with a root read, gives the window the root's size.
+// False when the layout could not be read.
+bool placeRoot(engine::Node* window, engine::Widget*& root, const char* layout);
+
+// placeRoot, then, with a root read, leaves the taps to the host (below).
 bool loadRoot(engine::Node* window, engine::Widget*& root, const char* layout);
 
 // The root is enabled, so that the edit boxes below it take their own taps,
@@ -30,6 +32,18 @@ void leaveTapsToHost(engine::Widget* root);
 // "Done" return key. Null, with nothing added, without a field.
 engine::EditBox* addEditBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
                             const char* placeholderKey);
+
+// The e-mail box: addEditBox with the e-mail placeholder, enabled and
+// touchable, for addresses with a capital at the start of a sentence. Null,
+// with nothing added, without a field.
+engine::EditBox* addEmailBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate);
+
+// A pin box in the field's place, added to the given parent, on the account
+// nine-slice: enabled and touchable, black text, the placeholder as it
+// stands, at most maxLength characters on the host's digit keyboard, masked,
+// with a "Done" return key. Null, with nothing added, without a field.
+engine::EditBox* addPinBox(engine::Node* parent, engine::TextField* field, engine::EditBoxDelegate* delegate,
+                           const char* placeholder, int maxLength);
 
 // The e-mail or the password box of a sign-in row, under the tag: the
 // e-mail box takes addresses and touches at once, the password box hides

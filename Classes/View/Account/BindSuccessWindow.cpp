@@ -6,12 +6,11 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 
 bool BindSuccessWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setImage(rootWidget_, "Image_line", "register_002");
     game::ui::setImage(rootWidget_, "Image_01", "register_001");
     const char* const labels[] = {"Label_table", "Label_text1", "Label_text2", "Label_text3", "Label_jux"};

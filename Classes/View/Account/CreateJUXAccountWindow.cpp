@@ -14,19 +14,12 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "ui/CodePoints.h"
 #include "ui/TextField.h"
 
 namespace {
 
 using N = CreateJUXAccountWindow::Names;
-
-
-// UTF-8 code points: a byte that does not continue a sequence starts one.
-int characterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 
@@ -40,11 +33,9 @@ CreateJUXAccountWindow::~CreateJUXAccountWindow() {
 
 bool CreateJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
     // The root stays disabled as loaded: its buttons' own listeners would
     // swallow the taps that the host hands to the window.
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setText(rootWidget_, N::kTitle, "202617");
     game::ui::setText(rootWidget_, N::kText, "202618");
     game::ui::setText(rootWidget_, N::kWarning, "");
@@ -99,7 +90,7 @@ void CreateJUXAccountWindow::updatePasswordCheck() {
     std::string warning;
     if (email_.empty() || password_.empty()) {
         // Nothing to say yet.
-    } else if (characterCount(password_) < kMinPasswordLength) {
+    } else if (engine::codepoints::count(password_) < static_cast<std::size_t>(kMinPasswordLength)) {
         // Too short, whatever the confirmation holds.
         warning = "202625";
     } else if (confirmPassword_ != password_) {

@@ -3,16 +3,14 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 
 EmailNotValidWindow* EmailNotValidWindow::create() { return engine::createAutoreleased<EmailNotValidWindow>(); }
 
 bool EmailNotValidWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ == nullptr) return true;
-    setContentSize(rootWidget_->getContentSize());
+    if (!account_window::placeRoot(this, rootWidget_, kLayout)) return true;
     for (const char* name : {"Label_table", "Label_text1", "Label_text2", "Label_email"}) {
         if (ui_get_child_widget(rootWidget_, name) != nullptr) game::ui::setRawText(rootWidget_, name, "");
     }

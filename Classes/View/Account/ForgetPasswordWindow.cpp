@@ -120,13 +120,7 @@ bool ForgetPasswordWindow::init() {
         game::ui::setButtonText(rootWidget_, kButtonSend, "B100226");
         sendButton_ = ui_get_child_widget(rootWidget_, kButtonSend);
         engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
-        emailBox_ = account_window::addEditBox(rootWidget_, field, this, "202622");
-        if (emailBox_ != nullptr) {
-            emailBox_->setEnabled(true);
-            emailBox_->setTouchEnabled(true);
-            emailBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
-            emailBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-        }
+        emailBox_ = account_window::addEmailBox(rootWidget_, field, this);
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();

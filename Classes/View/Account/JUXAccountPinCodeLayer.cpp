@@ -10,6 +10,7 @@
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Logic/Account/AccountManager.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
@@ -33,9 +34,6 @@ constexpr const char* kPromptCurrent = "202673";
 constexpr const char* kEntriesDiffer = "202666";
 constexpr const char* kCurrentWrong = "202692";
 constexpr const char* kPlaceholder = "xxxxxxxxxxxxxx";
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-// The host's digit keyboard; the screen filters the text itself.
-constexpr int kDigitInputMode = 7;
 
 JUXAccountPinCodeLayer::SceneHooks& hooksStore() {
     static JUXAccountPinCodeLayer::SceneHooks hooks;
@@ -123,18 +121,8 @@ bool JUXAccountPinCodeLayer::init() {
         game::ui::setRawText(pinWidget, kLabelMessage, "");
 
         engine::TextField* field = ui_get_child_textfield(pinWidget, kTextField);
-        pinEditBox = createEditBox(field, this, kBoxBackground);
-        if (pinEditBox != nullptr) {
-            field->getParent()->addChild(pinEditBox);
-            pinEditBox->setEnabled(true);
-            pinEditBox->setTouchEnabled(true);
-            pinEditBox->setFontColor(engine::Color3B(0, 0, 0));
-            pinEditBox->setPlaceholder(kPlaceholder);
-            pinEditBox->setMaxLength(kDigits);
-            pinEditBox->setInputMode(static_cast<engine::EditBox::InputMode>(kDigitInputMode));
-            pinEditBox->setInputFlag(engine::EditBox::InputFlag::Password);
-            pinEditBox->setReturnType(engine::EditBox::ReturnType::Done);
-        }
+        pinEditBox = account_window::addPinBox(field != nullptr ? field->getParent() : nullptr, field, this,
+                                               kPlaceholder, kDigits);
         for (int i = 0; i < kDigits; ++i) {
             engine::Widget* panel = ui_get_child_widget(pinWidget, kDotPanel + std::to_string(i));
             engine::Widget* dot = panel != nullptr ? ui_get_child_widget(panel, kDotImage) : nullptr;

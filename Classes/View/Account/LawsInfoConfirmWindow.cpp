@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/CommonPopupLayer.h"
 #include "base/RefCounted.h"
 
@@ -10,9 +11,7 @@ LawsInfoConfirmWindow* LawsInfoConfirmWindow::create() { return engine::createAu
 
 bool LawsInfoConfirmWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setText(rootWidget_, "Label_table", "202614");
     game::ui::setText(rootWidget_, "Label_text", "202615");
     game::ui::setText(rootWidget_, "Label_tip", "202616");

@@ -6,6 +6,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/GameController.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 
 namespace {
@@ -42,9 +43,7 @@ LoginErrorWindow::~LoginErrorWindow() = default;
 
 bool LoginErrorWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setText(rootWidget_, N::kTitle, "");
     game::ui::setText(rootWidget_, N::kText, "");
     game::ui::hide(rootWidget_, N::kLeftButton);

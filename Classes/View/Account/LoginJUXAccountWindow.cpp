@@ -36,10 +36,7 @@ LoginJUXAccountWindow::~LoginJUXAccountWindow() {
 
 bool LoginJUXAccountWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    account_window::leaveTapsToHost(rootWidget_);
+    account_window::loadRoot(this, rootWidget_, kLayout);
     game::ui::setImage(rootWidget_, N::kLogo, "register_003");
     engine::Widget* up = ui_get_child_widget(rootWidget_, N::kUpPanel);
     engine::Widget* down = ui_get_child_widget(rootWidget_, N::kDownPanel);

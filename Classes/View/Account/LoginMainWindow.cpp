@@ -14,6 +14,7 @@
 #include "Logic/Account/LoginRequest.h"
 #include "Plugin/FacebookSDK.h"
 #include "Plugin/HelpshiftSDK.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -53,9 +54,7 @@ LoginMainWindow::~LoginMainWindow() {
 
 bool LoginMainWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setImage(rootWidget_, N::kLogo, "register_003");
     game::ui::setButtonText(rootWidget_, N::kEmailButton, "B100222");
     game::ui::setButtonText(rootWidget_, N::kFacebookButton, "B100225");

@@ -16,8 +16,6 @@
 
 namespace {
 constexpr const char* kShowForgetPincode = "ui_show_forget_pincode_window";
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-constexpr int kDigitInputMode = 7;
 }  // namespace
 
 LoginPinCodeWindow* LoginPinCodeWindow::create() { return engine::createAutoreleased<LoginPinCodeWindow>(); }
@@ -28,11 +26,7 @@ LoginPinCodeWindow::~LoginPinCodeWindow() {
 
 bool LoginPinCodeWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ == nullptr) return true;
-    setContentSize(rootWidget_->getContentSize());
-    account_window::leaveTapsToHost(rootWidget_);
+    if (!account_window::loadRoot(this, rootWidget_, kLayout)) return true;
     game::ui::setText(rootWidget_, kLabelTitle, "202690");
     game::ui::setText(rootWidget_, kLabelText, "202691");
     game::ui::setRawText(rootWidget_, kLabelF, "");
@@ -40,18 +34,7 @@ bool LoginPinCodeWindow::init() {
     okButton_ = ui_get_child_widget(rootWidget_, kButtonOk);
 
     engine::TextField* field = ui_get_child_textfield(rootWidget_, kTextField);
-    pinEditBox_ = createEditBox(field, this, kBoxBackground);
-    if (pinEditBox_ != nullptr) {
-        rootWidget_->addChild(pinEditBox_);
-        pinEditBox_->setEnabled(true);
-        pinEditBox_->setTouchEnabled(true);
-        pinEditBox_->setFontColor(engine::Color3B(0, 0, 0));
-        pinEditBox_->setPlaceholder("");
-        pinEditBox_->setMaxLength(kDigits);
-        pinEditBox_->setInputMode(static_cast<engine::EditBox::InputMode>(kDigitInputMode));
-        pinEditBox_->setInputFlag(engine::EditBox::InputFlag::Password);
-        pinEditBox_->setReturnType(engine::EditBox::ReturnType::Done);
-    }
+    pinEditBox_ = account_window::addPinBox(rootWidget_, field, this, "", kDigits);
     for (int i = 0; i < kDigits; ++i) {
         engine::Widget* panel = ui_get_child_widget(rootWidget_, kDotPanel + std::to_string(i));
         engine::Widget* dot = panel != nullptr ? ui_get_child_widget(panel, kDotImage) : nullptr;

@@ -37,10 +37,10 @@ MiniLoginWindow::Hooks& hooksStore() {
 }
 
 engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const char* fieldName,
-                              engine::EditBoxDelegate* delegate, const char* placeholderKey) {
+                              engine::EditBoxDelegate* delegate, int tag, bool email) {
     engine::Widget* panel = ui_get_child_widget(root, panelName);
     engine::TextField* field = panel != nullptr ? ui_get_child_textfield(panel, fieldName) : nullptr;
-    return account_window::addEditBox(panel, field, delegate, placeholderKey);
+    return account_window::addCredentialBox(panel, field, delegate, tag, email);
 }
 
 }  // namespace
@@ -67,20 +67,8 @@ bool MiniLoginWindow::init() {
         game::ui::setButtonText(rootWidget_, kButtonMail, "B100222");
         mailButton_ = ui_get_child_widget(rootWidget_, kButtonMail);
 
-        emailBox_ = boxInPlaceOf(rootWidget_, kPanelMail, "TextField_mail", this, "202622");
-        if (emailBox_ != nullptr) {
-            emailBox_->setEnabled(true);
-            emailBox_->setTouchEnabled(true);
-            emailBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
-            emailBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-            emailBox_->setTag(kEmailTag);
-        }
-        passwordBox_ = boxInPlaceOf(rootWidget_, kPanelPassword, "TextField_password", this, "202623");
-        if (passwordBox_ != nullptr) {
-            passwordBox_->setInputMode(engine::EditBox::InputMode::SingleLine);
-            passwordBox_->setInputFlag(engine::EditBox::InputFlag::Password);
-            passwordBox_->setTag(kPasswordTag);
-        }
+        emailBox_ = boxInPlaceOf(rootWidget_, kPanelMail, "TextField_mail", this, kEmailTag, true);
+        passwordBox_ = boxInPlaceOf(rootWidget_, kPanelPassword, "TextField_password", this, kPasswordTag, false);
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();

@@ -9,6 +9,7 @@
 #include "Controller/WindowController.h"
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/LoginRequest.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
@@ -24,8 +25,6 @@ namespace {
 using N = ModifyEmailLayer::Names;
 
 constexpr const char* kTitleKey = "202657";
-constexpr const char* kBoxBackground = "build_new_9patch_03.png";
-const engine::Color3B kPlaceholderColor(119, 119, 119);
 
 ModifyEmailLayer::Hooks& hooks() {
     static ModifyEmailLayer::Hooks instance;
@@ -66,16 +65,8 @@ bool ModifyEmailLayer::init() {
     engine::TextField* field = ui_get_child_textfield(panel_, N::kField);
     if (field == nullptr) {
         ENGINE_ASSERT_LOG();
-    } else if ((editBox_ = createEditBox(field, this, kBoxBackground)) != nullptr) {
-        panel_->addChild(editBox_);
-        editBox_->setEnabled(true);
-        editBox_->setTouchEnabled(true);
-        editBox_->setFontColor(engine::Color3B(0, 0, 0));
-        editBox_->setPlaceholder(game::ui::getText("202622"));
-        editBox_->setPlaceholderFontColor(kPlaceholderColor);
-        editBox_->setInputMode(engine::EditBox::InputMode::EmailAddress);
-        editBox_->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
-        editBox_->setReturnType(engine::EditBox::ReturnType::Done);
+    } else {
+        editBox_ = account_window::addEmailBox(panel_, field, this);
     }
     updateCheckUI();
 

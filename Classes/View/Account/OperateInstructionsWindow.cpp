@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/Account/OperateInstructionsScrollLayer.h"
 #include "base/RefCounted.h"
 
@@ -14,11 +15,9 @@ OperateInstructionsWindow::~OperateInstructionsWindow() = default;
 
 bool OperateInstructionsWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
     // The root stays disabled as loaded: its button's own listener would
     // swallow the taps that the host hands to the window.
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
+    account_window::placeRoot(this, rootWidget_, kLayout);
     game::ui::setText(rootWidget_, Names::kTitle, "202680");
     instructions_ = OperateInstructionsScrollLayer::create();
     if (instructions_ != nullptr && rootWidget_ != nullptr) {

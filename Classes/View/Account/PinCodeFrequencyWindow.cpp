@@ -6,6 +6,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/WindowController.h"
 #include "Logic/Account/AccountManager.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
@@ -26,10 +27,7 @@ PinCodeFrequencyWindow::~PinCodeFrequencyWindow() {
 
 bool PinCodeFrequencyWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        setContentSize(rootWidget_->getContentSize());
+    if (account_window::placeRoot(this, rootWidget_, kLayout)) {
         if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
             game::ui::setText(rootWidget_, kLabelTitle, "202667");
             game::ui::setText(rootWidget_, kLabelText, "202668");

@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "base/RefCounted.h"
@@ -13,10 +14,7 @@ PinCodeSettingWindow* PinCodeSettingWindow::create() { return engine::createAuto
 
 bool PinCodeSettingWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ == nullptr) return true;
-    setContentSize(rootWidget_->getContentSize());
+    if (!account_window::placeRoot(this, rootWidget_, kLayout)) return true;
     if (ui_get_child_widget(rootWidget_, kLabelTitle) != nullptr) {
         game::ui::setText(rootWidget_, kLabelTitle, "202672");
         game::ui::setButtonText(rootWidget_, kButtonChange, "B100241");

@@ -3,16 +3,14 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 
 VerifyEmailWindow* VerifyEmailWindow::create() { return engine::createAutoreleased<VerifyEmailWindow>(); }
 
 bool VerifyEmailWindow::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ == nullptr) return true;
-    setContentSize(rootWidget_->getContentSize());
+    if (!account_window::placeRoot(this, rootWidget_, kLayout)) return true;
     if (ui_get_child_widget(rootWidget_, "Label_table") != nullptr) {
         game::ui::setText(rootWidget_, "Label_table", "202626");
         game::ui::setText(rootWidget_, "Label_text", "202627");

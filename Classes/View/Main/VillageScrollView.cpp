@@ -13,43 +13,42 @@ engine::Vec2 clampTo(const engine::Vec2& value, const engine::Vec2& lo, const en
     return engine::Vec2(std::max(lo.x, std::min(value.x, hi.x)), std::max(lo.y, std::min(value.y, hi.y)));
 }
 
-engine::Vec2 minWithScale(const engine::ZoomScrollView& view, float scale) {
-    const engine::Size& viewSize = view.getViewSize();
-    const engine::Size& content = view.getContentSize();
+}  // namespace
+
+engine::Vec2 VillageBoundedScrollView::maxContainerOffsetWithScale(float) { return engine::Vec2(0, 0); }
+
+engine::Vec2 VillageBoundedScrollView::minContainerOffsetWithScale(float scale) {
+    const engine::Size& viewSize = getViewSize();
+    const engine::Size& content = getContentSize();
     return engine::Vec2(viewSize.width - content.width * scale, viewSize.height - content.height * scale);
 }
 
-}  // namespace
-
-VillageScrollView* VillageScrollView::create() {
-    return engine::initAutoreleased(new (std::nothrow) VillageScrollView());
-}
-
-engine::Vec2 VillageScrollView::maxContainerOffsetWithScale(float) { return engine::Vec2(0, 0); }
-
-engine::Vec2 VillageScrollView::minContainerOffsetWithScale(float scale) { return minWithScale(*this, scale); }
-
-engine::Vec2 VillageScrollView::validOffset(const engine::Vec2& offset) {
+engine::Vec2 VillageBoundedScrollView::validOffset(const engine::Vec2& offset) {
     return clampTo(offset, minContainerOffset(), maxContainerOffset());
 }
 
-engine::Vec2 VillageScrollView::validOffset(const engine::Vec2& offset, float scale) {
+engine::Vec2 VillageBoundedScrollView::validOffset(const engine::Vec2& offset, float scale) {
     return clampTo(offset, minContainerOffsetWithScale(scale), maxContainerOffsetWithScale(scale));
 }
 
-void VillageScrollView::setContentOffset(const engine::Vec2& offset, bool animated) {
+void VillageBoundedScrollView::setContentOffset(const engine::Vec2& offset, bool animated) {
     engine::ZoomScrollView::setContentOffset(validOffset(offset), animated);
 }
 
-void VillageScrollView::setContentOffsetInDuration(const engine::Vec2& offset, float seconds) {
+void VillageBoundedScrollView::setContentOffsetInDuration(const engine::Vec2& offset, float seconds) {
     engine::ZoomScrollView::setContentOffsetInDuration(validOffset(offset), seconds);
 }
 
-void VillageScrollView::setContentOffsetAndZoomScaleInDuration(const engine::Vec2& offset, float scale,
-                                                               float seconds, std::function<void()> completion) {
+void VillageBoundedScrollView::setContentOffsetAndZoomScaleInDuration(const engine::Vec2& offset, float scale,
+                                                                      float seconds,
+                                                                      std::function<void()> completion) {
     // The bounds of the zoom the view will really reach.
     engine::ZoomScrollView::setContentOffsetAndZoomScaleInDuration(validOffset(offset, clampZoomScale(scale)), scale,
                                                                    seconds, std::move(completion));
+}
+
+VillageScrollView* VillageScrollView::create() {
+    return engine::initAutoreleased(new (std::nothrow) VillageScrollView());
 }
 
 bool VillageScrollView::isOutOfBoundary() {
@@ -61,33 +60,4 @@ bool VillageScrollView::isOutOfBoundary() {
 
 VillageBackgroundScrollView* VillageBackgroundScrollView::create() {
     return engine::initAutoreleased(new (std::nothrow) VillageBackgroundScrollView());
-}
-
-engine::Vec2 VillageBackgroundScrollView::maxContainerOffsetWithScale(float) { return engine::Vec2(0, 0); }
-
-engine::Vec2 VillageBackgroundScrollView::minContainerOffsetWithScale(float scale) {
-    return minWithScale(*this, scale);
-}
-
-engine::Vec2 VillageBackgroundScrollView::validOffset(const engine::Vec2& offset) {
-    return clampTo(offset, minContainerOffset(), maxContainerOffset());
-}
-
-engine::Vec2 VillageBackgroundScrollView::validOffset(const engine::Vec2& offset, float scale) {
-    return clampTo(offset, minContainerOffsetWithScale(scale), maxContainerOffsetWithScale(scale));
-}
-
-void VillageBackgroundScrollView::setContentOffset(const engine::Vec2& offset, bool animated) {
-    engine::ZoomScrollView::setContentOffset(validOffset(offset), animated);
-}
-
-void VillageBackgroundScrollView::setContentOffsetInDuration(const engine::Vec2& offset, float seconds) {
-    engine::ZoomScrollView::setContentOffsetInDuration(validOffset(offset), seconds);
-}
-
-void VillageBackgroundScrollView::setContentOffsetAndZoomScaleInDuration(const engine::Vec2& offset, float scale,
-                                                                         float seconds,
-                                                                         std::function<void()> completion) {
-    engine::ZoomScrollView::setContentOffsetAndZoomScaleInDuration(validOffset(offset, clampZoomScale(scale)), scale,
-                                                                   seconds, std::move(completion));
 }

@@ -2,31 +2,9 @@
 
 #include "Constants/RecordId.h"
 #include "Constants/ValueMapUtils.h"
-#include "Logic/Building/BuildingConstants.h"
-#include "Plugin/MTNotificationQueue.h"
 #include "base/Log.h"
-#include "core/NotificationCenter.h"
 
 namespace troop_answer {
-
-void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
-
-void post(const char* name, const engine::ValueMap& object) {
-    // Observers copy what they keep; the map lives only during the post.
-    engine::ValueMap copy = object;
-    engine::NotificationCenter::getInstance().postNotification(name, &copy);
-}
-
-void queueEvents(const char* name, const engine::Value& data) {
-    const engine::ValueMap payload{{"name", name}, {"data", data}};
-    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);
-    MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &payload);
-}
-
-const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key) {
-    static const engine::ValueMap none;
-    return try_get_value_map(answer, key, none);
-}
 
 bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initializer_list<const char*> maps,
                 std::initializer_list<const char*> lists) {

@@ -7,17 +7,15 @@
 #include <initializer_list>
 #include <string>
 
+#include "Logic/Building/Handler/BuildingAnswer.h"
 #include "base/Value.h"
 
 namespace troop_answer {
 
-void post(const char* name);
-// The object is a copy of the map, valid only during the post.
-void post(const char* name, const engine::ValueMap& object);
-// "ui_info_event", then "ui_sound_event", each with its own payload.
-void queueEvents(const char* name, const engine::Value& data);
-// The map under the key; an empty map when it is no map.
-const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
+// Posting, the info and sound event pair and mapAt are the building answers'.
+using building_answer::mapAt;
+using building_answer::post;
+using building_answer::queueEvents;
 // True when every present key of maps holds a value map and every present
 // key of lists a list; otherwise logs "<handler>: malformed answer, \"<key>\"
 // is not a map" (or "a list") and is false, so the answer is dropped whole;

@@ -10,9 +10,9 @@
 
 namespace building_answer {
 
-void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+void post(const std::string& name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
-void post(const char* name, const engine::ValueMap& answer) {
+void post(const std::string& name, const engine::ValueMap& answer) {
     // Observers copy what they keep; the map lives only during the post.
     engine::ValueMap object = answer;
     engine::NotificationCenter::getInstance().postNotification(name, &object);
@@ -22,6 +22,13 @@ void queueEvents(const std::string& name, const engine::Value& data, bool withSo
     const engine::ValueMap payload{{"name", name}, {"data", data}};
     MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);
     if (withSound) MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &payload);
+}
+
+void queueEvents(const std::string& name, const engine::Value& infoData, const engine::Value& soundData) {
+    const engine::ValueMap info{{"name", name}, {"data", infoData}};
+    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &info);
+    const engine::ValueMap sound{{"name", name}, {"data", soundData}};
+    MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &sound);
 }
 
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key) {

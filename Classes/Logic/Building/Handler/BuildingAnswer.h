@@ -1,7 +1,8 @@
 #pragma once
 // What the building answers' handlers share: posting on the engine's centre
-// (with the answer as object, or none) and queueing an info and sound event
-// pair {"name", "data"} for the GL thread's next drain of the UI queue.
+// (with a copy of the answer as object, or none) and queueing an info and
+// sound event pair {"name", "data"} for the GL thread's next drain of the UI
+// queue.
 
 #include <string>
 
@@ -9,10 +10,12 @@
 
 namespace building_answer {
 
-void post(const char* name);
-void post(const char* name, const engine::ValueMap& answer);
+void post(const std::string& name);
+void post(const std::string& name, const engine::ValueMap& answer);
 // "ui_info_event", then "ui_sound_event" unless withSound is false.
 void queueEvents(const std::string& name, const engine::Value& data, bool withSound = true);
+// "ui_info_event" with {name, infoData}, then "ui_sound_event" with {name, soundData}.
+void queueEvents(const std::string& name, const engine::Value& infoData, const engine::Value& soundData);
 // The map under the key; an empty map when it is no map.
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
 // False, with the line "<handler>: malformed answer, ..." logged, when the

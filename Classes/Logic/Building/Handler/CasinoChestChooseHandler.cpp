@@ -3,7 +3,7 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/CasinoCommands.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<CasinoChestChooseHandler> CasinoChestChooseHandler::getInstance() {
     static const std::shared_ptr<CasinoChestChooseHandler> instance(new CasinoChestChooseHandler());
@@ -21,5 +21,5 @@ void CasinoChestChooseHandler::onSuccess(const engine::ValueMap& params) {
         const engine::ValueMap none;
         CasinoDesc::addCasinoDesc(try_get_value_map(params, "casino_item", none));
     }
-    building_posts::post(casino_command::CHEST_CHOOSE.notification);
+    building_answer::post(casino_command::CHEST_CHOOSE.notification);
 }

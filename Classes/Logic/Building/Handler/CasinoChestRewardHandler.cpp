@@ -3,7 +3,7 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Data/Building/CasinoData.h"
 #include "Logic/Building/CasinoCommands.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<CasinoChestRewardHandler> CasinoChestRewardHandler::getInstance() {
     static const std::shared_ptr<CasinoChestRewardHandler> instance(new CasinoChestRewardHandler());
@@ -19,5 +19,5 @@ void CasinoChestRewardHandler::onError(int, const engine::ValueMap&) {}
 void CasinoChestRewardHandler::onSuccess(const engine::ValueMap& params) {
     CasinoDesc::addCasinoDescs(params);
     CasinoData::setCasinoData(params);
-    building_posts::postWithAnswer(casino_command::CHEST_REWARD.notification, params);
+    building_answer::post(casino_command::CHEST_REWARD.notification, params);
 }

@@ -3,7 +3,7 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Data/Building/CasinoData.h"
 #include "Logic/Building/CasinoCommands.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<CasinoModeChangeHandler> CasinoModeChangeHandler::getInstance() {
     static const std::shared_ptr<CasinoModeChangeHandler> instance(new CasinoModeChangeHandler());
@@ -19,5 +19,5 @@ void CasinoModeChangeHandler::onError(int, const engine::ValueMap&) {}
 void CasinoModeChangeHandler::onSuccess(const engine::ValueMap& params) {
     CasinoDesc::addCasinoDescs(params);
     CasinoData::setCasinoData(params);
-    building_posts::post(casino_command::MODE_CHANGE.notification);
+    building_answer::post(casino_command::MODE_CHANGE.notification);
 }

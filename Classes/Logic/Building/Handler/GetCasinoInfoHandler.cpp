@@ -3,7 +3,7 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Data/Building/CasinoData.h"
 #include "Logic/Building/CasinoCommands.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<GetCasinoInfoHandler> GetCasinoInfoHandler::getInstance() {
     static const std::shared_ptr<GetCasinoInfoHandler> instance(new GetCasinoInfoHandler());
@@ -19,5 +19,5 @@ void GetCasinoInfoHandler::onError(int, const engine::ValueMap&) {}
 void GetCasinoInfoHandler::onSuccess(const engine::ValueMap& params) {
     CasinoDesc::addCasinoDescs(params);
     CasinoData::setCasinoData(params);
-    building_posts::post(casino_command::INFO.notification);
+    building_answer::post(casino_command::INFO.notification);
 }

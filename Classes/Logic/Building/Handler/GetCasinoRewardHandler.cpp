@@ -4,7 +4,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/CasinoData.h"
 #include "Logic/Building/CasinoCommands.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<GetCasinoRewardHandler> GetCasinoRewardHandler::getInstance() {
     static const std::shared_ptr<GetCasinoRewardHandler> instance(new GetCasinoRewardHandler());
@@ -23,5 +23,5 @@ void GetCasinoRewardHandler::onSuccess(const engine::ValueMap& params) {
         CasinoDesc::addCasinoDesc(try_get_value_map(params, "casino_item", none));
     }
     CasinoData::setCasinoData(params);
-    building_posts::postWithAnswer(casino_command::REWARD.notification, params);
+    building_answer::post(casino_command::REWARD.notification, params);
 }

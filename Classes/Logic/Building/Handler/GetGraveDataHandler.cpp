@@ -1,7 +1,7 @@
 #include "Logic/Building/Handler/GetGraveDataHandler.h"
 
 #include "Data/Building/PrisonDataManager.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<GetGraveDataHandler> GetGraveDataHandler::getInstance() {
     static const std::shared_ptr<GetGraveDataHandler> instance(new GetGraveDataHandler());
@@ -28,5 +28,5 @@ void GetGraveDataHandler::onSuccess(const engine::ValueMap& params) {
             grave->addBekilledHeros(targetUid, lost->second.asValueVector());
         }
     }
-    building_posts::postWithAnswer("building_ui_grave_data_updated", params);
+    building_answer::post("building_ui_grave_data_updated", params);
 }

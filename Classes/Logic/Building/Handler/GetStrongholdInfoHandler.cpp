@@ -4,7 +4,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 namespace {
 std::mutex g_receiverMutex;
@@ -45,5 +45,5 @@ void GetStrongholdInfoHandler::onSuccess(const engine::ValueMap& params) {
         }
         if (receiver) receiver(try_get_value_map(params, "embassy", noMap));
     }
-    building_posts::post("ui_get_stronghold_info_ok");
+    building_answer::post("ui_get_stronghold_info_ok");
 }

@@ -5,7 +5,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/PrisonDataManager.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 namespace {
 constexpr int kRenameItemId = 1000045;
@@ -49,8 +49,8 @@ void ModifyCaptureHeroNameHandler::onError(int, const engine::ValueMap&) {}
 
 void ModifyCaptureHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->modifyPrisonerName(params);
-    building_posts::postWithAnswer("building_ui_capture_name_changed", params);
+    building_answer::post("building_ui_capture_name_changed", params);
     if (!renameUsedItem(params)) return;
-    building_posts::queueInfoAndSound("ui_use_item_ok", engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
-                                      engine::Value());
+    building_answer::queueEvents("ui_use_item_ok", engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
+                                 engine::Value());
 }

@@ -2,7 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/PrisonDataManager.h"
-#include "Logic/Building/Handler/BuildingDataPosts.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<ReleaseCaptureHandler> ReleaseCaptureHandler::getInstance() {
     static const std::shared_ptr<ReleaseCaptureHandler> instance(new ReleaseCaptureHandler());
@@ -20,6 +20,6 @@ void ReleaseCaptureHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) {
         prison->releasePrisoner(try_get_int_value(params, "capture_id", 0));
     }
-    building_posts::postWithAnswer("building_ui_capture_released", params);
-    building_posts::queueInfoAndSound("building_ui_capture_released", engine::Value(params), engine::Value(params));
+    building_answer::post("building_ui_capture_released", params);
+    building_answer::queueEvents("building_ui_capture_released", engine::Value(params));
 }
