@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../../support/LogCapture.h"
+#include "Controller/MainController.h"
 #include "MainSceneStage.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
@@ -276,6 +277,23 @@ TEST_F(MainSceneTest, LeavingTheWorldRestoresItsMenusAndClosesTheCommonWindows) 
     EXPECT_TRUE(scene->getMenuBottomLayer()->isVisible());
     step();  // the close runs on the next tick
     EXPECT_EQ(scene->getChildByTag(CommonPopupLayer::kTag), nullptr);
+}
+
+// The main controller's own switch: a request to go back to the city, with
+// an event to post after it, reaches the running scene.
+TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPostsItsEvent) {
+    // A controller of the test's own, with its default switch.
+    MainController controller;
+    controller.init();
+    scene->switchToWorldMode();
+    ASSERT_EQ(scene->getSceneMode(), MainScene::World);
+    int opened = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, [&opened](void*) { ++opened; }, "open_after_city");
+    engine::ValueMap request{{"after_event", engine::Value("open_after_city")}};
+    engine::NotificationCenter::getInstance().postNotification(UI_SWITCH_TO_VILLAGE_START_EVENT, &request);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+    EXPECT_EQ(opened, 1);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
 TEST_F(MainSceneTest, ASwitchWhileAScreenIsOpenOnlyClosesIt) {
