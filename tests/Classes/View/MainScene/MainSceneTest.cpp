@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "../../../support/LogCapture.h"
+#include "Controller/GameController.h"
 #include "Controller/MainController.h"
+#include "Data/GlobalData.h"
+#include "Plugin/SFSClient.h"
+#include "platform/FileUtils.h"
 #include "MainSceneStage.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
@@ -294,6 +298,34 @@ TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPos
     EXPECT_EQ(scene->getSceneMode(), MainScene::City);
     EXPECT_EQ(opened, 1);
     engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+// The game controller's confirmed restart, with its default fade: the running
+// scene fades out for a second, then the load starts again.
+TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStartsAgain) {
+    SFSClient client;
+    GameController* controller = new GameController();
+    controller->init();
+    controller->setGameServerClient(&client);
+    GameController::Action confirm;
+    controller->setConfirmWindow([&confirm](const std::string&, const std::string&, const GameController::Action& yes,
+                                            const GameController::Action&, const std::string&, const std::string&,
+                                            const GameController::Action&) { confirm = yes; });
+    int starts = 0;
+    controller->setLoadingSceneStarter([&starts] { ++starts; });
+    engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/sdk/test/", true);
+    GlobalData::purge();
+    controller->restartGame();
+    ASSERT_TRUE(confirm);
+    confirm();
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+    step(0.5f);
+    EXPECT_EQ(starts, 0) << "the restart waits for the fade";
+    EXPECT_LT(scene->getOpacity(), 255);
+    step(0.6f);
+    EXPECT_EQ(starts, 1);
+    controller->release();
+    GlobalData::purge();
 }
 
 TEST_F(MainSceneTest, ASwitchWhileAScreenIsOpenOnlyClosesIt) {
