@@ -83,8 +83,13 @@ public:
     std::string getBuildingTipArmature(int32_t type) const;
     std::string getBuildingTipAnimation(int32_t type) const;
     bool canShowBuildingTipArmature(int32_t type) const;
-    // Opens the building screen of the highest-level building of the type.
+    // Opens the building screen of the player's highest-level building of
+    // the type (a removed one never); nothing when there is none. Every
+    // opening by type goes through here.
     void showBuildingLayer(int32_t type);
+    // Opens the building's screen (the scene checks it first); nothing for
+    // null or without a main scene.
+    void showBuildingLayer(std::shared_ptr<Building> building);
     // ---- The city view's lookups (end).
 
 private:

@@ -1,6 +1,7 @@
 // The building controller's lookups for the city view: pictures, builder
 // queues, shape rows and tip signs of the player's buildings.
 #include <memory>
+#include <utility>
 
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
@@ -126,10 +127,11 @@ bool BuildingController::canShowBuildingTipArmature(int32_t type) const {
     return deposit != Deposit::None && deposit != Deposit::Running;
 }
 
-void BuildingController::showBuildingLayer(int32_t type) {
-    const std::shared_ptr<Building> building = Building::getHighestLevelBuilding(type);
+void BuildingController::showBuildingLayer(int32_t type) { showBuildingLayer(Building::getHighestLevelBuilding(type)); }
+
+void BuildingController::showBuildingLayer(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
-    if (scene != nullptr) scene->showNewBuildingLayer(building);
+    if (scene != nullptr) scene->showNewBuildingLayer(std::move(building));
 }

@@ -13,7 +13,9 @@
 #include "Controller/MainController.h"
 #include "Controller/NetworkController.h"
 #include "Controller/PopupEffectController.h"
+#include "Controller/TaskController.h"
 #include "Controller/WindowController.h"
+#include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 
 std::once_flag ControllerLoader::_once;
@@ -50,9 +52,10 @@ void ControllerLoader::start() {
     // PayController joins here with the shop.
     if (PopupEffectController* effects = PopupEffectController::getInstance()) effects->start();
     // RechargeController, ResearchController, ResourceController (now only a
-    // static helper), SystemNoticeController and TaskController join here, in
-    // this order, with their features.
+    // static helper) and SystemNoticeController join here, in this order,
+    // with their features.
+    TaskController::getInstance();
     WindowController::getInstance();
-    // WorldController joins here with the world map.
+    WorldController::getInstance();
     WorldCrossServerController::getInstance();
 }

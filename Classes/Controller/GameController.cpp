@@ -10,7 +10,11 @@
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "2d/Call.h"
+#include "2d/FadeOut.h"
+#include "2d/Sequence.h"
 #include "core/Director.h"
 
 namespace {
@@ -105,7 +109,20 @@ void GameController::setAlertWindow(AlertWindow window) { alertWindow_ = std::mo
 
 void GameController::setConfirmWindow(ConfirmWindow window) { confirmWindow_ = std::move(window); }
 
-void GameController::setMainSceneFade(MainSceneFade fade) { mainSceneFade_ = std::move(fade); }
+void GameController::setMainSceneFade(MainSceneFade fade) {
+    mainSceneFade_ = fade ? std::move(fade) : MainSceneFade(fadeRunningMainScene);
+}
+
+void GameController::fadeRunningMainScene(float seconds, const Action& then) {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (scene == nullptr) return;
+    engine::Call* after = callOf(then);
+    if (after == nullptr) {
+        scene->runAction(engine::FadeOut::create(seconds));
+        return;
+    }
+    scene->runAction(engine::Sequence::create(engine::FadeOut::create(seconds), after));
+}
 
 void GameController::setLoadingSceneStarter(LoadingSceneStarter starter) { loadingSceneStarter_ = std::move(starter); }
 

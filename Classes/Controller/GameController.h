@@ -35,8 +35,8 @@ public:
     using ConfirmWindow = std::function<void(const std::string& title, const std::string& text, const Action& confirm,
                                              const Action& cancel, const std::string& button1,
                                              const std::string& button2, const Action& close)>;
-    // Runs on the main scene a fade-out of the given length, then the action;
-    // empty while there is no main scene.
+    // Runs on the main scene a fade-out of the given length, then the action
+    // (by default on the running main scene; nothing without one).
     using MainSceneFade = std::function<void(float seconds, const Action& then)>;
     // Replaces the running scene with a new loading scene.
     using LoadingSceneStarter = std::function<void()>;
@@ -66,7 +66,8 @@ public:
     bool openBlogLayer();
 
     // Seams; an empty function restores the default (the window controller's
-    // windows, no main scene, the loading controller's reload, no blog screen).
+    // windows, the running main scene's fade, the loading controller's reload,
+    // no blog screen).
     void setAlertWindow(AlertWindow window);
     void setConfirmWindow(ConfirmWindow window);
     void setMainSceneFade(MainSceneFade fade);
@@ -77,13 +78,14 @@ public:
 
 private:
     static void initInstance();
+    static void fadeRunningMainScene(float seconds, const Action& then);
 
     SFSClient* gameServerClient() const;
     void startLoadingScene();
 
     AlertWindow alertWindow_;
     ConfirmWindow confirmWindow_;
-    MainSceneFade mainSceneFade_;
+    MainSceneFade mainSceneFade_ = fadeRunningMainScene;
     LoadingSceneStarter loadingSceneStarter_;
     BlogOpener blogOpener_;
     SFSClient* client_ = nullptr;

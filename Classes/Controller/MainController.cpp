@@ -9,6 +9,8 @@
 #include "Plugin/NotificationSDK.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -79,7 +81,13 @@ void MainController::onUserLogin(void*) {
     client->send(SFSExtensionRequest(CMD_SNP, engine::ValueMap{{kPushTokenKey, engine::Value(token)}}, false));
 }
 
-void MainController::setCitySwitch(CitySwitch citySwitch) { citySwitch_ = std::move(citySwitch); }
+void MainController::setCitySwitch(CitySwitch citySwitch) {
+    citySwitch_ = citySwitch ? std::move(citySwitch) : CitySwitch(switchRunningSceneToCity);
+}
+
+void MainController::switchRunningSceneToCity() {
+    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->switchToCityMode();
+}
 
 void MainController::setGameServerClient(SFSClient* client) { client_ = client; }
 

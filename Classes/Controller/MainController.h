@@ -19,8 +19,8 @@ class SFSClient;
 
 class MainController : public engine::RefCounted {
 public:
-    // Switches the main scene to the city mode; empty while there is no main
-    // scene.
+    // Switches the main scene to the city mode (by default the running main
+    // scene's switchToCityMode; nothing without one).
     using CitySwitch = std::function<void()>;
 
     // The process instance, created once (allocate, construct, init).
@@ -42,7 +42,7 @@ public:
     const std::string& getAfterEvent() const { return afterEvent; }
     const engine::ValueMap& getAfterEventArgs() const { return afterEventArgs; }
 
-    // Seam for the main scene, which this build does not have.
+    // Test seam; an empty function restores the default.
     void setCitySwitch(CitySwitch citySwitch);
     // Test seams, not owned; null restores the process instance.
     void setGameServerClient(SFSClient* client);
@@ -50,13 +50,14 @@ public:
 
 private:
     static void initInstance();
+    static void switchRunningSceneToCity();
 
     SFSClient* gameServerClient() const;
     NotificationSDK* notificationSDK() const;
 
     std::string afterEvent;
     engine::ValueMap afterEventArgs;
-    CitySwitch citySwitch_;
+    CitySwitch citySwitch_ = switchRunningSceneToCity;
     SFSClient* client_ = nullptr;
     NotificationSDK* notificationSDK_ = nullptr;
 

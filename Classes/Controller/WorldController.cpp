@@ -5,6 +5,7 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Controller/WindowController.h"
+#include "View/CommonPopupLayer.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Data/World/MarchQueue.h"
@@ -118,7 +119,12 @@ void WorldController::cancelTeamRally(const MarchQueue& march) {
 }
 
 void WorldController::hideWindows() {
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeCommonPopupLayer();
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (scene == nullptr) return;
+    // Through the host's own close, so a window opened later in the same
+    // frame stays; no host is made only to be closed.
+    if (auto* popups = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag)))
+        popups->closeWindows();
 }
 
 int WorldController::getResourceType(const MarchQueue& march) {

@@ -62,8 +62,9 @@ public:
 
     void setUseItemConfirm(UseItemConfirm confirm);
 
-    // Leaving the world map: closes the common popup windows. The world
-    // map's own window layer has no windows to hide yet.
+    // Leaving the world map: closes the common popup windows (their host's
+    // closeWindows, on the next tick). The world map's own window layer has
+    // no windows to hide yet.
     void hideWindows();
 
 private:

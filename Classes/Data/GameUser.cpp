@@ -23,11 +23,13 @@
 #include "Data/Building/BattleDataManager.h"
 #include "Data/Building/CasinoData.h"
 #include "Data/Building/PrisonDataManager.h"
+#include "Data/Chat/ChatDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Event/EventDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
+#include "Data/Mail/MailDataManager.h"
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
@@ -35,6 +37,7 @@
 #include "Data/User/UserCommentList.h"
 #include "Data/User/VipData.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/WorldDataManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
@@ -191,11 +194,15 @@ void GameUser::resetAllData() {
     // The other stores follow outside the player-state lock, in this order.
     if (BuildingConfigManager* buildings = BuildingConfigManager::getInstance()) buildings->resetAllData();
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->resetAllData();
-    // Here, as they come: alliance, battle, mail, quest, world, event, chat
-    // and rank data.
+    // The quest and rank data join here, after the mail's and the chat's, as
+    // they come.
+    if (AllianceDataManager* alliance = AllianceDataManager::getInstance()) alliance->resetAllData();
     if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
     if (BattleDataManager* battle = BattleDataManager::getInstance()) battle->resetAllData();
+    if (MailDataManager* mail = MailDataManager::getInstance()) mail->resetAllData();
+    if (WorldDataManager* world = WorldDataManager::getInstance()) world->resetAllData();
     if (EventDataManager* events = EventDataManager::getInstance()) events->resetAllData();
+    if (ChatDataManager* chat = ChatDataManager::getInstance()) chat->resetAllData();
     if (BuildingDataManager* city = BuildingDataManager::getInstance()) city->resetAllData();
     // The city data's prison and grave lists, and the casino state of the account.
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->resetAllData();

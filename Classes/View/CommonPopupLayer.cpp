@@ -7,6 +7,7 @@
 #include "2d/ColorLayer.h"
 #include "Constants/ui/ui.h"
 #include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
 #include "View/Window/HeldCall.h"
@@ -129,8 +130,9 @@ bool CommonPopupLayer::init() {
         mask->setVisible(false);
         addChild(mask, kMaskZOrder);
     }
-    // The top bar would push a copy of its entry here; it comes with the
-    // main scene's fixed layers.
+    // The close takes one title entry off the bar: this copy, so the screen
+    // underneath keeps its own title and back button.
+    UIMenuTopLayer::addUIMenuTopCopy();
     scheduleUpdate();
     return true;
 }

@@ -32,6 +32,12 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
 #include "View/World/Window/WorldReinforceWindow.h"
+#include "View/Main/VillageLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/TouchChainShowing.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -285,8 +291,17 @@ void CommonPopupLayer::showRechargeRichBagWindow(int giftBagId) {
     rechargeRichBagWindow->updateBagWindowImmediately(giftBagId);
     rechargeRichBagWindow->onBuyClicked = [](int id) { shopHooks().buyProduct(id); };
     rechargeRichBagWindow->setPosition(engine::Vec2(0, 0));
-    // The pack covers the screen: the city view and the two menus would be
-    // hidden here, but the main scene does not give them yet.
+    // The pack covers the screen: the menus and the city view go behind it
+    // until the close lays the scene out again.
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (scene == nullptr) return;
+    TouchChainNode* village = scene->getVillageLayer();
+    TouchChainNode* menu = scene->getMenuLayer();
+    TouchChainNode* bottom = scene->getMenuBottomLayer();
+    if (village == nullptr || menu == nullptr || bottom == nullptr) return;
+    hideChainNode(menu);
+    hideChainNode(bottom);
+    hideChainNode(village);
 }
 
 void CommonPopupLayer::showAccountChooseWindow(AccountChooseWindow::Mode mode) {

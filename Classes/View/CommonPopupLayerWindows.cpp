@@ -7,6 +7,7 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Controller/TaskController.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Window/HeldCall.h"
 #include "View/Widget/General/LayoutChildren.h"
@@ -36,21 +37,6 @@ engine::Button* requireButton(engine::Widget* root, const char* name) {
     engine::Button* button = ui_get_child_button(root, name);
     if (button == nullptr) ENGINE_ASSERT_LOG();
     return button;
-}
-
-
-// The icon of a quest list's kind, as the task screens show it.
-std::string taskTypeIcon(int questKind) {
-    switch (questKind) {
-        case 0:
-            return "quest_hero_icon";
-        case 1:
-            return "quest_alliance_icon";
-        case 2:
-            return "quest_vip_icon";
-        default:
-            return "quest_city_icon";
-    }
 }
 
 }  // namespace
@@ -199,7 +185,7 @@ void CommonPopupLayer::showQuestInfoWindow(int questKind) {
     body->setPosition(engine::Vec2(0, visibleSize.height - kQuestBodyTopGap));
     putKey(body, "Label_8", texts.first);
     putKey(body, "Label_30", texts.second);
-    game::ui::setImage(body, "Image_7", taskTypeIcon(questKind));
+    game::ui::setImage(body, "Image_7", TaskController::getTaskTypeIcon(questKind));
     static constexpr const char* kQualityLabels[] = {"Label_20", "Label_21", "Label_22",
                                                      "Label_23", "Label_24", "Label_25"};
     static constexpr const char* kQualityKeys[] = {"900105", "900104", "900103", "900102", "900101", "900100"};

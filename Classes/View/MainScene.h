@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "2d/Scene.h"
+#include "Constants/ControllerConstants.h"
 #include "Constants/ResourceType.h"
 #include "base/Value.h"
 #include "View/TouchChainOwner.h"
@@ -165,8 +166,8 @@ class WorldMapGoDialog;
 class WriteUserCommentLayer;
 // ---- Screen registry: forward declarations (end)
 
-// The end of a mode switch, one event per mode, then the switch's own end.
-inline constexpr const char* UI_SWITCH_TO_VILLAGE_END_EVENT = "ui_switch_to_village_end_event";
+// The end of a mode switch, one event per mode (the city's with the
+// controllers' constants), then the switch's own end.
 inline constexpr const char* UI_SWITCH_TO_WORLD_END_EVENT = "ui_switch_to_world_end_event";
 inline constexpr const char* UI_SWITCH_TO_KINGDOM_MAP_END_EVENT = "ui_switch_to_kingdom_map_end_event";
 inline constexpr const char* UI_SWITCH_TO_SERVER_MAP_END_EVENT = "ui_switch_to_server_map_end_event";
@@ -666,8 +667,6 @@ public:
     virtual void showResourceShopLayer(const std::vector<ResourceType>& types);
     // The result window of using several items at once.
     virtual void showUseAllSuccessWindow(const engine::ValueMap& data) {}
-    // The icon of a task list's type, as the task screens draw it.
-    virtual std::string getTaskTypeIcon(int type) { return std::string(); }
 
 protected:
     MainScene() = default;

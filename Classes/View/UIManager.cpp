@@ -19,6 +19,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "Tutorial/TutorialUIManager.h"
+#include "View/Chat/ChatUIManager.h"
 #include "View/MainScene.h"
 #include "View/PopupLayer.h"
 #include "View/TouchChainNode.h"
@@ -53,8 +54,9 @@ UIManager::UIManager() {
         waitingItemList = false;
         addObservers();
     });
-    // The UI singletons the screens count on; the chat and comment ones join
-    // here, before and after the tutorial's, when their screens come.
+    // The UI singletons the screens count on, made in this order; the two
+    // comment text-size caches join after the tutorial's with their screens.
+    ChatUIManager::getInstance();
     TutorialUIManager::getInstance();
 }
 

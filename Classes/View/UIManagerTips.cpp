@@ -19,6 +19,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Controller/TaskController.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/TechData.h"
@@ -295,7 +296,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         if (map == nullptr || map->at("reward").getType() != Value::Type::MAP) return;
         const ValueMap& reward = map->at("reward").asValueMap();
         InfoTipContent tips;
-        tips.setIcon(mainScene != nullptr ? mainScene->getTaskTypeIcon(map->at("type").asInt()) : std::string());
+        tips.setIcon(TaskController::getTaskTypeIcon(map->at("type").asInt()));
         addAmounts(tips, reward, {"wood", "stone", "iron", "food", "gold", "exp", "a_honor", "a_point", "point"});
         tips.addItem(try_get_int_value(reward, "itemid", 0), 1);
         summary(tips);

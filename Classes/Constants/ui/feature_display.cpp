@@ -1,6 +1,7 @@
 #include "Constants/ui/feature_display.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "2d/Sprite.h"
@@ -15,6 +16,8 @@
 #include "Constants/ui/ui.h"
 #include "Data/Equipment/EquipmentData.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Data/Recharge/PurchaseScore.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "core/Director.h"
 #include "ui/Widget.h"
 
@@ -151,3 +154,33 @@ std::string getEffectViewName(int view) {
     const auto found = effectViewNames().find(view);
     return found == effectViewNames().end() ? std::string() : found->second;
 }
+
+namespace {
+
+// The player's purchase-score record, or null.
+std::shared_ptr<PurchaseScore> purchaseScore() {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    return store != nullptr ? store->getPurchaseScore() : nullptr;
+}
+
+}  // namespace
+
+int getPurchaseScoreLevel(bool weekly) {
+    const std::shared_ptr<PurchaseScore> score = purchaseScore();
+    if (!score) return 0;
+    return weekly ? score->getWeekScoreLevel() : score->getScoreLevel();
+}
+
+int getPurchaseScore(bool weekly) {
+    const std::shared_ptr<PurchaseScore> score = purchaseScore();
+    if (!score) return 0;
+    return weekly ? score->getWeekScore() : score->getScore();
+}
+
+int getPurchaseScoreMax(bool weekly) {
+    const std::shared_ptr<PurchaseScore> score = purchaseScore();
+    if (!score) return 0;
+    return weekly ? score->getWeekScoreMax() : score->getScoreMax();
+}
+
+int getPurchaseScoreDiffGold(bool weekly) { return getPurchaseScoreMax(weekly) - getPurchaseScore(weekly); }

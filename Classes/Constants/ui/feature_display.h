@@ -43,3 +43,11 @@ std::vector<EquipmentEffectDesc> getGemEffectDescs(int gemId);
 void addHeroJail(engine::Node* node);
 // The title key of effect group 0..5 ("160302".."160307"); "" for others.
 std::string getEffectViewName(int view);
+// The player's purchase score (RechargeDataManager::getPurchaseScore), the
+// weekly one when the flag is set, else the overall one; 0 without a record.
+int getPurchaseScoreLevel(bool weekly);
+int getPurchaseScore(bool weekly);
+// The score at which the level's bar is full.
+int getPurchaseScoreMax(bool weekly);
+// What is still missing to that score: maximum - score.
+int getPurchaseScoreDiffGold(bool weekly);

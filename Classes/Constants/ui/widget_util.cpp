@@ -3,6 +3,7 @@
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Constants/ui/text.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/Engine.h"
@@ -211,3 +212,7 @@ float getBuildingChildLayerHeight() {
 }
 
 float getBuildingChildLayerTopBorder() { return getUIResourceMenuHeight() + kBuildingContentGap; }
+
+void addUIMenu(const std::string& titleKey) { UIMenuTopLayer::addUIMenu(titleKey, true, false); }
+
+void setUIMenu(const std::string& titleKey) { UIMenuTopLayer::setUIMenu(titleKey); }

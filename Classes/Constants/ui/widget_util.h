@@ -69,6 +69,13 @@ void setEmptyTipText(engine::Widget* tip, const std::string& textKey);
 engine::EditBox* createEditBox(engine::TextField* field, engine::EditBoxDelegate* delegate,
                                const std::string& backgroundFrameName);
 
+// The main scene's top bar: a title entry for the screen being opened, with
+// the bar shown (UIMenuTopLayer::addUIMenu with true, false), and the text of
+// the current entry replaced (UIMenuTopLayer::setUIMenu). Nothing without a
+// main scene or its bar.
+void addUIMenu(const std::string& titleKey);
+void setUIMenu(const std::string& titleKey);
+
 // Heights of layouts, measured on first success and kept for the process.
 // An unreadable layout gives 0 and is tried again on the next call; the
 // resource menu bar gives 70 then, for good.

@@ -1,7 +1,7 @@
 #pragma once
-// What the HUD's deep-link table reaches beyond the main scene's openers:
-// the screens' own refreshes before they open, and the screens and tests
-// that belong to other features. Each defaults to the feature's own call
+// What the HUD's deep-link table reaches beyond the main scene's openers and
+// the building controller: the screens' own refreshes before they open, and
+// the screens and tests that belong to other features. Each defaults to the feature's own call
 // where it exists; an empty one is skipped (the screen still opens where the
 // table opens one) and an empty privilege test refuses. Tests replace them.
 // GL thread only.
@@ -36,8 +36,6 @@ struct Hooks {
     std::function<void(const std::string& userId)> openHeroInfo;
     // The city buff screen.
     std::function<void()> openCityBuff;
-    // The building screen of the player's highest building of a type.
-    std::function<void(int type)> showBuildingLayer;
     // Whether the player's alliance rank may use an alliance function.
     std::function<bool(int functionId)> hasAlliancePrivilege;
 };

@@ -17,16 +17,9 @@
 
 namespace shortcut {
 
-// The building screens open through the building controller; the quest,
-// timed-task and profile refreshes, the hero and city buff screens and the
-// membership's privilege test join here with their features.
-Hooks defaultHooks() {
-    Hooks h;
-    h.showBuildingLayer = [](int type) {
-        if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(type);
-    };
-    return h;
-}
+// The quest, timed-task and profile refreshes, the hero and city buff
+// screens and the membership's privilege test join here with their features.
+Hooks defaultHooks() { return Hooks{}; }
 
 Hooks& hooks() {
     static Hooks current = defaultHooks();
@@ -55,7 +48,7 @@ void openTickTasks(MainScene* scene, int kind) {
 }
 
 void openBuilding(int type) {
-    if (shortcut::hooks().showBuildingLayer) shortcut::hooks().showBuildingLayer(type);
+    if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(type);
 }
 
 using ShortcutTable = std::unordered_map<std::string, std::function<void(MainScene*)>>;

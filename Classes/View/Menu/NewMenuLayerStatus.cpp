@@ -19,7 +19,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
-#include "Data/Building/BuildingDataManager.h"
+#include "Controller/BuildingController.h"
 #include "Data/Building/SentryAlarmPageData.h"
 #include "Data/Effect/CityBuffData.h"
 #include "Data/Effect/EffectDataManager.h"
@@ -286,10 +286,7 @@ bool NewMenuLayer::onAdsClicked(engine::Touch* touch) {
     }
     if (hit(alarmPanel)) {
         // The watchtower's screen; nothing without the building.
-        MainScene* scene = getMainScene();
-        BuildingDataManager* buildings = BuildingDataManager::getInstance();
-        std::shared_ptr<Building> tower = buildings != nullptr ? buildings->getBuildingByType(kWatchtowerType) : nullptr;
-        if (scene != nullptr && tower != nullptr) scene->showNewBuildingLayer(tower);
+        if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kWatchtowerType);
         return true;
     }
     return false;

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
 #include "Data/Building/CasinoData.h"
 #include "Data/Building/PrisonDataManager.h"
+#include "Data/Chat/ChatDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/Event/EventDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
 #include "base/Value.h"
 
 namespace {
@@ -32,6 +39,25 @@ TEST(GameUserStoresResetTest, TheResetEmptiesTheCityHeroAndEventStoresAndTheCasi
     // Chips never carry over to the next account.
     EXPECT_EQ(CasinoData::getCasinoData(), nullptr);
     EXPECT_TRUE(EquipmentDataManager::getInstance()->getEquipmentDatas().empty());
+}
+
+// The next account starts without the last one's alliance, mail counts,
+// world tiles and chat.
+TEST(GameUserStoresResetTest, TheResetEmptiesTheAllianceMailWorldAndChatStores) {
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    MailDataManager::getInstance()->setMailCount(1, 4);
+    auto tile = std::make_shared<TileData>();
+    tile->setType(TileData::City);
+    WorldDataManager::getInstance()->addTileData(77, tile);
+    ChatDataManager::getInstance()->addWorldMessageData({{"id", "1001"}, {"type", 0}});
+    ASSERT_FALSE(ChatDataManager::getInstance()->getWorldMessageDatas().empty());
+
+    GameUser::getInstance()->resetAllData();
+
+    EXPECT_FALSE(AllianceDataManager::getInstance()->hasAlliance());
+    EXPECT_EQ(MailDataManager::getInstance()->getMailCount(1), 0);
+    EXPECT_EQ(WorldDataManager::getInstance()->getTileData(77), nullptr);
+    EXPECT_TRUE(ChatDataManager::getInstance()->getWorldMessageDatas().empty());
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ public:
     void showUseAllSuccessWindow(const ValueMap& data) override {
         calls.push_back("use all " + data.at("item_nums").asString());
     }
-    std::string getTaskTypeIcon(int type) override { return "task_" + std::to_string(type); }
 };
 
 class UIManagerTipsTest : public UIStage {
@@ -89,8 +88,11 @@ TEST_F(UIManagerTipsTest, EventsChooseTheirIconAndText) {
         {"ui_mail_attachment_reward_update",
          Value(ValueMap{{"attachment", Value(ValueMap{{"stone", 5}, {"item", Value(ValueMap{{"883001", 1}, {"883999", 4}})}})}}),
          {"info icon_reward_stone Received: 5 Stone, 1 Rose"}},
+        // The task list's own icon, as the task screens draw it.
         {"ui_tick_task_list_reward_claimed", Value(ValueMap{{"type", 3}, {"reward", Value(ValueMap{{"point", 40}, {"itemid", 883001}})}}),
-         {"info task_3 Received: 40 VIP points, 1 Rose"}},
+         {"info quest_city_icon Received: 40 VIP points, 1 Rose"}},
+        {"ui_tick_task_list_reward_claimed", Value(ValueMap{{"type", 1}, {"reward", Value(ValueMap{{"point", 5}})}}),
+         {"info quest_alliance_icon Received: 5 VIP points"}},
         {"ui_alliance_gift_reward_ok",
          Value(ValueMap{{"gift_item", Value(ValueMap{{"reward_content", Value(ValueMap{{"alliance_point", 30}})}})}}),
          {"info glory_icon Received: 30 Alliance points"}},

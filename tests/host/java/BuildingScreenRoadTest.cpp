@@ -22,9 +22,12 @@
 #include "View/Building/BuildingUpdateRewardWindow.h"
 #include "View/Building/BuildingUpdateWindow.h"
 #include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Common/BoostLayer.h"
+#include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "base/Value.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -197,6 +200,39 @@ TEST_F(BuildingScreenRoadTest, AFreeFinishInTheLastMinutesIsSentAndAnswered) {
 TEST_F(BuildingScreenRoadTest, DeconstructionAndTheBurnUpAreSentAfterConfirmationAndAnswered) { takeDownRoad(200); }
 
 TEST_F(BuildingScreenRoadTest, RefusedTakeDownsLeaveTheCityAsItWas) { takeDownRoad(500); }
+
+// The common info window over a building screen takes only its own title
+// entry away when it closes: the screen keeps its title and its back button.
+TEST_F(BuildingScreenRoadTest, TheUpkeepInfoClosedOverTheFarmLeavesTheScreensTitleAndBackButton) {
+    ASSERT_NO_FATAL_FAILURE(logIn(kHelpAccepted, 200));
+    auto* farm = openBuildingLayer<NewBuildingProductionLayer>(6);
+    ASSERT_NE(farm, nullptr);
+    UIMenuTopLayer* bar = scene->getUIMenuTopLayer();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    const std::string title = bar->getTitleText();
+    const std::size_t entries = bar->getMenuStack().size();
+
+    tapOn(farm->getUpkeepInfoButton());
+    auto* host = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->getWindowKind(), CommonPopupLayer::kInfo);
+    engine::Widget* info = nullptr;
+    for (engine::Node* child : host->getChildren()) {
+        if (child != host->getMask() && child->isVisible()) info = dynamic_cast<engine::Widget*>(child);
+    }
+    ASSERT_NE(info, nullptr);
+    tapOn(info, "Button_4");
+    ASSERT_TRUE(pumpUntil([&] { return scene->getChildByTag(CommonPopupLayer::kTag) == nullptr; }));
+    EXPECT_EQ(buildingFrame()->getChildLayer(), farm);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->getTitleText(), title);
+    EXPECT_EQ(bar->getMenuStack().size(), entries);
+
+    // The back button still closes the farm's screen.
+    tapOn(bar->getRootWidget(), UIMenuTopLayer::kBackButton);
+    ASSERT_TRUE(pumpUntil([&] { return buildingFrame() == nullptr; }));
+}
 
 TEST_F(BuildingScreenRoadTest, TheLevelUpPushShowsItsWindowAndThenTheRewards) {
     ASSERT_NO_FATAL_FAILURE(logIn(kHelpAccepted, 200));

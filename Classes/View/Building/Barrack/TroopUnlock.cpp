@@ -11,14 +11,21 @@
 #include "Data/Battle/TrapData.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/TechData.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 
 namespace troop_unlock {
 namespace {
 
+// The player's researched level, as the research answers left it.
+int playerResearchLevel(int researchId) {
+    const std::shared_ptr<TechData> tech = GameUser::getInstance()->getTechData(researchId);
+    return tech != nullptr ? tech->getLevel() : 0;
+}
+
 ResearchLevel& researchLevel() {
-    static ResearchLevel source;
+    static ResearchLevel source = playerResearchLevel;
     return source;
 }
 
@@ -38,7 +45,9 @@ const ArmConfig* config(int unitId) {
 
 }  // namespace
 
-void setResearchLevelSource(ResearchLevel source) { researchLevel() = std::move(source); }
+void setResearchLevelSource(ResearchLevel source) {
+    researchLevel() = source ? std::move(source) : ResearchLevel(playerResearchLevel);
+}
 
 bool isTrainingBuildingOK(int unitId, int* requiredLevel) {
     if (requiredLevel != nullptr) *requiredLevel = 0;
@@ -63,7 +72,6 @@ bool isTrainingResearchOK(int unitId, int* researchId) {
     int level = 0;
     if (arm == nullptr || !readRequirement(arm->getNeedScience(), &id, &level)) return true;
     if (researchId != nullptr) *researchId = id;
-    if (!researchLevel()) return true;
     return researchLevel()(id) >= level;
 }
 

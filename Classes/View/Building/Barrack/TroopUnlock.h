@@ -2,8 +2,8 @@
 // Whether a soldier or trap kind may be trained: the record's unlock flag is
 // above 0 and the unit's building and research requirements are met. The
 // building requirement ("type;level") is read against the city's buildings;
-// the research levels come from a source the research store installs (none
-// installed: a research requirement counts as met, the record's flag decides).
+// the research levels are the player's (GameUser::getTechData, 0 for one not
+// researched).
 // GL thread.
 
 #include <functional>
@@ -14,7 +14,8 @@ class TrapData;
 
 namespace troop_unlock {
 
-// The player's level of a research, for the research requirement.
+// The player's level of a research, for the research requirement; an empty
+// source puts the player's own back.
 using ResearchLevel = std::function<int(int researchId)>;
 void setResearchLevelSource(ResearchLevel source);
 

@@ -7,7 +7,6 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
 #include "Controller/BuildingController.h"
-#include "Data/Building/BuildingDataManager.h"
 #include "View/Dialog/OnlinePrizeRegisterDialog.h"
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 #include "View/MainScene.h"
@@ -118,12 +117,7 @@ void showPrizeDialog(bool reward) {
 Actions defaultActions() {
     Actions a;
     a.openCasino = [] {
-        BuildingDataManager* buildings = BuildingDataManager::getInstance();
-        std::shared_ptr<Building> casino = buildings != nullptr ? buildings->getBuildingByType(kCasinoBuildingType)
-                                                                : nullptr;
-        BuildingController* controller = BuildingController::getInstance();
-        if (!casino || controller == nullptr || !controller->checkBeforeOpenBuilding(casino)) return;
-        if (MainScene* scene = mainScene()) scene->showNewBuildingLayer(casino);
+        if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kCasinoBuildingType);
     };
     // The dialog counts down to the prize record's end itself.
     a.showPrizeWaiting = [](int64_t) { showPrizeDialog(false); };

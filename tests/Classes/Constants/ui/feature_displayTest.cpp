@@ -9,6 +9,7 @@
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "LogCapture.h"
 #include "WidgetFixture.h"
 #include "ui/ImageView.h"
@@ -27,6 +28,33 @@ TEST_F(FeatureDisplayTest, KeysOfRanksAndEffectGroups) {
     EXPECT_EQ(getEffectViewName(-1), "");
     EXPECT_TRUE(getGemEffectDescs(-42).empty());
     EXPECT_TRUE(getEquipmentEffectDescs(-42, 0).empty());
+}
+
+// The shop store's record as the exchange-list answer leaves it, read overall
+// and weekly; a fresh store (no answer yet) gives 0 everywhere.
+TEST_F(FeatureDisplayTest, ThePurchaseScoreIsReadOverallOrWeeklyFromTheShopStore) {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    store->init();
+    for (bool weekly : {false, true}) {
+        EXPECT_EQ(getPurchaseScoreLevel(weekly), 0);
+        EXPECT_EQ(getPurchaseScore(weekly), 0);
+        EXPECT_EQ(getPurchaseScoreMax(weekly), 0);
+        EXPECT_EQ(getPurchaseScoreDiffGold(weekly), 0);
+    }
+    store->addPurchaseScore({{"score", 1200}, {"score_max", 2000}, {"score_level", 3},
+                             {"week_score", 150}, {"week_score_max", 400}, {"week_score_level", 1}});
+    struct Case {
+        bool weekly;
+        int level, score, max, missing;
+    };
+    for (const Case& c : {Case{false, 3, 1200, 2000, 800}, Case{true, 1, 150, 400, 250}}) {
+        SCOPED_TRACE(c.weekly ? "weekly" : "overall");
+        EXPECT_EQ(getPurchaseScoreLevel(c.weekly), c.level);
+        EXPECT_EQ(getPurchaseScore(c.weekly), c.score);
+        EXPECT_EQ(getPurchaseScoreMax(c.weekly), c.max);
+        EXPECT_EQ(getPurchaseScoreDiffGold(c.weekly), c.missing);
+    }
+    store->init();
 }
 
 TEST_F(FeatureDisplayTest, AFlagShowsItsThreeLayersAndAMissingLayerIsReported) {

@@ -9,7 +9,9 @@
 #include "2d/Scene.h"
 #include "CommonPopupStage.h"
 #include "Constants/ui/ui.h"
+#include "Controller/WorldController.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
 #include "core/EventListenerTouchAllAtOnce.h"
@@ -234,6 +236,33 @@ TEST_F(CommonPopupLayerTest, AWindowOpenedInTheFrameOfACloseStays) {
     EXPECT_EQ(host(), layer);
 }
 
+// Leaving the world map closes the host by its own close: what opens in the
+// same frame stays, and no host is made only to be closed.
+TEST_F(CommonPopupLayerTest, LeavingTheWorldMapClosesTheHostOnTheNextTickAndKeepsAWindowOpenedMeanwhile) {
+    WorldController* world = WorldController::getInstance();
+    ASSERT_NE(world, nullptr);
+    world->hideWindows();
+    EXPECT_EQ(host(), nullptr);
+
+    CommonPopupLayer::showSmallInfo("info_title", "info_text");
+    CommonPopupLayer* layer = host();
+    ASSERT_NE(layer, nullptr);
+    world->hideWindows();
+    EXPECT_TRUE(layer->isClosePending());
+    EXPECT_EQ(host(), layer);
+    step();
+    EXPECT_EQ(host(), nullptr);
+
+    CommonPopupLayer::showSpeedupConfirm("speed_title", "speed_text", nullptr, nullptr);
+    layer = host();
+    world->hideWindows();
+    CommonPopupLayer::showSmallInfo("info_title", "info_text");
+    step();
+    ASSERT_EQ(host(), layer);
+    EXPECT_EQ(layer->getWindowKind(), CommonPopupLayer::kInfo);
+    EXPECT_TRUE(layer->isWindowShowing());
+}
+
 TEST_F(CommonPopupLayerTest, AConfirmActionThatOpensAWindowKeepsItOnScreen) {
     OpenLayer* layer = installOpen();
     engine::Call* next = engine::Call::create([] { CommonPopupLayer::showSmallInfo("info_title", "info_text"); });
@@ -375,6 +404,28 @@ TEST_F(CommonPopupLayerTest, AScreenOpenUnderTheHostIsShownAgainWhenTheHostClose
     EXPECT_TRUE(screen->isTouchChainEnabled());
     EXPECT_EQ(log, chain_test::Log({"screen:hide", "screen:show"}));
     EXPECT_EQ(scene->getChainNodes().size(), chained);
+}
+
+// A screen's title entry and the host's copy of it: the close takes the copy
+// off, and the screen underneath keeps its title and its bar.
+TEST_F(CommonPopupLayerTest, ClosingTheHostOverAScreenLeavesTheScreensTitleOnTheTopBar) {
+    UIMenuTopLayer* bar = scene->getUIMenuTopLayer();
+    ASSERT_NE(bar, nullptr);
+    chain_test::Log log;
+    scene->openLayer(chain_test::RecordingNode::create("screen", 1, &log));
+    UIMenuTopLayer::addUIMenu("info_title", true, false);
+    const std::size_t entries = bar->getMenuStack().size();
+    const std::string title = bar->getTitleText();
+    CommonPopupLayer::showSmallInfo("info_title", "info_text");
+    ASSERT_NE(host(), nullptr);
+    EXPECT_EQ(bar->getMenuStack().size(), entries + 1);
+    host()->closeLayer();
+    step();
+    ASSERT_EQ(host(), nullptr);
+    EXPECT_EQ(bar->getMenuStack().size(), entries);
+    EXPECT_EQ(bar->getTitleText(), title);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isTouchChainEnabled());
 }
 
 }  // namespace

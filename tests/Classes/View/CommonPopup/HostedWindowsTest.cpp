@@ -23,6 +23,10 @@
 #include "View/Menu/RateWindowWidget.h"
 #include "View/Recharge/GoldStreakWindowWidget.h"
 #include "View/Recharge/RechargeBagWindowWidget.h"
+#include "Data/Recharge/RechargeDataManager.h"
+#include "View/Main/VillageLayer.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
 #include "View/World/Window/WorldReinforceWindow.h"
 #include "base/Value.h"
@@ -271,6 +275,32 @@ TEST_F(HostedWindowsTest, ARichPackCoversTheScreenWithoutTheMaskAndBuysThroughTh
     step();
     EXPECT_FALSE(layer->getMask()->isVisible());
     EXPECT_TRUE(layer->isWindowShowing());
+}
+
+// The shop store's own pack (the default lookup): the menus and the city
+// view go behind the window and come back with the close.
+TEST_F(HostedWindowsTest, AStoredRichPackHidesTheMenusAndTheCityUntilTheHostCloses) {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    store->addGiftBagDatas(engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(8)}})});
+    ASSERT_NE(store->getGiftBagData(8), nullptr);
+    TouchChainNode* behind[] = {scene->getMenuLayer(), scene->getMenuBottomLayer(), scene->getVillageLayer()};
+    for (TouchChainNode* node : behind) {
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->isVisible());
+    }
+    CommonPopupLayer::showRechargeRichBag(8);
+    ASSERT_EQ(layer->getWindowKind(), 19);
+    for (TouchChainNode* node : behind) {
+        EXPECT_FALSE(node->isVisible());
+        EXPECT_FALSE(node->isTouchChainEnabled());
+    }
+    layer->closeLayer();
+    step();
+    for (TouchChainNode* node : behind) {
+        EXPECT_TRUE(node->isVisible());
+        EXPECT_TRUE(node->isTouchChainEnabled());
+    }
+    store->addGiftBagDatas(engine::ValueVector{});
 }
 
 TEST_F(HostedWindowsTest, PackAndRatingCallbacksReachTheCallerAndTheClose) {

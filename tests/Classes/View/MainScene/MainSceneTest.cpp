@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "../../../support/LogCapture.h"
+#include "Controller/GameController.h"
+#include "Controller/MainController.h"
+#include "Data/GlobalData.h"
+#include "Plugin/SFSClient.h"
+#include "platform/FileUtils.h"
 #include "MainSceneStage.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
@@ -276,6 +281,51 @@ TEST_F(MainSceneTest, LeavingTheWorldRestoresItsMenusAndClosesTheCommonWindows) 
     EXPECT_TRUE(scene->getMenuBottomLayer()->isVisible());
     step();  // the close runs on the next tick
     EXPECT_EQ(scene->getChildByTag(CommonPopupLayer::kTag), nullptr);
+}
+
+// The main controller's own switch: a request to go back to the city, with
+// an event to post after it, reaches the running scene.
+TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPostsItsEvent) {
+    // A controller of the test's own, with its default switch.
+    MainController controller;
+    controller.init();
+    scene->switchToWorldMode();
+    ASSERT_EQ(scene->getSceneMode(), MainScene::World);
+    int opened = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, [&opened](void*) { ++opened; }, "open_after_city");
+    engine::ValueMap request{{"after_event", engine::Value("open_after_city")}};
+    engine::NotificationCenter::getInstance().postNotification(UI_SWITCH_TO_VILLAGE_START_EVENT, &request);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::City);
+    EXPECT_EQ(opened, 1);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+// The game controller's confirmed restart, with its default fade: the running
+// scene fades out for a second, then the load starts again.
+TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStartsAgain) {
+    SFSClient client;
+    GameController* controller = new GameController();
+    controller->init();
+    controller->setGameServerClient(&client);
+    GameController::Action confirm;
+    controller->setConfirmWindow([&confirm](const std::string&, const std::string&, const GameController::Action& yes,
+                                            const GameController::Action&, const std::string&, const std::string&,
+                                            const GameController::Action&) { confirm = yes; });
+    int starts = 0;
+    controller->setLoadingSceneStarter([&starts] { ++starts; });
+    engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/sdk/test/", true);
+    GlobalData::purge();
+    controller->restartGame();
+    ASSERT_TRUE(confirm);
+    confirm();
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+    step(0.5f);
+    EXPECT_EQ(starts, 0) << "the restart waits for the fade";
+    EXPECT_LT(scene->getOpacity(), 255);
+    step(0.6f);
+    EXPECT_EQ(starts, 1);
+    controller->release();
+    GlobalData::purge();
 }
 
 TEST_F(MainSceneTest, ASwitchWhileAScreenIsOpenOnlyClosesIt) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "HudStage.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
@@ -25,7 +26,6 @@ protected:
         h.updateLordInfo = [this](NewLordInfoLayer*, const std::string& id) { asked.push_back("lord " + id); };
         h.openHeroInfo = [this](const std::string& id) { asked.push_back("hero " + id); };
         h.openCityBuff = [this] { asked.push_back("city buff"); };
-        h.showBuildingLayer = [this](int type) { asked.push_back("building " + std::to_string(type)); };
         h.hasAlliancePrivilege = [this](int id) {
             asked.push_back("privilege " + std::to_string(id));
             return privileged;
@@ -59,8 +59,9 @@ TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHo
         {"alliance_quest", true, false, screen_tag::kTickTaskLayer, {"tick tasks 1"}},
         {"alliance_quest", false, false, kNone, {}},
         {"vip_quest", false, false, screen_tag::kTickTaskLayer, {"tick tasks 2"}},
-        {"watchtower", false, false, kNone, {"building 100300"}},
-        {"prison", false, false, kNone, {"building 101500"}},
+        // The player has a watchtower and no prison.
+        {"watchtower", false, false, screen_tag::kNewBuildingLayer, {}},
+        {"prison", false, false, kNone, {}},
         {"hero", false, false, kNone, {"hero " + me}},
         {"alliance_home", false, false, screen_tag::kNewJoinAllianceLayer, {}},
         {"alliance_home", true, false, screen_tag::kNewAllianceLayer, {}},
@@ -78,7 +79,9 @@ TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHo
                            screen_tag::kNewAllianceLayer,   screen_tag::kNewJoinAllianceLayer,
                            screen_tag::kNewAllianceShopLayer, screen_tag::kNewAllianceGiftLayer,
                            screen_tag::kVipLayer,           screen_tag::kNewMailLayer,
-                           screen_tag::kNewLordInfoLayer};
+                           screen_tag::kNewLordInfoLayer,   screen_tag::kNewBuildingLayer};
+    BuildingDataManager::getInstance()->addBuilding(
+        {{"id", engine::Value(31)}, {"itemid", engine::Value(shortcut::kWatchtowerType)}, {"level", engine::Value(1)}});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + (c.alliance ? " in an alliance" : " without an alliance") +
                      (c.privilege ? ", privileged" : ""));
@@ -93,6 +96,7 @@ TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHo
         EXPECT_EQ(asked, c.asked);
         for (int tag : screens) EXPECT_EQ(isOpen(tag), tag == c.tag) << "screen " << tag;
     }
+    BuildingDataManager::getInstance()->resetAllData();
 }
 
 TEST_F(NewMenuLayerShortcutsTest, WithoutTheFeaturesHooksTheScreensStillOpenAndTheGuardedActionsDoNothing) {

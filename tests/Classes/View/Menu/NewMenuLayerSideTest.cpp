@@ -10,11 +10,14 @@
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/CasinoData.h"
 #include "Data/Hero/General.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "HudStage.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/MenuGiftBagWidget.h"
@@ -255,6 +258,33 @@ TEST_F(NewMenuLayerSideTest, TheCasinoIconTakesTapsUntilTheEditModeHidesIt) {
     EXPECT_TRUE(casino->isVisible());
     tapNode(casino->getRootWidget());
     EXPECT_EQ(opened, 2);
+}
+
+// The icon's own action: the screen of the player's highest standing casino,
+// never a removed one.
+TEST_F(NewMenuLayerSideTest, TheCasinoIconOpensTheScreenOfTheHighestStandingCasino) {
+    CasinoData::setCasinoData(
+        {{"user_casino", engine::Value(engine::ValueMap{{"free_times", engine::Value(2)}})}});
+    BuildingDataManager* buildings = BuildingDataManager::getInstance();
+    buildings->addBuilding({{"id", engine::Value(40)}, {"itemid", engine::Value(102700)},
+                            {"level", engine::Value(9)}, {"status", engine::Value(-1)}});
+    step(1.0f, 2);
+    auto* casino = dynamic_cast<CasinoMenuWidget*>(hud()->getCasinoWidget());
+    ASSERT_NE(casino, nullptr);
+    ASSERT_TRUE(casino->getRootWidget()->isVisible());
+    tapNode(casino->getRootWidget());
+    step();
+    EXPECT_FALSE(isOpen(screen_tag::kNewBuildingLayer));
+    buildings->addBuilding({{"id", engine::Value(41)}, {"itemid", engine::Value(102700)}, {"level", engine::Value(1)}});
+    buildings->addBuilding({{"id", engine::Value(42)}, {"itemid", engine::Value(102700)}, {"level", engine::Value(2)}});
+    tapNode(casino->getRootWidget());
+    step();
+    ASSERT_TRUE(isOpen(screen_tag::kNewBuildingLayer));
+    auto* screen = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(screen_tag::kNewBuildingLayer));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getBuildingId(), 42);
+    scene->closeUILayers();
+    buildings->resetAllData();
 }
 
 TEST_F(NewMenuLayerSideTest, AJoinAlliancePromptTakesTapsOnlyWhileShown) {

@@ -15,6 +15,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "HudStage.h"
+#include "View/Building/NewBuildingLayer.h"
 #include "LogCapture.h"
 #include "WidgetQueries.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -452,11 +453,21 @@ TEST_F(NewMenuLayerStatusTest, TapsOnTheButtonsOpenTheirScreensAndHiddenOnesFall
     refresh();
     EXPECT_TRUE(hud()->onAdsClicked(touches.onNode(alarm)));
     EXPECT_FALSE(isOpen(screen_tag::kNewBuildingLayer));
+    // A removed tower is no tower: only the standing one opens.
+    BuildingDataManager::getInstance()->addBuilding({{"id", engine::Value(30)},
+                                                     {"itemid", engine::Value(NewMenuLayer::kWatchtowerType)},
+                                                     {"level", engine::Value(3)},
+                                                     {"status", engine::Value(-1)}});
+    tapNode(alarm);
+    EXPECT_FALSE(isOpen(screen_tag::kNewBuildingLayer));
     BuildingDataManager::getInstance()->addBuilding({{"id", engine::Value(31)},
                                                      {"itemid", engine::Value(NewMenuLayer::kWatchtowerType)},
                                                      {"level", engine::Value(1)}});
     tapNode(alarm);
-    EXPECT_TRUE(isOpen(screen_tag::kNewBuildingLayer));
+    ASSERT_TRUE(isOpen(screen_tag::kNewBuildingLayer));
+    auto* screen = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(screen_tag::kNewBuildingLayer));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getBuildingId(), 31);
     scene->closeUILayers();
     BuildingDataManager::getInstance()->resetAllData();
 }

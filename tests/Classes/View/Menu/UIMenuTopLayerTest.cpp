@@ -5,6 +5,7 @@
 
 #include "../MainScene/MainSceneStage.h"
 #include "HudStage.h"
+#include "Constants/ui/widget_util.h"
 #include "View/Menu/UIMenuTopLayer.h"
 
 namespace hud_test {
@@ -76,6 +77,24 @@ TEST_F(UIMenuTopLayerTest, ACopyThenGoingBackLeavesTheBarAsItWas) {
     bar()->goBack();
     EXPECT_TRUE(shown(bar()));
     EXPECT_EQ(textOf(root(), "Label_8"), "renamed");
+}
+
+// The screens' free functions reach the running scene's bar: a full entry
+// with the bar shown, then its title replaced.
+TEST_F(UIMenuTopLayerTest, TheFreeFunctionsPushAFullEntryAndRenameIt) {
+    UIMenuTopLayer::addUIMenu("", false, false);
+    ::addUIMenu("items");
+    ASSERT_EQ(bar()->getMenuStack().size(), 2u);
+    EXPECT_TRUE(bar()->getMenuStack().back().showBar);
+    EXPECT_FALSE(bar()->getMenuStack().back().backButtonOnly);
+    EXPECT_TRUE(shown(bar()));
+    expectFull(true);
+    EXPECT_EQ(textOf(root(), "Label_8"), "items");
+    ::setUIMenu("renamed");
+    EXPECT_EQ(bar()->getMenuStack().back().titleKey, "renamed");
+    EXPECT_EQ(textOf(root(), "Label_8"), "renamed");
+    bar()->goBack();
+    EXPECT_TRUE(hidden(bar()));
 }
 
 TEST_F(UIMenuTopLayerTest, SetUIMenuShowsTheBarWithoutApplyingTheFlags) {
