@@ -21,6 +21,8 @@ FAMILIES = {
     "siege": ((100, 90, 80), "square"),
     "trap": ((110, 70, 120), "diamond"),
     "interface": ((90, 90, 110), "square"),
+    "resource": ((120, 100, 50), "circle"),
+    "item": ((60, 100, 120), "diamond"),
 }
 
 # Name -> (family, size in pixels).
@@ -45,7 +47,25 @@ ICONS = {
     "trap_rolling_log": ("trap", 96),
     "trap_burning_oil": ("trap", 96),
     "interface_new_038": ("interface", 64),
+    "upkeep_icon": ("resource", 48),
+    "capacity_icon": ("resource", 48),
+    "food_icon": ("resource", 48),
+    "wood_icon": ("resource", 48),
+    "iron_icon": ("resource", 48),
+    "stone_icon": ("resource", 48),
+    "silver_icon": ("resource", 48),
+    "icon_power": ("resource", 48),
 }
+# The building icons of the building table.
+for _building in ("academy", "watchtower", "gold_mine", "embassy", "war_hall", "smithy", "prison", "farm",
+                  "iron_mine", "lumber_mill", "stone_quarry", "casino", "bank"):
+    ICONS["icon_" + _building] = ("building", 96)
+# The item and buff icons of the item and city buff tables.
+for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shield_8h", "shield_24h",
+              "train_buff", "blueprint"):
+    ICONS["icon_item_" + _item] = ("item", 80)
+for _buff in ("icon_buff_shield", "icon_buff_train"):
+    ICONS[_buff] = ("item", 80)
 
 
 def inside_rounded(x, y, size, radius):
