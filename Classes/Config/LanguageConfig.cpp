@@ -1,5 +1,6 @@
 #include "Config/LanguageConfig.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "base/Log.h"
 #include "core/Engine.h"
 
 namespace {
@@ -75,6 +77,18 @@ void addLine(const char* line, std::size_t size, LanguageConfig::StringMap& stor
     store.emplace(std::move(key), unescapeValue(line + equals + 1, size - equals - 1));
 }
 
+// Keys are made of letters, digits, "_", "." and "-"; anything else asked for
+// (a sentence already composed from texts) is a text passed through as it is.
+bool looksLikeKey(const std::string& key) {
+    if (key.empty()) return false;
+    for (const char c : key) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '.' && c != '-') return false;
+    }
+    return true;
+}
+
 LanguageConfig* instance = nullptr;
 std::once_flag instanceOnce;
 
@@ -102,6 +116,8 @@ void LanguageConfig::resetForTests() {
     strings_.clear();
     currentLanguage_.clear();
     aliases_.clear();
+    reportedMissing_.clear();
+    passedThrough_.clear();
     // Read again on the next load, from the settings of the next test.
     aliasesRead_ = false;
 }
@@ -198,14 +214,39 @@ void LanguageConfig::parseProperties(const std::string& text, StringMap& store) 
 
 std::string LanguageConfig::getString(const std::string& key) const {
     if (key == kTodoKey) return key;
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto it = strings_.find(key);
-    return it != strings_.end() ? it->second : key;
+    bool report = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = strings_.find(key);
+        if (it != strings_.end()) return it->second;
+        if (looksLikeKey(key) && reportedMissing_.count(key) == 0 && passedThrough_.count(key) == 0) {
+            // A text of the store asked for again (a name already looked up) passes through unlogged;
+            // the store is searched once per such text.
+            const bool isText = std::any_of(strings_.begin(), strings_.end(),
+                                            [&](const StringMap::value_type& entry) { return entry.second == key; });
+            report = !isText;
+            (isText ? passedThrough_ : reportedMissing_).insert(key);
+        }
+    }
+    // Logged outside the lock: the log's sink may take locks of its own.
+    // An info line: a screen still shows the key, and tests that count errors stay about their own faults.
+    if (report) engine::Log::info("language text missing: %s", key.c_str());
+    return key;
 }
 
 bool LanguageConfig::hasString(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return strings_.count(key) != 0;
+}
+
+std::vector<std::string> LanguageConfig::getMissingKeys() const {
+    std::vector<std::string> keys;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        keys.assign(reportedMissing_.begin(), reportedMissing_.end());
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 std::string LanguageConfig::getCurrentLanguage() const {
@@ -222,6 +263,7 @@ void LanguageConfig::clearStringMap() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         strings_.clear();
+        passedThrough_.clear();
     }
     loadLanguageConfig();
 }

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class LanguageConfig {
 public:
@@ -40,9 +42,15 @@ public:
     void loadPath(const std::string& fullPath);
 
     // The text of the key, or the key itself when the store lacks it; "TODO"
-    // is always answered "TODO".
+    // is always answered "TODO". A key the store lacks is logged (info line
+    // "language text missing: <key>") once per key; a text that cannot be a
+    // key (empty, or holding a character other than letters, digits, "_",
+    // "." and "-": a text composed already) or a text of the store itself
+    // (a name looked up twice) is passed through unlogged.
     std::string getString(const std::string& key) const;
     bool hasString(const std::string& key) const;
+    // The keys asked for without a text (each logged once), sorted.
+    std::vector<std::string> getMissingKeys() const;
     // As chosen by the last loadFile; "" before the first.
     std::string getCurrentLanguage() const;
     // The platform's language code, unmapped.
@@ -82,4 +90,8 @@ private:
     // Read lazily after an engine reset, hence mutable.
     mutable std::map<std::string, std::string> aliases_;
     mutable bool aliasesRead_ = false;
+    // Keys already logged as missing; a key is logged once however often it is asked.
+    mutable std::unordered_set<std::string> reportedMissing_;
+    // Texts of the store that were asked for as keys (names looked up twice).
+    mutable std::unordered_set<std::string> passedThrough_;
 };

@@ -77,6 +77,7 @@ void DownloadController::resetForTests() {
     guarded(mutex_, [&] {
         tasks_.clear();
         groups_.clear();
+        failedNames_.clear();
         listTime_ = nullptr;
         listMap_ = nullptr;
     });
@@ -191,7 +192,7 @@ void DownloadController::onTaskCompleted(engine::HttpClient* client, engine::Htt
     if (!task) return;
     const std::string name = task->getFileName();
     if (isFailedResponse(response)) {
-        engine::Log::error("onTaskCompleted download error: %s", name.c_str());
+        if (firstFailure(name)) engine::Log::error("onTaskCompleted download error: %s", name.c_str());
         if (task->canRetry()) {
             task->retry();
             return;
@@ -204,6 +205,7 @@ void DownloadController::onTaskCompleted(engine::HttpClient* client, engine::Htt
     DownloadTask::EventNames events;
     guarded(mutex_, [&] {
         dropTask(task);
+        clearFailure(name);
         // Taken with the removal, so a name added by a late joiner is not lost.
         events = task->getEventNames();
     });
@@ -221,6 +223,16 @@ void DownloadController::dropTask(const std::shared_ptr<DownloadTask>& task) {
         auto found = tasks_.find(task->getFileName());
         if (found != tasks_.end() && found->second == task) tasks_.erase(found);
     });
+}
+
+bool DownloadController::firstFailure(const std::string& fileName) {
+    bool first = false;
+    guarded(mutex_, [&] { first = failedNames_.insert(fileName).second; });
+    return first;
+}
+
+void DownloadController::clearFailure(const std::string& fileName) {
+    guarded(mutex_, [&] { failedNames_.erase(fileName); });
 }
 
 void DownloadController::onGroupTaskCompleted(engine::HttpClient* client, engine::HttpResponse* response) {
@@ -299,7 +311,9 @@ void DownloadController::checkStalled() {
     for (const auto& task : tasks) {
         if (!task || now - task->getLastRequestTime() < stall) continue;
         // Like a last failed attempt: dropped, so that the next request starts afresh.
-        engine::Log::error("onTaskCompleted download timed out: %s", task->getFileName().c_str());
+        if (firstFailure(task->getFileName())) {
+            engine::Log::error("onTaskCompleted download timed out: %s", task->getFileName().c_str());
+        }
         dropTask(task);
     }
     for (const auto& group : groups) {

@@ -12,8 +12,10 @@
 // A download that hears nothing for the stall time ends as if its last
 // attempt had failed (a group then posts its notification), so no caller
 // waits for ever. Names that would leave the writable directory are refused.
+// A file that fails is logged once by name until it arrives, however often
+// it is asked for again.
 //
-// The recursive mutex guards the two maps and is never held while a request
+// The recursive mutex guards the maps, the failed names and is never held while a request
 // is sent or a notification posted. Any thread; answers arrive on the GL thread.
 //
 // Use: DownloadController::getInstance()->downloadFile("image/a.png", "my_event")
@@ -24,6 +26,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/RefCounted.h"
@@ -85,6 +88,12 @@ public:
     // the watch timer calls it every second while downloads run).
     void checkStalled();
 
+    // True the first time the name fails since it last arrived: the failure
+    // is then logged (by single files and groups alike).
+    bool firstFailure(const std::string& fileName);
+    // The name arrived: a later failure is logged again.
+    void clearFailure(const std::string& fileName);
+
     std::size_t getTaskCount();
     std::size_t getGroupCount();
 
@@ -107,6 +116,7 @@ private:
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<DownloadTask>> tasks_;
     std::unordered_map<std::string, std::shared_ptr<DownloadTaskGroup>> groups_;
+    std::unordered_set<std::string> failedNames_;
     ListTime listTime_;
     ListMap listMap_;
 };

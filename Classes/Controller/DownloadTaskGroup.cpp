@@ -97,6 +97,7 @@ void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
     if (!task) return;
     lastActivity_ = engine::Clock::nowMillis();
     task->onCompleted(response);
+    DownloadController::getInstance()->clearFailure(task->getFileName());
     settle(task->getFileName(), completedFiles_);
 }
 
@@ -105,7 +106,9 @@ void DownloadTaskGroup::onError(engine::HttpResponse* response) {
     if (!task) return;
     lastActivity_ = engine::Clock::nowMillis();
     const std::string name = task->getFileName();
-    engine::Log::error("DownloadTaskGroup download error: %s", name.c_str());
+    if (DownloadController::getInstance()->firstFailure(name)) {
+        engine::Log::error("DownloadTaskGroup download error: %s", name.c_str());
+    }
     if (task->canRetry()) {
         task->retry();
         return;

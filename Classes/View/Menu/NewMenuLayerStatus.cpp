@@ -503,7 +503,10 @@ void NewMenuLayer::updateMarchInfo() {
     }
     panel->setVisible(isWorldMapMode() && worldMapAllMenuShown && busy > 0);
     game::ui::setVisible(panel, "Panel_2", busy > 0);
-    writeText(panel, "Label_nub", LanguageConfig::getInstance()->getString(num_to_english_text(busy)));
+    // The number passes through the text store only when a key of that name exists: it is no key of its own.
+    const std::string count = num_to_english_text(busy);
+    LanguageConfig* texts = LanguageConfig::getInstance();
+    writeText(panel, "Label_nub", texts->hasString(count) ? texts->getString(count) : count);
 }
 
 void NewMenuLayer::updateAlarm() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../Plugin/Kivo/FakePlatformSDK.h"
+#include "LogCapture.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "core/Engine.h"
 #include "platform/FileUtils.h"
@@ -111,6 +112,49 @@ TEST_F(LanguageConfigTest, MissingKeysAnswerThemselvesAndTodoIsNeverLookedUp) {
     EXPECT_EQ(texts()->getString("missing"), "missing");
     EXPECT_FALSE(texts()->hasString("missing"));
     EXPECT_EQ(texts()->getString("TODO"), "TODO");
+}
+
+TEST_F(LanguageConfigTest, AKeyWithoutATextIsLoggedOnce) {
+    texts()->loadPath(fixture("plain/lf.properties"));
+    LogCapture log;
+    // Key asked, lines logged by that ask.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> asks = {
+        {"k1", {}},
+        {"absent", {"language text missing: absent"}},
+        {"absent", {}},
+        {"", {}},
+        {"TODO", {}},
+        {"other", {"language text missing: other"}},
+        {"absent", {}},
+        {"B100239", {"language text missing: B100239"}},
+        {"loading_tip.9-b", {"language text missing: loading_tip.9-b"}},
+        {"Lv.3 Farm", {}},
+        {"1,000", {}},
+        {"Upgrade?", {}},
+        {"one", {}},
+    };
+    for (const auto& ask : asks) {
+        log.clear();
+        texts()->getString(ask.first);
+        EXPECT_EQ(log.lines(), ask.second) << ask.first;
+        EXPECT_EQ(log.errorCount(), 0u) << ask.first;
+    }
+    EXPECT_EQ(texts()->getMissingKeys(), (std::vector<std::string>{"B100239", "absent", "loading_tip.9-b", "other"}));
+}
+
+TEST_F(LanguageConfigTest, ReadersOnManyThreadsLogAMissingKeyOnce) {
+    LogCapture log;
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) texts()->getString("key_" + std::to_string(i % 10));
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    std::map<std::string, int> logged;
+    for (const std::string& line : log.lines()) ++logged[line];
+    EXPECT_EQ(logged.size(), 10u);
+    for (const auto& entry : logged) EXPECT_EQ(entry.second, 1) << entry.first;
 }
 
 TEST_F(LanguageConfigTest, TodoIgnoresAStoredEntry) {

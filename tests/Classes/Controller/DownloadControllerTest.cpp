@@ -144,6 +144,39 @@ TEST_F(DownloadControllerTest, FileFailedForGoodIsRequestedAfresh) {
     EXPECT_EQ(requestsTo(kFile), 4u);
 }
 
+TEST_F(DownloadControllerTest, AFileThatFailsIsLoggedOnceByNameUntilItArrives) {
+    LogCapture log;
+    const auto errorsAbout = [&](const std::string& name) {
+        std::size_t n = 0;
+        for (const std::string& line : log.lines()) n += line.find("error: " + name) != std::string::npos;
+        return n;
+    };
+    const auto fetch = [&](const std::string& name) {
+        ASSERT_TRUE(downloads()->downloadFile(name, "ev"));
+        ASSERT_TRUE(runUntil([&] { return !downloads()->getTask(name); }));
+    };
+    observe("ev");
+    transport->setReply(url(kFile), refused());
+    transport->setReply(url("image/b.png"), refused());
+    // Asked again and again, as a screen that refreshes asks: one line for all the attempts.
+    for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(fetch(kFile));
+    EXPECT_EQ(requestsTo(kFile), 9u);
+    EXPECT_EQ(errorsAbout(kFile), 1u);
+    // A group fails the same name without a second line; another name has its own.
+    auto group = downloads()->downloadFiles("pair", {kFile, "image/b.png"}, "group");
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(runUntil([&] { return !downloads()->getGroup("pair"); }));
+    EXPECT_EQ(errorsAbout(kFile), 1u);
+    EXPECT_EQ(errorsAbout("image/b.png"), 1u);
+    // Once the file arrived, a later failure is news again.
+    transport->setReply(url(kFile), ok(kBody));
+    ASSERT_NO_FATAL_FAILURE(fetch(kFile));
+    ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }));
+    transport->setReply(url(kFile), refused());
+    ASSERT_NO_FATAL_FAILURE(fetch(kFile));
+    EXPECT_EQ(errorsAbout(kFile), 2u);
+}
+
 TEST_F(DownloadControllerTest, GroupIdSortsNamesWithTrailingSeparator) {
     EXPECT_EQ(DownloadTaskGroup::getId({"image/b.png", "image/a.png"}), "image/a.png_image/b.png_");
     EXPECT_EQ(DownloadTaskGroup::getId({"image/a.png"}), "image/a.png_");

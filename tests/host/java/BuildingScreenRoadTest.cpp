@@ -13,6 +13,7 @@
 
 #include "../../Classes/View/Building/BuildingTables.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Constants/ui/text.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
@@ -87,7 +88,7 @@ protected:
     void helpRoad(Answer answer) {
         ASSERT_NO_FATAL_FAILURE(logIn(helpAnswer(answer), 200));
         ASSERT_NE(openBuilding(6), nullptr);
-        ASSERT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), "B100008");
+        ASSERT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), game::ui::getText("B100008"));
         // Both taps and the look at the wait before any frame: a frame may
         // already carry the answer.
         ASSERT_NO_FATAL_FAILURE(tapOnly(frameWidget(), "Button_15"));
@@ -189,7 +190,7 @@ TEST_F(BuildingScreenRoadTest, AFreeFinishInTheLastMinutesIsSentAndAnswered) {
     passServerTime(std::chrono::seconds(500));
     road::GlPosts posts({"building_ui_free_ok"});
     ASSERT_NE(openBuilding(6), nullptr);
-    EXPECT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), "B100007");
+    EXPECT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), game::ui::getText("B100007"));
     tapOn(frameWidget(), "Button_15");
     ASSERT_TRUE(pumpUntil([&] { return posts.has("building_ui_free_ok"); })) << HostControl::posted();
     EXPECT_EQ(text(received("bf").at(0)), text(ValueMap{{"queueid", 12}}));

@@ -20,6 +20,7 @@
 #include "../../Classes/Config/TableDatabaseFile.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ui/ui.h"
@@ -177,6 +178,10 @@ protected:
         engine::Director::getInstance().setGlView(view_);
     }
     void TearDown() override {
+        // Every key the session's screens asked for has its text in the sample.
+        for (const std::string& key : LanguageConfig::getInstance()->getMissingKeys()) {
+            ADD_FAILURE() << "language text missing: " << key;
+        }
         session_.reset();
         supervisor_.reset();
         road::RoadTest::TearDown();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Config/Item/ItemConfig.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
@@ -84,7 +85,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     // In id order from the top; a "|" in the owner's name shows whole.
     EXPECT_GT(row(3)->getPositionY(), row(7)->getPositionY());
     EXPECT_GT(row(7)->getPositionY(), row(12)->getPositionY());
-    EXPECT_EQ(ui_get_child_text(row(7)->getRoot(), "Label_21")->getString(), "300912");
+    EXPECT_EQ(ui_get_child_text(row(7)->getRoot(), "Label_21")->getString(), game::ui::getText("300912", std::vector<std::string>{"Lord|Nine"}));
     EXPECT_EQ(GameUser::getInstance()->getMarchQueue(7)->getNickname(), "Lord|Nine");
 
     // The gathering march sent home: asked, recalled, the window closes and

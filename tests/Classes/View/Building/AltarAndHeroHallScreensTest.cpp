@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SimpleBuildingStage.h"
+#include "Constants/ui/text.h"
 #include "View/Building/NewBuildingAltarLayer.h"
 #include "View/Building/NewBuildingHeroHallLayer.h"
 #include "ui/LoadingBar.h"
@@ -38,8 +39,8 @@ TEST_F(AltarAndHeroHallScreensTest, TheAltarShowsItsFiguresAtItsLevelByTheColumn
     engine::Widget* root = altar->getLayoutWidget();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(textOf(altar->getTipWidget(), "Label_3"), "F_ALTAR");
-    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_1"), "Label_1"), "143500");
-    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_2"), "Label_1"), "143505");
+    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_1"), "Label_1"), game::ui::getText("143500"));
+    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_2"), "Label_1"), game::ui::getText("143505"));
     struct Row {
         const char* panel;
         const char* name;
@@ -50,10 +51,10 @@ TEST_F(AltarAndHeroHallScreensTest, TheAltarShowsItsFiguresAtItsLevelByTheColumn
     for (const Row& row : {Row{"Panel_3", "143501", "+10%"}, Row{"Panel_4", "143502", "Label_31"},
                            Row{"Panel_5", "143503", "100"}, Row{"Panel_6", "143504", "+5%"}}) {
         engine::Widget* panel = ui_get_child_widget(root, row.panel);
-        EXPECT_EQ(textOf(panel, "Label_30"), row.name) << row.panel;
+        EXPECT_EQ(textOf(panel, "Label_30"), game::ui::getText(row.name)) << row.panel;
         EXPECT_EQ(textOf(panel, "Label_31"), row.value) << row.panel;
     }
-    EXPECT_EQ(textOf(root, "Label_71"), "143506");
+    EXPECT_EQ(textOf(root, "Label_71"), game::ui::getText("143506"));
     EXPECT_FLOAT_EQ(percentOf(root), 0);
     EXPECT_EQ(textOf(root, "Label_72"), "00:00");
     EXPECT_FALSE(altar->onClick(touches.at(engine::Vec2(320, 500))));
@@ -66,7 +67,7 @@ TEST_F(AltarAndHeroHallScreensTest, ARunningBuffShowsItsShareAndTimeLeftAndFollo
     ASSERT_NE(altar, nullptr);
     engine::Widget* root = altar->getLayoutWidget();
     EXPECT_TRUE(altar->hasBuff());
-    EXPECT_EQ(textOf(root, "Label_71"), "143507");
+    EXPECT_EQ(textOf(root, "Label_71"), game::ui::getText("143507"));
     EXPECT_FLOAT_EQ(percentOf(root), 50);
     EXPECT_EQ(textOf(root, "Label_72"), "30:00");
     EXPECT_TRUE(shown(root, "ProgressBar_71"));
@@ -84,9 +85,9 @@ TEST_F(AltarAndHeroHallScreensTest, ARunningBuffShowsItsShareAndTimeLeftAndFollo
     EXPECT_FALSE(altar->hasBuff());
     EXPECT_FLOAT_EQ(percentOf(root), 0);
     EXPECT_EQ(textOf(root, "Label_72"), "00:00");
-    EXPECT_EQ(textOf(root, "Label_71"), "143507");
+    EXPECT_EQ(textOf(root, "Label_71"), game::ui::getText("143507"));
     altar->updateBuilding(store()->getBuilding(12));
-    EXPECT_EQ(textOf(root, "Label_71"), "143506");
+    EXPECT_EQ(textOf(root, "Label_71"), game::ui::getText("143506"));
 }
 
 TEST_F(AltarAndHeroHallScreensTest, TheFirstRunningStatusTypeInTheListIsTheBuffShown) {
@@ -136,12 +137,12 @@ TEST_F(AltarAndHeroHallScreensTest, TheHeroHallShowsItsTwoPercentagesAndDescript
     auto* hall = childOf<NewBuildingHeroHallLayer>(open(11));
     ASSERT_NE(hall, nullptr);
     EXPECT_EQ(textOf(hall->getTipWidget(), "Label_3"), "F_HEROHALL");
-    EXPECT_EQ(textOf(hall->getFirstRowWidget(), "Label_4"), "141000");
+    EXPECT_EQ(textOf(hall->getFirstRowWidget(), "Label_4"), game::ui::getText("141000"));
     EXPECT_EQ(textOf(hall->getFirstRowWidget(), "Label_6"), "25%");
-    EXPECT_EQ(textOf(hall->getFirstRowWidget(), "Label_5"), "141001");
-    EXPECT_EQ(textOf(hall->getSecondRowWidget(), "Label_4"), "141002");
+    EXPECT_EQ(textOf(hall->getFirstRowWidget(), "Label_5"), game::ui::getText("141001"));
+    EXPECT_EQ(textOf(hall->getSecondRowWidget(), "Label_4"), game::ui::getText("141002"));
     EXPECT_EQ(textOf(hall->getSecondRowWidget(), "Label_6"), "30%");
-    EXPECT_EQ(textOf(hall->getSecondRowWidget(), "Label_5"), "141003");
+    EXPECT_EQ(textOf(hall->getSecondRowWidget(), "Label_5"), game::ui::getText("141003"));
     EXPECT_FALSE(hall->onClick(touches.at(engine::Vec2(320, 600))));
     EXPECT_NE(scene->dump().find("NewBuildingHeroHallLayer"), std::string::npos);
 }

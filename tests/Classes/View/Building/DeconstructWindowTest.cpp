@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "Constants/ui/text.h"
 #include "BuildingStage.h"
 #include "Controller/LogController.h"
 #include "Data/Building/Building.h"
@@ -41,18 +42,18 @@ protected:
 TEST_F(DeconstructWindowTest, ShowsBothWaysWithThePriceRoundedUpWhenNoItemIsOwned) {
     openWindow(2);
     EXPECT_TRUE(frame()->getDimLayer()->isVisible());
-    EXPECT_EQ(textOf(window(), "Label_top"), "140300");
-    EXPECT_EQ(textOf(left(), "Label_name"), "140301");
-    EXPECT_EQ(textOf(left(), "Label_number"), "140302");
-    EXPECT_EQ(textOf(left(), "Label_9"), "140304");
+    EXPECT_EQ(textOf(window(), "Label_top"), game::ui::getText("140300"));
+    EXPECT_EQ(textOf(left(), "Label_name"), game::ui::getText("140301"));
+    EXPECT_EQ(textOf(left(), "Label_number"), game::ui::getText("140302", std::vector<std::string>{"0"}));
+    EXPECT_EQ(textOf(left(), "Label_9"), game::ui::getText("140304"));
     EXPECT_TRUE(shown(left(), "Panel_text"));
-    EXPECT_EQ(textOf(left(), "Label_speed"), "B100181");
+    EXPECT_EQ(textOf(left(), "Label_speed"), game::ui::getText("B100181"));
     // 10.5 gems are charged as 11.
     EXPECT_EQ(textOf(left(), "Label_s"), "11");
     EXPECT_TRUE(shown(left(), "Button_l"));
-    EXPECT_EQ(textOf(right(), "Label_name"), "140300");
-    EXPECT_EQ(textOf(right(), "Label_number"), "140303");
-    EXPECT_EQ(textOf(right(), "Label_speed"), "B100010");
+    EXPECT_EQ(textOf(right(), "Label_name"), game::ui::getText("140300"));
+    EXPECT_EQ(textOf(right(), "Label_number"), game::ui::getText("140303"));
+    EXPECT_EQ(textOf(right(), "Label_speed"), game::ui::getText("B100010"));
     EXPECT_EQ(textOf(right(), "Label_s"), "01:30");  // 90 s
 }
 
@@ -61,7 +62,7 @@ TEST_F(DeconstructWindowTest, AnOwnedItemBurnsUpWithoutGems) {
     setGems(0);
     openWindow(2);
     EXPECT_FALSE(shown(left(), "Panel_text"));
-    EXPECT_EQ(titleOf(left(), "Button_l"), "B100020");
+    EXPECT_EQ(titleOf(left(), "Button_l"), game::ui::getText("B100020"));
     tapOn(left(), "Button_l");
     ASSERT_NE(confirmWindow(), nullptr);
     confirmYes();

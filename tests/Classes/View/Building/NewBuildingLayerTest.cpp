@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "2d/ColorLayer.h"
+#include "Constants/ui/text.h"
 #include "2d/Image.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
@@ -93,8 +94,8 @@ TEST_F(NewBuildingLayerTest, OpensFilledFromTheTablesAndTheStoresAndIsDrawn) {
     EXPECT_EQ(root->getPosition(), engine::Vec2(0, getBuildingChildLayerHeight()));
     EXPECT_EQ(textOf(root, "Label_lv"), "1/2");
     EXPECT_FLOAT_EQ(bar(root, "ProgressBar_11")->getPercent(), 50);
-    EXPECT_EQ(titleOf(root, "Button_15"), "B100006");
-    EXPECT_EQ(titleOf(root, "Button_14"), "B100010");
+    EXPECT_EQ(titleOf(root, "Button_15"), game::ui::getText("B100006"));
+    EXPECT_EQ(titleOf(root, "Button_14"), game::ui::getText("B100010"));
     EXPECT_TRUE(shown(root, "Button_14"));  // destroy time 90
     EXPECT_FALSE(shown(root, "Panel_max"));
     EXPECT_FALSE(shown(root, "Panel_ProgressBar2"));
@@ -105,7 +106,7 @@ TEST_F(NewBuildingLayerTest, OpensFilledFromTheTablesAndTheStoresAndIsDrawn) {
     EXPECT_NE(dump.find("NewBuildingLayer"), std::string::npos) << dump;
     EXPECT_NE(dump.find("tag=51"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"1/2\""), std::string::npos) << dump;
-    EXPECT_NE(dump.find("\"B100006\""), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"" + game::ui::getText("B100006") + "\""), std::string::npos) << dump;
 
     const char* wanted = std::getenv("KC_BUILDING_PICTURE");
     const std::string path = wanted != nullptr && *wanted != '\0'
@@ -124,7 +125,7 @@ TEST_F(NewBuildingLayerTest, ABuildingAtItsTopShowsTheNoticeAndNoUpgradeNorDecon
     EXPECT_FALSE(shown(root, "Button_15"));
     EXPECT_FALSE(shown(root, "Button_14"));
     EXPECT_TRUE(shown(root, "Panel_max"));
-    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_max"), "Label_21"), "140203");
+    EXPECT_EQ(textOf(ui_get_child_widget(root, "Panel_max"), "Label_21"), game::ui::getText("140203"));
     EXPECT_FLOAT_EQ(bar(root, "ProgressBar_11")->getPercent(), 100);
 }
 
@@ -246,11 +247,12 @@ TEST_F(NewBuildingLayerTest, ARunningUpgradeOffersTheOneActionThatFits) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getMode(), NewBuildingLayer::kUpgrading);
         EXPECT_TRUE(shown(frameWidget(), "Panel_ProgressBar2"));
-        EXPECT_EQ(titleOf(frameWidget(), "Button_15"), c.caption);
-        EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100034");
+        EXPECT_EQ(titleOf(frameWidget(), "Button_15"), game::ui::getText(c.caption));
+        EXPECT_EQ(titleOf(frameWidget(), "Button_14"), game::ui::getText("B100034"));
         EXPECT_TRUE(shown(frameWidget(), "Button_14"));
         // The level being built, the name and the time left.
-        EXPECT_EQ(textOf(queuePanel(), "Label_21"), "140202");
+        EXPECT_EQ(textOf(queuePanel(), "Label_21"),
+                  game::ui::getText("140202", std::vector<std::string>{"2", "N_FARM", getTimeDiffDeviationString(c.endFromNow)}));
         scene->closeNewBuildingLayer();
         step(2);
         ASSERT_EQ(frame(), nullptr);
@@ -260,11 +262,11 @@ TEST_F(NewBuildingLayerTest, ARunningUpgradeOffersTheOneActionThatFits) {
 TEST_F(NewBuildingLayerTest, TheQueueBarShowsTheProgressAndTheFrameClosesWhenTheUpgradeRunsOut) {
     LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/building/texts.properties");
     open(6);
-    EXPECT_EQ(textOf(queuePanel(), "Label_21"), "Level 2 N_FARM: 10:00");
+    EXPECT_EQ(textOf(queuePanel(), "Label_21"), game::ui::getText("140202", std::vector<std::string>{"2", "N_FARM", "10:00"}));
     EXPECT_NEAR(bar(queuePanel(), "ProgressBar_20")->getPercent(), 50, 0.5);
     advance(300);
     step();  // the bar is drawn every second frame
-    EXPECT_EQ(textOf(queuePanel(), "Label_21"), "Level 2 N_FARM: 05:00");
+    EXPECT_EQ(textOf(queuePanel(), "Label_21"), game::ui::getText("140202", std::vector<std::string>{"2", "N_FARM", "05:00"}));
     EXPECT_NEAR(bar(queuePanel(), "ProgressBar_20")->getPercent(), 75, 0.5);
     advance(300);
     step(2);
@@ -393,13 +395,13 @@ TEST_F(NewBuildingLayerTest, AnAcceptedUpgradeRefreshesOnlyAShownFrameAQueueChan
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
     engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kUpgrading);
-    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100034");
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), game::ui::getText("B100034"));
     store()->addBuildingQueue(builder(11, 0, -60, 0));
     screen->setVisible(true);
     engine::NotificationCenter::getInstance().postNotification("building_ui_upgrade_immediate_ok");
     EXPECT_EQ(screen->getMode(), NewBuildingLayer::kIdle);
     // The upgrade ended elsewhere: the button deconstructs again and says so.
-    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), "B100010");
+    EXPECT_EQ(titleOf(frameWidget(), "Button_14"), game::ui::getText("B100010"));
     EXPECT_FALSE(shown(frameWidget(), "Panel_ProgressBar2"));
 }
 
@@ -413,8 +415,8 @@ TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLocke
     EXPECT_EQ(scene->getChildByTag(970), nullptr);
     GoldStoreLockedWindow* locked = window<GoldStoreLockedWindow>();
     ASSERT_NE(locked, nullptr);
-    EXPECT_EQ(textOf(locked->getRootWidget(), "Label_top"), "143700");
-    EXPECT_EQ(titleOf(locked->getRootWidget(), "Button_down"), "B100216");
+    EXPECT_EQ(textOf(locked->getRootWidget(), "Label_top"), game::ui::getText("143700", std::vector<std::string>{"2"}));
+    EXPECT_EQ(titleOf(locked->getRootWidget(), "Button_down"), game::ui::getText("B100216"));
     tapOn(locked->getRootWidget(), "Button_down");
     EXPECT_EQ(window<GoldStoreLockedWindow>(), nullptr);
     EXPECT_NE(scene->getChildByTag(170), nullptr);  // the gem shop

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SimpleBuildingStage.h"
+#include "Constants/ui/text.h"
 #include "View/Building/NewBuildingProductionLayer.h"
 #include "View/Building/NewBuildingWarehouseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
@@ -37,22 +38,22 @@ TEST_F(ResourceBuildingScreensTest, TheFarmShowsItsOutputUpkeepInRedStorageOfAll
     EXPECT_EQ(farm->getResourceType(), FOOD);
 
     EXPECT_EQ(textOf(farm->getHeaderWidget(), "Label_3"), "F_FARM");
-    EXPECT_EQ(textOf(farm->getOutputRow(), "Label_font1"), "140900");
+    EXPECT_EQ(textOf(farm->getOutputRow(), "Label_font1"), game::ui::getText("140900"));
     EXPECT_EQ(textOf(farm->getOutputRow(), "Label_font2"), "125");
     EXPECT_EQ(imageOf(farm->getOutputRow(), "Image_icon"), "frame:food_icon.png");
     ASSERT_TRUE(farm->getUpkeepRow()->isVisible());
-    EXPECT_EQ(textOf(farm->getUpkeepRow(), "Label_font1"), "140901");
+    EXPECT_EQ(textOf(farm->getUpkeepRow(), "Label_font1"), game::ui::getText("140901"));
     EXPECT_EQ(textOf(farm->getUpkeepRow(), "Label_font2"), "-0");
     auto* upkeep = dynamic_cast<engine::Text*>(ui_get_child_widget(farm->getUpkeepRow(), "Label_font2"));
     ASSERT_NE(upkeep, nullptr);
     EXPECT_EQ(upkeep->getTextColor(), engine::Color4B(255, 0, 0, 255));
     EXPECT_EQ(imageOf(farm->getUpkeepRow(), "Image_icon"), "frame:upkeep_icon.png");
     // Storage: both farms' para2, no effect; total: both farms' para1 with the boost.
-    EXPECT_EQ(textOf(farm->getCapacityRow(), "Label_font1"), "140902");
+    EXPECT_EQ(textOf(farm->getCapacityRow(), "Label_font1"), game::ui::getText("140902"));
     EXPECT_EQ(textOf(farm->getCapacityRow(), "Label_font2"), "13,000");
-    EXPECT_EQ(textOf(farm->getTotalRow(), "Label_font1"), "140903");
+    EXPECT_EQ(textOf(farm->getTotalRow(), "Label_font1"), game::ui::getText("140903"));
     EXPECT_EQ(textOf(farm->getTotalRow(), "Label_font2"), "375");
-    EXPECT_EQ(titleOf(farm->getActionBar(), "Button_1"), "B100182");
+    EXPECT_EQ(titleOf(farm->getActionBar(), "Button_1"), game::ui::getText("B100182"));
     EXPECT_FALSE(shown(farm->getActionBar(), "Button_2"));
     EXPECT_FALSE(shown(farm->getActionBar(), "Panel_5"));
     ASSERT_NE(farm->getUpkeepInfoButton(), nullptr);
@@ -95,10 +96,10 @@ TEST_P(ResourceFieldCases, OtherFieldsHideTheUpkeepRowAndMoveTheirStorageUp) {
     EXPECT_EQ(imageOf(field->getTotalRow(), "Image_icon"), std::string("frame:") + c.icon + ".png");
     EXPECT_FALSE(field->getUpkeepRow()->isVisible());
     EXPECT_EQ(field->getUpkeepInfoButton(), nullptr);
-    EXPECT_EQ(textOf(field->getCapacityRow(), "Label_font1"), c.storageKey);
+    EXPECT_EQ(textOf(field->getCapacityRow(), "Label_font1"), game::ui::getText(c.storageKey));
     EXPECT_EQ(textOf(field->getCapacityRow(), "Label_font2"), c.storage);
     EXPECT_FLOAT_EQ(field->getOutputRow()->getPositionY() - field->getCapacityRow()->getPositionY(), 60);
-    EXPECT_EQ(titleOf(field->getActionBar(), "Button_1"), c.actionKey);
+    EXPECT_EQ(titleOf(field->getActionBar(), "Button_1"), game::ui::getText(c.actionKey));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ResourceBuildingScreensTest, TheFarmsUpkeepInfoButtonExplainsUpkeep) {
     NewBuildingProductionLayer* farm = openField(3);
     ASSERT_NE(farm, nullptr);
-    EXPECT_EQ(scene->dump().find("\"A200029\""), std::string::npos);
+    EXPECT_EQ(scene->dump().find("\"" + game::ui::getText("A200029") + "\""), std::string::npos);
     tapOn(farm->getUpkeepRow(), "Button_12");
-    EXPECT_NE(scene->dump().find("\"A200029\""), std::string::npos);
+    EXPECT_NE(scene->dump().find("\"" + game::ui::getText("A200029") + "\""), std::string::npos);
 }
 
 TEST_F(ResourceBuildingScreensTest, TheActionButtonOpensTheItemScreenOfTheFieldsResource) {
@@ -157,14 +158,14 @@ TEST_F(ResourceBuildingScreensTest, TheWarehouseListsItsPositiveAmountsInResourc
     ASSERT_NE(warehouse, nullptr);
     EXPECT_EQ(warehouse->getBuildingId(), 10);
     EXPECT_EQ(textOf(warehouse->getHeaderWidget(), "Label_3"), "F_WAREHOUSE");
-    EXPECT_EQ(textOf(warehouse->getSummaryWidget(), "Label_3"), "140600");
+    EXPECT_EQ(textOf(warehouse->getSummaryWidget(), "Label_3"), game::ui::getText("140600"));
     EXPECT_FALSE(shown(warehouse->getSummaryWidget(), "Label_4"));
 
-    EXPECT_EQ(textOf(warehouse->getFoodRow(), "Label_font1"), "140601");
+    EXPECT_EQ(textOf(warehouse->getFoodRow(), "Label_font1"), game::ui::getText("140601"));
     EXPECT_EQ(textOf(warehouse->getFoodRow(), "Label_font2"), "5,000");
     EXPECT_EQ(imageOf(warehouse->getFoodRow(), "Image_icon"), "frame:food_icon.png");
     EXPECT_EQ(textOf(warehouse->getWoodRow(), "Label_font2"), "1,000");
-    EXPECT_EQ(textOf(warehouse->getIronRow(), "Label_font1"), "140604");
+    EXPECT_EQ(textOf(warehouse->getIronRow(), "Label_font1"), game::ui::getText("140604"));
     EXPECT_EQ(textOf(warehouse->getIronRow(), "Label_font2"), "2,500");
     EXPECT_EQ(imageOf(warehouse->getIronRow(), "Image_icon"), "frame:iron_icon.png");
     // Stone 0 and a one-piece gold text: hidden, taking no space.

@@ -53,15 +53,15 @@ TEST_F(StrongholdLevelUpWindowsTest, ThePushShowsTheLevelUpWindowWithItsRewardAn
     push({{"level", 2}});
     BuildingUpdateWindow* levelUp = window<BuildingUpdateWindow>();
     ASSERT_NE(levelUp, nullptr);
-    EXPECT_EQ(textOf(levelUp->getTopWidget(), "Label_top"), "202005");
-    EXPECT_EQ(textOf(levelUp->getTopWidget(), "Label_level"), "202006");
-    EXPECT_EQ(textOf(levelUp->getBottomWidget(), "Label_top"), "202001");
-    EXPECT_EQ(titleOf(levelUp->getBottomWidget(), "Button_bt"), "B100058");
+    EXPECT_EQ(textOf(levelUp->getTopWidget(), "Label_top"), game::ui::getText("202005"));
+    EXPECT_EQ(textOf(levelUp->getTopWidget(), "Label_level"), game::ui::getText("202006"));
+    EXPECT_EQ(textOf(levelUp->getBottomWidget(), "Label_top"), game::ui::getText("202001"));
+    EXPECT_EQ(titleOf(levelUp->getBottomWidget(), "Button_bt"), game::ui::getText("B100058"));
     EXPECT_EQ(imageOf(levelUp->getBottomWidget(), "Image_icon"), "frame:icon_item_20.png");
     // Level 2 opens the farm.
     engine::Widget* buildings = levelUp->getBuildingsWidget();
     ASSERT_NE(buildings, nullptr);
-    EXPECT_EQ(textOf(buildings, "Label_top"), "202007");
+    EXPECT_EQ(textOf(buildings, "Label_top"), game::ui::getText("202007"));
     EXPECT_TRUE(shown(buildings, "Panel_3"));
     for (const char* hidden : {"Panel_2", "Panel_4", "Button_left", "Button_right"}) {
         EXPECT_FALSE(shown(buildings, hidden)) << hidden;
@@ -131,9 +131,9 @@ TEST_F(StrongholdLevelUpWindowsTest, ConfirmGivesWayToTheRewardWindowAndItsList)
     BuildingUpdateRewardWindow* reward = window<BuildingUpdateRewardWindow>();
     ASSERT_NE(reward, nullptr);
     engine::Widget* root = reward->getRootWidget();
-    EXPECT_EQ(textOf(root, "Label_top"), "202008");
-    EXPECT_EQ(textOf(root, "Label_10"), "202009");
-    EXPECT_EQ(textOf(root, "Label_8"), "202001");
+    EXPECT_EQ(textOf(root, "Label_top"), game::ui::getText("202008", std::vector<std::string>{"2"}));
+    EXPECT_EQ(textOf(root, "Label_10"), game::ui::getText("202009"));
+    EXPECT_EQ(textOf(root, "Label_8"), game::ui::getText("202001"));
     EXPECT_EQ(imageOf(root, "Image_14"), "frame:icon_item_20.png");
 
     BuildingUpdateRewardItemsWidget* list = reward->getItemsWidget();

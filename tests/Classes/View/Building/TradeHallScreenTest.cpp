@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SimpleBuildingStage.h"
+#include "Constants/ui/text.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Data/Alliance/AllianceMember.h"
@@ -101,7 +102,7 @@ TEST_F(TradeHallScreenTest, OpeningAsksForTheMembersOnceAndListsTheOthersByNameW
     auto* item = dynamic_cast<BuildingTradeHallItemWidget*>(bob);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(textOf(item->getRoot(), "Label_5"), "Bob");
-    EXPECT_EQ(titleOf(item->getRoot(), "Button_6"), "B100224");
+    EXPECT_EQ(titleOf(item->getRoot(), "Button_6"), game::ui::getText("B100224"));
     EXPECT_EQ(item->getRoot()->getTextDataId(), "u3");
     EXPECT_EQ(rowOf(hall, "me"), nullptr);
     const std::string dump = scene->dump();

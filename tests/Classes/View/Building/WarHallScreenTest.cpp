@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SimpleBuildingStage.h"
+#include "Constants/ui/text.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/ui/widget_util.h"
@@ -138,8 +139,8 @@ TEST_F(WarHallScreenTest, OpeningAsksForTheAttackListAndShowsItWhenItArrives) {
     ASSERT_TRUE(hall->getTabWidget()->isVisible());
     EXPECT_FLOAT_EQ(hall->getTabWidget()->getPositionY(),
                     building_test::kViewHeight - getUIResourceMenuHeight() - 160 - 100);
-    EXPECT_EQ(textOf(hall->getTabWidget()->getRoot(), "Label_14"), "135163");
-    EXPECT_EQ(textOf(hall->getTabWidget()->getRoot(), "Label_16"), "135164");
+    EXPECT_EQ(textOf(hall->getTabWidget()->getRoot(), "Label_14"), game::ui::getText("135163"));
+    EXPECT_EQ(textOf(hall->getTabWidget()->getRoot(), "Label_16"), game::ui::getText("135164"));
     const float before = hall->getSpinner()->getRotation();
     step();
     EXPECT_FLOAT_EQ(hall->getSpinner()->getRotation(), before + 30 > 360 ? before - 330 : before + 30);
@@ -153,10 +154,10 @@ TEST_F(WarHallScreenTest, OpeningAsksForTheAttackListAndShowsItWhenItArrives) {
     EXPECT_EQ(listed(hall), (std::vector<int>{1, kMore}));
     AllianceWarItemWidget* row = rowOf(hall, 1);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(textOf(row->getWarRow(), "Label_11"), "Leader (AB)Lead");
-    EXPECT_EQ(textOf(row->getWarRow(), "Label_12"), "Target (CD)Prey");
+    EXPECT_EQ(textOf(row->getWarRow(), "Label_11"), game::ui::getText("135165", std::vector<std::string>{"(AB)Lead"}));
+    EXPECT_EQ(textOf(row->getWarRow(), "Label_12"), game::ui::getText("135166", std::vector<std::string>{"(CD)Prey"}));
     EXPECT_EQ(textOf(row->getWarRow(), "Label_10"), "1,200/5,000");
-    EXPECT_EQ(textOf(row->getWarRow(), "Label_13"), "135167");
+    EXPECT_EQ(textOf(row->getWarRow(), "Label_13"), game::ui::getText("135167"));
     // Half of the 20 minutes have passed.
     EXPECT_FLOAT_EQ(ui_get_child_loadingbar(row->getWarRow(), "ProgressBar_6")->getPercent(), 50);
     EXPECT_EQ(textOf(row->getWarRow(), "Label_14"), "10:00");
@@ -198,7 +199,7 @@ TEST_F(WarHallScreenTest, ATapOnTheOtherTabAsksForItsListAndOnTheCurrentOneSends
     EXPECT_EQ(ids, (std::vector<int>{2, 4, kMore}));
     // The defence rows show the defenders' troops; a leader without an alliance name has no brackets.
     EXPECT_EQ(textOf(rowOf(hall, 2)->getWarRow(), "Label_10"), "30/90");
-    EXPECT_EQ(textOf(rowOf(hall, 2)->getWarRow(), "Label_11"), "Leader Foe");
+    EXPECT_EQ(textOf(rowOf(hall, 2)->getWarRow(), "Label_11"), game::ui::getText("135165", std::vector<std::string>{"Foe"}));
     // A refresh of the frame keeps the tab shown.
     hall->updateBuilding(store()->getBuilding(14));
     EXPECT_EQ(warTagsAsked(), (std::vector<int>{0, 1, 1}));
@@ -217,9 +218,9 @@ TEST_F(WarHallScreenTest, PushedWarsRebuildTheListWithoutARequest) {
     marched["x"] = 256;
     marched["y"] = 512;
     push("UPDATE", 5, marched);
-    EXPECT_EQ(textOf(rowOf(hall, 5)->getWarRow(), "Label_13"), "135179");
+    EXPECT_EQ(textOf(rowOf(hall, 5)->getWarRow(), "Label_13"), game::ui::getText("135179"));
     // Aimed at the kingdom city: the city is the target.
-    EXPECT_EQ(textOf(rowOf(hall, 5)->getWarRow(), "Label_12"), "Target Kingdom City");
+    EXPECT_EQ(textOf(rowOf(hall, 5)->getWarRow(), "Label_12"), game::ui::getText("135166", std::vector<std::string>{game::ui::getText("302100")}));
     push("ADD", 6, war(6, false));  // a defence war: not on the attack tab
     EXPECT_EQ(listed(hall), (std::vector<int>{5, kMore}));
     push("DEL", 5);
@@ -227,7 +228,7 @@ TEST_F(WarHallScreenTest, PushedWarsRebuildTheListWithoutARequest) {
     AllianceWarItemWidget* closing = rowOf(hall, kMore);
     ASSERT_NE(closing, nullptr);
     EXPECT_TRUE(shown(closing->getClosingRow(), "Label_4"));
-    EXPECT_EQ(textOf(closing->getClosingRow(), "Label_4"), "135177");
+    EXPECT_EQ(textOf(closing->getClosingRow(), "Label_4"), game::ui::getText("135177"));
     EXPECT_TRUE(sentOf("gawl").empty());
     EXPECT_TRUE(idle(hall));
 }

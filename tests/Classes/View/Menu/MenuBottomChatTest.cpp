@@ -3,6 +3,7 @@
 // on the answer, an error or the time-out, the channel sign and the taps.
 
 #include "MenuBottomStage.h"
+#include "Constants/ui/text.h"
 #include "Constants/ResponseConstants.h"
 #include "View/Chat/ChatLayer.h"
 #include "View/MainSceneRegistry.h"
@@ -58,7 +59,7 @@ TEST_F(MenuBottomChatTest, ASecondAfterSetUpTheWorldIsAskedForAndTheAnswerShowsI
     EXPECT_EQ(shown(0, 0), "Bob: two");
     EXPECT_EQ(shown(0, 1), "(ABC)Cid: three");
     // Without an alliance the alliance page invites the player to join one.
-    EXPECT_EQ(shown(1, 0), "202204");
+    EXPECT_EQ(shown(1, 0), game::ui::getText("202204"));
     EXPECT_EQ(shown(1, 1), "<hidden>");
     EXPECT_EQ(bar()->getCurrentChannel(), 0);
     EXPECT_TRUE(signOnWorld());
@@ -228,7 +229,7 @@ TEST_F(MenuBottomChatTest, ThePreviewLineJoinsSenderAndTrimmedTextAndFallsBackTo
         const char* name;
         ValueMap item;
         bool self;
-        const char* line;
+        std::string line;
     };
     ValueMap translated = message("71", "Tom", "bonjour", "ABC");
     translated["translated_message"] = Value("hello");
@@ -239,7 +240,7 @@ TEST_F(MenuBottomChatTest, ThePreviewLineJoinsSenderAndTrimmedTextAndFallsBackTo
         {"no tag", message("74", "Tom", " hi "), false, "Tom: hi"},
         {"translation", translated, false, "(ABC)Tom: hello"},
         {"own message", translated, true, "(ABC)Tom: bonjour"},
-        {"alliance card", card, false, "Tom: 202207"},
+        {"alliance card", card, false, "Tom: " + game::ui::getText("202207")},
         {"not text", message("75", "T\xff", "hi"), false, "hi"},
     };
     for (const Case& c : cases) {

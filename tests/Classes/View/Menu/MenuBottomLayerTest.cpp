@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Controller/TaskController.h"
+#include "Constants/ui/text.h"
 #include "MenuBottomStage.h"
 #include "View/MainSceneRegistry.h"
 #include "View/ViewConstants.h"
@@ -80,8 +81,8 @@ TEST_F(MenuBottomLayerTest, SetUpShowsTheCityLayoutTheFixedLabelsAndNoHighlight)
     EXPECT_FALSE(seen(button("Panel_4", "Button_13")));
     EXPECT_FALSE(seen(button("Panel_4", "Button_14")));
     EXPECT_TRUE(highlights().empty());
-    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_50"))->getString(), "200503");
-    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_54"))->getString(), "200507");
+    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_50"))->getString(), game::ui::getText("200503"));
+    EXPECT_EQ(dynamic_cast<engine::Text*>(child("Label_54"))->getString(), game::ui::getText("200507"));
     EXPECT_EQ(layer()->getOnClickEffect(), 35075);
     EXPECT_EQ(layer()->getContentSize().width, bar()->getRootWidget()->getContentSize().width);
     ASSERT_EQ(bar()->getButtonConfigs().size(), 8u);

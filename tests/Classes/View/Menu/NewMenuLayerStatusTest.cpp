@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Config/Effect/CityBuffDesc.h"
+#include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -279,7 +280,7 @@ TEST_F(NewMenuLayerStatusTest, TheEventPanelRotatesEverySevenSecondsWithItsCapti
     EXPECT_EQ(imageOf(root, "Image_gd"), "frame:events_solo_icon.png");
     EXPECT_EQ(hud()->getEventIndex(), 0);
     refresh();
-    EXPECT_EQ(textOf(root, "Label_1"), "200510");
+    EXPECT_EQ(textOf(root, "Label_1"), game::ui::getText("200510"));
     EXPECT_EQ(textOf(root, "Label_2"), "01:00:00");
     auto* countdown = dynamic_cast<engine::Text*>(ui_get_child_widget(root, "Label_2"));
     ASSERT_NE(countdown, nullptr);
@@ -288,7 +289,7 @@ TEST_F(NewMenuLayerStatusTest, TheEventPanelRotatesEverySevenSecondsWithItsCapti
     step(0.1f, 72);
     refresh();
     EXPECT_EQ(hud()->getEventIndex(), 1);
-    EXPECT_EQ(textOf(root, "Label_1"), "200509");
+    EXPECT_EQ(textOf(root, "Label_1"), game::ui::getText("200509"));
     EXPECT_EQ(countdown->getTextColor(), engine::Color4B(86, 160, 12, 255));
     step(0.1f, 70);
     refresh();
@@ -505,7 +506,8 @@ TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel
     refresh();
     refresh();
     const std::string hudDump = hud()->dump();
-    for (const char* seen : {"wt_scout_icon.png", "wt_war_icon.png", "events_solo_icon.png", "00:30", "200509"}) {
+    for (const std::string& seen : {std::string("wt_scout_icon.png"), std::string("wt_war_icon.png"),
+                                    std::string("events_solo_icon.png"), std::string("00:30"), game::ui::getText("200509")}) {
         EXPECT_NE(hudDump.find(seen), std::string::npos) << seen << "\n" << hudDump;
     }
     const std::string dump = hud()->getCityBuffPanel()->dump();
@@ -568,7 +570,7 @@ TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWha
     EXPECT_TRUE(rotation(layer->getCityBuffPanel(), "Image_icon", NewMenuLayer::kBuffIconTag).empty());
     EXPECT_EQ(textOf(panel(layer->getAlarmPanel()), "Label_nub"), "4");
     EXPECT_EQ(layer->getAlarmKinds(), NewMenuLayer::kAlarmScout | NewMenuLayer::kAlarmRallyAttack);
-    EXPECT_EQ(textOf(panel(layer->getEventPanel()), "Label_1"), "200510");
+    EXPECT_EQ(textOf(panel(layer->getEventPanel()), "Label_1"), game::ui::getText("200510"));
     // A list of one event stays at its first.
     EXPECT_EQ(layer->getEventIndex(), 0);
 }

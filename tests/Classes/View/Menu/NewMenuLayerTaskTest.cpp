@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../Config/TableDatabaseFile.h"
+#include "Constants/ui/text.h"
 #include "Config/Quest/QuestDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/LocalDataManager.h"
@@ -79,7 +80,7 @@ TEST_F(NewMenuLayerTaskTest, ThePanelIsMadeOnceAtTheEntranceWithItsCaptionAndAnE
     EXPECT_FLOAT_EQ(panel()->getPositionY(), 150);
     EXPECT_EQ(panel()->getLocalZOrder(), NewMenuLayer::kTaskPanelZOrder);
     EXPECT_TRUE(panel()->isVisible());
-    EXPECT_EQ(textOf(panel(), "Label_3"), "200508");
+    EXPECT_EQ(textOf(panel(), "Label_3"), game::ui::getText("200508"));
     EXPECT_EQ(textOf(panel(), "Label_4"), "");
     auto* target = dynamic_cast<engine::Layout*>(ui_get_child_widget(panel(), "Panel_6"));
     ASSERT_NE(target, nullptr);

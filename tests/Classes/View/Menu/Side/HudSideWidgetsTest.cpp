@@ -1,4 +1,5 @@
 #include "View/Menu/Side/HudSideWidgets.h"
+#include "Constants/ui/text.h"
 
 #include <memory>
 #include <string>
@@ -107,7 +108,7 @@ TEST_F(HudSideWidgetsTest, TheCasinoIconFollowsTheFreeDrawsAndTakesTapsOnItsAnim
     step(1.0f, 2);
     EXPECT_TRUE(icon->getRootWidget()->isVisible());
     EXPECT_TRUE(icon->getIconArmature()->isVisible());
-    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), "205302");
+    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), game::ui::getText("205302"));
     // The animation is 120 points wide around (63, 70): its top sticks out of the 140-point frame.
     EXPECT_TRUE(icon->onClick(touchAt(icon->convertToWorldSpace(engine::Vec2(63, 128)))));
     EXPECT_TRUE(icon->onClick(touches.onNode(icon->getRootWidget())));
@@ -153,7 +154,7 @@ TEST_F(HudSideWidgetsTest, ClosingTheLikeWindowEndsTheOfferWithoutARequest) {
     FacebookLikeWindow* window = FacebookLikeWindow::create();
     ASSERT_NE(window, nullptr);
     window->retain();
-    EXPECT_EQ(ui_get_child_text(window->getRootWidget(), "Label_top")->getString(), "W10009");
+    EXPECT_EQ(ui_get_child_text(window->getRootWidget(), "Label_top")->getString(), game::ui::getText("W10009"));
     EXPECT_TRUE(window->onClickAndClose(touches.on(window->getRootWidget(), "Button_close")));
     window->release();
     // The release pool lets go of it at the end of the frame.
@@ -168,7 +169,7 @@ TEST_F(HudSideWidgetsTest, TheJoinAllianceIconAsksForTheJoinWindowWithOneKey) {
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->getIconArmature(), nullptr);
     EXPECT_EQ(icon->getIconArmature()->getAnimator()->getCurrentMovementId(), "join_league");
-    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), "203103");
+    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), game::ui::getText("203103"));
     std::vector<engine::ValueMap> asked;
     engine::NotificationCenter::getInstance().addObserver(
         this, [&asked](void* o) { asked.push_back(*static_cast<engine::ValueMap*>(o)); },
@@ -184,7 +185,7 @@ TEST_F(HudSideWidgetsTest, TheRateIconHidesItselfOnATap) {
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->getIconArmature(), nullptr);
     EXPECT_EQ(icon->getIconArmature()->getAnimator()->getCurrentMovementId(), "evaluate");
-    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), "203103");
+    EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), game::ui::getText("203103"));
     EXPECT_TRUE(icon->isVisible());
     EXPECT_TRUE(icon->onClick(touches.onNode(icon->getRootWidget())));
     EXPECT_FALSE(icon->isVisible());

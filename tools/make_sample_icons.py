@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Draws the sample's small icons into assets/image/<name>.epng (plain PNG files).
+
+Each icon is a rounded badge in the colour of its family with a simple mark on
+it, so that the screens show something in the place of every image they ask
+for. Run it again after adding a name to ICONS; it rewrites every icon it knows.
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+# Family colours (RGB) and the mark drawn on the badge.
+FAMILIES = {
+    "hud": ((70, 110, 170), "circle"),
+    "building": ((150, 110, 60), "house"),
+    "infantry": ((160, 60, 50), "bar"),
+    "ranged": ((60, 130, 70), "diamond"),
+    "cavalry": ((170, 130, 40), "circle"),
+    "siege": ((100, 90, 80), "square"),
+    "trap": ((110, 70, 120), "diamond"),
+    "interface": ((90, 90, 110), "square"),
+    "resource": ((120, 100, 50), "circle"),
+    "item": ((60, 100, 120), "diamond"),
+}
+
+# Name -> (family, size in pixels).
+ICONS = {
+    "citybuff_icon": ("hud", 60),
+    "build_icon": ("hud", 48),
+    "research_icon": ("hud", 48),
+    "train_icon": ("hud", 48),
+    "heal_icon": ("hud", 48),
+    "trap_icon": ("hud", 48),
+    "armies_icon": ("hud", 48),
+    "wt_help_icon": ("hud", 48),
+    "icon_stronghold": ("building", 96),
+    "icon_barracks": ("building", 96),
+    "icon_hospital": ("building", 96),
+    "icon_wall": ("building", 96),
+    "soldier_infantry_1": ("infantry", 96),
+    "soldier_infantry_2": ("infantry", 96),
+    "soldier_ranged_1": ("ranged", 96),
+    "soldier_cavalry_1": ("cavalry", 96),
+    "soldier_siege_1": ("siege", 96),
+    "trap_rolling_log": ("trap", 96),
+    "trap_burning_oil": ("trap", 96),
+    "interface_new_038": ("interface", 64),
+    "upkeep_icon": ("resource", 48),
+    "capacity_icon": ("resource", 48),
+    "food_icon": ("resource", 48),
+    "wood_icon": ("resource", 48),
+    "iron_icon": ("resource", 48),
+    "stone_icon": ("resource", 48),
+    "silver_icon": ("resource", 48),
+    "icon_power": ("resource", 48),
+}
+# The building icons of the building table.
+for _building in ("academy", "watchtower", "gold_mine", "embassy", "war_hall", "smithy", "prison", "farm",
+                  "iron_mine", "lumber_mill", "stone_quarry", "casino", "bank"):
+    ICONS["icon_" + _building] = ("building", 96)
+# The item and buff icons of the item and city buff tables.
+for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shield_8h", "shield_24h",
+              "train_buff", "blueprint"):
+    ICONS["icon_item_" + _item] = ("item", 80)
+for _buff in ("icon_buff_shield", "icon_buff_train"):
+    ICONS[_buff] = ("item", 80)
+
+
+def inside_rounded(x, y, size, radius):
+    """True when the pixel centre lies in the rounded square of the badge."""
+    px, py = x + 0.5, y + 0.5
+    cx = min(max(px, radius), size - radius)
+    cy = min(max(py, radius), size - radius)
+    return (px - cx) ** 2 + (py - cy) ** 2 <= radius ** 2
+
+
+def inside_mark(shape, x, y, size):
+    """True when the pixel centre lies in the mark drawn on the badge."""
+    u = (x + 0.5) / size - 0.5
+    v = (y + 0.5) / size - 0.5
+    if shape == "circle":
+        return u * u + v * v <= 0.22 ** 2
+    if shape == "diamond":
+        return abs(u) + abs(v) <= 0.26
+    if shape == "square":
+        return abs(u) <= 0.2 and abs(v) <= 0.2
+    if shape == "bar":
+        return abs(u) <= 0.07 and abs(v) <= 0.28 or abs(v - 0.12) <= 0.05 and abs(u) <= 0.18
+    if shape == "house":
+        roof = v <= -0.02 and abs(u) <= (v + 0.3) and v >= -0.3
+        body = -0.02 < v <= 0.26 and abs(u) <= 0.2
+        return roof or body
+    return False
+
+
+def pixels(family, size):
+    colour, shape = FAMILIES[family]
+    light = tuple(min(255, c + 90) for c in colour)
+    dark = tuple(max(0, c - 50) for c in colour)
+    radius = size * 0.18
+    border = max(2, size // 24)
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            if not inside_rounded(x, y, size, radius):
+                row += bytes((0, 0, 0, 0))
+            elif not inside_rounded(x - border, y - border, size - 2 * border, max(1.0, radius - border)) or \
+                    x < border or y < border or x >= size - border or y >= size - border:
+                row += bytes(dark + (255,))
+            elif inside_mark(shape, x, y, size):
+                row += bytes(light + (255,))
+            else:
+                row += bytes(colour + (255,))
+        rows.append(bytes(row))
+    return rows
+
+
+def png(size, rows):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\x00" + row for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "image")
+    if len(sys.argv) > 1:
+        root = sys.argv[1]
+    os.makedirs(root, exist_ok=True)
+    for name, (family, size) in sorted(ICONS.items()):
+        with open(os.path.join(root, name + ".epng"), "wb") as out:
+            out.write(png(size, pixels(family, size)))
+
+
+if __name__ == "__main__":
+    main()
