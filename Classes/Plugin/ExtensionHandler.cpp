@@ -95,8 +95,8 @@ void ExtensionHandler::reportUnhandled(const std::string& code) {
         full = unhandledReported_.size() == kMaxUnhandledReported;
     });
     if (!first) return;
-    engine::Log::error("ExtensionHandler no handler for cmd %s", printableCode(code).c_str());
-    if (full) engine::Log::error("ExtensionHandler stops logging codes without a handler");
+    engine::Log::info("ExtensionHandler no handler for cmd %s", printableCode(code).c_str());
+    if (full) engine::Log::info("ExtensionHandler stops logging codes without a handler");
 }
 
 void ExtensionHandler::handle(const engine::ValueMap& message) {

@@ -135,6 +135,8 @@ TEST_F(ExtensionHandlerTest, ACodeWithoutAHandlerIsLoggedOnceAndDropped) {
     EXPECT_EQ(h->received.size(), 3u);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_newer_push",
                                                      "ExtensionHandler no handler for cmd t_newer_answer"}));
+    // A code the client does not handle yet is normal in a session: noted, not an error.
+    EXPECT_EQ(log.errorCount(), 0u);
 
     // A code that lost its handler is reported like any other, once.
     registry->addHandler("t_lost", h);
