@@ -29,32 +29,6 @@ using namespace engine;
 
 namespace {
 
-class ScenePictureTest : public SpriteStage {
-protected:
-    void TearDown() override { std::remove(path.c_str()); }
-    // One name per process: test programs run side by side.
-    const std::string path = ::testing::TempDir() + "scene_picture_test." + std::to_string(getpid()) + ".png";
-};
-
-// The nodes of a dump that are drawn: lines not under an invisible one.
-std::size_t visibleNodesOfDump(const std::string& dump) {
-    std::istringstream lines(dump);
-    std::string line;
-    std::size_t count = 0;
-    std::size_t hiddenDepth = std::string::npos;
-    while (std::getline(lines, line)) {
-        const std::size_t depth = line.find_first_not_of(' ');
-        if (hiddenDepth != std::string::npos && depth > hiddenDepth) continue;
-        hiddenDepth = std::string::npos;
-        if (line.find(" visible=false") != std::string::npos) {
-            hiddenDepth = depth;
-            continue;
-        }
-        ++count;
-    }
-    return count;
-}
-
 struct Rgb {
     int r, g, b;
 };
@@ -62,6 +36,7 @@ struct Rgb {
 // The picture read back, addressed in node space (x from the left, y up).
 class PictureReader {
 public:
+    PictureReader() = default;
     explicit PictureReader(const std::string& path) : image_(Image::createWithImageFile(path)) {}
     bool valid() const { return image_ != nullptr && image_->getData() != nullptr; }
     // The pixel covering node point (x + 0.5, y + 0.5).
@@ -92,8 +67,36 @@ public:
     }
 
 private:
-    Image* image_;
+    Image* image_ = nullptr;
 };
+
+class ScenePictureTest : public SpriteStage {
+protected:
+    void TearDown() override { std::remove(path.c_str()); }
+    // The scene drawn and read back; not valid when it could not be.
+    PictureReader draw() const { return writeScenePicture(scene, path).written ? PictureReader(path) : PictureReader(); }
+    // One name per process: test programs run side by side.
+    const std::string path = ::testing::TempDir() + "scene_picture_test." + std::to_string(getpid()) + ".png";
+};
+
+// The nodes of a dump that are drawn: lines not under an invisible one.
+std::size_t visibleNodesOfDump(const std::string& dump) {
+    std::istringstream lines(dump);
+    std::string line;
+    std::size_t count = 0;
+    std::size_t hiddenDepth = std::string::npos;
+    while (std::getline(lines, line)) {
+        const std::size_t depth = line.find_first_not_of(' ');
+        if (hiddenDepth != std::string::npos && depth > hiddenDepth) continue;
+        hiddenDepth = std::string::npos;
+        if (line.find(" visible=false") != std::string::npos) {
+            hiddenDepth = depth;
+            continue;
+        }
+        ++count;
+    }
+    return count;
+}
 
 bool near(const Rgb& a, const Rgb& b, int by) {
     return std::abs(a.r - b.r) <= by && std::abs(a.g - b.g) <= by && std::abs(a.b - b.b) <= by;
@@ -174,8 +177,7 @@ TEST_F(ScenePictureTest, ABarIsFilledToItsPercentFromItsSide) {
         bar->setDirection(cases[i].from);
         scene->addChild(bar);
     }
-    ASSERT_TRUE(writeScenePicture(scene, path).written);
-    PictureReader picture(path);
+    const PictureReader picture = draw();
     ASSERT_TRUE(picture.valid());
     const auto filled = [](const Rgb& c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -218,8 +220,7 @@ TEST_F(ScenePictureTest, ATextIsDrawnInItsColourSizeAndAlignmentInsideItsArea) {
         text->setTextAreaSize(i == 3 ? Size(3 * TextMetrics::advance(30), 60) : area);
         scene->addChild(text);
     }
-    ASSERT_TRUE(writeScenePicture(scene, path).written);
-    PictureReader picture(path);
+    const PictureReader picture = draw();
     ASSERT_TRUE(picture.valid());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -282,8 +283,7 @@ TEST_F(ScenePictureTest, APanelShowsItsBackgroundColour) {
         panel->setBackGroundColorOpacity(cases[i].opacity);
         scene->addChild(panel);
     }
-    ASSERT_TRUE(writeScenePicture(scene, path).written);
-    PictureReader picture(path);
+    const PictureReader picture = draw();
     ASSERT_TRUE(picture.valid());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -306,8 +306,7 @@ TEST_F(ScenePictureTest, ASlidersBallStandsAtItsPercent) {
         slider->setPercent(percents[i]);
         scene->addChild(slider);
     }
-    ASSERT_TRUE(writeScenePicture(scene, path).written);
-    PictureReader picture(path);
+    const PictureReader picture = draw();
     ASSERT_TRUE(picture.valid());
     const auto ball = [](const Rgb& c) { return c.r > 200 && c.g > 150 && c.b < 100; };
     for (std::size_t i = 0; i < std::size(percents); ++i) {

@@ -133,33 +133,24 @@ TEST_F(RendererTest, AWidgetTreeDrawsEverythingButTextFirstThenExactTextClasses)
 }
 
 TEST_F(RendererTest, AFrameDrawsEachWidgetTreeInTwoPassesTextsLast) {
-    Layout* panel = Layout::create();
-    panel->setName("panel");
-    scene->addChild(panel);
-    Text* title = Text::create("Title", "Arial", 20);
-    title->setName("title");
-    panel->addChild(title);
-    Layout* row = Layout::create();
-    row->setName("row");
-    panel->addChild(row);
-    Text* count = Text::create("3", "Arial", 20);
-    count->setName("count");
-    row->addChild(count);
-    ImageView* icon = ImageView::create();
-    icon->setName("icon");
-    row->addChild(icon);
+    const auto add = [](Node* node, const char* name, Node* parent) {
+        node->setName(name);
+        parent->addChild(node);
+        return node;
+    };
+    Node* panel = add(Layout::create(), "panel", scene);
+    add(Text::create("Title", "Arial", 20), "title", panel);
+    Node* row = add(Layout::create(), "row", panel);
+    add(Text::create("3", "Arial", 20), "count", row);
+    add(ImageView::create(), "icon", row);
     Button* ok = Button::create();
-    ok->setName("ok");
     ok->setTitleText("OK");
     ok->getTitleRenderer()->setName("ok title");
-    panel->addChild(ok);
+    add(ok, "ok", panel);
     // Outside any widget tree: drawn where it stands, in the plain pass.
-    Label* free = Label::createWithSystemFont("free", "Arial", 20);
-    free->setName("free");
-    scene->addChild(free);
-    Text* alone = Text::create("alone", "Arial", 20);
-    alone->setName("alone");
-    scene->addChild(alone);
+    add(Label::createWithSystemFont("free", "Arial", 20), "free", scene);
+    // A text widget alone is a widget tree of its own.
+    add(Text::create("alone", "Arial", 20), "alone", scene);
 
     step(0);
     EXPECT_EQ(drawn(renderer()), (std::vector<std::string>{
