@@ -105,11 +105,15 @@ bool near(const Rgb& a, const Rgb& b, int by) {
 // The picture's ground where nothing is drawn.
 const Rgb kGround{20, 20, 26};
 
-// A widget placed by its lower-left corner.
+// A widget placed by its lower-left corner, at its own size or at one given.
 template <typename W>
-W* placed(W* widget, float x, float y) {
+W* placed(W* widget, float x, float y, const Size& size = Size()) {
     widget->setAnchorPoint(Vec2(0, 0));
     widget->setPosition(x, y);
+    if (size.width > 0) {
+        widget->ignoreContentAdaptWithSize(false);
+        widget->setContentSize(size);
+    }
     return widget;
 }
 
@@ -170,9 +174,7 @@ TEST_F(ScenePictureTest, ABarIsFilledToItsPercentFromItsSide) {
     const float left = 100;
     const float width = 200;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        LoadingBar* bar = placed(LoadingBar::create(), left, 100 + 40 * static_cast<float>(i));
-        bar->ignoreContentAdaptWithSize(false);
-        bar->setContentSize(Size(width, 24));
+        LoadingBar* bar = placed(LoadingBar::create(), left, 100 + 40 * static_cast<float>(i), Size(width, 24));
         bar->setPercent(cases[i].percent);
         bar->setDirection(cases[i].from);
         scene->addChild(bar);
@@ -275,8 +277,7 @@ TEST_F(ScenePictureTest, APanelShowsItsBackgroundColour) {
         {BackgroundType::None, 255, kGround, kGround},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        Layout* panel = placed(Layout::create(), 50 + 120 * static_cast<float>(i), 300);
-        panel->setContentSize(Size(100, 200));
+        Layout* panel = placed(Layout::create(), 50 + 120 * static_cast<float>(i), 300, Size(100, 200));
         panel->setBackGroundColorType(cases[i].type);
         panel->setBackGroundColor(Color3B(200, 40, 40));
         panel->setBackGroundColor(Color3B(255, 0, 0), Color3B(0, 0, 255));
@@ -300,9 +301,7 @@ TEST_F(ScenePictureTest, ASlidersBallStandsAtItsPercent) {
     const float left = 150;
     const float width = 300;
     for (std::size_t i = 0; i < std::size(percents); ++i) {
-        Slider* slider = placed(Slider::create(), left, 100 + 60 * static_cast<float>(i));
-        slider->ignoreContentAdaptWithSize(false);
-        slider->setContentSize(Size(width, 20));
+        Slider* slider = placed(Slider::create(), left, 100 + 60 * static_cast<float>(i), Size(width, 20));
         slider->setPercent(percents[i]);
         scene->addChild(slider);
     }
@@ -320,21 +319,17 @@ TEST_F(ScenePictureTest, ASlidersBallStandsAtItsPercent) {
 }
 
 TEST_F(ScenePictureTest, AWidgetTreePaintsItsTextsOverEverythingElse) {
-    Layout* root = placed(Layout::create(), 100, 100);
-    root->setContentSize(Size(400, 300));
+    Layout* root = placed(Layout::create(), 100, 100, Size(400, 300));
     scene->addChild(root);
     Text* text = placed(Text::create("Hidden?", "Arial", 40), 20, 200);
     text->setTextColor(Color4B(240, 30, 30, 255));
     root->addChild(text);
     // An opaque panel over the text, later in the child order.
-    Layout* cover = placed(Layout::create(), 0, 150);
-    cover->setContentSize(Size(400, 150));
+    Layout* cover = placed(Layout::create(), 0, 150, Size(400, 150));
     cover->setBackGroundColorType(BackgroundType::Solid);
     cover->setBackGroundColor(Color3B(30, 30, 200));
     root->addChild(cover);
-    Button* button = placed(Button::create(), 100, 20);
-    button->ignoreContentAdaptWithSize(false);
-    button->setContentSize(Size(200, 80));
+    Button* button = placed(Button::create(), 100, 20, Size(200, 80));
     button->setTitleText("OK");
     button->setTitleFontSize(30);
     button->setTitleColor(Color3B(30, 240, 30));
