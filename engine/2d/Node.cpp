@@ -17,6 +17,7 @@
 #include "core/Renderer.h"
 #include "core/Touch.h"
 #include "core/TypeName.h"
+#include "platform/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,24 @@ void appendQuoted(std::string& out, const std::string& text) {
         }
     }
     out += '"';
+}
+
+// An image as the dump names it: a file under a search path by its name there
+// (under the longest such path), so a dump does not change with the place of
+// the asset folder. A "file:" or "frame:" mark stays in front.
+std::string dumpImageName(const std::string& image, const std::vector<std::string>& searchPaths) {
+    std::size_t at = 0;
+    if (image.compare(0, 5, "file:") == 0) at = 5;
+    if (image.compare(0, 6, "frame:") == 0) at = 6;
+    if (at >= image.size() || image[at] != '/') return image;
+    std::size_t longest = 0;
+    for (const std::string& base : searchPaths) {
+        if (base.size() > longest && base.front() == '/' && base.back() == '/' && image.size() - at > base.size() &&
+            image.compare(at, base.size(), base) == 0) {
+            longest = base.size();
+        }
+    }
+    return longest == 0 ? image : image.substr(0, at) + image.substr(at + longest);
 }
 
 void appendList(std::string& out, const char* label, const std::vector<std::string>& items, bool quoted) {
@@ -529,7 +548,8 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
                  const NodeFilter& filter) {
     if (!visible_) return;
     const uint32_t flags = parentFlags | (transformDirty_ ? kFlagTransformDirty : 0u);
-    transformDirty_ = false;
+    // The text pass of a widget tree comes second and sees the marks the first one saw.
+    if (!renderer || renderer->getDrawPass() != DrawPass::NotText) transformDirty_ = false;
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
@@ -543,12 +563,14 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
 }
 
 void Node::visitInTwoPasses(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
-    if (!renderer) return;
+    if (!renderer) {
+        Node::visit(renderer, parentTransform, parentFlags, NodeFilter());
+        return;
+    }
     const DrawPass outer = renderer->getDrawPass();
     renderer->setDrawPass(DrawPass::NotText);
     Node::visit(renderer, parentTransform, parentFlags, TextNodeKinds::notTextFilter());
     renderer->setDrawPass(DrawPass::Text);
-    // The first pass cleared the dirty marks: the text pass draws under the same transforms.
     Node::visit(renderer, parentTransform, parentFlags, TextNodeKinds::textFilter());
     renderer->setDrawPass(outer);
 }
@@ -572,11 +594,11 @@ void Node::describe(NodeDescription&) const {}
 
 std::string Node::dump() const {
     std::string out;
-    dumpInto(out, 0);
+    dumpInto(out, 0, FileUtils::getInstance().getSearchPaths());
     return out;
 }
 
-void Node::dumpInto(std::string& out, int depth) const {
+void Node::dumpInto(std::string& out, int depth, const std::vector<std::string>& searchPaths) const {
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
     out += typeName(this);
     out += " name=";
@@ -589,13 +611,14 @@ void Node::dumpInto(std::string& out, int depth) const {
     NodeDescription description;
     describe(description);
     appendList(out, "texts", description.texts, true);
+    for (std::string& image : description.images) image = dumpImageName(image, searchPaths);
     appendList(out, "images", description.images, true);
     for (const auto& field : description.fields) out += " " + field.first + "=" + field.second;
     std::vector<std::string> running;
     for (const Action* action : actions().getActionsOfTarget(this)) running.push_back(plainTypeName(typeid(*action)));
     appendList(out, "actions", running, false);
     out += '\n';
-    for (const Node* child : children_) child->dumpInto(out, depth + 1);
+    for (const Node* child : children_) child->dumpInto(out, depth + 1, searchPaths);
 }
 
 const std::string& typeName(const Node* node) {

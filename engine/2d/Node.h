@@ -250,7 +250,8 @@ public:
 
     // The tree as text, one node per line, children indented by two spaces:
     // class, name, tag, visible, position, size, z, then what the kind adds
-    // (texts, images, fields) and the running actions. Stable from run to run.
+    // (texts, images, fields) and the running actions. Stable from run to run:
+    // an image file under a search path is named by its name there.
     std::string dump() const;
     // What this kind adds to its dump line; overrides call the base first.
     virtual void describe(NodeDescription& out) const;
@@ -259,7 +260,7 @@ protected:
     // A child's transform or geometry changed: redraw under new transforms.
     void markTransformDirty() { transformDirty_ = true; }
     bool isTransformDirty() const { return transformDirty_; }
-    void dumpInto(std::string& out, int depth) const;
+    void dumpInto(std::string& out, int depth, const std::vector<std::string>& searchPaths) const;
 
 private:
     SchedulerCallback heldCallback(SchedulerCallback callback);

@@ -21,10 +21,19 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteBatch.h"
 #include "2d/TextMetrics.h"
+#include "2d/TextNodeKinds.h"
 #include "2d/VideoPlayer.h"
 #include "2d/WebView.h"
 #include "core/Director.h"
+#include "ui/AtlasText.h"
+#include "ui/BitmapFontText.h"
+#include "ui/Button.h"
 #include "ui/CodePoints.h"
+#include "ui/Layout.h"
+#include "ui/LoadingBar.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+#include "ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -51,27 +60,113 @@ struct Rgba {
     double r, g, b, a;
 };
 
-// The code points of a text, each as its bytes, cut by the text metrics'
-// rule; a byte that starts no valid sequence is drawn as "?".
-std::vector<std::string> codePoints(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = codepoints::sequenceLength(text, i);
-        const bool valid = n > 1 || static_cast<unsigned char>(text[i]) < 0x80;
-        out.push_back(valid ? text.substr(i, n) : std::string("?"));
-        i += n;
-    }
-    return out;
+// A run of text lines in a box of node space, in the fixed metrics: each code
+// point one advance wide, each line one line height high.
+struct TextBlock {
+    std::vector<std::string> lines;
+    float lineHeight = 0;
+    float advance = 0;
+    float glyphSize = 0;
+    int hAlign = 0;  // 0 left, 1 centre, 2 right
+    int vAlign = 0;  // 0 top, 1 centre, 2 bottom
+    Rgba color{1, 1, 1, 1};
+    // Lines beyond the box are cut off (a text area's height).
+    bool clipToBox = false;
+};
+
+Rgba tinted(const Color4B& c, const Node* node) {
+    const Color3B& tint = node->getDisplayedColor();
+    return Rgba{c.r / 255.0 * tint.r / 255.0, c.g / 255.0 * tint.g / 255.0, c.b / 255.0 * tint.b / 255.0,
+                c.a / 255.0 * node->getDisplayedOpacity() / 255.0};
 }
+
+int alignIndex(TextHAlignment a) { return a == TextHAlignment::Center ? 1 : a == TextHAlignment::Right ? 2 : 0; }
+int alignIndex(TextVAlignment a) { return a == TextVAlignment::Center ? 1 : a == TextVAlignment::Bottom ? 2 : 0; }
+int alignIndex(HAlign a) { return a == HAlign::Center ? 1 : a == HAlign::Right ? 2 : 0; }
+int alignIndex(VAlign a) { return a == VAlign::Center ? 1 : a == VAlign::Bottom ? 2 : 0; }
+
+TextBlock styledTextBlock(const StyledTextWidget* widget, const std::string& shown, const Color4B& color) {
+    const TextStyle style = widget->getTextStyle();
+    TextBlock block;
+    block.lines = TextMetrics::breakLines(shown, style);
+    block.lineHeight = TextMetrics::lineHeight(style.fontSize);
+    block.advance = TextMetrics::advance(style.fontSize);
+    block.glyphSize = style.fontSize;
+    block.hAlign = alignIndex(widget->getTextHorizontalAlignment());
+    block.vAlign = alignIndex(widget->getTextVerticalAlignment());
+    block.color = tinted(color, widget);
+    block.clipToBox = style.areaHeight > 0;
+    return block;
+}
+
+// What a text node shows, as a block; false for a node that is no text.
+bool textBlockOf(const Node* node, TextBlock& out) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) {
+        out.lines = label->getLines();
+        out.lineHeight = label->getLineHeight();
+        out.advance = label->getAdvance();
+        out.glyphSize = std::min(out.lineHeight, out.advance * 2);
+        out.hAlign = alignIndex(label->getHorizontalAlignment());
+        out.vAlign = alignIndex(label->getVerticalAlignment());
+        out.color = tinted(label->getTextColor(), label);
+        return true;
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(node)) {
+        const bool placeholder = field->getString().empty();
+        out = styledTextBlock(field, field->getShownText(),
+                              placeholder ? field->getPlaceHolderColor() : field->getTextColor());
+        return true;
+    }
+    if (const auto* text = dynamic_cast<const StyledTextWidget*>(node)) {
+        out = styledTextBlock(text, text->getString(), text->getTextColor());
+        return true;
+    }
+    if (const auto* bitmap = dynamic_cast<const BitmapFontText*>(node)) {
+        TextStyle style;
+        style.fontSize = bitmap->getFontSize();
+        out.lines = TextMetrics::breakLines(bitmap->getString(), style);
+        out.lineHeight = TextMetrics::lineHeight(style.fontSize);
+        out.advance = TextMetrics::advance(style.fontSize);
+        out.glyphSize = style.fontSize;
+        out.color = tinted(Color4B(), bitmap);
+        return true;
+    }
+    if (const auto* atlas = dynamic_cast<const AtlasText*>(node)) {
+        out.lines = {atlas->getString()};
+        out.lineHeight = static_cast<float>(atlas->getItemHeight());
+        out.advance = static_cast<float>(atlas->getItemWidth());
+        out.glyphSize = std::min(out.lineHeight, out.advance * 2);
+        out.color = tinted(Color4B(), atlas);
+        return !atlas->getString().empty();
+    }
+    return false;
+}
+
+// The pass of a widget tree a node is painted in: the tree is painted twice,
+// everything but texts first, as the renderer draws it.
+enum class Pass { Whole, NotText, Text };
 
 class Painter {
 public:
-    Painter(cairo_t* cr, float height) : cr_(cr), height_(height) {}
+    Painter(cairo_t* cr, float height) : cr_(cr), height_(height) {
+        // The monospace font's advance per unit of size: glyphs are narrowed
+        // or widened to the metrics' advance.
+        cairo_select_font_face(cr_, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr_, 100);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, "M", &extents);
+        if (extents.x_advance > 0) fontAdvance_ = extents.x_advance / 100;
+    }
 
     std::size_t drawn() const { return drawn_; }
 
-    void visit(const Node* node, const AffineTransform& parent) {
+    void visit(const Node* node, const AffineTransform& parent, Pass pass = Pass::Whole) {
         if (!node->isVisible()) return;
+        if (pass == Pass::Whole && dynamic_cast<const Widget*>(node)) {
+            visit(node, parent, Pass::NotText);
+            visit(node, parent, Pass::Text);
+            return;
+        }
         const AffineTransform transform = parent * node->getNodeToParentTransform();
         cairo_save(cr_);
         Rect clip;
@@ -83,10 +178,19 @@ public:
         }
         const auto& children = node->getChildren();
         std::size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform);
-        ++drawn_;
-        paint(node, transform);
-        for (; i < children.size(); ++i) visit(children[i], transform);
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform, pass);
+        if (pass == Pass::Whole || (pass == Pass::Text) == TextNodeKinds::isText(node)) {
+            ++drawn_;
+            paint(node, transform);
+        }
+        for (; i < children.size(); ++i) visit(children[i], transform, pass);
+        // A button's title is no child of it; it comes after the children, with the texts.
+        const auto* button = dynamic_cast<const Button*>(node);
+        if (button && pass != Pass::NotText && button->getTitleRenderer() && button->getTitleRenderer()->isVisible()) {
+            const Text* title = button->getTitleRenderer();
+            TextBlock block;
+            if (textBlockOf(title, block)) paintText(transform * title->getNodeToParentTransform(), title->getContentSize(), block);
+        }
         cairo_restore(cr_);
     }
 
@@ -111,10 +215,14 @@ private:
     void setColor(const Rgba& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
 
     void box(const AffineTransform& t, const Size& size, const Rgba* fill, const Rgba* line, bool dashed = false) {
-        if (size.width <= 0 || size.height <= 0) return;
+        box(t, Rect(0, 0, size.width, size.height), fill, line, dashed);
+    }
+
+    void box(const AffineTransform& t, const Rect& r, const Rgba* fill, const Rgba* line, bool dashed = false) {
+        if (r.size.width <= 0 || r.size.height <= 0) return;
         cairo_save(cr_);
         useNodeSpace(t);
-        cairo_rectangle(cr_, 0, 0, size.width, size.height);
+        cairo_rectangle(cr_, r.origin.x, r.origin.y, r.size.width, r.size.height);
         cairo_identity_matrix(cr_);
         if (fill) {
             setColor(*fill);
@@ -136,15 +244,21 @@ private:
     // One line of text starting at (x, baseline) of node space, one advance per code point.
     void textLine(const AffineTransform& t, const std::string& line, float x, float baseline, float fontSize,
                   float advance, const Rgba& color) {
+        if (fontSize <= 0 || advance <= 0) return;
         cairo_save(cr_);
         useNodeSpace(t);
         cairo_select_font_face(cr_, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         setColor(color);
+        const double narrow = advance / (fontAdvance_ * fontSize);
         float pen = x;
-        for (const std::string& cp : codePoints(line)) {
+        for (std::size_t at = 0; at < line.size();) {
+            const std::size_t n = codepoints::sequenceLength(line, at);
+            // A byte that starts no valid sequence would put cairo in an error state.
+            const std::string cp = n == 1 && static_cast<unsigned char>(line[at]) >= 0x80 ? "?" : line.substr(at, n);
+            at += n;
             cairo_save(cr_);
             cairo_translate(cr_, pen, baseline);
-            cairo_scale(cr_, 1, -1);  // node space is y up
+            cairo_scale(cr_, narrow, -1);  // node space is y up
             cairo_set_font_size(cr_, fontSize);
             cairo_move_to(cr_, 0, 0);
             cairo_show_text(cr_, cp.c_str());
@@ -163,36 +277,134 @@ private:
         textLine(t, shown, 2, 3, 10, 5, color);
     }
 
-    void paintLabel(const Label* label, const AffineTransform& t) {
-        const Size& box = label->getContentSize();
-        const std::vector<std::string> lines = label->getLines();
-        const float lineHeight = label->getLineHeight();
-        const float advance = label->getAdvance();
-        const float textHeight = static_cast<float>(lines.size()) * lineHeight;
-        float top = box.height;
-        if (label->getVerticalAlignment() == TextVAlignment::Center) top = (box.height + textHeight) / 2;
-        if (label->getVerticalAlignment() == TextVAlignment::Bottom) top = textHeight;
-        const Color4B& c = label->getTextColor();
-        const Rgba color{c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0 * label->getDisplayedOpacity() / 255.0};
-        const float glyphSize = std::min(lineHeight, advance * 2);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const float width = static_cast<float>(TextMetrics::codePointCount(lines[i])) * advance;
-            float x = 0;
-            if (label->getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - width) / 2;
-            if (label->getHorizontalAlignment() == TextHAlignment::Right) x = box.width - width;
-            const float lineTop = top - static_cast<float>(i) * lineHeight;
-            textLine(t, lines[i], x, lineTop - lineHeight + (lineHeight - glyphSize) / 2 + glyphSize * 0.2f, glyphSize,
-                     advance, color);
+    // The caption of a widget picture: the name without its "frame:" or "file:" mark.
+    void imageCaption(const AffineTransform& t, const std::string& image, const Rgba& color) {
+        const std::size_t colon = image.find(':');
+        caption(t, colon == std::string::npos ? image : image.substr(colon + 1), color);
+    }
+
+    // The block's lines aligned in the box.
+    void paintText(const AffineTransform& t, const Size& box, const TextBlock& block) {
+        if (block.lines.empty()) return;
+        cairo_save(cr_);
+        if (block.clipToBox) {
+            useNodeSpace(t);
+            cairo_rectangle(cr_, 0, 0, box.width, box.height);
+            cairo_identity_matrix(cr_);
+            cairo_clip(cr_);
         }
-        const Rgba frame{1, 1, 1, 0.25};
-        this->box(t, box, nullptr, &frame, true);
+        const float textHeight = static_cast<float>(block.lines.size()) * block.lineHeight;
+        float top = box.height;
+        if (block.vAlign == 1) top = (box.height + textHeight) / 2;
+        if (block.vAlign == 2) top = textHeight;
+        const float glyph = block.glyphSize;
+        for (std::size_t i = 0; i < block.lines.size(); ++i) {
+            const float width = static_cast<float>(TextMetrics::codePointCount(block.lines[i])) * block.advance;
+            float x = 0;
+            if (block.hAlign == 1) x = (box.width - width) / 2;
+            if (block.hAlign == 2) x = box.width - width;
+            const float lineTop = top - static_cast<float>(i) * block.lineHeight;
+            textLine(t, block.lines[i], x, lineTop - block.lineHeight + (block.lineHeight - glyph) / 2 + glyph * 0.2f,
+                     glyph, block.advance, block.color);
+        }
+        cairo_restore(cr_);
+    }
+
+    // A panel: its background colour or gradient, its picture, its box.
+    void paintLayout(const Layout* layout, const AffineTransform& t, const Size& size, double opacity) {
+        const double alpha = layout->getBackGroundColorOpacity() / 255.0 * opacity;
+        if (layout->getBackGroundColorType() == BackgroundType::Solid) {
+            const Color3B& c = layout->getBackGroundColor();
+            const Rgba fill{c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha};
+            box(t, size, &fill, nullptr);
+        } else if (layout->getBackGroundColorType() == BackgroundType::Gradient && size.width > 0 &&
+                   size.height > 0) {
+            // Along the vector through the middle, the start colour at its tail.
+            Vec2 v = layout->getBackGroundColorVector();
+            const float length = std::sqrt(v.x * v.x + v.y * v.y);
+            v = length > 0 ? Vec2(v.x / length, v.y / length) : Vec2(0, -1);
+            const float reach = std::fabs(v.x) * size.width / 2 + std::fabs(v.y) * size.height / 2;
+            const float cx = size.width / 2;
+            const float cy = size.height / 2;
+            const Color3B& s = layout->getBackGroundStartColor();
+            const Color3B& e = layout->getBackGroundEndColor();
+            cairo_save(cr_);
+            useNodeSpace(t);
+            cairo_pattern_t* pattern =
+                cairo_pattern_create_linear(cx - v.x * reach, cy - v.y * reach, cx + v.x * reach, cy + v.y * reach);
+            cairo_pattern_add_color_stop_rgba(pattern, 0, s.r / 255.0, s.g / 255.0, s.b / 255.0, alpha);
+            cairo_pattern_add_color_stop_rgba(pattern, 1, e.r / 255.0, e.g / 255.0, e.b / 255.0, alpha);
+            cairo_rectangle(cr_, 0, 0, size.width, size.height);
+            cairo_set_source(cr_, pattern);
+            cairo_fill(cr_);
+            cairo_pattern_destroy(pattern);
+            cairo_restore(cr_);
+        }
+        const WidgetImage& image = layout->getBackGroundImage();
+        if (image.empty()) {
+            const Rgba line{0.6, 0.6, 0.6, 0.5};
+            box(t, size, nullptr, &line);
+            return;
+        }
+        const Rgba fill{0.25, 0.45, 0.9, 0.3 * opacity};
+        const Rgba line{0.4, 0.6, 1.0, 0.9};
+        box(t, size, &fill, &line);
+        imageCaption(t, image.describe(), line);
+    }
+
+    // A bar: its box, filled to its percent from its side.
+    void paintLoadingBar(const LoadingBar* bar, const AffineTransform& t, const Size& size, double opacity) {
+        const float filled = bar->getFilledWidth();
+        const float from = bar->getDirection() == LoadingBar::Direction::Right ? size.width - filled : 0;
+        const Rgba line{0.4, 0.6, 1.0, 0.9};
+        box(t, size, nullptr, &line);
+        const Rgba fill{kFilled.r, kFilled.g, kFilled.b, kFilled.a * opacity};
+        box(t, Rect(from, 0, filled, size.height), &fill, nullptr);
+        if (!bar->getImage().empty()) imageCaption(t, bar->getImage().describe(), line);
+    }
+
+    // A slider: its bar, filled up to the ball, the ball at the percent.
+    void paintSlider(const Slider* slider, const AffineTransform& t, const Size& size, double opacity) {
+        const float at = size.width * static_cast<float>(slider->getPercent()) / 100.0f;
+        const Rgba track{0.25, 0.25, 0.3, 0.6 * opacity};
+        const Rgba line{0.4, 0.6, 1.0, 0.9};
+        box(t, size, &track, &line);
+        const Rgba fill{kFilled.r, kFilled.g, kFilled.b, kFilled.a * opacity};
+        box(t, Rect(0, 0, at, size.height), &fill, nullptr);
+        const WidgetImage& ball = slider->getBallNormalImage();
+        float radius = ball.found ? std::max(ball.size.width, ball.size.height) / 2 : size.height / 2;
+        radius = std::max(radius, 4.0f);
+        cairo_save(cr_);
+        useNodeSpace(t);
+        cairo_arc(cr_, at, size.height / 2, radius, 0, 2 * 3.14159265358979);
+        cairo_identity_matrix(cr_);
+        cairo_set_source_rgba(cr_, kBall.r, kBall.g, kBall.b, kBall.a * opacity);
+        cairo_fill(cr_);
+        cairo_restore(cr_);
     }
 
     void paint(const Node* node, const AffineTransform& t) {
         const Size& size = node->getContentSize();
         const double opacity = node->getDisplayedOpacity() / 255.0;
-        if (const auto* label = dynamic_cast<const Label*>(node)) {
-            paintLabel(label, t);
+        TextBlock text;
+        if (textBlockOf(node, text)) {
+            paintText(t, size, text);
+            if (dynamic_cast<const Label*>(node)) {
+                const Rgba frame{1, 1, 1, 0.25};
+                box(t, size, nullptr, &frame, true);
+            }
+            return;
+        }
+        if (const auto* layout = dynamic_cast<const Layout*>(node)) {
+            paintLayout(layout, t, size, opacity);
+            return;
+        }
+        if (const auto* bar = dynamic_cast<const LoadingBar*>(node)) {
+            paintLoadingBar(bar, t, size, opacity);
+            return;
+        }
+        if (const auto* slider = dynamic_cast<const Slider*>(node)) {
+            paintSlider(slider, t, size, opacity);
             return;
         }
         if (const auto* gradient = dynamic_cast<const GradientLayer*>(node)) {
@@ -293,7 +505,8 @@ private:
     }
 
     // Any other kind (widgets among them): a box, its first image's name and
-    // its texts, as its description gives them.
+    // its texts, as its description gives them. A button's title is painted
+    // as a text of its own.
     void paintDescribed(const Node* node, const AffineTransform& t, const Size& size, double opacity) {
         NodeDescription description;
         node->describe(description);
@@ -304,10 +517,9 @@ private:
             const Rgba fill{0.25, 0.45, 0.9, 0.3 * opacity};
             const Rgba line{0.4, 0.6, 1.0, 0.9};
             box(t, size, &fill, &line);
-            const std::string& image = description.images.front();
-            const std::size_t colon = image.find(':');
-            caption(t, colon == std::string::npos ? image : image.substr(colon + 1), line);
+            imageCaption(t, description.images.front(), line);
         }
+        if (dynamic_cast<const Button*>(node)) return;
         const Rgba ink{1, 1, 1, opacity};
         float baseline = size.height - kDescribedLineHeight + 4;
         for (const std::string& text : description.texts) {
@@ -322,8 +534,13 @@ private:
         }
     }
 
+    // The filled part of bars and sliders, and a slider's ball.
+    static constexpr Rgba kFilled{0.3, 0.8, 0.4, 0.9};
+    static constexpr Rgba kBall{0.95, 0.75, 0.2, 1.0};
+
     cairo_t* cr_;
     float height_;
+    double fontAdvance_ = 0.6;
     std::size_t drawn_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 // A picture of a scene: the visible nodes drawn as boxes by kind into a PNG
-// of the view's size, with the names of their images and frames and their
-// texts in the fixed text metrics; clipping nodes clip their children. For
-// looking at a screen, not for comparing pixels.
+// of the view's size, with the names of their images and frames; texts in
+// the fixed text metrics at their size, colour and alignment in their box;
+// panels with their background colour, bars filled to their percent, sliders
+// with the ball at theirs; clipping nodes clip their children, and a widget
+// tree is painted as it is drawn, its texts last. For looking at a screen,
+// not for comparing with a device.
 //
 // GL thread only (it reads the tree).
 

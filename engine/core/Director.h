@@ -5,7 +5,8 @@
 // GL thread. A frame runs, in order: the queued GL-thread functions and the
 // scheduler tick (Scheduler::update: the actions first, then the updates and
 // the timers), the pending scene replacement, the visit and render of the
-// running scene, the frame hooks, the release-pool drain.
+// running scene (each widget tree in it in two passes, texts last: see
+// Widget::visit), the frame hooks, the release-pool drain.
 
 #include <atomic>
 #include <cstdint>

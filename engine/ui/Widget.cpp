@@ -457,6 +457,17 @@ void Widget::removeWatcher(Widget* watcher) {
     watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
 }
 
+// ---- drawing
+
+void Widget::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags,
+                   const NodeFilter& filter) {
+    if (filter) {
+        Node::visit(renderer, parentTransform, parentFlags, filter);
+    } else {
+        visitInTwoPasses(renderer, parentTransform, parentFlags);
+    }
+}
+
 // ---- dump
 
 void Widget::describe(NodeDescription& out) const {

@@ -163,6 +163,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Visited without a filter, a widget is the root of a widget tree and
+    // draws it in two passes: every node but texts, then the texts.
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags,
+               const NodeFilter& filter) override;
     void describe(NodeDescription& out) const override;
 
     // A widget that keeps a plain pointer to this one registers here and is

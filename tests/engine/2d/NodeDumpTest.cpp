@@ -10,6 +10,10 @@
 #include "2d/RepeatForever.h"
 #include "2d/RotateBy.h"
 #include "2d/Sequence.h"
+#include "2d/Sprite.h"
+#include "2d/Texture.h"
+#include "2d/TextureCache.h"
+#include "platform/FileUtils.h"
 
 using namespace engine;
 
@@ -23,6 +27,19 @@ public:
         out.texts.push_back("Lv \"3\"");
         out.images.push_back("icon_badge.png");
     }
+};
+
+// A kind that shows the images it is given.
+class Pictured : public Node {
+public:
+    explicit Pictured(std::vector<std::string> images) : images_(std::move(images)) {}
+    void describe(NodeDescription& out) const override {
+        Node::describe(out);
+        out.images = images_;
+    }
+
+private:
+    std::vector<std::string> images_;
 };
 
 // The same small screen, built afresh.
@@ -71,6 +88,41 @@ TEST_F(NodeDumpTest, TheDumpIsTheSameFromRunToRun) {
     director().replaceScene(buildScreen());
     step(0.5f);
     EXPECT_EQ(director().getRunningScene()->dump(), first);
+}
+
+TEST_F(NodeDumpTest, ImageFilesAreNamedByTheirNameUnderTheSearchPath) {
+    FileUtils::getInstance().setSearchPaths({"/game/assets", "/game/assets/ui/", "relative/"});
+    struct Case {
+        const char* image;
+        const char* shown;
+    } cases[] = {
+        {"/game/assets/2d/grey.png", "2d/grey.png"},
+        {"/game/assets/ui/new/bar.png", "new/bar.png"},  // under the longest path
+        {"file:/game/assets/ui/btn.png", "file:btn.png"},
+        {"frame:/game/assets/sheet.png", "frame:sheet.png"},
+        {"/game/assetsbis/x.png", "/game/assetsbis/x.png"},  // no folder of the path
+        {"/elsewhere/y.png", "/elsewhere/y.png"},
+        {"/game/assets/", "/game/assets/"},
+        {"relative/z.png", "relative/z.png"},
+        {"icon_gold.png", "icon_gold.png"},
+        {"frame:icon_gold.png", "frame:icon_gold.png"},
+    };
+    for (const Case& c : cases) {
+        auto* node = new Pictured({c.image});
+        node->autorelease();
+        EXPECT_NE(node->dump().find("images=[\"" + std::string(c.shown) + "\"]"), std::string::npos)
+            << c.image << " -> " << node->dump();
+    }
+
+    // A sprite made from a cached texture holds the texture's full path.
+    const std::string fixtures = std::string(KC_TEST_FIXTURES) + "/2d";
+    FileUtils::getInstance().setSearchPaths({fixtures});
+    Texture* texture = TextureCache::getInstance().addImage("grey.png");
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->getPath(), fixtures + "/grey.png");
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite->dump().find("images=[\"grey.png\"]"), std::string::npos) << sprite->dump();
 }
 
 TEST(NodeDumpNumbers, NumbersAreShortAndStable) {

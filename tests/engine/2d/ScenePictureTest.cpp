@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -14,16 +16,65 @@
 #include "2d/NineSliceSprite.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "2d/TextMetrics.h"
 #include "LogCapture.h"
 #include "SpriteStage.h"
+#include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/LoadingBar.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 
 using namespace engine;
 
 namespace {
 
+struct Rgb {
+    int r, g, b;
+};
+
+// The picture read back, addressed in node space (x from the left, y up).
+class PictureReader {
+public:
+    PictureReader() = default;
+    explicit PictureReader(const std::string& path) : image_(Image::createWithImageFile(path)) {}
+    bool valid() const { return image_ != nullptr && image_->getData() != nullptr; }
+    // The pixel covering node point (x + 0.5, y + 0.5).
+    Rgb at(int x, int y) const {
+        const int row = image_->getHeight() - 1 - y;
+        const unsigned char* p = image_->getData() + (static_cast<std::size_t>(row) * image_->getWidth() + x) * 4;
+        return Rgb{p[0], p[1], p[2]};
+    }
+    // The smallest rectangle (node space, whole pixels) holding every pixel of
+    // the area that passes the test; empty when none does.
+    template <typename Test>
+    Rect boundsOf(const Rect& area, Test test, int* count = nullptr) const {
+        int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, n = 0;
+        for (int y = static_cast<int>(area.origin.y); y < static_cast<int>(area.origin.y + area.size.height); ++y) {
+            for (int x = static_cast<int>(area.origin.x); x < static_cast<int>(area.origin.x + area.size.width); ++x) {
+                if (!test(at(x, y))) continue;
+                ++n;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+        if (count) *count = n;
+        if (maxX < 0) return Rect();
+        return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                    static_cast<float>(maxY - minY + 1));
+    }
+
+private:
+    Image* image_ = nullptr;
+};
+
 class ScenePictureTest : public SpriteStage {
 protected:
     void TearDown() override { std::remove(path.c_str()); }
+    // The scene drawn and read back; not valid when it could not be.
+    PictureReader draw() const { return writeScenePicture(scene, path).written ? PictureReader(path) : PictureReader(); }
     // One name per process: test programs run side by side.
     const std::string path = ::testing::TempDir() + "scene_picture_test." + std::to_string(getpid()) + ".png";
 };
@@ -45,6 +96,25 @@ std::size_t visibleNodesOfDump(const std::string& dump) {
         ++count;
     }
     return count;
+}
+
+bool near(const Rgb& a, const Rgb& b, int by) {
+    return std::abs(a.r - b.r) <= by && std::abs(a.g - b.g) <= by && std::abs(a.b - b.b) <= by;
+}
+
+// The picture's ground where nothing is drawn.
+const Rgb kGround{20, 20, 26};
+
+// A widget placed by its lower-left corner, at its own size or at one given.
+template <typename W>
+W* placed(W* widget, float x, float y, const Size& size = Size()) {
+    widget->setAnchorPoint(Vec2(0, 0));
+    widget->setPosition(x, y);
+    if (size.width > 0) {
+        widget->ignoreContentAdaptWithSize(false);
+        widget->setContentSize(size);
+    }
+    return widget;
 }
 
 }  // namespace
@@ -89,4 +159,199 @@ TEST_F(ScenePictureTest, RefusesWhatItCannotDraw) {
     const ScenePictureResult unwritable = writeScenePicture(scene, "/nonexistent-folder/x.png");
     EXPECT_FALSE(unwritable.written);
     EXPECT_FALSE(unwritable.error.empty());
+}
+
+TEST_F(ScenePictureTest, ABarIsFilledToItsPercentFromItsSide) {
+    struct Case {
+        float percent;
+        LoadingBar::Direction from;
+    };
+    const Case cases[] = {{40, LoadingBar::Direction::Left},
+                          {98, LoadingBar::Direction::Left},
+                          {40, LoadingBar::Direction::Right},
+                          {0, LoadingBar::Direction::Left},
+                          {100, LoadingBar::Direction::Right}};
+    const float left = 100;
+    const float width = 200;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        LoadingBar* bar = placed(LoadingBar::create(), left, 100 + 40 * static_cast<float>(i), Size(width, 24));
+        bar->setPercent(cases[i].percent);
+        bar->setDirection(cases[i].from);
+        scene->addChild(bar);
+    }
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    const auto filled = [](const Rgb& c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << cases[i].percent << "% from "
+                                        << (cases[i].from == LoadingBar::Direction::Left ? "left" : "right"));
+        // One row inside the bar, across it and beyond both ends.
+        const Rect row(left - 10, 100 + 40 * static_cast<float>(i) + 12, width + 20, 1);
+        int columns = 0;
+        const Rect fill = picture.boundsOf(row, filled, &columns);
+        const float share = width * cases[i].percent / 100;
+        EXPECT_NEAR(columns, share, 1.5);
+        if (share == 0) continue;
+        const float start = cases[i].from == LoadingBar::Direction::Left ? left : left + width - share;
+        EXPECT_NEAR(fill.origin.x, start, 1);
+        EXPECT_NEAR(fill.size.width, share, 1.5);
+    }
+}
+
+TEST_F(ScenePictureTest, ATextIsDrawnInItsColourSizeAndAlignmentInsideItsArea) {
+    struct Case {
+        const char* text;
+        float fontSize;
+        HAlign h;
+        VAlign v;
+        Color4B color;
+    };
+    const Case cases[] = {
+        {"Go", 40, HAlign::Left, VAlign::Top, Color4B(230, 40, 200, 255)},
+        {"Go", 40, HAlign::Center, VAlign::Center, Color4B(40, 220, 230, 255)},
+        {"Go", 20, HAlign::Right, VAlign::Bottom, Color4B(240, 220, 40, 255)},
+        // Wrapped by the area's width into two lines, the second cut by its height.
+        {"ab cd ef", 30, HAlign::Right, VAlign::Top, Color4B(250, 120, 30, 255)},
+    };
+    const Size area(300, 90);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Text* text = placed(Text::create(cases[i].text, "Arial", cases[i].fontSize), 40, 40 + 110 * static_cast<float>(i));
+        text->setTextColor(cases[i].color);
+        text->setTextHorizontalAlignment(cases[i].h);
+        text->setTextVerticalAlignment(cases[i].v);
+        text->setTextAreaSize(i == 3 ? Size(3 * TextMetrics::advance(30), 60) : area);
+        scene->addChild(text);
+    }
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text + std::string(" at ") + std::to_string(c.fontSize));
+        const Text* text = static_cast<const Text*>(scene->getChildren()[i]);
+        const Size box = text->getContentSize();
+        const Vec2 at = text->getPosition();
+        const float advance = TextMetrics::advance(c.fontSize);
+        const float lineHeight = TextMetrics::lineHeight(c.fontSize);
+        const std::vector<std::string> lines = text->getLines();
+        std::size_t longest = 0;
+        for (const std::string& line : lines) longest = std::max(longest, TextMetrics::codePointCount(line));
+        const float width = static_cast<float>(longest) * advance;
+        // Only the lines that fit the box are drawn.
+        const float height = std::min(static_cast<float>(lines.size()) * lineHeight, box.height);
+        const float x = c.h == HAlign::Left ? 0 : c.h == HAlign::Center ? (box.width - width) / 2 : box.width - width;
+        const float y = c.v == VAlign::Top ? box.height - height : c.v == VAlign::Center ? (box.height - height) / 2 : 0;
+        const Rect expected(at.x + x, at.y + y, width, height);
+
+        const Rgb color{c.color.r, c.color.g, c.color.b};
+        const auto ink = [&](const Rgb& p) { return !near(p, kGround, 30) && near(p, color, 110); };
+        const Rect search(at.x - 20, at.y - 20, box.width + 40, box.height + 40);
+        int count = 0;
+        const Rect drawn = picture.boundsOf(search, ink, &count);
+        ASSERT_GT(count, 0);
+        EXPECT_GE(drawn.origin.x, expected.origin.x - 1);
+        EXPECT_LE(drawn.origin.x + drawn.size.width, expected.origin.x + expected.size.width + 1);
+        EXPECT_GE(drawn.origin.y, expected.origin.y - 1);
+        EXPECT_LE(drawn.origin.y + drawn.size.height, expected.origin.y + expected.size.height + 1);
+        // Glyphs at the size: nearly the line's width, more than half the size high.
+        EXPECT_GE(drawn.size.width, 0.75f * width);
+        EXPECT_GE(drawn.size.height, 0.5f * c.fontSize);
+        int exact = 0;
+        picture.boundsOf(search, [&](const Rgb& p) { return near(p, color, 12); }, &exact);
+        EXPECT_GT(exact, 0) << "no pixel in the text's own colour";
+    }
+    // The wrapped text broke at the area's width, and its third line lies beyond the area.
+    EXPECT_EQ(static_cast<const Text*>(scene->getChildren()[3])->getLines().size(), 3u);
+}
+
+TEST_F(ScenePictureTest, APanelShowsItsBackgroundColour) {
+    struct Case {
+        BackgroundType type;
+        uint8_t opacity;
+        Rgb top;
+        Rgb bottom;
+    };
+    const Case cases[] = {
+        {BackgroundType::Solid, 255, {200, 40, 40}, {200, 40, 40}},
+        {BackgroundType::Solid, 0, kGround, kGround},
+        {BackgroundType::Gradient, 255, {250, 0, 0}, {0, 0, 250}},
+        {BackgroundType::None, 255, kGround, kGround},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Layout* panel = placed(Layout::create(), 50 + 120 * static_cast<float>(i), 300, Size(100, 200));
+        panel->setBackGroundColorType(cases[i].type);
+        panel->setBackGroundColor(Color3B(200, 40, 40));
+        panel->setBackGroundColor(Color3B(255, 0, 0), Color3B(0, 0, 255));
+        panel->setBackGroundColorOpacity(cases[i].opacity);
+        scene->addChild(panel);
+    }
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const int x = 100 + 120 * static_cast<int>(i);
+        const Rgb top = picture.at(x, 300 + 198);
+        const Rgb bottom = picture.at(x, 301);
+        EXPECT_TRUE(near(top, cases[i].top, 8)) << top.r << "," << top.g << "," << top.b;
+        EXPECT_TRUE(near(bottom, cases[i].bottom, 8)) << bottom.r << "," << bottom.g << "," << bottom.b;
+    }
+}
+
+TEST_F(ScenePictureTest, ASlidersBallStandsAtItsPercent) {
+    const int percents[] = {0, 25, 70, 100};
+    const float left = 150;
+    const float width = 300;
+    for (std::size_t i = 0; i < std::size(percents); ++i) {
+        Slider* slider = placed(Slider::create(), left, 100 + 60 * static_cast<float>(i), Size(width, 20));
+        slider->setPercent(percents[i]);
+        scene->addChild(slider);
+    }
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    const auto ball = [](const Rgb& c) { return c.r > 200 && c.g > 150 && c.b < 100; };
+    for (std::size_t i = 0; i < std::size(percents); ++i) {
+        SCOPED_TRACE(percents[i]);
+        const Rect area(left - 40, 100 + 60 * static_cast<float>(i) - 15, width + 80, 50);
+        const Rect drawn = picture.boundsOf(area, ball);
+        ASSERT_GT(drawn.size.width, 0);
+        EXPECT_NEAR(drawn.origin.x + drawn.size.width / 2, left + width * static_cast<float>(percents[i]) / 100, 1.5);
+        EXPECT_NEAR(drawn.origin.y + drawn.size.height / 2, 100 + 60 * static_cast<float>(i) + 10, 1.5);
+    }
+}
+
+TEST_F(ScenePictureTest, AWidgetTreePaintsItsTextsOverEverythingElse) {
+    Layout* root = placed(Layout::create(), 100, 100, Size(400, 300));
+    scene->addChild(root);
+    Text* text = placed(Text::create("Hidden?", "Arial", 40), 20, 200);
+    text->setTextColor(Color4B(240, 30, 30, 255));
+    root->addChild(text);
+    // An opaque panel over the text, later in the child order.
+    Layout* cover = placed(Layout::create(), 0, 150, Size(400, 150));
+    cover->setBackGroundColorType(BackgroundType::Solid);
+    cover->setBackGroundColor(Color3B(30, 30, 200));
+    root->addChild(cover);
+    Button* button = placed(Button::create(), 100, 20, Size(200, 80));
+    button->setTitleText("OK");
+    button->setTitleFontSize(30);
+    button->setTitleColor(Color3B(30, 240, 30));
+    root->addChild(button);
+    // A node outside the widget tree, over the panel: drawn in plain order.
+    ColorLayer* over = ColorLayer::create(Color4B(250, 250, 250, 255), 50, 50);
+    over->setPosition(110, 310);
+    scene->addChild(over);
+
+    const ScenePictureResult result = writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.nodesDrawn, visibleNodesOfDump(scene->dump()));
+    PictureReader picture(path);
+    ASSERT_TRUE(picture.valid());
+    const auto red = [](const Rgb& c) { return c.r > 150 && c.g < 80 && c.b < 80; };
+    int count = 0;
+    picture.boundsOf(Rect(100, 250, 400, 150), red, &count);
+    EXPECT_GT(count, 0) << "the text under the panel is not drawn over it";
+    const auto green = [](const Rgb& c) { return c.g > 150 && c.r < 100 && c.b < 100; };
+    const Rect title = picture.boundsOf(Rect(200, 120, 200, 80), green);
+    ASSERT_GT(title.size.width, 0) << "no title on the button";
+    EXPECT_NEAR(title.origin.x + title.size.width / 2, 300, 2);
+    EXPECT_NEAR(title.origin.y + title.size.height / 2, 160, 8);
+    EXPECT_TRUE(near(picture.at(135, 335), Rgb{250, 250, 250}, 4));
 }

@@ -5,10 +5,15 @@
 
 #include "StageFixture.h"
 #include "2d/ColorLayer.h"
+#include "2d/Label.h"
 #include "2d/Node.h"
 #include "2d/TextNodeKinds.h"
 #include "core/CustomCommand.h"
 #include "core/Renderer.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/Text.h"
 
 using namespace engine;
 
@@ -21,6 +26,19 @@ class FancyTestText : public TestText {};
 struct RegisterTestText {
     RegisterTestText() { TextNodeKinds::registerClass<TestText>(); }
 } registerTestText;
+
+// A widget that keeps the flags it was last drawn with, and a text kind of
+// the test's own derived from it.
+class FlagsWidget : public Widget {
+public:
+    void draw(Renderer*, const AffineTransform&, uint32_t flags) override { drawnFlags.push_back(flags); }
+    std::vector<uint32_t> drawnFlags;
+};
+class FlagsText : public FlagsWidget {};
+
+struct RegisterFlagsText {
+    RegisterFlagsText() { TextNodeKinds::registerClass<FlagsText>(); }
+} registerFlagsText;
 
 // Queues one custom command that counts like a full-screen quad of two triangles.
 class CustomQuadNode : public Node {
@@ -112,6 +130,56 @@ TEST_F(RendererTest, AWidgetTreeDrawsEverythingButTextFirstThenExactTextClasses)
                                  }));
     EXPECT_TRUE(TextNodeKinds::isText(label));
     EXPECT_FALSE(TextNodeKinds::isText(root->getChildByName("fancy")));
+}
+
+TEST_F(RendererTest, AFrameDrawsEachWidgetTreeInTwoPassesTextsLast) {
+    const auto add = [](Node* node, const char* name, Node* parent) {
+        node->setName(name);
+        parent->addChild(node);
+        return node;
+    };
+    Node* panel = add(Layout::create(), "panel", scene);
+    add(Text::create("Title", "Arial", 20), "title", panel);
+    Node* row = add(Layout::create(), "row", panel);
+    add(Text::create("3", "Arial", 20), "count", row);
+    add(ImageView::create(), "icon", row);
+    Button* ok = Button::create();
+    ok->setTitleText("OK");
+    ok->getTitleRenderer()->setName("ok title");
+    add(ok, "ok", panel);
+    // Outside any widget tree: drawn where it stands, in the plain pass.
+    add(Label::createWithSystemFont("free", "Arial", 20), "free", scene);
+    // A text widget alone is a widget tree of its own.
+    add(Text::create("alone", "Arial", 20), "alone", scene);
+
+    step(0);
+    EXPECT_EQ(drawn(renderer()), (std::vector<std::string>{
+                                     "scene/single",
+                                     "panel/not-text", "row/not-text", "icon/not-text", "ok/not-text",
+                                     "title/text", "count/text", "ok title/text",
+                                     "free/single",
+                                     "alone/text",
+                                 }));
+    EXPECT_EQ(renderer().getDrawPass(), DrawPass::Single);
+}
+
+TEST_F(RendererTest, BothPassesOfAWidgetTreeSeeTheSameMovedTransforms) {
+    auto* root = createAutoreleased<FlagsWidget>();
+    auto* picture = createAutoreleased<FlagsWidget>();
+    auto* text = createAutoreleased<FlagsText>();
+    scene->addChild(root);
+    root->addChild(picture);
+    root->addChild(text);
+    step(0);
+    root->setPosition(10, 20);  // both children move with it
+    step(0);
+    step(0);
+    for (FlagsWidget* drawnWidget : {static_cast<FlagsWidget*>(picture), static_cast<FlagsWidget*>(text)}) {
+        ASSERT_EQ(drawnWidget->drawnFlags.size(), 3u);
+        EXPECT_NE(drawnWidget->drawnFlags[0] & Node::kFlagTransformDirty, 0u);  // new on the stage
+        EXPECT_NE(drawnWidget->drawnFlags[1] & Node::kFlagTransformDirty, 0u);
+        EXPECT_EQ(drawnWidget->drawnFlags[2] & Node::kFlagTransformDirty, 0u);
+    }
 }
 
 TEST_F(RendererTest, StatisticsCountBatchesAndVerticesPerFrame) {
