@@ -329,6 +329,8 @@ engine::ValueMap lastJoinAnswer(const std::string& record) {
 // server status, logs): a placeholder that the launcher replaces.
 constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
 constexpr const char* kSettingsName = "config/global_data.plist";
+// The prefix of the loading funnel's counters in the settings store.
+constexpr const char* kLoadingCounterPrefix = "loading_";
 
 // The shipped global settings with the HTTP side's address replaced by the
 // service's, written into the writable folder (which the search path reads
@@ -360,6 +362,31 @@ bool writeSettingsOverlay(const std::string& shipped, const std::string& writabl
         return false;
     }
     return true;
+}
+
+// The loading funnel counts each configuration request under "loading_" and
+// the request's whole address, which names the service's port; the port
+// changes from run to run, so in a kept writable folder the counters of the
+// earlier ports of the service's host go: the store keeps one set of them.
+void forgetCountersOfEarlierPorts(std::string service) {
+    while (!service.empty() && service.back() == '/') service.pop_back();
+    const std::size_t scheme = service.find("://");
+    if (scheme == std::string::npos) return;
+    const std::size_t hostEnd = service.find_first_of(":/", scheme + 3);
+    const std::string host = std::string(kLoadingCounterPrefix) + service.substr(0, hostEnd);
+    const std::string current = std::string(kLoadingCounterPrefix) + service + "/";
+    engine::UserStore& store = engine::UserStore::getInstance();
+    std::size_t forgotten = 0;
+    for (const std::string& key : store.keysWithPrefix(host)) {
+        if (key.size() == host.size() || (key[host.size()] != ':' && key[host.size()] != '/')) continue;
+        if (key.compare(0, current.size(), current) == 0) continue;
+        store.deleteValueForKey(key);
+        ++forgotten;
+    }
+    if (forgotten == 0) return;
+    store.flush();
+    std::printf("launcher: forgot %zu loading counters of earlier ports of %s\n", forgotten,
+                service.substr(0, hostEnd).c_str());
 }
 
 const char* updateStateName(int state) {
@@ -793,6 +820,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         searchPaths.push_back(files.getWritablePath());
+        forgetCountersOfEarlierPorts(options.httpService);
     }
     if (!options.generatedAssets.empty()) {
         searchPaths.push_back(std::filesystem::absolute(options.generatedAssets).lexically_normal().string());

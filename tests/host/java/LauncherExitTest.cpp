@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
 #include "HttpScenario.h"
 #include "ScriptedHttpService.h"
+#include "platform/UserStore.h"
 
 using namespace std::chrono_literals;
 
@@ -143,4 +145,33 @@ TEST_F(LauncherExitTest, AStartRemovesTheWritableFoldersOfLaunchersThatNoLongerR
     std::sort(expected.begin(), expected.end());
     // The launcher's own folder went at its end.
     EXPECT_EQ(left, expected);
+}
+
+TEST_F(LauncherExitTest, AKeptWritableFolderKeepsTheLoadingCountersOfTheServicesPortOnly) {
+    const int port = closedPort();
+    const std::string service = "http://127.0.0.1:" + std::to_string(port);
+    const std::string list = "/config_test/md5.json";
+    const std::filesystem::path file = folder_ / "writable" / engine::UserStore::kFileName;
+    std::ofstream(file, std::ios::binary) << engine::UserStore::serialize({
+        {"loading_http://127.0.0.1:1" + list, "3"},            // an earlier run's port
+        {"loading_http://127.0.0.1:2/config_test/json/a.json", "1"},
+        {"loading_" + service + list, "2"},                    // this run's
+        {"loading_http://127.0.0.10:1" + list, "4"},           // another host
+        {"loading_logo", "7"},
+        {"qwn_device_uid", "u-1"},
+    });
+    expectCleanFailure(service);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::map<std::string, std::string> entries;
+    ASSERT_TRUE(engine::UserStore::parse(text, entries));
+    std::vector<std::string> counters;
+    for (const auto& entry : entries) {
+        if (entry.first.rfind("loading_http", 0) == 0) counters.push_back(entry.first);
+    }
+    EXPECT_EQ(counters, (std::vector<std::string>{"loading_http://127.0.0.10:1" + list, "loading_" + service + list}));
+    // This run's requests counted on (the update check tries the list more than once).
+    EXPECT_GT(std::stoi(entries["loading_" + service + list]), 2);
+    EXPECT_EQ(entries["qwn_device_uid"], "u-1");
+    EXPECT_EQ(entries["loading_logo"], "7");
 }
