@@ -1,6 +1,6 @@
-// Levels the server sends, read by every record that keeps one: held within
-// [0, kMaxServerLevel] so the arithmetic on a level (its next level, sums) stays
-// inside 32 bits whatever the answer says.
+// Levels and counts the server sends, read by every record that keeps one:
+// levels held within [0, kMaxServerLevel], counts within [0, 2^31 - 1], so the
+// arithmetic on them stays inside 32 bits whatever the answer says.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,9 +14,12 @@
 #include "Data/Building/GraveData.h"
 #include "Data/Building/PrisonData.h"
 #include "Data/Building/TechData.h"
+#include "Data/Equipment/GameMaterialData.h"
+#include "Data/Equipment/GemData.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Hero/SkillData.h"
+#include "Data/Recharge/GiftBagData.h"
 #include "Data/User/VipData.h"
 #include "Data/World/MarchQueue.h"
 
@@ -85,4 +88,23 @@ TEST(ServerLevelsTest, EveryRecordHoldsItsLevelWhereItsNextLevelStillFits) {
         }
     }
     GameUser::getInstance()->resetAllData();
+}
+
+TEST(ServerLevelsTest, CountsOfGemsMaterialsAndGiftsAreNeverNegativeNorWrap) {
+    const std::vector<Reader> counts = {
+        {"materials", [](const Value& v) { GameMaterialData d; d.fromValueMap({{"material_nums", v}}); return d.getMaterialNums(); }},
+        {"gems", [](const Value& v) { GemData d; d.fromValueMap({{"gem_nums", v}}); return d.getGemNums(); }},
+        {"alliance gifts",
+         [](const Value& v) {
+             GiftBagData d;
+             d.fromValueMap({{"alliance_gift", engine::ValueVector{Value(ValueMap{{"gift_id", 1}, {"gift_nums", v}})}}});
+             return d.getAllianceGifts().at(0).giftNums;
+         }},
+    };
+    const std::vector<std::pair<Value, int>> cases = {
+        {Value(5), 5}, {Value(-4), 0}, {Value(4294967299LL), 2147483647}, {Value("-1"), 0}, {Value(1e300), 2147483647}};
+    for (const Reader& reader : counts) {
+        SCOPED_TRACE(reader.what);
+        for (const auto& c : cases) EXPECT_EQ(reader.read(c.first), c.second) << c.first.getDescription();
+    }
 }
