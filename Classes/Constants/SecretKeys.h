@@ -2,8 +2,10 @@
 // Which values of a message are secrets, for every log that shows messages
 // (the client's login line and its hosts' and scripted servers' logs): the
 // values under the secret keys, at any depth, and the device identifiers of a
-// "device_info" map are shown as kMasked. Header only, without dependencies,
-// so the scripted servers share the client's rule.
+// "device_info" map are shown as kMasked. Header only, on the standard
+// library alone, so the scripted servers share the client's rule.
+
+#include <cstddef>
 
 namespace secret_keys {
 
@@ -15,22 +17,18 @@ inline constexpr const char* kDeviceIdentifiers[] = {"uuid", "udid", "device_id"
                                                      "imei", "idfa", "idfv", "advertising_id", "mac"};
 inline constexpr const char* kMasked = "***";
 
-inline bool isSecret(const char* key, unsigned long length) {
-    for (const char* secret : kSecrets) {
-        unsigned long at = 0;
-        while (at < length && secret[at] != '\0' && secret[at] == key[at]) ++at;
-        if (at == length && secret[at] == '\0') return true;
+// Whether the key (its bytes and length, not NUL-terminated) is one of the list.
+template <std::size_t N>
+inline bool listed(const char* const (&keys)[N], const char* key, std::size_t length) {
+    for (const char* listedKey : keys) {
+        std::size_t at = 0;
+        while (at < length && listedKey[at] != '\0' && listedKey[at] == key[at]) ++at;
+        if (at == length && listedKey[at] == '\0') return true;
     }
     return false;
 }
 
-inline bool isDeviceIdentifier(const char* key, unsigned long length) {
-    for (const char* identifier : kDeviceIdentifiers) {
-        unsigned long at = 0;
-        while (at < length && identifier[at] != '\0' && identifier[at] == key[at]) ++at;
-        if (at == length && identifier[at] == '\0') return true;
-    }
-    return false;
-}
+inline bool isSecret(const char* key, std::size_t length) { return listed(kSecrets, key, length); }
+inline bool isDeviceIdentifier(const char* key, std::size_t length) { return listed(kDeviceIdentifiers, key, length); }
 
 }  // namespace secret_keys
