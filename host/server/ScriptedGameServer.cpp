@@ -39,14 +39,17 @@ std::string toText(const rapidjson::Value& value) {
 
 // Messages carry secrets both ways (a login's password, pin, signature and
 // device identifiers, an account answer's pin and device lock): the log shows
-// them masked, at any depth, by the client's own rule; a login's "user" is
-// the device UID of a device login and is masked too.
+// them masked, at any depth, by the client's own rule. A login's "user" is
+// the device UID of a device login, and its answer names it again: a "user"
+// that is a text is masked too (the account's "user" map is not, only its
+// secrets).
 void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, bool inDeviceInfo = false) {
     if (value.IsObject()) {
         for (auto& member : value.GetObject()) {
             const char* key = member.name.GetString();
             const auto length = member.name.GetStringLength();
-            if (secret_keys::isSecret(key, length) || (inDeviceInfo && secret_keys::isDeviceIdentifier(key, length))) {
+            if (secret_keys::isSecret(key, length) || (inDeviceInfo && secret_keys::isDeviceIdentifier(key, length)) ||
+                (member.name == "user" && member.value.IsString())) {
                 member.value.SetString(secret_keys::kMasked, allocator);
             } else {
                 maskSecrets(member.value, allocator, member.name == "device_info");
@@ -63,11 +66,6 @@ std::string ScriptedGameServer::loggableLine(const std::string& line) {
     rapidjson::Document doc;
     doc.Parse(line.c_str(), line.size());
     if (doc.HasParseError() || !doc.IsObject()) return line;
-    auto type = doc.FindMember("type");
-    if (type != doc.MemberEnd() && type->value.IsString() && std::string(type->value.GetString()) == "login") {
-        auto user = doc.FindMember("user");
-        if (user != doc.MemberEnd()) user->value.SetString(secret_keys::kMasked, doc.GetAllocator());
-    }
     maskSecrets(doc, doc.GetAllocator());
     return toText(doc);
 }

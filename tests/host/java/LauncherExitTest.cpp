@@ -56,13 +56,20 @@ std::string sampleScenario(const std::string& routes) {
 class LauncherExitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+#if defined(__SANITIZE_THREAD__)
+        // The launcher's own Java VM is uninstrumented: its exit is checked in the other builds.
+        GTEST_SKIP() << "the launcher runs as a program in the builds without the thread sanitizer";
+#endif
         folder_ = std::filesystem::temp_directory_path() /
                   ("kc-launcher-exit-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "writable");
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
 
     // Runs the loading road against the service and checks a clean failure.
     void expectCleanFailure(const std::string& service) {

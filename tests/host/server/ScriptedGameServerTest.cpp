@@ -130,6 +130,8 @@ TEST(ScriptedGameServerLog, SecretsAreMaskedInEitherDirectionByTheClientsRule) {
         {"an account answer going out",
          R"({"cmd":"ejz","params":{"user":{"name":"n","pin":1234,"device_lock":"L"},"user_platform":[{"type":2,"platform_id":"a@b.c"}]}})",
          R"({"cmd":"ejz","params":{"user":{"name":"n","pin":"***","device_lock":"***"},"user_platform":[{"type":2,"platform_id":"***"}]}})"},
+        {"the login's answer", R"({"type":"login_ok","params":{"user":"uid-77","zone":"k"}})",
+         R"({"type":"login_ok","params":{"user":"***","zone":"k"}})"},
         {"a pin-code request", R"({"type":"request","cmd":"pin","params":{"email":"a@b.c","pin":"0000"}})",
          R"({"type":"request","cmd":"pin","params":{"email":"***","pin":"***"}})"},
         {"a request without secrets", R"({"type":"request","cmd":"bu","params":{"id":3,"uid":"u"}})",
