@@ -45,3 +45,9 @@ bool isWholeNumber(const RowView& map, const std::string& key) {
             return false;
     }
 }
+
+bool isNonFiniteNumber(const RowView& map, const std::string& key) {
+    const RowField f = map.field(key);
+    if (!f.isBase()) return false;
+    return !std::isfinite(f.asDouble());
+}

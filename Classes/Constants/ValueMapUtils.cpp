@@ -75,23 +75,36 @@ std::string try_get_name_value(const RowView& map, const std::string& key, const
     return try_get_name(map, key).value_or(defaultValue);
 }
 
-int value_as_count(const Value& value) {
-    constexpr int64_t kMax = std::numeric_limits<int>::max();
-    // Above the signed 64-bit range: far above any count.
-    if (value.getType() == Value::Type::UINT64) return static_cast<int>(std::min<uint64_t>(value.asUint64(), kMax));
-    return static_cast<int>(std::clamp<int64_t>(value.asInt64(), 0, kMax));
+int value_as_clamped_int(const Value& value, int lowest, int highest) {
+    // Above the signed 64-bit range: far above any bound.
+    constexpr auto kSignedTop = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (value.getType() == Value::Type::UINT64 && value.asUint64() > kSignedTop) return highest;
+    return static_cast<int>(std::clamp<int64_t>(value.asInt64(), lowest, highest));
 }
+
+int value_as_count(const Value& value) { return value_as_clamped_int(value, 0, std::numeric_limits<int>::max()); }
 
 double value_as_amount(const Value& value) {
     const double amount = value.asDouble();
     return std::isfinite(amount) && amount > 0 ? amount : 0.0;
 }
 
-int try_get_count_value(const RowView& map, const std::string& key, int defaultValue) {
+int try_get_clamped_int_value(const RowView& map, const std::string& key, int lowest, int highest,
+                              int defaultValue) {
     const RowField f = map.field(key);
     if (!f) return defaultValue;
-    if (f.value != nullptr) return value_as_count(*f.value);
-    return static_cast<int>(std::clamp<int64_t>(f.asInt64(), 0, std::numeric_limits<int>::max()));
+    if (f.value != nullptr) return value_as_clamped_int(*f.value, lowest, highest);
+    return static_cast<int>(std::clamp<int64_t>(f.asInt64(), lowest, highest));
+}
+
+int try_get_count_value(const RowView& map, const std::string& key, int defaultValue) {
+    return try_get_clamped_int_value(map, key, 0, std::numeric_limits<int>::max(), defaultValue);
+}
+
+int value_as_level(const Value& value) { return value_as_clamped_int(value, 0, kMaxServerLevel); }
+
+int try_get_level_value(const RowView& map, const std::string& key, int defaultValue) {
+    return try_get_clamped_int_value(map, key, 0, kMaxServerLevel, defaultValue);
 }
 
 double try_get_amount_value(const RowView& map, const std::string& key, double defaultValue) {

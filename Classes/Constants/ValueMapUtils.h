@@ -40,6 +40,18 @@ std::string try_get_name_value(const RowView& map, const std::string& key, const
 // of wrapping; an amount that is not a finite number is 0. The default only
 // for an absent key, as given.
 int value_as_count(const engine::Value& value);
+// A whole number from the server held within [lowest, highest] (a non-number
+// reads as 0 before it is held), so the arithmetic done on it stays in 32 bits.
+// The default only for an absent key, as given.
+int value_as_clamped_int(const engine::Value& value, int lowest, int highest);
+int try_get_clamped_int_value(const RowView& map, const std::string& key, int lowest, int highest,
+                              int defaultValue);
+// Levels (buildings, heroes, skills, technologies, VIP, marches, prison and
+// grave): within [0, kMaxServerLevel], far above any table's top level, so a
+// level's neighbours and sums of levels never overflow.
+constexpr int kMaxServerLevel = 1 << 20;
+int value_as_level(const engine::Value& value);
+int try_get_level_value(const RowView& map, const std::string& key, int defaultValue);
 double value_as_amount(const engine::Value& value);
 int try_get_count_value(const RowView& map, const std::string& key, int defaultValue);
 double try_get_amount_value(const RowView& map, const std::string& key, double defaultValue);

@@ -352,7 +352,7 @@ void GameUser::fromValueMap(const engine::ValueMap& user) {
         }
     }
     if (valuemap_contains_key(user, "vip")) {
-        if (std::shared_ptr<VipData> vip = getVipData()) vip->setLevel(try_get_int_value(user, "vip", 0));
+        if (std::shared_ptr<VipData> vip = getVipData()) vip->setLevel(try_get_level_value(user, "vip", 0));
     }
 }
 
@@ -597,7 +597,7 @@ void GameUser::addTechDatas(const engine::ValueMap& levels) {
         std::shared_ptr<TechData> tech = getTechData(techId);
         if (!tech) tech = std::make_shared<TechData>();
         tech->setId(techId);
-        tech->setLevel(entry.second.asInt());
+        tech->setLevel(value_as_level(entry.second));
         lockedInsert(techDatas_, techId, tech);
     }
 }

@@ -8,10 +8,14 @@
 #include "base/Log.h"
 #include "base/ReleasePool.h"
 #include "core/Clock.h"
+#include "core/NotificationCenter.h"
 
 namespace engine {
 
 Director& Director::getInstance() {
+    // The centre is made first so that it goes last at exit: the nodes the
+    // director still holds then leave it from their destructors.
+    NotificationCenter::getInstance();
     static Director director;
     return director;
 }

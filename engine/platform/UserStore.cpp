@@ -295,6 +295,17 @@ bool UserStore::hasKey(const std::string& key) {
     return find(key) != nullptr;
 }
 
+std::vector<std::string> UserStore::keysWithPrefix(const std::string& prefix) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoaded();
+    std::vector<std::string> keys;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+         ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 void UserStore::setIntegerForKey(const std::string& key, int value) {
     std::lock_guard<std::mutex> lock(mutex_);
     put(key, std::to_string(value));

@@ -34,6 +34,8 @@ public:
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     double getDoubleForKey(const std::string& key, double defaultValue = 0.0);
     bool hasKey(const std::string& key);
+    // The keys that start with the prefix, in key order.
+    std::vector<std::string> keysWithPrefix(const std::string& prefix);
 
     // Setters change memory only; flush() makes them durable.
     void setIntegerForKey(const std::string& key, int value);

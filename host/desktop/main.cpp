@@ -23,6 +23,9 @@
 #include <utility>
 #include <vector>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "Constants/AccountConstants.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
@@ -51,6 +54,7 @@
 #include "Data/LocalDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Account/LoginRequestHandler.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/Security/MD5Util.h"
 #include "Plugin/ZUBFileUtil.h"
@@ -90,6 +94,10 @@ extern "C" const char* __asan_default_options() {
 #endif
 
 namespace {
+
+// A message as the launcher prints it: secrets masked by the login log's rule
+// (the pin-code window's e-mail, an answer's pin and device lock).
+std::string loggable(const engine::ValueMap& message) { return LoginRequestHandler::loggableParams(message); }
 
 struct Options {
     std::string assets = "assets";
@@ -193,7 +201,7 @@ class PrintingHandler : public ResponseHandler {
 public:
     PrintingHandler(std::string code, std::atomic<bool>& received) : code_(std::move(code)), received_(received) {}
     void handle(const engine::ValueMap& params) override {
-        std::printf("launcher: received %s %s\n", code_.c_str(), RapidJSONUtil::getJsonString(params).c_str());
+        std::printf("launcher: received %s %s\n", code_.c_str(), loggable(params).c_str());
         std::fflush(stdout);
         received_ = true;
     }
@@ -264,19 +272,19 @@ private:
         if (state_ != State::LoggingIn) return;
         const auto* payload = static_cast<const engine::ValueMap*>(object);
         std::printf("launcher: %s %s\n", SFS_LOGIN_SUCCESS,
-                    payload ? RapidJSONUtil::getJsonString(*payload).c_str() : "{}");
+                    payload ? loggable(*payload).c_str() : "{}");
         engine::Value params = RapidJSONUtil::getValueFromJsonString(options_.params);
         engine::ValueMap map = params.getType() == engine::Value::Type::MAP ? params.asValueMap() : engine::ValueMap();
         SFSExtensionRequest request(options_.request, map);
         std::printf("launcher: sent %s %s\n", request.getCommand().c_str(),
-                    RapidJSONUtil::getJsonString(request.getParams()).c_str());
+                    loggable(request.getParams()).c_str());
         state_ = State::Waiting;
         SFSClient::getInstance()->send(request);
     }
 
     void onLoginError(void* object) {
         const auto* payload = static_cast<const engine::ValueMap*>(object);
-        std::printf("launcher: %s %s\n", SFS_LOGIN_ERROR, payload ? RapidJSONUtil::getJsonString(*payload).c_str() : "{}");
+        std::printf("launcher: %s %s\n", SFS_LOGIN_ERROR, payload ? loggable(*payload).c_str() : "{}");
         state_ = State::Failed;
     }
 
@@ -321,6 +329,8 @@ engine::ValueMap lastJoinAnswer(const std::string& record) {
 // server status, logs): a placeholder that the launcher replaces.
 constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
 constexpr const char* kSettingsName = "config/global_data.plist";
+// The prefix of the loading funnel's counters in the settings store.
+constexpr const char* kLoadingCounterPrefix = "loading_";
 
 // The shipped global settings with the HTTP side's address replaced by the
 // service's, written into the writable folder (which the search path reads
@@ -352,6 +362,31 @@ bool writeSettingsOverlay(const std::string& shipped, const std::string& writabl
         return false;
     }
     return true;
+}
+
+// The loading funnel counts each configuration request under "loading_" and
+// the request's whole address, which names the service's port; the port
+// changes from run to run, so in a kept writable folder the counters of the
+// earlier ports of the service's host go: the store keeps one set of them.
+void forgetCountersOfEarlierPorts(std::string service) {
+    while (!service.empty() && service.back() == '/') service.pop_back();
+    const std::size_t scheme = service.find("://");
+    if (scheme == std::string::npos) return;
+    const std::size_t hostEnd = service.find_first_of(":/", scheme + 3);
+    const std::string host = std::string(kLoadingCounterPrefix) + service.substr(0, hostEnd);
+    const std::string current = std::string(kLoadingCounterPrefix) + service + "/";
+    engine::UserStore& store = engine::UserStore::getInstance();
+    std::size_t forgotten = 0;
+    for (const std::string& key : store.keysWithPrefix(host)) {
+        if (key.size() == host.size() || (key[host.size()] != ':' && key[host.size()] != '/')) continue;
+        if (key.compare(0, current.size(), current) == 0) continue;
+        store.deleteValueForKey(key);
+        ++forgotten;
+    }
+    if (forgotten == 0) return;
+    store.flush();
+    std::printf("launcher: forgot %zu loading counters of earlier ports of %s\n", forgotten,
+                service.substr(0, hostEnd).c_str());
 }
 
 const char* updateStateName(int state) {
@@ -553,7 +588,7 @@ private:
                                                    std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0 ||
                                                    std::strcmp(name, LOADING_RESOURCE_LOADING_FAILED) == 0);
         std::printf("loading: outcome %s%s%s\n", name, withMap ? " " : "",
-                    withMap ? RapidJSONUtil::getJsonString(*map).c_str() : "");
+                    withMap ? loggable(*map).c_str() : "");
         if (outcome_.empty()) outcome_ = name;
     }
 
@@ -665,7 +700,7 @@ private:
         std::printf("main: %s\n", name);
         SFSExtensionRequest request(kRequest, engine::ValueMap{{"page", engine::Value(1)}});
         std::printf("main: sent %s %s\n", request.getCommand().c_str(),
-                    RapidJSONUtil::getJsonString(request.getParams()).c_str());
+                    loggable(request.getParams()).c_str());
         std::fflush(stdout);
         SFSClient::getInstance()->send(request);
     }
@@ -685,8 +720,11 @@ private:
 
 }  // namespace
 
-// Without --writable a run writes into a fresh folder of its own, removed
-// when the launcher ends, so runs leave nothing behind in the temp folder.
+// Without --writable a run writes into a fresh folder of its own,
+// "kc-launcher-<pid>-XXXXXX" in the temp folder, removed when the launcher
+// ends. A launcher killed before its end leaves its folder behind: the next
+// start removes the folders of launchers that no longer run, as the settings
+// store does with the unfinished writes of dead processes.
 class RunWritableFolder {
 public:
     RunWritableFolder() = default;
@@ -701,7 +739,9 @@ public:
     // The folder's path, or "" when it cannot be made.
     std::string make() {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kc-launcher-XXXXXX";
+        const std::string folder = tmp && *tmp ? tmp : "/tmp";
+        removeFoldersOfDeadLaunchers(folder);
+        std::string pattern = folder + "/" + kPrefix + std::to_string(::getpid()) + "-XXXXXX";
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         if (::mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
@@ -709,6 +749,33 @@ public:
     }
 
 private:
+    static constexpr const char* kPrefix = "kc-launcher-";
+
+    static void removeFoldersOfDeadLaunchers(const std::string& folder) {
+        const std::string prefix = kPrefix;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (name.compare(0, prefix.size(), prefix) != 0) continue;
+            // "<pid>-" and the six characters mkdtemp chose.
+            const std::string rest = name.substr(prefix.size());
+            const std::size_t dash = rest.find('-');
+            if (dash == 0 || dash == std::string::npos || dash > 9 || rest.size() != dash + 7 ||
+                rest.find_first_not_of("0123456789") != dash) {
+                continue;
+            }
+            const pid_t owner = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+            if (owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+            std::error_code symlinkError;
+            if (!it->is_directory(symlinkError) || it->is_symlink(symlinkError)) continue;
+            std::error_code removeError;
+            if (std::filesystem::remove_all(it->path(), removeError) > 0 && !removeError) {
+                std::printf("launcher: removed the writable folder of a launcher that ended without cleaning up: %s\n",
+                            it->path().c_str());
+            }
+        }
+    }
+
     std::string path_;
 };
 
@@ -753,6 +820,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         searchPaths.push_back(files.getWritablePath());
+        forgetCountersOfEarlierPorts(options.httpService);
     }
     if (!options.generatedAssets.empty()) {
         searchPaths.push_back(std::filesystem::absolute(options.generatedAssets).lexically_normal().string());
@@ -917,6 +985,12 @@ int main(int argc, char** argv) {
                     JvmHost::loggablePosted(JvmHost::callStaticString(kHostSettings, "posted")).c_str());
     }
 
+    // The scene leaves while every service its nodes reach still lives, as
+    // after a failed loading road, whose loading screen is still up.
+    if (director.getRunningScene() != nullptr) {
+        director.replaceScene(engine::Scene::create());
+        runFrame();
+    }
     engine::UserStore::getInstance().flush();
     AsyncTaskManager::getInstance()->shutdown();
     std::fflush(stdout);

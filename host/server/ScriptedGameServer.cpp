@@ -1,5 +1,7 @@
 #include "ScriptedGameServer.h"
 
+#include "Constants/SecretKeys.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -35,18 +37,22 @@ std::string toText(const rapidjson::Value& value) {
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-// A login carries the password, the pin and the signature: the log shows them
-// masked, at any depth, as the client's own log lines do.
-void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator) {
-    static const char* const kSecretKeys[] = {"password", "pin", "s", "uuid", "device_lock"};
+// Messages carry secrets both ways (a login's password, pin, signature and
+// device identifiers, an account answer's pin and device lock): the log shows
+// them masked, at any depth, by the client's own rule. A login's "user" is
+// the device UID of a device login, and its answer names it again: a "user"
+// that is a text is masked too (the account's "user" map is not, only its
+// secrets).
+void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, bool inDeviceInfo = false) {
     if (value.IsObject()) {
         for (auto& member : value.GetObject()) {
-            bool secret = false;
-            for (const char* key : kSecretKeys) secret = secret || member.name == key;
-            if (secret) {
-                member.value.SetString("***", allocator);
+            const char* key = member.name.GetString();
+            const auto length = member.name.GetStringLength();
+            if (secret_keys::isSecret(key, length) || (inDeviceInfo && secret_keys::isDeviceIdentifier(key, length)) ||
+                (member.name == "user" && member.value.IsString())) {
+                member.value.SetString(secret_keys::kMasked, allocator);
             } else {
-                maskSecrets(member.value, allocator);
+                maskSecrets(member.value, allocator, member.name == "device_info");
             }
         }
     } else if (value.IsArray()) {
@@ -54,15 +60,17 @@ void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& al
     }
 }
 
-std::string loggableLine(const std::string& line) {
+}  // namespace
+
+std::string ScriptedGameServer::loggableLine(const std::string& line) {
     rapidjson::Document doc;
     doc.Parse(line.c_str(), line.size());
     if (doc.HasParseError() || !doc.IsObject()) return line;
-    auto type = doc.FindMember("type");
-    if (type == doc.MemberEnd() || !type->value.IsString() || std::string(type->value.GetString()) != "login") return line;
     maskSecrets(doc, doc.GetAllocator());
     return toText(doc);
 }
+
+namespace {
 
 // Reads an optional string member; false when it is present with another type.
 bool optionalString(const rapidjson::Value& object, const char* key, std::string& out) {
@@ -677,7 +685,7 @@ bool ScriptedGameServer::writeLine(Connection& connection, const std::string& li
         }
         sent += static_cast<std::size_t>(n);
     }
-    log("-> #" + std::to_string(connection.id) + " " + shorten(line, kLoggedBytes));
+    log("-> #" + std::to_string(connection.id) + " " + shorten(loggableLine(line), kLoggedBytes));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ScriptedHttpService.h"
 
+#include "Constants/SecretKeys.h"
+
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -353,7 +355,7 @@ void ScriptedHttpService::handle(const httplib::Request& request, httplib::Respo
         scenario = scenario_;
         count = ++counts_[request.path];
     }
-    log("<- " + request.method + " " + request.target);
+    log("<- " + request.method + " " + loggableTarget(request.target));
 
     Answer answer = baseAnswer(*scenario, request.path);
     Request entry;
@@ -421,6 +423,26 @@ void ScriptedHttpService::handle(const httplib::Request& request, httplib::Respo
         std::to_string(answer.body.size()) + " bytes" +
         (delayMs > 0 ? " after " + std::to_string(delayMs) + " ms" : std::string()));
     response.set_content(answer.body, answer.contentType);
+}
+
+std::string ScriptedHttpService::loggableTarget(const std::string& target) {
+    const std::size_t query = target.find('?');
+    if (query == std::string::npos) return target;
+    std::string shown = target.substr(0, query + 1);
+    std::size_t start = query + 1;
+    while (start <= target.size()) {
+        std::size_t end = target.find('&', start);
+        if (end == std::string::npos) end = target.size();
+        const std::string piece = target.substr(start, end - start);
+        const std::size_t equals = piece.find('=');
+        const std::string name = piece.substr(0, equals);
+        const bool secret = name == "uid" || secret_keys::isSecret(name.data(), name.size()) ||
+                            secret_keys::isDeviceIdentifier(name.data(), name.size());
+        shown += secret && equals != std::string::npos ? name + "=" + secret_keys::kMasked : piece;
+        if (end < target.size()) shown += '&';
+        start = end + 1;
+    }
+    return shown;
 }
 
 void ScriptedHttpService::log(const std::string& text) const {

@@ -67,6 +67,10 @@ public:
     void setGameServerPort(int port);
     // Receives one line per request and per answer; call before start().
     void setLogger(Logger logger);
+    // A request's path and query as the log shows it: the values of the query's
+    // secrets (the status query's device "uid", and the keys of the client's
+    // rule, Constants/SecretKeys.h) masked.
+    static std::string loggableTarget(const std::string& target);
 
     // Listens on 127.0.0.1:port (0 picks a free port). False, with lastError(), on failure
     // or when already running.

@@ -20,7 +20,7 @@ void AllianceData::fromValueMap(const engine::ValueMap& map) {
     setMember(try_get_int_value(map, "member", 0));
     setMemberMax(try_get_int_value(map, "member_max", 0));
     setGiftExp(try_get_int_value(map, "gift_exp", 0));
-    setGiftLevel(try_get_int_value(map, "gift_level", 0));
+    setGiftLevel(try_get_level_value(map, "gift_level", 0));
     setKills(try_get_longlong_value(map, "kills", 0));
     setAnnouncement(try_get_string_value(map, "announcement", ""));
     setSlogan(try_get_string_value(map, "slogan", ""));

@@ -156,7 +156,7 @@ void Building::fromValueMap(const engine::ValueMap& record) {
     }
     if (const std::shared_ptr<BuildingPosition> lot = lotOf(pos_)) lot->setBuildingId(id_);
     itemId_ = try_get_int_value(record, "itemid", itemId_);
-    level_ = try_get_int_value(record, "level", level_);
+    level_ = try_get_level_value(record, "level", level_);
     status_ = try_get_int_value(record, "status", status_);
     param1_ = try_get_int_value(record, "param1", param1_);
     if (isBaseType(record, "updatetime")) updateTime_ = string_to_timestamp(record.at("updatetime").asString());

@@ -4,6 +4,8 @@
 
 #include <new>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -160,7 +162,47 @@ std::shared_ptr<Building> BuildingDataManager::getBuildingByPos(int pos) {
     return found;
 }
 
-void BuildingDataManager::addBuildings(const engine::ValueVector& list) { replaceAll(buildings_, list); }
+std::string BuildingDataManager::refusalOf(const engine::ValueMap& record) {
+    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
+    // The lots come with the city's tables: without them nothing can be told.
+    if (tables == nullptr || tables->getBuildingPositions().empty()) return std::string();
+    if (valuemap_contains_key(record, "itemid")) {
+        const int type = try_get_int_value(record, "itemid", 0);
+        if (!isWholeNumber(record, "itemid") || tables->getBuildingDesc(type) == nullptr) {
+            return "the type " + valuemap_safe_get(record, "itemid").asString() + " is no building";
+        }
+    }
+    if (valuemap_contains_key(record, "pos")) {
+        const int pos = try_get_int_value(record, "pos", 0);
+        if (!isWholeNumber(record, "pos") || (pos != 0 && tables->getBuildingPosition(pos) == nullptr)) {
+            return "the lot " + valuemap_safe_get(record, "pos").asString() + " is no lot of the city";
+        }
+    }
+    return std::string();
+}
+
+void BuildingDataManager::addBuildings(const engine::ValueVector& list) {
+    std::set<int> ids;
+    bool repeated = false;
+    forEachValueMapVector(list, [&](const engine::ValueMap& record) {
+        if (isWholeNumber(record, "id") && !ids.insert(try_get_int_value(record, "id", 0)).second) repeated = true;
+    });
+    if (repeated) {
+        engine::Log::info("BuildingDataManager: building list refused, it names one id twice");
+        return;
+    }
+    engine::ValueVector held;
+    held.reserve(list.size());
+    forEachValueMapVector(list, [&](const engine::ValueMap& record) {
+        const std::string refusal = refusalOf(record);
+        if (refusal.empty()) {
+            held.emplace_back(record);
+        } else {
+            engine::Log::info("BuildingDataManager: building record refused, %s", refusal.c_str());
+        }
+    });
+    replaceAll(buildings_, held);
+}
 
 void BuildingDataManager::addBuilding(const engine::ValueMap& map) { upsert(buildings_, map); }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "base/Value.h"
 
@@ -45,10 +46,19 @@ public:
     int getBuildingCountByType(int type);
     // The building standing on the lot (status not -1); null when none.
     std::shared_ptr<Building> getBuildingByPos(int pos);
-    // Replaces the set; elements that are not maps are skipped.
+    // Replaces the set; elements that are not maps are skipped, and so is a
+    // record the city cannot hold (refusalOf). A list naming one id twice is
+    // refused whole, with one log line: the set stays as it was.
     void addBuildings(const engine::ValueVector& list);
-    // Adds or updates the building of the map's "id"; a map without it is ignored.
+    // Adds or updates the building of the map's "id"; a map without it is
+    // ignored. The answers' handlers refuse a record the city cannot hold
+    // (refusalOf) before they store it.
     void addBuilding(const engine::ValueMap& map);
+    // Why the city cannot hold the building record ("the type 7 is no
+    // building", "the lot 9999 is no lot of the city"), empty when it can. A
+    // lot of 0 is a building without one (the wall). Before the city's tables
+    // are loaded every type and lot passes.
+    static std::string refusalOf(const engine::ValueMap& record);
 
     // Builder queues.
     BuildingQueueMap& getBuildingQueues();

@@ -31,7 +31,7 @@ void GraveData::fromValueMap(const engine::ValueMap& record) {
     setAllianceRank(try_get_int_value(record, "alliance_privilege", 0));
     setVipLevel(try_get_int_value(record, "vip", 0));
     setHead(try_get_int_value(record, "hero_head", 0));
-    setLevel(try_get_int_value(record, "level", 0));
+    setLevel(try_get_level_value(record, "level", 0));
     setUpdateTime(try_get_int_value(record, "updatetime", 0));
 }
 

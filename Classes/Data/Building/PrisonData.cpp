@@ -73,7 +73,7 @@ void PrisonData::fromValueMap(const engine::ValueMap& record) {
     setNickname(try_get_string_value(record, "nickname", ""));
     setAllianceShortName(try_get_string_value(record, "alliance_short_name", ""));
     setHead(try_get_int_value(record, "head", 0));
-    setLevel(try_get_int_value(record, "level", 0));
+    setLevel(try_get_level_value(record, "level", 0));
     setBounty(try_get_double_value(record, "bounty", 0));
     setCaptureTime(secondsAsMs(record, "capture_time"));
     setExecuteTime(secondsAsMs(record, "execute_time"));

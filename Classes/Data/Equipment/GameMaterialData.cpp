@@ -18,6 +18,6 @@ void GameMaterialData::fromValueMap(const engine::ValueMap& record) {
     setId(try_get_int_value(record, "id", 0));
     setUID(try_get_string_value(record, "uid", ""));
     setMaterialId(try_get_int_value(record, "material_id", 0));
-    setMaterialNums(try_get_int_value(record, "material_nums", 0));
+    setMaterialNums(try_get_count_value(record, "material_nums", 0));
     if (isValueMap(record, "config")) MaterialDesc::addMaterialDesc(record.at("config").asValueMap());
 }

@@ -18,6 +18,6 @@ void GemData::fromValueMap(const engine::ValueMap& record) {
     setId(try_get_int_value(record, "id", 0));
     setUID(try_get_string_value(record, "uid", ""));
     setGemId(try_get_int_value(record, "gem_id", 0));
-    setGemNums(try_get_int_value(record, "gem_nums", 0));
+    setGemNums(try_get_count_value(record, "gem_nums", 0));
     if (isValueMap(record, "config")) GemConfig::addGemConfig(record.at("config").asValueMap());
 }

@@ -93,7 +93,7 @@ void EventInfoData::fromValueMap(const engine::ValueMap& record) {
     setEventId(try_get_int_value(record, "event_id", 0));
     setType(try_get_int_value(record, "type", 0));
     setStatus(try_get_int_value(record, "status", -1));
-    setStrongholdLevel(try_get_int_value(record, "stronghold_lv", 0));
+    setStrongholdLevel(try_get_level_value(record, "stronghold_lv", 0));
     setStartTime(secondsAsMs(record, "starttime"));
     setEndTime(secondsAsMs(record, "endtime"));
     setMyScore(try_get_longlong_value(record, "my_score", 0));

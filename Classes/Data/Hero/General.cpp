@@ -123,7 +123,7 @@ void General::fromValueMap(const engine::ValueMap& record) {
     setStatus(try_get_int_value(record, "status", status_));
     setEXP(try_get_int_value(record, "exp", exp_));
     setExpMax(try_get_int_value(record, "exp_max", expMax_));
-    setLevel(try_get_int_value(record, "level", level_));
+    setLevel(try_get_level_value(record, "level", level_));
     setHead(try_get_int_value(record, "hero_head", head_));
     setName(try_get_string_value(record, "hero_name", name_));
     setSkillPoint(try_get_int_value(record, "skill_point", skillPoint_));
@@ -174,7 +174,7 @@ void General::addSkillDatas(const engine::ValueMap& skills) {
     for (const auto& entry : skills) {
         const int id = engine::Value(entry.first).asInt();
         // Two texts of one id ("7", "07"): the first one stays.
-        skillDatas_.emplace(id, makeSkill(id, entry.second.asInt()));
+        skillDatas_.emplace(id, makeSkill(id, value_as_level(entry.second)));
     }
 }
 
@@ -182,9 +182,9 @@ void General::updateSkillDatas(const engine::ValueMap& skills) {
     for (const auto& entry : skills) {
         const int id = engine::Value(entry.first).asInt();
         if (std::shared_ptr<SkillData> held = getSkillData(id)) {
-            held->setLevel(entry.second.asInt());
+            held->setLevel(value_as_level(entry.second));
         } else {
-            skillDatas_.emplace(id, makeSkill(id, entry.second.asInt()));
+            skillDatas_.emplace(id, makeSkill(id, value_as_level(entry.second)));
         }
     }
 }

@@ -44,10 +44,10 @@ void GiftBagData::fromValueMap(const engine::ValueMap& record) {
     giftPushId_ = try_get_int_value(record, "gift_push_id", 0);
     readList(record, "alliance_gift", allianceGifts_, [](const engine::ValueMap& m) {
         return AllianceGift{try_get_int_value(m, "gift_id", 0), try_get_int_value(m, "gift_type", 0),
-                            try_get_int_value(m, "gift_nums", 0)};
+                            try_get_count_value(m, "gift_nums", 0)};
     });
     readList(record, "item", items_, [](const engine::ValueMap& m) {
-        return Item{try_get_int_value(m, "item_id", 0), try_get_int_value(m, "item_nums", 0)};
+        return Item{try_get_int_value(m, "item_id", 0), try_get_count_value(m, "item_nums", 0)};
     });
     startTime_ = try_get_longlong_value(record, "starttime", 0);
     endTime_ = try_get_longlong_value(record, "endtime", 0);

@@ -35,7 +35,7 @@ int VipData::getBuildingFreeTime() const { return buildingFreeTime_; }
 void VipData::setBuildingFreeTime(int buildingFreeTime) { buildingFreeTime_ = buildingFreeTime; }
 
 void VipData::fromValueMap(const engine::ValueMap& record) {
-    setLevel(try_get_int_value(record, "vip", 0));
+    setLevel(try_get_level_value(record, "vip", 0));
     setPoints(try_get_int_value(record, "vip_points", 0));
     setActive(try_get_int_value(record, "vip_active", 0));
     setStartTime(secondsToMillis(record, "starttime"));

@@ -1,5 +1,7 @@
 #include "Logic/Account/LoginRequestHandler.h"
 
+#include "Constants/SecretKeys.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,10 +43,9 @@ constexpr const char* kSaltSetting = "KC_LOGIN_SALT";
 // Secrets of the login parameters and of the account's answers, and
 // identifiers the platform may add to the device information: never written
 // to the log.
-const char* const kSecretKeys[] = {"password", "pin", "s", "uuid", "device_lock"};
-const char* const kDeviceIdentifierKeys[] = {"uuid", "udid", "device_id", "device_uid", "android_id",
-                                             "imei", "idfa", "idfv", "advertising_id", "mac"};
-constexpr const char* kMasked = "***";
+constexpr const auto& kSecretKeys = secret_keys::kSecrets;
+constexpr const auto& kDeviceIdentifierKeys = secret_keys::kDeviceIdentifiers;
+constexpr const char* kMasked = secret_keys::kMasked;
 
 bool isValidSalt(const std::string& salt) {
     if (salt.size() != kSaltLength) return false;

@@ -31,7 +31,7 @@ void BuildingUpdateRewardWindow::showWindow(const engine::ValueMap& given) {
     values = given;
     BuildingConfigManager* tables = BuildingConfigManager::getInstance();
     if (tables == nullptr || tables->getBuildingDesc(BuildingUpdateWindow::kStrongholdType) == nullptr) return;
-    const int level = try_get_int_value(values, "level", 0);
+    const int level = try_get_level_value(values, "level", 0);
     game::ui::setImage(rootWidget, "Image_14", BuildingUpdateWindow::rewardIcon(level));
     game::ui::setText(rootWidget, "Label_top", "202008", {std::to_string(level)});
     game::ui::setMultiLineText(rootWidget, "Label_10", "202009", false, false);

@@ -78,7 +78,7 @@ void BuildingUpdateWindow::showWindow(const engine::ValueMap& given) {
     game::ui::setText(bottomWidget, "Label_top", "202001");
     game::ui::setButtonText(bottomWidget, "Button_bt", "B100058");
 
-    const int level = try_get_int_value(values, "level", 0);
+    const int level = try_get_level_value(values, "level", 0);
     game::ui::setImage(bottomWidget, "Image_icon", rewardIcon(level));
 
     const float bottomHeight = bottomWidget != nullptr ? bottomWidget->getContentSize().height : 0;

@@ -146,6 +146,39 @@ TEST(ValueMapUtils, CountsAndAmountsAreNeverNegative) {
     EXPECT_DOUBLE_EQ(try_get_amount_value(ValueMap(), "n", 1.5), 1.5);
 }
 
+TEST(ValueMapUtils, ClampedReadsHoldTheirRange) {
+    struct Case {
+        const char* label;
+        Value value;
+        int clamped;  // within [-10, 1000]
+    };
+    const std::vector<Case> cases = {
+        {"inside", Value(12), 12},
+        {"the bounds", Value(1000), 1000},
+        {"above", Value(1001), 1000},
+        {"2^31 - 1", Value(2147483647), 1000},
+        {"2^32 + 3, which a 32-bit cast makes 3", Value(4294967299LL), 1000},
+        {"above signed 64 bits", Value(18446744073709551615ULL), 1000},
+        {"below", Value(-11), -10},
+        {"lowest", Value(static_cast<long long>(INT64_MIN)), -10},
+        {"text", Value("99999999999"), 1000},
+        {"fraction", Value(7.9), 7},
+        {"infinite", Value(-HUGE_VAL), -10},
+        {"not a number", Value(std::nan("")), 0},
+        {"null", Value(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(value_as_clamped_int(c.value, -10, 1000), c.clamped);
+        EXPECT_EQ(try_get_clamped_int_value(ValueMap{{"n", c.value}}, "n", -10, 1000, 5), c.clamped);
+    }
+    EXPECT_EQ(try_get_clamped_int_value(ValueMap(), "n", -10, 1000, 5), 5);
+    // A level is a clamped read within [0, kMaxServerLevel].
+    EXPECT_EQ(try_get_level_value(ValueMap{{"level", 2147483647}}, "level", 1), kMaxServerLevel);
+    EXPECT_EQ(value_as_level(Value(-3)), 0);
+    EXPECT_EQ(try_get_level_value(ValueMap(), "level", 1), 1);
+}
+
 TEST(ValueMapUtils, KindTests) {
     const ValueMap map = sampleMap();
     struct Case {

@@ -80,6 +80,22 @@ TEST(UserStore, ValuesStayInMemoryUntilFlushThenSurviveANewRun) {
     EXPECT_FALSE(store().hasKey("gone"));
 }
 
+TEST(UserStore, KeysAreListedByTheirPrefixFromMemoryAndFile) {
+    store().setIntegerForKey("loading_http://h:1/a", 1);
+    store().setIntegerForKey("loading_http://h:2/a", 2);
+    store().setIntegerForKey("loading_logo", 3);
+    store().setIntegerForKey("loading", 4);
+    store().setIntegerForKey("loadinh_", 5);
+    ASSERT_TRUE(store().flush());
+    forgetMemory();
+    store().setIntegerForKey("loading_http://h:0/b", 6);
+    EXPECT_EQ(store().keysWithPrefix("loading_http://"),
+              (std::vector<std::string>{"loading_http://h:0/b", "loading_http://h:1/a", "loading_http://h:2/a"}));
+    EXPECT_EQ(store().keysWithPrefix("loading_").size(), 4u);
+    EXPECT_EQ(store().keysWithPrefix("").size(), 6u);
+    EXPECT_TRUE(store().keysWithPrefix("zz").empty());
+}
+
 TEST(UserStore, TextsReadAsNumbersAndBooleansByTheirLeadingNumber) {
     struct Case {
         const char* stored;

@@ -19,7 +19,7 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-bool ChildProcess::start(const std::vector<std::string>& argv) {
+bool ChildProcess::start(const std::vector<std::string>& argv, const std::string& workingFolder) {
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0) return false;
     if (::pipe2(out, O_CLOEXEC) != 0) return false;
@@ -33,6 +33,7 @@ bool ChildProcess::start(const std::vector<std::string>& argv) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
+        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) ::_exit(126);
         ::execv(args[0], args.data());
         ::_exit(127);
     }

@@ -15,7 +15,8 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    bool start(const std::vector<std::string>& argv);
+    // In `workingFolder` when one is given, else in the caller's.
+    bool start(const std::vector<std::string>& argv, const std::string& workingFolder = std::string());
     // The next line of standard output; nothing on time-out or end of output.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
     // Reads output lines until one contains `part`; returns that line.

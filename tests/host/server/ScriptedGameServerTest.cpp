@@ -111,10 +111,36 @@ TEST_F(ScriptedGameServerTest, TheLogShowsALoginsSecretsMasked) {
         if (line.find("\"type\":\"login\"") != std::string::npos) login = line;
     }
     ASSERT_FALSE(login.empty());
-    for (const char* secret : {"pw", "sig-123", "4321", "lock-9"}) {
+    for (const char* secret : {"pw", "sig-123", "4321", "lock-9", "bob"}) {
         EXPECT_EQ(login.find(std::string("\"") + secret + "\""), std::string::npos) << secret << " in " << login;
     }
     EXPECT_NE(login.find("\"lang\":\"en\""), std::string::npos) << login;
+}
+
+TEST(ScriptedGameServerLog, SecretsAreMaskedInEitherDirectionByTheClientsRule) {
+    struct Case {
+        const char* what;
+        const char* line;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a device login",
+         R"({"type":"login","user":"uid-77","password":"pw","zone":"k","params":{"uuid":"uid-77","device_info":{"android_id":"a1","os":"9"},"lang":"en"}})",
+         R"({"type":"login","user":"***","password":"***","zone":"k","params":{"uuid":"***","device_info":{"android_id":"***","os":"9"},"lang":"en"}})"},
+        {"an account answer going out",
+         R"({"cmd":"ejz","params":{"user":{"name":"n","pin":1234,"device_lock":"L"},"user_platform":[{"type":2,"platform_id":"a@b.c"}]}})",
+         R"({"cmd":"ejz","params":{"user":{"name":"n","pin":"***","device_lock":"***"},"user_platform":[{"type":2,"platform_id":"***"}]}})"},
+        {"the login's answer", R"({"type":"login_ok","params":{"user":"uid-77","zone":"k"}})",
+         R"({"type":"login_ok","params":{"user":"***","zone":"k"}})"},
+        {"a pin-code request", R"({"type":"request","cmd":"pin","params":{"email":"a@b.c","pin":"0000"}})",
+         R"({"type":"request","cmd":"pin","params":{"email":"***","pin":"***"}})"},
+        {"a request without secrets", R"({"type":"request","cmd":"bu","params":{"id":3,"uid":"u"}})",
+         R"({"type":"request","cmd":"bu","params":{"id":3,"uid":"u"}})"},
+        {"no JSON", "not json {", "not json {"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScriptedGameServer::loggableLine(c.line), c.shown) << c.what;
+    }
 }
 
 TEST_F(ScriptedGameServerTest, LoginErrorAnswerCarriesItsParams) {

@@ -141,6 +141,17 @@ protected:
     std::unique_ptr<ScriptedHttpService> service;
 };
 
+TEST(ScriptedHttpServiceLog, TheQuerysSecretsAreMasked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/status?uid=DEV-UID-1&new_user=0&channel=0&market=1", "/status?uid=***&new_user=0&channel=0&market=1"},
+        {"/log?udid=x&pin=1&email=a%40b&lang=en", "/log?udid=***&pin=***&email=***&lang=en"},
+        {"/status?uid=&flag", "/status?uid=***&flag"},
+        {"/config/md5.json", "/config/md5.json"},
+        {"/a?b=c", "/a?b=c"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(host::ScriptedHttpService::loggableTarget(c.first), c.second) << c.first;
+}
+
 TEST(ScriptedHttpServiceMd5, IsTheLowerCaseHexDigest) {
     EXPECT_EQ(ScriptedHttpService::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(ScriptedHttpService::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -24,6 +24,14 @@ bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initia
                     return false;
                 }
             }
+            // A queue's times decide when it ends: a time that is no number ends nothing.
+            for (const char* time : {"starttime", "endtime"}) {
+                if (isNonFiniteNumber(record, time)) {
+                    engine::Log::info("%s: malformed answer, the \"%s\" of \"%s\" is no finite number", handler,
+                                      time, key);
+                    return false;
+                }
+            }
         }
     }
     for (const char* key : lists) {

@@ -19,7 +19,8 @@ using building_answer::queueEvents;
 // True when every present key of maps holds a value map and every present
 // key of lists a list; otherwise logs "<handler>: malformed answer, \"<key>\"
 // is not a map" (or "a list") and is false, so the answer is dropped whole;
-// so is a map whose "id" or "queue_id" is no whole number.
+// so is a map whose "id" or "queue_id" is no whole number, or whose "starttime"
+// or "endtime" is no finite number.
 bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initializer_list<const char*> maps,
                 std::initializer_list<const char*> lists = {});
 // The requested and granted counts of the keys when both are present and

@@ -49,7 +49,27 @@ bool wellFormed(const engine::ValueMap& answer, const char* handler) {
             return false;
         }
     }
+    const std::string refusal = BuildingDataManager::refusalOf(mapAt(answer, "building"));
+    if (!refusal.empty()) {
+        engine::Log::info("%s: malformed answer, %s", handler, refusal.c_str());
+        return false;
+    }
+    for (const char* time : {"starttime", "endtime", "expire_time"}) {
+        if (isNonFiniteNumber(mapAt(answer, "queue"), time)) {
+            engine::Log::info("%s: malformed answer, the \"%s\" of \"queue\" is no finite number", handler, time);
+            return false;
+        }
+    }
     return true;
+}
+
+bool namesStoredBuilding(const engine::ValueMap& answer, const char* handler) {
+    const engine::ValueMap& record = mapAt(answer, "building");
+    BuildingDataManager* store = BuildingDataManager::getInstance();
+    if (store != nullptr && store->getBuilding(try_get_int_value(record, "id", 0)) != nullptr) return true;
+    engine::Log::info("%s: malformed answer, the city holds no building %s", handler,
+                      valuemap_safe_get(record, "id").asString().c_str());
+    return false;
 }
 
 void storeBuilding(const engine::ValueMap& answer) {

@@ -20,8 +20,13 @@ void queueEvents(const std::string& name, const engine::Value& infoData, const e
 const engine::ValueMap& mapAt(const engine::ValueMap& answer, const char* key);
 // False, with the line "<handler>: malformed answer, ..." logged, when the
 // answer's "building" or "queue" is there but no map, or a map whose "id" is
-// no whole number: such an answer is dropped whole.
+// no whole number, when its "building" is one the city cannot hold
+// (BuildingDataManager::refusalOf) or a time of its "queue" is no finite
+// number: such an answer is dropped whole.
 bool wellFormed(const engine::ValueMap& answer, const char* handler);
+// False, with one such line, when the answer's "building" names no building
+// the city holds: an answer about a standing building never makes one.
+bool namesStoredBuilding(const engine::ValueMap& answer, const char* handler);
 // Stores the answer's "building" and "queue" maps, each when present.
 void storeBuilding(const engine::ValueMap& answer);
 void storeQueue(const engine::ValueMap& answer);

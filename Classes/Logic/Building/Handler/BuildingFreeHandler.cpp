@@ -22,6 +22,7 @@ void BuildingFreeHandler::handle(const engine::ValueMap& params) { ResponseHandl
 void BuildingFreeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingFreeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
+    if (!namesStoredBuilding(params, "BuildingFreeHandler")) return;
     storeBuilding(params);
     storeQueue(params);
     post(BUILDING_UPDATED, params);

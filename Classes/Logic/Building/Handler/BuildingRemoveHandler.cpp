@@ -22,6 +22,7 @@ void BuildingRemoveHandler::handle(const engine::ValueMap& params) { ResponseHan
 void BuildingRemoveHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingRemoveHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
+    if (!namesStoredBuilding(params, "BuildingRemoveHandler")) return;
     storeBuilding(params);
     storeQueue(params);
     post(BUILDING_UPDATED);

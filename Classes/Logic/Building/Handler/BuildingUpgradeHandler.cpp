@@ -22,6 +22,7 @@ void BuildingUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHa
 void BuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingUpgradeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;
+    if (!namesStoredBuilding(params, "BuildingUpgradeHandler")) return;
     storeBuilding(params);
     storeQueue(params);
     post(BUILDING_UPDATED, params);

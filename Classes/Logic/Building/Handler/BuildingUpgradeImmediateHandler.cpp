@@ -22,6 +22,7 @@ void BuildingUpgradeImmediateHandler::handle(const engine::ValueMap& params) { R
 void BuildingUpgradeImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingUpgradeImmediateHandler")) return;
     if (!valuemap_contains_key(params, "building")) return;
+    if (!namesStoredBuilding(params, "BuildingUpgradeImmediateHandler")) return;
     storeBuilding(params);
     post(BUILDING_UPDATED, params);
     post(UI_BUILDING_QUEUES_UPDATED);

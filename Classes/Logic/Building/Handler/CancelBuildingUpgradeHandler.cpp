@@ -21,6 +21,9 @@ void CancelBuildingUpgradeHandler::handle(const engine::ValueMap& params) { Resp
 
 void CancelBuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "CancelBuildingUpgradeHandler")) return;
+    if (valuemap_contains_key(params, "building") && !namesStoredBuilding(params, "CancelBuildingUpgradeHandler")) {
+        return;
+    }
     storeBuilding(params);
     storeQueue(params);
     post(BUILDING_UPDATED);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../../support/LogCapture.h"
 #include "CityTables.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Data/Building/Building.h"
@@ -80,6 +81,65 @@ TEST_F(BuildingDataManagerTest, AListReplacesTheWholeSetAndSkipsWhatIsNoMap) {
     EXPECT_EQ(store()->getBuildingByType(100400), nullptr);
     store()->addBuildings(ValueVector{});
     EXPECT_TRUE(store()->getBuildings().empty());
+}
+
+TEST_F(BuildingDataManagerTest, ARecordOfNoTypeOrLotOfTheCityIsToldAndAListDropsIt) {
+    struct Case {
+        const char* what;
+        ValueMap record;
+        const char* refusal;  // empty: held
+    };
+    const std::vector<Case> cases = {
+        {"a farm on its lot", {{"id", 2}, {"itemid", 101800}, {"pos", 3}}, ""},
+        {"the wall without a lot", {{"id", 2}, {"itemid", 101700}, {"pos", 0}}, ""},
+        {"an update naming neither", {{"id", 2}, {"level", 2}}, ""},
+        {"an unknown type", {{"id", 2}, {"itemid", 999999}, {"pos", 3}}, "the type 999999 is no building"},
+        {"a type as a word", {{"id", 2}, {"itemid", "farm"}}, "the type farm is no building"},
+        {"a lot outside the city", {{"id", 2}, {"itemid", 101800}, {"pos", 9999}}, "the lot 9999 is no lot of the city"},
+        {"a negative lot", {{"id", 2}, {"pos", -1}}, "the lot -1 is no lot of the city"},
+        {"a lot as a fraction", {{"id", 2}, {"pos", 2.5}}, "the lot 2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string refusal = c.refusal;
+        EXPECT_EQ(BuildingDataManager::refusalOf(c.record).rfind(refusal, 0), 0u);
+        EXPECT_EQ(BuildingDataManager::refusalOf(c.record).empty(), refusal.empty());
+        LogCapture log;
+        store()->addBuildings(listOf({{{"id", 1}, {"itemid", 100000}, {"level", 3}, {"pos", 1}}, c.record}));
+        EXPECT_EQ(store()->getBuilding(2) != nullptr, refusal.empty());
+        EXPECT_EQ(store()->getBuilding(1)->getLevel(), 3);
+        EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(1)->getBuildingId(), 1);
+        if (refusal.empty()) {
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_TRUE(log.contains("BuildingDataManager: building record refused, " + refusal));
+        }
+    }
+}
+
+TEST_F(BuildingDataManagerTest, AListNamingOneIdTwiceIsRefusedWholeAndABadRecordAlone) {
+    store()->addBuildings(listOf({{{"id", 1}, {"itemid", 100000}, {"pos", 1}}, {{"id", 2}, {"itemid", 100400}, {"pos", 2}}}));
+    ValueVector repeated;
+    for (int i = 0; i < 28; ++i) repeated.push_back(Value(ValueMap{{"id", 5}, {"itemid", 101800}, {"level", i + 1}}));
+    for (const ValueVector& list : {repeated, listOf({{{"id", 3}, {"itemid", 101800}}, {{"id", "3"}, {"itemid", 101800}}})}) {
+        LogCapture log;
+        store()->addBuildings(list);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("BuildingDataManager: building list refused, it names one id twice"));
+        std::vector<int> ids;
+        for (const auto& entry : store()->getBuildings()) ids.push_back(entry.first);
+        EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+    }
+    // A bad record goes alone; the rest of the list replaces the set.
+    LogCapture log;
+    store()->addBuildings(listOf({{{"id", 3}, {"itemid", 101800}, {"pos", 3}}, {{"id", 4}, {"itemid", 4}, {"pos", 4}},
+                                  {{"id", 6}, {"itemid", 101800}, {"pos", 4}}}));
+    EXPECT_EQ(log.lines().size(), 1u);
+    std::vector<int> ids;
+    for (const auto& entry : store()->getBuildings()) ids.push_back(entry.first);
+    EXPECT_EQ(ids, (std::vector<int>{3, 6}));
+    EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(4)->getBuildingId(), 6);
 }
 
 TEST_F(BuildingDataManagerTest, BuildingsAreFoundByTheirLot) {

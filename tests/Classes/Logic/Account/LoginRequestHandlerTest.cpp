@@ -29,6 +29,7 @@ namespace {
 
 using engine::Value;
 using engine::ValueMap;
+using engine::ValueVector;
 
 constexpr const char* kUid = "device-uid-1";
 constexpr int64_t kNowMs = 1700000000123;  // login time "1700000000"
@@ -361,6 +362,16 @@ TEST_F(LoginRequestHandlerTest, LoggableParamsMaskDeviceIdentifiersToo) {
     EXPECT_EQ(text.find("a1b2"), std::string::npos);
     EXPECT_NE(text.find("\"os_build\":28"), std::string::npos);
     EXPECT_NE(text.find("\"cv\":\"1.0.5\""), std::string::npos);
+}
+
+TEST_F(LoginRequestHandlerTest, LoggableMessagesMaskTheAccountsEmailAndPlatformIds) {
+    // The pin-code window's map and a join answer's bound accounts.
+    const ValueMap message{{"email", Value("me@example.com")},
+                           {"user_platform", Value(ValueVector{Value(ValueMap{{"type", Value(2)},
+                                                                              {"platform_id", Value("me@example.com")}})})}};
+    const std::string text = LoginRequestHandler::loggableParams(message);
+    EXPECT_EQ(text.find("me@example.com"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"type\":2"), std::string::npos) << text;
 }
 
 TEST_F(LoginRequestHandlerTest, OneLoginWhileOneIsOutstanding) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -293,7 +294,20 @@ TEST_F(TroopHandlersTest, AMalformedAnswerIsLoggedAndDroppedWithTheStoresUnchang
         const char* line;
     };
     const ValueMap training = queue(21, 1, 600);
+    // A queue whose end or start is no finite number.
+    auto timed = [](ValueMap record, const char* key, Value time) {
+        record[key] = time;
+        return record;
+    };
     const std::vector<Case> cases = {
+        {"est", {{"queue", timed(training, "endtime", Value("NaN"))}},
+         "SoldierTrainingHandler: malformed answer, the \"endtime\" of \"queue\" is no finite number"},
+        {"ett", {{"queue", timed(queue(31, 1, 600, "trap_id", 5001), "starttime", Value("-inf"))}},
+         "TrapTrainingHandler: malformed answer, the \"starttime\" of \"queue\""},
+        {"esr", {{"queue", timed(healing(1, 600), "endtime", Value("1e999"))}, {"hospital", hospital(100, {})}},
+         "SoldierRecoverHandler: malformed answer, the \"endtime\" of \"queue\""},
+        {"esti", {{"queue", timed(queue(21, 0, -1), "endtime", Value(std::nan("")))}, {"soldier", soldiers(1001, 80, 1)}},
+         "SoldierTrainingImmediateHandler: malformed answer, the \"endtime\""},
         {"est", {{"queue", "21"}}, "SoldierTrainingHandler: malformed answer, \"queue\" is not a map"},
         {"esti", {{"queue", training}, {"soldier", 5}}, "SoldierTrainingImmediateHandler: malformed answer, \"soldier\""},
         {"estc", {{"queue", ValueVector{}}, {"soldier", soldiers(1001, 1, 1)}}, "SoldierTrainingCompleteHandler: malformed"},

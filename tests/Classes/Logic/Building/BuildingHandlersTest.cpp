@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../../support/LogCapture.h"
 #include "CityFixture.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Data/Building/Building.h"
@@ -30,6 +32,18 @@ using Names = std::vector<std::string>;
 // The farm 3 at level 2, busy with builder 11 for an hour.
 ValueMap upgradedFarm(int status = 2) { return CityFixture::building(3, 101800, 2, status, 3); }
 ValueMap busyBuilder() { return CityFixture::builder(11, 1, 3600, 3); }
+
+// Every building and builder of the store, as one comparable map.
+ValueMap citySnapshot() {
+    ValueMap s;
+    for (const auto& b : CityFixture::store()->getBuildings()) s["building " + std::to_string(b.first)] = b.second->toValueMap();
+    for (const auto& q : CityFixture::store()->getBuildingQueues()) {
+        ValueMap queue = q.second->toValueMap();
+        queue["ends"] = Value(static_cast<long long>(q.second->getEndTime()));
+        s["queue " + std::to_string(q.first)] = queue;
+    }
+    return s;
+}
 
 class BuildingHandlersTest : public CityFixture {
 protected:
@@ -239,4 +253,65 @@ TEST_F(BuildingHandlersTest, ARefusedFinishGivesTheQueueBack) {
     BuildingCompleteHandler::getInstance()->onError(400, {});
     EXPECT_FALSE(queue->isPending());
     EXPECT_FALSE(store()->getBuildingQueue(11)->isPending());
+}
+
+TEST_F(BuildingHandlersTest, AnAnswerTheCityCannotHoldIsRefusedWithOneLineAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<ResponseHandler> handler;
+        ValueMap answer;
+        const char* line;
+    };
+    // The stronghold's id with a type and a lot of no table.
+    const ValueMap strange = building(1, 999999, 1, 1, 9999);
+    ValueMap nanBuilder = busyBuilder();
+    nanBuilder["endtime"] = "NaN";
+    ValueMap infBuilder = busyBuilder();
+    infBuilder["starttime"] = Value(HUGE_VAL);
+    const std::vector<Case> cases = {
+        {"construction of an unknown type", BuildingConstructionHandler::getInstance(),
+         {{"building", strange}, {"queue", busyBuilder()}},
+         "BuildingConstructionHandler: malformed answer, the type 999999 is no building"},
+        {"construction on a lot outside the city", BuildingConstructionHandler::getInstance(),
+         {{"building", building(1, 101800, 1, 1, 9999)}, {"queue", busyBuilder()}},
+         "BuildingConstructionHandler: malformed answer, the lot 9999 is no lot of the city"},
+        {"construction on a negative lot", BuildingConstructionImmediateHandler::getInstance(),
+         {{"building", building(6, 101800, 1, 0, -3)}},
+         "BuildingConstructionImmediateHandler: malformed answer, the lot -3 is no lot of the city"},
+        {"construction ending at no time", BuildingConstructionHandler::getInstance(),
+         {{"building", building(6, 101800, 1, 1, 4)}, {"queue", nanBuilder}},
+         "BuildingConstructionHandler: malformed answer, the \"endtime\" of \"queue\" is no finite number"},
+        {"upgrade starting at no time", BuildingUpgradeHandler::getInstance(),
+         {{"building", upgradedFarm()}, {"queue", infBuilder}},
+         "BuildingUpgradeHandler: malformed answer, the \"starttime\" of \"queue\" is no finite number"},
+        {"upgrade of an unknown building", BuildingUpgradeHandler::getInstance(),
+         {{"building", building(77, 101800, 2, 2, 4)}, {"queue", builder(11, 1, 3600, 77)}},
+         "BuildingUpgradeHandler: malformed answer, the city holds no building 77"},
+        {"instant upgrade of an unknown building", BuildingUpgradeImmediateHandler::getInstance(),
+         {{"building", building(77, 101800, 2, 0, 4)}},
+         "BuildingUpgradeImmediateHandler: malformed answer, the city holds no building 77"},
+        {"free finish of an unknown building", BuildingFreeHandler::getInstance(),
+         {{"building", ValueMap{{"id", 78}, {"level", 2}}}, {"queue", builder(12, 0, -1, 78)}},
+         "BuildingFreeHandler: malformed answer, the city holds no building 78"},
+        {"removal of an unknown building", BuildingRemoveHandler::getInstance(),
+         {{"building", ValueMap{{"id", 79}, {"status", 3}}}, {"queue", builder(11, 1, 60, 79)}},
+         "BuildingRemoveHandler: malformed answer, the city holds no building 79"},
+        {"cancel of an unknown building", CancelBuildingUpgradeHandler::getInstance(),
+         {{"building", ValueMap{{"id", 80}, {"level", 1}}}, {"queue", builder(12, 0, -1, 80)}},
+         "CancelBuildingUpgradeHandler: malformed answer, the city holds no building 80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetCity();
+        const ValueMap before = citySnapshot();
+        LogCapture log;
+        c.handler->onSuccess(c.answer);
+        EXPECT_EQ(citySnapshot(), before);
+        EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(1)->getBuildingId(), 1);
+        EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(4)->getBuildingId(), 0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.line)) << log.lines().front();
+        EXPECT_TRUE(posts.empty());
+        EXPECT_TRUE(deliveredEvents().empty());
+    }
 }
