@@ -39,11 +39,13 @@ void installTableQueries() {
         return store != nullptr && store->getBuildingByPos(plotId) != nullptr;
     });
     ArmConfig::setTrapTrainingMaxFunction([] { return Building::getTrapTrainingMax(); });
-    // A research's building requirement reads the first building (lowest id) of its type.
+    // A research's building requirement reads the highest-level building of
+    // its type that stands, as the building rows' requirements do: a removed
+    // one, or a second building below the first's level, decides nothing.
     ScienceConfig::setBuildingLevelFunction([](int type) -> std::optional<int> {
-        const std::vector<std::shared_ptr<Building>> buildings = Building::getBuildings(type);
-        if (buildings.empty()) return std::nullopt;
-        return buildings.front()->getLevel();
+        const std::shared_ptr<Building> highest = Building::getHighestLevelBuilding(type);
+        if (!highest) return std::nullopt;
+        return highest->getLevel();
     });
 }
 
