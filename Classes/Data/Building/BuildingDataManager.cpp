@@ -220,16 +220,23 @@ void BuildingDataManager::addBuildingQueues(const engine::ValueVector& list) { r
 
 void BuildingDataManager::addBuildingQueue(const engine::ValueMap& map) { upsert(buildingQueues_, map); }
 
-void BuildingDataManager::restorePendingBuildingQueue(int id) {
-    if (const std::shared_ptr<BuildingQueue> queue = getBuildingQueue(id)) queue->setPending(false);
+bool BuildingDataManager::restorePendingBuildingQueue(int id) {
+    const std::shared_ptr<BuildingQueue> queue = getBuildingQueue(id);
+    if (!queue || !queue->isPending()) return false;
+    queue->setPending(false);
+    return true;
 }
 
-void BuildingDataManager::restorePendingBuildingQueues() {
+bool BuildingDataManager::restorePendingBuildingQueues() {
+    bool restored = false;
     locked([&] {
         for (const auto& entry : buildingQueues_) {
-            if (entry.second) entry.second->setPending(false);
+            if (!entry.second || !entry.second->isPending()) continue;
+            entry.second->setPending(false);
+            restored = true;
         }
     });
+    return restored;
 }
 
 // ---- Research queues -----------------------------------------------------------
