@@ -1,7 +1,9 @@
 #include "Data/GameUser.h"
 
+#include <mutex>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/ConfigManager.h"
@@ -185,6 +187,23 @@ void GameUser::clearAccountData() {
     translateLanguageStatusMap_.clear();
 }
 
+namespace {
+std::mutex& accountResetsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<std::function<void()>>& accountResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+}  // namespace
+
+void GameUser::addAccountReset(std::function<void()> reset) {
+    if (!reset) return;
+    std::lock_guard<std::mutex> lock(accountResetsMutex());
+    accountResets().push_back(std::move(reset));
+}
+
 void GameUser::resetAllData() {
     locked([this] {
         destroyData();
@@ -210,6 +229,12 @@ void GameUser::resetAllData() {
     if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) equipment->resetAllData();
     if (EffectDataManager* effects = EffectDataManager::getInstance()) effects->resetAllData();
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->resetAllData();
+    std::vector<std::function<void()>> resets;
+    {
+        std::lock_guard<std::mutex> lock(accountResetsMutex());
+        resets = accountResets();
+    }
+    for (const std::function<void()>& reset : resets) reset();
 }
 
 void GameUser::resetForEngine() {

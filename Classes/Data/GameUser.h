@@ -132,8 +132,13 @@ public:
     // and the VIP level. Absent keys set the field's default.
     void fromValueMap(const engine::ValueMap& user);
 
-    // Empties the player state, then the other data stores of the session.
+    // Empties the player state, then the other data stores of the session,
+    // last the account's records kept outside the data stores (addAccountReset).
     void resetAllData();
+    // Registers an emptying of account records kept by other layers (a
+    // handler's notes of requests, a screen's source); it runs at the end of
+    // every resetAllData. Any thread; the emptying must not call resetAllData.
+    static void addAccountReset(std::function<void()> reset);
     // Empties the two comment maps.
     void destroyCommentData();
 

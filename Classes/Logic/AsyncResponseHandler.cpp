@@ -1,6 +1,7 @@
 #include "Logic/AsyncResponseHandler.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Plugin/MTNotificationQueue.h"
@@ -8,10 +9,13 @@
 void AsyncResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     const char* name = dispatch(status, params);
     if (name == nullptr) return;
-    // The params of a message dispatched shared go over as they are; others once copied.
+    // The params of a message dispatched shared go over as they are, the
+    // answer's code added to the observers' copy; others once copied with it.
+    const std::string code = AnswerCodeScope::current();
     if (std::shared_ptr<const engine::ValueMap> shared = SharedParamsScope::find(params)) {
-        MTNotificationQueue::postUIShared(name, std::move(shared));
+        MTNotificationQueue::postUIShared(name, std::move(shared), errorObject({}, code));
     } else {
-        MTNotificationQueue::postUICopy(name, &params);
+        const engine::ValueMap object = errorObject(params, code);
+        MTNotificationQueue::postUICopy(name, &object);
     }
 }

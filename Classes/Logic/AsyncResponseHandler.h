@@ -6,7 +6,8 @@
 // ("logic_error_message") go through the cross-thread UI queue, so their
 // observers still receive them on the GL thread: the params of a message
 // dispatched shared (SharedParamsScope) are shared with it, any others copied
-// once; observers get a map of their own there, as with the base.
+// once; observers get a map of their own there, naming the answer's code as
+// with the base.
 
 #include "Logic/ResponseHandler.h"
 #include "base/Value.h"

@@ -8,6 +8,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/ErrorAnswer.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "base/Log.h"
@@ -90,6 +91,7 @@ void reportPlatformLatency(const engine::ValueMap& params, long long now) {
 }
 
 thread_local SharedParamsScope* innermostScope = nullptr;
+thread_local AnswerCodeScope* innermostAnswer = nullptr;
 
 }  // namespace
 
@@ -104,6 +106,20 @@ std::shared_ptr<const engine::ValueMap> SharedParamsScope::find(const engine::Va
     const SharedParamsScope* scope = innermostScope;
     if (scope == nullptr || scope->params_ != &params || !scope->owner_) return nullptr;
     return std::shared_ptr<const engine::ValueMap>(scope->owner_, &params);
+}
+
+AnswerCodeScope::AnswerCodeScope(std::string code) : code_(std::move(code)), outer_(innermostAnswer) {
+    innermostAnswer = this;
+}
+
+AnswerCodeScope::~AnswerCodeScope() { innermostAnswer = outer_; }
+
+std::string AnswerCodeScope::current() { return innermostAnswer != nullptr ? innermostAnswer->code_ : std::string(); }
+
+engine::ValueMap ResponseHandler::errorObject(const engine::ValueMap& params, const std::string& answerCode) {
+    engine::ValueMap object = params;
+    if (!answerCode.empty()) object[error_answer::kAnswerCodeKey] = engine::Value(answerCode);
+    return object;
 }
 
 void ResponseHandler::handle(const engine::ValueMap& params) {
@@ -128,10 +144,11 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     ResponseHandler* handler = this;
     std::shared_ptr<const engine::ValueMap> shared = SharedParamsScope::find(params);
     if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
-    director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared)] {
+    director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
+                                           code = AnswerCodeScope::current()] {
         if (const char* name = handler->dispatch(status, *shared)) {
             // Observers get a map of their own: the shared message stays unchanged.
-            engine::ValueMap copy = *shared;
+            engine::ValueMap copy = errorObject(*shared, code);
             engine::NotificationCenter::getInstance().postNotification(name, &copy);
         }
     });

@@ -13,14 +13,16 @@
 // response without "response_status" or with 200 reaches onSuccess(), any
 // other status onError(). After onError(), 300 posts "user_data_error" and
 // 400 or 500 "logic_error_message" on the engine's notification centre, with
-// the response's value map as the object. Without a running director the
-// response is dropped. AsyncResponseHandler decides on the delivering thread.
+// the response's value map as the object; when the response came through the
+// dispatch, that map also names the answer's code under "answer_cmd" (see
+// Logic/ErrorAnswer.h). Without a running director the response is dropped. AsyncResponseHandler decides on the delivering thread.
 //
 // Handlers are owned through shared pointers made for their concrete class,
 // so the base's destructor is protected and not virtual. A handler outlives
 // the closures it queues (instances live until exit).
 
 #include <memory>
+#include <string>
 
 #include "base/Value.h"
 
@@ -44,6 +46,23 @@ private:
     SharedParamsScope* outer_;
 };
 
+// While alive on a thread, names the code of the message being dispatched
+// ("ettc"), for the error notifications of its response. Scopes nest.
+class AnswerCodeScope {
+public:
+    explicit AnswerCodeScope(std::string code);
+    ~AnswerCodeScope();
+    AnswerCodeScope(const AnswerCodeScope&) = delete;
+    AnswerCodeScope& operator=(const AnswerCodeScope&) = delete;
+
+    // The code of the innermost scope of this thread; empty outside any.
+    static std::string current();
+
+private:
+    std::string code_;
+    AnswerCodeScope* outer_;
+};
+
 class ResponseHandler : public std::enable_shared_from_this<ResponseHandler> {
 public:
     // Common entry for every message; params are valid only during the call.
@@ -63,4 +82,7 @@ protected:
     // "response_status" or with 200 goes to onSuccess, any other to onError.
     // Returns the notice to post after onError, or null for none.
     const char* dispatch(int status, const engine::ValueMap& params);
+    // The object of an error notification: a copy of the response naming the
+    // answer's code when it is known.
+    static engine::ValueMap errorObject(const engine::ValueMap& params, const std::string& answerCode);
 };

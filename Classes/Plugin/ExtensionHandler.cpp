@@ -119,6 +119,7 @@ void ExtensionHandler::handle(const engine::ValueMap& message) {
     // A throwing handler would unwind into the host's network thread and end
     // the process: log it and drop the message instead.
     try {
+        const AnswerCodeScope answering(code);
         handler->handle(params);
     } catch (const std::logic_error& error) {
         engine::Log::error("ExtensionHandler logic error %s", error.what());

@@ -95,13 +95,15 @@ void MTNotificationQueue::postUICopy(const std::string& name, const engine::Valu
     queue->postUINotification(name, values != nullptr ? new engine::ValueMap(*values) : nullptr);
 }
 
-void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values) {
+void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values,
+                                       engine::ValueMap added) {
     MTNotificationQueue* queue = getInstance();
     if (queue == nullptr || name.empty()) return;
     run_guarded(kOwner, [&] {
         NotificationArgs entry;
         entry.name = name;
         entry.shared = std::move(values);
+        entry.added = std::move(added);
         std::lock_guard<std::recursive_mutex> lock(queue->uiMutex_);
         queue->uiQueue_.push_back(std::move(entry));
     });
@@ -153,7 +155,12 @@ void MTNotificationQueue::doPostUINotifications() {
     for (NotificationArgs& entry : pass) {
         // Observers get a map of their own: the shared one stays unchanged.
         if (entry.shared) {
-            if (!run_guarded(kOwner, [&] { entry.values = *entry.shared; })) continue;
+            if (!run_guarded(kOwner, [&] {
+                    entry.values = *entry.shared;
+                    for (auto& added : entry.added) entry.values[added.first] = std::move(added.second);
+                })) {
+                continue;
+            }
             entry.shared.reset();
         }
         centre.postNotification(entry.name, &entry.values);

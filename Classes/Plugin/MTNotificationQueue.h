@@ -25,8 +25,9 @@ public:
         std::string name;
         engine::ValueMap values;
         // A map shared with its owner instead of values: observers get a copy
-        // of it of their own on the GL thread.
+        // of it of their own on the GL thread, with `added` written over it.
         std::shared_ptr<const engine::ValueMap> shared;
+        engine::ValueMap added;
     };
 
     // The process-wide queue, made once on first use; null only when it could
@@ -48,7 +49,9 @@ public:
     static void postUICopy(const std::string& name, const engine::ValueMap* values = nullptr);
     // Any thread: queues the shared map itself for the GL thread, with no copy
     // on the posting thread; nothing for an empty name or when the queue is gone.
-    static void postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values);
+    // The copy the observers get holds the `added` entries besides (they win).
+    static void postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values,
+                             engine::ValueMap added = engine::ValueMap());
 
     // Worker pump: delivers everything queued so far to the worker observers,
     // then hands it to the UI queue. Entries posted meanwhile wait a pass.

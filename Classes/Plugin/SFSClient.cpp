@@ -189,10 +189,25 @@ bool SFSClient::isReady(SFSPlatformClient* platform) const {
     return platform != nullptr && platform->isConnected() && platform->hasUser();
 }
 
+namespace {
+thread_local SentRequestsScope* innermostSentScope = nullptr;
+}  // namespace
+
+SentRequestsScope::SentRequestsScope() : outer_(innermostSentScope) { innermostSentScope = this; }
+
+SentRequestsScope::~SentRequestsScope() { innermostSentScope = outer_; }
+
+void SentRequestsScope::note(const std::string& command) {
+    for (SentRequestsScope* scope = innermostSentScope; scope != nullptr; scope = scope->outer_) {
+        scope->commands_.push_back(command);
+    }
+}
+
 void SFSClient::send(const SFSExtensionRequest& request) {
     if (!isReady(platformClient_.load())) {
         return;
     }
+    SentRequestsScope::note(request.getCommand());
     if (!request.getAsync()) {
         batchSend(true);
         doSend(request);

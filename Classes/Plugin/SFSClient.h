@@ -17,12 +17,32 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
 class SFSExtensionRequest;
 class SFSPlatformClient;
+
+// While alive on a thread, collects the commands of the requests that thread
+// hands to SFSClient::send and that go out or are queued (one dropped for want
+// of a connection is not). Every open scope of the thread collects them.
+class SentRequestsScope {
+public:
+    SentRequestsScope();
+    ~SentRequestsScope();
+    SentRequestsScope(const SentRequestsScope&) = delete;
+    SentRequestsScope& operator=(const SentRequestsScope&) = delete;
+
+    const std::vector<std::string>& commands() const { return commands_; }
+    // Adds the command to every open scope of this thread.
+    static void note(const std::string& command);
+
+private:
+    std::vector<std::string> commands_;
+    SentRequestsScope* outer_;
+};
 
 class SFSClient : public engine::RefCounted {
 public:

@@ -59,9 +59,12 @@ UseItemTip getUseItemTip(int itemId, const std::shared_ptr<RewardContent>& rewar
     if (config == nullptr) return tip;
     const std::string tipsKey = desc->getTips();
     if (config->isChest() && reward != nullptr) {
+        // Every line after the first gets its ", ", an empty first one too.
         std::string joined;
+        bool first = true;
         for (const auto& info : reward->getRewardInfos()) {
-            if (!joined.empty()) joined += ", ";
+            if (!first) joined += ", ";
+            first = false;
             joined += info.getDescription();
         }
         tip.text = ui_get_string_with_arg_1(tipsKey, language(joined));

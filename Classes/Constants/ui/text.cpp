@@ -46,8 +46,8 @@ uint64_t distance(int64_t a, int64_t b) {
                   : static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
 }
 
+// A stamp below 1 is reported by the public callers, under their own names.
 std::string dateText(int64_t seconds, bool withSeconds) {
-    if (seconds < 1) ENGINE_ASSERT_LOG();
     const time_t stamp = static_cast<time_t>(seconds);
     std::tm local{};
     if (localtime_r(&stamp, &local) == nullptr) return std::string();
@@ -103,9 +103,15 @@ std::string getTimestampDeviationString(int64_t timestampMs, bool clamp) {
 
 std::string getTimeDiffDeviationString(int64_t seconds) { return clockText(distance(seconds, 0)); }
 
-std::string getTimeDateString_minutes(int64_t seconds) { return dateText(seconds, false); }
+std::string getTimeDateString_minutes(int64_t seconds) {
+    if (seconds < 1) ENGINE_ASSERT_LOG();
+    return dateText(seconds, false);
+}
 
-std::string getTimeDateString_seconds(int64_t seconds) { return dateText(seconds, true); }
+std::string getTimeDateString_seconds(int64_t seconds) {
+    if (seconds < 1) ENGINE_ASSERT_LOG();
+    return dateText(seconds, true);
+}
 
 std::string filterStringRemainNumbers(const std::string& text) {
     std::string digits;

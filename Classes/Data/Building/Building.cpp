@@ -72,20 +72,26 @@ int totalPara(int type, bool second) {
     return num_to_int(static_cast<long long>(sum));
 }
 
-int maxPara(int type, bool second) {
+// The highest parameter, and how many buildings of the type lacked their
+// level row (each a broken invariant the public caller reports).
+struct ParaMaximum {
     int best = 0;
+    int missingRows = 0;
+};
+
+ParaMaximum maxPara(int type, bool second) {
+    ParaMaximum result;
     for (const auto& entry : liveBuildings()) {
         const std::shared_ptr<Building>& building = entry.second;
         if (!building || building->getItemId() != type) continue;
         const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
         if (!config) {
-            // Every standing building has its level row.
-            ENGINE_ASSERT_LOG();
+            ++result.missingRows;
             continue;
         }
-        best = std::max(best, paraValue(second ? config->getPara2() : config->getPara1()));
+        result.best = std::max(result.best, paraValue(second ? config->getPara2() : config->getPara1()));
     }
-    return best;
+    return result;
 }
 
 // value * (percent + 100) / 100 of the effect, 0 without one.
@@ -234,8 +240,18 @@ int Building::getStrongholdLevel() {
 
 int Building::getTotalPara1(int type) { return totalPara(type, false); }
 int Building::getTotalPara2(int type) { return totalPara(type, true); }
-int Building::getMaxPara1(int type) { return maxPara(type, false); }
-int Building::getMaxPara2(int type) { return maxPara(type, true); }
+// Every standing building has its level row: each one without is logged.
+int Building::getMaxPara1(int type) {
+    const ParaMaximum found = maxPara(type, false);
+    for (int i = 0; i < found.missingRows; ++i) ENGINE_ASSERT_LOG();
+    return found.best;
+}
+
+int Building::getMaxPara2(int type) {
+    const ParaMaximum found = maxPara(type, true);
+    for (int i = 0; i < found.missingRows; ++i) ENGINE_ASSERT_LOG();
+    return found.best;
+}
 
 // ---- Capacities ------------------------------------------------------------
 

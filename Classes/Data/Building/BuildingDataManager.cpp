@@ -41,11 +41,13 @@ void installTableQueries() {
         return store != nullptr && store->getBuildingByPos(plotId) != nullptr;
     });
     ArmConfig::setTrapTrainingMaxFunction([] { return Building::getTrapTrainingMax(); });
-    // A research's building requirement reads the first building (lowest id) of its type.
+    // A research's building requirement reads the highest-level building of
+    // its type that stands, as the building rows' requirements do: a removed
+    // one, or a second building below the first's level, decides nothing.
     ScienceConfig::setBuildingLevelFunction([](int type) -> std::optional<int> {
-        const std::vector<std::shared_ptr<Building>> buildings = Building::getBuildings(type);
-        if (buildings.empty()) return std::nullopt;
-        return buildings.front()->getLevel();
+        const std::shared_ptr<Building> highest = Building::getHighestLevelBuilding(type);
+        if (!highest) return std::nullopt;
+        return highest->getLevel();
     });
 }
 
@@ -260,16 +262,23 @@ void BuildingDataManager::addBuildingQueues(const engine::ValueVector& list) { r
 
 void BuildingDataManager::addBuildingQueue(const engine::ValueMap& map) { upsert(buildingQueues_, map); }
 
-void BuildingDataManager::restorePendingBuildingQueue(int id) {
-    if (const std::shared_ptr<BuildingQueue> queue = getBuildingQueue(id)) queue->setPending(false);
+bool BuildingDataManager::restorePendingBuildingQueue(int id) {
+    const std::shared_ptr<BuildingQueue> queue = getBuildingQueue(id);
+    if (!queue || !queue->isPending()) return false;
+    queue->setPending(false);
+    return true;
 }
 
-void BuildingDataManager::restorePendingBuildingQueues() {
+bool BuildingDataManager::restorePendingBuildingQueues() {
+    bool restored = false;
     locked([&] {
         for (const auto& entry : buildingQueues_) {
-            if (entry.second) entry.second->setPending(false);
+            if (!entry.second || !entry.second->isPending()) continue;
+            entry.second->setPending(false);
+            restored = true;
         }
     });
+    return restored;
 }
 
 // ---- Research queues -----------------------------------------------------------

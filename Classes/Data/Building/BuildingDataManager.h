@@ -75,8 +75,9 @@ public:
     void addBuildingQueues(const engine::ValueVector& list);
     void addBuildingQueue(const engine::ValueMap& map);
     // A finish that will not be answered: the queue is the player's again.
-    void restorePendingBuildingQueue(int id);
-    void restorePendingBuildingQueues();
+    // True when a queue was waiting for its finish.
+    bool restorePendingBuildingQueue(int id);
+    bool restorePendingBuildingQueues();
 
     // Research queues.
     ResearchQueueMap& getResearchQueues();

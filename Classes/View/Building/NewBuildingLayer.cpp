@@ -362,7 +362,11 @@ bool NewBuildingLayer::onClick(engine::Touch* touch) {
             } else {
                 helpSpinner = nullptr;
             }
-            AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queue->getId());
+            const int queueId = queue->getId();
+            helpRequest.clear();
+            helpRequest.send([queueId] {
+                AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queueId);
+            });
         } else if (queue->canSpeedup()) {
             MainScene* scene = mainScene();
             BoostLayer* boost = scene != nullptr ? scene->getBoostLayer() : nullptr;
@@ -402,12 +406,14 @@ void NewBuildingLayer::onCallHelpSuccess(void* /*object*/) {
     if (helpPending) endHelpWait();
 }
 
-void NewBuildingLayer::onCallHelpError(void* /*object*/) {
-    if (helpPending) endHelpWait();
+void NewBuildingLayer::onCallHelpError(void* object) {
+    // Only the error of the help request itself gives the buttons back.
+    if (helpPending && helpRequest.endedBy(object)) endHelpWait();
 }
 
 void NewBuildingLayer::endHelpWait() {
     helpPending = false;
+    helpRequest.clear();
     if (helpSpinner != nullptr) {
         helpSpinner->removeFromParent();
         helpSpinner = nullptr;

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
+#include "Logic/ErrorAnswer.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -163,6 +164,8 @@ private:
     int mode;
     uint64_t frameCount;
     bool helpPending;
+    // The help request out: only its error answer ends the wait.
+    error_answer::AwaitedRequests helpRequest;
     // When the help request went out (server clock, ms).
     int64_t helpSentAt;
     // The builder queue whose free finish went out; 0 for none. The taps that

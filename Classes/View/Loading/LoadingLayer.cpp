@@ -604,6 +604,12 @@ void LoadingLayer::onTouchesEnded(const Touches& touches, engine::Event*) {
         return;
     }
     if (forgetPinCodeWindow_ != nullptr && forgetPinCodeWindow_->isVisible()) {
+        // "Button_no" and "Button_close" are the way out without sending.
+        if (forgetPinCodeWindow_->canBeClosed(touch)) {
+            forgetPinCodeWindow_->hideSelf();
+            syncSignInInput();
+            return;
+        }
         forgetPinCodeWindow_->onClicked(touch);
         return;
     }

@@ -44,6 +44,9 @@ std::shared_ptr<const CityHitMask::Mask> CityHitMask::mask(const std::string& im
         }
     }
     image->release();
+    // A file that could not be read is tried again at the next tap: it may
+    // come with a later download.
+    if (made->width == 0) return made;
     ++decodes_;
     masks_.emplace(imageFile, made);
     return made;

@@ -1,8 +1,9 @@
 #pragma once
 // Pixel-exact taps on the city's sprites. Each picture file is decoded once,
 // on its first test, into a mask of its non-transparent pixels that is kept
-// for later taps; an unreadable file is kept as an empty mask (never a hit).
-// The masks go with the engine's reset or clear().
+// for later taps; an unreadable file gives an empty mask (never a hit) that is
+// not kept, so the next tap reads the file again. The masks go with the
+// engine's reset or clear().
 //
 // GL thread only.
 
@@ -34,7 +35,7 @@ public:
     // The mask of the file, decoded on first use.
     std::shared_ptr<const Mask> mask(const std::string& imageFile);
 
-    // Files decoded so far (each counted once).
+    // Files decoded and kept so far (each counted once).
     std::size_t getDecodeCount() const { return decodes_; }
     std::size_t size() const { return masks_.size(); }
     void clear();

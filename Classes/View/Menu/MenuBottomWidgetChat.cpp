@@ -252,7 +252,7 @@ void MenuBottomWidget::refreshChat(int channel) {
     if (isRequestingChat()) return;
     currentChannel = channel;
     hideLines();
-    // The wait ends on the answer, on an error answer or after the time-out.
+    // The wait ends on the answer, on its own error answer or after the time-out.
     RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,
                                           LOGIC_ERROR_MESSAGE, kChatRefreshFailed, kChatRefreshFailed);
     if (ChatDataManager* chat = ChatDataManager::getInstance()) {
@@ -262,7 +262,9 @@ void MenuBottomWidget::refreshChat(int channel) {
             chat->clearWorldMessageDatas();
         }
     }
-    if (UserManager* user = UserManager::getInstance()) user->doGetMessageList(channel);
+    RequestingSprite::sendAwaited(chatPanel, [channel] {
+        if (UserManager* user = UserManager::getInstance()) user->doGetMessageList(channel);
+    });
 }
 
 void MenuBottomWidget::requestChat() {
@@ -276,10 +278,12 @@ void MenuBottomWidget::requestChat() {
         chat->clearAllianceMessageDatas();
         chat->clearWorldMessageDatas();
     }
-    if (UserManager* user = UserManager::getInstance()) {
-        user->doGetMessageList(kWorldChannel);
-        if (alliance) user->doGetMessageList(kAllianceChannel);
-    }
+    RequestingSprite::sendAwaited(chatPanel, [alliance] {
+        if (UserManager* user = UserManager::getInstance()) {
+            user->doGetMessageList(kWorldChannel);
+            if (alliance) user->doGetMessageList(kAllianceChannel);
+        }
+    });
 }
 
 void MenuBottomWidget::updateRequestChat(float) { requestChat(); }

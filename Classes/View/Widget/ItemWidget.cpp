@@ -72,7 +72,9 @@ std::vector<std::pair<int, int>> ItemRowServices::chestLines(int) { return {}; }
 bool ItemRowServices::isGiftFavorite(int) { return false; }
 int ItemRowServices::itemColor(int) { return -1; }
 
-void ItemRowServices::send(const SFSExtensionRequest& request) { SFSClient::getInstance()->send(request); }
+void ItemRowServices::send(const SFSExtensionRequest& request) {
+    if (SFSClient* client = SFSClient::getInstance()) client->send(request);
+}
 
 // ---- row
 

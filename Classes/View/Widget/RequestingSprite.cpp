@@ -1,5 +1,7 @@
 #include "View/Widget/RequestingSprite.h"
 
+#include "Constants/ResponseConstants.h"
+
 #include <new>
 #include <utility>
 
@@ -48,6 +50,15 @@ void RequestingSprite::addRequestingSprite(engine::Node* host, std::string succe
 
 bool RequestingSprite::hasRequestingSprite(engine::Node* host) {
     return host != nullptr && host->getChildByTag(kTag) != nullptr;
+}
+
+void RequestingSprite::sendAwaited(engine::Node* host, const std::function<void()>& send) {
+    auto* sprite = host != nullptr ? dynamic_cast<RequestingSprite*>(host->getChildByTag(kTag)) : nullptr;
+    if (sprite == nullptr) {
+        if (send) send();
+        return;
+    }
+    sprite->awaited_.send(send);
 }
 
 void RequestingSprite::removeRequestingSprite(engine::Node* host, engine::Node* waitNode) {
@@ -117,7 +128,11 @@ void RequestingSprite::onResponseSuccess(void* object) {
 }
 
 void RequestingSprite::onResponseError(void* object) {
-    if (!finished_) finish(errorRepostName, object, true);
+    if (finished_) return;
+    // A response error of another request leaves the wait standing.
+    const bool responseError = errorName == LOGIC_ERROR_MESSAGE || errorName == USER_DATA_ERROR;
+    if (responseError && !awaited_.endedBy(object)) return;
+    finish(errorRepostName, object, true);
 }
 
 void RequestingSprite::finish(const std::string& repostName, void* object, bool withObject) {

@@ -6,12 +6,17 @@
 // re-posts the answer under the caller's name (the received object with it;
 // the time-out name without one). A host carries at most one spinner (tag
 // -10001); callers ask hasRequestingSprite before sending. A spinner whose
-// screen closes stops observing and posts nothing. Main (drawing) thread only.
+// screen closes stops observing and posts nothing. When the error name is one
+// of the response errors ("logic_error_message", "user_data_error"), only the
+// error of a request sent through sendAwaited ends the wait. Main (drawing)
+// thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "2d/Sprite.h"
+#include "Logic/ErrorAnswer.h"
 
 class RequestingSprite : public engine::Sprite {
 public:
@@ -26,6 +31,8 @@ public:
                                     std::string errorName, std::string errorRepostName, std::string timeoutName,
                                     engine::Node* waitNode = nullptr);
     static bool hasRequestingSprite(engine::Node* host);
+    // Runs send; the host's spinner, when there is one, awaits the requests it sent.
+    static void sendAwaited(engine::Node* host, const std::function<void()>& send);
     // Takes the host's spinner away without posting; a button host is bright
     // again and waitNode hidden. Nothing (waitNode untouched) without a spinner.
     static void removeRequestingSprite(engine::Node* host, engine::Node* waitNode = nullptr);
@@ -61,4 +68,6 @@ private:
     std::string timeoutName;
     engine::Node* waitNode = nullptr;
     bool finished_ = false;
+    // The requests sent under the spinner, for the response errors.
+    error_answer::AwaitedRequests awaited_;
 };

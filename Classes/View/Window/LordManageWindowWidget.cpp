@@ -77,9 +77,10 @@ void LordManageWindowWidget::onBlockButton() {
         return;
     }
     if (user->isInBlacklist(targetId_)) {
-        if (UserManager* manager = UserManager::getInstance())
-            manager->doDeleteBlacklistInfo({user->getBlacklistId(targetId_)});
-        waitForBlacklistAnswer();
+        const auto blacklistId = user->getBlacklistId(targetId_);
+        waitForBlacklistAnswer([blacklistId] {
+            if (UserManager* manager = UserManager::getInstance()) manager->doDeleteBlacklistInfo({blacklistId});
+        });
         return;
     }
     const std::string message =
@@ -101,14 +102,17 @@ void LordManageWindowWidget::confirmBlock(const std::string& targetId) {
             windows->showAlertWindow(kFullTitleKey, kFullMessageKey, nullptr, kConfirmKey);
         return;
     }
-    if (UserManager* manager = UserManager::getInstance()) manager->doAddBlacklist(targetId);
-    waitForBlacklistAnswer();
+    waitForBlacklistAnswer([targetId] {
+        if (UserManager* manager = UserManager::getInstance()) manager->doAddBlacklist(targetId);
+    });
 }
 
-void LordManageWindowWidget::waitForBlacklistAnswer() {
+void LordManageWindowWidget::waitForBlacklistAnswer(const std::function<void()>& send) {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     PopupLayer* host = scene != nullptr ? scene->getPopupLayer() : nullptr;
-    if (host == nullptr) return;
-    RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
-                                          LOGIC_ERROR_MESSAGE, "", "");
+    if (host != nullptr) {
+        RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
+                                              LOGIC_ERROR_MESSAGE, "", "");
+    }
+    RequestingSprite::sendAwaited(host, send);
 }

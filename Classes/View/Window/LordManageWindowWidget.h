@@ -16,6 +16,7 @@
 // Use: WindowController::getInstance()->showWindow(LordManageWindowWidget::create(userId));
 // the popup layer owns it while shown. GL thread only.
 
+#include <functional>
 #include <string>
 
 #include "View/Window/AbstractWindowWidget.h"
@@ -81,8 +82,9 @@ protected:
 private:
     // Block or unblock the target, as the blacklist says now.
     void onBlockButton();
-    // The request spinner on the main scene's popup layer, when there is one.
-    static void waitForBlacklistAnswer();
+    // The request spinner on the main scene's popup layer, when there is one,
+    // awaiting the request send sends (sent in any case).
+    static void waitForBlacklistAnswer(const std::function<void()>& send);
 
     engine::Widget* layout_ = nullptr;
     std::string targetId_;

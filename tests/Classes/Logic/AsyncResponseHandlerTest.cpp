@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Logic/ErrorAnswer.h"
 #include "Plugin/ExtensionHandler.h"
 #include "ResponseTestSupport.h"
 
@@ -89,7 +90,10 @@ TEST_F(AsyncResponseHandlerTest, ErrorNoticeOfASharedMessageSharesItUntilTheGlTh
     MTNotificationQueue::getInstance()->doPostUINotifications();
     const auto entries = journal.entries();
     ASSERT_EQ(journal.names(), (std::vector<std::string>{"error", LOGIC_ERROR_MESSAGE, APP_HEARTBEAT_UPDATED}));
-    EXPECT_EQ(entries[1].params, params);
+    // The observers' copy names the answer besides.
+    ValueMap expected = params;
+    expected[error_answer::kAnswerCodeKey] = Value("t_easync");
+    EXPECT_EQ(entries[1].params, expected);
     EXPECT_EQ(entries[1].thread, std::this_thread::get_id());
     EXPECT_TRUE(watch.expired());
 }

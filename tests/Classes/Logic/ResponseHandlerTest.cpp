@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "Logic/ErrorAnswer.h"
 #include "Plugin/ExtensionHandler.h"
 #include "ResponseTestSupport.h"
 #include "Waiting.h"
@@ -341,3 +342,52 @@ TEST_F(ResponseHandlerTest, ParamsOtherThanTheSharedMessagesAreCopiedWhole) {
 }
 
 }  // namespace
+
+TEST_F(ResponseHandlerTest, AnErrorNotificationNamesTheAnswerItComesFromAndKeepsTheRest) {
+    auto glHandler = std::make_shared<GlThreadHandler>(journal);
+    auto directHandler = std::make_shared<DirectHandler>(journal);
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_ettc", glHandler);
+    registry->addHandler("t_ectt", directHandler);
+    const ValueMap refused{{"response_status", Value(400)}, {"response_c", Value(17)}, {"error_message", Value("x")}};
+    ValueMap reload = refused;
+    reload["response_status"] = Value(300);
+    registry->handle({{"cmd", Value("t_ettc")}, {"params", Value(refused)}});
+    registry->handle({{"cmd", Value("t_ectt")}, {"params", Value(reload)}});
+    // The same response handed to a handler directly names no answer.
+    glHandler->handle(refused);
+    registry->removeHandler("t_ettc");
+    registry->removeHandler("t_ectt");
+    runGlFrame();
+
+    std::vector<JournalEntry> notices;
+    for (const JournalEntry& entry : journal.entries()) {
+        if (entry.what == LOGIC_ERROR_MESSAGE || entry.what == USER_DATA_ERROR) notices.push_back(entry);
+    }
+    ASSERT_EQ(notices.size(), 3u);
+    struct Expected {
+        const char* name;
+        const char* answer;
+        int status;
+    };
+    // The direct handler's notice goes through the UI queue, after the frame's.
+    const Expected expected[] = {{LOGIC_ERROR_MESSAGE, "t_ettc", 400},
+                                 {LOGIC_ERROR_MESSAGE, nullptr, 400},
+                                 {USER_DATA_ERROR, "t_ectt", 300}};
+    for (size_t i = 0; i < notices.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(notices[i].what, expected[i].name);
+        const ValueMap& object = notices[i].params;
+        // What the error controller and the popup layer read stays as it came.
+        EXPECT_EQ(object.at("response_c").asInt(), 17);
+        EXPECT_EQ(object.at("error_message").asString(), "x");
+        EXPECT_EQ(object.at("response_status").asInt(), expected[i].status);
+        if (expected[i].answer == nullptr) {
+            EXPECT_EQ(object.count(error_answer::kAnswerCodeKey), 0u);
+            EXPECT_EQ(object.size(), refused.size());
+        } else {
+            EXPECT_EQ(error_answer::answerCode(&object), expected[i].answer);
+            EXPECT_EQ(object.size(), refused.size() + 1);
+        }
+    }
+}

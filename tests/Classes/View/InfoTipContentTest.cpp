@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "Config/Equipment/MaterialDesc.h"
+#include "Config/LanguageConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Config/Reward/RewardContent.h"
@@ -108,6 +113,32 @@ TEST_F(InfoTipContentTest, UseItemTipByTipsTextAndChestReward) {
         EXPECT_EQ(tip.icon, c.icon);
         EXPECT_EQ(tip.text, c.text);
     }
+}
+
+TEST_F(InfoTipContentTest, AChestsLinesAreJoinedWithTheirCommasEvenWhenTheFirstIsEmpty) {
+    ItemDesc::addItemDesc({{"id", 882003}, {"name", "item_chest"}, {"icon", "i3"}, {"tips", "tips_chest"}});
+    ItemConfig::addItemConfig({{"id", 882003}, {"type", ItemConfig::TYPE_CHEST}});
+    // A language whose resource line is empty: every resource line describes as "".
+    const std::string fixture = std::string(KC_TEST_FIXTURES) + "/f18c/texts.properties";
+    const std::string path = ::testing::TempDir() + "empty_resource_line.properties";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "900303=\ntips_chest=You opened: {0}\n";
+    }
+    LanguageConfig* language = LanguageConfig::getInstance();
+    language->clearStringMap();
+    language->loadPath(path);
+    language->loadPath(fixture);  // the rest as before; the lines above stay
+
+    const auto two = RewardContent::getRewardContent({{"wood", 1500}, {"food", 200}});
+    ASSERT_EQ(two->getRewardInfos().size(), 2u);
+    ASSERT_EQ(two->getRewardInfos()[0].getDescription(), "");
+    EXPECT_EQ(getUseItemTip(882003, two).text, "You opened: , ");
+    EXPECT_EQ(getUseItemTip(882003, RewardContent::getRewardContent({{"wood", 1500}})).text, "You opened: ");
+
+    language->clearStringMap();
+    language->loadPath(fixture);
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -43,10 +43,9 @@ void BuildingCompleteHandler::onError(int /*status*/, const engine::ValueMap& pa
 void BuildingCompleteHandler::restorePending(const engine::ValueMap& params) {
     BuildingDataManager* store = BuildingDataManager::getInstance();
     if (store == nullptr) return;
-    if (isBaseType(params, "queueid")) {
-        store->restorePendingBuildingQueue(try_get_int_value(params, "queueid", 0));
-    } else {
-        store->restorePendingBuildingQueues();
-    }
-    post(UI_BUILDING_QUEUES_UPDATED);
+    const bool restored = isBaseType(params, "queueid")
+                              ? store->restorePendingBuildingQueue(try_get_int_value(params, "queueid", 0))
+                              : store->restorePendingBuildingQueues();
+    // With no queue waiting for its finish nothing changed and nothing is told.
+    if (restored) post(UI_BUILDING_QUEUES_UPDATED);
 }

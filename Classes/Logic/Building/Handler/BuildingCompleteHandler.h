@@ -1,7 +1,8 @@
 #pragma once
 // The answer to the finish of a builder queue: stores the building and the queue;
 // the event tells a finished removal (status -1) from other work. A refusal
-// gives the queue back to the player.
+// gives the queue back to the player, as does an answer without "building" or
+// "queue"; either tells the queues only when one was waiting for its finish.
 // Registered under "ebc".
 
 #include <memory>

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
@@ -13,6 +14,12 @@ constexpr int kRenameItemId = 1000045;
 std::mutex g_mutex;
 // Capture id -> whether its last rename request used the item.
 std::map<int, bool> g_requests;
+
+// The notes belong to the account that sent the requests.
+void forgetRequests() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_requests.clear();
+}
 
 bool renameUsedItem(const engine::ValueMap& answer) {
     const int captureId = try_get_int_value(answer, "capture_id", 0);
@@ -32,6 +39,11 @@ bool renameUsedItem(const engine::ValueMap& answer) {
 }  // namespace
 
 void ModifyCaptureHeroNameHandler::noteRequest(int captureId, bool useItem) {
+    static const bool emptiedWithTheAccount = [] {
+        GameUser::addAccountReset(forgetRequests);
+        return true;
+    }();
+    (void)emptiedWithTheAccount;
     std::lock_guard<std::mutex> lock(g_mutex);
     g_requests[captureId] = useItem;
 }

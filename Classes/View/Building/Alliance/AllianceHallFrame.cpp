@@ -37,8 +37,11 @@ void AllianceHallFrame::addMask(const engine::Size& size) {
     }
     // A refused request ends the wait too; the list stays as it was.
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { endWait(); }, LOGIC_ERROR_MESSAGE);
-    center.addObserver(this, [this](void*) { endWait(); }, USER_DATA_ERROR);
+    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
+        center.addObserver(this, [this](void* object) {
+            if (awaited.endedBy(object)) endWait();
+        }, notice);
+    }
 }
 
 void AllianceHallFrame::showJoin(const JoinFlowStarter& starter) {
@@ -71,7 +74,7 @@ bool AllianceHallFrame::joinWindowTakes(engine::Touch* touch) {
     return !isNewJoinAlliance() && joinWindow != nullptr && joinWindow->isVisible() && joinWindow->onClick(touch);
 }
 
-void AllianceHallFrame::beginWait() {
+void AllianceHallFrame::beginWait(const std::function<void()>& send) {
     if (!waiting) {
         waiting = true;
         spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
@@ -87,11 +90,14 @@ void AllianceHallFrame::beginWait() {
         if (maskLayer != nullptr) maskLayer->setVisible(true);
     }
     requestedAt = GameUser::correctedNow();
+    awaited.clear();
+    awaited.send(send);
 }
 
 void AllianceHallFrame::endWait() {
     if (!waiting) return;
     waiting = false;
+    awaited.clear();
     if (spinner != nullptr) {
         spinner->removeFromParent();
         spinner = nullptr;

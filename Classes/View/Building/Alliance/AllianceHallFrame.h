@@ -3,8 +3,9 @@
 // a player outside an alliance gets the join-alliance window, or with the new
 // join flow the recommended-alliance flow; a player inside waits for a list
 // from the game server with a turning spinner over a dark mask, and the wait
-// ends on the list's notification (the layer calls endWait), an error answer
-// ("ui_logic_error_message", "ui_user_data_error") or 30 s of server time.
+// ends on the list's notification (the layer calls endWait), the error answer
+// of the awaited list request ("logic_error_message", "user_data_error"; the
+// error of another request leaves it) or 30 s of server time.
 //
 // A member of its layer, made with the layer as its host: the mask, the
 // spinner and the join window are the host's children, so the host owns
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Logic/ErrorAnswer.h"
 #include "base/Geometry.h"
 
 namespace engine {
@@ -55,8 +57,9 @@ public:
     bool joinWindowTakes(engine::Touch* touch);
 
     // The spinner on the host's centre and the mask shown, unless a wait is
-    // already on; either way the 30 s start again from now.
-    void beginWait();
+    // already on; either way the 30 s start again from now. Then runs send:
+    // the requests it sends are the ones awaited, in place of earlier ones.
+    void beginWait(const std::function<void()>& send = nullptr);
     // Spinner gone, mask hidden. Nothing while no wait is on.
     void endWait();
     // Per frame: the time-out, then the spinner turned by 30 degrees.
@@ -74,6 +77,7 @@ private:
     engine::ColorLayer* maskLayer = nullptr;
     engine::Sprite* spinner = nullptr;
     bool waiting = false;
+    error_answer::AwaitedRequests awaited;
     // Server time of the last ask, for the time-out.
     int64_t requestedAt = 0;
 };

@@ -127,10 +127,11 @@ void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building
     }
     // One request at a time: a refresh while the list is awaited sends nothing.
     if (frame.isWaiting()) return;
-    frame.beginWait();
-    if (const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo()) {
-        AllianceManager::getInstance()->doGetAllianceMemberList(info->getAllianceId());
-    }
+    frame.beginWait([alliance] {
+        if (const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo()) {
+            AllianceManager::getInstance()->doGetAllianceMemberList(info->getAllianceId());
+        }
+    });
 }
 
 void BuildingTradeHallLayer::onMemberListUpdated(void* /*object*/) {

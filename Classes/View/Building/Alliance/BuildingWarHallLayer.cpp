@@ -80,11 +80,12 @@ void BuildingWarHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/
 
 void BuildingWarHallLayer::updateWars(WarTag tag) {
     // Each ask restarts the time-out: the latest request is the one awaited.
-    frame.beginWait();
     currentTag = tag;
     AllianceManager* alliance = AllianceManager::getInstance();
+    frame.beginWait([alliance, tag] {
+        if (alliance != nullptr) alliance->doGetAllianceWarList(0, tag);
+    });
     if (alliance == nullptr) return;
-    alliance->doGetAllianceWarList(0, tag);
     alliance->doSubscribeWarListUI();
     subscribed = true;
 }

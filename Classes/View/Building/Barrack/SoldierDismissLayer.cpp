@@ -133,8 +133,8 @@ bool SoldierDismissLayer::init() {
     // reload while waiting ends the wait.
     center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
     for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void*) {
-            if (requesting) endWaiting();
+        center.addObserver(this, [this](void* object) {
+            if (requesting && awaited_.endedBy(object)) endWaiting();
         }, notice);
     }
     setContentSize(visibleSize);
@@ -290,22 +290,21 @@ bool SoldierDismissLayer::onClick(engine::Touch* touch) {
 bool SoldierDismissLayer::sendDismiss(int count) {
     BattleManager* manager = BattleManager::getInstance();
     if (manager == nullptr || count <= 0) return false;
+    const int type = dismissInfo.dismissType;
+    if (type != kSoldiers && type != kTraps && type != kWounded) return false;
+    const int unitId = dismissInfo.unitId;
     sending_ = true;
     refused_ = false;
-    switch (dismissInfo.dismissType) {
-        case kSoldiers:
-            manager->doSoldierDissmiss(dismissInfo.unitId, count);
-            break;
-        case kTraps:
-            manager->doTrapDissmiss(dismissInfo.unitId, count);
-            break;
-        case kWounded:
-            manager->doDismissHospitalSoldier(dismissInfo.unitId, count);
-            break;
-        default:
-            sending_ = false;
-            return false;
-    }
+    awaited_.clear();
+    awaited_.send([manager, type, unitId, count] {
+        if (type == kSoldiers) {
+            manager->doSoldierDissmiss(unitId, count);
+        } else if (type == kTraps) {
+            manager->doTrapDissmiss(unitId, count);
+        } else {
+            manager->doDismissHospitalSoldier(unitId, count);
+        }
+    });
     sending_ = false;
     // Refused before it left: nothing to wait for.
     if (refused_) return false;
@@ -347,6 +346,7 @@ void SoldierDismissLayer::update(float /*seconds*/) {
 
 void SoldierDismissLayer::endWaiting() {
     requesting = false;
+    awaited_.clear();
     pendingCount_ = 0;
     if (requestingSprite != nullptr) {
         requestingSprite->removeFromParent();

@@ -5,7 +5,7 @@
 // typed number, "," separators allowed) with a confirm button; a confirmed
 // count asks once more, then goes to the troop request manager while a
 // spinning image waits. Only the answer of the kind it sent lowers the owned
-// count (by the count sent); a refusal, an error answer or the time-out ends
+// count (by the count sent); a refusal, its own error answer or the time-out ends
 // the wait and leaves the count as it was.
 //
 // The main scene makes the one instance on first use (tag 9050) and owns it;
@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "Logic/ErrorAnswer.h"
 #include "View/Building/Barrack/CountSelectLayer.h"
 
 namespace engine {
@@ -136,4 +137,6 @@ private:
     // A refusal notice came while the request was being sent.
     bool sending_ = false;
     bool refused_ = false;
+    // The dismissal sent: only its error answer ends the wait.
+    error_answer::AwaitedRequests awaited_;
 };

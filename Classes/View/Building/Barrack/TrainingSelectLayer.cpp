@@ -69,8 +69,8 @@ bool TrainingSelectLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
     for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void*) {
-            if (!requesting) return;
+        center.addObserver(this, [this](void* object) {
+            if (!requesting || !awaited_.endedBy(object)) return;
             endWaiting();
             refresh4Unlock();
         }, notice);
@@ -93,6 +93,7 @@ void TrainingSelectLayer::setDataAndUpdate(std::shared_ptr<BarrackData> record) 
 
 void TrainingSelectLayer::endWaiting() {
     requesting = false;
+    awaited_.clear();
     if (requestingSprite != nullptr) {
         requestingSprite->removeFromParent();
         requestingSprite = nullptr;
@@ -175,7 +176,8 @@ void TrainingSelectLayer::sendWaiting(const std::function<void()>& send) {
     if (requestingSprite == nullptr) requestingSprite = troop_screen::addSpinner(this);
     sending_ = true;
     refused_ = false;
-    send();
+    awaited_.clear();
+    awaited_.send(send);
     sending_ = false;
     // Refused before it left: nothing to wait for.
     if (refused_) endWaiting();

@@ -7,7 +7,7 @@
 // the dismiss screen for the kind.
 //
 // While a request waits the spinner turns and both buttons are greyed; the
-// owner's refresh ends the wait, and so do a refusal, an error answer and the
+// owner's refresh ends the wait, and so do a refusal, its own error answer and the
 // time-out, which give the buttons back. GL thread only.
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "Logic/ErrorAnswer.h"
 #include "View/Building/Barrack/CountSelectLayer.h"
 #include "View/Building/Barrack/TroopUnitPanel.h"
 
@@ -97,5 +98,7 @@ private:
     int64_t requestTime_ = 0;
     bool sending_ = false;
     bool refused_ = false;
+    // The request sent: only its error answer ends the wait.
+    error_answer::AwaitedRequests awaited_;
     uint64_t serial_ = 0;
 };

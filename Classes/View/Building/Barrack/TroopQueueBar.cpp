@@ -39,10 +39,13 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     center.removeAllObservers(this);
     // A refusal comes while the request is being sent: nothing went out.
     center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    // An error answer, or a request given back, ends the wait.
-    std::vector<std::string> notices = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
-    notices.insert(notices.end(), setup_.giveBack.begin(), setup_.giveBack.end());
-    for (const std::string& notice : notices) {
+    // The error answer of the awaited request, or a request given back, ends the wait.
+    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
+        center.addObserver(this, [this](void* object) {
+            if (waiting_ && !sending_ && awaited_.endedBy(object)) endWaiting();
+        }, notice);
+    }
+    for (const std::string& notice : setup_.giveBack) {
         center.addObserver(this, [this](void*) {
             if (waiting_ && !sending_) endWaiting();
         }, notice);
@@ -98,6 +101,7 @@ void TroopQueueBar::endWaiting() {
     // A collection that failed goes again only after a pause.
     if (waiting_) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
     waiting_ = false;
+    awaited_.clear();
     if (spinner_ != nullptr) {
         spinner_->removeFromParent();
         spinner_ = nullptr;
@@ -108,7 +112,7 @@ void TroopQueueBar::sendWaiting(engine::Node* spinnerParent, const std::function
     startWaiting(spinnerParent);
     sending_ = true;
     refused_ = false;
-    send();
+    awaited_.send(send);
     sending_ = false;
     if (refused_) endWaiting();
 }

@@ -8,7 +8,8 @@
 // a spinner centred on the owner; a confirmed cancel spins on its button.
 //
 // The bar keeps the owner's one wait. It ends on answered() (the owner's data
-// notice), on an error answer ("logic_error_message", "user_data_error"), on
+// notice), on the error answer of a request sent under it ("logic_error_message",
+// "user_data_error" answering it; another request's error leaves it), on
 // one of the owner's give-back notices, on a refusal during the send
 // ("ui_error_message") and on the time-out. After a wait that ended without
 // the answer the next collection goes only after one time-out. A cancel
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "Logic/ErrorAnswer.h"
 
 namespace engine {
 class LoadingBar;
@@ -107,7 +109,8 @@ public:
     // Anything else: false.
     bool onClick(engine::Touch* touch);
 
-    // Waits under a spinner on the parent (one spinner at a time).
+    // Waits under a spinner on the parent (one spinner at a time); only the
+    // requests sent through sendWaiting are awaited.
     void startWaiting(engine::Node* spinnerParent);
     // Ends the wait; a wait that ends so delays the next collection.
     void endWaiting();
@@ -127,6 +130,8 @@ private:
     engine::Node* owner_ = nullptr;
     engine::Widget* bar_ = nullptr;
     bool waiting_ = false;
+    // The requests the wait stands for: only their error answers end it.
+    error_answer::AwaitedRequests awaited_;
     engine::Sprite* spinner_ = nullptr;
     int64_t waitStart_ = 0;
     // A failed or unanswered wait: the next collection waits until then.

@@ -166,24 +166,26 @@ void NewBuildingWallLayer::refreshUI() {
         ArmDesc* desc = record != nullptr ? tables->getArmDesc(record->getTrapId()) : nullptr;
         if (desc == nullptr) {
             if (record != nullptr) engine::Log::error("NewBuildingWallLayer: no description of trap %d", record->getTrapId());
+            // A card left in this slot by an earlier list shows another kind: it goes out of sight.
+            if (i < itemWidgets.size() && itemWidgets[i] != nullptr) itemWidgets[i]->setVisible(false);
             continue;
         }
         ++cards;
         const bool unlocked = troop_unlock::isTrapUnlock(record.get());
         const bool canPay = unlocked && troop_unlock::canPayOne(tables->getArmConfig(record->getTrapId()));
         const engine::Vec2 at(i == 0 ? 245.0f : static_cast<float>(((i - 1) % 3) * 200 + 45), rowTop - kRowHeight);
-        engine::Widget* card = nullptr;
-        if (i < itemWidgets.size()) {
-            card = itemWidgets[i];
+        // Skipped records keep their slot (empty) so that card i stays record i.
+        while (itemWidgets.size() <= i) itemWidgets.push_back(nullptr);
+        engine::Widget* card = itemWidgets[i];
+        if (card != nullptr) {
             card->setPosition(at);
         } else {
-            // Skipped records keep their slot so that card i stays record i.
-            while (itemWidgets.size() < i) itemWidgets.push_back(nullptr);
+            // An empty slot, new or left by a record skipped before, gets its card now.
             addPoolWidget(container, &pool, card, kCardLayout, at);
-            if (card == nullptr) break;
-            itemWidgets.push_back(card);
+            if (card == nullptr) continue;
+            itemWidgets[i] = card;
         }
-        if (card == nullptr) continue;
+        card->setVisible(true);
         engine::Widget* panel = game::ui::getWidget(card, "Panel_10");
         game::ui::setImage(panel, "Image_3", unlocked ? desc->getIcon() : desc->getIcon() + "_0");
         game::ui::setText(card, "Label_4", desc->getName());

@@ -30,6 +30,7 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/ErrorAnswer.h"
 #include "Logic/Building/BuildingManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
@@ -102,15 +103,19 @@ void QueuePanelWidget::clearRequestMark(engine::Widget* button) {
     button->setBright(true);
 }
 
-void QueuePanelWidget::onRequestError(void*) {
-    // The answers carry no request code: every request of the panel still
-    // waiting gives its button back.
-    std::vector<PendingRequest> ended;
-    ended.swap(pendingRequests_);
-    for (const PendingRequest& request : ended) {
+void QueuePanelWidget::onRequestError(void* object) {
+    // An error answer gives back the buttons of the requests it answers;
+    // the others still wait.
+    std::vector<PendingRequest> kept;
+    for (const PendingRequest& request : pendingRequests_) {
+        if (!error_answer::answers(object, request.command)) {
+            kept.push_back(request);
+            continue;
+        }
         const auto row = queueWidgets.find(request.rowKey);
         if (row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
     }
+    pendingRequests_.swap(kept);
 }
 
 void QueuePanelWidget::onHelpAnswer(void* object) {

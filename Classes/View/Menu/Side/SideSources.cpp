@@ -168,6 +168,12 @@ void OnlinePrize::fromValueMap(const engine::ValueMap& record) {
 
 std::shared_ptr<OnlinePrize>& onlinePrize() {
     static std::shared_ptr<OnlinePrize> prize;
+    // The prize belongs to the account: a login, a restart or a switch empties it.
+    static const bool emptiedWithTheAccount = [] {
+        GameUser::addAccountReset([] { prize.reset(); });
+        return true;
+    }();
+    (void)emptiedWithTheAccount;
     return prize;
 }
 

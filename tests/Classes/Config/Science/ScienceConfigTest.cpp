@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
@@ -220,17 +221,34 @@ TEST_F(ScienceConfigTest, ResearchChecksReadThePlayersResearchFromTheLoginAnswer
     EXPECT_TRUE(config.isPreTechsValid());
 }
 
-TEST_F(ScienceConfigTest, BuildingChecksReadTheCityStoresFirstBuildingOfTheType) {
+TEST_F(ScienceConfigTest, BuildingChecksReadTheHighestStandingBuildingOfTheType) {
     const ScienceConfig config = read({{"condition_building", "101800;3"}});
     BuildingDataManager* city = BuildingDataManager::getInstance();
-    city->resetAllData();
-    EXPECT_FALSE(config.isPreBuildingsValid());
-    // The first building (lowest id) of the type decides, not the highest one.
-    city->addBuilding({{"id", 7}, {"pos", 7}, {"itemid", 101800}, {"level", 2}, {"status", 0}});
-    city->addBuilding({{"id", 9}, {"pos", 9}, {"itemid", 101800}, {"level", 5}, {"status", 0}});
-    EXPECT_FALSE(config.isPreBuildingsValid());
-    city->addBuilding({{"id", 7}, {"pos", 7}, {"itemid", 101800}, {"level", 3}, {"status", 0}});
-    EXPECT_TRUE(config.isPreBuildingsValid());
+    struct Case {
+        const char* name;
+        std::vector<engine::ValueMap> buildings;
+        bool valid;
+    };
+    const auto building = [](int id, int level, int status) {
+        return engine::ValueMap{{"id", id}, {"pos", id}, {"itemid", 101800}, {"level", level}, {"status", status}};
+    };
+    const std::vector<Case> cases = {
+        {"none of the type", {}, false},
+        {"one below the level", {building(7, 2, 0)}, false},
+        {"one at the level", {building(7, 3, 0)}, true},
+        {"one being upgraded past it", {building(7, 4, 1)}, true},
+        {"the lowest id below, a later one above", {building(7, 2, 0), building(9, 5, 0)}, true},
+        {"the lowest id above, a later one below", {building(7, 5, 0), building(9, 1, 0)}, true},
+        {"only a removed one above", {building(7, 5, -1)}, false},
+        {"a removed one above, a standing one below", {building(7, 5, -1), building(9, 2, 0)}, false},
+        {"a removed one first, a standing one at the level", {building(7, 1, -1), building(9, 3, 0)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        city->resetAllData();
+        for (const engine::ValueMap& record : c.buildings) city->addBuilding(record);
+        EXPECT_EQ(config.isPreBuildingsValid(), c.valid);
+    }
     city->resetAllData();
 }
 

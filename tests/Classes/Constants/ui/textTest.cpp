@@ -163,10 +163,14 @@ TEST(DisplayTextTest, DatesAreLocalCalendarTimes) {
     EXPECT_EQ(getTimeDateString_minutes(1), "1970.1.1 00:00");
     EXPECT_EQ(log.errorCount(), 0u);
     // A stamp below 1 is a caller's fault: logged, still written.
+    // The line names the function the caller called.
     EXPECT_EQ(getTimeDateString_seconds(0), "1970.1.1 00:00:00");
+    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_TRUE(log.contains("function:getTimeDateString_seconds line:"));
     EXPECT_EQ(getTimeDateString_minutes(-60), "1969.12.31 23:59");
     EXPECT_EQ(log.errorCount(), 2u);
-    EXPECT_TRUE(log.contains("function:dateText"));
+    EXPECT_TRUE(log.contains("function:getTimeDateString_minutes line:"));
+    EXPECT_FALSE(log.contains("function:dateText"));
     // Far beyond any calendar: no text, no crash.
     EXPECT_EQ(getTimeDateString_minutes(INT64_MAX), "");
 }

@@ -132,7 +132,13 @@ TEST_F(BuildingTest, ParameterSumsCountEveryStatusAndMaximaNeverFallBelowZero) {
     LogCapture log;
     EXPECT_EQ(Building::getTotalPara1(101700), 50 + 120);  // level 7 has no row
     EXPECT_EQ(Building::getMaxPara1(101700), 120);
-    EXPECT_TRUE(log.contains("Building.cpp"));
+    // The line of the building without its row names the function called.
+    EXPECT_TRUE(log.contains("Building.cpp function:getMaxPara1 line:"));
+    EXPECT_EQ(log.errorCount(), 1u);
+    EXPECT_EQ(Building::getMaxPara2(101700), 0);
+    EXPECT_TRUE(log.contains("Building.cpp function:getMaxPara2 line:"));
+    EXPECT_EQ(log.errorCount(), 2u);
+    EXPECT_FALSE(log.contains("function:maxPara"));
     EXPECT_EQ(Building::getMaxPara1(101100), 0);
     EXPECT_EQ(Building::getTotalPara2(101700), 0);
     city({building(1, 101800, 1), building(2, 101800, 2)});

@@ -4,8 +4,9 @@
 // 1,000 of a resource; soldiers 1001 (wood 10, iron 10, food 1 a unit, 60 s;
 // healing wood 5, 30 s) and 1002 (wood 100, 120 s; healing wood 50, 60 s);
 // traps 5001 (wood 20, stone 10, 60 s) and 5002. Soldier 1001 has upkeep 4,
-// power 4,000 and load 12; 1001 and 5001 have descriptions. The engine reset of every
-// test drops them again.
+// power 4,000 and load 12; 1001 and 5001 have descriptions. Traps 5011 and 5012,
+// which no fixture player owns, have rows and descriptions too. The engine reset
+// of every test drops them again.
 
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/Building/BuildingConfig.h"
@@ -32,10 +33,14 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="1002" type="1" level="2" wood="100" time_train="120" heal_wood="50" time_heal="60"/>
     <row id="5001" type="5" level="1" wood="20" stone="10" time_train="60"/>
     <row id="5002" type="5" level="2" wood="40" time_train="120"/>
+    <row id="5011" type="5" level="1" wood="20" time_train="60"/>
+    <row id="5012" type="5" level="2" wood="20" time_train="60"/>
   </table>
   <table name="arms_des">
     <row id="1001" name="n1001" attack_up="2" defense_up="5" health_up="0" speed_up="1"/>
     <row id="5001" name="n5001" attack_up="1" defense_up="1" health_up="1" speed_up="0"/>
+    <row id="5011" name="n5011"/>
+    <row id="5012" name="n5012"/>
   </table>
 </database>
 )";

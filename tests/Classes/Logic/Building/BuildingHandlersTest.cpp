@@ -242,6 +242,37 @@ TEST_F(BuildingHandlersTest, AnErrorAnswerLeavesTheStoreAndPostsOnlyTheBasesNoti
     }
 }
 
+TEST_F(BuildingHandlersTest, AFinishWithoutItsRecordsTellsTheQueuesOnlyWhenOneWasWaiting) {
+    struct Case {
+        const char* what;
+        ValueMap answer;
+        bool pending;
+    };
+    const std::vector<Case> cases = {
+        {"without queue", {{"building", upgradedFarm()}}, false},
+        {"without building", {{"queue", busyBuilder()}}, false},
+        {"without either", {}, false},
+        {"refused", {{"response_status", 400}, {"queueid", 12}}, false},
+        {"without queue, its queue waiting", {{"building", upgradedFarm()}, {"queueid", 12}}, true},
+        {"refused, its queue waiting", {{"response_status", 400}, {"queueid", 12}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetCity();
+        store()->getBuildingQueue(12)->setPending(c.pending);
+        if (c.answer.count("response_status") != 0) {
+            BuildingCompleteHandler::getInstance()->onError(400, c.answer);
+        } else {
+            BuildingCompleteHandler::getInstance()->onSuccess(c.answer);
+        }
+        EXPECT_EQ(store()->getBuilding(3)->getLevel(), 1);
+        EXPECT_EQ(store()->getBuildingQueue(11)->getStatus(), 0);
+        EXPECT_FALSE(store()->getBuildingQueue(12)->isPending());
+        EXPECT_EQ(directPosts(), c.pending ? Names{"ui_building_queues_updated"} : Names{});
+        EXPECT_TRUE(deliveredEvents().empty());
+    }
+}
+
 TEST_F(BuildingHandlersTest, ARefusedFinishGivesTheQueueBack) {
     const std::shared_ptr<BuildingQueue> queue = store()->getBuildingQueue(12);
     queue->setPending(true);

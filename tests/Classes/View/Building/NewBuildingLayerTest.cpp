@@ -317,6 +317,26 @@ TEST_F(NewBuildingLayerTest, TheHelpWaitEndsOnEveryAnswerAndATappedHelpGoesOutOn
     }
 }
 
+TEST_F(NewBuildingLayerTest, TheErrorOfAnotherRequestLeavesTheHelpWaiting) {
+    resetCity();
+    NewBuildingLayer* screen = open(6);
+    ASSERT_NE(screen, nullptr);
+    tapOn(frameWidget(), "Button_15");
+    ASSERT_EQ(sentOf("cah").size(), 1u);
+    for (const char* other : {"ebu", "ebf", "egaml"}) {
+        answer(other, {{"response_status", 500}});
+        EXPECT_TRUE(screen->isHelpPending()) << other;
+        EXPECT_FALSE(bright(frameWidget(), "Button_15")) << other;
+    }
+    screen->onClick(touches.on(frameWidget(), "Button_15"));
+    EXPECT_EQ(sentOf("cah").size(), 1u) << "the help still out is not asked twice";
+    answer("ecah", {{"response_status", 500}});
+    EXPECT_FALSE(screen->isHelpPending());
+    EXPECT_TRUE(bright(frameWidget(), "Button_15"));
+    scene->closeNewBuildingLayer();
+    step(2);
+}
+
 TEST_F(NewBuildingLayerTest, SpeedUpOpensTheChooserForTheBuildingQueue) {
     store()->addBuildingQueue(builder(12, 1, 600, 6, 1));
     open(6);

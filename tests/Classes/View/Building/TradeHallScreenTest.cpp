@@ -121,6 +121,11 @@ TEST_F(TradeHallScreenTest, ARefusalEndsTheWaitAndKeepsTheList) {
     answerMembers({member("u2", "bob")});
     hall->updateBuilding(store()->getBuilding(13));
     ASSERT_TRUE(waiting(hall));
+    // The refusal of another request (a help asked elsewhere) is not this one's.
+    answer("ecah", {{"response_status", 500}, {"error_code", 1}});
+    EXPECT_TRUE(waiting(hall));
+    hall->updateBuilding(store()->getBuilding(13));
+    EXPECT_EQ(sentOf("gaml").size(), 2u) << "the list still out is not asked for twice";
     answer("egaml", {{"response_status", 500}, {"error_code", 1}});
     EXPECT_TRUE(idle(hall));
     EXPECT_EQ(names(hall), (std::vector<std::string>{"bob"}));

@@ -364,6 +364,29 @@ TEST_F(LoadingLayerTest, TheErrorAndPinRecoveryWindowsNeedTheirKeys) {
     EXPECT_EQ(layer->getForgetPinCodeWindow()->getLocalZOrder(), LoadingLayer::kWindowZOrder);
 }
 
+TEST_F(LoadingLayerTest, TheForgottenPinWindowClosesByNoOrCloseWithoutSending) {
+    engine::ValueMap email{{"email", engine::Value("a@b.test")}};
+    for (const char* button : {ForgetPinCodeWindow::kButtonNo, ForgetPinCodeWindow::kButtonClose}) {
+        SCOPED_TRACE(button);
+        post("ui_show_forget_pincode_window", &email);
+        ForgetPinCodeWindow* window = layer->getForgetPinCodeWindow();
+        ASSERT_TRUE(shown(window));
+        engine::Widget* hit = child(window->getRootWidget(), button);
+        ASSERT_NE(hit, nullptr);
+        tap(layer, touchOn(hit));
+        EXPECT_FALSE(shown(window));
+        EXPECT_FALSE(window->isRequestPending()) << "nothing was sent";
+        EXPECT_EQ(window->getParent(), layer) << "kept for the next showing";
+    }
+    // A tap beside the buttons leaves it open.
+    post("ui_show_forget_pincode_window", &email);
+    ForgetPinCodeWindow* window = layer->getForgetPinCodeWindow();
+    engine::Widget* title = child(window->getRootWidget(), ForgetPinCodeWindow::kLabelTitle);
+    ASSERT_NE(title, nullptr);
+    tap(layer, touchOn(title));
+    EXPECT_TRUE(shown(window));
+}
+
 TEST_F(LoadingLayerTest, ClosingAllRemovesTheSignInWindowsAndOnlyTheNetworkNotice) {
     post(LOADING_NETWORK_ERROR);
     post(LOADING_SERVER_UNDER_MAINTAINCE);

@@ -126,6 +126,21 @@ TEST_F(MenuBottomChatTest, AReloadEndsOnTheAnswerAnErrorOrTheTimeOutAndTheLinesC
     EXPECT_EQ(chatRequests(), (std::vector<int>{0, 1, 1}));
 }
 
+TEST_F(MenuBottomChatTest, TheErrorOfAnotherRequestLeavesTheReloadSpinning) {
+    waitForFirstRequest();
+    deliver("egcml", chatList(0, {message("41", "Ann", "kept")}));
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    engine::NotificationCenter::getInstance().postNotification("ui_join_alliance_ok");
+    ASSERT_TRUE(spinning());
+    for (const char* other : {"ebu", "ecah", "esd"}) {
+        deliver(other, {{"response_status", Value(500)}});
+        EXPECT_TRUE(spinning()) << other;
+    }
+    deliver("egcml", {{"response_status", Value(500)}});
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(shown(0, 0), "Ann: kept");
+}
+
 TEST_F(MenuBottomChatTest, JoiningWhileAReloadRunsAsksNothingMore) {
     waitForFirstRequest();
     AllianceDataManager::getInstance()->setAllianceId("a1");

@@ -203,6 +203,9 @@ TEST_F(LordManageWindowWidgetTest, UnblockingRemovesTheOneEntryAtOnceAndARefusal
     EXPECT_EQ(transport.sent()[0].getParams(), (ValueMap{{"ids", ValueVector{Value(41)}}}));
     EXPECT_TRUE(spinning());
 
+    // The refusal of another request leaves the spinner; its own ends it.
+    answer("eab", {{"response_status", 500}});
+    EXPECT_TRUE(spinning());
     answer("edb", {{"response_status", 500}});
     EXPECT_FALSE(spinning());
     EXPECT_TRUE(posted.empty());

@@ -2,6 +2,7 @@
 
 #include "../BuildingDataTestSupport.h"
 #include "Data/Building/PrisonDataManager.h"
+#include "Data/GameUser.h"
 #include "Logic/Building/Handler/ModifyCaptureHeroNameHandler.h"
 #include "base/Value.h"
 
@@ -84,6 +85,17 @@ TEST_F(PrisonGraveHandlersTest, ARenameReportsTheItemOnlyWhenItWasUsed) {
         EXPECT_EQ(seen.posts[1].object.at("data").asValueMap(), (ValueMap{{"item_id", 1000045}}));
         EXPECT_TRUE(seen.posts[2].object.at("data").isNull());
     }
+}
+
+TEST_F(PrisonGraveHandlersTest, ARenameNotedBeforeAnAccountResetIsForgotten) {
+    ModifyCaptureHeroNameHandler::noteRequest(11, true);
+    // Another account logs in: the notes of the last one go with its data.
+    GameUser::getInstance()->resetAllData();
+    prison()->addPrisonDatas({{"capture_list", ValueVector{prisoner("u1", 11)}}});
+    PostRecorder seen({"building_ui_capture_name_changed", "ui_info_event", "ui_sound_event"});
+    deliver("emchn", {{"capture_id", 11}, {"hero_name", "E"}});
+    EXPECT_EQ(prison()->getPrisonData(11)->getHeroName(), "E");
+    EXPECT_EQ(seen.names(), (std::vector<std::string>{"building_ui_capture_name_changed"}));
 }
 
 TEST_F(PrisonGraveHandlersTest, AGraveIsStoredUnderTheUidText) {

@@ -274,6 +274,20 @@ TEST_F(SoldierDismissLayerTest, ARefusalAnErrorOrTheTimeOutEndsTheWaitWithTheCou
     }
 }
 
+TEST_F(SoldierDismissLayerTest, TheErrorOfAnotherRequestLeavesTheDismissalWaiting) {
+    open(1001, 50, SoldierDismissLayer::kSoldiers);
+    dismiss(20);
+    ASSERT_EQ(transport.sent().size(), 1u);
+    const std::string sent = transport.sent()[0].getCommand();
+    for (const char* other : {"est", "etd", "ebu"}) {
+        answer(other, {{"response_status", 400}, {"error_code", 1}});
+        EXPECT_TRUE(screen->isWaiting()) << other;
+    }
+    answer("e" + sent, {{"response_status", 400}, {"error_code", 1}});
+    EXPECT_FALSE(screen->isWaiting());
+    EXPECT_EQ(screen->getDismissInfo().ownedCount, 50);
+}
+
 TEST_F(SoldierDismissLayerTest, AConfirmationAnsweredAfterTheScreenWentSendsNothing) {
     open(1001, 50, SoldierDismissLayer::kSoldiers);
     screen->updateSelectedNum(250);  // bounded to 50

@@ -178,6 +178,22 @@ TEST_F(TrainingSelectLayerTest, ARefusalAnErrorOrTheTimeOutGivesTheButtonsBack) 
     }
 }
 
+TEST_F(TrainingSelectLayerTest, TheErrorOfAnotherRequestLeavesTheTrainingWaiting) {
+    open(1001);
+    panel->updateSelectedNum(5);
+    EXPECT_TRUE(tap("Button_41"));
+    ASSERT_EQ(commands(), std::vector<std::string>{"st"});
+    for (const char* other : {"esd", "esti", "ettc"}) {
+        answer(other, {{"response_status", 400}, {"error_code", 1}});
+        EXPECT_TRUE(panel->isWaiting()) << other;
+    }
+    EXPECT_TRUE(tap("Button_41"));
+    EXPECT_EQ(commands(), std::vector<std::string>{"st"}) << "the training still out is not sent twice";
+    answer("est", {{"response_status", 400}, {"error_code", 1}});
+    EXPECT_FALSE(panel->isWaiting());
+    EXPECT_TRUE(bright(root(), "Button_41"));
+}
+
 TEST_F(TrainingSelectLayerTest, EveryQueueBusyAsksToSpeedUpOnTheNextFrame) {
     user()->addTrainingQueue(queue(21, 1, 600));
     open(1001);

@@ -213,3 +213,66 @@ TEST_F(NewBuildingWallLayerTest, ACancelConfirmedAfterTheLayerWentSendsNothing) 
     accept();
     EXPECT_TRUE(commands().empty());
 }
+
+TEST_F(NewBuildingWallLayerTest, RecordsWithoutADescriptionKeepTheirSlotEmptyWhateverComesBeforeThem) {
+    // 5011 and 5012 have descriptions; 5002 has none.
+    ASSERT_NE(ConfigManager::getInstance()->getArmDesc(5012), nullptr);
+
+    // Each step adds a record; the list is sorted by the last digit first.
+    struct Step {
+        int trapId;
+        std::vector<const char*> names;  // per list position; null: no card in sight
+    };
+    const std::vector<Step> steps = {
+        {5012, {"Spikes", nullptr, "n5012"}},                // 5001, 5002, 5012
+        {5011, {"Spikes", "n5011", nullptr, "n5012"}},       // a described one before the empty slot
+        {4002, {"Spikes", "n5011", nullptr, nullptr, "n5012"}},  // another without, before 5012
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.trapId);
+        user()->addTrapData(traps(step.trapId, 2, 1));
+        engine::NotificationCenter::getInstance().postNotification("ui_trap_data_updated");
+        ASSERT_EQ(layer->getTrapList().size(), step.names.size());
+        const std::vector<engine::Widget*>& cards = layer->getItemWidgets();
+        for (size_t i = 0; i < step.names.size(); ++i) {
+            SCOPED_TRACE(i);
+            engine::Widget* card = i < cards.size() ? cards[i] : nullptr;
+            if (step.names[i] == nullptr) {
+                EXPECT_TRUE(card == nullptr || !card->isVisible());
+                continue;
+            }
+            ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(card->isVisible());
+            EXPECT_EQ(textOf(card, "Label_4"), step.names[i]);
+        }
+    }
+    // A tap on a card opens the chooser for its own record.
+    const std::vector<engine::Widget*>& cards = layer->getItemWidgets();
+    ASSERT_GE(cards.size(), 2u);
+    ASSERT_NE(cards[1], nullptr);
+    EXPECT_TRUE(layer->onClick(touches.onNode(cards[1])));
+    ASSERT_NE(layer->getTrapSelectLayer(), nullptr);
+    EXPECT_EQ(layer->getTrapSelectLayer()->getTrapData()->getTrapId(), 5011);
+}
+
+TEST_F(NewBuildingWallLayerTest, OnlyTheErrorOfItsOwnRequestEndsTheWaitOfTheCollection) {
+    runBatch(1);
+    makeLayer();
+    engine::Clock::advance(2000);
+    stagefixture::step(0.016f, 3);
+    ASSERT_EQ(commands(), std::vector<std::string>{"ttc"});
+    ASSERT_TRUE(layer->isWaiting());
+    // Errors of other requests still out (a build elsewhere, a cancel, a
+    // reload) and one that names no request leave the wait standing.
+    for (const char* other : {"ebu", "ectt", "ett"}) {
+        answer(other, {{"response_status", 400}, {"error_code", 1}});
+        EXPECT_TRUE(layer->isWaiting()) << other;
+    }
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message");
+    EXPECT_TRUE(layer->isWaiting());
+    stagefixture::step(0.016f, 3);
+    EXPECT_EQ(commands(), std::vector<std::string>{"ttc"}) << "the collection still out is not sent again";
+    // Its own error ends it.
+    answer("ettc", {{"response_status", 400}, {"error_code", 1}});
+    EXPECT_FALSE(layer->isWaiting());
+}

@@ -102,6 +102,23 @@ TEST_F(QueuePanelTapsTest, ARefusedFreeFinishGivesTheButtonBackOnEveryKindOfFail
     }
 }
 
+TEST_F(QueuePanelTapsTest, TheErrorOfAnotherRequestLeavesTheFreeFinishWaiting) {
+    builderWithTimeLeft(200000);
+    addPanel();
+    frames();
+    ASSERT_TRUE(tapButton(1, 11));
+    ASSERT_TRUE(marked(1, 11, QueuePanelWidget::kMarkFree));
+    for (const char* other : {"ebu", "ecah", "ebc"}) {
+        deliver(other, {{"response_status", 400}, {"error_code", 7}});
+        EXPECT_TRUE(marked(1, 11, QueuePanelWidget::kMarkFree)) << other;
+    }
+    EXPECT_TRUE(tapButton(1, 11));
+    EXPECT_EQ(sent("bf").size(), 1u) << "the free finish still out is not sent twice";
+    deliver("ebf", {{"response_status", 400}, {"error_code", 7}});
+    EXPECT_FALSE(marked(1, 11, QueuePanelWidget::kMarkFree));
+    EXPECT_TRUE(button(1, 11)->isBright());
+}
+
 TEST_F(QueuePanelTapsTest, AFreeFinishItsCheckRefusesShowsOneMessageAndKeepsTheButton) {
     builderWithTimeLeft(100000);
     addPanel();

@@ -6,6 +6,7 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
 #include "LogCapture.h"
 #include "SideStage.h"
 #include "core/Color.h"
@@ -61,6 +62,21 @@ TEST_F(OnlinePrizeGiftWidgetTest, WithoutARecordTheChestIsHiddenAndATapIsNotTake
     side::onlinePrize().reset();
     EXPECT_TRUE(widget->onClick(touches.onNode(widget->getGiftArmature())));
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(OnlinePrizeGiftWidgetTest, TheRecordGoesWithTheAccountOnEveryReset) {
+    prize(1, now() + 60000);
+    // A login, a restart, a change of server or language and a device logout
+    // all empty the player state first.
+    GameUser::getInstance()->resetAllData();
+    EXPECT_EQ(side::onlinePrize(), nullptr);
+    OnlinePrizeGiftWidget* widget = make();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->getGiftArmature()->isVisible());
+    // The next account's record is its own.
+    prize(0, now() + 60000);
+    GameUser::getInstance()->resetAllData();
+    EXPECT_EQ(side::onlinePrize(), nullptr);
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, TheCountdownRunsThenTheCompletionGoesOutOnceAndItsAnswerEndsTheWait) {
