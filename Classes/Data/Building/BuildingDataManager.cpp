@@ -41,13 +41,13 @@ void installTableQueries() {
         return store != nullptr && store->getBuildingByPos(plotId) != nullptr;
     });
     ArmConfig::setTrapTrainingMaxFunction([] { return Building::getTrapTrainingMax(); });
-    // A research's building requirement reads the highest-level building of
-    // its type that stands, as the building rows' requirements do: a removed
-    // one, or a second building below the first's level, decides nothing.
+    // A research's building requirement reads the first building (lowest id)
+    // of its type whatever its status: a removed one still decides.
     ScienceConfig::setBuildingLevelFunction([](int type) -> std::optional<int> {
-        const std::shared_ptr<Building> highest = Building::getHighestLevelBuilding(type);
-        if (!highest) return std::nullopt;
-        return highest->getLevel();
+        BuildingDataManager* store = BuildingDataManager::getInstance();
+        const std::shared_ptr<Building> first = store != nullptr ? store->getBuildingByType(type) : nullptr;
+        if (!first) return std::nullopt;
+        return first->getLevel();
     });
 }
 

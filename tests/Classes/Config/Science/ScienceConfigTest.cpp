@@ -221,7 +221,7 @@ TEST_F(ScienceConfigTest, ResearchChecksReadThePlayersResearchFromTheLoginAnswer
     EXPECT_TRUE(config.isPreTechsValid());
 }
 
-TEST_F(ScienceConfigTest, BuildingChecksReadTheHighestStandingBuildingOfTheType) {
+TEST_F(ScienceConfigTest, BuildingChecksReadTheFirstBuildingOfTheTypeWhateverItsStatus) {
     const ScienceConfig config = read({{"condition_building", "101800;3"}});
     BuildingDataManager* city = BuildingDataManager::getInstance();
     struct Case {
@@ -237,11 +237,13 @@ TEST_F(ScienceConfigTest, BuildingChecksReadTheHighestStandingBuildingOfTheType)
         {"one below the level", {building(7, 2, 0)}, false},
         {"one at the level", {building(7, 3, 0)}, true},
         {"one being upgraded past it", {building(7, 4, 1)}, true},
-        {"the lowest id below, a later one above", {building(7, 2, 0), building(9, 5, 0)}, true},
+        // Only the lowest id is compared, not the highest level.
+        {"the lowest id below, a later one above", {building(7, 2, 0), building(9, 5, 0)}, false},
         {"the lowest id above, a later one below", {building(7, 5, 0), building(9, 1, 0)}, true},
-        {"only a removed one above", {building(7, 5, -1)}, false},
-        {"a removed one above, a standing one below", {building(7, 5, -1), building(9, 2, 0)}, false},
-        {"a removed one first, a standing one at the level", {building(7, 1, -1), building(9, 3, 0)}, true},
+        // Its status is not looked at: a removed one decides too.
+        {"only a removed one above", {building(7, 5, -1)}, true},
+        {"a removed one above, a standing one below", {building(7, 5, -1), building(9, 2, 0)}, true},
+        {"a removed one first below, a standing one at the level", {building(7, 1, -1), building(9, 3, 0)}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
