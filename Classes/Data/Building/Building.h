@@ -71,6 +71,11 @@ public:
     // "id", "uid", "pos", "itemid", "level", "status", "updatetime" (decimal text).
     engine::ValueMap toValueMap() const;
 
+    // The type queries below read an index of the store's buildings by type,
+    // made again after the store's set of buildings or a building's type
+    // changed; the store tells it of every set, add and reset.
+    static void noteCityChanged();
+
     // Over the existing buildings of the type (status not -1), ascending id.
     // The highest level above 0 (lowest id on a tie); null when none.
     static std::shared_ptr<Building> getHighestLevelBuilding(int type);

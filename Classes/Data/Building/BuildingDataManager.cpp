@@ -160,9 +160,15 @@ std::shared_ptr<Building> BuildingDataManager::getBuildingByPos(int pos) {
     return found;
 }
 
-void BuildingDataManager::addBuildings(const engine::ValueVector& list) { replaceAll(buildings_, list); }
+void BuildingDataManager::addBuildings(const engine::ValueVector& list) {
+    replaceAll(buildings_, list);
+    Building::noteCityChanged();
+}
 
-void BuildingDataManager::addBuilding(const engine::ValueMap& map) { upsert(buildings_, map); }
+void BuildingDataManager::addBuilding(const engine::ValueMap& map) {
+    upsert(buildings_, map);
+    Building::noteCityChanged();
+}
 
 // ---- Builder queues ----------------------------------------------------------
 
@@ -274,6 +280,7 @@ void BuildingDataManager::addResearchQueue(const engine::ValueMap& map) { upsert
 
 void BuildingDataManager::resetAllData() {
     locked([&] { game::map::clear(buildings_); });
+    Building::noteCityChanged();
     locked([&] { game::map::clear(buildingQueues_); });
     locked([&] { game::map::clear(researchQueues_); });
 }
