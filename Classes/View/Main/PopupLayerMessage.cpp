@@ -50,7 +50,6 @@ bool isWorldMapAllMenuShown(engine::Node* parent) {
 // ---- Seams: parts of later screens the notices hand over to. Each is a
 // logged no-op until its screen exists.
 
-
 void showVipBoxReward(const engine::ValueMap& reward) {
     engine::Log::info("PopupLayer: VIP box reward dialog with %zu entries (not built yet)", reward.size());
 }

@@ -15,8 +15,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
-#include "Logic/Building/BuildingConstants.h"
 #include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -40,7 +40,6 @@ MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
     return ui != nullptr ? ui->getMainScene() : nullptr;
 }
-
 
 void setDefaults(QueuePanelServices& s) {
     s.completeResearch = [](int techId, int queueId) {
