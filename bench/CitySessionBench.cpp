@@ -2,7 +2,8 @@
 // it: the sample tables, the sample login, the city's sprite sheets and
 // animations, the HUD with its queue panel, the title bar, the bottom menu
 // and the popup layer. Measured: one frame in city mode (the scheduler's
-// updates and the two-pass visit) against a 1 ms budget, a tap on a building
+// updates and the two-pass visit) against a 1 ms budget, with the sample's
+// store filled to 30 and to 10,000 buildings, a tap on a building
 // through the touch chain until its screen shows, the resident size after a
 // session, and the live-node count around opening and closing every screen
 // of the city and the HUD a hundred times.
@@ -100,9 +101,20 @@ void step(int frames = 1, float dt = kFrame) {
     for (int i = 0; i < frames; ++i) director().step(dt);
 }
 
-// The main scene over the sample city, in city mode; null when the sample
+// Buildings off the lots (pos 0, so the city view draws none of them) until
+// the store holds the count: what a login of a very large city leaves.
+void fillCityTo(std::size_t count) {
+    BuildingDataManager* city = BuildingDataManager::getInstance();
+    for (int id = 1000000; city->getBuildings().size() < count; ++id) {
+        city->addBuilding({{"id", id}, {"uid", "1000042"}, {"pos", 0}, {"itemid", 101800}, {"level", 1},
+                           {"status", 0}, {"updatetime", "1717200000"}});
+    }
+}
+
+// The main scene over the sample city, in city mode, its store filled to
+// buildings when that is more than the sample has; null when the sample
 // cannot be read or the scene not made.
-MainScene* openSession() {
+MainScene* openSession(std::size_t buildings = 0) {
     engine::Log::setSink([](engine::LogLevel, const std::string&) {});
     engine::Engine::reset();
     engine::Clock::useManualClock(1000000);
@@ -121,6 +133,7 @@ MainScene* openSession() {
     const ValueMap& join = login.at("reply").asValueVector().at(0).asValueMap().at("params").asValueMap();
     GameUser::getInstance()->resetAllData();
     JoinZoneHandler::getInstance()->onSuccess(join);
+    fillCityTo(buildings);
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
     frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
@@ -184,7 +197,7 @@ double residentMb() {
 }
 
 void BM_MainSceneCityFrame(benchmark::State& state) {
-    MainScene* scene = openSession();
+    MainScene* scene = openSession(static_cast<std::size_t>(state.range(0)));
     if (!whole(state, scene)) return;
     std::vector<double> us(kFrames);
     std::vector<double> cpu(kFrames);
@@ -213,9 +226,12 @@ void BM_MainSceneCityFrame(benchmark::State& state) {
     state.counters["worst_of_budget"] = worst / (kBudgetMs * 1000);
     state.counters["nodes"] = static_cast<double>(scene->countNodes());
     state.counters["draws"] = static_cast<double>(director().getRenderer().getDrawRecords().size());
+    state.counters["buildings"] = static_cast<double>(BuildingDataManager::getInstance()->getBuildings().size());
     closeSession();
 }
-BENCHMARK(BM_MainSceneCityFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The sample city (28 buildings) filled to 30, and to 10,000: the frame must
+// not grow with the store.
+BENCHMARK(BM_MainSceneCityFrame)->Arg(30)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A point on the body of a building's picture (the lower third, centred), in
 // screen points, with the building centred first.

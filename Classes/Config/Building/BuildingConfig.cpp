@@ -1,6 +1,7 @@
 #include "Config/Building/BuildingConfig.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -184,10 +185,20 @@ bool BuildingConfig::isResource() const {
 
 bool BuildingConfig::isDefense() const { return false; }
 
-void BuildingConfig::loadBuildingConfig() { game::config::loadRecords<BuildingConfig>(table(), TABLE_NAME); }
+namespace {
+std::atomic<uint64_t> g_tableGeneration{0};
+}  // namespace
+
+uint64_t BuildingConfig::getTableGeneration() { return g_tableGeneration.load(); }
+
+void BuildingConfig::loadBuildingConfig() {
+    game::config::loadRecords<BuildingConfig>(table(), TABLE_NAME);
+    ++g_tableGeneration;
+}
 
 void BuildingConfig::loadBuildingConfigFromTable(const ConfigController::ConfigData& data) {
     game::config::loadRecordsFromTable<BuildingConfig>(table(), data);
+    ++g_tableGeneration;
 }
 
 const BuildingConfigMap& BuildingConfig::getBuildingConfigs() { return table(); }
@@ -204,6 +215,7 @@ std::shared_ptr<BuildingConfig> BuildingConfig::getBuildingConfig(int type, int 
 
 void BuildingConfig::addBuildingConfig(const engine::ValueMap& row) {
     game::config::addRecord<BuildingConfig>(table(), row);
+    ++g_tableGeneration;
 }
 
 bool BuildingConfig::isPreBuildingsValid(int type, int level) {
@@ -221,4 +233,7 @@ void BuildingConfig::setHighestLevelFunction(HighestLevelFunction function) {
     highestLevelFunction() = std::move(function);
 }
 
-void BuildingConfig::clearBuildingConfigs() { table().clear(); }
+void BuildingConfig::clearBuildingConfigs() {
+    table().clear();
+    ++g_tableGeneration;
+}

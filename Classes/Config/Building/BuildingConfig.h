@@ -148,6 +148,9 @@ public:
     static void setHighestLevelFunction(HighestLevelFunction function);
     // Empties the table; nothing in play clears it.
     static void clearBuildingConfigs();
+    // Counts the loads, adds and emptyings of the table: what is worked out
+    // from its rows holds while it stays the same.
+    static uint64_t getTableGeneration();
 
 private:
     double effectAdjusted(int seconds) const;

@@ -1,9 +1,14 @@
 #include "Data/Building/Building.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingConfigManager.h"
@@ -27,16 +32,88 @@ constexpr int kEffectMarchingPercent = 2041;
 
 using BuildingMap = BuildingDataManager::BuildingMap;
 
-// A copy of the store's map: the walk is not disturbed by records added meanwhile.
-BuildingMap buildingsCopy() {
-    BuildingDataManager* store = BuildingDataManager::getInstance();
-    return store != nullptr ? store->getBuildings() : BuildingMap();
+// Not owners: a record the store let go of is gone from the index too.
+using Records = std::vector<std::weak_ptr<Building>>;
+
+// Bumped by every change of the store's set of buildings and of a building's
+// type or level (Building::noteCityChanged, setItemId, setLevel, fromValueMap).
+std::atomic<uint64_t> g_cityGeneration{0};
+
+// The store's buildings by type, ascending id, rebuilt only after the city
+// changed: the type queries run every frame, and a city of any size answers
+// them by walking only the buildings of the type asked for.
+class TypeIndex {
+public:
+    // Visits the type's buildings, as the store holds them now, in place
+    // until visit answers false.
+    template <typename Visit>
+    void visit(int type, Visit&& visit) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        refresh();
+        const auto found = byType_.find(type);
+        if (found == byType_.end()) return;
+        for (const std::weak_ptr<Building>& held : found->second) {
+            const std::shared_ptr<Building> building = held.lock();
+            if (building && !visit(building)) return;
+        }
+    }
+
+    // A sum or maximum over the type's level rows (kind 0 to 3), worked out
+    // once while the city and the level table stay as they are.
+    template <typename Compute>
+    int para(int type, int kind, Compute&& compute) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        refresh();
+        const uint64_t tables = BuildingConfig::getTableGeneration();
+        if (tables != tables_) {
+            paras_.clear();
+            tables_ = tables;
+        }
+        const int64_t key = int64_t{type} * 4 + kind;
+        const auto found = paras_.find(key);
+        if (found != paras_.end()) return found->second;
+        const int value = compute();
+        paras_[key] = value;
+        return value;
+    }
+
+private:
+    void refresh() {
+        BuildingDataManager* store = BuildingDataManager::getInstance();
+        const BuildingMap* map = store != nullptr ? &store->getBuildings() : nullptr;
+        const uint64_t generation = g_cityGeneration.load();
+        const std::size_t size = map != nullptr ? map->size() : 0;
+        if (built_ && generation == generation_ && size == size_) return;
+        byType_.clear();
+        paras_.clear();
+        if (map != nullptr) {
+            for (const auto& entry : *map) {
+                if (entry.second) byType_[entry.second->getItemId()].push_back(entry.second);
+            }
+        }
+        built_ = true;
+        generation_ = generation;
+        size_ = size;
+    }
+
+    std::recursive_mutex mutex_;
+    std::unordered_map<int, Records> byType_;
+    std::unordered_map<int64_t, int> paras_;
+    uint64_t tables_ = 0;
+    bool built_ = false;
+    uint64_t generation_ = 0;
+    std::size_t size_ = 0;
+};
+
+TypeIndex& typeIndex() {
+    static TypeIndex index;
+    return index;
 }
 
-const BuildingMap& liveBuildings() {
-    static const BuildingMap none;
-    BuildingDataManager* store = BuildingDataManager::getInstance();
-    return store != nullptr ? store->getBuildings() : none;
+// Visits the buildings of the type (ascending id) until visit answers false.
+template <typename Visit>
+void forEachOfType(int type, Visit&& visit) {
+    typeIndex().visit(type, std::forward<Visit>(visit));
 }
 
 bool exists(const std::shared_ptr<Building>& building) {
@@ -61,37 +138,48 @@ int truncated(double value) {
 int paraValue(const std::string& text) { return engine::Value(text).asInt(); }
 
 int totalPara(int type, bool second) {
-    int64_t sum = 0;
-    for (const auto& entry : liveBuildings()) {
-        const std::shared_ptr<Building>& building = entry.second;
-        if (!building || building->getItemId() != type) continue;
-        const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
-        if (!config) continue;
-        sum += paraValue(second ? config->getPara2() : config->getPara1());
-    }
-    return num_to_int(static_cast<long long>(sum));
+    return typeIndex().para(type, second ? 1 : 0, [&] {
+        int64_t sum = 0;
+        forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+            if (building->getItemId() != type) return true;
+            const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
+            if (config) sum += paraValue(second ? config->getPara2() : config->getPara1());
+            return true;
+        });
+        return num_to_int(static_cast<long long>(sum));
+    });
 }
 
-// The highest parameter, and how many buildings of the type lacked their
-// level row (each a broken invariant the public caller reports).
-struct ParaMaximum {
-    int best = 0;
-    int missingRows = 0;
-};
+// The highest parameter; each building of the type without its level row
+// (a broken invariant the public caller reports) is counted in missingRows
+// when the maximum is worked out anew.
+int maxPara(int type, bool second, int& missingRows) {
+    return typeIndex().para(type, second ? 3 : 2, [&] {
+        int best = 0;
+        forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+            if (building->getItemId() != type) return true;
+            const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
+            if (!config) {
+                ++missingRows;
+                return true;
+            }
+            best = std::max(best, paraValue(second ? config->getPara2() : config->getPara1()));
+            return true;
+        });
+        return best;
+    });
+}
 
-ParaMaximum maxPara(int type, bool second) {
-    ParaMaximum result;
-    for (const auto& entry : liveBuildings()) {
-        const std::shared_ptr<Building>& building = entry.second;
-        if (!building || building->getItemId() != type) continue;
-        const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
-        if (!config) {
-            ++result.missingRows;
-            continue;
-        }
-        result.best = std::max(result.best, paraValue(second ? config->getPara2() : config->getPara1()));
-    }
-    return result;
+// The first building of the type (ascending id) that the test passes; null when none.
+template <typename Test>
+std::shared_ptr<Building> firstOfType(int type, Test&& test) {
+    std::shared_ptr<Building> found;
+    forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+        if (building->getItemId() != type || !test(*building)) return true;
+        found = building;
+        return false;
+    });
+    return found;
 }
 
 // value * (percent + 100) / 100 of the effect, 0 without one.
@@ -113,9 +201,15 @@ void Building::setUID(std::string uid) { uid_ = std::move(uid); }
 int Building::getPos() const { return pos_; }
 void Building::setPos(int pos) { pos_ = pos; }
 int Building::getItemId() const { return itemId_; }
-void Building::setItemId(int itemId) { itemId_ = itemId; }
+void Building::setItemId(int itemId) {
+    if (itemId != itemId_) noteCityChanged();
+    itemId_ = itemId;
+}
 int Building::getLevel() const { return level_; }
-void Building::setLevel(int level) { level_ = level; }
+void Building::setLevel(int level) {
+    if (level != level_) noteCityChanged();
+    level_ = level;
+}
 int Building::getStatus() const { return status_; }
 void Building::setStatus(int status) { status_ = status; }
 int Building::getQueueId() const { return queueId_; }
@@ -145,8 +239,10 @@ std::shared_ptr<BuildingConfig> Building::getNextConfig() const {
 }
 
 bool Building::canUpgrade() const {
+    // Asked for the upgrade hint only: a refusal is not logged.
     BuildingUpgradeValidator validator;
     validator.setBuildingId(id_);
+    validator.setQuiet(true);
     return validator.validate();
 }
 
@@ -161,8 +257,8 @@ void Building::fromValueMap(const engine::ValueMap& record) {
         if (old && old->getBuildingId() == id_) old->setBuildingId(0);
     }
     if (const std::shared_ptr<BuildingPosition> lot = lotOf(pos_)) lot->setBuildingId(id_);
-    itemId_ = try_get_int_value(record, "itemid", itemId_);
-    level_ = try_get_level_value(record, "level", level_);
+    setItemId(try_get_int_value(record, "itemid", itemId_));
+    setLevel(try_get_level_value(record, "level", level_));
     status_ = try_get_int_value(record, "status", status_);
     param1_ = try_get_int_value(record, "param1", param1_);
     if (isBaseType(record, "updatetime")) updateTime_ = string_to_timestamp(record.at("updatetime").asString());
@@ -179,26 +275,26 @@ engine::ValueMap Building::toValueMap() const {
 
 std::shared_ptr<Building> Building::getHighestLevelBuilding(int type) {
     int bestLevel = 0;
-    int bestId = 0;
-    bool found = false;
-    for (const auto& entry : buildingsCopy()) {
-        const std::shared_ptr<Building>& building = entry.second;
-        if (!exists(building) || building->getItemId() != type) continue;
-        if (building->getLevel() > bestLevel) {
+    std::shared_ptr<Building> best;
+    forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+        if (exists(building) && building->getItemId() == type && building->getLevel() > bestLevel) {
             bestLevel = building->getLevel();
-            bestId = entry.first;
-            found = true;
+            best = building;
         }
-    }
-    if (!found) return nullptr;
+        return true;
+    });
+    if (!best) return nullptr;
+    // The store's record of that id, as it holds it now.
     BuildingDataManager* store = BuildingDataManager::getInstance();
-    return store != nullptr ? store->getBuilding(bestId) : nullptr;
+    const std::shared_ptr<Building> held = store != nullptr ? store->getBuilding(best->getId()) : nullptr;
+    return held ? held : best;
 }
 
 void Building::getBuildingsbyID(int type, std::vector<std::shared_ptr<Building>>& buildings) {
-    for (const auto& entry : buildingsCopy()) {
-        if (exists(entry.second) && entry.second->getItemId() == type) buildings.push_back(entry.second);
-    }
+    forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+        if (exists(building) && building->getItemId() == type) buildings.push_back(building);
+        return true;
+    });
 }
 
 std::vector<std::shared_ptr<Building>> Building::getBuildings(int type) {
@@ -208,49 +304,46 @@ std::vector<std::shared_ptr<Building>> Building::getBuildings(int type) {
 }
 
 bool Building::hasBuilding(int type) {
-    for (const auto& entry : buildingsCopy()) {
-        if (exists(entry.second) && entry.second->getItemId() == type) return true;
-    }
-    return false;
+    return firstOfType(type, [](const Building& b) { return b.getStatus() != STATUS_GONE; }) != nullptr;
 }
 
 bool Building::hasBuilding(int type, int level) {
-    for (const auto& entry : buildingsCopy()) {
-        if (exists(entry.second) && entry.second->getItemId() == type && entry.second->getLevel() == level) {
-            return true;
-        }
-    }
-    return false;
+    return firstOfType(type, [level](const Building& b) {
+               return b.getStatus() != STATUS_GONE && b.getLevel() == level;
+           }) != nullptr;
 }
 
 int Building::getNormalBuildingCount(int type) {
     int count = 0;
-    for (const auto& entry : buildingsCopy()) {
-        if (entry.second && entry.second->getItemId() == type && entry.second->getStatus() == STATUS_IDLE) ++count;
-    }
+    forEachOfType(type, [&](const std::shared_ptr<Building>& building) {
+        if (building->getItemId() == type && building->getStatus() == STATUS_IDLE) ++count;
+        return true;
+    });
     return count;
 }
 
 int Building::getStrongholdLevel() {
-    for (const auto& entry : buildingsCopy()) {
-        if (entry.second && entry.second->getItemId() == TYPE_STRONGHOLD) return entry.second->getLevel();
-    }
-    return 0;
+    const std::shared_ptr<Building> first = firstOfType(TYPE_STRONGHOLD, [](const Building&) { return true; });
+    return first ? first->getLevel() : 0;
 }
+
+void Building::noteCityChanged() { ++g_cityGeneration; }
 
 int Building::getTotalPara1(int type) { return totalPara(type, false); }
 int Building::getTotalPara2(int type) { return totalPara(type, true); }
 // Every standing building has its level row: each one without is logged.
 int Building::getMaxPara1(int type) {
-    const ParaMaximum found = maxPara(type, false);
-    for (int i = 0; i < found.missingRows; ++i) ENGINE_ASSERT_LOG();
-    return found.best;
+    int missingRows = 0;
+    const int best = maxPara(type, false, missingRows);
+    for (int i = 0; i < missingRows; ++i) ENGINE_ASSERT_LOG();
+    return best;
 }
 
 int Building::getMaxPara2(int type) {
-    const ParaMaximum found = maxPara(type, true);
-    for (int i = 0; i < found.missingRows; ++i) ENGINE_ASSERT_LOG();
-    return found.best;
+    int missingRows = 0;
+    const int best = maxPara(type, true, missingRows);
+    for (int i = 0; i < missingRows; ++i) ENGINE_ASSERT_LOG();
+    return best;
 }
 
 // ---- Capacities ------------------------------------------------------------

@@ -6,8 +6,11 @@
 //
 // The class-level functions work over every building of the city data store
 // (ascending id): type queries, the sums and maxima of a type's level
-// parameters, and the troop capacities the buildings and effects give.
-// GL thread only; no lock of its own.
+// parameters, and the troop capacities the buildings and effects give. They
+// read an index of the store's buildings by type (the sums and maxima kept
+// with it), made again only after the city or the level table changed, so a
+// frame's queries cost the same in a city of any size. GL thread only; the
+// index has a lock of its own.
 //
 // Use: Building::getHighestLevelBuilding(Building::TYPE_STRONGHOLD)
 
@@ -70,6 +73,10 @@ public:
     void fromValueMap(const engine::ValueMap& record);
     // "id", "uid", "pos", "itemid", "level", "status", "updatetime" (decimal text).
     engine::ValueMap toValueMap() const;
+
+    // Tells the index that the city changed. The store calls it on every set,
+    // add and reset, the setters of the type and the level on a change.
+    static void noteCityChanged();
 
     // Over the existing buildings of the type (status not -1), ascending id.
     // The highest level above 0 (lowest id on a tie); null when none.

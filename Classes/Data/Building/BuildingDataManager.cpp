@@ -204,9 +204,13 @@ void BuildingDataManager::addBuildings(const engine::ValueVector& list) {
         }
     });
     replaceAll(buildings_, held);
+    Building::noteCityChanged();
 }
 
-void BuildingDataManager::addBuilding(const engine::ValueMap& map) { upsert(buildings_, map); }
+void BuildingDataManager::addBuilding(const engine::ValueMap& map) {
+    upsert(buildings_, map);
+    Building::noteCityChanged();
+}
 
 // ---- Builder queues ----------------------------------------------------------
 
@@ -325,6 +329,7 @@ void BuildingDataManager::addResearchQueue(const engine::ValueMap& map) { upsert
 
 void BuildingDataManager::resetAllData() {
     locked([&] { game::map::clear(buildings_); });
+    Building::noteCityChanged();
     locked([&] { game::map::clear(buildingQueues_); });
     locked([&] { game::map::clear(researchQueues_); });
 }

@@ -37,7 +37,8 @@ public:
     BuildingDataManager& operator=(const BuildingDataManager&) = delete;
     ~BuildingDataManager();
 
-    // Buildings.
+    // Buildings. A change made through the map itself that keeps its size
+    // calls Building::noteCityChanged, as the adds and the reset here do.
     BuildingMap& getBuildings();
     std::shared_ptr<Building> getBuilding(int id);
     // The lowest-id building of the type, whatever its status.

@@ -1,6 +1,7 @@
 #include "Data/Queue/BoostInfo.h"
 
 #include "Constants/ValueMapUtils.h"
+#include "Data/Queue/QueueTime.h"
 #include "Plugin/RapidJSONUtil.h"
 
 int64_t BoostInfo::getStartTime() const { return startTime_; }
@@ -16,15 +17,15 @@ void BoostInfo::fromValueMap(const engine::ValueMap& record) {
         !valuemap_contains_key(record, "content")) {
         return;
     }
-    startTime_ = try_get_longlong_value(record, "starttime", 0);
-    endTime_ = try_get_longlong_value(record, "endtime", 0);
+    startTime_ = clampQueueTime(try_get_longlong_value(record, "starttime", 0));
+    endTime_ = clampQueueTime(try_get_longlong_value(record, "endtime", 0));
     content_.clear();
     for (const engine::Value& element : record.at("content").asValueVector()) {
         if (element.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& boost = element.asValueMap();
         // Half a pair says nothing about when or how much: left out.
         if (!valuemap_contains_key(boost, "t") || !valuemap_contains_key(boost, "s")) continue;
-        content_.emplace_back(boost.at("t").asInt64(), boost.at("s").asInt64());
+        content_.emplace_back(clampQueueTime(boost.at("t").asInt64()), clampQueueTime(boost.at("s").asInt64()));
     }
 }
 

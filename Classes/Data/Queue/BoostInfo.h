@@ -25,7 +25,8 @@ public:
     void setContent(std::vector<Entry> content);
     void addContent(int64_t appliedAt, int64_t removed);
 
-    // Reads "starttime", "endtime" and the "content" list of {"t", "s"} maps.
+    // Reads "starttime", "endtime" and the "content" list of {"t", "s"} maps,
+    // each time held in the range of QueueTime.h.
     // A record lacking any of the three keys changes nothing; a list element
     // that is not a map or lacks "t" or "s" is skipped.
     void fromValueMap(const engine::ValueMap& record);

@@ -4,6 +4,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Queue/QueueTime.h"
 #include "base/SaturatingMath.h"
 
 namespace {
@@ -84,5 +85,5 @@ int64_t IQueue::readTime(const engine::ValueMap& record, const char* key, int64_
     if (!valuemap_contains_key(record, key)) return current;
     const engine::Value& value = record.at(key);
     if (value.isContainer()) return current;
-    return saturatingMul(string_to_timestamp(value.asString()), scale);
+    return clampQueueTime(saturatingMul(string_to_timestamp(value.asString()), scale));
 }

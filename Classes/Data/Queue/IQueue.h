@@ -38,7 +38,7 @@ public:
     int64_t getActualEndTime() const;
     // The speed-up record's end when above 0, else the actual end.
     int64_t getOriginalEndTime() const;
-    // Sum of the times the speed-ups removed.
+    // Sum of the times the speed-ups removed (saturating).
     int64_t getReducedTime() const;
     // (now - start + reduced) / original total * 100 on the corrected client
     // clock; neither rounded nor clamped (below 0 before the start, above 100
@@ -55,7 +55,7 @@ protected:
     // Type 0 is the permanent queue; any other is usable only while the player has the effect.
     static bool isTypeAvailable(int type, int effect);
     // The time under key, when it is a plain value: its text as a decimal
-    // integer, times scale (saturating); otherwise current.
+    // integer, times scale, held in the range of QueueTime.h; otherwise current.
     static int64_t readTime(const engine::ValueMap& record, const char* key, int64_t scale, int64_t current);
 
     int id_ = 0;

@@ -111,6 +111,12 @@ bool MarchQueue::isMonsterAttackReturning() const { return typeIn(marchType_, {2
 bool MarchQueue::isHeroReleaseReturning() const { return typeIn(marchType_, {26}); }
 bool MarchQueue::isKingdomCityOccupying() const { return typeIn(marchType_, {38}); }
 
+bool MarchQueue::canUserComplete() const {
+    const bool moving = isMarching() || isHelping() || isTeamAttack() || isTeamRally() || isCollecting() ||
+                        isReturning() || isResourceHelping();
+    return moving && !typeIn(marchType_, {19, 36});
+}
+
 int64_t MarchQueue::getTroopsCount() const {
     int64_t total = 0;
     for (const auto& entry : marchContent_) total += entry.second.asInt64();

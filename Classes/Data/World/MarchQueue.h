@@ -100,6 +100,10 @@ public:
     bool isMonsterAttackReturning() const;   // 25
     bool isHeroReleaseReturning() const;     // 26
     bool isKingdomCityOccupying() const;     // 38
+    // The panel may ask for its end: on its way, helping, in a rally, gathering
+    // or returning, and not a rally member's part of the attack (19, 36),
+    // whose end the leader's march reports.
+    bool canUserComplete() const;
 
     // Sum of the troop counts of the content; 0 when empty.
     int64_t getTroopsCount() const;

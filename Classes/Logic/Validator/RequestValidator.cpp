@@ -10,5 +10,6 @@ void RequestValidator::setText(const std::string& text) { text_ = text; }
 void RequestValidator::fail(const std::string& textKey) {
     setIcon("");
     setText(textKey);
+    if (quiet_) return;
     engine::Log::info("error: icon %s text %s", getIcon().c_str(), getText().c_str());
 }

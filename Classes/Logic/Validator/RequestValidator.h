@@ -1,7 +1,9 @@
 #pragma once
 // Base of the checks a form runs before its request goes out: validate()
 // answers whether the input passes; on a failure the validator keeps an icon
-// name and a text key (a language key) for the caller to show.
+// name and a text key (a language key) for the caller to show. A failure is
+// logged, unless the validator is quiet: asked only what to show, or whether a
+// silent retry may go, it keeps its text and logs nothing.
 
 #include <string>
 
@@ -12,6 +14,8 @@ public:
     virtual void setIcon(const std::string& icon);
     virtual std::string getText() const;
     virtual void setText(const std::string& text);
+    bool isQuiet() const { return quiet_; }
+    void setQuiet(bool quiet) { quiet_ = quiet; }
     virtual ~RequestValidator() = default;
 
 protected:
@@ -19,10 +23,11 @@ protected:
     RequestValidator(const RequestValidator&) = default;
     RequestValidator& operator=(const RequestValidator&) = default;
 
-    // Records the failure (an empty icon and the key) and logs it.
+    // Records the failure (an empty icon and the key) and logs it unless quiet.
     void fail(const std::string& textKey);
 
 private:
     std::string icon_;
     std::string text_;
+    bool quiet_ = false;
 };

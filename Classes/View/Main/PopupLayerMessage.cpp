@@ -12,6 +12,8 @@
 #include "Data/GlobalData.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -37,11 +39,16 @@ std::string plainString(const engine::ValueMap& map, const char* key) {
     return it->second.asString();
 }
 
+// Whether the head-up display of the layer's scene shows the world map's full
+// menus (always, outside the world map); false without one.
+bool isWorldMapAllMenuShown(engine::Node* parent) {
+    auto* scene = dynamic_cast<MainScene*>(parent);
+    NewMenuLayer* hud = scene != nullptr ? scene->getMenuLayer() : nullptr;
+    return hud != nullptr && hud->isShowWorldMapAllMenu();
+}
+
 // ---- Seams: parts of later screens the notices hand over to. Each is a
 // logged no-op until its screen exists.
-
-// Whether the head-up display shows the world map's full menus.
-bool isWorldMapAllMenuShown() { return false; }
 
 void showVipBoxReward(const engine::ValueMap& reward) {
     engine::Log::info("PopupLayer: VIP box reward dialog with %zu entries (not built yet)", reward.size());
@@ -76,7 +83,7 @@ void PopupLayer::showMessage(const std::string& icon, const std::string& text) {
     if (messageWindow == nullptr) return;
     game::ui::setImage(messageWindow, kMessageIcon, icon);
     game::ui::setText(messageWindow, kMessageText, text);
-    messageWindow->setPosition(isWorldMapAllMenuShown() ? kMessagePlaceOverWorldMenus : kMessagePlace);
+    messageWindow->setPosition(isWorldMapAllMenuShown(getParent()) ? kMessagePlaceOverWorldMenus : kMessagePlace);
     messageWindow->setVisible(true);
     messageWindow->stopAllActions();
     if (messageShowAction == nullptr || messageHideAction == nullptr) return;

@@ -59,6 +59,18 @@ constexpr int kEventBeforeStart = 2;
 constexpr int kEventBeforeEnd = 3;
 constexpr float kUnlockGuideDelay = 0.3f;
 
+// The alarm kind of an incoming march: the first of the march tests that
+// holds, in this order; 0 when none does.
+uint8_t marchAlarmKind(const MarchQueue& march) {
+    if (march.isScouting()) return NewMenuLayer::kAlarmScout;
+    if (march.isPersonalAttack()) return NewMenuLayer::kAlarmAttack;
+    if (march.isTeamAttack()) return NewMenuLayer::kAlarmRallyAttack;
+    if (march.isHelping()) return NewMenuLayer::kAlarmReinforce;
+    if (march.isResourceHelping()) return NewMenuLayer::kAlarmResourceHelp;
+    if (march.isTeamRallyByMember()) return NewMenuLayer::kAlarmRallyReinforce;
+    return 0;
+}
+
 NewMenuLayer::StatusHooks& statusHooks() {
     static NewMenuLayer::StatusHooks hooks = NewMenuLayer::defaultStatusHooks();
     return hooks;
@@ -169,9 +181,9 @@ void removeTagged(engine::Node* parent, int firstTag, std::size_t count) {
 }  // namespace
 
 NewMenuLayer::StatusHooks NewMenuLayer::defaultStatusHooks() {
-    // The item controller's city buff screen, the kingdom war titles and the
-    // march kind tests join here.
+    // The item controller's city buff screen and the kingdom war titles join here.
     StatusHooks hooks;
+    hooks.alarmKindOf = marchAlarmKind;
     hooks.isGuideStepDone = [](int stepId) { return TutorialUIManager::getInstance()->isGuideDone(stepId); };
     return hooks;
 }
@@ -536,7 +548,7 @@ void NewMenuLayer::updateAlarm() {
     uint8_t kinds = 0;
     for (const std::shared_ptr<MarchQueue>& march : page->getMarchQueue()) {
         if (march == nullptr) continue;
-        const uint8_t kind = hooks.alarmKindOf ? hooks.alarmKindOf(*march) : 0;
+        const uint8_t kind = hooks.alarmKindOf ? hooks.alarmKindOf(*march) : marchAlarmKind(*march);
         kinds |= kind != 0 ? kind : kAlarmAttack;
     }
     engine::Node* parent = alarmIcon != nullptr ? alarmIcon->getParent() : nullptr;

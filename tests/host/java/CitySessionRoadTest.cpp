@@ -9,7 +9,9 @@
 // plays the worker pump and the GL thread; the game clock is stepped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +57,8 @@
 #include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Menu/Queue/QueuePanelWidget.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/TouchChainNode.h"
@@ -67,6 +71,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 #include "ui/Widget.h"
 
 #include "RoadFixtures.h"
@@ -578,4 +583,91 @@ TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
     ASSERT_TRUE(serverHas("bf", 1));
     session_->frames(30);
     EXPECT_EQ(received("bf"), 1u);
+}
+
+namespace {
+
+// The longest run (end - start, in seconds) of any queue record in the scenario.
+int64_t longestQueueSeconds(const Value& value) {
+    int64_t longest = 0;
+    if (value.getType() == Value::Type::VECTOR) {
+        for (const Value& item : value.asValueVector()) longest = std::max(longest, longestQueueSeconds(item));
+    } else if (value.getType() == Value::Type::MAP) {
+        const ValueMap& map = value.asValueMap();
+        const auto start = map.find("starttime");
+        const auto end = map.find("endtime");
+        if (start != map.end() && end != map.end() && !start->second.isContainer() && !end->second.isContainer()) {
+            const int64_t from = std::atoll(start->second.asString().c_str());
+            const int64_t to = std::atoll(end->second.asString().c_str());
+            if (from > 0 && to > from) longest = to - from;
+        }
+        for (const auto& entry : map) longest = std::max(longest, longestQueueSeconds(entry.second));
+    }
+    return longest;
+}
+
+// The seconds of a countdown: "Nd HH:MM:SS", "HH:MM:SS" or "MM:SS"; -1 for another text.
+int64_t countdownSeconds(const std::string& text) {
+    int64_t days = 0;
+    std::string clock = text;
+    const std::size_t space = text.find(' ');
+    if (space != std::string::npos) {
+        days = std::atoll(text.c_str());
+        clock = text.substr(space + 1);
+    }
+    int64_t seconds = 0;
+    int parts = 0;
+    std::size_t at = 0;
+    while (at <= clock.size()) {
+        const std::size_t colon = std::min(clock.find(':', at), clock.size());
+        const std::string part = clock.substr(at, colon - at);
+        if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return -1;
+        seconds = seconds * 60 + std::atoll(part.c_str());
+        ++parts;
+        at = colon + 1;
+    }
+    if (parts < 2 || parts > 3) return -1;
+    return days * 86400 + seconds;
+}
+
+}  // namespace
+
+TEST_F(CitySessionRoadTest, EveryCountdownOfTheQueuePanelRunsOnTheServersClockWithinTheSampleQueues) {
+    const int64_t longest = longestQueueSeconds(Value(sampleScenario()));
+    ASSERT_GT(longest, 0);
+    // No server clock yet: a countdown shown before an answer gives it runs on the device's clock.
+    user()->setServerTime(0);
+    user()->setTimeDiff(0);
+    std::map<std::string, int64_t> longestShown;
+    std::vector<std::string> unreadable;
+    std::vector<std::string> onTheDeviceClock;
+    auto watch = [&] {
+        NewMenuLayer* hud = scene_->getMenuLayer();
+        auto* panel = hud != nullptr ? dynamic_cast<QueuePanelWidget*>(hud->getQueuePanel()) : nullptr;
+        if (panel == nullptr) return;
+        for (const auto& row : panel->getQueueWidgets()) {
+            engine::Text* time = ui_get_child_text(row.second, "Label_time1");
+            if (time == nullptr || !row.second->isVisible() || !time->isVisible()) continue;
+            const int64_t seconds = countdownSeconds(time->getString());
+            if (seconds < 0) unreadable.push_back(time->getString());
+            if (user()->getServerTime() == 0) onTheDeviceClock.push_back(time->getString());
+            longestShown[row.first] = std::max(longestShown[row.first], seconds);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    watch();
+    SceneSession::Settings settings;
+    settings.pictures = false;
+    settings.frame = [&] {
+        frame();
+        watch();
+    };
+    settings.secondsPerFrame = kFrameSeconds;
+    session_ = std::make_unique<SceneSession>(settings, scene_);
+    EXPECT_TRUE(session_->run(app_));
+
+    EXPECT_TRUE(unreadable.empty()) << unreadable.front();
+    EXPECT_TRUE(onTheDeviceClock.empty()) << onTheDeviceClock.front();
+    EXPECT_FALSE(longestShown.empty()) << "no countdown was shown";
+    for (const auto& row : longestShown) EXPECT_LE(row.second, longest) << "row " << row.first;
 }

@@ -20,7 +20,7 @@ std::shared_ptr<Building> BuildingValidator::findBuilding() {
     BuildingDataManager* store = BuildingDataManager::getInstance();
     std::shared_ptr<Building> building = store != nullptr ? store->getBuilding(buildingId_) : nullptr;
     if (building) return building;
-    engine::Log::info("building not exists %d", buildingId_);
+    if (!isQuiet()) engine::Log::info("building not exists %d", buildingId_);
     engine::ValueMap notice{{"buildingId", buildingId_}};
     engine::NotificationCenter::getInstance().postNotification("building_not_exists", &notice);
     return nullptr;
@@ -29,7 +29,7 @@ std::shared_ptr<Building> BuildingValidator::findBuilding() {
 std::shared_ptr<BuildingConfig> BuildingValidator::findRow(const Building& building) {
     std::shared_ptr<BuildingConfig> row = building.getBuildingConfig();
     if (row) return row;
-    engine::Log::info("building config not exists %d %d", building.getItemId(), building.getLevel());
+    if (!isQuiet()) engine::Log::info("building config not exists %d %d", building.getItemId(), building.getLevel());
     engine::ValueMap notice{{"type", building.getItemId()}, {"level", building.getLevel()}};
     engine::NotificationCenter::getInstance().postNotification("building_config_not_exists", &notice);
     return nullptr;

@@ -16,6 +16,7 @@
 #include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -57,7 +58,8 @@ void startAlternatingName(engine::Text* label, const QueueInfo& info) {
     const std::string second = info.nameTexts[1];
     label->stopAllActions();
     setTextIfDiffers(label, game::ui::getText(second));
-    const auto times = static_cast<unsigned int>(static_cast<uint32_t>(info.endTime - info.startTime));
+    const auto times =
+        static_cast<unsigned int>(static_cast<uint32_t>(engine::saturatingSub(info.endTime, info.startTime)));
     if (times == 0) return;
     auto set = [label](const std::string& key) {
         return engine::Call::create([label, key] { setTextIfDiffers(label, game::ui::getText(key)); });
@@ -170,7 +172,7 @@ void QueuePanelWidget::updateQueue(engine::Widget* row, QueueInfo& info, int ind
     }
     setIcon(action, info.icon);
 
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     const bool runs = info.startTime < info.endTime && now < info.endTime;
     engine::LoadingBar* bar = getLoadingBar(row, static_cast<QueueInfo::QueueColorType>(info.colorType));
     if (bar == nullptr) return;
@@ -178,9 +180,12 @@ void QueuePanelWidget::updateQueue(engine::Widget* row, QueueInfo& info, int ind
     bar->setVisible(runs);
     if (time != nullptr) time->setVisible(runs);
     if (!runs) return;
-    const double done = static_cast<double>(now + info.reducedTime - info.startTime);
-    const double total = static_cast<double>(info.endTime + info.reducedTime - info.startTime);
-    bar->setPercent(static_cast<float>(done * 100.0 / total));
+    // Held at the 64-bit limits: a row's times may come from anywhere.
+    using engine::saturatingAdd;
+    using engine::saturatingSub;
+    const double done = static_cast<double>(saturatingSub(saturatingAdd(now, info.reducedTime), info.startTime));
+    const double total = static_cast<double>(saturatingSub(saturatingAdd(info.endTime, info.reducedTime), info.startTime));
+    bar->setPercent(total > 0 ? static_cast<float>(done * 100.0 / total) : 0.0f);
     if (time != nullptr) game::ui::setRawText(row, "Label_time1", getTimestampDeviationString(info.endTime, true));
 }
 

@@ -24,11 +24,12 @@
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/IQueue.h"
+#include "Data/Queue/QueueTime.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
-#include "View/Menu/Queue/QueueMarchStates.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
+#include "base/SaturatingMath.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ QueueInfo QueuePanelWidget::getQueueInfo(TrainingQueue& queue) {
 }
 
 QueueInfo QueuePanelWidget::getQueueInfo(HospitalQueue& queue) {
-    const int64_t duration = queue.getEndTime() - queue.getStartTime();
+    const int64_t duration = engine::saturatingSub(queue.getEndTime(), queue.getStartTime());
     QueueInfo row = baseRow(queue, QueueInfo::HospitalRow, std::to_string(duration), "heal_icon");
     std::string composed;
     if (!queue.getHealingSoldiers().empty()) {
@@ -187,17 +188,17 @@ QueueInfo QueuePanelWidget::getQueueInfo(MarchQueue& queue) {
     QueueInfo row = baseRow(queue, QueueInfo::MarchRow, std::to_string(queue.getId()), "armies_icon");
     row.colorType = QueueInfo::ColorSpeedup;
     const std::string target = compose("140412", {std::to_string(queue.getEndServerId()), std::to_string(queue.getEndX()), std::to_string(queue.getEndY())});
-    if (queue_march::isReturning(queue)) {
+    if (queue.isReturning()) {
         row.nameKey = "140411";
         row.nameTexts = {"140411", target};
         row.buttonKey = "B100002";
         row.icon = "recall_icon";
-    } else if (queue_march::isMarching(queue) || queue_march::isHelping(queue) ||
-               queue_march::isResourceHelping(queue) || queue_march::isTeamAttack(queue)) {
+    } else if (queue.isMarching() || queue.isHelping() ||
+               queue.isResourceHelping() || queue.isTeamAttack()) {
         row.nameKey = "140410";
         row.nameTexts = {"140410", target};
         row.buttonKey = "B100002";
-    } else if (queue_march::isTeamRally(queue)) {
+    } else if (queue.isTeamRally()) {
         row.nameKey = "140414";
         row.nameTexts = {"140413", "140414"};
         row.buttonKey = "B100090";
@@ -226,13 +227,14 @@ void QueuePanelWidget::initTaskQueueInfo(int kind, std::shared_ptr<IQueue>& plac
     row.nameKey = nameKey;
     row.nameTexts = {nameKey, "140418"};
     row.buttonKey = "B100002";
-    row.startTime = running->startTime;
-    row.endTime = running->endTime;
-    row.reducedTime = running->reducedTime;
+    // The quest data's times, held in the range of the queues'.
+    row.startTime = clampQueueTime(running->startTime);
+    row.endTime = clampQueueTime(running->endTime);
+    row.reducedTime = clampQueueTime(running->reducedTime);
     placeholder->setId(running->id);
     placeholder->setUID(userId);
-    placeholder->setStartTime(running->startTime);
-    placeholder->setEndTime(running->endTime);
+    placeholder->setStartTime(row.startTime);
+    placeholder->setEndTime(row.endTime);
     placeholder->setStatus(running->status);
     queueInfos.push_back(std::move(row));
 }
@@ -279,8 +281,8 @@ void QueuePanelWidget::doUpdateQueueInfo() {
     for (const auto& entry : user->getMarchQueues()) {
         MarchQueue* march = entry.second.get();
         if (march == nullptr || !march->isBusy() || march->getEndTime() <= now) continue;
-        if (queue_march::isCamping(*march) || queue_march::isCollecting(*march) || queue_march::isHelped(*march) ||
-            queue_march::isKingdomCityOccupying(*march)) {
+        if (march->isCamping() || march->isCollecting() || march->isHelped() ||
+            march->isKingdomCityOccupying()) {
             continue;
         }
         queueInfos.push_back(getQueueInfo(*march));

@@ -15,16 +15,18 @@
 #include "Data/World/MarchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
+#include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "View/MainScene.h"
-#include "View/Menu/Queue/QueueMarchStates.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -37,11 +39,6 @@ void send(const std::string& command, const engine::ValueMap& params) {
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
     return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
-bool hospitalDue(int queueId) {
-    const std::shared_ptr<HospitalQueue> queue = GameUser::getInstance()->getHospitalQueue();
-    return queue && queue->getId() == queueId && queue->isBusy() && GameUser::correctedNow() >= queue->getEndTime();
 }
 
 void setDefaults(QueuePanelServices& s) {
@@ -59,12 +56,8 @@ void setDefaults(QueuePanelServices& s) {
     s.completeTraining = [](int queueId) {
         if (BattleManager* battle = BattleManager::getInstance()) battle->doSoldierTrainingComplete(queueId);
     };
+    // The battle manager checks it first and posts its refusal.
     s.completeHospital = [](int queueId) {
-        if (!hospitalDue(queueId)) {
-            engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", "soldier recover complete invalid"}};
-            engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
-            return;
-        }
         if (BattleManager* battle = BattleManager::getInstance()) battle->doSoldierRecoverComplete(queueId);
     };
     s.completeTrap = [](int queueId) {
@@ -77,9 +70,15 @@ void setDefaults(QueuePanelServices& s) {
     s.canCompleteBuilding = [](int queueId) {
         BuildingCompleteValidator validator;
         validator.setQueueId(queueId);
+        validator.setQuiet(true);
         return validator.validate();
     };
-    s.canCompleteHospital = hospitalDue;
+    s.canCompleteHospital = [](int queueId) {
+        SoldierRecoverCompleteValidator validator;
+        validator.setQueueId(queueId);
+        validator.setQuiet(true);
+        return validator.validate();
+    };
     s.callAllianceHelp = [](int queueType, int queueId) {
         if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doCallAllianceHelp(queueType, queueId);
     };
@@ -88,8 +87,8 @@ void setDefaults(QueuePanelServices& s) {
     };
     s.goToMap = [](const std::shared_ptr<MarchQueue>& march) {
         MainScene* scene = mainScene();
-        if (!march || scene == nullptr || queue_march::isTeamRalliedByLeader(*march) ||
-            queue_march::isTeamRalliedByMember(*march)) {
+        if (!march || scene == nullptr || march->isTeamRalliedByLeader() ||
+            march->isTeamRalliedByMember()) {
             return;
         }
         // On its current point while it moves, else on its target tile.
@@ -99,7 +98,8 @@ void setDefaults(QueuePanelServices& s) {
         const int64_t start = march->getStartTime();
         const int64_t end = march->getEndTime();
         if (end > start && now >= start && now < end) {
-            const float t = static_cast<float>(static_cast<double>(now - start) / static_cast<double>(end - start));
+            const float t = static_cast<float>(static_cast<double>(engine::saturatingSub(now, start)) /
+                                               static_cast<double>(engine::saturatingSub(end, start)));
             point.x = march->getStartX() + (march->getEndX() - march->getStartX()) * t;
             point.y = march->getStartY() + (march->getEndY() - march->getStartY()) * t;
         }
@@ -107,7 +107,7 @@ void setDefaults(QueuePanelServices& s) {
         if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(point, false);
     };
     s.goToAllianceWar = [](const std::shared_ptr<MarchQueue>& march) {
-        if (!march || !(queue_march::isTeamRalliedByLeader(*march) || queue_march::isTeamRalliedByMember(*march))) {
+        if (!march || !(march->isTeamRalliedByLeader() || march->isTeamRalliedByMember())) {
             return;
         }
         engine::ValueMap war{{"war_id", march->getWarId()}};
@@ -139,7 +139,11 @@ void setDefaults(QueuePanelServices& s) {
     s.updateConstruction = [](int lotId, int buildingType) {
         engine::Log::info("QueuePanel construction lot %d type %d", lotId, buildingType);
     };
-    s.showWorldMapAllMenu = [] { return true; };
+    s.showWorldMapAllMenu = [] {
+        MainScene* scene = mainScene();
+        NewMenuLayer* hud = scene != nullptr ? scene->getMenuLayer() : nullptr;
+        return hud == nullptr || hud->isShowWorldMapAllMenu();
+    };
     s.kingdomOrServerMapMode = [] {
         MainScene* scene = mainScene();
         if (scene == nullptr) return false;

@@ -40,7 +40,7 @@ struct QueuePanelServices {
     std::function<void(int techId, int queueId)> completeResearch;
     std::function<void()> completeForge;
     std::function<void(int queueId)> completeTraining;
-    // Checks first (busy and due); a refusal posts "ui_error_message".
+    // Checked first by the battle manager (busy and due); a refusal posts "ui_error_message".
     std::function<void(int queueId)> completeHospital;
     std::function<void(int queueId)> completeTrap;
     std::function<void(int queueId)> completeMarch;

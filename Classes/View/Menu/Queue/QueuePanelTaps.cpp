@@ -34,7 +34,6 @@
 #include "Logic/Building/BuildingManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/Menu/Queue/QueueMarchStates.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
@@ -288,21 +287,21 @@ void QueuePanelWidget::onMarchQueueClicked(engine::Widget* row, engine::Touch* t
     QueuePanelServices& services = QueuePanelServices::get();
     const bool onButton = rowButtonTapped(row, touch);
     const bool onRow = ui_is_clicked(row, touch);
-    if (queue_march::isHelped(*march)) {
+    if (march->isHelped()) {
         if (onButton) {
             services.recallMarch(march->getId());
         } else if (onRow) {
             centreOnTarget(*march);
         }
-    } else if (queue_march::isTeamRalliedByLeader(*march) || queue_march::isTeamRalliedByMember(*march)) {
+    } else if (march->isTeamRalliedByLeader() || march->isTeamRalliedByMember()) {
         if (onRow) services.goToAllianceWar(march);
-    } else if (queue_march::isTeamRally(*march)) {
+    } else if (march->isTeamRally()) {
         if (onRow) services.goToMap(march);
-    } else if (queue_march::isCollecting(*march) || queue_march::isCamping(*march) ||
-               queue_march::isKingdomCityOccupying(*march)) {
+    } else if (march->isCollecting() || march->isCamping() ||
+               march->isKingdomCityOccupying()) {
         if (onRow) centreOnTarget(*march);
-    } else if (queue_march::isReturning(*march) || queue_march::isMarching(*march) || queue_march::isHelping(*march) ||
-               queue_march::isTeamAttack(*march) || queue_march::isResourceHelping(*march)) {
+    } else if (march->isReturning() || march->isMarching() || march->isHelping() ||
+               march->isTeamAttack() || march->isResourceHelping()) {
         if (onButton) {
             speedUp(march, BoostLayer::MARCH, "201802");
         } else if (onRow) {

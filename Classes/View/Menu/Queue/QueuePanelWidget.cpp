@@ -27,11 +27,11 @@
 #include "Logic/Building/BuildingManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
-#include "View/Menu/Queue/QueueMarchStates.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -183,7 +183,7 @@ void QueuePanelWidget::noteAttempt(const std::string& key, const std::string& si
     Attempt& attempt = attempts_[key];
     attempt.signature = signature;
     attempt.backoff = attempt.backoff == 0 ? kFirstBackoffMs : std::min(attempt.backoff * 2, kMaxBackoffMs);
-    attempt.retryAt = now + attempt.backoff;
+    attempt.retryAt = engine::saturatingAdd(now, attempt.backoff);
     attempt.seen = true;
 }
 
@@ -320,7 +320,7 @@ void QueuePanelWidget::completeQueue(TrapQueue& queue) {
 
 void QueuePanelWidget::completeQueue(MarchQueue& queue) {
     const int64_t now = GameUser::correctedNow();
-    if (queue.getStatus() != 1 || queue.getEndTime() > now || !queue_march::canUserComplete(queue)) return;
+    if (queue.getStatus() != 1 || queue.getEndTime() > now || !queue.canUserComplete()) return;
     // The user-completed flag, held by id with the end it was set for: a new
     // march in the same slot is asked for again.
     const auto flagged = completedMarches_.find(queue.getId());

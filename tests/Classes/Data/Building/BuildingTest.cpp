@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CityTables.h"
+#include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingPosition.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -125,6 +126,45 @@ TEST_F(BuildingTest, TypeQueriesSkipGoneBuildingsAndWalkAscendingIds) {
     city({building(1, 101700, 1, -1)});
     EXPECT_EQ(Building::getHighestLevelBuilding(101700), nullptr);
     EXPECT_EQ(Building::getStrongholdLevel(), 0);
+}
+
+TEST_F(BuildingTest, TheTypeQueriesSeeEveryChangeOfTheCityAndOfTheLevelTable) {
+    city({building(1, 101800, 1), building(2, 101800, 2)});
+    const auto highestFarm = [] {
+        const std::shared_ptr<Building> farm = Building::getHighestLevelBuilding(101800);
+        return farm ? farm->getId() : 0;
+    };
+    EXPECT_EQ(highestFarm(), 2);
+    EXPECT_EQ(Building::getTotalPara2(101800), 1000 + 2500);
+    const struct {
+        const char* what;
+        void (*change)();
+        int highest;
+        int total;
+        bool barracks;
+    } steps[] = {
+        {"a level through the store", [] { store()->addBuilding({{"id", 1}, {"level", 2}}); }, 1, 5000, false},
+        {"a level set on the record", [] { store()->getBuilding(1)->setLevel(1); }, 2, 3500, false},
+        {"a type set on the record", [] { store()->getBuilding(2)->setItemId(100400); }, 1, 1000, true},
+        {"a type through the store", [] { store()->addBuilding({{"id", 1}, {"itemid", 100400}}); }, 0, 0, true},
+        {"a record added", [] { store()->addBuilding(building(5, 101800, 2)); }, 5, 2500, true},
+        {"a record replaced in the map itself",
+         [] {
+             auto farm = std::make_shared<Building>();
+             farm->fromValueMap(building(2, 101800, 1));
+             store()->getBuildings()[2] = farm;
+             Building::noteCityChanged();
+         },
+         5, 3500, true},
+        {"the level table emptied", [] { BuildingConfig::clearBuildingConfigs(); }, 5, 0, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(highestFarm(), step.highest);
+        EXPECT_EQ(Building::getTotalPara2(101800), step.total);
+        EXPECT_EQ(Building::hasBuilding(100400), step.barracks);
+    }
 }
 
 TEST_F(BuildingTest, ParameterSumsCountEveryStatusAndMaximaNeverFallBelowZero) {

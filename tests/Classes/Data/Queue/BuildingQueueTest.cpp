@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Queue/QueueTime.h"
 #include "core/Clock.h"
 
 namespace {
@@ -75,6 +78,42 @@ TEST_F(BuildingQueueTest, ReadsTheServerFormAndWritesTheClientForm) {
     queue.fromValueMap({{"status", 0}});
     EXPECT_EQ(queue.getBoostInfo().getEndTime(), 0);
     EXPECT_EQ(queue.getEndTime(), 1060000);  // absent keys keep their fields
+}
+
+TEST_F(BuildingQueueTest, ServerTimesAreReadIntoTheRangeWhereTheirArithmeticHolds) {
+    const struct {
+        const char* text;
+        int64_t ms;
+    } cases[] = {
+        {"1717300000", 1717300000000},
+        {"0", 0},
+        {"-5", 0},
+        {"-9223372036854775808", 0},
+        {"9223372036854775807", kLatestQueueTimeMs},
+        {"100000000000000000000", kLatestQueueTimeMs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        BuildingQueue queue;
+        queue.fromValueMap({{"starttime", c.text}, {"endtime", c.text}, {"expire_time", c.text}});
+        EXPECT_EQ(queue.getStartTime(), c.ms);
+        EXPECT_EQ(queue.getEndTime(), c.ms);
+        EXPECT_EQ(queue.getExpireTime(), c.ms);
+    }
+    // The speed-up record's times and removed times too (milliseconds already).
+    BuildingQueue queue;
+    const int64_t huge = std::numeric_limits<int64_t>::max();
+    const int64_t least = std::numeric_limits<int64_t>::min();
+    queue.fromValueMap(
+        {{"boost_map", ValueMap{{"starttime", least},
+                                {"endtime", huge},
+                                {"content", engine::ValueVector{Value(ValueMap{{"t", least}, {"s", huge}}),
+                                                                Value(ValueMap{{"t", 7}, {"s", -3}})}}}}});
+    EXPECT_EQ(queue.getBoostInfo().getStartTime(), 0);
+    EXPECT_EQ(queue.getBoostInfo().getEndTime(), kLatestQueueTimeMs);
+    const std::vector<BoostInfo::Entry> expected{{0, kLatestQueueTimeMs}, {7, 0}};
+    EXPECT_EQ(queue.getBoostInfo().getContent(), expected);
+    EXPECT_EQ(queue.getReducedTime(), kLatestQueueTimeMs);
 }
 
 TEST_F(BuildingQueueTest, TheClockDecidesIdleFreeAndSpeedUp) {

@@ -52,6 +52,11 @@ const std::vector<KindCase> kKinds = {
     {"isMonsterAttackReturning", &MarchQueue::isMonsterAttackReturning, {25}},
     {"isHeroReleaseReturning", &MarchQueue::isHeroReleaseReturning, {26}},
     {"isKingdomCityOccupying", &MarchQueue::isKingdomCityOccupying, {38}},
+    // Moving kinds but the rally members' part of the attack; not the stationed or camping ones.
+    {"canUserComplete",
+     &MarchQueue::canUserComplete,
+     {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25,
+      26, 27, 28, 29, 31, 32, 33, 34, 35, 37, 39, 41, 42, 43}},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CityFixture.h"
+#include "LogCapture.h"
 #include "Data/Building/Building.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Logic/Building/Validator/BuildingBurnUpValidator.h"
@@ -224,4 +225,45 @@ TEST_F(BuildingValidatorsTest, WhatTheChecksTellTheirCallers) {
     EXPECT_DOUBLE_EQ(price.getDiamond(), 3);  // 1 for the time within the free time, 2 for the items
     EXPECT_TRUE(store()->getBuilding(3)->canUpgrade());
     EXPECT_FALSE(store()->getBuilding(4)->canUpgrade());  // at the top
+}
+
+TEST_F(BuildingValidatorsTest, TheUpgradeHintAsksQuietlyWhileARequestsCheckLogsItsRefusal) {
+    const struct {
+        const char* what;
+        void (*setUp)();
+        int buildingId;
+        const char* text;
+    } cases[] = {
+        {"busy", nothing, 5, "building status invalid"},
+        {"no idle builder", allBuildersBusy, 3, "building queue invalid"},
+        {"no row", [] { store()->addBuilding({{"id", 3}, {"level", 7}}); }, 3, "building config not exists"},
+        {"no building", nothing, 99, "building not exists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetCity();
+        c.setUp();
+        const std::shared_ptr<Building> building = store()->getBuilding(c.buildingId);
+        LogCapture log;
+        if (building) EXPECT_FALSE(building->canUpgrade());
+        BuildingUpgradeValidator quiet;
+        quiet.setBuildingId(c.buildingId);
+        quiet.setQuiet(true);
+        EXPECT_FALSE(quiet.validate());
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        // The same check before a request the player asked for.
+        BuildingUpgradeValidator asked;
+        asked.setBuildingId(c.buildingId);
+        EXPECT_FALSE(asked.validate());
+        EXPECT_TRUE(log.contains(c.text));
+    }
+    // The queue panel's silent check before it asks again.
+    resetCity();
+    LogCapture log;
+    BuildingCompleteValidator complete;
+    complete.setQueueId(99);
+    complete.setQuiet(true);
+    EXPECT_FALSE(complete.validate());
+    EXPECT_EQ(complete.getText(), "building queue invalid");
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }

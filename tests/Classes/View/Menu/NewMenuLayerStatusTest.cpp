@@ -382,6 +382,36 @@ TEST_F(NewMenuLayerStatusTest, TheAlarmCountsTheTowerAndRotatesTheKindsOfIncomin
     EXPECT_TRUE(root->isVisible());
 }
 
+TEST_F(NewMenuLayerStatusTest, TheAlarmKindsComeFromTheMarchTestsOfTheIncomingMarches) {
+    // The game's own march tests, as the HUD is made.
+    tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(1)}});
+    const struct {
+        std::vector<int> marchTypes;
+        uint8_t kinds;
+        std::vector<std::string> icons;
+    } cases[] = {
+        {{6}, NewMenuLayer::kAlarmScout, {"wt_scout_icon"}},
+        {{2}, NewMenuLayer::kAlarmAttack, {"wt_attack_icon"}},
+        {{18}, NewMenuLayer::kAlarmRallyAttack, {"wt_war_icon"}},
+        {{11}, NewMenuLayer::kAlarmReinforce, {"wt_reinforce_icon"}},
+        {{22}, NewMenuLayer::kAlarmResourceHelp, {"wt_trade_icon"}},
+        {{15}, NewMenuLayer::kAlarmRallyReinforce, {"wt_reinforce_rally_icon"}},
+        // A march of no kind counts as an attack.
+        {{13}, NewMenuLayer::kAlarmAttack, {"wt_attack_icon"}},
+        {{32, 39, 31, 43},
+         NewMenuLayer::kAlarmScout | NewMenuLayer::kAlarmAttack | NewMenuLayer::kAlarmReinforce |
+             NewMenuLayer::kAlarmRallyReinforce,
+         {"wt_scout_icon", "wt_attack_icon", "wt_reinforce_icon", "wt_reinforce_rally_icon"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icons.back());
+        setAlarms(c.marchTypes);
+        refresh();
+        EXPECT_EQ(hud()->getAlarmKinds(), c.kinds);
+        EXPECT_EQ(hud()->getAlarmIconNames(), c.icons);
+    }
+}
+
 TEST_F(NewMenuLayerStatusTest, TheAllianceHelpShowsTheWaitingRequestsInCompactForm) {
     engine::Widget* root = panel(hud()->getAllianceHelpPanel());
     tips()["alliance_help_times"] = engine::Value(1234);

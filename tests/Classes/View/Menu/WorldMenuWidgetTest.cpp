@@ -10,6 +10,7 @@
 #include "Controller/AudioController.h"
 #include "HudStage.h"
 #include "core/Clock.h"
+#include "View/Main/PopupLayer.h"
 #include "View/Menu/WorldMenuWidget.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -97,6 +98,24 @@ TEST_F(WorldMenuWidgetTest, FullScreenLeavesOnlyItsExitAndPassesOtherTouchesOn) 
     EXPECT_TRUE(hud()->isShowWorldMapAllMenu());
     EXPECT_EQ(seen(), (Names{"Button_21", "Button_22", "Button_23", "Button_24", "Button_26", "Button_30"}));
     EXPECT_TRUE(menu()->getResourceMenu()->isVisible());
+}
+
+TEST_F(WorldMenuWidgetTest, TheMessageWindowStandsAboveTheMenusWhileTheyAreAllShown) {
+    PopupLayer* popup = scene->getPopupLayer();
+    ASSERT_NE(popup, nullptr);
+    const engine::Vec2 overMenus(320, 156);
+    const engine::Vec2 low(320, 81);
+    popup->showWarning("W203008");
+    EXPECT_EQ(popup->getMessageWindow()->getPosition(), overMenus) << "in the city";
+    to(MainScene::World);
+    popup->showWarning("W203008");
+    EXPECT_EQ(popup->getMessageWindow()->getPosition(), overMenus);
+    tapOn(root(), "Button_26");
+    popup->showWarning("W203008");
+    EXPECT_EQ(popup->getMessageWindow()->getPosition(), low) << "the map in full screen";
+    tapOn(root(), "Button_25");
+    popup->showWarning("W203008");
+    EXPECT_EQ(popup->getMessageWindow()->getPosition(), overMenus);
 }
 
 TEST_F(WorldMenuWidgetTest, BackToTheWorldFromTheKingdomMapAlwaysShowsAllMenus) {

@@ -2,6 +2,10 @@
 // marks, progress and time left, the alternating name and the idle slots.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "2d/Sprite.h"
 #include "QueuePanelStage.h"
 #include "ui/Button.h"
@@ -132,6 +136,32 @@ TEST_F(QueuePanelDrawingTest, ProgressCountsTheSavedTimeAndAnEndedQueueHidesBarA
     EXPECT_FALSE(shown(row, "ProgressBar_3"));
     EXPECT_FALSE(shown(row, "Label_time1"));
     EXPECT_TRUE(shown(row, "Button_bt1"));
+}
+
+TEST_F(QueuePanelDrawingTest, RowTimesAtTheSixtyFourBitLimitsDrawAFiniteBar) {
+    const int64_t least = std::numeric_limits<int64_t>::min();
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    const struct {
+        int64_t start;
+        int64_t end;
+        int64_t reduced;
+    } cases[] = {
+        {least, most, 0},
+        {least, most, most},
+        {now() - 1000, most, most},
+        {least, now() + 1000, least},
+        {now() - 1000, now() + 1000, least},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " " + std::to_string(c.end) + " " + std::to_string(c.reduced));
+        QueueInfo info = record(QueueInfo::ColorSpeedup, "B100002");
+        info.startTime = c.start;
+        info.endTime = c.end;
+        info.reducedTime = c.reduced;
+        engine::Widget* row = draw(info, true);
+        EXPECT_TRUE(shown(row, "Label_time1"));
+        EXPECT_TRUE(std::isfinite(ui_get_child_loadingbar(row, "ProgressBar_3")->getPercent()));
+    }
 }
 
 TEST_F(QueuePanelDrawingTest, TheNameAlternatesAndRestartsOnlyWhenForcedOrItsContentChanges) {

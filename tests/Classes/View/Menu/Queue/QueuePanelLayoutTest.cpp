@@ -144,6 +144,25 @@ TEST_F(QueuePanelLayoutTest, TheDefaultMapModeTestFollowsTheMainScene) {
     EXPECT_FALSE(panel_->isVisible());
 }
 
+TEST_F(QueuePanelLayoutTest, TheDefaultWorldMenuTestAsksTheHud) {
+    NewMenuLayer* hud = scene_->getMenuLayer();
+    ASSERT_NE(hud, nullptr);
+    addRunningRows(1);
+    addPanel();
+    frames();
+    EXPECT_TRUE(hud->isShowWorldMapAllMenu());
+    EXPECT_TRUE(panel_->isVisible());
+    // The world map in full screen: the HUD hides its menus, and the panel with them.
+    scene_->switchToWorldMode();
+    hud->hideWorldMapAllMenu();
+    frames(3);
+    ASSERT_FALSE(hud->isShowWorldMapAllMenu());
+    EXPECT_FALSE(panel_->isVisible());
+    scene_->switchToCityMode();
+    frames(3);
+    EXPECT_TRUE(panel_->isVisible());
+}
+
 }  // namespace
 
 namespace {

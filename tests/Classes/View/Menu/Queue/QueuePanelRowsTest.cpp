@@ -2,6 +2,14 @@
 // and locked slots and the timed task rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Data/Queue/QueueTime.h"
 #include "QueuePanelStage.h"
 #include "Data/Effect/EffectDataManager.h"
 
@@ -143,6 +151,56 @@ TEST_F(QueuePanelRowsTest, IdleSlotsOfferTheFirstIdleBuilderOrTheLockedOneAndNee
     EXPECT_EQ(panel_->getIdleQueueInfos()[2].nameKey, "140424");
 }
 
+// A building that counts the reads of its type: the work a walk over the
+// store does for it.
+class CountedBuilding : public Building {
+public:
+    int getItemId() const override {
+        ++reads;
+        return Building::getItemId();
+    }
+    mutable int reads = 0;
+};
+
+TEST_F(QueuePanelRowsTest, FramesOverAHugeCityDoNoWorkForTheBuildingsTheyDoNotAskFor) {
+    addBuildingQueue(11, 0, 0, 0, 0);
+    addTrainingQueue(41, 0, 0, 0);
+    addResearchQueue(21, 0, 0, 0, 0);
+    // 20,000 farms, held by the store alone, and the academy and the barracks after them.
+    std::vector<CountedBuilding*> farms;
+    for (int id = 1000; id < 21000; ++id) {
+        auto building = std::make_shared<CountedBuilding>();
+        building->setId(id);
+        building->setItemId(101800);
+        building->setLevel(1);
+        city()->getBuildings()[id] = building;
+        farms.push_back(building.get());
+    }
+    addBuilding(30000, 100100, 1, 0, 7);
+    addBuilding(30001, 100400, 1, 0, 2);
+    addPanel();
+    frames();
+    auto reads = [&] {
+        long total = 0;
+        for (const CountedBuilding* farm : farms) total += farm->reads;
+        return total;
+    };
+    const long afterFirstFrame = reads();
+    frames(10);
+    std::vector<int> types;
+    for (const QueueInfo& info : panel_->getIdleQueueInfos()) types.push_back(info.type);
+    EXPECT_EQ(types, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(reads() - afterFirstFrame, 0) << "ten frames walked the farms";
+
+    // A new barracks is seen at once.
+    city()->getBuildings().erase(30001);
+    frames();
+    EXPECT_EQ(panel_->getIdleQueueInfos().size(), 2u);
+    addBuilding(30002, 100400, 1, 0, 2);
+    frames();
+    EXPECT_EQ(panel_->getIdleQueueInfos().size(), 3u);
+}
+
 TEST_F(QueuePanelRowsTest, AnEndedTaskGivesNoRowAndItsPlaceholderStaysAtRest) {
     QueuePanelServices::get().timedTasks = [](int kind) {
         return std::vector<QueueTimedTask>{{kind, 1, now() - 60000, now() - 1, 0}};
@@ -153,6 +211,27 @@ TEST_F(QueuePanelRowsTest, AnEndedTaskGivesNoRowAndItsPlaceholderStaysAtRest) {
     EXPECT_EQ(panel_->getAllianceTaskQueue()->getStatus(), 0);
     EXPECT_EQ(panel_->getVipTaskQueue()->getStatus(), 0);
     EXPECT_FALSE(panel_->isVisible());
+}
+
+TEST_F(QueuePanelRowsTest, TimesAtTheSixtyFourBitLimitsGiveDefinedRows) {
+    const int64_t least = std::numeric_limits<int64_t>::min();
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    setHospitalQueue(51, 1, least, most);
+    QueuePanelServices::get().timedTasks = [=](int kind) {
+        return std::vector<QueueTimedTask>{{kind, 1, least, most, most}};
+    };
+    addPanel();
+    frames(2);
+    std::map<int, QueueInfo> rows;
+    for (const QueueInfo& info : panel_->getQueueInfos()) rows[info.type] = info;
+    ASSERT_EQ(rows.count(QueueInfo::HospitalRow), 1u);
+    EXPECT_EQ(rows[QueueInfo::HospitalRow].contentKey, std::to_string(most));
+    // The quest data's times are held in the queues' range.
+    ASSERT_EQ(rows.count(QueueInfo::DailyTaskRow), 1u);
+    EXPECT_EQ(rows[QueueInfo::DailyTaskRow].startTime, 0);
+    EXPECT_EQ(rows[QueueInfo::DailyTaskRow].endTime, kLatestQueueTimeMs);
+    EXPECT_EQ(rows[QueueInfo::DailyTaskRow].reducedTime, kLatestQueueTimeMs);
+    EXPECT_EQ(panel_->getDailyTaskQueue()->getEndTime(), kLatestQueueTimeMs);
 }
 
 }  // namespace
