@@ -14,7 +14,10 @@
 //     1,000,000 members, and growth = the second over the first (goal: at most 2).
 // Allocations are the calls of operator new; value arena blocks of 2 MB and
 // more (huge pages) are not among them, and no answer here needs one. A small
-// answer takes the arena block its thread kept from the one before.
+// answer takes the arena block its thread kept from the one before. The
+// answers' member names run to 16 characters and more, as the server's do
+// ("request_soldier_nums"); in the side-by-side both parsers start each turn
+// warm (what each keeps from one answer to the next).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,33 +60,35 @@ public:
 std::string loginAnswer() {
     std::string s = R"({"cmd":"elogin","params":{"response_status":200,"server_time":1718000000123,)";
     s += R"("user":{"uid":"u123456789","name":"Lord Arthur","level":25,"vip_level":6,"gold":123456789,)";
-    s += R"("power":98765432,"alliance_id":"a998877","exp":0.75,"lang":"en","avatar":"head_03"},)";
+    s += R"("power":98765432,"alliance_id":"a998877","exp":0.75,"lang":"en","avatar":"head_03",)";
+    s += R"("alliance_help_times_today":3,"daily_quest_refresh_time":1718040000000},)";
     s += R"("buildings":[)";
     for (int i = 0; i < 520; ++i) {
         if (i) s += ',';
         s += "{\"id\":" + std::to_string(1000 + i) + ",\"item_id\":" + std::to_string(21000 + i % 30) +
              ",\"level\":" + std::to_string(i % 25 + 1) + ",\"pos\":" + std::to_string(i) +
-             ",\"state\":" + std::to_string(i % 3) + ",\"start_time\":1718000000000,\"end_time\":1718003600000" +
+             ",\"state\":" + std::to_string(i % 3) + ",\"upgrade_start_time\":1718000000000" +
+             ",\"upgrade_end_time\":1718003600000,\"request_soldier_nums\":" + std::to_string(i * 5) +
              ",\"help\":" + (i % 2 ? "true" : "false") + "}";
     }
     s += R"(],"troops":{)";
     for (int i = 0; i < 160; ++i) {
         if (i) s += ',';
         s += "\"" + std::to_string(300000 + i) + "\":{\"count\":" + std::to_string(i * 137) +
-             ",\"wounded\":" + std::to_string(i * 3) + ",\"attack\":" + std::to_string(10.5 + i) + "}";
+             ",\"wounded_soldier_nums\":" + std::to_string(i * 3) + ",\"attack\":" + std::to_string(10.5 + i) + "}";
     }
     s += R"(},"items":[)";
     for (int i = 0; i < 900; ++i) {
         if (i) s += ',';
         s += "{\"item_id\":" + std::to_string(500000 + i) + ",\"count\":" + std::to_string(i % 99 + 1) +
-             ",\"expire\":-1,\"new\":false}";
+             ",\"expire_time_seconds\":-1,\"new\":false}";
     }
     s += R"(],"mails":[)";
     for (int i = 0; i < 330; ++i) {
         if (i) s += ',';
         s += "{\"mail_id\":\"m" + std::to_string(900000000 + i) +
              "\",\"type\":4,\"title\":\"Battle report from the western border\",\"sender\":\"Lady Eleanor\"," +
-             "\"read\":" + (i % 4 ? "true" : "false") + ",\"time\":1717990000000,\"rewards\":[" +
+             "\"read\":" + (i % 4 ? "true" : "false") + ",\"time\":1717990000000,\"attachment_rewards\":[" +
              std::to_string(i) + "," + std::to_string(i + 1) + "," + std::to_string(i + 2) +
              "],\"content\":\"Our troops returned with \\\"glory\\\" and 12,500 food\\nand wood.\"}";
     }
@@ -91,15 +96,16 @@ std::string loginAnswer() {
     for (int i = 0; i < 80; ++i) {
         if (i) s += ',';
         s += "{\"qid\":" + std::to_string(i) + ",\"type\":" + std::to_string(i % 6) +
-             ",\"start\":1718000000000,\"end\":1718000900000,\"speed\":1.25,\"item\":\"speedup_5m\"}";
+             ",\"start\":1718000000000,\"end\":1718000900000,\"speedup_item_factor\":1.25,\"item\":\"speedup_5m\"}";
     }
     s += "]}}";
     return s;
 }
 
 std::string smallAnswer() {
-    return R"({"cmd":"egral","params":{"response_status":200,"gift_id":"g77881","rewards":[{"id":200101,)"
-           R"("count":5},{"id":200205,"count":1}],"alliance_id":"a998877","time":1718000000123,"ok":true}})";
+    return R"({"cmd":"egral","params":{"response_status":200,"alliance_gift_item_id":"g77881","rewards":[)"
+           R"({"id":200101,"count":5},{"id":200205,"count":1}],"alliance_id":"a998877",)"
+           R"("request_soldier_nums":120,"time":1718000000123,"ok":true}})";
 }
 
 const std::string& text(int which) {
@@ -207,6 +213,19 @@ void BM_AnswerSideBySide(benchmark::State& state) {
     ExtensionHandler::getInstance()->addHandler(code, std::make_shared<PassingHandler>());
     const simdjson::padded_string padded(json);
     simdjson::dom::parser parser;
+    // Every parser starts each turn warm, as on the client's network thread:
+    // ours keeps its thread's scratch and small block, RapidJSON one document
+    // whose parse stack stays and whose pool is cleared for the next answer,
+    // simdjson its parser.
+    rapidjson::Document document;
+    const auto rapidParse = [&] {
+        document.SetNull();
+        document.GetAllocator().Clear();
+        document.Parse(json.c_str());
+        benchmark::DoNotOptimize(document.HasParseError());
+    };
+    rapidParse();
+    benchmark::DoNotOptimize(RapidJSONUtil::getValueFromJsonString(json).getType());
     // Repeats per turn, so that a turn lasts long enough for the clock.
     const int repeats = which ? 1 : 200;
     std::vector<double> ours, rapid, simd, toGl;
@@ -218,11 +237,7 @@ void BM_AnswerSideBySide(benchmark::State& state) {
             }
         }) / repeats);
         rapid.push_back(nanosOf([&] {
-            for (int i = 0; i < repeats; ++i) {
-                rapidjson::Document document;
-                document.Parse(json.c_str());
-                benchmark::DoNotOptimize(document.HasParseError());
-            }
+            for (int i = 0; i < repeats; ++i) rapidParse();
         }) / repeats);
         simd.push_back(nanosOf([&] {
             for (int i = 0; i < repeats; ++i) {
@@ -239,11 +254,7 @@ void BM_AnswerSideBySide(benchmark::State& state) {
         const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
         benchmark::DoNotOptimize(message.getType());
     });
-    const bench::Allocations rapidAllocs = bench::allocationsOf([&] {
-        rapidjson::Document document;
-        document.Parse(json.c_str());
-        benchmark::DoNotOptimize(document.HasParseError());
-    });
+    const bench::Allocations rapidAllocs = bench::allocationsOf(rapidParse);
     const bench::Allocations glAllocs = bench::allocationsOf([&] { toGlThread(json); });
     ExtensionHandler::getInstance()->addHandler(code, std::make_shared<IdleHandler>());
     engine::Log::setSink(previousSink);

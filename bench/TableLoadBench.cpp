@@ -1,7 +1,7 @@
 // The table load on a database of about 10 MB of XML in the shape of the game's
 // tables, enciphered as shipped, against the floor of the same run: reading
 // the file, Base64 and AES (aes_decrypt) and RapidXml's parse of the plain
-// text. Each measurement runs in a fresh child process, so every load starts
+// text with the load's own flags and pools. Each measurement runs in a fresh child process, so every load starts
 // from an empty table store and its peak resident memory is its own (the peak
 // is reset through /proc/self/clear_refs and read from VmHWM).
 //
@@ -34,6 +34,7 @@
 
 #include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
+#include "Config/XmlPoolBlock.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/Security/Base64Util.h"
 #include "base/Log.h"
@@ -431,9 +432,11 @@ Sample floorOnce(const Database& db) {
         std::string plain = aes_decrypt(std::move(text));
         s.decipherMs = msSince(start);
         start = Clock::now();
-        // In place: the decipher's result is already a writable copy.
+        // In place, as the load parses: the decipher's result is already a
+        // writable copy, the same flags, the same pools sized from the text.
+        XmlPoolBlock pools(plain.size() * kXmlPoolPerText);
         rapidxml::xml_document<char> doc;
-        doc.parse<rapidxml::parse_default>(&plain[0]);
+        pools.parse(doc, &plain[0]);
         s.parseMs = msSince(start);
         s.totalMs = s.readMs + s.decipherMs + s.parseMs;
         return doc.first_node() != nullptr;

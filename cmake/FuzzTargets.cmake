@@ -2,12 +2,14 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer), the same in every preset,
 # so only the test build has them. They are built in the build step, with
 # their own progress on the terminal. Included before the layers, so that the
-# build starts them first and they run beside the main build on half the
-# cores. KC_FUZZ_BUILD_DIR is their build folder.
+# build starts them first and they run beside the main build, on their share
+# of the jobs the build was asked for (cmake/FuzzBuild.cmake; KC_FUZZ_JOBS
+# sets the number). KC_FUZZ_BUILD_DIR is their build folder.
 include(ExternalProject)
 find_program(KC_CLANGXX clang++ REQUIRED)
 cmake_host_system_information(RESULT _kc_cores QUERY NUMBER_OF_LOGICAL_CORES)
-math(EXPR _kc_fuzz_jobs "(${_kc_cores} + 1) / 2")
+set(KC_FUZZ_JOBS "" CACHE STRING
+  "Jobs of the fuzz sub-build; empty: a third of the build's -j (of the cores without one)")
 set(KC_FUZZ_BUILD_DIR ${PROJECT_BINARY_DIR}/fuzz)
 set(_kc_fuzz_args -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if(KC_COMPILER_LAUNCHER)
@@ -21,7 +23,8 @@ ExternalProject_Add(kc_fuzz_targets
   CMAKE_GENERATOR Ninja
   CMAKE_ARGS ${_kc_fuzz_args}
   LIST_SEPARATOR "|"
-  BUILD_COMMAND ${CMAKE_COMMAND} --build ${KC_FUZZ_BUILD_DIR} -j ${_kc_fuzz_jobs}
+  BUILD_COMMAND ${CMAKE_COMMAND} -DKC_FUZZ_BUILD_DIR=${KC_FUZZ_BUILD_DIR} -DKC_CORES=${_kc_cores}
+    -DKC_FUZZ_JOBS=${KC_FUZZ_JOBS} -P ${CMAKE_CURRENT_LIST_DIR}/FuzzBuild.cmake
   BUILD_ALWAYS TRUE
   INSTALL_COMMAND ""
   USES_TERMINAL_CONFIGURE TRUE

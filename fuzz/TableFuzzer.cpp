@@ -22,6 +22,7 @@
 
 #include "Config/ConfigController.h"
 #include "Config/LanguageConfig.h"
+#include "Config/XmlPoolBlock.h"
 #include "base/Log.h"
 
 namespace {
@@ -73,12 +74,12 @@ void checkTable(const std::string& name, const Table& expected) {
 }
 
 void fuzzDatabase(const std::string& plain) {
-    // As the reader parses: in place on a terminated copy, default flags.
+    // As the reader parses: in place on a terminated copy, the load's flags.
     std::vector<char> buffer(plain.begin(), plain.end());
     buffer.push_back('\0');
     auto document = std::make_unique<rapidxml::xml_document<char>>();
     try {
-        document->parse<rapidxml::parse_default>(buffer.data());
+        document->parse<kTableParseFlags>(buffer.data());
     } catch (const rapidxml::parse_error&) {
         return;  // the reader throws the same error to its caller
     }

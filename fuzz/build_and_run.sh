@@ -6,12 +6,15 @@
 # The target is json (json_fuzzer, seeds in corpus/) unless named; cipher is
 # cipher_fuzzer with seeds in corpus_cipher/; table is table_fuzzer (table
 # database and language file readers) with seeds in corpus_table/; tmx is tmx_fuzzer
-# (tile-id file reader) with seeds in corpus_tmx/. Without options:
-# -runs=20000 -max_total_time=20. Runs sharing a BUILD_DIR take turns to build.
+# (tile-id file reader) with seeds in corpus_tmx/; layout is layout_fuzzer
+# (layout documents to the widget build) with the shipped layouts of
+# assets/ui/new as seeds. Without options: -runs=20000 -max_total_time=20.
+# Runs sharing a BUILD_DIR take turns to build, with KC_FUZZ_JOBS jobs (3
+# without it).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-usage="usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]"
+usage="usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx|layout] BUILD_DIR [libFuzzer options...]"
 prebuilt=0
 if [ "${1:-}" = "--prebuilt" ]; then
   prebuilt=1
@@ -27,8 +30,12 @@ case "$target" in
   cipher) program=cipher_fuzzer; seeds="$here/corpus_cipher"; work_name=corpus-cipher; prefix="cipher-" ;;
   table) program=table_fuzzer; seeds="$here/corpus_table"; work_name=corpus-table; prefix="table-" ;;
   tmx) program=tmx_fuzzer; seeds="$here/corpus_tmx"; work_name=corpus-tmx; prefix="tmx-" ;;
-  *) echo "unknown fuzz target: $target (json, cipher, table or tmx)" >&2; exit 2 ;;
+  layout) program=layout_fuzzer; seeds="$here/../assets/ui/new"; work_name=corpus-layout; prefix="layout-" ;;
+  *) echo "unknown fuzz target: $target (json, cipher, table, tmx or layout)" >&2; exit 2 ;;
 esac
+# The shipped layouts run to 9 KB: longer inputs for the layout reader.
+max_len=4096
+[ "$target" != layout ] || max_len=16384
 build="${1:?$usage}"
 shift
 options=("$@")
@@ -47,7 +54,7 @@ else
       cmake -S "$here" -B "$build" -G Ninja \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
-    if ! log="$(cmake --build "$build" -j8 --target "$program" 2>&1)"; then
+    if ! log="$(cmake --build "$build" -j "${KC_FUZZ_JOBS:-3}" --target "$program" 2>&1)"; then
       echo "$log" >&2
       exit 1
     fi
@@ -58,5 +65,5 @@ fi
 work="$build/$work_name"
 rm -rf "$work"
 mkdir -p "$work"
-exec "$build/$program" "${options[@]}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+exec "$build/$program" "${options[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$build/$prefix" "$work" "$seeds"

@@ -9,10 +9,10 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "Config/XmlPoolBlock.h"
 #include "Constants/ConfigConstants.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadSafeFileUtils.h"
-#include "base/HugePages.h"
 #include "core/Engine.h"
 
 namespace {
@@ -30,57 +30,6 @@ std::unique_ptr<ConfigController>& holder() {
 std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
     return std::string(attribute->value(), attribute->value_size());
 }
-
-// The parse's pools, carved from one block in huge pages sized from the text:
-// otherwise hundreds of heap blocks that fault page by page and that the heap
-// keeps once freed. Past the block, pools come from the heap as usual.
-class XmlPoolBlock {
-public:
-    explicit XmlPoolBlock(std::size_t size) : size_(size), begin_(static_cast<char*>(engine::allocateHugeBlock(size))) {
-        next_ = begin_;
-        end_ = begin_ != nullptr ? begin_ + size : nullptr;
-        current_ = this;
-    }
-    ~XmlPoolBlock() {
-        current_ = previous_;
-        if (begin_ != nullptr) engine::freeHugeBlock(begin_, size_);
-    }
-    XmlPoolBlock(const XmlPoolBlock&) = delete;
-    XmlPoolBlock& operator=(const XmlPoolBlock&) = delete;
-
-    static void* allocate(std::size_t size) {
-        XmlPoolBlock* block = current_;
-        if (block != nullptr && block->begin_ != nullptr && size <= static_cast<std::size_t>(block->end_ - block->next_)) {
-            void* pool = block->next_;
-            // Pools keep the alignment of the heap's.
-            block->next_ += (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-            if (block->next_ > block->end_) block->next_ = block->end_;
-            return pool;
-        }
-        return ::operator new[](size);
-    }
-    static void release(void* pool) {
-        const XmlPoolBlock* block = current_;
-        const char* p = static_cast<const char*>(pool);
-        if (block != nullptr && block->begin_ != nullptr && p >= block->begin_ && p < block->end_) return;
-        ::operator delete[](pool);
-    }
-
-private:
-    static thread_local XmlPoolBlock* current_;
-    // Blocks nest: the one before comes back at the end of this one.
-    XmlPoolBlock* const previous_ = current_;
-    const std::size_t size_;
-    char* const begin_;
-    char* next_ = nullptr;
-    char* end_ = nullptr;
-};
-
-thread_local XmlPoolBlock* XmlPoolBlock::current_ = nullptr;
-
-// The parse's nodes and attributes of a usual table text take about this many
-// bytes per byte of text.
-constexpr std::size_t kPoolPerText = 6;
 
 // The parse's pools that came from the heap, and the texts, are blocks that
 // the allocator would keep once freed: the load frees them and hands the
@@ -136,11 +85,9 @@ void ConfigController::loadConfig() {
     // The parser works in place on the deciphered text (terminated by the
     // string's own NUL); every value is copied out before the text goes.
     std::string plain = aes_decrypt(std::move(text));
-    XmlPoolBlock pools(plain.size() * kPoolPerText);
+    XmlPoolBlock pools(plain.size() * kXmlPoolPerText);
     rapidxml::xml_document<char> document;
-    document.set_allocator(&XmlPoolBlock::allocate, &XmlPoolBlock::release);
-    // Values are read by their lengths: no terminators need writing.
-    document.parse<rapidxml::parse_no_string_terminators | rapidxml::parse_no_data_nodes>(&plain[0]);
+    pools.parse(document, &plain[0]);
 
     // A document without a root element has no tables.
     rapidxml::xml_node<char>* root = rootElement(document);

@@ -89,6 +89,7 @@ ValueMap RowView::toValueMap() const {
 
 RowTable::RowTable(const RowTable& other)
     : names_(other.names_),
+      lastRowOf_(other.lastRowOf_),
       columns_(other.columns_),
       text_(other.text_),
       cells_(other.cells_),

@@ -110,11 +110,12 @@ static_assert(sizeof(Value) == 16, "a value is sixteen bytes");
 namespace {
 
 // A container behind a value's pointer follows a word that tells where its
-// memory came from: the blocks of the open arena its container was made with
-// (they go with the arena) or the heap. Dropping it then takes no reference
-// to the arena of its own.
+// memory came from: the blocks of the open arena its container was made with,
+// or the heap. A container in the blocks holds the arena itself, apart from
+// what its allocator holds: a move or swap may hand the allocator to another
+// container, and the arena must still last as long as the object in it.
 struct HolderHead {
-    std::size_t inArena;
+    ValueArena* arena;
 };
 static_assert(alignof(ValueMap) <= sizeof(HolderHead) && alignof(ValueVector) <= sizeof(HolderHead) &&
                   alignof(IntKeyValueMap) <= sizeof(HolderHead),
@@ -122,16 +123,23 @@ static_assert(alignof(ValueMap) <= sizeof(HolderHead) && alignof(ValueVector) <=
 
 template <typename C>
 void* holderMemory(ValueArena* arena) {
-    const bool inArena = arena != nullptr && !arena->sealed();
-    void* raw = inArena ? arena->allocate(sizeof(HolderHead) + sizeof(C), alignof(HolderHead))
-                        : ::operator new(sizeof(HolderHead) + sizeof(C));
-    static_cast<HolderHead*>(raw)->inArena = inArena ? 1 : 0;
+    if (arena != nullptr && arena->sealed()) arena = nullptr;
+    void* raw = arena != nullptr ? arena->allocate(sizeof(HolderHead) + sizeof(C), alignof(HolderHead))
+                                 : ::operator new(sizeof(HolderHead) + sizeof(C));
+    if (arena != nullptr) arena->retain();
+    static_cast<HolderHead*>(raw)->arena = arena;
     return static_cast<HolderHead*>(raw) + 1;
 }
 
+// Before the container is made in it, or after it ended.
 void freeHolderMemory(void* memory) noexcept {
     HolderHead* head = static_cast<HolderHead*>(memory) - 1;
-    if (head->inArena == 0) ::operator delete(static_cast<void*>(head));
+    if (head->arena != nullptr) {
+        // The head lies in the arena: the release may end it.
+        head->arena->release();
+    } else {
+        ::operator delete(static_cast<void*>(head));
+    }
 }
 
 template <typename C>
@@ -154,11 +162,8 @@ C* holdCopy(const C& container) {
 
 template <typename C>
 void drop(C* held) noexcept {
-    // Read before the container ends: its end may end the arena too.
-    void* memory = held;
-    const bool inArena = (static_cast<HolderHead*>(memory) - 1)->inArena != 0;
     held->~C();
-    if (!inArena) freeHolderMemory(memory);
+    freeHolderMemory(held);
 }
 
 }  // namespace
@@ -166,12 +171,12 @@ void drop(C* held) noexcept {
 const Value Value::Null;
 
 Value::Value(const char* v) : Value(v ? ofText(v, std::strlen(v)) : ofText("", 0)) {}
-Value::Value(const ValueVector& v) : type_(Type::VECTOR), meta_(kOwned) { vector_ = holdCopy(v); }
-Value::Value(ValueVector&& v) : type_(Type::VECTOR), meta_(kOwned) { vector_ = holdMoved(std::move(v)); }
-Value::Value(const ValueMap& v) : type_(Type::MAP), meta_(kOwned) { map_ = holdCopy(v); }
-Value::Value(ValueMap&& v) : type_(Type::MAP), meta_(kOwned) { map_ = holdMoved(std::move(v)); }
-Value::Value(const IntKeyValueMap& v) : type_(Type::INT_KEY_MAP), meta_(kOwned) { intKeyMap_ = holdCopy(v); }
-Value::Value(IntKeyValueMap&& v) : type_(Type::INT_KEY_MAP), meta_(kOwned) {
+Value::Value(const ValueVector& v) : ValueCell(Type::VECTOR, kOwned) { vector_ = holdCopy(v); }
+Value::Value(ValueVector&& v) : ValueCell(Type::VECTOR, kOwned) { vector_ = holdMoved(std::move(v)); }
+Value::Value(const ValueMap& v) : ValueCell(Type::MAP, kOwned) { map_ = holdCopy(v); }
+Value::Value(ValueMap&& v) : ValueCell(Type::MAP, kOwned) { map_ = holdMoved(std::move(v)); }
+Value::Value(const IntKeyValueMap& v) : ValueCell(Type::INT_KEY_MAP, kOwned) { intKeyMap_ = holdCopy(v); }
+Value::Value(IntKeyValueMap&& v) : ValueCell(Type::INT_KEY_MAP, kOwned) {
     intKeyMap_ = holdMoved(std::move(v));
 }
 
@@ -201,7 +206,7 @@ Value Value::makeUnsignedLong(uint32_t v) {
     return value;
 }
 
-Value::Value(const Value& other) : type_(Type::NONE), meta_(0) {
+Value::Value(const Value& other) : ValueCell(Type::NONE, 0) {
     scalar_.int64Val = 0;
     copyFrom(other);
 }
@@ -215,7 +220,7 @@ Value& Value::operator=(const Value& other) {
 }
 
 void Value::destroyStorage() noexcept {
-    static_assert(offsetof(Value, head_) == kInlineOffset, "the inline text starts at head_");
+    static_assert(offsetof(detail::ValueCell, head_) == kInlineOffset, "the inline text starts at head_");
     switch (type_) {
         case Type::STRING:
             if (longText_->arena != nullptr) {
@@ -239,7 +244,7 @@ void Value::clear() { reset(); }
 // This holds no storage before.
 void Value::copyFrom(const Value& other) {
     if (other.meta_ != kOwned) {
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+        cell() = other.cell();
         return;
     }
     switch (other.type_) {

@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -87,52 +88,102 @@ using ValueVector = std::vector<Value, ValueAllocator<Value>>;
 using ValueMap = ValueHashMap<std::string, ValueKeyHash>;
 using IntKeyValueMap = ValueHashMap<int, ValueIntKeyHash>;
 
-class Value {
-public:
-    enum class Type : uint8_t {
-        NONE,
-        BYTE,
-        INTEGER,
-        FLOAT,
-        DOUBLE,
-        BOOLEAN,
-        STRING,
-        VECTOR,
-        MAP,
-        INT_KEY_MAP,
-        UNSIGNED,
-        ULONG,
-        LONG,
-        UINT64,
-        INT64,
+// The fifteen kinds of a value.
+enum class ValueType : uint8_t {
+    NONE,
+    BYTE,
+    INTEGER,
+    FLOAT,
+    DOUBLE,
+    BOOLEAN,
+    STRING,
+    VECTOR,
+    MAP,
+    INT_KEY_MAP,
+    UNSIGNED,
+    ULONG,
+    LONG,
+    UINT64,
+    INT64,
+};
+
+namespace detail {
+
+// A text longer than a value's inline form: its length and its characters,
+// NUL ended, in one allocation.
+struct ValueLongText {
+    // The open arena it was made in, which it holds; null on the heap.
+    ValueArena* arena;
+    std::size_t length;
+    char chars[1];
+};
+
+// What a value holds, trivially copyable: a move copies it as it is.
+struct ValueCell {
+    ValueCell(ValueType type, uint8_t meta) noexcept : type_(type), meta_(meta) {}
+
+    // Numbers: copied as they are.
+    union Scalar {
+        unsigned char byteVal;
+        int32_t intVal;
+        uint32_t uintVal;
+        float floatVal;
+        double doubleVal;
+        bool boolVal;
+        int64_t int64Val;
+        uint64_t uint64Val;
     };
+
+    ValueType type_;
+    // The inline text's length, or the mark of an owned pointer.
+    uint8_t meta_;
+    // The inline text's first bytes.
+    [[maybe_unused]] char head_[6];
+    // Texts past the inline form and containers live behind a pointer: a value
+    // is sixteen bytes, so vectors and map nodes stay small, and a container
+    // made in a parse's arena sits in that arena too.
+    union {
+        Scalar scalar_;
+        ValueLongText* longText_;
+        ValueVector* vector_;
+        ValueMap* map_;
+        IntKeyValueMap* intKeyMap_;
+    };
+};
+static_assert(std::is_trivially_copyable_v<ValueCell>, "a value's cell copies as it is");
+
+}  // namespace detail
+
+class Value : private detail::ValueCell {
+public:
+    using Type = ValueType;
 
     static const Value Null;
 
     // The cheap constructors are inline: a message makes one value per member.
-    Value() : type_(Type::NONE), meta_(0) { scalar_.int64Val = 0; }
-    explicit Value(unsigned char v) : type_(Type::BYTE), meta_(0) {
+    Value() : ValueCell(Type::NONE, 0) { scalar_.int64Val = 0; }
+    explicit Value(unsigned char v) : ValueCell(Type::BYTE, 0) {
         scalar_.int64Val = 0;
         scalar_.byteVal = v;
     }
-    Value(int v) : type_(Type::INTEGER), meta_(0) {
+    Value(int v) : ValueCell(Type::INTEGER, 0) {
         scalar_.int64Val = 0;
         scalar_.intVal = v;
     }
-    Value(unsigned int v) : type_(Type::UNSIGNED), meta_(0) {
+    Value(unsigned int v) : ValueCell(Type::UNSIGNED, 0) {
         scalar_.int64Val = 0;
         scalar_.uintVal = v;
     }
-    Value(long v) : type_(Type::INT64), meta_(0) { scalar_.int64Val = v; }
-    Value(unsigned long v) : type_(Type::UINT64), meta_(0) { scalar_.uint64Val = v; }
-    Value(long long v) : type_(Type::INT64), meta_(0) { scalar_.int64Val = v; }
-    Value(unsigned long long v) : type_(Type::UINT64), meta_(0) { scalar_.uint64Val = v; }
-    Value(float v) : type_(Type::FLOAT), meta_(0) {
+    Value(long v) : ValueCell(Type::INT64, 0) { scalar_.int64Val = v; }
+    Value(unsigned long v) : ValueCell(Type::UINT64, 0) { scalar_.uint64Val = v; }
+    Value(long long v) : ValueCell(Type::INT64, 0) { scalar_.int64Val = v; }
+    Value(unsigned long long v) : ValueCell(Type::UINT64, 0) { scalar_.uint64Val = v; }
+    Value(float v) : ValueCell(Type::FLOAT, 0) {
         scalar_.int64Val = 0;
         scalar_.floatVal = v;
     }
-    Value(double v) : type_(Type::DOUBLE), meta_(0) { scalar_.doubleVal = v; }
-    Value(bool v) : type_(Type::BOOLEAN), meta_(0) {
+    Value(double v) : ValueCell(Type::DOUBLE, 0) { scalar_.doubleVal = v; }
+    Value(bool v) : ValueCell(Type::BOOLEAN, 0) {
         scalar_.int64Val = 0;
         scalar_.boolVal = v;
     }
@@ -166,11 +217,9 @@ public:
     static Value makeUnsignedLong(uint32_t v);
 
     Value(const Value& other);
-    // Moves are inline and take the sixteen bytes as they are: a container or
-    // long text lives behind its pointer, so a moved value's container stays
-    // where it was.
-    Value(Value&& other) noexcept {
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+    // Moves are inline and take the cell as it is: a container or long text
+    // lives behind its pointer, so a moved value's container stays where it was.
+    Value(Value&& other) noexcept : ValueCell(other.cell()) {
         other.type_ = Type::NONE;
         other.meta_ = 0;
     }
@@ -181,7 +230,7 @@ public:
     Value& operator=(Value&& other) noexcept {
         if (this != &other) {
             if (meta_ == kOwned) destroyStorage();
-            std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Value));
+            cell() = other.cell();
             other.type_ = Type::NONE;
             other.meta_ = 0;
         }
@@ -233,14 +282,7 @@ public:
     void clear();
 
 private:
-    // A text longer than the inline form: its length and its characters, NUL
-    // ended, in one allocation.
-    struct LongText {
-        // The open arena it was made in, which it holds; null on the heap.
-        ValueArena* arena;
-        std::size_t length;
-        char chars[1];
-    };
+    using LongText = detail::ValueLongText;
     // Texts up to this long live in the value itself.
     static constexpr std::size_t kInlineText = 14;
     // meta_ of a value that owns what its pointer points to (a long text or a container).
@@ -272,35 +314,10 @@ private:
     }
     void copyFrom(const Value& other);
 
-    // Numbers: copied as they are.
-    union Scalar {
-        unsigned char byteVal;
-        int32_t intVal;
-        uint32_t uintVal;
-        float floatVal;
-        double doubleVal;
-        bool boolVal;
-        int64_t int64Val;
-        uint64_t uint64Val;
-    };
+    detail::ValueCell& cell() noexcept { return *this; }
+    const detail::ValueCell& cell() const noexcept { return *this; }
 
     static constexpr std::size_t kInlineOffset = 2;
-
-    Type type_;
-    // The inline text's length, or kOwned.
-    uint8_t meta_;
-    // The inline text's first bytes.
-    [[maybe_unused]] char head_[6];
-    // Texts past the inline form and containers live behind a pointer: a value
-    // is sixteen bytes, so vectors and map nodes stay small, and a container
-    // made in a parse's arena sits in that arena too.
-    union {
-        Scalar scalar_;
-        LongText* longText_;
-        ValueVector* vector_;
-        ValueMap* map_;
-        IntKeyValueMap* intKeyMap_;
-    };
 };
 
 }  // namespace engine

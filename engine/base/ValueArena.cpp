@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "base/HugePages.h"
@@ -21,18 +22,27 @@ constexpr std::size_t kMaxBlock = std::size_t(64) << 20;
 // this size slowly.
 constexpr std::size_t kKeptBlock = 2048;
 
+// Trivially destructible, so it may be read until the thread's storage goes:
+// arenas that end after the thread's other thread_locals (in their
+// destructors, or statics at exit) still look at it.
 struct KeptBlock {
-    char* block = nullptr;
-    // Arenas that end after the thread's own end (statics at exit) keep nothing.
-    bool ended = false;
-    ~KeptBlock() {
-        ::operator delete(static_cast<void*>(block));
-        block = nullptr;
-        ended = true;
+    char* block;
+    // Set once the block was given back at the thread's end: no more is kept.
+    bool ended;
+};
+static_assert(std::is_trivially_destructible_v<KeptBlock>, "the kept block outlasts the thread's destructors");
+thread_local KeptBlock keptBlock{nullptr, false};
+
+// Gives the kept block back at the thread's end; armed by the first block kept.
+struct KeptBlockEnd {
+    bool armed = false;
+    ~KeptBlockEnd() {
+        ::operator delete(static_cast<void*>(keptBlock.block));
+        keptBlock.block = nullptr;
+        keptBlock.ended = true;
     }
 };
-
-thread_local KeptBlock keptBlock;
+thread_local KeptBlockEnd keptBlockEnd;
 
 char* newBlock(std::size_t size) {
     if (size == kKeptBlock && keptBlock.block != nullptr) return std::exchange(keptBlock.block, nullptr);
@@ -43,6 +53,7 @@ char* newBlock(std::size_t size) {
 
 void freeBlock(char* block, std::size_t size) noexcept {
     if (size == kKeptBlock && keptBlock.block == nullptr && !keptBlock.ended) {
+        keptBlockEnd.armed = true;
         keptBlock.block = block;
         return;
     }

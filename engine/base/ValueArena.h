@@ -5,9 +5,10 @@
 // answer costs a few blocks instead of an allocation per member. A sealed
 // arena hands out heap memory again, so a container kept and changed long
 // after its parse never grows the arena. The arena lives while any container
-// made with it lives. Copies of a container are made on the heap
-// (select_on_container_copy_construction); moves and swaps take the arena
-// along.
+// made with it lives, and while any container object placed in its blocks
+// lives, whatever that object holds after a move or swap. Copies of a
+// container are made on the heap (select_on_container_copy_construction);
+// moves and swaps take the arena along.
 
 #include <atomic>
 #include <cstddef>
@@ -120,9 +121,9 @@ public:
     ValueAllocator(const ValueAllocator& other) noexcept : arena_(other.arena_) {
         if (arena_) arena_->retain();
     }
-    // A move takes the reference over: the moved-from allocator is the heap's
-    // (a moved-from container holds nothing of the arena).
-    ValueAllocator(ValueAllocator&& other) noexcept : arena_(other.arena_) { other.arena_ = nullptr; }
+    // A move copies: a moved-from allocator still equals the one it was
+    // moved into, as containers expect of their allocators.
+    ValueAllocator(ValueAllocator&& other) noexcept : ValueAllocator(static_cast<const ValueAllocator&>(other)) {}
     template <typename U>
     ValueAllocator(const ValueAllocator<U>& other) noexcept : arena_(other.arena()) {
         if (arena_) arena_->retain();
@@ -134,12 +135,7 @@ public:
         return *this;
     }
     ValueAllocator& operator=(ValueAllocator&& other) noexcept {
-        if (this != &other) {
-            if (arena_) arena_->release();
-            arena_ = other.arena_;
-            other.arena_ = nullptr;
-        }
-        return *this;
+        return *this = static_cast<const ValueAllocator&>(other);
     }
     ~ValueAllocator() {
         if (arena_) arena_->release();

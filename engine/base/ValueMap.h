@@ -433,12 +433,26 @@ private:
         bucketCount_ = count;
     }
 
+    // Only for a map being made: a copy that throws part-way ends the members
+    // it made before the constructor gives up.
     void copyIn(const ValueHashMap& other) {
         if (other.size_ == 0) return;
-        rehash(other.size_);
-        for (const value_type& member : other) {
-            Node* node = makeNode(member);
-            link(node, hash_(lookup_type(node->kv.first)));
+        try {
+            rehash(other.size_);
+            for (const value_type& member : other) {
+                Node* node = makeNode(member);
+                std::size_t hash;
+                try {
+                    hash = hash_(lookup_type(node->kv.first));
+                } catch (...) {
+                    dropNode(node);
+                    throw;
+                }
+                link(node, hash);
+            }
+        } catch (...) {
+            release();
+            throw;
         }
     }
 

@@ -55,6 +55,29 @@ TEST(RowTableTest, CopiesAndMovesReadTheirOwnBuffers) {
     }
 }
 
+// A copy is built on as its source is: rows and cells of the source's
+// columns go to the copy alone (a copy made or assigned).
+TEST(RowTableTest, CopiesTakeNewRowsAndCellsOfTheirOwn) {
+    const RowTable source = sampleTable();
+    RowTable made = source;
+    RowTable assigned;
+    assigned = source;
+    for (RowTable* copy : {&made, &assigned}) {
+        EXPECT_TRUE(copy->beginRow("3"));
+        copy->addCell("cost", "31");
+        copy->addCell("name", "third");
+        copy->addCell("cost", "32");
+        EXPECT_TRUE(copy->addRow("4", engine::Value(engine::ValueMap{{"id", "4"}, {"cost", "40"}})));
+        ASSERT_EQ(copy->size(), 4u);
+        EXPECT_EQ(try_get_int_value(copy->at("3").asValueMap(), "cost", 0), 31);
+        EXPECT_EQ(try_get_string_value(copy->at("3").asValueMap(), "name", ""), "third");
+        EXPECT_EQ(try_get_int_value(copy->at("4").asValueMap(), "cost", 0), 40);
+        EXPECT_EQ(try_get_string_value(copy->at("1").asValueMap(), "name", ""), "first");
+    }
+    EXPECT_EQ(source.size(), 2u);
+    EXPECT_EQ(source.count("3"), 0u);
+}
+
 TEST(RowTableTest, SetRowReplacesInPlaceAndKeepsNonRecordsApart) {
     RowTable table{{"a", engine::Value(engine::ValueMap{{"id", "a"}, {"n", "1"}})},
                    {"b", engine::Value("stray")}};

@@ -2,6 +2,8 @@
 // it, moves and swaps take it along, and a sealed arena never grows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -13,6 +15,7 @@
 namespace {
 
 using engine::Value;
+using engine::ValueAllocator;
 using engine::ValueArena;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -140,6 +143,124 @@ TEST_F(ValueArenaTest, ReferencesCountAlikeOnEveryThreadAndAcrossTheSeal) {
         });
     }
     for (std::thread& t : threads) t.join();
+}
+
+// A container object placed in the arena's blocks lasts whatever it hands
+// away: after a move, move-assign or swap gives its allocator and members to
+// a container of the heap that then ends, the object in the blocks is still
+// good to fill, read and end.
+TEST(ValueArenaHandOverTest, AContainerInTheBlocksOutlivesWhatItHandedAway) {
+    const std::string longText = "a text longer than the short form";
+    struct Case {
+        const char* label;
+        bool vector;
+        std::function<void(Value& answer)> handAway;
+    };
+    const std::vector<Case> cases = {
+        {"map swapped with one of the heap", false,
+         [](Value& answer) {
+             ValueMap taker{{"heap", Value(1)}};
+             taker.swap(answer.asValueMap());
+         }},
+        {"map swapped by std::swap", false,
+         [](Value& answer) {
+             ValueMap taker;
+             std::swap(taker, answer.asValueMap());
+         }},
+        {"map move-assigned from one of the heap", false,
+         [](Value& answer) { answer.asValueMap() = ValueMap{{"heap", Value(1)}}; }},
+        {"map moved out", false, [](Value& answer) { ValueMap taker = std::move(answer.asValueMap()); }},
+        {"vector swapped with one of the heap", true,
+         [](Value& answer) {
+             ValueVector taker(2, Value(1));
+             taker.swap(answer.asValueVector());
+         }},
+        {"vector move-assigned from one of the heap", true,
+         [](Value& answer) { answer.asValueVector() = ValueVector(2, Value(1)); }},
+        {"vector moved out", true, [](Value& answer) { ValueVector taker = std::move(answer.asValueVector()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // One block for the whole answer, of a size no thread keeps for its next answer.
+        ValueArena* arena = ValueArena::create(8192);
+        Value answer;
+        if (c.vector) {
+            answer = Value(ValueVector(3, Value(longText), ValueVector::allocator_type(arena)));
+        } else {
+            ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            for (int i = 0; i < 20; ++i) {
+                map.emplace("member " + std::to_string(i), Value::ofText(longText.data(), longText.size(), arena));
+            }
+            answer = Value(std::move(map));
+        }
+        // The parse lets go: the answer alone holds the arena.
+        arena->seal();
+        arena->release();
+
+        c.handAway(answer);
+        if (c.vector) {
+            answer.asValueVector().push_back(Value(longText));
+            EXPECT_EQ(answer.asValueVector().back().asString(), longText);
+        } else {
+            answer.asValueMap().emplace("after", Value(longText));
+            EXPECT_EQ(answer.asValueMap().at("after").asString(), longText);
+        }
+        answer.clear();
+    }
+}
+
+// Containers expect a moved-from allocator to equal the one it was moved into.
+TEST_F(ValueArenaTest, AMovedFromAllocatorStillEqualsWhatItWasMovedInto) {
+    ValueAllocator<Value> source(arena);
+    const ValueAllocator<Value> moved(std::move(source));
+    EXPECT_TRUE(source == moved);
+    EXPECT_EQ(moved.arena(), arena);
+    ValueAllocator<Value> assigned;
+    ValueAllocator<Value> from(arena);
+    assigned = std::move(from);
+    EXPECT_TRUE(from == assigned);
+    EXPECT_EQ(assigned.arena(), arena);
+    // A moved-from vector then grows where its move does.
+    ValueVector vector{ValueVector::allocator_type(arena)};
+    vector.push_back(Value(1));
+    const ValueVector taken(std::move(vector));
+    EXPECT_TRUE(vector.get_allocator() == taken.get_allocator());
+}
+
+// Each thread keeps one small block for its next answer. Answers that end
+// or begin at the thread's end, after the kept block was given back (in the
+// destructor of a thread_local made before the thread's first answer), take
+// and give back blocks of their own: nothing is kept past the thread, nothing
+// is read that ended (the address and leak checkers watch).
+TEST(ValueArenaThreadTest, AnswersEndAndBeginAtTheThreadsEnd) {
+    auto smallAnswer = [] {
+        ValueArena* arena = ValueArena::create(2048);
+        Value answer(ValueMap(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena)));
+        answer.asValueMap().emplace("text", Value::ofText("a text longer than inline", 25, arena));
+        arena->seal();
+        arena->release();
+        return answer;
+    };
+    struct Late {
+        std::function<Value()> make;
+        Value kept;
+        ~Late() {
+            kept.clear();
+            for (int i = 0; i < 3; ++i) {
+                Value answer = make();
+                if (answer.asValueMap().at("text").asString() != "a text longer than inline") std::abort();
+            }
+        }
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::thread([&smallAnswer] {
+            thread_local Late late;
+            late.make = smallAnswer;
+            late.kept = smallAnswer();
+            // Answers of the thread's life: the last one's block is kept.
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(smallAnswer().asValueMap().size(), 1u);
+        }).join();
+    }
 }
 
 TEST(ValueKeyHashTest, NamesOfEveryLengthSpreadOverTheBuckets) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -136,6 +138,43 @@ TEST(ValueMapTest, CopiesLiveOnTheHeapAndMovesAndSwapsTakeTheArena) {
         EXPECT_EQ(100u, heap.size());
     }
     arena->release();
+}
+
+// A hash that throws at its given call: a copy of a map so made fails part-way.
+struct FailingHash {
+    static inline int callsLeft = -1;
+    std::size_t operator()(std::string_view name) const {
+        if (callsLeft >= 0 && callsLeft-- == 0) throw std::runtime_error("hash");
+        return engine::ValueKeyHash::of(name.data(), name.size());
+    }
+};
+using FailingMap = engine::ValueHashMap<std::string, FailingHash>;
+
+// A copy that throws part-way ends what it made: the leak checker sees any
+// member or bucket left behind, and the source stays whole.
+TEST(ValueMapTest, ACopyThatThrowsPartWayLeavesNothingBehind) {
+    FailingMap source;
+    for (int i = 0; i < 40; ++i) {
+        source.emplace("member " + std::to_string(i),
+                       Value(engine::ValueVector(2, Value("a text longer than the short form"))));
+    }
+    for (int failAt : {0, 1, 20, 39}) {
+        SCOPED_TRACE(failAt);
+        FailingHash::callsLeft = failAt;
+        EXPECT_THROW(FailingMap copy(source), std::runtime_error);
+        FailingHash::callsLeft = failAt;
+        EXPECT_THROW(FailingMap copy(source, FailingMap::allocator_type()), std::runtime_error);
+        FailingMap assigned{{"kept", Value(1)}};
+        FailingHash::callsLeft = failAt;
+        EXPECT_THROW(assigned = source, std::runtime_error);
+        FailingHash::callsLeft = -1;
+        EXPECT_EQ(assigned.size(), 1u);
+        EXPECT_EQ(assigned.at("kept").asInt(), 1);
+    }
+    FailingHash::callsLeft = -1;
+    const FailingMap whole(source);
+    EXPECT_EQ(whole.size(), 40u);
+    EXPECT_EQ(source.size(), 40u);
 }
 
 TEST(ValueMapTest, AMapTakesAnotherThatLivesInsideItself) {
