@@ -209,16 +209,29 @@ TEST_F(TablePackerTest, PackedSampleDatabaseLoadsThroughTheReader) {
     EXPECT_EQ(reader->getConfigDataMap("data_config")->at("march_speed").asValueMap().field("k1").asString(), "12");
 }
 
-// The packaged language files follow the line syntax: every line an entry.
+// The packaged language files follow the line syntax: every line an entry of
+// its own key, but for "#" heading lines, which hold no "=" and so no entry.
 TEST_F(TablePackerTest, PackagedLanguageFilesParse) {
     for (const char* name : {"en.properties", "loading-en.properties"}) {
         SCOPED_TRACE(name);
         const std::string text = readAll(kSource / "assets" / "language" / name);
         ASSERT_FALSE(text.empty());
         ASSERT_EQ(text.back(), '\n');
+        std::size_t lines = 0;
+        std::size_t headings = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            const std::string line = text.substr(at, end - at);
+            ++lines;
+            if (!line.empty() && line.front() == '#') {
+                ++headings;
+                EXPECT_EQ(line.find('='), std::string::npos) << line;
+            }
+            at = end + 1;
+        }
         LanguageConfig::StringMap entries;
         LanguageConfig::parseProperties(text, entries);
-        EXPECT_EQ(entries.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+        EXPECT_EQ(entries.size(), lines - headings);
     }
     LanguageConfig::StringMap entries;
     LanguageConfig::parseProperties(readAll(kSource / "assets" / "language" / "en.properties"), entries);
