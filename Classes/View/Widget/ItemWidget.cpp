@@ -324,7 +324,7 @@ void ItemWidget::updateRewardItem(const std::shared_ptr<ItemConfig>& rule) {
             setImage(frame, "Image_lv", qualityBackground(color));
         }
         showName(row, "Label_25", line.name);
-        game::ui::setText(row, "Label_26", "x" + std::to_string(line.count));
+        game::ui::setRawText(row, "Label_26", "x" + std::to_string(line.count));
     }
 }
 
