@@ -90,6 +90,8 @@ private:
     // Notes a change about to be applied to the tile.
     void notePendingBookmarkChange(BookmarkChange change, int64_t tileId, const TileMapBookmark* after,
                                    std::shared_ptr<TileMapBookmark> record);
+    // The change just noted was not sent: no answer will come for it.
+    void forgetLastPendingBookmarkChange();
     // Notes and stores a given bookmark's addition or change; false for null.
     bool keepTileMapBookmarkChange(BookmarkChange change, const std::shared_ptr<TileMapBookmark>& bookmark);
     // Stores the bookmark under its id unless the id holds one.

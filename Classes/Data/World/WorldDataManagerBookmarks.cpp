@@ -1,4 +1,5 @@
 // The bookmark part of the world data store.
+#include <algorithm>
 #include <utility>
 
 #include "Config/MapUtils.h"
@@ -8,9 +9,20 @@
 #include "Controller/WorldCrossServerController.h"
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
+#include "Plugin/SFSClient.h"
 
 namespace {
 constexpr const char* kOwner = "WorldDataManager";
+
+// Whether the request went out: one dropped for want of a connection gets no
+// answer, so its change waits for none.
+template <typename Send>
+bool sentRequest(const char* command, Send&& send) {
+    SentRequestsScope scope;
+    if (WorldManager* world = WorldManager::getInstance()) send(*world);
+    const std::vector<std::string>& sent = scope.commands();
+    return std::find(sent.begin(), sent.end(), command) != sent.end();
+}
 }  // namespace
 
 const WorldDataManager::TileMapBookmarks& WorldDataManager::getTileMapBookmarks() const {
@@ -77,18 +89,24 @@ void WorldDataManager::addTileMapBookmark(TileMapBookmark::Type type, const std:
     notePendingBookmarkChange(BookmarkChange::Add, tileId, &after, bookmark);
     *bookmark = after;
     storeTileMapBookmark(bookmark);
-    if (WorldManager* world = WorldManager::getInstance()) world->doAddUserMapFavorite(*bookmark, source);
+    if (!sentRequest("aumf", [&](WorldManager& world) { world.doAddUserMapFavorite(*bookmark, source); })) {
+        forgetLastPendingBookmarkChange();
+    }
 }
 
 void WorldDataManager::addTileMapBookmark(const std::shared_ptr<TileMapBookmark>& bookmark,
                                           TileMapBookmark::Source source) {
     if (!keepTileMapBookmarkChange(BookmarkChange::Add, bookmark)) return;
-    if (WorldManager* world = WorldManager::getInstance()) world->doAddUserMapFavorite(*bookmark, source);
+    if (!sentRequest("aumf", [&](WorldManager& world) { world.doAddUserMapFavorite(*bookmark, source); })) {
+        forgetLastPendingBookmarkChange();
+    }
 }
 
 void WorldDataManager::updateTileMapBookmark(const std::shared_ptr<TileMapBookmark>& bookmark) {
     if (!keepTileMapBookmarkChange(BookmarkChange::Update, bookmark)) return;
-    if (WorldManager* world = WorldManager::getInstance()) world->doUpdateUserMapFavorite(*bookmark);
+    if (!sentRequest("uumf", [&](WorldManager& world) { world.doUpdateUserMapFavorite(*bookmark); })) {
+        forgetLastPendingBookmarkChange();
+    }
 }
 
 bool WorldDataManager::keepTileMapBookmarkChange(BookmarkChange change,
@@ -104,7 +122,9 @@ bool WorldDataManager::keepTileMapBookmarkChange(BookmarkChange change,
 void WorldDataManager::removeTileMapBookmark(int64_t tileId) {
     notePendingBookmarkChange(BookmarkChange::Remove, tileId, nullptr, getTileMapBookmark(tileId));
     run_locked(kOwner, bookmarkMutex_, [&] { tileMapBookmarks_.erase(tileId); });
-    if (WorldManager* world = WorldManager::getInstance()) world->doRemoveUserMapFavorite(tileId);
+    if (!sentRequest("rumf", [&](WorldManager& world) { world.doRemoveUserMapFavorite(tileId); })) {
+        forgetLastPendingBookmarkChange();
+    }
 }
 
 void WorldDataManager::notePendingBookmarkChange(BookmarkChange change, int64_t tileId, const TileMapBookmark* after,
@@ -121,6 +141,12 @@ void WorldDataManager::notePendingBookmarkChange(BookmarkChange change, int64_t 
         PendingBookmarkChange pending{change, tileId, std::nullopt, std::move(record)};
         if (after != nullptr) pending.after = *after;
         pendingBookmarkChanges_.push_back(std::move(pending));
+    });
+}
+
+void WorldDataManager::forgetLastPendingBookmarkChange() {
+    run_locked(kOwner, bookmarkMutex_, [&] {
+        if (!pendingBookmarkChanges_.empty()) pendingBookmarkChanges_.pop_back();
     });
 }
 

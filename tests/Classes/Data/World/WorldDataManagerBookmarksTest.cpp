@@ -310,4 +310,16 @@ TEST_F(WorldDataManagerBookmarksTest, ARefusalAfterTheServersListRestoresWhatThe
     EXPECT_EQ(nameAt(10, 20, 1), "server's");
 }
 
+TEST_F(WorldDataManagerBookmarksTest, AChangeThatCouldNotBeSentWaitsForNoAnswer) {
+    transport.connected = false;
+    store().addTileMapBookmark(TileMapBookmark::Star, "offline", 1, 10, 20, 2, 5, TileMapBookmark::SourceAdd);
+    transport.connected = true;
+    store().addTileMapBookmark(TileMapBookmark::Star, "online", 1, 30, 40, 2, 5, TileMapBookmark::SourceAdd);
+    EXPECT_EQ(commands(), std::vector<std::string>{"aumf"});
+    // The refusal answers the addition that went out.
+    store().undoTileMapBookmarkChange(Change::Add);
+    EXPECT_EQ(nameAt(10, 20, 1), "offline");
+    EXPECT_EQ(nameAt(30, 40, 1), "<none>");
+}
+
 }  // namespace
