@@ -47,7 +47,7 @@ private:
     // change it refuses can be undone.
 public:
     using TileMapBookmarks = std::unordered_map<int64_t, std::shared_ptr<TileMapBookmark>>;
-    // A change sent and not answered yet, by its request.
+    // The kind of a bookmark change, by its request ("aumf", "uumf", "rumf").
     enum class BookmarkChange { Add, Update, Remove };
 
     // The live map itself, not a copy.
