@@ -21,17 +21,6 @@ void clearTable(Map& table) {
     Map(10).swap(table);
 }
 
-// The stored record of the key, or null (also after a logged failure).
-template <typename Map>
-typename Map::mapped_type lookUp(std::recursive_mutex& mutex, const Map& table, int32_t key) {
-    typename Map::mapped_type record;
-    run_locked(kOwner, mutex, [&] {
-        const auto found = table.find(key);
-        if (found != table.end()) record = found->second;
-    });
-    return record;
-}
-
 // Stores the record unless its key is present: a present key already holds the
 // record that was re-read in place.
 template <typename Map>
@@ -42,7 +31,7 @@ void keep(std::recursive_mutex& mutex, Map& table, int32_t key, typename Map::ma
 }  // namespace
 
 std::shared_ptr<KingdomWarData> WorldDataManager::getKingdomWarData(int32_t serverId) const {
-    return lookUp(kingdomWarMutex_, kingdomWarDatas_, serverId);
+    return find_locked(kOwner, kingdomWarMutex_, kingdomWarDatas_, serverId);
 }
 
 void WorldDataManager::addKingdomWarData(const engine::ValueMap& answer) {
@@ -56,7 +45,7 @@ void WorldDataManager::addKingdomWarData(const engine::ValueMap& answer) {
 }
 
 std::shared_ptr<WorldServerData> WorldDataManager::getWorldServerData(int32_t serverId) const {
-    return lookUp(worldServerMutex_, worldServerDatas_, serverId);
+    return find_locked(kOwner, worldServerMutex_, worldServerDatas_, serverId);
 }
 
 void WorldDataManager::addWorldServerData(const engine::ValueMap& answer) {
