@@ -26,6 +26,9 @@ void WorldDataManager::addTileData(int64_t tileId, std::shared_ptr<TileData> til
 }
 
 void WorldDataManager::resetAllData() {
-    std::lock_guard<std::recursive_mutex> lock(tileMutex_);
-    tileDatas_.clear();
+    {
+        std::lock_guard<std::recursive_mutex> lock(tileMutex_);
+        tileDatas_.clear();
+    }
+    resetKingdomData();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide store of the world map's tiles the game server described,
-// by tile id. This holds the tile part only: the map answers' merge, marches
-// on the map, bookmarks and kingdom data come with the world map data. A tile
+// by tile id. This holds the tiles and the kingdom tables: the map answers'
+// merge, marches on the map and bookmarks come with the world map data. A tile
 // whose type is 0 counts as absent. Safe from any thread: the tiles are
 // guarded by a recursive mutex; records are shared and stay valid for a
 // holder after they leave the store.
@@ -11,7 +11,11 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "base/Value.h"
+
+class KingdomWarData;
 class TileData;
+class WorldServerData;
 
 class WorldDataManager {
 public:
@@ -29,9 +33,34 @@ public:
     // Empties the tiles.
     void resetAllData();
 
+    // Kingdom war data and the kingdom list, each table under its own lock
+    // (its failures logged, a look-up then null), one record per server id; a
+    // later answer for a stored kingdom re-reads that same record, and only
+    // the reset drops one.
+    using KingdomWarMap = std::unordered_map<int32_t, std::shared_ptr<KingdomWarData>>;
+    using WorldServerMap = std::unordered_map<int32_t, std::shared_ptr<WorldServerData>>;
+    // Null for a kingdom never pushed.
+    std::shared_ptr<KingdomWarData> getKingdomWarData(int32_t serverId) const;
+    // The push itself is the war data of its "server_id" kingdom; nothing
+    // without a whole-number "server_id".
+    void addKingdomWarData(const engine::ValueMap& answer);
+    std::shared_ptr<WorldServerData> getWorldServerData(int32_t serverId) const;
+    // Every value map of "list" with a whole-number "id", in order; kingdoms
+    // the list does not name stay.
+    void addWorldServerData(const engine::ValueMap& answer);
+    // The live table, unlocked: it is written and read on the GL thread only.
+    const WorldServerMap& getWorldServerDatas() const;
+
 private:
     WorldDataManager() = default;
 
     mutable std::recursive_mutex tileMutex_;
     std::unordered_map<int64_t, std::shared_ptr<TileData>> tileDatas_;
+
+    // Empties the kingdom tables, each under its own lock: part of resetAllData.
+    void resetKingdomData();
+    mutable std::recursive_mutex kingdomWarMutex_;
+    mutable std::recursive_mutex worldServerMutex_;
+    KingdomWarMap kingdomWarDatas_ = KingdomWarMap(10);
+    WorldServerMap worldServerDatas_ = WorldServerMap(10);
 };
