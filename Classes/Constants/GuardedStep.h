@@ -33,3 +33,15 @@ bool run_locked(const char* owner, Mutex& mutex, Step&& step) {
         step();
     });
 }
+
+// The value stored under the key, looked up under `mutex`; the empty value
+// (null for a shared record) when the key is absent or the look-up failed.
+template <typename Mutex, typename Map, typename Key>
+typename Map::mapped_type find_locked(const char* owner, Mutex& mutex, const Map& map, const Key& key) {
+    typename Map::mapped_type found{};
+    run_locked(owner, mutex, [&] {
+        const auto it = map.find(key);
+        if (it != map.end()) found = it->second;
+    });
+    return found;
+}

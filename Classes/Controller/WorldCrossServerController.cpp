@@ -1,24 +1,18 @@
 #include "Controller/WorldCrossServerController.h"
 
-#include <cmath>
-#include <memory>
 #include <new>
 
 #include "Data/GameUser.h"
+#include "Data/World/TileData.h"
 #include "core/Engine.h"
 
 namespace {
 std::unique_ptr<WorldCrossServerController> g_instance;
 std::once_flag g_once;
 
-// The floor of a coordinate, or nothing when it is no finite int.
-bool floorToInt(float value, int& out) {
-    if (!std::isfinite(value)) return false;
-    const double floored = std::floor(static_cast<double>(value));
-    if (floored < -2147483648.0 || floored > 2147483647.0) return false;
-    out = static_cast<int>(floored);
-    return true;
-}
+constexpr int32_t kCellKeyBase = 100;
+// Far more than the 50 passes that fill the grid.
+constexpr int kMaxSpiralPasses = 1000;
 }  // namespace
 
 WorldCrossServerController* WorldCrossServerController::getInstance() {
@@ -29,9 +23,112 @@ WorldCrossServerController* WorldCrossServerController::getInstance() {
 void WorldCrossServerController::initInstance() {
     g_instance.reset(new (std::nothrow) WorldCrossServerController());
     if (!g_instance) return;
+    g_instance->init();
     engine::Engine::addResetHook([] {
         if (g_instance) g_instance->resetAllData();
     });
+}
+
+WorldCrossServerController::~WorldCrossServerController() = default;
+
+void WorldCrossServerController::init() { initCrossServerViewInfos(); }
+
+void WorldCrossServerController::initCrossServerViewInfos() {
+    int32_t row = (kGridSize - 1) / 2;
+    int32_t col = (kGridSize - 1) / 2;
+    int32_t serverId = 1;
+    initCrossServerViewInfo(serverId, row, col);
+    serverId += 2;
+
+    // One step of a leg; false once it leaves the grid, which ends the walk.
+    const auto step = [&](int32_t rowStep, int32_t colStep) {
+        row += rowStep;
+        col += colStep;
+        if (row < 0 || row >= kGridSize || col < 0 || col >= kGridSize) return false;
+        initCrossServerViewInfo(serverId, row, col);
+        serverId += 2;
+        return true;
+    };
+    const auto leg = [&](int32_t length, int32_t rowStep, int32_t colStep) {
+        for (int32_t i = 0; i < length; ++i) {
+            if (!step(rowStep, colStep)) return false;
+        }
+        return true;
+    };
+
+    // Legs of 1, 1, 2, 2, 3, 3, ... turning up, right, down, left.
+    int32_t length = 1;
+    for (int pass = 0; pass < kMaxSpiralPasses; ++pass) {
+        if (pass > 0) ++length;
+        if (!leg(length, -1, 0) || !leg(length, 0, 1)) return;
+        ++length;
+        if (!leg(length, 1, 0) || !leg(length, 0, -1)) return;
+    }
+}
+
+void WorldCrossServerController::initCrossServerViewInfo(int32_t serverId, int32_t row, int32_t col) {
+    const auto info = std::make_shared<CrossServerViewInfo>(serverId, row, col);
+    _infosByServerId.emplace(serverId, info);
+    _infosByCell.emplace(getInfoId(row, col), info);
+}
+
+int32_t WorldCrossServerController::getInfoId(int32_t row, int32_t col) { return row * kCellKeyBase + col; }
+
+engine::Vec2 WorldCrossServerController::getInfoRowAndCol(int32_t infoId) {
+    return engine::Vec2(static_cast<float>(infoId / kCellKeyBase), static_cast<float>(infoId % kCellKeyBase));
+}
+
+engine::Vec2 WorldCrossServerController::getAllServerTile(const WorldPoint& tile) const {
+    int32_t serverId = 0;
+    if (!floorTileCoordinate(tile.z, serverId)) return engine::Vec2(0, 0);
+    const auto found = _infosByServerId.find(serverId);
+    if (found == _infosByServerId.end()) return engine::Vec2(0, 0);
+    const CrossServerViewInfo& info = *found->second;
+    return engine::Vec2(static_cast<float>(info.col * kServerWidth) + tile.x,
+                        static_cast<float>(info.row * kServerHeight) + tile.y);
+}
+
+WorldPoint WorldCrossServerController::getTile(const engine::Vec2& allServerTile) const {
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!floorTileCoordinate(allServerTile.x, x) || !floorTileCoordinate(allServerTile.y, y)) return WorldPoint{};
+    // Toward zero, so a position just left of or above the grid still falls
+    // into its first column or row.
+    const int32_t col = x / kServerWidth;
+    const int32_t row = y / kServerHeight;
+    // Beyond the grid the cell key would name another cell.
+    if (col < 0 || col >= kGridSize || row < 0 || row >= kGridSize) return WorldPoint{};
+    const auto found = _infosByCell.find(getInfoId(row, col));
+    if (found == _infosByCell.end()) return WorldPoint{};
+    // The remainders keep the sign of x and y.
+    return WorldPoint{(allServerTile.x - static_cast<float>(x)) + static_cast<float>(x % kServerWidth),
+                      (allServerTile.y - static_cast<float>(y)) + static_cast<float>(y % kServerHeight),
+                      static_cast<float>(found->second->serverId)};
+}
+
+bool WorldCrossServerController::isTileValid(const WorldPoint& tile) const {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t serverId = 0;
+    if (!floorTileCoordinate(tile.x, x) || !floorTileCoordinate(tile.y, y) || !floorTileCoordinate(tile.z, serverId)) {
+        return false;
+    }
+    if (_infosByServerId.count(serverId) == 0) return false;
+    if (!TileData::TileDataXIsValid(x) || !TileData::TileDataYIsValid(y)) return false;
+    return (x % 2) == (y % 2);
+}
+
+bool WorldCrossServerController::isTileValid(float x, float y, float serverId) const {
+    return isTileValid(WorldPoint{x, y, serverId});
+}
+
+bool WorldCrossServerController::isAllServerTileInSameServer(const engine::Vec2& a, const engine::Vec2& b) const {
+    int32_t first = 0;
+    int32_t second = 0;
+    // A conversion always gives a whole server id.
+    floorTileCoordinate(getTile(a).z, first);
+    floorTileCoordinate(getTile(b).z, second);
+    return first == second;
 }
 
 void WorldCrossServerController::setServer(int serverId, bool opened) {
@@ -50,16 +147,6 @@ bool WorldCrossServerController::isServerOpened(int serverId) const {
     std::lock_guard<std::mutex> lock(mutex_);
     auto found = servers_.find(serverId);
     return found != servers_.end() && found->second;
-}
-
-bool WorldCrossServerController::isTileValid(float x, float y, float serverId) const {
-    int tileX = 0;
-    int tileY = 0;
-    int server = 0;
-    if (!floorToInt(x, tileX) || !floorToInt(y, tileY) || !floorToInt(serverId, server)) return false;
-    if (!hasServer(server)) return false;
-    if (tileX < 0 || tileX >= 512 || tileY < 0 || tileY >= 1024) return false;
-    return (tileX % 2) == (tileY % 2);
 }
 
 bool WorldCrossServerController::shouldHideWarZoneArea(int serverId, int x, int y) const {

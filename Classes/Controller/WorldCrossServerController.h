@@ -1,40 +1,104 @@
 #pragma once
-// Stand-in for the cross-server controller: which kingdoms the world layout
-// holds and which of them are opened, with the two tile tests the tile
-// lookups use. The layout and the kingdom states come from the server with
-// the world map controllers; until then they are set through setServer.
-// Every reset of the engine forgets them.
+// The layout of all kingdoms in one global tile grid, and the kingdom states.
+//
+// Every kingdom (game server) has its own map of 512 x 1024 tiles and is one
+// cell of a fixed grid of 99 x 99 kingdom cells, filled once by a clockwise
+// spiral from the centre cell (49, 49): server id 1 there, then 3, 5, ... up
+// to 19601 in the top-left cell. All kingdoms so form one all-server grid of
+// 50688 x 101376 tiles; this class alone converts a per-server tile
+// (x, y, server id) into its all-server tile (x, y) and back. The layout is
+// fixed after the creation and read without a lock.
+//
+// The kingdom states (known, opened) stand in for the kingdom list of the
+// world data store: until that exists they are set through setServer, and
+// every reset of the engine forgets them (the layout stays).
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
-class WorldCrossServerController {
+#include "Data/World/WorldPoint.h"
+#include "base/Geometry.h"
+#include "base/RefCounted.h"
+
+// One kingdom cell of the layout; never changed after its creation.
+struct CrossServerViewInfo {
+    CrossServerViewInfo(int32_t server, int32_t cellRow, int32_t cellCol)
+        : serverId(server), row(cellRow), col(cellCol) {}
+
+    int32_t serverId;
+    // 0 to 98; row 0 is the top edge of the world map, column 0 the left.
+    int32_t row;
+    int32_t col;
+};
+
+class WorldCrossServerController : public engine::RefCounted {
 public:
-    // The process-wide instance, made once on first call from any thread.
+    static constexpr int32_t kServerWidth = 512;
+    static constexpr int32_t kServerHeight = 1024;
+    static constexpr int32_t kGridSize = 99;
+    static constexpr int32_t kAllServerWidth = kGridSize * kServerWidth;
+    static constexpr int32_t kAllServerHeight = kGridSize * kServerHeight;
+
+    // The process-wide instance, made once on first call from any thread
+    // with its layout built.
     static WorldCrossServerController* getInstance();
 
-    WorldCrossServerController(const WorldCrossServerController&) = delete;
-    WorldCrossServerController& operator=(const WorldCrossServerController&) = delete;
+    ~WorldCrossServerController() override;
 
-    // Lays the kingdom out, opened or not.
+    // Builds the layout; run once by the creation.
+    void init();
+    // Walks the spiral and stores every cell.
+    void initCrossServerViewInfos();
+    // Stores one cell under its server id and its cell key; a key already
+    // present keeps its cell.
+    void initCrossServerViewInfo(int32_t serverId, int32_t row, int32_t col);
+
+    // Cell key row x 100 + column; its last two digits are the column.
+    static int32_t getInfoId(int32_t row, int32_t col);
+    // (row, column) of a cell key.
+    static engine::Vec2 getInfoRowAndCol(int32_t infoId);
+
+    // The all-server tile of a per-server tile, fractions kept; (0, 0) for a
+    // server id without cell.
+    engine::Vec2 getAllServerTile(const WorldPoint& tile) const;
+    // The per-server tile holding an all-server tile, fractions kept;
+    // (0, 0, 0) for a position in no kingdom's cell.
+    WorldPoint getTile(const engine::Vec2& allServerTile) const;
+    // A tile of a laid-out kingdom within 0..511 x 0..1023 whose x and y
+    // have the same parity; each value is taken as its floor.
+    bool isTileValid(const WorldPoint& tile) const;
+    bool isTileValid(float x, float y, float serverId) const;
+    // Whether both all-server tiles convert to the same server id (0 for
+    // both when both lie in no kingdom).
+    bool isAllServerTileInSameServer(const engine::Vec2& a, const engine::Vec2& b) const;
+
+    const std::map<int32_t, std::shared_ptr<CrossServerViewInfo>>& getInfosByServerId() const {
+        return _infosByServerId;
+    }
+    const std::map<int32_t, std::shared_ptr<CrossServerViewInfo>>& getInfosByCell() const { return _infosByCell; }
+
+    // Stand-in of the kingdom list: the kingdom is known, opened or not.
     void setServer(int serverId, bool opened);
     bool hasServer(int serverId) const;
     // The player's own kingdom counts as opened.
     bool isServerOpened(int serverId) const;
-
-    // A laid-out kingdom's tile within 0..511 x 0..1023 whose x and y have
-    // the same parity; each value is taken as its floor.
-    bool isTileValid(float x, float y, float serverId) const;
     // The war-zone cell of a kingdom that is not opened.
     bool shouldHideWarZoneArea(int serverId, int x, int y) const;
-
+    // Forgets the kingdom states; the layout stays.
     void resetAllData();
 
 private:
     WorldCrossServerController() = default;
     static void initInstance();
 
+    // Filled by init, read-only afterwards.
+    std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByServerId;
+    std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByCell;
+
     mutable std::mutex mutex_;
-    // Laid-out kingdom to its opened state.
+    // Known kingdom to its opened state.
     std::unordered_map<int, bool> servers_;
 };

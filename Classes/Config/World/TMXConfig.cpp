@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kMapWidth = 512;
-constexpr int32_t kMapHeight = 1024;
 constexpr int32_t kCellWidth = 256;
 constexpr int32_t kCellHeight = 128;
 constexpr int32_t kCellColumns = 3;
@@ -80,7 +78,7 @@ void TMXConfig::loadTMXPropertiesFromTable(const ConfigController::ConfigData& t
     }
 }
 
-bool TMXConfig::isOnMap(int32_t x, int32_t y) { return x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight; }
+bool TMXConfig::isOnMap(int32_t x, int32_t y) { return TileData::TileDataXIsValid(x) && TileData::TileDataYIsValid(y); }
 
 int32_t TMXConfig::cellIndex(int32_t x, int32_t y) {
     if (!isOnMap(x, y)) return -1;

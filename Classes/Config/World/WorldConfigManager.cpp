@@ -53,12 +53,7 @@ void reloadMap(std::recursive_mutex& mutex, Map& map, const char* tableName) {
 
 template <typename Map>
 typename Map::mapped_type findRecord(std::recursive_mutex& mutex, const Map& map, int id) {
-    typename Map::mapped_type found;
-    run_locked(kOwner, mutex, [&] {
-        const auto it = map.find(id);
-        if (it != map.end()) found = it->second;
-    });
-    return found;
+    return find_locked(kOwner, mutex, map, id);
 }
 }  // namespace
 

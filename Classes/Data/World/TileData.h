@@ -1,18 +1,45 @@
 #pragma once
-// Stand-in for one world tile's data: the key of a tile position that the
-// tile lookups share, and the occupant's fields the popup host shows. The
-// full tile record comes with the world map data. Setters only assign.
+// Stand-in for one world tile's data: the occupant's fields the popup host
+// shows. The full tile record comes with the world map data. Setters only
+// assign.
+//
+// The static operations are whole: a tile's three forms, the per-server tile
+// (x, y, server id), the all-server tile (x, y) of the kingdom layout and the
+// tile id, all-server y x 100000 + all-server x in 64 bits, which keys tiles,
+// bookmarks and sprites of every kingdom. Each takes a float coordinate as
+// its floor.
 
 #include <cstdint>
 #include <string>
+
+#include "Data/World/WorldPoint.h"
+#include "base/Geometry.h"
 
 class TileData {
 public:
     // The server's kinds of tile content (its "type").
     enum Type : int32_t { None = 0, Blocked = 1, City = 2, Camp = 3, Monster = 10, KingdomCity = 11 };
 
-    // The key of the tile (x, y) within one map: x + 2000 * y.
-    static int32_t generateOldId(int32_t x, int32_t y);
+    // The id of a per-server tile; 0 for a server id the layout lacks.
+    static int64_t generateId(const WorldPoint& tile);
+    static int64_t generateIdByAllServerTile(const engine::Vec2& allServerTile);
+    static engine::Vec2 getAllServerTileById(int64_t tileId);
+    // (0, 0, 0) for an id in no kingdom's cell.
+    static WorldPoint getTileById(int64_t tileId);
+    static int32_t getServerIdById(int64_t tileId);
+    static int32_t getXById(int64_t tileId);
+    static int32_t getYById(int64_t tileId);
+    // The key of (i, j) within one map, i + 2000 * j: the same in every
+    // kingdom; the "map_id" of scout and resource-help requests.
+    static int32_t generateOldId(int32_t i, int32_t j);
+    // Column and row bounds of a kingdom's map, without parity or kingdom
+    // (WorldCrossServerController::isTileValid is the full test).
+    static bool TileDataXIsValid(int32_t x);
+    static bool TileDataYIsValid(int32_t y);
+    // The tile's kingdom is not the one where the player's city stands.
+    static bool TileInOtherServer(const WorldPoint& tile);
+    // The tile lies on a border line of its kingdom's map.
+    static bool TileInBoundryLine(const WorldPoint& tile);
 
     // Map coordinates and the kingdom the tile lies in.
     int32_t getX() const { return x_; }

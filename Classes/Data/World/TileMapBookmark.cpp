@@ -6,9 +6,8 @@
 #include "Data/World/TileData.h"
 
 int64_t TileMapBookmark::tileIdOf(int32_t x, int32_t y, int32_t serverId) {
-    // Keyed by the raw per-server coordinates until the kingdom layout's
-    // all-server tile id is at hand; unique for every valid tile.
-    return static_cast<int64_t>(serverId) * 10000000 + TileData::generateOldId(x, y);
+    return TileData::generateId(
+        WorldPoint{static_cast<float>(x), static_cast<float>(y), static_cast<float>(serverId)});
 }
 
 int64_t TileMapBookmark::getId() const { return id_; }

@@ -17,8 +17,8 @@ public:
     // Where a change of the bookmark came from; handed to the add request.
     enum Source : int32_t { SourceNone = 0, SourceMail = 1, SourceEdit = 2, SourceAdd = 3, SourceRemove = 4 };
 
-    // The tile id of a per-server tile: the key of the store and the "id" of
-    // the requests.
+    // The tile id of a per-server tile (TileData::generateId): the key of
+    // the store and the "id" of the requests; 0 for a kingdom not laid out.
     static int64_t tileIdOf(int32_t x, int32_t y, int32_t serverId);
 
     virtual int64_t getId() const;

@@ -31,4 +31,5 @@ void WorldDataManager::resetAllData() {
         tileDatas_.clear();
     }
     clearTileMapBookmarks();
+    resetKingdomData();
 }

@@ -6,16 +6,10 @@
 //
 // GL thread only.
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class WorldWindowLayer;
-
-// A tile of a world server: x, y and the server id.
-struct WorldPoint {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
 
 class WorldMapLayer : public TouchChainMiddleLayer {
 public:

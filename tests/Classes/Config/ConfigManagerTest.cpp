@@ -548,8 +548,8 @@ TEST_F(ConfigManagerTest, SampleDatabaseFillsTheItemQuestAndWorldTables) {
     // of the smallest key; the properties themselves are loaded.
     TMXConfig* tiles = manager->getTMXConfig();
     ASSERT_NE(tiles, nullptr);
-    EXPECT_EQ(tiles->getTMXName(4321, 10, 10), "Unknown");
-    EXPECT_EQ(tiles->getTMXImage(4321, 10, 10), "map_plain_01.png");
+    EXPECT_EQ(tiles->getTMXName(4322, 10, 10), "Unknown");
+    EXPECT_EQ(tiles->getTMXImage(4322, 10, 10), "map_plain_01.png");
 }
 
 // One bad row of a table is skipped with a line; its table and every other

@@ -311,7 +311,7 @@ TEST_F(TMXConfigTest, TextLookupsOfATile) {
         // Image id 1 has no property.
         {5, 200, 10, "map_sand.png", "Unknown", "space", "", "icon_world_space0"},
         // A kingdom outside the layout, and a tile off the map.
-        {9, 0, 0, "map_sand.png", "Unknown", "space", "", "icon_world_space0"},
+        {10, 0, 0, "map_sand.png", "Unknown", "space", "", "icon_world_space0"},
         {5, -2, 0, "map_sand.png", "Unknown", "space", "", "icon_world_space0"},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/World/TileData.h"
 #include "base/Value.h"
 
 namespace {
@@ -65,6 +66,16 @@ TEST(TileMapBookmarkTest, ReadsEachKeyWithItsDefaultForAnAbsentOneAndConvertsOth
         EXPECT_EQ(bookmark.getTileHead(), e.tileHead);
         EXPECT_EQ(bookmark.getCreatedAt(), e.createdAt);
     }
+}
+
+TEST(TileMapBookmarkTest, TheIdIsTheTileIdOfTheTileInTheKingdomLayout) {
+    TileMapBookmark bookmark;
+    // Server 1 lies in the layout's centre cell, row 49 and column 49: its
+    // id needs more than 32 bits.
+    bookmark.fromValueMap({{"x", 256}, {"y", 512}, {"server_id", 1}, {"id", 5}});
+    EXPECT_EQ(bookmark.getId(), (49LL * 1024 + 512) * 100000 + 49 * 512 + 256);
+    EXPECT_EQ(bookmark.getId(), TileData::generateId(WorldPoint{256, 512, 1}));
+    EXPECT_EQ(bookmark.toValueMap().at("id").asInt64(), bookmark.getId());
 }
 
 TEST(TileMapBookmarkTest, AReReadResetsWhatTheNewMapLacksAndKeepsTheSource) {

@@ -95,7 +95,7 @@ TEST_F(WorldDataManagerBookmarksTest, AnAdditionOfKindZeroOrOfATileThatDoesNotEx
     const std::vector<RefusedAddition> cases = {
         {"kind 0", 0, 1, 10, 20},          {"x past the edge", 1, 1, 512, 20}, {"x below 0", 1, 1, -2, 20},
         {"y past the edge", 1, 1, 10, 1024}, {"y below 0", 1, 1, 10, -2},     {"parities differ", 1, 1, 10, 21},
-        {"a kingdom not laid out", 1, 99, 10, 20},
+        {"a kingdom not laid out", 1, 98, 10, 20},
     };
     for (const RefusedAddition& c : cases) {
         SCOPED_TRACE(c.what);
