@@ -30,5 +30,6 @@ void WorldDataManager::resetAllData() {
         std::lock_guard<std::recursive_mutex> lock(tileMutex_);
         tileDatas_.clear();
     }
+    clearTileMapBookmarks();
     resetKingdomData();
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The process-wide store of the world map's tiles the game server described,
-// by tile id. This holds the tiles and the kingdom tables: the map answers'
-// merge, marches on the map and bookmarks come with the world map data. A tile
-// whose type is 0 counts as absent. Safe from any thread: the tiles are
-// guarded by a recursive mutex; records are shared and stay valid for a
-// holder after they leave the store.
+// by tile id, the kingdom tables and the player's bookmarks. The map
+// answers' merge and marches on the map come with the world map data. A tile
+// whose type is 0 counts as absent. Safe from any thread: each group of
+// containers is guarded by a recursive mutex of its own; records are shared
+// and stay valid for a holder after they leave the store.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
+#include "Data/World/TileMapBookmark.h"
 #include "base/Value.h"
 
 class KingdomWarData;
@@ -30,7 +34,7 @@ public:
     // Stores the record under the id (a null record is ignored); a stored id
     // gets the new record.
     void addTileData(int64_t tileId, std::shared_ptr<TileData> tile);
-    // Empties the tiles.
+    // Empties the tiles, the kingdom tables and the bookmarks.
     void resetAllData();
 
     // Kingdom war data and the kingdom list, each table under its own lock
@@ -63,4 +67,68 @@ private:
     mutable std::recursive_mutex worldServerMutex_;
     KingdomWarMap kingdomWarDatas_ = KingdomWarMap(10);
     WorldServerMap worldServerDatas_ = WorldServerMap(10);
+
+    // The player's bookmarks, one per tile, by tile id (on the GL thread).
+    // Each local change is applied at once and sent to the server; the
+    // store remembers what the server last said of each tile, so that a
+    // change it refuses can be undone.
+public:
+    using TileMapBookmarks = std::unordered_map<int64_t, std::shared_ptr<TileMapBookmark>>;
+    // The kind of a bookmark change, by its request ("aumf", "uumf", "rumf").
+    enum class BookmarkChange { Add, Update, Remove };
+
+    // The live map itself, not a copy.
+    const TileMapBookmarks& getTileMapBookmarks() const;
+    // Null when the tile has no bookmark.
+    std::shared_ptr<TileMapBookmark> getTileMapBookmark(int64_t tileId) const;
+    // Merges the bookmarks of an answer's "map_favorite" "bookmarks" (each
+    // with "x", "y" and "server_id"): a stored one is re-read in place, the
+    // others are added; bookmarks the answer does not list stay.
+    void addTileMapBookmarks(const engine::ValueMap& answer);
+    // Bookmarks a valid tile (WorldCrossServerController::isTileValid) with
+    // a kind other than 0, created now, overwriting the tile's bookmark in
+    // place, and sends the addition; otherwise nothing happens.
+    void addTileMapBookmark(TileMapBookmark::Type type, const std::string& name, int serverId, int x, int y,
+                            int tileType, int tileHead, TileMapBookmark::Source source);
+    // Stores the bookmark unless its id holds one already (changed in place
+    // by the caller) and sends it as an addition, or as a change; a null
+    // bookmark does nothing.
+    void addTileMapBookmark(const std::shared_ptr<TileMapBookmark>& bookmark, TileMapBookmark::Source source);
+    void updateTileMapBookmark(const std::shared_ptr<TileMapBookmark>& bookmark);
+    // Drops the tile's bookmark and sends the removal, also when it had none.
+    void removeTileMapBookmark(int64_t tileId);
+    // The server took the oldest unanswered change of that kind.
+    void confirmTileMapBookmarkChange(BookmarkChange change);
+    // The server refused the oldest unanswered change of that kind: its tile
+    // goes back to what the later unanswered changes of it made, or else to
+    // what the server last said of it (no bookmark, or the record re-read in
+    // place).
+    void undoTileMapBookmarkChange(BookmarkChange change);
+
+private:
+    struct PendingBookmarkChange {
+        BookmarkChange change;
+        int64_t tileId;
+        // The bookmark the change leaves; none for a removal.
+        std::optional<TileMapBookmark> after;
+        // The record it concerned, put back if an undo brings it back.
+        std::shared_ptr<TileMapBookmark> record;
+    };
+    // Notes a change about to be applied to the tile.
+    void notePendingBookmarkChange(BookmarkChange change, int64_t tileId, const TileMapBookmark* after,
+                                   std::shared_ptr<TileMapBookmark> record);
+    // The change just noted was not sent: no answer will come for it.
+    void forgetLastPendingBookmarkChange();
+    // Notes and stores a given bookmark's addition or change; false for null.
+    bool keepTileMapBookmarkChange(BookmarkChange change, const std::shared_ptr<TileMapBookmark>& bookmark);
+    // Stores the bookmark under its id unless the id holds one.
+    void storeTileMapBookmark(const std::shared_ptr<TileMapBookmark>& bookmark);
+    void clearTileMapBookmarks();
+
+    mutable std::recursive_mutex bookmarkMutex_;
+    TileMapBookmarks tileMapBookmarks_;
+    // What the server last said of a tile: its bookmark, or none.
+    std::unordered_map<int64_t, std::optional<TileMapBookmark>> answeredBookmarks_;
+    // Sent and not answered, oldest first.
+    std::deque<PendingBookmarkChange> pendingBookmarkChanges_;
 };

@@ -7,6 +7,7 @@
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
@@ -17,6 +18,25 @@ std::once_flag g_once;
 
 void send(const std::string& command, const engine::ValueMap& params) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
+}
+
+// The analytics name of a bookmark change's source.
+const char* sourceName(TileMapBookmark::Source source) {
+    switch (source) {
+        case TileMapBookmark::SourceMail: return "mail";
+        case TileMapBookmark::SourceEdit: return "edit";
+        case TileMapBookmark::SourceAdd: return "add";
+        case TileMapBookmark::SourceRemove: return "remove";
+        default: return "none";
+    }
+}
+
+// Sends a bookmark change, then logs it with its source; the request itself
+// carries no source.
+void sendBookmarkChange(const std::string& command, engine::ValueMap params, TileMapBookmark::Source source) {
+    send(command, params);
+    params["source"] = sourceName(source);
+    if (VUVIVO* sdk = VUVIVO::getInstance()) sdk->logGameEvent("sumf", params, "", "", "");
 }
 }  // namespace
 
@@ -59,3 +79,29 @@ void WorldManager::doMarchRecall(int queueId) { send("rt", {{"queueid", queueId}
 void WorldManager::doMarchRecall(const MarchQueue& march) { doMarchRecall(march.getId()); }
 
 void WorldManager::doGetMarchQueues() { send("gmq", engine::ValueMap()); }
+
+void WorldManager::doGetUserMapFavorite() { send("gumf", engine::ValueMap()); }
+
+void WorldManager::doAddUserMapFavorite(const TileMapBookmark& bookmark, TileMapBookmark::Source source) {
+    sendBookmarkChange("aumf", {{"map_favorite", bookmark.toValueMap()}}, source);
+}
+
+void WorldManager::doUpdateUserMapFavorite(const TileMapBookmark& bookmark) {
+    sendBookmarkChange("uumf", {{"map_favorite", bookmark.toValueMap()}}, TileMapBookmark::SourceEdit);
+}
+
+void WorldManager::doRemoveUserMapFavorite(int64_t bookmarkId) {
+    sendBookmarkChange("rumf", {{"id", static_cast<long long>(bookmarkId)}}, TileMapBookmark::SourceRemove);
+}
+
+void WorldManager::doGetKingdomInfo(int serverId) { send("gki", {{"server_id", serverId}}); }
+
+void WorldManager::doSetKingdomTitle(int serverId, const std::string& targetUserId, int title) {
+    send("skt", {{"server_id", serverId}, {"target_uid", targetUserId}, {"kingdom_title", title}});
+}
+
+void WorldManager::doUnSetKingdomTitle(int serverId, const std::string& targetUserId) {
+    send("ukt", {{"server_id", serverId}, {"target_uid", targetUserId}});
+}
+
+void WorldManager::doGetServerList() { send("gsl", engine::ValueMap()); }

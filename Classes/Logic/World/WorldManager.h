@@ -7,13 +7,21 @@
 // recall posts kMarchQueuesError with the answer, so that a screen waiting
 // for it can end its wait.
 //
+// It also sends the player's bookmark changes (each also logged as the game
+// event "sumf" with its parameters and the change's "source"), asks for the
+// bookmarks, a kingdom's information and the kingdom list, and grants and
+// revokes kingdom titles. These go out at once and take no lock.
+//
 // Use: WorldManager::getInstance()->doGetMarchQueues(). Requests on the GL
 // thread; the manager is made once on first call from any thread.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "Data/World/TileMapBookmark.h"
 
 class MarchQueue;
 class ResponseHandler;
@@ -48,6 +56,24 @@ public:
     void doMarchRecall(const MarchQueue& march);
     // "gmq" with no parameters.
     void doGetMarchQueues();
+
+    // "gumf" with no parameters.
+    void doGetUserMapFavorite();
+    // "aumf" with {"map_favorite": the bookmark's wire form}; the event names
+    // the source.
+    void doAddUserMapFavorite(const TileMapBookmark& bookmark, TileMapBookmark::Source source);
+    // "uumf" with {"map_favorite"}; the event's source is "edit".
+    void doUpdateUserMapFavorite(const TileMapBookmark& bookmark);
+    // "rumf" with {"id": the tile id, 64-bit}; the event's source is "remove".
+    void doRemoveUserMapFavorite(int64_t bookmarkId);
+    // "gki" with {"server_id"}; the information comes as the push "pkwi".
+    void doGetKingdomInfo(int serverId);
+    // "skt" with {"server_id", "target_uid", "kingdom_title"}.
+    void doSetKingdomTitle(int serverId, const std::string& targetUserId, int title);
+    // "ukt" with {"server_id", "target_uid"}.
+    void doUnSetKingdomTitle(int serverId, const std::string& targetUserId);
+    // "gsl" with no parameters.
+    void doGetServerList();
 
 private:
     WorldManager() = default;

@@ -1,16 +1,21 @@
 // The march requests and their answers: the codes and parameters that go
 // out, the list and recall answers stored in the player state with their
-// notifications, and refusals reported to the screen that waits.
+// notifications, and refusals reported to the screen that waits. The
+// bookmark, kingdom-title and kingdom-list requests: codes, parameters and
+// the game event of each bookmark change.
 #include "Logic/World/WorldManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/TileMapBookmark.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
@@ -31,6 +36,7 @@ protected:
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
         ASSERT_NE(WorldManager::getInstance(), nullptr);
+        VUVIVO::getInstance()->clearRecentEvents();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("u1");
         for (const char* name : {WorldManager::kMarchQueuesUpdated, WorldManager::kMarchQueueRecallUpdated,
@@ -44,6 +50,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         SFSClient::getInstance()->setPlatformClient(nullptr);
         GameUser::getInstance()->resetAllData();
+        VUVIVO::getInstance()->clearRecentEvents();
     }
     void answer(const std::string& code, const ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
@@ -105,6 +112,107 @@ TEST_F(WorldManagerTest, ARefusedListOrRecallTellsTheWaitingScreenAndChangesNoMa
     EXPECT_EQ(posts, (std::vector<std::string>{"ui_march_queues_error+", "ui_march_queues_error+",
                                                "ui_march_queues_error+"}));
     EXPECT_EQ(GameUser::getInstance()->getMarchQueue(4)->getMarchType(), 5);
+}
+
+// The game events "sumf" logged so far.
+std::vector<VUVIVO::LoggedEvent> bookmarkEvents() {
+    std::vector<VUVIVO::LoggedEvent> found;
+    for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
+        if (event.name == "sumf") found.push_back(event);
+    }
+    return found;
+}
+
+TileMapBookmark camp() {
+    TileMapBookmark bookmark;
+    bookmark.fromValueMap({{"x", 10}, {"y", 20}, {"server_id", 3}, {"type", 3}, {"name", "camp"}, {"tileType", 2},
+                           {"createdAt", 5000000000LL}});
+    return bookmark;
+}
+
+struct RequestCase {
+    const char* what;
+    std::function<void(WorldManager&)> call;
+    std::string command;
+    ValueMap params;
+    // The "source" of its game event; none for a request that logs nothing.
+    const char* source;
+};
+
+TEST_F(WorldManagerTest, EachWorldListRequestGoesOutWithItsCodeAndParametersAndEachBookmarkChangeIsLogged) {
+    const int64_t farTile = 1024LL * 100000 + 512;
+    const std::vector<RequestCase> cases = {
+        {"bookmarks", [](WorldManager& w) { w.doGetUserMapFavorite(); }, "gumf", {}, nullptr},
+        {"add from a mail", [](WorldManager& w) { w.doAddUserMapFavorite(camp(), TileMapBookmark::SourceMail); },
+         "aumf", {{"map_favorite", camp().toValueMap()}}, "mail"},
+        {"add from the window", [](WorldManager& w) { w.doAddUserMapFavorite(camp(), TileMapBookmark::SourceAdd); },
+         "aumf", {{"map_favorite", camp().toValueMap()}}, "add"},
+        {"add without source", [](WorldManager& w) { w.doAddUserMapFavorite(camp(), TileMapBookmark::SourceNone); },
+         "aumf", {{"map_favorite", camp().toValueMap()}}, "none"},
+        {"add by an edit", [](WorldManager& w) { w.doAddUserMapFavorite(camp(), TileMapBookmark::SourceEdit); },
+         "aumf", {{"map_favorite", camp().toValueMap()}}, "edit"},
+        {"add of a code outside the table",
+         [](WorldManager& w) { w.doAddUserMapFavorite(camp(), static_cast<TileMapBookmark::Source>(9)); }, "aumf",
+         {{"map_favorite", camp().toValueMap()}}, "none"},
+        {"change", [](WorldManager& w) { w.doUpdateUserMapFavorite(camp()); }, "uumf",
+         {{"map_favorite", camp().toValueMap()}}, "edit"},
+        {"removal", [farTile](WorldManager& w) { w.doRemoveUserMapFavorite(farTile); }, "rumf",
+         {{"id", static_cast<long long>(farTile)}}, "remove"},
+        {"kingdom information", [](WorldManager& w) { w.doGetKingdomInfo(7); }, "gki", {{"server_id", 7}}, nullptr},
+        {"grant", [](WorldManager& w) { w.doSetKingdomTitle(7, "u9", 4); }, "skt",
+         {{"server_id", 7}, {"target_uid", "u9"}, {"kingdom_title", 4}}, nullptr},
+        {"revoke", [](WorldManager& w) { w.doUnSetKingdomTitle(7, "u9"); }, "ukt",
+         {{"server_id", 7}, {"target_uid", "u9"}}, nullptr},
+        {"kingdom list", [](WorldManager& w) { w.doGetServerList(); }, "gsl", {}, nullptr},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        transport.clear();
+        VUVIVO::getInstance()->clearRecentEvents();
+        c.call(*WorldManager::getInstance());
+        const std::vector<SFSExtensionRequest> sent = transport.sent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].getCommand(), c.command);
+        // The request never carries the source.
+        EXPECT_EQ(sent[0].getParams(), c.params);
+        const std::vector<VUVIVO::LoggedEvent> events = bookmarkEvents();
+        if (c.source == nullptr) {
+            EXPECT_TRUE(events.empty());
+            EXPECT_EQ(sent.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1u);
+        ValueMap logged = c.params;
+        logged["source"] = c.source;
+        EXPECT_EQ(events[0].values, logged);
+        EXPECT_EQ(events[0].cause1 + events[0].cause2 + events[0].cause3, "");
+    }
+}
+
+TEST_F(WorldManagerTest, TheIdsAndTimesOfTheBookmarkRequestsGoOutAsSixtyFourBitIntegers) {
+    const int64_t farTile = 1024LL * 100000 + 512;
+    WorldManager::getInstance()->doRemoveUserMapFavorite(farTile);
+    WorldManager::getInstance()->doUpdateUserMapFavorite(camp());
+    std::vector<ValueMap> params;
+    for (const SFSExtensionRequest& request : transport.sent()) {
+        if (request.getCommand() != "glog") params.push_back(request.getParams());
+    }
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[0].at("id").getType(), Value::Type::INT64);
+    EXPECT_EQ(params[0].at("id").asInt64(), farTile);
+    const ValueMap& favorite = params[1].at("map_favorite").asValueMap();
+    EXPECT_EQ(favorite.at("id").getType(), Value::Type::INT64);
+    EXPECT_EQ(favorite.at("createdAt").getType(), Value::Type::INT64);
+    EXPECT_EQ(favorite.at("createdAt").asInt64(), 5000000000LL);
+}
+
+TEST_F(WorldManagerTest, NoHandlerTakesAnAnswerToTheKingdomInformationRequest) {
+    for (const WorldManager::Registration& registration : WorldManager::registrations()) {
+        EXPECT_NE(registration.first, "gki");
+        EXPECT_NE(registration.first, "egki");
+    }
+    answer("gki", {{"server_id", 7}});
+    EXPECT_TRUE(posts.empty());
 }
 
 }  // namespace
