@@ -119,7 +119,12 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
 
     // Going to the scout (as the recall's answer left it) shows its tile on
-    // the world map, closing the list.
+    // the world map, closing the list. The answer may come frames after the
+    // request: the tap waits for the march on its way home.
+    ASSERT_TRUE(pumpUntil([&] {
+        auto march = GameUser::getInstance()->getMarchQueue(7);
+        return march && march->getMarchType() == 10;
+    })) << HostControl::posted();
     ASSERT_TRUE(pumpUntil([&] { return row(7) != nullptr && row(7)->getQueueId() == 7; }));
     tapRow(7, "Button_3");
     ASSERT_TRUE(pumpUntil([&] { return scene->getSceneMode() == MainScene::World; }));
