@@ -4,7 +4,8 @@
 
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
-#include "core/Engine.h"
+#include "Data/World/WorldDataManager.h"
+#include "Data/World/WorldServerData.h"
 
 namespace {
 std::unique_ptr<WorldCrossServerController> g_instance;
@@ -24,9 +25,6 @@ void WorldCrossServerController::initInstance() {
     g_instance.reset(new (std::nothrow) WorldCrossServerController());
     if (!g_instance) return;
     g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
-    });
 }
 
 WorldCrossServerController::~WorldCrossServerController() = default;
@@ -131,29 +129,35 @@ bool WorldCrossServerController::isAllServerTileInSameServer(const engine::Vec2&
     return first == second;
 }
 
-void WorldCrossServerController::setServer(int serverId, bool opened) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    servers_[serverId] = opened;
+namespace {
+bool isOwnKingdom(int serverId) {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && serverId != 0 && user->getWorldServerId() == serverId;
 }
 
+std::shared_ptr<WorldServerData> listedKingdom(int serverId) {
+    WorldDataManager* store = WorldDataManager::getInstance();
+    return store != nullptr ? store->getWorldServerData(serverId) : nullptr;
+}
+}  // namespace
+
 bool WorldCrossServerController::hasServer(int serverId) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return servers_.count(serverId) != 0;
+    return isOwnKingdom(serverId) || listedKingdom(serverId) != nullptr;
 }
 
 bool WorldCrossServerController::isServerOpened(int serverId) const {
-    GameUser* user = GameUser::getInstance();
-    if (user != nullptr && user->getWorldServerId() == serverId && serverId != 0) return true;
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto found = servers_.find(serverId);
-    return found != servers_.end() && found->second;
+    if (isOwnKingdom(serverId)) return true;
+    const std::shared_ptr<WorldServerData> entry = listedKingdom(serverId);
+    return entry != nullptr && entry->isOpened();
+}
+
+bool WorldCrossServerController::isServerClosed(int serverId) const {
+    if (isOwnKingdom(serverId)) return false;
+    const std::shared_ptr<WorldServerData> entry = listedKingdom(serverId);
+    return entry != nullptr && entry->isClosed();
 }
 
 bool WorldCrossServerController::shouldHideWarZoneArea(int serverId, int x, int y) const {
     return !isServerOpened(serverId) && x >= 128 && x < 384 && y >= 448 && y < 576;
 }
 
-void WorldCrossServerController::resetAllData() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    servers_.clear();
-}

@@ -9,9 +9,9 @@
 // (x, y, server id) into its all-server tile (x, y) and back. The layout is
 // fixed after the creation and read without a lock.
 //
-// The kingdom states (known, opened) stand in for the kingdom list of the
-// world data store: until that exists they are set through setServer, and
-// every reset of the engine forgets them (the layout stays).
+// The kingdom states (known, opened, closed) are those of the player's own
+// kingdom and of the kingdom list in the world data store; the reset of that
+// store forgets them, the layout stays.
 
 #include <cstdint>
 #include <map>
@@ -80,15 +80,14 @@ public:
     }
     const std::map<int32_t, std::shared_ptr<CrossServerViewInfo>>& getInfosByCell() const { return _infosByCell; }
 
-    // Stand-in of the kingdom list: the kingdom is known, opened or not.
-    void setServer(int serverId, bool opened);
+    // The player's own kingdom is known and opened; another kingdom is as its
+    // entry of the kingdom list says (known when listed; opened or closed by
+    // its activate status, neither for another status); unlisted: neither.
     bool hasServer(int serverId) const;
-    // The player's own kingdom counts as opened.
     bool isServerOpened(int serverId) const;
+    bool isServerClosed(int serverId) const;
     // The war-zone cell of a kingdom that is not opened.
     bool shouldHideWarZoneArea(int serverId, int x, int y) const;
-    // Forgets the kingdom states; the layout stays.
-    void resetAllData();
 
 private:
     WorldCrossServerController() = default;
@@ -97,8 +96,4 @@ private:
     // Filled by init, read-only afterwards.
     std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByServerId;
     std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByCell;
-
-    mutable std::mutex mutex_;
-    // Known kingdom to its opened state.
-    std::unordered_map<int, bool> servers_;
 };

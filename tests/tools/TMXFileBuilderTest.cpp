@@ -15,6 +15,7 @@
 #include "Config/World/TMXConfig.h"
 #include "Controller/WorldCrossServerController.h"
 #include "platform/FileUtils.h"
+#include "KingdomList.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,10 @@ protected:
         clearOutput();
         return TMXFileBuilder::run(args, out_, err_);
     }
-
+    void TearDown() override {
+        kingdom_list::clear();
+        ToolFolderTest::TearDown();
+    }
 };
 
 }  // namespace
@@ -119,7 +123,7 @@ TEST_F(TMXFileBuilderTest, BadSourcesOrAMissingFlatcRefuseTheBuildAndWriteNothin
 // player's city at (256, 500) in the centre cell (area 3).
 TEST_F(TMXFileBuilderTest, SampleWorldAroundThePlayersCity) {
     engine::FileUtils::getInstance().setSearchPaths({KC_ASSET_OVERLAY_DIR});
-    WorldCrossServerController::getInstance()->setServer(1, true);
+    kingdom_list::list({{1, 1}});
     TMXConfig config;
     const struct {
         int32_t x, y, area, image;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Controller/WorldCrossServerController.h"
+#include "Data/GameUser.h"
+#include "KingdomList.h"
 #include "core/Engine.h"
 
 namespace {
@@ -224,11 +226,51 @@ TEST(WorldCrossServerControllerTest, TileValidity) {
 
 // Validity follows the layout only, not the kingdom states.
 TEST(WorldCrossServerControllerTest, ValidityIgnoresTheKingdomStates) {
-    layout().setServer(2, true);
-    layout().setServer(7, false);
+    kingdom_list::list({{2, 1}, {7, 0}});
     EXPECT_FALSE(layout().isTileValid({10, 12, 2}));
     EXPECT_TRUE(layout().isTileValid({10, 12, 7}));
     EXPECT_TRUE(layout().isTileValid({10, 12, 9}));
+    kingdom_list::clear();
+}
+
+// The kingdom states come from the player's own kingdom and the world data
+// store's kingdom list, as the server list answer fills it.
+TEST(WorldCrossServerControllerTest, KingdomStatesFollowTheOwnKingdomAndTheKingdomList) {
+    GameUser* user = GameUser::getInstance();
+    const int ownBefore = user->getWorldServerId();
+    user->setWorldServerId(9);
+    kingdom_list::list({{5, 1}, {7, 0}, {11, 2}, {9, 0}, {6, 1}});
+    const struct {
+        const char* what;
+        int server;
+        bool known, opened, closed;
+    } cases[] = {
+        {"listed opened", 5, true, true, false},
+        {"listed closed", 7, true, false, true},
+        {"listed with another status", 11, true, false, false},
+        {"own kingdom, even listed closed", 9, true, true, false},
+        {"an even id the list opens", 6, true, true, false},
+        {"not listed", 13, false, false, false},
+        {"no kingdom", 0, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(layout().hasServer(c.server), c.known);
+        EXPECT_EQ(layout().isServerOpened(c.server), c.opened);
+        EXPECT_EQ(layout().isServerClosed(c.server), c.closed);
+    }
+    // The war-zone cell hides in a kingdom that is not opened.
+    EXPECT_TRUE(layout().shouldHideWarZoneArea(7, 256, 512));
+    EXPECT_FALSE(layout().shouldHideWarZoneArea(5, 256, 512));
+    EXPECT_FALSE(layout().shouldHideWarZoneArea(7, 127, 512));
+
+    // A later list re-reads an entry; the store's reset forgets them all.
+    kingdom_list::list({{7, 1}});
+    EXPECT_TRUE(layout().isServerOpened(7));
+    kingdom_list::clear();
+    EXPECT_FALSE(layout().hasServer(5));
+    EXPECT_TRUE(layout().hasServer(9));
+    user->setWorldServerId(ownBefore);
 }
 
 TEST(WorldCrossServerControllerTest, SameServerOfTwoAllServerTiles) {
@@ -250,11 +292,8 @@ TEST(WorldCrossServerControllerTest, SameServerOfTwoAllServerTiles) {
     }
 }
 
-TEST(WorldCrossServerControllerTest, AResetForgetsTheKingdomStatesButKeepsTheLayout) {
-    layout().setServer(6, true);
-    ASSERT_TRUE(layout().hasServer(6));
+TEST(WorldCrossServerControllerTest, AnEngineResetKeepsTheLayout) {
     engine::Engine::reset();
-    EXPECT_FALSE(layout().hasServer(6));
     EXPECT_EQ(layout().getInfosByServerId().size(), 9801u);
     EXPECT_TRUE(layout().isTileValid({10, 12, 1}));
 }

@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "platform/FileUtils.h"
+#include "KingdomList.h"
 
 using IdMap = TMXConfig::IdMap;
 using IdMaps = TMXConfig::IdMaps;
@@ -44,8 +45,9 @@ protected:
         ASSERT_TRUE(files.createDirectory(folder_ + "config"));
         ASSERT_TRUE(files.createDirectory(folder_ + "json"));
         files.addSearchPath(folder_, true);
-        WorldCrossServerController::getInstance()->setServer(5, true);
+        kingdom_list::list({{5, 1}});
     }
+    void TearDown() override { kingdom_list::clear(); }
 
     void put(const std::string& name, const Bytes& bytes) const {
         ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile(
@@ -147,7 +149,7 @@ TEST_F(TMXConfigTest, ServersAreFoundInTheFileOfTheirNumber) {
 TEST_F(TMXConfigTest, WarZoneOfAKingdomNotOpenedShowsTemplateOne) {
     putServerFive();
     put("tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer({{5, serverFiveTopology()}, {6, serverFiveTopology()}}, 0));
-    WorldCrossServerController::getInstance()->setServer(6, false);
+    kingdom_list::list({{6, 0}});
     TMXConfig config;
     EXPECT_EQ(config.getTMXAreaId(6, 256, 512), 1);
     EXPECT_EQ(config.getTMXAreaId(6, 128, 448), 1);

@@ -15,6 +15,7 @@
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/Clock.h"
+#include "KingdomList.h"
 
 namespace {
 
@@ -32,14 +33,12 @@ protected:
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
-        WorldCrossServerController::getInstance()->setServer(1, true);
-        WorldCrossServerController::getInstance()->setServer(3, false);
         store().resetAllData();
+        kingdom_list::list({{1, 1}, {3, 0}});
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
         store().resetAllData();
-        WorldCrossServerController::getInstance()->resetAllData();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         VUVIVO::getInstance()->clearRecentEvents();
         engine::Clock::useSystemClock();
