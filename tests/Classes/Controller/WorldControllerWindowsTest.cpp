@@ -120,6 +120,10 @@ TEST_F(WorldControllerWindowsTest, ARunningShieldAsksFirstWithTheTextsOfTheActio
             ASSERT_NE(ask, nullptr);
             EXPECT_EQ(textOf(ask, "Label_Title"), c.title);
             EXPECT_EQ(textOf(ask, "Label_text"), c.text);
+            // "B100033" confirms on the right, "B100034" cancels on the left.
+            engine::Widget* root = ask->getRootWidget();
+            EXPECT_EQ(ui_get_child_text(ui_get_child_widget(root, "Panel_right"), "Label")->getString(), "OK");
+            EXPECT_EQ(ui_get_child_text(ui_get_child_widget(root, "Panel_left"), "Label")->getString(), "Cancel");
             tapOn(confirm ? static_cast<engine::Node*>(ask->getRightButton()) : ask->getLeftButton());
             EXPECT_EQ(ran, confirm ? 1 : 0);
             EXPECT_TRUE(stack().empty());
