@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Config/World/TileDesc.h"
@@ -10,6 +11,7 @@
 #include "Data/Effect/CityBuffData.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
+#include "TileRecords.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 
@@ -41,15 +43,7 @@ protected:
         GameUser::getInstance()->setTimeDiff(0);
         engine::Clock::useSystemClock();
     }
-    static std::shared_ptr<TileData> tile(int type, ValueMap extra = {}) {
-        extra["type"] = type;
-        extra["x"] = 10;
-        extra["y"] = 20;
-        extra["server_id"] = 3;
-        auto record = std::make_shared<TileData>();
-        record->fromValueMap(extra);
-        return record;
-    }
+    static std::shared_ptr<TileData> tile(int type, ValueMap extra = {}) { return readTile(type, std::move(extra)); }
     static ValueMap monster(const std::string& name) { return {{"id", 301}, {"name", name}, {"image", "ogre"}}; }
 };
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Config/World/TileDesc.h"
 #include "Controller/WorldController.h"
 #include "Data/World/TileData.h"
+#include "TileRecords.h"
 #include "base/Value.h"
 
 namespace {
@@ -24,15 +26,7 @@ protected:
     }
     void TearDown() override { TileDesc::clearTileDescs(); }
 
-    static std::shared_ptr<TileData> tile(int type, ValueMap extra = {}) {
-        extra["type"] = type;
-        extra.emplace("x", 10);
-        extra["y"] = 20;
-        extra["server_id"] = 3;
-        auto record = std::make_shared<TileData>();
-        record->fromValueMap(extra);
-        return record;
-    }
+    static std::shared_ptr<TileData> tile(int type, ValueMap extra = {}) { return readTile(type, std::move(extra)); }
     static ValueMap monster() { return {{"id", 301}, {"name", "Ogre"}, {"image", "monster_ogre"}}; }
 };
 
