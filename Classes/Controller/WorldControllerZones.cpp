@@ -16,7 +16,15 @@
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "View/World/Bookmark/WorldBookmarkWindow.h"
+#include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
+#include "View/World/Window/WorldKingdomCityInfoWindow.h"
+#include "View/World/Window/WorldKingdomCityWindow.h"
+#include "View/World/Window/WorldTeamRallyWindow.h"
+#include "View/World/Window/WorldWarZoneInfoWindow.h"
+#include "View/World/Window/WorldWarZoneWindow.h"
 #include "base/Value.h"
+#include "core/Director.h"
 
 namespace {
 
@@ -93,6 +101,21 @@ bool inDiamond(int32_t x, int32_t y, int32_t reach) {
     return WorldController::kKingdomCityY - c <= y && y <= WorldController::kKingdomCityY + c;
 }
 
+// Shows the window with its mask clear.
+void showClear(AbstractWindowWidget* window) {
+    if (window == nullptr) return;
+    window->setMaskOpacity(0);
+    if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
+}
+
+// The same for a popup about a tile.
+void showTileWindow(NewWorldWindow* window, int64_t tileId, const WorldPoint& tile) {
+    if (window == nullptr) return;
+    window->setTileId(tileId);
+    window->setVec3(tile);
+    showClear(window);
+}
+
 }  // namespace
 
 bool WorldController::isInForbiddenZone(const WorldPoint& tile) {
@@ -162,35 +185,36 @@ bool WorldController::hasAnyHeroInKingdomCity(int32_t serverId) {
     return anyTroop(*city, [](const engine::ValueMap& troop) { return troop.count("hero_name") != 0; });
 }
 
-void WorldController::setZoneWindowDisplay(ZoneWindowDisplay display) { zoneWindowDisplay_ = std::move(display); }
-
-void WorldController::openZoneWindow(ZoneWindow window, int64_t tileId, const WorldPoint& tile) {
-    if (!zoneWindowDisplay_) return;
-    ZoneWindowOpening opening;
-    opening.window = window;
-    opening.tileId = tileId;
-    opening.tile = tile;
-    zoneWindowDisplay_(opening);
-}
-
 void WorldController::showWarZoneWindow(const WorldPoint& tile) {
-    openZoneWindow(ZoneWindow::WarZone, TileData::generateId(tile), tile);
+    showTileWindow(WorldWarZoneWindow::create(), TileData::generateId(tile), tile);
 }
 
 void WorldController::showBookmarkWindow(const WorldPoint& tile) {
-    openZoneWindow(ZoneWindow::Bookmark, TileData::generateId(tile), tile);
+    WorldBookmarkWindow* window = WorldBookmarkWindow::create();
+    if (window == nullptr) return;
+    window->showWindow(tile);
+    showClear(window);
 }
 
-void WorldController::showWarZoneInfoWindow() { openZoneWindow(ZoneWindow::WarZoneInfo, 0, WorldPoint{}); }
+void WorldController::showWarZoneInfoWindow() { showClear(WorldWarZoneInfoWindow::create()); }
 
-void WorldController::showKingdomCityInfoWindow() { openZoneWindow(ZoneWindow::KingdomCityInfo, 0, WorldPoint{}); }
+void WorldController::showKingdomCityInfoWindow() { showClear(WorldKingdomCityInfoWindow::create()); }
 
 void WorldController::showKingdomCityDetailInfoWindow() {
-    openZoneWindow(ZoneWindow::KingdomCityDetailInfo, 0, WorldPoint{});
+    WorldKingdomCityDetailInfoWindow* window = WorldKingdomCityDetailInfoWindow::create();
+    if (window == nullptr) return;
+    if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
+    // Hangs from the top of the screen and lets the touches through to the map.
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    window->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    window->setPosition(engine::Vec2(visible.width / 2, visible.height));
+    window->setEnabled(true);
+    window->setTouchEnabled(true);
+    window->setSwallowTouches(false);
 }
 
 void WorldController::showTeamRallyWindow(int64_t tileId) {
-    openZoneWindow(ZoneWindow::TeamRally, tileId, TileData::getTileById(tileId));
+    showTileWindow(WorldTeamRallyWindow::create(), tileId, TileData::getTileById(tileId));
 }
 
 void WorldController::showKingdomCityWindow(const WorldPoint& tile) {
@@ -206,5 +230,8 @@ void WorldController::showKingdomCityWindow(const WorldPoint& tile) {
         }
         return;
     }
-    openZoneWindow(ZoneWindow::KingdomCity, TileData::generateId(tile), tile);
+    WorldKingdomCityWindow* window = WorldKingdomCityWindow::create();
+    if (window == nullptr) return;
+    window->updateInfo(whole.serverId);
+    showTileWindow(window, TileData::generateId(tile), tile);
 }

@@ -18,13 +18,20 @@
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "../View/Main/PopupStage.h"
 #include "KingdomList.h"
+#include "View/World/Bookmark/WorldBookmarkWindow.h"
+#include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
+#include "View/World/Window/NewWorldWindow.h"
+#include "View/World/Window/WorldKingdomCityInfoWindow.h"
+#include "View/World/Window/WorldKingdomCityWindow.h"
+#include "View/World/Window/WorldTeamRallyWindow.h"
+#include "View/World/Window/WorldWarZoneInfoWindow.h"
+#include "View/World/Window/WorldWarZoneWindow.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
 
 namespace {
-
-using Zone = WorldController::ZoneWindow;
 
 WorldPoint tileAt(float x, float y, float serverId) { return WorldPoint{x, y, serverId}; }
 
@@ -35,14 +42,9 @@ protected:
         user()->setId("me");
         user()->setWorldServerId(1);
     }
-    void TearDown() override {
-        WorldDataManager::getInstance()->resetAllData();
-        WorldController::getInstance()->setZoneWindowDisplay(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
-    }
+    void TearDown() override { WorldDataManager::getInstance()->resetAllData(); }
 
     static GameUser* user() { return GameUser::getInstance(); }
-    static WorldController* world() { return WorldController::getInstance(); }
 
     // The war data push of a kingdom.
     static void kingdom(int serverId, const std::string& king, const std::string& kingAlliance, int status = 2) {
@@ -265,17 +267,52 @@ TEST_F(WorldZonesTest, TheGarrisonOfTheKingdomCity) {
     EXPECT_FALSE(WorldController::hasTroopInKingdomCity(WorldController::getKingdomCityTile(11)));
 }
 
+namespace {
+
+// The main scene's popup host with the world windows' layouts.
+class WorldZonesWindowTest : public popup_test::PopupStage {
+protected:
+    void SetUp() override {
+        popup_test::PopupStage::SetUp();
+        useLayouts(true);
+        WorldDataManager::getInstance()->resetAllData();
+        GameUser::getInstance()->setId("me");
+        GameUser::getInstance()->setWorldServerId(1);
+        WindowController::getInstance()->setAlertDisplay(
+            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+    }
+    void TearDown() override {
+        WindowController::getInstance()->setAlertDisplay(nullptr);
+        WorldDataManager::getInstance()->resetAllData();
+        popup_test::PopupStage::TearDown();
+    }
+    void useLayouts(bool present) {
+        engine::FileUtils::getInstance().setSearchPaths(
+            {std::string(KC_TEST_FIXTURES) + (present ? "/world_windows" : "/none"), fixtures()});
+    }
+
+    static WorldController* world() { return WorldController::getInstance(); }
+    const std::vector<AbstractWindowWidget*>& stack() const { return popup->getWindows(); }
+    template <typename W>
+    W* top() const {
+        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
+    }
+    static void kingdom(int serverId, int status) {
+        WorldDataManager::getInstance()->addKingdomWarData(
+            engine::ValueMap{{"server_id", serverId}, {"status", status}, {"kingdom_uid", "k"}});
+    }
+
+    std::vector<WindowController::Alert> alerts;
+};
+
+}  // namespace
+
 // The kingdom-city window opens only on the kingdom city itself and only at
 // peace or at war; elsewhere in the war the player is told why.
-TEST_F(WorldZonesTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
-    std::vector<WorldController::ZoneWindowOpening> opened;
-    std::vector<WindowController::Alert> alerts;
-    world()->setZoneWindowDisplay([&opened](const WorldController::ZoneWindowOpening& o) { opened.push_back(o); });
-    WindowController::getInstance()->setAlertDisplay(
-        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
-    kingdom(1, "k1", "", 2);  // peace
-    kingdom(3, "k3", "", 3);  // war
-    kingdom(5, "k5", "", 0);  // neither
+TEST_F(WorldZonesWindowTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
+    kingdom(1, 2);  // peace
+    kingdom(3, 3);  // war
+    kingdom(5, 0);  // neither
 
     const struct {
         WorldPoint tile;
@@ -289,15 +326,19 @@ TEST_F(WorldZonesTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
-        opened.clear();
+        const size_t before = stack().size();
         alerts.clear();
         world()->showKingdomCityWindow(c.tile);
-        ASSERT_EQ(opened.size(), c.window ? 1u : 0u);
+        ASSERT_EQ(stack().size(), before + (c.window ? 1 : 0));
         ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
         if (c.window) {
-            EXPECT_EQ(opened[0].window, Zone::KingdomCity);
-            EXPECT_EQ(opened[0].tileId, TileData::generateId(c.tile));
-            EXPECT_EQ(opened[0].tile.z, c.tile.z);
+            auto* window = top<WorldKingdomCityWindow>();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->getTileId(), TileData::generateId(c.tile));
+            EXPECT_EQ(window->getVec3().x, c.tile.x);
+            EXPECT_EQ(window->getVec3().z, c.tile.z);
+            EXPECT_EQ(window->getShownKingdom(), static_cast<int>(c.tile.z));
+            EXPECT_EQ(window->getMaskOpacity(), 0.0f);
         }
         if (c.alert) {
             EXPECT_EQ(alerts[0].titleKey, "W500026");
@@ -308,34 +349,75 @@ TEST_F(WorldZonesTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
     }
 }
 
-// The other zone windows open with the tile they show: by the tile's id, or
-// the tile of a given id.
-TEST_F(WorldZonesTest, ZoneWindowsOpenWithTheirTile) {
-    std::vector<WorldController::ZoneWindowOpening> opened;
-    world()->setZoneWindowDisplay([&opened](const WorldController::ZoneWindowOpening& o) { opened.push_back(o); });
+// The tile windows keep the tile they show (by the tile's id, or the tile of
+// a given id) and clear their mask; the bookmark window edits a bookmark the
+// tile has, else adds one; the detail window hangs from the top of the screen
+// and lets touches through.
+TEST_F(WorldZonesWindowTest, ZoneWindowsShowWithTheirTile) {
     const WorldPoint tile = tileAt(250, 504, 1);
     const int64_t id = TileData::generateId(tile);
     ASSERT_NE(id, 0);
     world()->showWarZoneWindow(tile);
-    world()->showBookmarkWindow(tile);
     world()->showTeamRallyWindow(id);
+    ASSERT_EQ(stack().size(), 2u);
+    for (AbstractWindowWidget* shown : stack()) {
+        auto* window = dynamic_cast<NewWorldWindow*>(shown);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->getTileId(), id);
+        EXPECT_EQ(window->getVec3().x, 250.0f);
+        EXPECT_EQ(window->getVec3().y, 504.0f);
+        EXPECT_EQ(window->getVec3().z, 1.0f);
+        EXPECT_EQ(window->getMaskOpacity(), 0.0f);
+    }
+    EXPECT_NE(dynamic_cast<WorldWarZoneWindow*>(stack()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<WorldTeamRallyWindow*>(stack()[1]), nullptr);
+
     world()->showWarZoneInfoWindow();
+    ASSERT_NE(top<WorldWarZoneInfoWindow>(), nullptr);
+    EXPECT_EQ(top<WorldWarZoneInfoWindow>()->getMaskOpacity(), 0.0f);
+    world()->showKingdomCityInfoWindow();
+    ASSERT_NE(top<WorldKingdomCityInfoWindow>(), nullptr);
+    EXPECT_EQ(top<WorldKingdomCityInfoWindow>()->getMaskOpacity(), 0.0f);
+
+    world()->showBookmarkWindow(tile);
+    auto* add = top<WorldBookmarkWindow>();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->getMode(), WorldBookmarkWindow::kModeAdd);
+    EXPECT_EQ(add->getTileId(), id);
+    EXPECT_EQ(add->getX(), 250);
+    EXPECT_EQ(add->getY(), 504);
+    EXPECT_EQ(add->getServerId(), 1);
+    EXPECT_EQ(add->getMaskOpacity(), 0.0f);
+    WorldDataManager::getInstance()->addTileMapBookmarks(engine::ValueMap{
+        {"map_favorite", engine::ValueMap{{"bookmarks", engine::ValueVector{engine::Value(engine::ValueMap{
+                                                            {"x", 250}, {"y", 504}, {"server_id", 1}, {"type", 1}})}}}}});
+    world()->showBookmarkWindow(tile);
+    ASSERT_NE(top<WorldBookmarkWindow>(), nullptr);
+    EXPECT_NE(top<WorldBookmarkWindow>(), add);
+    EXPECT_EQ(top<WorldBookmarkWindow>()->getMode(), WorldBookmarkWindow::kModeEdit);
+
+    world()->showKingdomCityDetailInfoWindow();
+    auto* detail = top<WorldKingdomCityDetailInfoWindow>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+    EXPECT_EQ(detail->getPosition(), engine::Vec2(popup_test::kViewWidth / 2, popup_test::kViewHeight));
+    EXPECT_TRUE(detail->isEnabled());
+    EXPECT_TRUE(detail->isTouchEnabled());
+    EXPECT_FALSE(detail->isSwallowTouches());
+}
+
+// Without their layouts no window can be made: nothing shows, nothing fails.
+TEST_F(WorldZonesWindowTest, WindowsThatCannotBeMadeShowNothing) {
+    useLayouts(false);
+    kingdom(1, 3);
+    const WorldPoint tile = tileAt(256, 512, 1);
+    world()->showWarZoneWindow(tile);
+    world()->showBookmarkWindow(tile);
+    world()->showWarZoneInfoWindow();
+    world()->showKingdomCityWindow(tile);
     world()->showKingdomCityInfoWindow();
     world()->showKingdomCityDetailInfoWindow();
-    ASSERT_EQ(opened.size(), 6u);
-    const Zone kinds[] = {Zone::WarZone,     Zone::Bookmark,        Zone::TeamRally,
-                          Zone::WarZoneInfo, Zone::KingdomCityInfo, Zone::KingdomCityDetailInfo};
-    for (size_t i = 0; i < opened.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(opened[i].window, kinds[i]);
-        const bool withTile = i < 3;
-        EXPECT_EQ(opened[i].tileId, withTile ? id : 0);
-        EXPECT_EQ(opened[i].tile.x, withTile ? 250.0f : 0.0f);
-        EXPECT_EQ(opened[i].tile.y, withTile ? 504.0f : 0.0f);
-        EXPECT_EQ(opened[i].tile.z, withTile ? 1.0f : 0.0f);
-    }
-    // Without a display nothing opens and nothing fails.
-    world()->setZoneWindowDisplay(nullptr);
-    world()->showWarZoneWindow(tile);
-    EXPECT_EQ(opened.size(), 6u);
+    world()->showTeamRallyWindow(TileData::generateId(tile));
+    EXPECT_TRUE(stack().empty());
+    EXPECT_TRUE(alerts.empty());
 }
