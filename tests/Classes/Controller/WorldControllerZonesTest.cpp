@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -165,7 +166,8 @@ TEST_F(WorldZonesMapTest, ForbiddenTilesOfTheTilesKingdomAndTheWarZoneOfThePlaye
     } forbidden[] = {
         {tileAt(10, 20, 1), true},   {tileAt(10, 20, 3), false},  {tileAt(256, 512, 3), true},
         {tileAt(256, 512, 1), false}, {tileAt(12, 20, 1), false}, {tileAt(10.9f, 20.7f, 1.5f), true},
-        {tileAt(10, 20, 3.9f), false},
+        {tileAt(10, 20, 3.9f), false},      {tileAt(std::nanf(""), 20, 1), false},
+        {tileAt(10, 20, 1e20f), false},
     };
     for (const auto& c : forbidden) {
         SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
@@ -322,7 +324,7 @@ TEST_F(WorldZonesWindowTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
         {tileAt(256, 514, 1), true, false},  {tileAt(256, 516, 1), false, false}, {tileAt(10, 20, 1), false, false},
         {tileAt(256, 514, 3), true, false},  {tileAt(256, 516, 3), false, true},  {tileAt(10, 20, 3), false, true},
         {tileAt(256.9f, 514.5f, 3.2f), true, false}, {tileAt(256, 512, 5), false, false},
-        {tileAt(256, 512, 9), false, false},
+        {tileAt(256, 512, 9), false, false}, {tileAt(256, std::nanf(""), 3), false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
