@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "Config/ConfigManager.h"
 #include "Config/World/TMXConfig.h"
