@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Data/World/TileMapBookmark.h"
+#include "Data/World/WorldPoint.h"
 #include "View/Window/AbstractWindowWidget.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     // 1 edits an existing bookmark, 0 adds a new one.
     static constexpr int kModeEdit = 1;
     static constexpr int kModeAdd = 0;
+
+    // Takes the tile (its id, x, y and kingdom, each as its floor): edits its
+    // bookmark when it has one, else adds one.
+    void showWindow(const WorldPoint& tile);
 
     engine::TextField* getNameField() const { return nameField_; }
     const std::vector<BookmarkKindRow>& getKindRows() const { return kindRows_; }

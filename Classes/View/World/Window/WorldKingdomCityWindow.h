@@ -16,6 +16,9 @@ public:
     // Loads the layout as the window's root.
     bool init() override;
 
+    // Shows that kingdom's city.
+    void updateInfo(int serverId) { shownKingdom_ = serverId; }
+
     // Frames counted by the refresh.
     int64_t getFrameCounter() const { return frameCounter_; }
     // The kingdom (server id) shown.
