@@ -125,9 +125,21 @@ std::string WorldController::doGetInvaderImage(const std::string& userId, const 
     return chosen ? chosen(number) : std::string();
 }
 
-//@@0@@
+void WorldController::doInvaderFunc(TileData& tile, const std::function<void()>& normal,
+                                    const std::function<void()>& invader) {
+    const bool disguised =
+        isShownAsInvader(tile.getOccupied(), tile.getBuffs(), tile.getServerId(), tile.getOccupiedAlliance());
+    const std::function<void()>& chosen = disguised ? invader : normal;
+    if (chosen) chosen();
+}
 
-//@@1@@
+std::string WorldController::doGetInvaderNickname(TileData& tile, const TileTextFunc& normal,
+                                                  const TileTextFunc& invader) {
+    const bool disguised =
+        isShownAsInvader(tile.getOccupied(), tile.getBuffs(), tile.getServerId(), tile.getOccupiedAlliance());
+    const TileTextFunc& chosen = disguised ? invader : normal;
+    return chosen ? chosen(tile) : std::string();
+}
 
 std::string WorldController::getStrongholdImage(int level) {
     // Image number i + 1 serves the levels up to kHighestLevel[i].
@@ -144,9 +156,16 @@ std::string WorldController::getStrongholdImage(int level) {
     return name;
 }
 
-//@@2@@
+std::string WorldController::getStrongholdImage(TileData& tile) {
+    return doGetInvaderImage(
+        tile.getOccupied(), tile.getBuffs(), tile.getServerId(), tile.getOccupiedAlliance(), tile.getLevel(),
+        [](int level) { return getStrongholdImage(level); }, invaderCity);
+}
 
-//@@3@@
+std::string WorldController::getPlayerIcon(TileData& tile) {
+    return portrait(tile.getOccupied(), tile.getBuffs(), tile.getServerId(), tile.getOccupiedAlliance(),
+                    tile.getHead());
+}
 
 std::string WorldController::getPlayerIcon(const std::shared_ptr<MailData>& mail) {
     if (!mail) return kDefaultPortrait;
@@ -181,9 +200,27 @@ std::string WorldController::getPlayerIcon(AllianceComment& comment) {
                     comment.getHead());
 }
 
-//@@4@@
+std::string WorldController::getNickname(TileData& tile) {
+    const auto normal = [](TileData& shown) -> std::string {
+        if (shown.isMonster()) return languageText(shown.getTypeName());
+        const std::string alliance = shown.getOccupiedAllianceName();
+        if (alliance.empty()) return shown.getOccupiedName();
+        return "(" + alliance + ")" + shown.getOccupiedName();
+    };
+    const auto invader = [normal](TileData& shown) -> std::string {
+        if (shown.isMonster()) return normal(shown);
+        const int home = invaderHomeKingdom(shown.getBuffs());
+        return "#" + std::to_string(home > 0 ? home : shown.getServerId()) + " " + normal(shown);
+    };
+    return doGetInvaderNickname(tile, normal, invader);
+}
 
-//@@5@@
+std::string WorldController::getOccupiedAllianceFullName(TileData& tile) {
+    const std::string fullName = tile.getOccupiedAllianceFullName();
+    if (fullName.empty()) return languageText("143012");
+    const std::string shortName = tile.getOccupiedAllianceName();
+    return shortName.empty() ? fullName : "(" + shortName + ")" + fullName;
+}
 
 namespace {
 
@@ -223,7 +260,15 @@ std::string WorldController::getMarchTypeIcon(const std::shared_ptr<MarchQueue>&
     return kind != nullptr ? kind->icon : "wt_attack_icon";
 }
 
-//@@6@@
+bool WorldController::canRecruitOrJoin(TileData& tile) {
+    if (!tile.isCity() || tile.isSelf() || tile.isFriend()) return false;
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> member = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
+    const bool inAlliance = member && !member->getAllianceId().empty();
+    const bool ownerInAlliance = !tile.getOccupiedAlliance().empty();
+    if (inAlliance) return member->hasPrivilege(kRecruitPrivilege) && !ownerInAlliance;
+    return ownerInAlliance;
+}
 
 // ---------------------------------------------------------------------------
 // Coordinates in a chat text.

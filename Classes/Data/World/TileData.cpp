@@ -38,12 +38,6 @@ int64_t secondsToMilliseconds(int64_t seconds) {
     return seconds * 1000;
 }
 
-// The server's time now: the client clock plus the player's time difference.
-int64_t serverNow() {
-    const GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
-
 // The text of the signature's format, however long the numbers.
 std::string signatureText(int32_t serverId, int32_t x, int32_t y, int32_t type, int32_t level, int32_t guard,
                           int32_t attackedStatus, bool capture, double bounty, int32_t kingdomTitle,
@@ -106,7 +100,12 @@ TileData::TileData(const TileData& other) : _buffs(kBuffBuckets) {
     _fields.vipLevel = o.vipLevel;
     _fields.vipStatus = o.vipStatus;
     _fields.privilege = o.privilege;
-    _fields.updatedAt = serverNow();
+    _fields.updatedAt = serverTimeNow();
+}
+
+int64_t TileData::serverTimeNow() {
+    const GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
 }
 
 TileData::Fields TileData::snapshot() const {
@@ -144,7 +143,7 @@ TileData::Fields TileData::readFields(const engine::ValueMap& tile) {
     f.isGuard = integer("is_guard");
     f.head = integer("head");
 
-    f.updatedAt = serverNow();
+    f.updatedAt = serverTimeNow();
 
     f.wildValue = integer("wild_value");
     f.wildGatherStartTime = milliseconds("wild_gather_time");

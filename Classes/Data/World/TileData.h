@@ -358,6 +358,8 @@ private:
     }
     // A consistent copy of every field.
     Fields snapshot() const;
+    // The server's time now: the client clock plus the player's time difference.
+    static int64_t serverTimeNow();
 
     mutable std::recursive_mutex _mutex;
     Fields _fields;

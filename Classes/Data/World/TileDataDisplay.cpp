@@ -8,7 +8,6 @@
 
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/TileDesc.h"
-#include "Constants/CommonUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
@@ -114,8 +113,7 @@ double TileData::getGatheredValue() const {
         start = _fields.wildGatherStartTime;
     }
     if (occupied.empty()) return 0.0;
-    const GameUser* user = GameUser::getInstance();
-    const int64_t now = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    const int64_t now = serverTimeNow();
     // The speed is an amount per second; the times are milliseconds.
     const double gathered = speed * 0.001 * (static_cast<double>(now) - static_cast<double>(start));
     const double taken = cap > gathered ? gathered : cap;

@@ -5,12 +5,20 @@
 
 #include "Data/World/TileData.h"
 
+std::once_flag WorldDataManager::_once;
+std::unique_ptr<WorldDataManager> WorldDataManager::_instance;
+
 WorldDataManager* WorldDataManager::getInstance() {
-    static std::once_flag once;
-    static std::unique_ptr<WorldDataManager> instance;
-    std::call_once(once, [] { instance.reset(new (std::nothrow) WorldDataManager()); });
-    return instance.get();
+    std::call_once(_once, initInstance);
+    return _instance.get();
 }
+
+void WorldDataManager::initInstance() {
+    _instance.reset(new (std::nothrow) WorldDataManager());
+    if (_instance) _instance->init();
+}
+
+void WorldDataManager::init() {}
 
 void WorldDataManager::resetAllData() {
     resetTileDatas();

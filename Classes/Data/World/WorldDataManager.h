@@ -1,9 +1,10 @@
 #pragma once
 // The process-wide store of the world map's tiles the game server described,
 // by tile id, the kingdom tables and the player's bookmarks. Marches on the
-// map come with the world map data. A tile whose type is 0 counts as absent. Safe from any thread: each group of
-// containers is guarded by a recursive mutex of its own; records are shared
-// and stay valid for a holder after they leave the store.
+// map come with the world map data. A tile whose type is 0 counts as absent.
+// Safe from any thread: each group of containers is guarded by a recursive
+// mutex of its own; records are shared and stay valid for a holder after they
+// leave the store.
 
 #include <cstdint>
 #include <deque>
@@ -30,16 +31,12 @@ public:
     WorldDataManager(const WorldDataManager&) = delete;
     WorldDataManager& operator=(const WorldDataManager&) = delete;
 
-    // Empties the tiles, the kingdom tables and the bookmarks, each under its
-    // own lock; a failure in one does not stop the next.
-    void resetAllData();
-
+    // Null when the id is not stored or its tile has type 0.
+    std::shared_ptr<TileData> getTileData(int64_t tileId) const;
     // The map's tiles, one shared record per tile id, under the tile lock
     // (its failures logged). A later answer for a stored tile re-reads that
     // same record, so every holder sees the new values.
     using TileDataMap = std::unordered_map<int64_t, std::shared_ptr<TileData>>;
-    // Null when the id is not stored or its tile has type 0.
-    std::shared_ptr<TileData> getTileData(int64_t tileId) const;
     std::shared_ptr<TileData> getTileData(const WorldPoint& tile) const;
     // Hides a stored tile (type 0); its record stays for a later answer.
     void resetTileData(int64_t tileId);
@@ -53,6 +50,9 @@ public:
     enum class TileStep { Find, Reset, Drop, Reread, Merge, Clear };
     using TileStepHook = std::function<void(TileStep)>;
     void setTileStepHook(TileStepHook hook);
+    // Empties the tiles, the kingdom tables and the bookmarks, each under its
+    // own lock; a failure in one does not stop the next.
+    void resetAllData();
 
     // Kingdom war data and the kingdom list, each table under its own lock
     // (its failures logged, a look-up then null), one record per server id; a
@@ -74,6 +74,12 @@ public:
 
 private:
     WorldDataManager() = default;
+    // The once-routine of getInstance: makes the store (an allocation that
+    // does not throw) and calls init, which has nothing further to do.
+    static void initInstance();
+    void init();
+    static std::once_flag _once;
+    static std::unique_ptr<WorldDataManager> _instance;
 
     // Empties the tiles under their lock: part of resetAllData.
     void resetTileDatas();

@@ -2,12 +2,23 @@
 
 #include <new>
 
+#include "Controller/WorldController.h"
 #include "base/RefCounted.h"
 
 WorldWindowLayer* WorldWindowLayer::create() { return engine::initAutoreleased(new (std::nothrow) WorldWindowLayer()); }
 
 WorldWindowLayer::WorldWindowLayer() = default;
 
-bool WorldWindowLayer::init() { return TouchChainNodeLayer::init(); }
+WorldWindowLayer::~WorldWindowLayer() {
+    WorldController* world = WorldController::getInstance();
+    if (world != nullptr && world->getWorldWindowLayer() == this) world->setWindowLayer(nullptr);
+}
+
+// The world controller opens its windows in the latest host.
+bool WorldWindowLayer::init() {
+    if (!TouchChainNodeLayer::init()) return false;
+    if (WorldController* world = WorldController::getInstance()) world->setWindowLayer(this);
+    return true;
+}
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }

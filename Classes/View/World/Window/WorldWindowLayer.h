@@ -13,7 +13,10 @@ public:
     static constexpr int kOrder = 10000;
 
     static WorldWindowLayer* create();
+    // Leaves the world controller's host none when it was this one.
+    ~WorldWindowLayer() override;
 
+    // Registers the layer as the world controller's popup host.
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 

@@ -300,6 +300,14 @@ TEST_F(TileDataRecordTest, TheSignatureChangesWithWhatTheMapDraws) {
         tile[c.key] = c.value;
         EXPECT_EQ(filled(tile)->getClientSignature() != base, c.changes);
     }
+    // A bounty of any size is written out whole.
+    ValueMap rich = fullTile();
+    rich["bounty"] = 1e300;
+    const std::string signature = filled(rich)->getClientSignature();
+    EXPECT_GT(signature.size(), 300u);
+    const std::string tail = ".000000_4_301_1700000300000";
+    ASSERT_GT(signature.size(), tail.size());
+    EXPECT_EQ(signature.substr(signature.size() - tail.size()), tail);
 }
 
 TEST_F(TileDataRecordTest, TheUpdateTimeIsTheServerTimeOfEachFill) {

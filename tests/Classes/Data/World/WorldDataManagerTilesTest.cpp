@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../../../support/LogCapture.h"
+#include "Config/World/MonsterDesc.h"
+#include "Data/Effect/CityBuffData.h"
 #include "Data/GameUser.h"
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/TileData.h"
@@ -282,6 +284,8 @@ TEST_F(WorldDataManagerTilesTest, TilesRereadOnAnotherThreadAreReadWhole) {
             t["occupied_name"] = "name" + std::to_string(n);
             t["kingdom_titles"] = ValueVector{Value(ValueMap{{"kingdom_title", n}, {"world_server_id", 1}}),
                                               Value(ValueMap{{"kingdom_title", n}, {"world_server_id", 2}})};
+            t["buff"] = ValueVector{Value(ValueMap{{"id", n}, {"buff_type", 4}})};
+            t["monster_cfg"] = ValueMap{{"id", 301}, {"name", "monster" + std::to_string(n)}};
             tiles.push_back(std::move(t));
         }
         return answer(std::move(tiles));
@@ -304,6 +308,11 @@ TEST_F(WorldDataManagerTilesTest, TilesRereadOnAnotherThreadAreReadWhole) {
             EXPECT_EQ(titles[0].kingdomTitle, titles[1].kingdomTitle);
             EXPECT_EQ(t->getOccupiedName().rfind("name", 0), 0u);
             EXPECT_FALSE(t->getClientSignature().empty());
+            const TileData::BuffMap buffs = t->getBuffs();
+            ASSERT_EQ(buffs.size(), 1u);
+            EXPECT_LE(buffs.begin()->second->getId(), kFills);
+            ASSERT_NE(t->getMonsterDesc(), nullptr);
+            EXPECT_EQ(t->getMonsterDesc()->getName().rfind("monster", 0), 0u);
             const int level = t->getLevel();
             EXPECT_GE(level, 0);
             EXPECT_LE(level, kFills);

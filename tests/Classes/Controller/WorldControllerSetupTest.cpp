@@ -1,0 +1,159 @@
+// The world controller's set-up: made once, it observes its eight events in
+// order and its destructor takes them away; the tiles' animation states; the
+// resource kind and small icon of a tile; the bookmark request on entering
+// the main scene and the per-user switch of the gold-gathering tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../Plugin/RecordingPlatformClient.h"
+#include "Config/World/TileDesc.h"
+#include "Controller/WorldController.h"
+#include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Data/World/TileData.h"
+#include "LogCapture.h"
+#include "Plugin/SFSClient.h"
+#include "core/NotificationCenter.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+const char* const kEvents[] = {
+    "ui_world_reinforce_event", "app_did_enter_main_scene", "ui_world_never_show_gather_gold_tip",
+    "world_move_city_ok",       "app_did_auto_reconnect",   "app_did_auto_retry",
+    "ui_newbie_move_city_event", "ui_epic_move_city_event",
+};
+
+engine::NotificationCenter& center() { return engine::NotificationCenter::getInstance(); }
+
+}  // namespace
+
+TEST(WorldControllerSetupTest, InitObservesTheEightEventsInOrderAndTheDestructorRemovesThem) {
+    ASSERT_EQ(sizeof(WorldController::kObservedEvents) / sizeof(WorldController::kObservedEvents[0]), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_STREQ(WorldController::kObservedEvents[i], kEvents[i]) << i;
+    auto* controller = new WorldController();
+    for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(controller, name)) << name;
+    controller->init();
+    for (const char* name : kEvents) EXPECT_TRUE(center().hasObserver(controller, name)) << name;
+    // An observer of the same event that is not the controller's stays.
+    int others = 0;
+    center().addObserver(&others, [&others](void*) { ++others; }, "app_did_auto_retry");
+    controller->release();
+    for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(controller, name)) << name;
+    center().postNotification("app_did_auto_retry");
+    EXPECT_EQ(others, 1);
+    center().removeAllObservers(&others);
+}
+
+TEST(WorldControllerSetupTest, ASecondGetInstanceGivesTheSameControllerWithoutObservingAgain) {
+    WorldController* first = WorldController::getInstance();
+    ASSERT_NE(first, nullptr);
+    // The engine's reset drops every observer; the controller is not made again.
+    center().reset();
+    EXPECT_EQ(WorldController::getInstance(), first);
+    for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(first, name)) << name;
+}
+
+TEST(WorldControllerSetupTest, HandlersWhoseFlowsWaitLogWhatTheyWereGiven) {
+    WorldController controller;
+    controller.init();
+    LogCapture log;
+    engine::ValueMap reinforce{{"tile_id", engine::Value(7)}};
+    center().postNotification("ui_world_reinforce_event", &reinforce);
+    center().postNotification("ui_newbie_move_city_event");
+    center().postNotification("app_did_auto_reconnect");
+    EXPECT_TRUE(log.contains("WorldController onUIWorldReinforceEvent: {tile_id}"));
+    EXPECT_TRUE(log.contains("WorldController onNewbieMoveCity: none"));
+    EXPECT_TRUE(log.contains("WorldController onAppDidAutoRetry: none"));
+}
+
+TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    SFSClient::getInstance()->setPlatformClient(&transport);
+    {
+        WorldController controller;
+        controller.init();
+        center().postNotification("app_did_enter_main_scene");
+        ASSERT_EQ(transport.sent().size(), 1u);
+        EXPECT_EQ(transport.sent()[0].getCommand(), "gumf");
+        EXPECT_TRUE(transport.sent()[0].getParams().empty());
+    }
+    // Gone with the controller.
+    center().postNotification("app_did_enter_main_scene");
+    EXPECT_EQ(transport.sent().size(), 1u);
+    SFSClient::getInstance()->setPlatformClient(nullptr);
+}
+
+TEST(WorldControllerSetupTest, NeverShowingTheGoldTipIsStoredForThePlayerAlone) {
+    GameUser::getInstance()->setId("lord-tip");
+    engine::UserStore& store = engine::UserStore::getInstance();
+    store.deleteValueForKey("lord-tipshould_show_gather_gold_tip");
+    LocalDataManager* local = LocalDataManager::getInstance();
+    EXPECT_TRUE(local->userShouldShowGatherGoldTips());
+    WorldController controller;
+    controller.init();
+    int payload = 5;
+    center().postNotification("ui_world_never_show_gather_gold_tip", &payload);
+    EXPECT_FALSE(local->userShouldShowGatherGoldTips());
+    EXPECT_EQ(store.getIntegerForKey("lord-tipshould_show_gather_gold_tip", -1), 0);
+    // Another player still sees it.
+    GameUser::getInstance()->setId("lord-other");
+    EXPECT_TRUE(local->userShouldShowGatherGoldTips());
+    GameUser::getInstance()->setId("");
+}
+
+TEST(WorldControllerSetupTest, AnimationStatesAreKeptByTileAndAnAbsentTileReadsNone) {
+    WorldController controller;
+    const int64_t tile = 51200001234LL;
+    EXPECT_EQ(controller.getTileAnimationStatus(tile), 0);
+    controller.setTileAnimationStatus(tile, 2);
+    controller.setTileAnimationStatus(tile + 1, 1);
+    controller.setTileAnimationStatus(tile, 3);
+    EXPECT_EQ(controller.getTileAnimationStatus(tile), 3);
+    EXPECT_EQ(controller.getTileAnimationStatus(tile + 1), 1);
+    EXPECT_EQ(controller.getTileAnimationStatus(-tile), 0);
+}
+
+TEST(WorldControllerSetupTest, TheStateStartsEmptyAndThePopupHostRegistersItself) {
+    WorldController controller;
+    EXPECT_EQ(controller.getWorldWindowLayer(), nullptr);
+    EXPECT_EQ(controller.getMoveTarget().x, 0);
+    EXPECT_EQ(controller.getMoveTarget().y, 0);
+    EXPECT_EQ(controller.getMoveTarget().z, 0);
+    auto* host = reinterpret_cast<WorldWindowLayer*>(&controller);
+    controller.setWindowLayer(host);
+    EXPECT_EQ(controller.getWorldWindowLayer(), host);
+    controller.setWindowLayer(nullptr);
+    EXPECT_EQ(controller.getWorldWindowLayer(), nullptr);
+}
+
+TEST(WorldControllerSetupTest, AResourceTileGivesItsKindAndSmallIconAndOtherTilesNone) {
+    // Descriptions: 1 a resource field, 2 a monster resource, 3 a monster.
+    TileDesc::clearTileDescs();
+    TileDesc::addTileDesc({{"id", engine::Value(1)}, {"type", engine::Value(0)}});
+    TileDesc::addTileDesc({{"id", engine::Value(2)}, {"type", engine::Value(1)}});
+    TileDesc::addTileDesc({{"id", engine::Value(3)}, {"type", engine::Value(3)}});
+    const struct {
+        int kind;
+        int description;
+        int resource;
+        const char* icon;
+    } cases[] = {
+        {4, 1, 1, "wood_icon"},   {5, 1, 2, "iron_icon"},  {6, 2, 3, "food_icon"}, {7, 1, 4, "silver_icon"},
+        {9, 2, 5, "stone_icon"},  {8, 1, 6, "gold_icon"},  {3, 1, 1, "wood_icon"}, {TileData::City, 0, 1, ""},
+        {8, 3, 1, ""},            {8, 0, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.description));
+        TileData tile;
+        tile.setType(c.kind);
+        tile.setResourceId(c.description);
+        EXPECT_EQ(WorldController::getResourceType(tile), c.resource);
+        EXPECT_EQ(WorldController::getSmallIcon(tile), c.icon);
+    }
+    TileDesc::clearTileDescs();
+}
