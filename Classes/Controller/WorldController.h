@@ -133,15 +133,22 @@ public:
     void setTileAnimationStatus(int64_t tileId, int32_t status);
     int32_t getTileAnimationStatus(int64_t tileId) const;
 
-    // The handlers of the observed events. Their flows (reinforcement, the
-    // city moves, the recovery after a reconnection) come with the world
-    // actions; until then they log what they were given.
+    // The handlers of the observed events. The reinforcement and the newbie
+    // and epic city moves come with the world actions; until then their
+    // handlers log the keys they were given.
     void onUIWorldReinforceEvent(void* object);
     // Asks for the player's bookmarks.
     void onAppDidEnterMainScene(void* object);
     // Switches the gold-gathering tip off for the player.
     void onNeverShowGatherGoldTip(void* object);
+    // The move answer's "x", "y" and "server_id" (default the current
+    // kingdom) become the city's tile and kingdom, with the notifications
+    // before and after a move to another kingdom; "be_teleport" 1 or 2 tells
+    // the player why the city was moved.
     void onSelfMoveCityUpdated(void* object);
+    // After an automatic reconnection or retry: the world data store is
+    // emptied and the kingdom list and the own kingdom's information asked
+    // for again.
     void onAppDidAutoRetry(void* object);
     void onNewbieMoveCity(void* object);
     void onEpicMoveCity(void* object);
