@@ -381,3 +381,28 @@ TEST_F(WorldManagerMapAreasTest, SingleTilesAreAskedForByTheirSixtyFourBitIdsInO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldManagerRegistrationsTest, TheMapAndMarchHandlersAreRegisteredInTheOrderOfTheWorldsCodes) {
+    const std::vector<std::string> order = {"enl",  "enlbp", "em",   "emc",  "pbi",  "ert",  "emm",  "enlm",
+                                            "esma", "egumf", "esumf", "pmc", "pmu",  "pba",  "pkwi", "eskt",
+                                            "eukt", "egsl",  "aumf", "rumf", "uumf", "pmmq", "egmq"};
+    std::vector<std::string> codes;
+    for (const WorldManager::Registration& registration : WorldManager::registrations()) {
+        EXPECT_NE(registration.second, nullptr) << registration.first;
+        codes.push_back(registration.first);
+    }
+    // A subsequence of the order, each code once.
+    std::size_t at = 0;
+    for (const std::string& code : codes) {
+        while (at < order.size() && order[at] != code) ++at;
+        ASSERT_LT(at, order.size()) << code << " out of order or unknown";
+        ++at;
+    }
+    for (const char* code : {"enl", "enlbp", "em", "emc", "ert", "enlm", "esma", "pmu", "pmmq", "egmq"}) {
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    }
+}
+
+}  // namespace
