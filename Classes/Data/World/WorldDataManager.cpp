@@ -32,4 +32,5 @@ void WorldDataManager::resetAllData() {
     }
     clearTileMapBookmarks();
     resetKingdomData();
+    resetMarchData();
 }
