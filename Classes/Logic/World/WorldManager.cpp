@@ -5,9 +5,13 @@
 
 #include "Data/World/MarchQueue.h"
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
+#include "Logic/World/Handler/MapDataHandler.h"
+#include "Logic/World/Handler/MapTilesHandler.h"
 #include "Logic/World/Handler/MarchCompleteHandler.h"
 #include "Logic/World/Handler/MarchHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
+#include "Logic/World/Handler/NearLandMultiHandler.h"
+#include "Logic/World/Handler/PushMapMarchQueueHandler.h"
 #include "Logic/World/Handler/PushMarchUpdateHandler.h"
 #include "Logic/World/Handler/SubscribeMapAreaHandler.h"
 #include "Plugin/ExtensionHandler.h"
@@ -58,11 +62,15 @@ void WorldManager::initInstance() {
 std::vector<WorldManager::Registration> WorldManager::registrations() {
     // In the order of the world's answer codes.
     return {
+        {"enl", MapDataHandler::getInstance()},
+        {"enlbp", MapTilesHandler::getInstance()},
         {"em", MarchHandler::getInstance()},
         {"emc", MarchCompleteHandler::getInstance()},
         {"ert", MarchRecallHandler::getInstance()},
+        {"enlm", NearLandMultiHandler::getInstance()},
         {"esma", SubscribeMapAreaHandler::getInstance()},
         {"pmu", PushMarchUpdateHandler::getInstance()},
+        {"pmmq", PushMapMarchQueueHandler::getInstance()},
         {"egmq", GetMarchQueuesHandler::getInstance()},
     };
 }
