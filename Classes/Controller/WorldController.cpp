@@ -139,8 +139,7 @@ void WorldController::onSelfMoveCityUpdated(void* object) {
         windows->showAlertWindow("W500036", teleport == 1 ? "W500037" : "W40002", nullptr, "B100033");
 }
 
-// The payload of a reconnection is not read. The map around the city is
-// asked for by the map-area requests once they exist.
+// The payload of a reconnection is not read.
 void WorldController::onAppDidAutoRetry(void* /*object*/) {
     if (WorldDataManager* store = WorldDataManager::getInstance()) store->resetAllData();
     WorldManager* world = WorldManager::getInstance();
@@ -148,7 +147,10 @@ void WorldController::onAppDidAutoRetry(void* /*object*/) {
     if (world == nullptr || user == nullptr) return;
     world->doGetServerList();
     world->doGetKingdomInfo(user->getWorldServerId());
-    if (user->getVillage()) logWaitingHandler("onAppDidAutoRetry (the map around the city)", nullptr);
+    if (const std::shared_ptr<Village> village = user->getVillage()) {
+        world->doGetMapData(WorldPoint{static_cast<float>(village->getX()), static_cast<float>(village->getY()),
+                                       static_cast<float>(user->getWorldServerId())});
+    }
 }
 
 void WorldController::onNewbieMoveCity(void* object) { logWaitingHandler("onNewbieMoveCity", object); }

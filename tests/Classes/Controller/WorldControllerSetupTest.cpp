@@ -15,6 +15,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/World/WorldManager.h"
 #include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
 #include "LogCapture.h"
@@ -254,10 +255,15 @@ TEST_F(WorldControllerFollowUpTest, AfterAReconnectionTheWorldIsForgottenAndAske
         ASSERT_NE(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
         center().postNotification(event);
         EXPECT_EQ(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
-        ASSERT_EQ(transport.sent().size(), 2u);
+        // The kingdom list, the own kingdom, then the map blocks around the city.
+        ASSERT_EQ(transport.sent().size(), 3u);
         EXPECT_EQ(transport.sent()[0].getCommand(), "gsl");
         EXPECT_EQ(transport.sent()[1].getCommand(), "gki");
         EXPECT_EQ(transport.sent()[1].getParams().at("server_id").asInt(), 3);
+        EXPECT_EQ(transport.sent()[2].getCommand(), "nlm");
+        WorldManager::getInstance()->doGetMapData(WorldPoint{10, 20, 3});
+        ASSERT_EQ(transport.sent().size(), 4u);
+        EXPECT_EQ(transport.sent()[2].getParams(), transport.sent()[3].getParams());
     }
     SFSClient::getInstance()->setPlatformClient(nullptr);
 }
