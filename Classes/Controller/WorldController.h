@@ -63,6 +63,9 @@ bool isSegmentIntersectBorders(const engine::Vec2& a, const engine::Vec2& b, con
 engine::Vec2 getIntersectPointOfBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
 // ---- end of march paths ----
 
+// Whether the id is the player's own non-empty alliance id.
+bool isSameAlliance(const std::string& allianceId);
+
 class WorldController : public engine::RefCounted {
 public:
     // The march recall item.
