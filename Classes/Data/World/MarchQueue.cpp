@@ -311,7 +311,7 @@ void MarchQueue::fromValueMap(const engine::ValueMap& record) {
     allianceName_ = try_get_string_value(record, "a_name", "");
     allianceShortName_ = try_get_string_value(record, "alliance_shortname", "");
     head_ = try_get_int_value(record, "head", 0);
-    level_ = try_get_int_value(record, "level", 0);
+    level_ = try_get_level_value(record, "level", 0);
     warId_ = try_get_int_value(record, "warid", 0);
     recall_ = try_get_int_value(record, "recall", 0);
     general_ = try_get_int_value(record, "general", 0);
