@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include <rapidxml/rapidxml.hpp>
-
+#include "Plugin/Security/AESUtil.h"
+#include "platform/FileUtils.h"
 #include "Config/ConfigController.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
@@ -39,12 +39,17 @@ int32_t serverAt(int row, int col) {
 }
 
 // The war-zone slow-down factor 2 ("march_distance" k5).
+// The table database, enciphered as shipped, under the writable folder.
 void loadWarZoneFactor() {
-    static char xml[] = R"(<table name="data_config"><row id="march_distance" k1="0" k2="0" k3="0" k4="0" k5="2"/></table>)";
-    rapidxml::xml_document<char> document;
-    document.parse<0>(xml);
-    ConfigController::getInstance()->init();
-    ConfigController::getInstance()->loadConfigData(document.first_node());
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string folder = files.getWritablePath();
+    files.createDirectory(folder + "config");
+    files.addSearchPath(folder, true);
+    files.writeStringToFile(aes_encrypt(R"(<?xml version="1.0" encoding="utf-8"?><database><table name="data_config">)"
+                                        R"(<row id="march_distance" k1="0" k2="0" k3="0" k4="0" k5="2"/>)"
+                                        R"(</table></database>)"),
+                            folder + "config/Database.yy");
+    ConfigController::getInstance()->loadConfig();
 }
 
 void quietLog() {
