@@ -5,7 +5,10 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/World/TileData.h"
+#include "base/Log.h"
 #include "Plugin/RapidJSONUtil.h"
 
 namespace {
@@ -259,6 +262,28 @@ std::string MarchQueue::getGlobalId() const {
     return getMarchQueueGlobalId(uid_, id_);
 }
 
+int MarchQueue::getMarchType(const TileData& tile) {
+    if (tile.getType() == TileData::Blocked) engine::Log::assertion(__FILE__, "getMarchType", 46);
+    AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> member = alliances ? alliances->getMemberInfo() : nullptr;
+    const std::string own = member ? member->getAllianceId() : std::string();
+    const std::string occupying = tile.getOccupiedAlliance();
+    const bool sameAlliance = !occupying.empty() && !own.empty() && occupying == own;
+    if (tile.isKingdomCity()) return sameAlliance ? KingdomReinforce : AttackKingdomCity;
+    if (sameAlliance) return Reinforce;
+    switch (tile.getType()) {
+        case TileData::None: return None;
+        case TileData::City: return AttackCity;
+        case TileData::Camp: return AttackCamp;
+        case TileData::Monster: return MonsterAttack;
+        default: break;
+    }
+    if (tile.isResource() || tile.isMonsterResource()) {
+        return tile.getOccupied().empty() ? GotoGather : AttackOccupiedResource;
+    }
+    return GotoCamp;
+}
+
 void MarchQueue::fromValueMap(const engine::ValueMap& record) {
     // Read before the record's lock: the record calls into no other lock under its own.
     const int worldServerId = playerWorldServerId();
@@ -286,7 +311,7 @@ void MarchQueue::fromValueMap(const engine::ValueMap& record) {
     allianceName_ = try_get_string_value(record, "a_name", "");
     allianceShortName_ = try_get_string_value(record, "alliance_shortname", "");
     head_ = try_get_int_value(record, "head", 0);
-    level_ = try_get_int_value(record, "level", 0);
+    level_ = try_get_level_value(record, "level", 0);
     warId_ = try_get_int_value(record, "warid", 0);
     recall_ = try_get_int_value(record, "recall", 0);
     general_ = try_get_int_value(record, "general", 0);

@@ -51,11 +51,7 @@ float clampToEnd(float percent) { return percent > 1.0f ? 1.0f : percent; }
 
 }  // namespace
 
-bool inWarZoneCircle(const engine::Vec2& tile) {
-    const float dx = tile.x - 256.0f;
-    const float dy = tile.y - 512.0f;
-    return dx * dx + dy * dy <= 1600.0f;
-}
+bool inWarZoneCircle(const engine::Vec2& tile) { return isInWarZoneCircle(WorldPoint{tile.x, tile.y, 0}); }
 
 std::vector<WarZoneDecelerationInfo> getWarZoneDecelerationInfos(const engine::Vec2& from, const engine::Vec2& to,
                                                                  double factor, int64_t startTime, int64_t duration) {
