@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
@@ -37,14 +38,33 @@ class TileData;
 class UserComment;
 class WorldWindowLayer;
 
-// One point of a march path, in all-server tile coordinates.
-struct MarchPoint {
-    MarchPoint(const engine::Vec2& point, bool inWarZone) : position(point), isInWarZone(inWarZone) {}
-
-    engine::Vec2 position;
-    // Inside the war zone's circle.
-    bool isInWarZone;
+// ---- March paths across the war zone and kingdom borders ----
+// One point of a march path: an all-server tile (intersections have
+// fractions) and whether it lies on the war-zone part of the path.
+struct MarchPoint : engine::Vec2 {
+    MarchPoint(const engine::Vec2& position, bool flag) : engine::Vec2(position), inWarZone(flag) {}
+    bool inWarZone = false;
 };
+// Points from the start tile to the end tile.
+using MarchPath = std::vector<MarchPoint>;
+// One path per kingdom crossed.
+using MarchLegs = std::vector<MarchPath>;
+// Segments of a kingdom's border; the first two points of each are its ends.
+using MarchBorders = std::vector<std::vector<engine::Vec2>>;
+// Within 40 tiles of the kingdom city (256, 512): a per-server tile, or an
+// all-server tile taken in its kingdom.
+bool isInWarZoneCircle(const WorldPoint& tile);
+bool isInWarZoneCircle(const engine::Vec2& allServerTile);
+// Whether segment a-b meets any border segment (ends included; parallel or
+// single-point segments never meet).
+bool isSegmentIntersectBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
+// Where a-b meets the first border segment it meets, in list order; (0, 0)
+// when it meets none.
+engine::Vec2 getIntersectPointOfBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
+// ---- end of march paths ----
+
+// Whether the id is the player's own non-empty alliance id.
+bool isSameAlliance(const std::string& allianceId);
 
 class WorldController : public engine::RefCounted {
 public:
@@ -98,6 +118,19 @@ public:
 
     void setUseItemConfirm(UseItemConfirm confirm);
 
+    // ---- March paths across the war zone and kingdom borders ----
+    // The path between two per-server tiles: cut at the borders of every
+    // kingdom crossed and, in each kingdom, at the war-zone circle, whose
+    // part of the path is flagged. Recomputed on every call.
+    static MarchPath getMarchPointsWithWarZone(const WorldPoint& from, const WorldPoint& to);
+    // Two tiles of one kingdom: [start, entry, exit, end] when the line crosses
+    // the circle, the points outside the stretch between them dropped.
+    static MarchPath getMarchPointsWithWarZoneInSameServer(const WorldPoint& from, const WorldPoint& to);
+    // All-server tiles: one leg per kingdom, each ending at the kingdom's
+    // inner border and the next starting 2 tiles beyond it.
+    static MarchLegs getMarchPointsWithDifferentServer(const engine::Vec2& from, const engine::Vec2& to);
+    // ---- end of march paths ----
+
     // Leaving the world map: closes the common popup windows (their host's
     // closeWindows, on the next tick). The world map's own window layer has
     // no windows to hide yet.
@@ -133,15 +166,22 @@ public:
     void setTileAnimationStatus(int64_t tileId, int32_t status);
     int32_t getTileAnimationStatus(int64_t tileId) const;
 
-    // The handlers of the observed events. Their flows (reinforcement, the
-    // city moves, the recovery after a reconnection) come with the world
-    // actions; until then they log what they were given.
+    // The handlers of the observed events. The reinforcement and the newbie
+    // and epic city moves come with the world actions; until then their
+    // handlers log the keys they were given.
     void onUIWorldReinforceEvent(void* object);
     // Asks for the player's bookmarks.
     void onAppDidEnterMainScene(void* object);
     // Switches the gold-gathering tip off for the player.
     void onNeverShowGatherGoldTip(void* object);
+    // The move answer's "x", "y" and "server_id" (default the current
+    // kingdom) become the city's tile and kingdom, with the notifications
+    // before and after a move to another kingdom; "be_teleport" 1 or 2 tells
+    // the player why the city was moved.
     void onSelfMoveCityUpdated(void* object);
+    // After an automatic reconnection or retry: the world data store is
+    // emptied and the kingdom list, the own kingdom's information and the
+    // map around the city asked for again.
     void onAppDidAutoRetry(void* object);
     void onNewbieMoveCity(void* object);
     void onEpicMoveCity(void* object);

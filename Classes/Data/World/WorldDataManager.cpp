@@ -24,4 +24,5 @@ void WorldDataManager::resetAllData() {
     resetTileDatas();
     clearTileMapBookmarks();
     resetKingdomData();
+    resetMarchData();
 }

@@ -5,12 +5,21 @@
 
 #include "Data/World/MarchQueue.h"
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
+#include "Logic/World/Handler/MapDataHandler.h"
+#include "Logic/World/Handler/MapTilesHandler.h"
+#include "Logic/World/Handler/MarchCompleteHandler.h"
+#include "Logic/World/Handler/MarchHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
+#include "Logic/World/Handler/NearLandMultiHandler.h"
+#include "Logic/World/Handler/PushMapMarchQueueHandler.h"
+#include "Logic/World/Handler/PushMarchUpdateHandler.h"
+#include "Logic/World/Handler/SubscribeMapAreaHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 std::unique_ptr<WorldManager> g_instance;
@@ -51,8 +60,17 @@ void WorldManager::initInstance() {
 }
 
 std::vector<WorldManager::Registration> WorldManager::registrations() {
+    // In the order of the world's answer codes.
     return {
+        {"enl", MapDataHandler::getInstance()},
+        {"enlbp", MapTilesHandler::getInstance()},
+        {"em", MarchHandler::getInstance()},
+        {"emc", MarchCompleteHandler::getInstance()},
         {"ert", MarchRecallHandler::getInstance()},
+        {"enlm", NearLandMultiHandler::getInstance()},
+        {"esma", SubscribeMapAreaHandler::getInstance()},
+        {"pmu", PushMarchUpdateHandler::getInstance()},
+        {"pmmq", PushMapMarchQueueHandler::getInstance()},
         {"egmq", GetMarchQueuesHandler::getInstance()},
     };
 }
@@ -67,6 +85,9 @@ void WorldManager::init() {
 }
 
 WorldManager::~WorldManager() {
+    if (observesLogin_ && !engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeObserver(this, "loading_user_login_ok");
+    }
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;
     for (const std::string& code : registeredCodes_) registry->removeHandler(code);

@@ -142,6 +142,22 @@ TEST_F(WorldControllerIconsTest, TheInvaderRuleSparesThePlayerAndHisAllianceAndF
     }
 }
 
+TEST_F(WorldControllerIconsTest, TheSameAllianceIsTheOwnNonEmptyAllianceId) {
+    const struct {
+        const char* own;
+        const char* other;
+        bool same;
+    } cases[] = {
+        {kMyAlliance, kMyAlliance, true}, {kMyAlliance, "al-2", false}, {kMyAlliance, "", false},
+        {"", "", false},                  {"", kMyAlliance, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + "/" + c.other);
+        AllianceDataManager::getInstance()->setAllianceId(c.own);
+        EXPECT_EQ(isSameAlliance(c.other), c.same);
+    }
+}
+
 TEST_F(WorldControllerIconsTest, CityImagesFollowTheStrongholdLevel) {
     const struct {
         int level;

@@ -6,11 +6,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Config/World/TileDesc.h"
+#include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "Data/World/WorldDataManager.h"
+#include "Logic/World/WorldManager.h"
 #include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
 #include "LogCapture.h"
@@ -63,10 +68,11 @@ TEST(WorldControllerSetupTest, HandlersWhoseFlowsWaitLogWhatTheyWereGiven) {
     engine::ValueMap reinforce{{"tile_id", engine::Value(7)}};
     center().postNotification("ui_world_reinforce_event", &reinforce);
     center().postNotification("ui_newbie_move_city_event");
-    center().postNotification("app_did_auto_reconnect");
+    engine::ValueMap epic;
+    center().postNotification("ui_epic_move_city_event", &epic);
     EXPECT_TRUE(log.contains("WorldController onUIWorldReinforceEvent: {tile_id}"));
     EXPECT_TRUE(log.contains("WorldController onNewbieMoveCity: none"));
-    EXPECT_TRUE(log.contains("WorldController onAppDidAutoRetry: none"));
+    EXPECT_TRUE(log.contains("WorldController onEpicMoveCity: {}"));
 }
 
 TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
@@ -156,4 +162,108 @@ TEST(WorldControllerSetupTest, AResourceTileGivesItsKindAndSmallIconAndOtherTile
         EXPECT_EQ(WorldController::getSmallIcon(tile), c.icon);
     }
     TileDesc::clearTileDescs();
+}
+
+namespace {
+
+class WorldControllerFollowUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameUser::getInstance()->resetAllData();
+        GameUser::getInstance()->setWorldServerId(3);
+        GameUser::getInstance()->getVillage()->setX(10);
+        GameUser::getInstance()->getVillage()->setY(20);
+        WindowController::getInstance()->setAlertDisplay(
+            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey); });
+        for (const char* name : {"ui_world_before_cross_server_move_city", "ui_world_after_cross_server_move_city"}) {
+            const std::string event = name;
+            center().addObserver(this, [this, event](void*) { posted.push_back(event); }, event);
+        }
+        controller.init();
+    }
+    void TearDown() override {
+        WindowController::getInstance()->setAlertDisplay(nullptr);
+        center().removeAllObservers(this);
+        GameUser::getInstance()->resetAllData();
+    }
+
+    WorldController controller;
+    std::vector<std::string> alerts;
+    std::vector<std::string> posted;
+};
+
+}  // namespace
+
+TEST_F(WorldControllerFollowUpTest, AMoveAnswerPutsTheCityOnItsTileAndKingdom) {
+    const struct {
+        const char* what;
+        engine::ValueMap answer;
+        int x;
+        int y;
+        int kingdom;
+        std::vector<std::string> posted;
+        std::vector<std::string> alerts;
+    } cases[] = {
+        {"a move within the kingdom", {{"x", engine::Value(100)}, {"y", engine::Value(200)}}, 100, 200, 3, {}, {}},
+        {"the same kingdom named", {{"x", engine::Value(4)}, {"y", engine::Value(6)}, {"server_id", engine::Value(3)}},
+         4, 6, 3, {}, {}},
+        {"into another kingdom",
+         {{"x", engine::Value(4)}, {"y", engine::Value(6)}, {"server_id", engine::Value(9)}},
+         4,
+         6,
+         9,
+         {"ui_world_before_cross_server_move_city", "ui_world_after_cross_server_move_city"},
+         {}},
+        {"without y the city stays", {{"x", engine::Value(4)}, {"server_id", engine::Value(9)}}, 10, 20, 3, {}, {}},
+        {"moved by the server", {{"x", engine::Value(1)}, {"y", engine::Value(3)}, {"be_teleport", engine::Value(1)}},
+         1, 3, 3, {}, {"W500036/W500037/B100033"}},
+        {"moved out of the kingdom city", {{"be_teleport", engine::Value(2)}}, 10, 20, 3, {},
+         {"W500036/W40002/B100033"}},
+        {"another reason", {{"be_teleport", engine::Value(3)}}, 10, 20, 3, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUser::getInstance()->setWorldServerId(3);
+        GameUser::getInstance()->getVillage()->setX(10);
+        GameUser::getInstance()->getVillage()->setY(20);
+        posted.clear();
+        alerts.clear();
+        engine::ValueMap answer = c.answer;
+        center().postNotification("world_move_city_ok", &answer);
+        EXPECT_EQ(GameUser::getInstance()->getVillage()->getX(), c.x);
+        EXPECT_EQ(GameUser::getInstance()->getVillage()->getY(), c.y);
+        EXPECT_EQ(GameUser::getInstance()->getWorldServerId(), c.kingdom);
+        EXPECT_EQ(posted, c.posted);
+        EXPECT_EQ(alerts, c.alerts);
+    }
+    center().postNotification("world_move_city_ok");
+    EXPECT_EQ(GameUser::getInstance()->getVillage()->getX(), 10);
+}
+
+TEST_F(WorldControllerFollowUpTest, AfterAReconnectionTheWorldIsForgottenAndAskedForAgain) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    SFSClient::getInstance()->setPlatformClient(&transport);
+    for (const char* event : {"app_did_auto_reconnect", "app_did_auto_retry"}) {
+        SCOPED_TRACE(event);
+        transport.clear();
+        engine::ValueMap tile{{"x", engine::Value(10)}, {"y", engine::Value(20)}, {"server_id", engine::Value(3)},
+                              {"type", engine::Value(TileData::City)}};
+        WorldDataManager::getInstance()->addTileDatas(
+            {{"map_data", engine::Value(engine::ValueVector{engine::Value(tile)})}});
+        ASSERT_NE(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
+        center().postNotification(event);
+        EXPECT_EQ(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
+        // The kingdom list, the own kingdom, then the map blocks around the city.
+        ASSERT_EQ(transport.sent().size(), 3u);
+        EXPECT_EQ(transport.sent()[0].getCommand(), "gsl");
+        EXPECT_EQ(transport.sent()[1].getCommand(), "gki");
+        EXPECT_EQ(transport.sent()[1].getParams().at("server_id").asInt(), 3);
+        EXPECT_EQ(transport.sent()[2].getCommand(), "nlm");
+        WorldManager::getInstance()->doGetMapData(WorldPoint{10, 20, 3});
+        ASSERT_EQ(transport.sent().size(), 4u);
+        EXPECT_EQ(transport.sent()[2].getParams(), transport.sent()[3].getParams());
+    }
+    SFSClient::getInstance()->setPlatformClient(nullptr);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Map data the server sends on its own ("enl"), on the network thread: its
+// tiles and other players' marches are stored and "world_map_data_update"
+// is queued with the whole answer. Errors are left to the base. Registered
+// under "enl".
+
+#include <memory>
+
+#include "Logic/AsyncResponseHandler.h"
+#include "base/Value.h"
+
+class MapDataHandler : public AsyncResponseHandler {
+public:
+    static std::shared_ptr<MapDataHandler> getInstance();
+
+    MapDataHandler(const MapDataHandler&) = delete;
+    MapDataHandler& operator=(const MapDataHandler&) = delete;
+    virtual ~MapDataHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    MapDataHandler() = default;
+};

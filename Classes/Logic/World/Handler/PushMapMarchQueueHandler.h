@@ -1,0 +1,25 @@
+#pragma once
+// The push of other players' marches on the map ("pmmq"), on the network
+// thread: they are stored and "ui_world_map_march_queue_updated" is queued
+// without payload. Errors are left to the base. Registered under "pmmq".
+
+#include <memory>
+
+#include "Logic/AsyncResponseHandler.h"
+#include "base/Value.h"
+
+class PushMapMarchQueueHandler : public AsyncResponseHandler {
+public:
+    static std::shared_ptr<PushMapMarchQueueHandler> getInstance();
+
+    PushMapMarchQueueHandler(const PushMapMarchQueueHandler&) = delete;
+    PushMapMarchQueueHandler& operator=(const PushMapMarchQueueHandler&) = delete;
+    virtual ~PushMapMarchQueueHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    PushMapMarchQueueHandler() = default;
+};
