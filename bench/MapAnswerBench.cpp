@@ -48,16 +48,14 @@ struct MapStage {
         WorldDataManager::getInstance()->resetAllData();
         engine::ValueMap answer = map_answers::ringAnswer(49 * 512 + 100, 49 * 1024 + 200, kMarches);
         for (const engine::Value& tile : answer.at("map_data").asValueVector()) {
-            const engine::ValueMap& t = tile.asValueMap();
-            tileIds.push_back(TileData::generateId(WorldPoint{static_cast<float>(t.at("x").asInt()),
-                                                              static_cast<float>(t.at("y").asInt()),
-                                                              static_cast<float>(t.at("server_id").asInt())}));
+            tileIds.push_back(map_answers::tileIdOf(tile.asValueMap()));
         }
         for (const engine::Value& march : answer.at("march_data").asValueVector()) {
             const engine::ValueMap& m = march.asValueMap();
             marchIds.push_back(MarchQueue::getMarchQueueGlobalId(m.at("uid").asString(), m.at("id").asInt()));
         }
-        message = std::make_shared<const engine::Value>(engine::ValueMap{{"cmd", "enlm"}, {"params", std::move(answer)}});
+        message =
+            std::make_shared<const engine::Value>(engine::ValueMap{{"cmd", "enlm"}, {"params", std::move(answer)}});
     }
     ~MapStage() {
         WorldDataManager::getInstance()->resetAllData();
@@ -115,7 +113,8 @@ void BM_MapMarchLookup(benchmark::State& state) {
     stage.merge();
     WorldDataManager* store = WorldDataManager::getInstance();
     std::vector<std::string> spriteIds;
-    for (const std::string& id : stage.marchIds) spriteIds.push_back(store->getMapMarchData(id)->getAnimationSpriteId());
+    for (const std::string& id : stage.marchIds)
+        spriteIds.push_back(store->getMapMarchData(id)->getAnimationSpriteId());
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t at = i++ % stage.marchIds.size();

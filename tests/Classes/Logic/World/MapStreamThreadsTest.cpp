@@ -37,12 +37,6 @@ constexpr int kRings = 12;
 constexpr int kPlaces = 4;
 constexpr int kMarchesPerRing = 10;
 
-int64_t idOf(const ValueMap& tile) {
-    return TileData::generateId(WorldPoint{static_cast<float>(tile.at("x").asInt()),
-                                           static_cast<float>(tile.at("y").asInt()),
-                                           static_cast<float>(tile.at("server_id").asInt())});
-}
-
 class MapStreamThreadsTest : public StageTest {
 protected:
     void SetUp() override {
@@ -51,8 +45,8 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("me");
         WorldDataManager::getInstance()->resetAllData();
-        for (const char* name : {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate,
-                                 WorldManager::kMapMarchQueueUpdated}) {
+        for (const char* name :
+             {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate, WorldManager::kMapMarchQueueUpdated}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this, n](void*) { ++delivered[n]; }, name);
@@ -82,7 +76,7 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
         ValueMap answer = map_answers::ringAnswer(x, y, kMarchesPerRing, 1 + place * kMarchesPerRing, r);
         for (const Value& tile : answer.at("map_data").asValueVector()) {
             const ValueMap& t = tile.asValueMap();
-            tileLevels[idOf(t)] = r;
+            tileLevels[map_answers::tileIdOf(t)] = r;
         }
         for (const Value& march : answer.at("march_data").asValueVector()) {
             const ValueMap& m = march.asValueMap();
@@ -98,7 +92,9 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
         messages.emplace_back("pmmq", std::move(push));
     }
     messages.emplace_back("enlbp", ValueMap{{"map_data", messages[0].second.at("map_data")}});
-    for (const Value& tile : messages[0].second.at("map_data").asValueVector()) tileLevels[idOf(tile.asValueMap())] = 0;
+    for (const Value& tile : messages[0].second.at("map_data").asValueVector()) {
+        tileLevels[map_answers::tileIdOf(tile.asValueMap())] = 0;
+    }
 
     std::vector<int64_t> tiles;
     for (const auto& entry : tileLevels) tiles.push_back(entry.first);
@@ -124,7 +120,8 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
         }
         if (std::shared_ptr<MarchQueue> march = store->getMapMarchData(marches[next % marches.size()])) {
             // The indexes may be rebuilt meanwhile: a found march is one of the store's.
-            if (std::shared_ptr<MarchQueue> bySprite = store->getMapMarchDataBySpriteId(march->getAnimationSpriteId())) {
+            if (std::shared_ptr<MarchQueue> bySprite =
+                    store->getMapMarchDataBySpriteId(march->getAnimationSpriteId())) {
                 EXPECT_EQ(bySprite->getGlobalId(), march->getGlobalId());
             }
             store->getMapMarchDataByFootprintId(march->getFootprintSpriteId());
