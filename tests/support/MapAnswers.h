@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Data/World/TileData.h"
 #include "Logic/World/MapArea.h"
 #include "View/World/MapViewArea.h"
 #include "base/Value.h"
@@ -35,6 +36,13 @@ inline void addBlockTiles(engine::ValueVector& tiles, int32_t x, int32_t y, int 
                                                            {"level", round}}));
         }
     }
+}
+
+// The tile id of a tile element.
+inline int64_t tileIdOf(const engine::ValueMap& tile) {
+    return TileData::generateId(WorldPoint{static_cast<float>(tile.at("x").asInt()),
+                                           static_cast<float>(tile.at("y").asInt()),
+                                           static_cast<float>(tile.at("server_id").asInt())});
 }
 
 // One march of owner "lord-<owner>", queue id `id`, of the server's kingdom.

@@ -61,7 +61,8 @@ void guarded(Change change) {
 void WorldManager::start() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, kUserLogin);
-    centre.addObserver(this, [this](void* object) { onUserLogin(object); }, kUserLogin);
+    centre.addObserver(
+        this, [this](void* object) { onUserLogin(object); }, kUserLogin);
     observesLogin_ = true;
 }
 
@@ -153,10 +154,8 @@ void WorldManager::doSubscribeMapAreas(const MapAreaMap& areas) {
         const MapArea& given = entry.second;
         const MapArea block(given.minX, given.minY, given.maxX, given.maxY);
         if (!seen.insert(block.getMapAreaId()).second) continue;
-        list.push_back(engine::Value(engine::ValueMap{{"minX", block.minX},
-                                                      {"minY", block.minY},
-                                                      {"maxX", block.maxX},
-                                                      {"maxY", block.maxY}}));
+        list.push_back(engine::Value(
+            engine::ValueMap{{"minX", block.minX}, {"minY", block.minY}, {"maxX", block.maxX}, {"maxY", block.maxY}}));
     }
     send("sma", kAreasKey, std::move(list));
 }
@@ -164,7 +163,8 @@ void WorldManager::doSubscribeMapAreas(const MapAreaMap& areas) {
 void WorldManager::doGetMapTiles(const std::vector<WorldPoint>& tiles) {
     engine::ValueVector ids;
     ids.reserve(tiles.size());
-    for (const WorldPoint& tile : tiles) ids.push_back(engine::Value(static_cast<long long>(TileData::generateId(tile))));
+    for (const WorldPoint& tile : tiles)
+        ids.push_back(engine::Value(static_cast<long long>(TileData::generateId(tile))));
     send("nlbp", kPointsKey, std::move(ids));
 }
 

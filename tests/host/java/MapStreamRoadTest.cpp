@@ -47,7 +47,8 @@ protected:
     }
 
     void logIn(const std::string& scenarioName) {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(road::fixture("map_stream/" + scenarioName))));
+        ASSERT_NO_FATAL_FAILURE(
+            startServer(server_, road::withJoinZoneAnswer(road::fixture("map_stream/" + scenarioName))));
         rememberEndpoint(server_, "kingdom");
         road::GlPosts login({"loading_user_login_ok"});
         AccountManager::getInstance()->doLogin();
@@ -73,11 +74,10 @@ TEST_F(MapStreamRoadTest, TheMapAroundATileComesFromTheServerIntoTheStoreWithIts
     const ValueVector areas = received("nlm")[0].at("cross_map_area").asValueVector();
     ASSERT_EQ(areas.size(), 9u);
     const engine::Vec2 centre = MapViewArea::getAllServerTileFromTile(tile(100, 200));
-    const MapArea middle(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y),
-                         static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y));
-    EXPECT_EQ(road::sortedText(areas[4]),
-              road::sortedText(Value(ValueVector{Value(middle.minX), Value(middle.minY), Value(middle.maxX),
-                                                 Value(middle.maxY)})));
+    const MapArea middle(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y), static_cast<int32_t>(centre.x),
+                         static_cast<int32_t>(centre.y));
+    EXPECT_EQ(road::sortedText(areas[4]), road::sortedText(Value(ValueVector{Value(middle.minX), Value(middle.minY),
+                                                                             Value(middle.maxX), Value(middle.maxY)})));
 
     // The tiles and the other player's march are in the store; the notice
     // carries the whole answer.

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +32,9 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 constexpr int kRings = 12;
+// The rings come again and again: later answers re-read the stored tiles
+// and marches in place while the GL thread reads them.
+constexpr int kPlaces = 4;
 constexpr int kMarchesPerRing = 10;
 
 class MapStreamThreadsTest : public StageTest {
@@ -41,8 +45,8 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("me");
         WorldDataManager::getInstance()->resetAllData();
-        for (const char* name : {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate,
-                                 WorldManager::kMapMarchQueueUpdated}) {
+        for (const char* name :
+             {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate, WorldManager::kMapMarchQueueUpdated}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this, n](void*) { ++delivered[n]; }, name);
@@ -58,36 +62,43 @@ protected:
 };
 
 TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheStore) {
-    // Rings of blocks side by side in the centre kingdom, each answer with
-    // marches of its own; every other ring comes as a pushed "enl", the
-    // single-tile answer names tiles of the first ring.
+    // Rings of blocks side by side in the centre kingdom, each place with
+    // marches of its own, answered again with other levels; every other
+    // ring comes as a pushed "enl", the single-tile answer names tiles of
+    // the first ring.
     std::vector<std::pair<std::string, ValueMap>> messages;
-    std::vector<int64_t> tileIds;
-    std::vector<std::string> marchIds;
+    // The level each tile has after the last answer that holds it.
+    std::map<int64_t, int> tileLevels;
+    std::set<std::string> marchIds;
     for (int r = 0; r < kRings; ++r) {
-        const int32_t x = 49 * 512 + 24 * r + 12, y = 49 * 1024 + 40;
-        ValueMap answer = map_answers::ringAnswer(x, y, kMarchesPerRing, 1 + r * kMarchesPerRing);
+        const int place = r % kPlaces;
+        const int32_t x = 49 * 512 + 24 * place + 12, y = 49 * 1024 + 40;
+        ValueMap answer = map_answers::ringAnswer(x, y, kMarchesPerRing, 1 + place * kMarchesPerRing, r);
         for (const Value& tile : answer.at("map_data").asValueVector()) {
             const ValueMap& t = tile.asValueMap();
-            tileIds.push_back(TileData::generateId(WorldPoint{static_cast<float>(t.at("x").asInt()),
-                                                              static_cast<float>(t.at("y").asInt()),
-                                                              static_cast<float>(t.at("server_id").asInt())}));
+            tileLevels[map_answers::tileIdOf(t)] = r;
         }
         for (const Value& march : answer.at("march_data").asValueVector()) {
             const ValueMap& m = march.asValueMap();
-            marchIds.push_back(MarchQueue::getMarchQueueGlobalId(m.at("uid").asString(), m.at("id").asInt()));
+            marchIds.insert(MarchQueue::getMarchQueueGlobalId(m.at("uid").asString(), m.at("id").asInt()));
         }
         messages.emplace_back(r % 2 == 0 ? "enlm" : "enl", std::move(answer));
         // A march push of two more marches after each ring.
-        const int first = 1000 + 2 * r;
+        const int first = 1000 + 2 * place;
         ValueMap push{{"march_data", ValueVector{Value(map_answers::march(11, first, 1, 3)),
                                                  Value(map_answers::march(12, first + 1, 1, 5))}}};
-        marchIds.push_back(MarchQueue::getMarchQueueGlobalId("lord-11", first));
-        marchIds.push_back(MarchQueue::getMarchQueueGlobalId("lord-12", first + 1));
+        marchIds.insert(MarchQueue::getMarchQueueGlobalId("lord-11", first));
+        marchIds.insert(MarchQueue::getMarchQueueGlobalId("lord-12", first + 1));
         messages.emplace_back("pmmq", std::move(push));
     }
     messages.emplace_back("enlbp", ValueMap{{"map_data", messages[0].second.at("map_data")}});
+    for (const Value& tile : messages[0].second.at("map_data").asValueVector()) {
+        tileLevels[map_answers::tileIdOf(tile.asValueMap())] = 0;
+    }
 
+    std::vector<int64_t> tiles;
+    for (const auto& entry : tileLevels) tiles.push_back(entry.first);
+    const std::vector<std::string> marches(marchIds.begin(), marchIds.end());
     std::atomic<bool> done{false};
     std::thread network([&] {
         for (const auto& message : messages) {
@@ -102,13 +113,17 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
     MTNotificationQueue* queue = MTNotificationQueue::getInstance();
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::size_t next = 0;
-    int foundBySprite = 0;
     while (!done && std::chrono::steady_clock::now() < bound) {
-        if (std::shared_ptr<TileData> tile = store->getTileData(tileIds[next % tileIds.size()])) {
+        if (std::shared_ptr<TileData> tile = store->getTileData(tiles[next % tiles.size()])) {
             EXPECT_NE(tile->getType(), 0);
+            EXPECT_LT(tile->getLevel(), kRings);
         }
-        if (std::shared_ptr<MarchQueue> march = store->getMapMarchData(marchIds[next % marchIds.size()])) {
-            if (store->getMapMarchDataBySpriteId(march->getAnimationSpriteId()) == march) ++foundBySprite;
+        if (std::shared_ptr<MarchQueue> march = store->getMapMarchData(marches[next % marches.size()])) {
+            // The indexes may be rebuilt meanwhile: a found march is one of the store's.
+            if (std::shared_ptr<MarchQueue> bySprite =
+                    store->getMapMarchDataBySpriteId(march->getAnimationSpriteId())) {
+                EXPECT_EQ(bySprite->getGlobalId(), march->getGlobalId());
+            }
             store->getMapMarchDataByFootprintId(march->getFootprintSpriteId());
         }
         for (const auto& entry : store->getMapMarchDatas()) EXPECT_NE(entry.second, nullptr);
@@ -122,15 +137,18 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
     EXPECT_EQ(delivered[WorldManager::kMapDataUpdate], kRings);
     EXPECT_EQ(delivered[WorldManager::kMapTilesUpdate], 1);
     EXPECT_EQ(delivered[WorldManager::kMapMarchQueueUpdated], kRings);
-    for (int64_t id : tileIds) ASSERT_NE(store->getTileData(id), nullptr) << id;
+    for (const auto& entry : tileLevels) {
+        std::shared_ptr<TileData> tile = store->getTileData(entry.first);
+        ASSERT_NE(tile, nullptr) << entry.first;
+        EXPECT_EQ(tile->getLevel(), entry.second) << entry.first;
+    }
     for (const std::string& id : marchIds) {
         std::shared_ptr<MarchQueue> march = store->getMapMarchData(id);
         ASSERT_NE(march, nullptr) << id;
         EXPECT_EQ(store->getMapMarchDataBySpriteId(march->getAnimationSpriteId()), march) << id;
     }
-    // Each ring's tiles once: 9 blocks of 64 tiles, overlapping nowhere.
-    EXPECT_EQ(tileIds.size(), static_cast<std::size_t>(kRings) * 9 * 64);
-    (void)foundBySprite;
+    // Each place's tiles: 9 blocks of 64 tiles, the places side by side.
+    EXPECT_EQ(tileLevels.size(), static_cast<std::size_t>(kPlaces) * 9 * 64);
 }
 
 }  // namespace

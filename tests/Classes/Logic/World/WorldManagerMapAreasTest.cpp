@@ -212,10 +212,10 @@ TEST_F(WorldManagerMapAreasTest, WantedBlocksGoOutOnceInOneRequestAndAnUnanswere
     std::vector<ValueVector> first;
     const ValueVector sentFirst = mapRequests()[0];
     for (const Value& entry : sentFirst) first.push_back(entry.asValueVector());
-    std::sort(first.begin(), first.end(), [](const ValueVector& l, const ValueVector& r) {
-        return l[0].asInt() < r[0].asInt();
-    });
-    EXPECT_EQ(first, (std::vector<ValueVector>{bounds(25088, 50176, 25096, 50192), bounds(25096, 50176, 25104, 50192)}));
+    std::sort(first.begin(), first.end(),
+              [](const ValueVector& l, const ValueVector& r) { return l[0].asInt() < r[0].asInt(); });
+    EXPECT_EQ(first,
+              (std::vector<ValueVector>{bounds(25088, 50176, 25096, 50192), bounds(25096, 50176, 25104, 50192)}));
     EXPECT_TRUE(world->isMapAreaRequested(a));
 
     // Nothing left to send: no request at all.
@@ -385,9 +385,9 @@ TEST_F(WorldManagerMapAreasTest, SingleTilesAreAskedForByTheirSixtyFourBitIdsInO
 namespace {
 
 TEST(WorldManagerRegistrationsTest, TheMapAndMarchHandlersAreRegisteredInTheOrderOfTheWorldsCodes) {
-    const std::vector<std::string> order = {"enl",  "enlbp", "em",   "emc",  "pbi",  "ert",  "emm",  "enlm",
-                                            "esma", "egumf", "esumf", "pmc", "pmu",  "pba",  "pkwi", "eskt",
-                                            "eukt", "egsl",  "aumf", "rumf", "uumf", "pmmq", "egmq"};
+    const std::vector<std::string> order = {"enl",  "enlbp", "em",    "emc",  "pbi",  "ert",  "emm",  "enlm",
+                                            "esma", "egumf", "esumf", "pmc",  "pmu",  "pba",  "pkwi", "eskt",
+                                            "eukt", "egsl",  "aumf",  "rumf", "uumf", "pmmq", "egmq"};
     std::vector<std::string> codes;
     for (const WorldManager::Registration& registration : WorldManager::registrations()) {
         EXPECT_NE(registration.second, nullptr) << registration.first;

@@ -86,9 +86,7 @@ protected:
     std::vector<Post> atOnce;
 };
 
-std::string event(const std::string& name, const ValueMap& data) {
-    return textOf({{"name", name}, {"data", data}});
-}
+std::string event(const std::string& name, const ValueMap& data) { return textOf({{"name", name}, {"data", data}}); }
 
 TEST_F(MarchAnswerHandlersTest, AStartedMarchIsStoredThenPostedInOrderAndItsEventsFollowAtTheDrain) {
     const ValueMap started = march(4, 3);
@@ -172,7 +170,8 @@ TEST_F(MarchAnswerHandlersTest, ACompletionWithoutIdIsLoggedAndDroppedLeavingMar
     EXPECT_TRUE(posts.empty());
     EXPECT_EQ(marchType(0), 3);
     EXPECT_EQ(GameUser::getInstance()->getMarchQueues().size(), 1u);
-    EXPECT_TRUE(log.contains("MarchCompleteHandler.cpp function:onSuccess line:21")) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(log.contains("MarchCompleteHandler.cpp function:onSuccess line:21"))
+        << testing::PrintToString(log.lines());
     EXPECT_EQ(log.errorCount(), 1u);
 }
 
