@@ -4,8 +4,21 @@
 #include <new>
 
 #include "Data/World/MarchQueue.h"
+#include "Logic/World/Handler/AddUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/BattleInfoHandler.h"
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
+#include "Logic/World/Handler/GetServerListHandler.h"
+#include "Logic/World/Handler/GetUserMapFavoriteHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
+#include "Logic/World/Handler/MoveCityHandler.h"
+#include "Logic/World/Handler/PushBattleAnimationHandler.h"
+#include "Logic/World/Handler/PushKingdomInfoHandler.h"
+#include "Logic/World/Handler/PushMoveCityHandler.h"
+#include "Logic/World/Handler/RemoveUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/SetKingdomTitleHandler.h"
+#include "Logic/World/Handler/SetUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/UnSetKingdomTitleHandler.h"
+#include "Logic/World/Handler/UpdateUserMapFavoriteHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
@@ -52,7 +65,20 @@ void WorldManager::initInstance() {
 
 std::vector<WorldManager::Registration> WorldManager::registrations() {
     return {
+        {"pbi", BattleInfoHandler::getInstance()},
         {"ert", MarchRecallHandler::getInstance()},
+        {"emm", MoveCityHandler::getInstance()},
+        {"egumf", GetUserMapFavoriteHandler::getInstance()},
+        {"esumf", SetUserMapFavoriteHandler::getInstance()},
+        {"pmc", PushMoveCityHandler::getInstance()},
+        {"pba", PushBattleAnimationHandler::getInstance()},
+        {"pkwi", PushKingdomInfoHandler::getInstance()},
+        {"eskt", SetKingdomTitleHandler::getInstance()},
+        {"eukt", UnSetKingdomTitleHandler::getInstance()},
+        {"egsl", GetServerListHandler::getInstance()},
+        {"aumf", AddUserMapFavoriteHandler::getInstance()},
+        {"rumf", RemoveUserMapFavoriteHandler::getInstance()},
+        {"uumf", UpdateUserMapFavoriteHandler::getInstance()},
         {"egmq", GetMarchQueuesHandler::getInstance()},
     };
 }
