@@ -12,19 +12,29 @@
 // bookmarks, a kingdom's information and the kingdom list, and grants and
 // revokes kingdom titles. These go out at once and take no lock.
 //
+// It streams the map too: the blocks the view wants are kept in a table
+// (MapArea) so that a block is asked for at most once in 10 s, every wanted
+// block goes out in one "nlm", the blocks on screen are subscribed to with
+// "sma", and single tiles are asked for with "nlbp". Creating the manager
+// registers the world answers' handlers; each login empties the table.
+//
 // Use: WorldManager::getInstance()->doGetMarchQueues(). Requests on the GL
 // thread; the manager is made once on first call from any thread.
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldPoint.h"
+#include "Logic/World/MapArea.h"
+#include "base/RefCounted.h"
 
 class AllianceWarData;
+class MapViewArea;
 class MarchQueue;
 class ResponseHandler;
 class TileData;
@@ -32,7 +42,7 @@ namespace engine {
 class Widget;
 }  // namespace engine
 
-class WorldManager {
+class WorldManager : public engine::RefCounted {
 public:
     // Posted after the player's marches changed.
     static constexpr const char* kMarchQueuesUpdated = "ui_march_queues_updated";
@@ -48,8 +58,8 @@ public:
 
     WorldManager(const WorldManager&) = delete;
     WorldManager& operator=(const WorldManager&) = delete;
-    // Removes the registrations of init.
-    ~WorldManager();
+    // Removes the registrations of init and the login observer.
+    ~WorldManager() override;
 
     void init();
     // The answer codes and handlers, in registration order.
@@ -127,6 +137,49 @@ public:
     // "mm" with {"x", "y", "server_id", "itemid", "purchase"}.
     void doMoveCity(int x, int y, int serverId, int itemId, bool purchase);
 
+    // Map areas: the blocks of the map asked for and subscribed to, and the
+    // notices of the map and march answers.
+    // Posted (the answer as object) after a march started; also the name
+    // of its info and sound events.
+    static constexpr const char* kMarchOk = "ui_march_ok";
+    // Posted (the answer as object) when a march or a march push is refused.
+    static constexpr const char* kMarchError = "ui_march_error";
+    // Posted after a march started, without object.
+    static constexpr const char* kAllianceWarMembersUpdated = "ui_alliance_war_members_updated";
+    // Queued (the whole answer as payload) after map data was stored.
+    static constexpr const char* kMapDataUpdate = "world_map_data_update";
+    // Queued (the whole answer as payload) after single tiles were stored.
+    static constexpr const char* kMapTilesUpdate = "world_map_tiles_update";
+    // Queued without payload after other players' marches were stored.
+    static constexpr const char* kMapMarchQueueUpdated = "ui_world_map_march_queue_updated";
+
+    using MapAreaMap = MapArea::Table;
+    // Observes "loading_user_login_ok" with onUserLogin, once however often
+    // it is called.
+    void start();
+    // Empties the table: after a login every block is asked for again.
+    void onUserLogin(void* object);
+    // "nlm" at once for the 3 x 3 blocks around the per-server tile (nine
+    // entries, duplicates at the grid's low edges kept); every record of the
+    // table then counts as sent now.
+    void doGetMapData(const WorldPoint& tile);
+    // Enters the view block as wanted; a block whose minimum corner lies
+    // outside 0..50688 x 0..101376 is ignored.
+    void addMapAreaRequest(const MapViewArea& area);
+    // Forgets a wanted block not sent yet; a sent one stays until it expires.
+    void removeMapAreaRequest(const MapViewArea& area);
+    bool hasMapArea(const MapViewArea& area) const;
+    bool isMapAreaRequested(const MapViewArea& area) const;
+    // One "nlm" with every wanted block not sent yet; nothing when none.
+    void asyncSend();
+    // "sma" with each distinct block of the set once; nothing for none. The
+    // table is not touched.
+    void doSubscribeMapAreas(const MapAreaMap& areas);
+    // "nlbp" with the tiles' ids (64-bit) in order; nothing for none.
+    void doGetMapTiles(const std::vector<WorldPoint>& tiles);
+    // A copy of the table.
+    MapAreaMap getMapAreas() const;
+
 private:
     WorldManager() = default;
     static void initInstance();
@@ -136,4 +189,9 @@ private:
     static void sendMonsterAttack(int64_t tileId, int round);
 
     std::vector<std::string> registeredCodes_;
+    bool observesLogin_ = false;
+
+    // Map areas.
+    MapAreaMap mapAreas = MapAreaMap(10);
+    mutable std::recursive_mutex mutex;
 };
