@@ -5,7 +5,10 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/World/TileData.h"
+#include "base/Log.h"
 #include "Plugin/RapidJSONUtil.h"
 
 namespace {
@@ -257,6 +260,28 @@ int MarchQueue::getIdFromGlobalId(const std::string& globalId) {
 std::string MarchQueue::getGlobalId() const {
     Lock lock(mutex_);
     return getMarchQueueGlobalId(uid_, id_);
+}
+
+int MarchQueue::getMarchType(const TileData& tile) {
+    if (tile.getType() == TileData::Blocked) engine::Log::assertion(__FILE__, "getMarchType", 46);
+    AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> member = alliances ? alliances->getMemberInfo() : nullptr;
+    const std::string own = member ? member->getAllianceId() : std::string();
+    const std::string occupying = tile.getOccupiedAlliance();
+    const bool sameAlliance = !occupying.empty() && !own.empty() && occupying == own;
+    if (tile.isKingdomCity()) return sameAlliance ? KingdomReinforce : AttackKingdomCity;
+    if (sameAlliance) return Reinforce;
+    switch (tile.getType()) {
+        case TileData::None: return None;
+        case TileData::City: return AttackCity;
+        case TileData::Camp: return AttackCamp;
+        case TileData::Monster: return MonsterAttack;
+        default: break;
+    }
+    if (tile.isResource() || tile.isMonsterResource()) {
+        return tile.getOccupied().empty() ? GotoGather : AttackOccupiedResource;
+    }
+    return GotoCamp;
 }
 
 void MarchQueue::fromValueMap(const engine::ValueMap& record) {

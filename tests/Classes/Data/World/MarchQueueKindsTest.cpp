@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/LogCapture.h"
+#include "Config/World/TileDesc.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/World/TileData.h"
 #include "Data/World/MarchQueue.h"
 #include "base/Value.h"
 
@@ -98,4 +102,68 @@ TEST(MarchQueueKindsTest, TheTroopTotalIsSixtyFourBitAndTheOwnerDecidesWhoseMarc
     march.setUID("other");
     EXPECT_FALSE(march.isSelf());
     GameUser::getInstance()->setId("");
+}
+
+namespace {
+
+class MarchToTileTest : public ::testing::Test {
+protected:
+    static constexpr int kField = 9101;
+    static constexpr int kDen = 9102;
+    void SetUp() override {
+        TileDesc::addTileDesc({{"id", kField}, {"type", 2}, {"name", "Iron Field"}, {"icon", "res_iron"}});
+        TileDesc::addTileDesc({{"id", kDen}, {"type", 1}, {"name", "Wolf Den"}, {"icon", "res_den"}});
+    }
+    void TearDown() override {
+        TileDesc::clearTileDescs();
+        AllianceDataManager::getInstance()->setAllianceId("");
+    }
+};
+
+}  // namespace
+
+TEST_F(MarchToTileTest, TheTileDecidesTheKindOfTheMarchSentToIt) {
+    const struct {
+        const char* name;
+        int type;
+        int resourceId;
+        const char* occupant;
+        const char* occupyingAlliance;
+        const char* playersAlliance;
+        int kind;
+    } cases[] = {
+        {"kingdom city of the player's alliance", 11, 0, "", "A1", "A1", 39},
+        {"kingdom city of another alliance", 11, 0, "", "B2", "A1", 31},
+        {"kingdom city held by none", 11, 0, "", "", "A1", 31},
+        {"kingdom city, player without alliance", 11, 0, "", "A1", "", 31},
+        {"ally's city", 2, 0, "u2", "A1", "A1", 11},
+        {"ally's occupied resource", 4, kField, "u2", "A1", "A1", 11},
+        {"enemy city", 2, 0, "u2", "B2", "A1", 4},
+        {"camp", 3, 0, "u2", "", "", 2},
+        {"monster", 10, 0, "", "", "", 24},
+        {"empty tile", 0, 0, "", "", "", 0},
+        {"free resource", 4, kField, "", "", "", 3},
+        {"occupied resource", 4, kField, "u2", "B2", "A1", 29},
+        {"occupied monster resource", 12, kDen, "u2", "", "", 29},
+        {"free monster resource", 12, kDen, "", "", "", 3},
+        {"other ground", 4, 0, "", "", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllianceDataManager::getInstance()->setAllianceId(c.playersAlliance);
+        TileData tile;
+        tile.setType(c.type);
+        tile.setResourceId(c.resourceId);
+        tile.setOccupied(c.occupant);
+        tile.setOccupiedAlliance(c.occupyingAlliance);
+        EXPECT_EQ(MarchQueue::getMarchType(tile), c.kind);
+    }
+}
+
+TEST_F(MarchToTileTest, ABlockedTileIsAnAssertionAndStillGivesAKind) {
+    LogCapture log;
+    TileData tile;
+    tile.setType(TileData::Blocked);
+    EXPECT_EQ(MarchQueue::getMarchType(tile), MarchQueue::GotoCamp);
+    EXPECT_TRUE(log.contains("function:getMarchType line:46"));
 }
