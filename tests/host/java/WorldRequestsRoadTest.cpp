@@ -8,11 +8,13 @@
 // GL thread.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "2d/Scene.h"
+#include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/MarchQueue.h"
@@ -187,4 +189,98 @@ TEST_F(WorldRequestsRoadTest, KingdomAndBookmarkAnswersFillTheStoreAndRefusedCha
     const ValueMap change = received("uumf").at(0).at("map_favorite").asValueMap();
     EXPECT_EQ(change.at("createdAt").asInt64(), 5000000000LL);
     EXPECT_FALSE(posts.has("ui_set_world_map_favorite_ok"));
+
+    // A removal whose answer still lists the bookmark brings it back.
+    store->removeTileMapBookmark(home);
+    EXPECT_EQ(store->getTileMapBookmark(home), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_set_world_map_favorite_ok"); })) << HostControl::posted();
+    EXPECT_EQ(received("rumf").at(0).at("id").asInt64(), home);
+    ASSERT_NE(store->getTileMapBookmark(home), nullptr);
+
+    // Revoking without a kingdom named in the answer: the player's own.
+    road::GlPosts revoked({"ui_unset_kingdom_title_ok"});
+    world->doUnSetKingdomTitle(1, "lord-3");
+    ASSERT_TRUE(pumpUntil([&] { return revoked.has("ui_unset_kingdom_title_ok"); })) << HostControl::posted();
+    EXPECT_TRUE(store->getKingdomWarData(1)->getTitles().empty());
+}
+
+namespace {
+
+struct TroopRequestCase {
+    const char* what;
+    std::function<int(WorldManager&, const WorldManager::TroopWidgets&)> send;
+    // What the server received besides "queueid", "general" and "march_content".
+    ValueMap params;
+};
+
+std::shared_ptr<AllianceWarData> allianceWar(int id, int type, int endX, int endY) {
+    auto war = std::make_shared<AllianceWarData>(id);
+    war->setType(type);
+    war->setStartX(30);
+    war->setStartY(40);
+    war->setStartServerId(1);
+    war->setEndX(endX);
+    war->setEndY(endY);
+    war->setEndServerId(1);
+    war->setAttackerAllianceId("a1");
+    war->setDefenderAllianceId("a1");
+    war->setAttackerTroopsMax(1000);
+    war->setDefenderTroopsMax(1000);
+    return war;
+}
+
+}  // namespace
+
+TEST_F(WorldRequestsRoadTest, EachKindOfTroopMarchReachesTheServerWithItsKindTargetAndExtraKey) {
+    joinAllianceAtServerNow();
+    WorldDataManager::getInstance()->addTileDatas(
+        {{"map_data", engine::ValueVector{
+                          engine::Value(ValueMap{{"x", 15}, {"y", 7}, {"server_id", 1}, {"type", TileData::City}}),
+                          engine::Value(ValueMap{{"x", 71}, {"y", 93}, {"server_id", 1}, {"type", TileData::Monster}})}}});
+    const std::shared_ptr<TileData> city = WorldDataManager::getInstance()->getTileData(TileData::generateId({15, 7, 1}));
+    ASSERT_NE(city, nullptr);
+    const int64_t monster = TileData::generateId({71, 93, 1});
+    const std::vector<TroopRequestCase> cases = {
+        {"to a city", [&](WorldManager& w, const WorldManager::TroopWidgets& t) { return w.doMarch(city, t, false); },
+         {{"march_type", 4}, {"endX", 15}, {"endY", 7}, {"to_server", 1}}},
+        {"to a per-server tile", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
+             return w.doMarch(WorldPoint{12.7f, 33.2f, 1.0f}, t, false);
+         },
+         {{"march_type", 1}, {"endX", 12}, {"endY", 33}, {"to_server", 1}}},
+        {"a rally on the city", [&](WorldManager& w, const WorldManager::TroopWidgets& t) {
+             return w.doTeamAttack(city, 2, t, false);
+         },
+         {{"march_type", 16}, {"rally_time_index", 2}, {"endX", 15}, {"endY", 7}, {"to_server", 1}}},
+        {"joining a rally to the kingdom city", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
+             return w.doJoinTeamAttack(allianceWar(81, 2, 256, 512), t, false);
+         },
+         {{"march_type", 32}, {"warid", 81}, {"endX", 30}, {"endY", 40}, {"to_server", 1}}},
+        {"reinforcing a defence", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
+             return w.doReinforceTeamDefense(allianceWar(82, 4, 50, 70), t, false);
+         },
+         {{"march_type", 11}, {"warid", 82}, {"endX", 50}, {"endY", 70}, {"to_server", 1}}},
+        {"reinforcing in the kingdom city", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
+             return w.doReinforce("lord-7", 256, 512, 1, t, false);
+         },
+         {{"march_type", 39}, {"endX", 256}, {"endY", 512}, {"to_server", 1}}},
+    };
+    WorldManager* world = WorldManager::getInstance();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TroopRequestCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        // No answer comes for these marches: the queue stays idle.
+        EXPECT_EQ(c.send(*world, {row(1002, "25")}), 51);
+        ASSERT_NO_FATAL_FAILURE(syncWith("m", i + 1));
+        ValueMap expected = c.params;
+        expected["queueid"] = 51;
+        expected["general"] = false;
+        expected["march_content"] = ValueMap{{"1002", 25}};
+        EXPECT_EQ(road::sortedText(received("m").at(i)), road::sortedText(expected));
+    }
+    world->doAttackMonster(monster);
+    ASSERT_NO_FATAL_FAILURE(syncWith("m", cases.size() + 1));
+    const ValueMap round = received("m").back();
+    EXPECT_EQ(round.at("attack_monster_round").asInt(), 1);
+    EXPECT_EQ(round.at("march_type").asInt(), 24);
+    EXPECT_TRUE(round.at("general").asBool());
 }
