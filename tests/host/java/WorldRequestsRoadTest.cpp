@@ -67,8 +67,7 @@ protected:
         stage->addChild(widget);
         return widget;
     }
-    // A later request that the server records: what went before it was
-    // recorded first.
+    // Waits until the server has recorded that many requests of the code.
     void syncWith(const std::string& code, std::size_t count) {
         ASSERT_TRUE(pumpUntil([&] { return received(code).size() == count; })) << HostControl::posted();
     }
