@@ -4,16 +4,29 @@
 #include <new>
 
 #include "Data/World/MarchQueue.h"
+#include "Logic/World/Handler/AddUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/BattleInfoHandler.h"
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
+#include "Logic/World/Handler/GetServerListHandler.h"
+#include "Logic/World/Handler/GetUserMapFavoriteHandler.h"
 #include "Logic/World/Handler/MapDataHandler.h"
 #include "Logic/World/Handler/MapTilesHandler.h"
 #include "Logic/World/Handler/MarchCompleteHandler.h"
 #include "Logic/World/Handler/MarchHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
+#include "Logic/World/Handler/MoveCityHandler.h"
 #include "Logic/World/Handler/NearLandMultiHandler.h"
+#include "Logic/World/Handler/PushBattleAnimationHandler.h"
+#include "Logic/World/Handler/PushKingdomInfoHandler.h"
 #include "Logic/World/Handler/PushMapMarchQueueHandler.h"
 #include "Logic/World/Handler/PushMarchUpdateHandler.h"
+#include "Logic/World/Handler/PushMoveCityHandler.h"
+#include "Logic/World/Handler/RemoveUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/SetKingdomTitleHandler.h"
+#include "Logic/World/Handler/SetUserMapFavoriteHandler.h"
 #include "Logic/World/Handler/SubscribeMapAreaHandler.h"
+#include "Logic/World/Handler/UnSetKingdomTitleHandler.h"
+#include "Logic/World/Handler/UpdateUserMapFavoriteHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
@@ -66,10 +79,23 @@ std::vector<WorldManager::Registration> WorldManager::registrations() {
         {"enlbp", MapTilesHandler::getInstance()},
         {"em", MarchHandler::getInstance()},
         {"emc", MarchCompleteHandler::getInstance()},
+        {"pbi", BattleInfoHandler::getInstance()},
         {"ert", MarchRecallHandler::getInstance()},
+        {"emm", MoveCityHandler::getInstance()},
         {"enlm", NearLandMultiHandler::getInstance()},
         {"esma", SubscribeMapAreaHandler::getInstance()},
+        {"egumf", GetUserMapFavoriteHandler::getInstance()},
+        {"esumf", SetUserMapFavoriteHandler::getInstance()},
+        {"pmc", PushMoveCityHandler::getInstance()},
         {"pmu", PushMarchUpdateHandler::getInstance()},
+        {"pba", PushBattleAnimationHandler::getInstance()},
+        {"pkwi", PushKingdomInfoHandler::getInstance()},
+        {"eskt", SetKingdomTitleHandler::getInstance()},
+        {"eukt", UnSetKingdomTitleHandler::getInstance()},
+        {"egsl", GetServerListHandler::getInstance()},
+        {"aumf", AddUserMapFavoriteHandler::getInstance()},
+        {"rumf", RemoveUserMapFavoriteHandler::getInstance()},
+        {"uumf", UpdateUserMapFavoriteHandler::getInstance()},
         {"pmmq", PushMapMarchQueueHandler::getInstance()},
         {"egmq", GetMarchQueuesHandler::getInstance()},
     };

@@ -161,13 +161,10 @@ TEST_F(TroopRoadTest, TrainBuildHealDismissScoutAndFetchWithTheStoresFollowing) 
     ASSERT_TRUE(pumpUntil([] { return user()->getTrapData(5001)->getTrapNums() == 35; }));
 
     // A scout of a city tile leaves with the idle march.
-    auto tile = std::make_shared<TileData>();
-    tile->setX(15);
-    tile->setY(7);
-    tile->setServerId(1);
-    tile->setType(TileData::City);
-    WorldDataManager::getInstance()->addTileData(77, tile);
-    m->doScout(77);
+    WorldDataManager::getInstance()->addTileDatas(
+        {{"map_data", engine::ValueVector{engine::Value(
+                          ValueMap{{"x", 15}, {"y", 7}, {"server_id", 1}, {"type", TileData::City}})}}});
+    m->doScout(TileData::generateId({15, 7, 1}));
     ASSERT_TRUE(pumpUntil([&] { return posts.count("ui_march_queues_updated") == 1; }));
     EXPECT_EQ(text(received("s").at(0)), text(ValueMap{{"march_type", 6}, {"queueid", 51}, {"map_id", 14015},
                                                        {"endX", 15}, {"endY", 7}, {"to_server", 1}}));
@@ -190,12 +187,10 @@ TEST_F(TroopRoadTest, EveryRefusalOfTheServerLeavesTheStoresAsTheyWereAndGivesCo
     logIn("refusals.json");
     Posts posts({"logic_error_message", "user_data_error", "ui_error_message", "ui_training_queues_updated",
                  "ui_trap_queues_updated", "ui_recover_queues_updated"});
-    auto tile = std::make_shared<TileData>();
-    tile->setX(15);
-    tile->setY(7);
-    tile->setServerId(1);
-    tile->setType(TileData::Camp);
-    WorldDataManager::getInstance()->addTileData(77, tile);
+    WorldDataManager::getInstance()->addTileDatas(
+        {{"map_data", engine::ValueVector{engine::Value(
+                          ValueMap{{"x", 15}, {"y", 7}, {"server_id", 1}, {"type", TileData::Camp}})}}});
+    const int64_t camp = TileData::generateId({15, 7, 1});
     // Everything the troop answers may write.
     const auto stores = [] {
         std::string s;
@@ -230,7 +225,7 @@ TEST_F(TroopRoadTest, EveryRefusalOfTheServerLeavesTheStoresAsTheyWereAndGivesCo
         {"dhs", [m] { m->doDismissHospitalSoldier(1002, 2); }, "logic_error_message"},
         {"sd", [m] { m->doSoldierDissmiss(1001, 20); }, "user_data_error"},
         {"td", [m] { m->doTrapDissmiss(5001, 20); }, "logic_error_message"},
-        {"s", [m] { m->doScout(77); }, "logic_error_message"},
+        {"s", [m, camp] { m->doScout(camp); }, "logic_error_message"},
         {"gsi", [m] { m->doGetSoldierInfo(); }, "logic_error_message"},
         {"gwai", [m] { m->doGetTrapInfo(); }, "logic_error_message"},
     };
