@@ -94,7 +94,7 @@ float MarchQueue::getVelocity(int n) const {
 float MarchQueue::velocityLocked(int n) const {
     const std::vector<BoostInfo::Entry>& boosts = boostInfo_.getContent();
     if (n > static_cast<int>(boosts.size())) {
-        engine::Log::assertion(__FILE__, "getVelocity", __LINE__);
+        engine::Log::assertion(__FILE__, "getVelocity", 765);
         n = static_cast<int>(boosts.size());
     }
     if (n <= 0) return 1.0f;

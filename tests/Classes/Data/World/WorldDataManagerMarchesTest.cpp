@@ -110,7 +110,7 @@ TEST_F(WorldDataManagerMarchesTest, BothSpriteIdsLeadBackToTheirMarchUntilTheRes
 
 TEST_F(WorldDataManagerMarchesTest, ASnapshotSurvivesTheCallsMadeWhileItIsWalked) {
     store()->addMarchQueues(answer({Value(march("u1", 1, 60000)), Value(march("u2", 1, 60000))}));
-    const WorldDataManager::MapMarchDatas outer = store()->getMapMarchDatas();
+    const auto& outer = store()->getMapMarchDatas();
     EXPECT_EQ(store()->getMapMarchDatas(), outer);
     std::size_t walked = 0;
     for (const auto& entry : outer) {
@@ -144,6 +144,7 @@ TEST_F(WorldDataManagerMarchesTest, AMarchReReadOnTheNetworkThreadIsNeverSeenHal
         const std::string seen = held->getViewNameAndCoordinate();
         if (seen != "[OD] Odd (11, 20)" && seen != "[EV] Even (22, 20)") ++torn;
         store()->getMapMarchDataBySpriteId(held->getAnimationSpriteId());
+        store()->getMapMarchDataByFootprintId(held->getFootprintSpriteId());
     }
     network.join();
     EXPECT_EQ(torn, 0);
