@@ -129,4 +129,71 @@ private:
     static void recallWithItem(int queueId);
 
     UseItemConfirm useItemConfirm_;
+
+    // --- War zone, forbidden zone and kingdom city ---
+public:
+    // Every kingdom's city stands on the per-server tile (256, 512); its zone
+    // is the 25 tiles within 4 steps (|dx| + |dy|), its sprite the 9 within 2.
+    // Tiles are cut toward zero where whole numbers are needed.
+    static constexpr int32_t kKingdomCityX = 256;
+    static constexpr int32_t kKingdomCityY = 512;
+
+    // Map-table type "stop" of the tile's own kingdom; false without the map
+    // table or for a tile with no whole coordinates.
+    static bool isInForbiddenZone(const WorldPoint& tile);
+    // Map-table type "neutral" at (x, y) of the kingdom where the player's city
+    // stands, whatever kingdom the caller shows; false without the map table.
+    static bool isInWarZone(int32_t x, int32_t y);
+    static bool isInKingdomCityZone(int32_t x, int32_t y);
+    static bool isInKingdomCitySpriteZone(int32_t x, int32_t y);
+    static WorldPoint getKingdomCityTile(int32_t serverId);
+    // The player is the king of his own kingdom, or of that kingdom (false
+    // without its war data).
+    static bool isKing();
+    static bool isKing(int32_t serverId);
+    // The player's alliance is the king's alliance there; never for a king of
+    // his own kingdom, nor without an alliance on either side.
+    static bool isFriendOfKing(int32_t serverId);
+    // A troop of the player ("uid") stands in the kingdom city on that tile;
+    // false when the stored tile is missing or not the kingdom city.
+    static bool hasTroopInKingdomCity(const WorldPoint& tile);
+    // Some troop in that kingdom's city has a hero ("hero_name").
+    static bool hasAnyHeroInKingdomCity(int32_t serverId);
+
+    // The world windows of the zones. Until the window classes exist, each
+    // opening goes to the zone window display (nothing without one): the
+    // window's kind with its tile id and tile (0 where it has none).
+    enum class ZoneWindow {
+        WarZone,
+        Bookmark,
+        WarZoneInfo,
+        KingdomCity,
+        KingdomCityInfo,
+        KingdomCityDetailInfo,
+        TeamRally,
+    };
+    struct ZoneWindowOpening {
+        ZoneWindow window;
+        int64_t tileId = 0;
+        WorldPoint tile;
+    };
+    using ZoneWindowDisplay = std::function<void(const ZoneWindowOpening&)>;
+    void setZoneWindowDisplay(ZoneWindowDisplay display);
+
+    void showWarZoneWindow(const WorldPoint& tile);
+    void showBookmarkWindow(const WorldPoint& tile);
+    void showWarZoneInfoWindow();
+    // Only when the tile's kingdom is at peace or at war: inside the sprite
+    // zone its kingdom-city window; outside it, during war, the alert
+    // "W500026" / "W500027"; otherwise nothing.
+    void showKingdomCityWindow(const WorldPoint& tile);
+    void showKingdomCityInfoWindow();
+    void showKingdomCityDetailInfoWindow();
+    // The rally-time window of the march setup, for the tile of that id.
+    void showTeamRallyWindow(int64_t tileId);
+
+private:
+    void openZoneWindow(ZoneWindow window, int64_t tileId, const WorldPoint& tile);
+
+    ZoneWindowDisplay zoneWindowDisplay_;
 };

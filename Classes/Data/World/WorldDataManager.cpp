@@ -12,24 +12,8 @@ WorldDataManager* WorldDataManager::getInstance() {
     return instance.get();
 }
 
-std::shared_ptr<TileData> WorldDataManager::getTileData(int64_t tileId) const {
-    std::lock_guard<std::recursive_mutex> lock(tileMutex_);
-    const auto found = tileDatas_.find(tileId);
-    if (found == tileDatas_.end() || !found->second || found->second->getType() == TileData::None) return nullptr;
-    return found->second;
-}
-
-void WorldDataManager::addTileData(int64_t tileId, std::shared_ptr<TileData> tile) {
-    if (!tile) return;
-    std::lock_guard<std::recursive_mutex> lock(tileMutex_);
-    tileDatas_[tileId] = std::move(tile);
-}
-
 void WorldDataManager::resetAllData() {
-    {
-        std::lock_guard<std::recursive_mutex> lock(tileMutex_);
-        tileDatas_.clear();
-    }
+    resetTileDatas();
     clearTileMapBookmarks();
     resetKingdomData();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The process-wide store of the world map's tiles the game server described,
-// by tile id, the kingdom tables and the player's bookmarks. The map
-// answers' merge and marches on the map come with the world map data. A tile
-// whose type is 0 counts as absent. Safe from any thread: each group of
+// by tile id, the kingdom tables and the player's bookmarks. Marches on the
+// map come with the world map data. A tile whose type is 0 counts as absent. Safe from any thread: each group of
 // containers is guarded by a recursive mutex of its own; records are shared
 // and stay valid for a holder after they leave the store.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "Data/World/TileMapBookmark.h"
+#include "Data/World/WorldPoint.h"
 #include "base/Value.h"
 
 class KingdomWarData;
@@ -29,13 +30,29 @@ public:
     WorldDataManager(const WorldDataManager&) = delete;
     WorldDataManager& operator=(const WorldDataManager&) = delete;
 
+    // Empties the tiles, the kingdom tables and the bookmarks, each under its
+    // own lock; a failure in one does not stop the next.
+    void resetAllData();
+
+    // The map's tiles, one shared record per tile id, under the tile lock
+    // (its failures logged). A later answer for a stored tile re-reads that
+    // same record, so every holder sees the new values.
+    using TileDataMap = std::unordered_map<int64_t, std::shared_ptr<TileData>>;
     // Null when the id is not stored or its tile has type 0.
     std::shared_ptr<TileData> getTileData(int64_t tileId) const;
-    // Stores the record under the id (a null record is ignored); a stored id
-    // gets the new record.
-    void addTileData(int64_t tileId, std::shared_ptr<TileData> tile);
-    // Empties the tiles, the kingdom tables and the bookmarks.
-    void resetAllData();
+    std::shared_ptr<TileData> getTileData(const WorldPoint& tile) const;
+    // Hides a stored tile (type 0); its record stays for a later answer.
+    void resetTileData(int64_t tileId);
+    void resetTileData(const WorldPoint& tile);
+    // Merges a map answer: the ids of "cross_map_points" are dropped first
+    // (only beside a "map_data" list), then each value map of "map_data" is
+    // read off the lock and swapped into its stored record, or stored as a
+    // new one (the first of one id in the answer). Network thread.
+    void addTileDatas(const engine::ValueMap& answer);
+    // The tile lock's steps, for tests that make one fail.
+    enum class TileStep { Find, Reset, Drop, Reread, Merge, Clear };
+    using TileStepHook = std::function<void(TileStep)>;
+    void setTileStepHook(TileStepHook hook);
 
     // Kingdom war data and the kingdom list, each table under its own lock
     // (its failures logged, a look-up then null), one record per server id; a
@@ -58,8 +75,14 @@ public:
 private:
     WorldDataManager() = default;
 
+    // Empties the tiles under their lock: part of resetAllData.
+    void resetTileDatas();
+    // Runs a step of the tiles under their lock, guarded.
+    template <typename Step>
+    bool runTileStep(TileStep step, Step&& body) const;
     mutable std::recursive_mutex tileMutex_;
-    std::unordered_map<int64_t, std::shared_ptr<TileData>> tileDatas_;
+    TileDataMap tileDatas_ = TileDataMap(10);
+    TileStepHook tileStepHook_;
 
     // Empties the kingdom tables, each under its own lock: part of resetAllData.
     void resetKingdomData();

@@ -46,9 +46,10 @@ TEST(GameUserStoresResetTest, TheResetEmptiesTheCityHeroAndEventStoresAndTheCasi
 TEST(GameUserStoresResetTest, TheResetEmptiesTheAllianceMailWorldAndChatStores) {
     AllianceDataManager::getInstance()->setAllianceId("a1");
     MailDataManager::getInstance()->setMailCount(1, 4);
-    auto tile = std::make_shared<TileData>();
-    tile->setType(TileData::City);
-    WorldDataManager::getInstance()->addTileData(77, tile);
+    const engine::ValueMap tile{{"x", 15}, {"y", 7}, {"server_id", 3}, {"type", TileData::City}};
+    WorldDataManager::getInstance()->addTileDatas({{"map_data", engine::ValueVector{engine::Value(tile)}}});
+    const int64_t tileId = TileData::generateId({15, 7, 3});
+    ASSERT_NE(WorldDataManager::getInstance()->getTileData(tileId), nullptr);
     ChatDataManager::getInstance()->addWorldMessageData({{"id", "1001"}, {"type", 0}});
     ASSERT_FALSE(ChatDataManager::getInstance()->getWorldMessageDatas().empty());
 
@@ -56,7 +57,7 @@ TEST(GameUserStoresResetTest, TheResetEmptiesTheAllianceMailWorldAndChatStores) 
 
     EXPECT_FALSE(AllianceDataManager::getInstance()->hasAlliance());
     EXPECT_EQ(MailDataManager::getInstance()->getMailCount(1), 0);
-    EXPECT_EQ(WorldDataManager::getInstance()->getTileData(77), nullptr);
+    EXPECT_EQ(WorldDataManager::getInstance()->getTileData(tileId), nullptr);
     EXPECT_TRUE(ChatDataManager::getInstance()->getWorldMessageDatas().empty());
 }
 

@@ -26,6 +26,7 @@ namespace {
 
 using engine::Value;
 using engine::ValueMap;
+using engine::ValueVector;
 using Names = std::vector<std::string>;
 using Kind = BattleManager::QueueKind;
 
@@ -59,15 +60,12 @@ protected:
         EXPECT_EQ(posts[0].second, (ValueMap{{"icon", "icon_tip0"}, {"text", text}}));
         posts.clear();
     }
-    // A loaded tile at (15, 7) of server 3 under id 77.
+    // The id of the tile (15, 7) of server 3.
+    static int64_t tileId() { return TileData::generateId({15, 7, 3}); }
+    // A map answer's tile at (15, 7) of server 3.
     static void putTile(int type, int resourceId = 0) {
-        auto tile = std::make_shared<TileData>();
-        tile->setX(15);
-        tile->setY(7);
-        tile->setServerId(3);
-        tile->setType(type);
-        tile->setResourceId(resourceId);
-        WorldDataManager::getInstance()->addTileData(77, tile);
+        const ValueMap tile{{"x", 15}, {"y", 7}, {"server_id", 3}, {"type", type}, {"resource_tile_id", resourceId}};
+        WorldDataManager::getInstance()->addTileDatas({{"map_data", ValueVector{Value(tile)}}});
     }
     void answer(const std::string& code, const ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
@@ -152,7 +150,7 @@ TEST_F(BattleManagerTest, ARefusalPostsTheFirstFailingChecksTextAndSendsNothing)
         {"dismiss traps none", [] { manager()->doTrapDissmiss(5001, -3); }, "trap nums empty"},
         {"scout without an idle march", [] {
              user()->addMarchQueue(march(51, 1));
-             manager()->doScout(77);
+             manager()->doScout(tileId());
          },
          "W101001"},
     };
@@ -183,7 +181,7 @@ TEST_F(BattleManagerTest, AScoutNamesTheTileAndTheMarchKindOfWhatStandsOnIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         putTile(c.type, c.resourceId);
-        manager()->doScout(77);
+        manager()->doScout(tileId());
         ValueMap expected{{"queueid", 51}, {"map_id", 14015}, {"endX", 15}, {"endY", 7}, {"to_server", 3}};
         if (c.marchType != 0) expected["march_type"] = c.marchType;
         expectSent("s", expected);

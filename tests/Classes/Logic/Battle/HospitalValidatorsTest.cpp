@@ -55,15 +55,13 @@ Make scout(int64_t tileId, double cost) {
     };
 }
 
-// A loaded tile at (15, 7) of server 3 under id 77.
+// The id of the tile (15, 7) of server 3.
+int64_t tileId() { return TileData::generateId({15, 7, 3}); }
+
+// A map answer's tile at (15, 7) of server 3.
 void putTile(int type, int guard) {
-    auto tile = std::make_shared<TileData>();
-    tile->setX(15);
-    tile->setY(7);
-    tile->setServerId(3);
-    tile->setType(type);
-    tile->setIsGuard(guard);
-    WorldDataManager::getInstance()->addTileData(77, tile);
+    const engine::ValueMap tile{{"x", 15}, {"y", 7}, {"server_id", 3}, {"type", type}, {"is_guard", guard}};
+    WorldDataManager::getInstance()->addTileDatas({{"map_data", engine::ValueVector{engine::Value(tile)}}});
 }
 
 using Recover = SoldierRecoverValidator;
@@ -125,10 +123,10 @@ TEST_F(HospitalValidatorsTest, EachCheckRefusesWithItsTextInOrder) {
         {"scout: no idle march, no tile", scout(88, 0), "W101001",
          [] { user()->addMarchQueue(march(51, 1)); }},
         {"scout: tile not loaded", scout(88, 0), "tile data error"},
-        {"scout: tile of type 0", scout(77, 0), "tile data error", [] { putTile(TileData::None, 0); }},
-        {"scout: guarded", scout(77, 0), "W101003", [] { putTile(TileData::City, 1); }},
-        {"scout: gold = cost", scout(77, 10000), "", [] { putTile(TileData::City, 0); }},
-        {"scout: gold short", scout(77, 10000.5), "W101002", [] { putTile(TileData::City, 0); }},
+        {"scout: tile of type 0", scout(tileId(), 0), "tile data error", [] { putTile(TileData::None, 0); }},
+        {"scout: guarded", scout(tileId(), 0), "W101003", [] { putTile(TileData::City, 1); }},
+        {"scout: gold = cost", scout(tileId(), 10000), "", [] { putTile(TileData::City, 0); }},
+        {"scout: gold short", scout(tileId(), 10000.5), "W101002", [] { putTile(TileData::City, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,100 @@
+// The tiles of the world data store: looked up, hidden and merged from the
+// map answers. Each hold of the tile lock covers one map operation or the
+// swap of one re-read record; tiles are read from the answer off the lock.
+#include <utility>
+
+#include "Constants/GuardedStep.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
+
+namespace {
+constexpr const char* kOwner = "WorldDataManager";
+constexpr std::size_t kTileBuckets = 10;
+}  // namespace
+
+template <typename Step>
+bool WorldDataManager::runTileStep(TileStep step, Step&& body) const {
+    return run_locked(kOwner, tileMutex_, [&] {
+        if (tileStepHook_) tileStepHook_(step);
+        body();
+    });
+}
+
+void WorldDataManager::setTileStepHook(TileStepHook hook) {
+    std::lock_guard<std::recursive_mutex> lock(tileMutex_);
+    tileStepHook_ = std::move(hook);
+}
+
+std::shared_ptr<TileData> WorldDataManager::getTileData(int64_t tileId) const {
+    std::shared_ptr<TileData> found;
+    runTileStep(TileStep::Find, [&] {
+        const auto it = tileDatas_.find(tileId);
+        if (it != tileDatas_.end() && it->second && it->second->getType() != TileData::None) found = it->second;
+    });
+    return found;
+}
+
+std::shared_ptr<TileData> WorldDataManager::getTileData(const WorldPoint& tile) const {
+    return getTileData(TileData::generateId(tile));
+}
+
+void WorldDataManager::resetTileData(int64_t tileId) {
+    runTileStep(TileStep::Reset, [&] {
+        const auto it = tileDatas_.find(tileId);
+        if (it != tileDatas_.end() && it->second) it->second->setType(TileData::None);
+    });
+}
+
+void WorldDataManager::resetTileData(const WorldPoint& tile) { resetTileData(TileData::generateId(tile)); }
+
+void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
+    static const engine::ValueVector kNone;
+    const bool hasTiles = isValueVector(answer, "map_data");
+    // The tiles a single-tile request named: one the answer no longer holds is gone.
+    if (hasTiles && isValueVector(answer, "cross_map_points")) {
+        for (const engine::Value& point : try_get_value_vector(answer, "cross_map_points", kNone)) {
+            const int64_t tileId = point.asInt64();
+            runTileStep(TileStep::Drop, [&] { tileDatas_.erase(tileId); });
+        }
+    }
+    if (!hasTiles) return;
+
+    const GameUser* user = GameUser::getInstance();
+    const int32_t ownWorldServer = user != nullptr ? user->getWorldServerId() : 0;
+    // The answer's records by id; the first record of an id stays.
+    TileDataMap batch(kTileBuckets);
+    for (const engine::Value& element : try_get_value_vector(answer, "map_data", kNone)) {
+        // Only a value map describes a tile.
+        if (element.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& tile = element.asValueMap();
+        const WorldPoint position{static_cast<float>(try_get_int_value(tile, "x", 0)),
+                                  static_cast<float>(try_get_int_value(tile, "y", 0)),
+                                  static_cast<float>(try_get_int_value(tile, "server_id", ownWorldServer))};
+        const int64_t tileId = TileData::generateId(position);
+        TileData::Fill fill = TileData::readFill(tile);
+        bool reread = false;
+        runTileStep(TileStep::Reread, [&] {
+            const auto it = tileDatas_.find(tileId);
+            if (it == tileDatas_.end() || !it->second) return;
+            it->second->applyFill(std::move(fill));
+            batch.emplace(tileId, it->second);
+            reread = true;
+        });
+        if (reread) continue;
+        auto record = std::make_shared<TileData>();
+        record->applyFill(std::move(fill));
+        batch.emplace(tileId, std::move(record));
+    }
+    for (auto& entry : batch) {
+        // A present id already holds the same record.
+        runTileStep(TileStep::Merge, [&] { tileDatas_.emplace(entry.first, entry.second); });
+    }
+}
+
+void WorldDataManager::resetTileDatas() {
+    runTileStep(TileStep::Clear, [this] {
+        if (!tileDatas_.empty()) TileDataMap(kTileBuckets).swap(tileDatas_);
+    });
+}

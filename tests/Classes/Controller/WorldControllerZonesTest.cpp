@@ -1,0 +1,341 @@
+// The zone rules of a kingdom: the kingdom city's zone and sprite zone by
+// their rows, forbidden and war-zone tiles from the map table (the war zone
+// always of the player's own kingdom), kings and their friends from the
+// kingdom war data, the kingdom city's garrison, and which zone window opens.
+#include "Controller/WorldController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../Config/TableRows.h"
+#include "Config/ConfigManager.h"
+#include "Config/World/TMXConfig.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
+#include "KingdomList.h"
+#include "base/Value.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+using Zone = WorldController::ZoneWindow;
+
+WorldPoint tileAt(float x, float y, float serverId) { return WorldPoint{x, y, serverId}; }
+
+class WorldZonesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WorldDataManager::getInstance()->resetAllData();
+        user()->setId("me");
+        user()->setWorldServerId(1);
+    }
+    void TearDown() override {
+        WorldDataManager::getInstance()->resetAllData();
+        WorldController::getInstance()->setZoneWindowDisplay(nullptr);
+        WindowController::getInstance()->setAlertDisplay(nullptr);
+    }
+
+    static GameUser* user() { return GameUser::getInstance(); }
+    static WorldController* world() { return WorldController::getInstance(); }
+
+    // The war data push of a kingdom.
+    static void kingdom(int serverId, const std::string& king, const std::string& kingAlliance, int status = 2) {
+        engine::ValueMap push{{"server_id", serverId}, {"status", status}};
+        if (!king.empty()) push["kingdom_uid"] = king;
+        if (!kingAlliance.empty()) push["alliance_id"] = kingAlliance;
+        WorldDataManager::getInstance()->addKingdomWarData(push);
+    }
+
+    // A tile of that type with that garrison, as a map answer brings it.
+    static void storeTile(const WorldPoint& at, int type, const engine::ValueVector& troops) {
+        const engine::ValueMap tile{{"x", static_cast<int>(at.x)},
+                                    {"y", static_cast<int>(at.y)},
+                                    {"server_id", static_cast<int>(at.z)},
+                                    {"type", type},
+                                    {"kingdom_troops", troops}};
+        WorldDataManager::getInstance()->addTileDatas(
+            engine::ValueMap{{"map_data", engine::ValueVector{engine::Value(tile)}}});
+    }
+};
+
+}  // namespace
+
+// Every tile of equal parity around the kingdom city is in its zone exactly
+// when it lies within 4 steps, in its sprite zone within 2.
+TEST(WorldZonesGeometry, ZonesOfEqualParityTilesAreTheDiamondsAroundTheKingdomCity) {
+    int zone = 0;
+    int sprite = 0;
+    for (int x = 240; x <= 272; ++x) {
+        for (int y = 496; y <= 528; ++y) {
+            if ((x - y) % 2 != 0) continue;
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            const int steps = std::abs(x - 256) + std::abs(y - 512);
+            EXPECT_EQ(WorldController::isInKingdomCityZone(x, y), steps <= 4);
+            EXPECT_EQ(WorldController::isInKingdomCitySpriteZone(x, y), steps <= 2);
+            zone += WorldController::isInKingdomCityZone(x, y) ? 1 : 0;
+            sprite += WorldController::isInKingdomCitySpriteZone(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(zone, 25);
+    EXPECT_EQ(sprite, 9);
+}
+
+// The zones' edges, and tiles of unequal parity as the rows decide them.
+TEST(WorldZonesGeometry, EdgesOfTheZonesAndTilesOfUnequalParity) {
+    const struct {
+        int x, y;
+        bool zone, sprite;
+    } cases[] = {
+        {256, 508, true, false}, {252, 512, true, false}, {260, 512, true, false}, {256, 516, true, false},
+        {254, 508, false, false}, {253, 509, false, false}, {251, 512, false, false}, {261, 512, false, false},
+        {256, 507, false, false}, {256, 517, false, false}, {256, 514, true, true}, {256, 510, true, true},
+        {254, 512, true, true},  {258, 512, true, true},  {253, 511, true, false}, {257, 509, true, false},
+        // Unequal parity: the rows of the odd and even columns decide.
+        {256, 509, true, false}, {255, 512, true, true}, {253, 512, true, false}, {252, 511, false, false},
+        {254, 511, true, false}, {257, 512, true, true}, {256, 511, true, true}, {258, 511, true, false},
+        {-256, 512, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_EQ(WorldController::isInKingdomCityZone(c.x, c.y), c.zone);
+        EXPECT_EQ(WorldController::isInKingdomCitySpriteZone(c.x, c.y), c.sprite);
+    }
+    const WorldPoint city = WorldController::getKingdomCityTile(7);
+    EXPECT_EQ(city.x, 256.0f);
+    EXPECT_EQ(city.y, 512.0f);
+    EXPECT_EQ(city.z, 7.0f);
+}
+
+namespace {
+
+// Kingdom 1: area 2 everywhere, area 3 in the centre cell; kingdom 3: area 4
+// everywhere. Tile (10, 20) has key 168138, tile (256, 512) key 128128.
+class WorldZonesMapTest : public WorldZonesTest {
+protected:
+    void SetUp() override {
+        WorldZonesTest::SetUp();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const std::string folder = files.getWritablePath();
+        ASSERT_TRUE(files.createDirectory(folder + "config"));
+        files.addSearchPath(folder, true);
+        TMXConfig::IdMap one;
+        TMXConfig::IdMap three;
+        for (int32_t cell = 0; cell < 27; ++cell) {
+            one[cell] = 2;
+            three[cell] = 4;
+        }
+        one[13] = 3;
+        put(folder, "tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer({{1, one}, {3, three}}, 0));
+        put(folder, "tmx_ids_02.fbb", TMXConfig::buildTMXIdsBuffer(2, {{168138, 12}}));
+        put(folder, "tmx_ids_03.fbb", TMXConfig::buildTMXIdsBuffer(3, {{128128, 31}}));
+        put(folder, "tmx_ids_04.fbb", TMXConfig::buildTMXIdsBuffer(4, {{168138, 31}, {128128, 12}}));
+        // Kingdom 3 is open, so its war-zone cell shows its own areas.
+        kingdom_list::list({{3, 1}});
+        TMXConfig* table = ConfigManager::getInstance()->getTMXConfig();
+        ASSERT_NE(table, nullptr);
+        table->loadTMXPropertiesFromTable(tableOfRows({
+            {{"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
+            {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+            {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
+        }));
+    }
+
+    static void put(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile(
+            std::vector<unsigned char>(bytes.begin(), bytes.end()), folder + "config/" + name));
+    }
+};
+
+}  // namespace
+
+// A forbidden tile is one of its own kingdom's map; the war zone is always
+// that of the kingdom where the player's city stands.
+TEST_F(WorldZonesMapTest, ForbiddenTilesOfTheTilesKingdomAndTheWarZoneOfThePlayersKingdom) {
+    const struct {
+        WorldPoint tile;
+        bool forbidden;
+    } forbidden[] = {
+        {tileAt(10, 20, 1), true},   {tileAt(10, 20, 3), false},  {tileAt(256, 512, 3), true},
+        {tileAt(256, 512, 1), false}, {tileAt(12, 20, 1), false}, {tileAt(10.9f, 20.7f, 1.5f), true},
+        {tileAt(10, 20, 3.9f), false},
+    };
+    for (const auto& c : forbidden) {
+        SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
+        EXPECT_EQ(WorldController::isInForbiddenZone(c.tile), c.forbidden);
+    }
+
+    const struct {
+        int ownKingdom, x, y;
+        bool warZone;
+    } warZone[] = {
+        {1, 256, 512, true}, {1, 10, 20, false}, {1, 12, 20, false},
+        {3, 256, 512, false}, {3, 10, 20, true}, {3, 12, 20, false},
+    };
+    for (const auto& c : warZone) {
+        SCOPED_TRACE(std::to_string(c.ownKingdom) + ":" + std::to_string(c.x) + "," + std::to_string(c.y));
+        user()->setWorldServerId(c.ownKingdom);
+        EXPECT_EQ(WorldController::isInWarZone(c.x, c.y), c.warZone);
+    }
+}
+
+// A king is king of his kingdom only, and never the king's friend; the
+// friends are the other members of the king's alliance.
+TEST_F(WorldZonesTest, KingsAndTheFriendsOfKings) {
+    kingdom(1, "me", "a1");
+    kingdom(3, "k3", "a1");
+    kingdom(5, "k5", "a5");
+    kingdom(7, "k7", "");
+    kingdom(9, "", "");
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    EXPECT_TRUE(WorldController::isKing());
+    EXPECT_TRUE(WorldController::isKing(1));
+    EXPECT_FALSE(WorldController::isKing(3));
+    EXPECT_FALSE(WorldController::isKing(11));
+    // A king of his own kingdom is no friend of any king, his own included.
+    for (int server : {1, 3, 5}) EXPECT_FALSE(WorldController::isFriendOfKing(server)) << server;
+
+    const struct {
+        const char* player;
+        const char* alliance;
+        int server;
+        bool friendOfKing;
+    } cases[] = {
+        {"u1", "a1", 3, true},   {"u1", "a1", 1, true},  {"u1", "a1", 5, false}, {"u1", "a1", 11, false},
+        {"u1", "a1", 7, false},  {"u1", "", 7, false},   {"u1", "", 3, false},   {"u1", "a5", 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.player) + "/" + c.alliance + "/" + std::to_string(c.server));
+        user()->setId(c.player);
+        AllianceDataManager::getInstance()->setAllianceId(c.alliance);
+        EXPECT_FALSE(WorldController::isKing());
+        EXPECT_EQ(WorldController::isFriendOfKing(c.server), c.friendOfKing);
+    }
+    // A kingdom without a king has no king to be, not even for a player
+    // whose id is not known yet.
+    user()->setId("");
+    EXPECT_FALSE(WorldController::isKing(9));
+    user()->setWorldServerId(9);
+    EXPECT_FALSE(WorldController::isKing());
+}
+
+// The garrison counts only on the kingdom city's own tile record.
+TEST_F(WorldZonesTest, TheGarrisonOfTheKingdomCity) {
+    const engine::ValueVector mine{engine::Value(engine::ValueMap{{"uid", "other"}}), engine::Value(7),
+                                   engine::Value(engine::ValueMap{{"uid", "me"}})};
+    const engine::ValueVector heroes{engine::Value(engine::ValueMap{{"uid", "other"}, {"hero_name", "Brand"}})};
+    const engine::ValueVector plain{engine::Value(engine::ValueMap{{"uid", "other"}})};
+    // Kingdoms have odd server ids.
+    storeTile(WorldController::getKingdomCityTile(1), TileData::KingdomCity, mine);
+    storeTile(WorldController::getKingdomCityTile(3), TileData::KingdomCity, heroes);
+    storeTile(WorldController::getKingdomCityTile(5), TileData::City, heroes);
+    storeTile(tileAt(258, 500, 1), TileData::City, mine);
+    storeTile(WorldController::getKingdomCityTile(7), TileData::KingdomCity, plain);
+
+    const struct {
+        WorldPoint tile;
+        bool troop;
+    } troops[] = {
+        {WorldController::getKingdomCityTile(1), true},
+        {tileAt(256.7f, 512.2f, 1.9f), true},
+        {WorldController::getKingdomCityTile(3), false},
+        // Not the kingdom city, though its list names the player.
+        {tileAt(258, 500, 1), false},
+        {WorldController::getKingdomCityTile(9), false},
+    };
+    for (const auto& c : troops) {
+        SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
+        EXPECT_EQ(WorldController::hasTroopInKingdomCity(c.tile), c.troop);
+    }
+    const struct {
+        int server;
+        bool hero;
+    } hero[] = {{1, false}, {3, true}, {5, false}, {7, false}, {9, false}};
+    for (const auto& c : hero) EXPECT_EQ(WorldController::hasAnyHeroInKingdomCity(c.server), c.hero) << c.server;
+
+    // A player without an id has no troop there, not even one without an id.
+    storeTile(WorldController::getKingdomCityTile(11), TileData::KingdomCity,
+              {engine::Value(engine::ValueMap{{"uid", ""}})});
+    user()->setId("");
+    EXPECT_FALSE(WorldController::hasTroopInKingdomCity(WorldController::getKingdomCityTile(11)));
+}
+
+// The kingdom-city window opens only on the kingdom city itself and only at
+// peace or at war; elsewhere in the war the player is told why.
+TEST_F(WorldZonesTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
+    std::vector<WorldController::ZoneWindowOpening> opened;
+    std::vector<WindowController::Alert> alerts;
+    world()->setZoneWindowDisplay([&opened](const WorldController::ZoneWindowOpening& o) { opened.push_back(o); });
+    WindowController::getInstance()->setAlertDisplay(
+        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
+    kingdom(1, "k1", "", 2);  // peace
+    kingdom(3, "k3", "", 3);  // war
+    kingdom(5, "k5", "", 0);  // neither
+
+    const struct {
+        WorldPoint tile;
+        bool window;
+        bool alert;
+    } cases[] = {
+        {tileAt(256, 514, 1), true, false},  {tileAt(256, 516, 1), false, false}, {tileAt(10, 20, 1), false, false},
+        {tileAt(256, 514, 3), true, false},  {tileAt(256, 516, 3), false, true},  {tileAt(10, 20, 3), false, true},
+        {tileAt(256.9f, 514.5f, 3.2f), true, false}, {tileAt(256, 512, 5), false, false},
+        {tileAt(256, 512, 9), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
+        opened.clear();
+        alerts.clear();
+        world()->showKingdomCityWindow(c.tile);
+        ASSERT_EQ(opened.size(), c.window ? 1u : 0u);
+        ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
+        if (c.window) {
+            EXPECT_EQ(opened[0].window, Zone::KingdomCity);
+            EXPECT_EQ(opened[0].tileId, TileData::generateId(c.tile));
+            EXPECT_EQ(opened[0].tile.z, c.tile.z);
+        }
+        if (c.alert) {
+            EXPECT_EQ(alerts[0].titleKey, "W500026");
+            EXPECT_EQ(alerts[0].message, "W500027");
+            EXPECT_EQ(alerts[0].buttonKey, "B100033");
+            EXPECT_FALSE(alerts[0].action);
+        }
+    }
+}
+
+// The other zone windows open with the tile they show: by the tile's id, or
+// the tile of a given id.
+TEST_F(WorldZonesTest, ZoneWindowsOpenWithTheirTile) {
+    std::vector<WorldController::ZoneWindowOpening> opened;
+    world()->setZoneWindowDisplay([&opened](const WorldController::ZoneWindowOpening& o) { opened.push_back(o); });
+    const WorldPoint tile = tileAt(250, 504, 1);
+    const int64_t id = TileData::generateId(tile);
+    ASSERT_NE(id, 0);
+    world()->showWarZoneWindow(tile);
+    world()->showBookmarkWindow(tile);
+    world()->showTeamRallyWindow(id);
+    world()->showWarZoneInfoWindow();
+    world()->showKingdomCityInfoWindow();
+    world()->showKingdomCityDetailInfoWindow();
+    ASSERT_EQ(opened.size(), 6u);
+    const Zone kinds[] = {Zone::WarZone,     Zone::Bookmark,        Zone::TeamRally,
+                          Zone::WarZoneInfo, Zone::KingdomCityInfo, Zone::KingdomCityDetailInfo};
+    for (size_t i = 0; i < opened.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(opened[i].window, kinds[i]);
+        const bool withTile = i < 3;
+        EXPECT_EQ(opened[i].tileId, withTile ? id : 0);
+        EXPECT_EQ(opened[i].tile.x, withTile ? 250.0f : 0.0f);
+        EXPECT_EQ(opened[i].tile.y, withTile ? 504.0f : 0.0f);
+        EXPECT_EQ(opened[i].tile.z, withTile ? 1.0f : 0.0f);
+    }
+    // Without a display nothing opens and nothing fails.
+    world()->setZoneWindowDisplay(nullptr);
+    world()->showWarZoneWindow(tile);
+    EXPECT_EQ(opened.size(), 6u);
+}
