@@ -173,6 +173,8 @@ int32_t WorldController::getTroopMarchTime(const WorldPoint& from, const WorldPo
 int32_t WorldController::getScoutCost(const WorldPoint& target, int32_t towerLevel) {
     const std::shared_ptr<DataConfig> row = dataRow(kWorldSpeedRow);
     const int32_t base = row ? cutToInt(row->getValue(kScoutBaseCost)) : 0;
+    // The kingdom city itself has no watchtower.
+    if (isInKingdomCitySpriteZone(cutToInt(target.x), cutToInt(target.y))) return base;
     const std::shared_ptr<BuildingConfig> tower = BuildingConfig::getBuildingConfig(kWatchtowerType, towerLevel);
     const int32_t extra = tower ? leadingInt(tower->getPara3()) : 0;
     const int64_t cost = static_cast<int64_t>(base) + extra;

@@ -111,3 +111,25 @@ bool WorldCrossServerController::canTeamRally(int64_t tileId) const {
     return canTeamRally(TileData::getTileById(tileId));
 }
 bool WorldCrossServerController::canTeamRally(const WorldPoint& tile) const { return isOwnKingdomTile(tile); }
+
+bool WorldCrossServerController::canMoveCity(const WorldPoint& tile) const {
+    const int32_t x = truncated(tile.x);
+    const int32_t y = truncated(tile.y);
+    if (TileData::TileInBoundryLine(tile)) return false;
+    if (WorldController::isInKingdomCityZone(x, y)) return false;
+    if (WorldController::isInForbiddenZone(tile)) return false;
+    // The war zone does not stop a move; the move asks about the shield.
+    if (isOwnKingdomTile(tile)) return true;
+    if (!isServerOpened(truncated(tile.z))) return false;
+    return canShowEmptyWindow(tile);
+}
+
+bool WorldCrossServerController::canOccupySpace(const WorldPoint& tile) const {
+    const int32_t x = truncated(tile.x);
+    const int32_t y = truncated(tile.y);
+    if (!isOwnKingdomTile(tile)) return false;
+    if (TileData::TileInBoundryLine(tile)) return false;
+    if (WorldController::isInKingdomCityZone(x, y)) return false;
+    if (WorldController::isInForbiddenZone(tile)) return false;
+    return !WorldController::isInWarZone(x, y);
+}

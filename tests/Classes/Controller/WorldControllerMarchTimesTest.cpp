@@ -230,13 +230,31 @@ TEST_F(MarchTimesTest, MissingRowsGiveTimeZeroNoRangeLimitAndWeightZero) {
     EXPECT_EQ(world().getTradeMarchTime(kCity, {106, 108, kOwn}), 0);
 }
 
-TEST_F(MarchTimesTest, TheScoutCostIsTheBasePlusTheWatchtowerExtraOfItsLevel) {
-    load(Rows{});
+TEST_F(MarchTimesTest, TheScoutCostIsTheBasePlusTheWatchtowerExtraOutsideTheKingdomCity) {
+    load(Rows{});  // base 100.7 cut to 100; level 3 adds 25, level 4's text is no number
     const struct {
+        WorldPoint target;
         int level;
         int cost;
-    } cases[] = {{3, 125}, {4, 100} /* no number */, {1, 100} /* no configuration */, {-1, 100}};
-    for (const auto& c : cases) EXPECT_EQ(world().getScoutCost({10, 10, kOwn}, c.level), c.cost) << c.level;
+    } cases[] = {
+        {{10, 10, kOwn}, 3, 125},
+        {{10, 10, kOwn}, 4, 100},
+        {{10, 10, kOwn}, 1, 100},  // no configuration
+        {{10, 10, kOwn}, -1, 100},
+        // The nine tiles of the kingdom city cost the base alone, in any
+        // kingdom, each value cut toward zero.
+        {{256, 512, kOwn}, 3, 100},
+        {{256, 514, 3}, 3, 100},
+        {{254, 512, kOwn}, 3, 100},
+        {{257.9f, 513.9f, kOwn}, 3, 100},
+        // The rest of the kingdom-city zone has its watchtower.
+        {{256, 516, kOwn}, 3, 125},
+        {{253, 511, kOwn}, 3, 125},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(world().getScoutCost(c.target, c.level), c.cost)
+            << c.target.x << "," << c.target.y << "," << c.target.z << " level " << c.level;
+    }
 }
 
 TEST_F(MarchTimesTest, ResourceWeightsSwapTheColumnsOfStoneAndGems) {

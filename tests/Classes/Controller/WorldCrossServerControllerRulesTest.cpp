@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "../Config/TableRows.h"
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Config/ConfigManager.h"
+#include "Config/World/TMXConfig.h"
 #include "Constants/LoadingConstants.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/Effect/EffectDataManager.h"
@@ -220,6 +223,84 @@ TEST_F(KingdomRulesTest, TileActionsAreAllowedOnlyInTheOwnKingdom) {
     GameUser::getInstance()->setWorldServerId(kOpened);
     EXPECT_TRUE(rules().canScout(WorldPoint{20, 30, kOpened}));
     EXPECT_FALSE(rules().canScout(WorldPoint{20, 30, kOwn}));
+}
+
+// The map tables of kingdoms 1 and 3: tile (10, 20) forbidden in both, tile
+// (250, 500) of kingdom 1 in the war zone. A tile's key in its area is
+// (x + 128) mod 256 + 2000 x ((y + 64) mod 128); kingdom 1's centre cell is
+// area 3, the rest area 2; kingdom 3 is area 4 throughout.
+class KingdomMoveRulesTest : public KingdomRulesTest {
+protected:
+    void SetUp() override {
+        KingdomRulesTest::SetUp();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const std::string folder = files.getWritablePath();
+        ASSERT_TRUE(files.createDirectory(folder + "config"));
+        files.addSearchPath(folder, true);
+        TMXConfig::IdMap one;
+        TMXConfig::IdMap three;
+        for (int32_t cell = 0; cell < 27; ++cell) {
+            one[cell] = 2;
+            three[cell] = 4;
+        }
+        one[13] = 3;
+        put(folder + "config/tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer({{1, one}, {3, three}}, 0));
+        put(folder + "config/tmx_ids_02.fbb", TMXConfig::buildTMXIdsBuffer(2, {{168138, 12}}));
+        put(folder + "config/tmx_ids_03.fbb", TMXConfig::buildTMXIdsBuffer(3, {{104122, 31}}));
+        put(folder + "config/tmx_ids_04.fbb", TMXConfig::buildTMXIdsBuffer(4, {{168138, 12}}));
+        TMXConfig* table = ConfigManager::getInstance()->getTMXConfig();
+        ASSERT_NE(table, nullptr);
+        table->loadTMXPropertiesFromTable(tableOfRows({
+            {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
+            {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
+        }));
+    }
+    static void put(const std::string& path, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile(
+            std::vector<unsigned char>(bytes.begin(), bytes.end()), path));
+    }
+};
+
+TEST_F(KingdomMoveRulesTest, CityMovesAndCampsStopAtBordersZonesAndOtherKingdoms) {
+    const struct {
+        WorldPoint tile;
+        bool move;          // canMoveCity without the item
+        bool moveWithItem;  // with item 1000012, which opens other kingdoms
+        bool occupy;        // canOccupySpace, with or without the item
+    } cases[] = {
+        {{100, 100, kOwn}, true, true, true},
+        // Boundary lines.
+        {{0, 100, kOwn}, false, false, false},
+        {{511, 101, kOwn}, false, false, false},
+        {{100, 0, kOwn}, false, false, false},
+        {{101, 1023, kOwn}, false, false, false},
+        // The kingdom-city zone, its corners included.
+        {{256, 508, kOwn}, false, false, false},
+        {{252, 512, kOwn}, false, false, false},
+        {{254, 508, kOwn}, true, true, true},
+        // A forbidden tile.
+        {{10, 20, kOwn}, false, false, false},
+        {{12, 20, kOwn}, true, true, true},
+        // The war zone takes camps, not city moves.
+        {{250, 500, kOwn}, true, true, false},
+        // Another kingdom: moves only into an opened one that admits them,
+        // and never onto its borders, forbidden tiles or kingdom city.
+        {{100, 100, kOpened}, false, true, false},
+        {{10, 20, kOpened}, false, false, false},
+        {{0, 100, kOpened}, false, false, false},
+        {{256, 512, kOpened}, false, false, false},
+        {{100, 100, kClosed}, false, false, false},
+        {{100, 100, kUnlisted}, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text(c.tile));
+        giveItem(1000012, 0);
+        EXPECT_EQ(rules().canMoveCity(c.tile), c.move);
+        EXPECT_EQ(rules().canOccupySpace(c.tile), c.occupy);
+        giveItem(1000012, 1);
+        EXPECT_EQ(rules().canMoveCity(c.tile), c.moveWithItem);
+        EXPECT_EQ(rules().canOccupySpace(c.tile), c.occupy);
+    }
 }
 
 // The requests of the refreshes as they leave the client.
