@@ -16,12 +16,41 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "Data/World/WorldPoint.h"
+#include "base/Geometry.h"
 
 #include "Constants/ResourceType.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 
 class MarchQueue;
+
+// ---- March paths across the war zone and kingdom borders ----
+// One point of a march path: an all-server tile (intersections have
+// fractions) and whether it lies on the war-zone part of the path.
+struct MarchPoint : engine::Vec2 {
+    MarchPoint(const engine::Vec2& position, bool flag) : engine::Vec2(position), inWarZone(flag) {}
+    bool inWarZone = false;
+};
+// Points from the start tile to the end tile.
+using MarchPath = std::vector<MarchPoint>;
+// One path per kingdom crossed.
+using MarchLegs = std::vector<MarchPath>;
+// Segments of a kingdom's border; the first two points of each are its ends.
+using MarchBorders = std::vector<std::vector<engine::Vec2>>;
+// Within 40 tiles of the kingdom city (256, 512): a per-server tile, or an
+// all-server tile taken in its kingdom.
+bool isInWarZoneCircle(const WorldPoint& tile);
+bool isInWarZoneCircle(const engine::Vec2& allServerTile);
+// Whether segment a-b meets any border segment (ends included; parallel or
+// single-point segments never meet).
+bool isSegmentIntersectBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
+// Where a-b meets the first border segment it meets, in list order; (0, 0)
+// when it meets none.
+engine::Vec2 getIntersectPointOfBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
+// ---- end of march paths ----
 
 class WorldController {
 public:
@@ -66,6 +95,19 @@ public:
     static std::string getSmallIcon(const MarchQueue& march);
 
     void setUseItemConfirm(UseItemConfirm confirm);
+
+    // ---- March paths across the war zone and kingdom borders ----
+    // The path between two per-server tiles: cut at the borders of every
+    // kingdom crossed and, in each kingdom, at the war-zone circle, whose
+    // part of the path is flagged. Recomputed on every call.
+    static MarchPath getMarchPointsWithWarZone(const WorldPoint& from, const WorldPoint& to);
+    // Two tiles of one kingdom: [start, entry, exit, end] when the line crosses
+    // the circle, the points outside the stretch between them dropped.
+    static MarchPath getMarchPointsWithWarZoneInSameServer(const WorldPoint& from, const WorldPoint& to);
+    // All-server tiles: one leg per kingdom, each ending at the kingdom's
+    // inner border and the next starting 2 tiles beyond it.
+    static MarchLegs getMarchPointsWithDifferentServer(const engine::Vec2& from, const engine::Vec2& to);
+    // ---- end of march paths ----
 
     // Leaving the world map: closes the common popup windows (their host's
     // closeWindows, on the next tick). The world map's own window layer has

@@ -16,4 +16,5 @@ void WorldDataManager::resetAllData() {
     resetTileDatas();
     clearTileMapBookmarks();
     resetKingdomData();
+    resetMarchData();
 }

@@ -19,6 +19,7 @@
 #include "base/Value.h"
 
 class KingdomWarData;
+class MarchQueue;
 class TileData;
 class WorldServerData;
 
@@ -154,4 +155,42 @@ private:
     std::unordered_map<int64_t, std::optional<TileMapBookmark>> answeredBookmarks_;
     // Sent and not answered, oldest first.
     std::deque<PendingBookmarkChange> pendingBookmarkChanges_;
+    // ---- Map marches: other players' marches crossing the map ----
+    // By global march id ("<user id>_<queue id>"); the player's own marches
+    // live in the player state. Merged on the network thread, read on the GL
+    // thread; all under the march lock, each record re-read in place under
+    // its own lock after it.
+public:
+    using MapMarchDatas = std::unordered_map<std::string, std::shared_ptr<MarchQueue>>;
+    // Null when the id is not stored.
+    std::shared_ptr<MarchQueue> getMapMarchData(const std::string& globalId) const;
+    // The map march whose animation (footprint) sprite id it is, or null. The
+    // ids read the speed factor and the player's alliance, so they are worked
+    // out here, on the GL thread, when a merge has left the indexes stale.
+    std::shared_ptr<MarchQueue> getMapMarchDataBySpriteId(const std::string& spriteId);
+    std::shared_ptr<MarchQueue> getMapMarchDataByFootprintId(const std::string& footprintId);
+    // A copy: a caller's iteration survives any later call.
+    MapMarchDatas getMapMarchDatas() const;
+    // Merges the answer's "march_data" maps with an "id" and a "uid" other
+    // than the player's: a stored march is re-read in place, a new one is
+    // added (the first of two with one id); first drops the marches ending
+    // less than 5 s after the estimated server time.
+    void addMarchQueues(const engine::ValueMap& answer);
+    void clearExpiredMarchQueues();
+    // Marks both sprite indexes for rebuilding at the next look-up.
+    void resetMarchQueueIds();
+
+private:
+    // Under the march lock: both indexes afresh when stale.
+    void rebuildMarchSpriteIds();
+    // Empties the map marches (not the indexes): part of resetAllData.
+    void resetMarchData();
+    using MarchSpriteIds = std::unordered_map<std::string, std::string>;
+    std::shared_ptr<MarchQueue> findBySpriteId(const MarchSpriteIds& index, const std::string& spriteId);
+    mutable std::recursive_mutex marchMutex_;
+    MapMarchDatas mapMarchDatas_ = MapMarchDatas(10);
+    MarchSpriteIds marchSpriteIds_ = MarchSpriteIds(10);
+    MarchSpriteIds marchFootprintIds_ = MarchSpriteIds(10);
+    bool marchSpriteIdsStale_ = false;
+    // ---- end of map marches ----
 };

@@ -1,0 +1,181 @@
+// What the screens show of a march: its names, texts, icon, whose it is, what
+// of it the map draws and in which colour, and the ids of its map sprites.
+#include <cstdarg>
+#include <cstdio>
+#include <memory>
+
+#include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
+
+namespace {
+
+bool isPlayer(const std::string& uid) {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && user->getId() == uid;
+}
+
+bool isPlayersAlliance(const std::string& aid) {
+    AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    if (alliances == nullptr || !alliances->hasAlliance()) return false;
+    const std::shared_ptr<AllianceMemberInfo> member = alliances->getMemberInfo();
+    if (!member) return false;
+    const std::string& own = member->getAllianceId();
+    return !aid.empty() && !own.empty() && aid == own;
+}
+
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
+std::string format(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(nullptr, 0, pattern, copy);
+    va_end(copy);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    if (size > 0) std::vsnprintf(text.data(), text.size() + 1, pattern, args);
+    va_end(args);
+    return text;
+}
+
+}  // namespace
+
+std::string MarchQueue::getViewName() const {
+    Lock lock(mutex_);
+    if (allianceShortName_.empty()) return nickname_;
+    return "[" + allianceShortName_ + "] " + nickname_;
+}
+
+std::string MarchQueue::getViewNameAndCoordinate() const {
+    Lock lock(mutex_);
+    return getViewName() + " (" + std::to_string(startX_) + ", " + std::to_string(startY_) + ")";
+}
+
+std::string MarchQueue::getViewDesc() const {
+    if (!isMarching()) return "";
+    const std::string name = getViewNameAndCoordinate();
+    return ui_get_string_with_arg_1(isScouting() ? "100018" : "100019", name);
+}
+
+int64_t MarchQueue::getTroopsCount() const {
+    Lock lock(mutex_);
+    int64_t total = 0;
+    for (const auto& entry : marchContent_) total += entry.second.asInt64();
+    return total;
+}
+
+std::pair<std::string, bool> MarchQueue::getMarchIcon() const {
+    Lock lock(mutex_);
+    std::pair<std::string, bool> icon("icon_ui_queue4", true);
+    if (isHelped()) icon = {"icon_3080100", false};
+    if (isCollecting()) {
+        switch (targetMapType_) {
+            case 4: icon = {"icon_2000700", false}; break;
+            case 5: icon = {"icon_2000800", false}; break;
+            case 6: icon = {"icon_2000900", false}; break;
+            case 7: icon = {"icon_2001200", false}; break;
+            case 8: icon = {"icon_2001100", false}; break;
+            case 9: icon = {"icon_2001200", false}; break;
+            default: icon.first = "icon_ui_queue4c"; break;
+        }
+    }
+    if (isCamping()) icon.first = "icon_ui_queue4e";
+    if (isReturning()) icon = {"icon_tip3", false};
+    if (isMarching() || isHelping() || isTeamAttack()) {
+        icon.first = "icon_ui_queue4a";
+        if (isScouting()) {
+            icon = {"icon_2020000", false};
+        } else if (isPersonalAttack()) {
+            icon = {"icon_3080000", false};
+        } else if (isTeamAttack()) {
+            icon = {"icon_2020400", false};
+        } else if (isHelping()) {
+            icon = {"icon_2020300", false};
+        } else if (isGathering()) {
+            icon = {"icon_4007", false};
+        }
+    }
+    if (isTeamRally()) icon = {isTeamRallyByMember() ? "icon_1000060" : "icon_autoquest_5", false};
+    return icon;
+}
+
+bool MarchQueue::isSelf() const { return isPlayer(getUID()); }
+
+bool MarchQueue::isFriend() const { return isPlayersAlliance(getAID()); }
+
+bool MarchQueue::canUserComplete() const {
+    Lock lock(mutex_);
+    const bool moving = isMarching() || isHelping() || isTeamAttack() || isTeamRally() || isCollecting() ||
+                        isReturning() || isResourceHelping();
+    return moving && !typeIs({19, 36});
+}
+
+bool MarchQueue::canShowFootprint() const {
+    Lock lock(mutex_);
+    if (typeIs({14})) return true;
+    if (typeIs({19, 36})) return false;
+    return isAttacking() || isAttackReturning() || isGathering() || isGatherReturning() || isHelping() ||
+           isHelpReturning() || isResourceHelping() || isResourceHelpReturning() || isHeroReleaseReturning() ||
+           isTeamRallyByMember();
+}
+
+bool MarchQueue::canShowMarch() const {
+    Lock lock(mutex_);
+    return typeIs({14}) || isAttacking() || isAttackReturning() || isHelping() || isHelpReturning() ||
+           isHeroReleaseReturning() || isTeamRallyByMember();
+}
+
+bool MarchQueue::canShowProgress() const {
+    Lock lock(mutex_);
+    return typeIs({14}) || isMarching() || isHelping() || isTeamRallyByMember() || isCollecting() || isReturning() ||
+           isResourceHelping();
+}
+
+MarchQueue::Color MarchQueue::getFootprintColor() const {
+    std::string uid;
+    std::string aid;
+    std::string target;
+    bool attacking = false;
+    {
+        Lock lock(mutex_);
+        uid = uid_;
+        aid = aid_;
+        target = targetUserId_;
+        attacking = isAttacking();
+    }
+    if (isPlayer(uid)) return {100, 220, 255};
+    if (isPlayersAlliance(aid)) return {120, 250, 170};
+    if (attacking && isPlayer(target)) return {255, 0, 0};
+    return {250, 160, 100};
+}
+
+bool MarchQueue::isGeneralMale() const { return getHead() % 2 == 1; }
+
+bool MarchQueue::isGeneralFemale() const { return !isGeneralMale(); }
+
+std::string MarchQueue::spriteIdBase() const {
+    std::string uid;
+    std::string aid;
+    std::string rest;
+    int id = 0;
+    int type = 0;
+    {
+        Lock lock(mutex_);
+        uid = uid_;
+        aid = aid_;
+        id = id_;
+        type = marchType_;
+        rest = format("_%d_%d_%d_%d_%d_%d_%s_%s", startServerId_, startX_, startY_, endServerId_, endX_, endY_,
+                      allianceShortName_.c_str(), nickname_.c_str());
+    }
+    // Whose march it is is read outside the record's lock: those are other owners' locks.
+    return format("%s_%d_%d_%d_%d", uid.c_str(), id, type, isPlayer(uid) ? 1 : 0,
+                  isPlayersAlliance(aid) ? 1 : 0) +
+           rest;
+}
+
+std::string MarchQueue::getAnimationSpriteId() const { return spriteIdBase(); }
+
+std::string MarchQueue::getFootprintSpriteId() const { return spriteIdBase() + format("_%.3f", getSpeedRate()); }
