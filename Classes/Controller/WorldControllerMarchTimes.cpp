@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -60,6 +61,13 @@ double allServerDistance(const engine::Vec2& a, const engine::Vec2& b) {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+}
+
+// Both tiles of one kingdom, by the floors of their server ids.
+bool sameKingdom(const WorldPoint& a, const WorldPoint& b) {
+    int32_t first = 0;
+    int32_t second = 0;
+    return floorTileCoordinate(a.z, first) && floorTileCoordinate(b.z, second) && first == second;
 }
 
 engine::Vec2 allServerTile(const WorldPoint& tile) {
@@ -135,7 +143,19 @@ double WorldController::getMarchTimeWithWarZone(const WorldPoint& from, const Wo
     if (!row) return getMarchTimeWithBuff(from, to, speed, bonus);
     const double slowDown = row->getValue(kWarZoneSlowDown);
     if (!(slowDown > 1.0)) return getMarchTimeWithBuff(from, to, speed, bonus);
-    return getMarchTimeWithBuff(from, to, speed, bonus);
+    const float slowed = static_cast<float>(static_cast<double>(speed) / slowDown);
+    if (isInWarZoneCircle(from) && isInWarZoneCircle(to) && sameKingdom(from, to)) {
+        return getMarchTimeWithBuff(from, to, slowed, bonus);
+    }
+    const MarchPath path = getMarchPointsWithWarZone(from, to);
+    if (path.size() <= 2) return getMarchTimeWithBuff(from, to, speed, bonus);
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const bool inWarZone = path[i].inWarZone && path[i + 1].inWarZone;
+        sum += getMarchTimeWithBuff(static_cast<const engine::Vec2&>(path[i]),
+                                    static_cast<const engine::Vec2&>(path[i + 1]), inWarZone ? slowed : speed, bonus);
+    }
+    return sum;
 }
 
 namespace {
@@ -223,6 +243,23 @@ bool WorldController::checkMarchDistance(const WorldPoint& target) {
         return false;
     }
     return true;
+}
+
+void WorldController::fixStartPosition(engine::Vec2& start, engine::Vec2& end, const MarchQueue& march) {
+    const float p = static_cast<float>(march.getPositionParam());
+    // Outside [0, 1), a parameter that is no number included, the march is
+    // drawn from its start tile.
+    if (!(p >= 0 && p < 1)) return;
+    start = engine::Vec2(start.x + (end.x - start.x) * p, start.y + (end.y - start.y) * p);
+}
+
+void WorldController::fixStartPosition(WorldPoint& start, WorldPoint& end, const MarchQueue& march) {
+    const float p = static_cast<float>(march.getPositionParam());
+    if (!(p >= 0 && p < 1)) return;
+    engine::Vec2 allStart = allServerTile(start);
+    engine::Vec2 allEnd = allServerTile(end);
+    fixStartPosition(allStart, allEnd, march);
+    if (WorldCrossServerController* layout = WorldCrossServerController::getInstance()) start = layout->getTile(allStart);
 }
 
 int32_t WorldController::getAvailableMarchQueueCount() {

@@ -2,6 +2,7 @@
 // cost, resource weights, the march range and the count of marches under way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -15,6 +16,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "Data/World/MarchQueue.h"
 #include "StageFixture.h"
 #include "base/Value.h"
 #include "core/Clock.h"
@@ -292,6 +294,72 @@ TEST_F(MarchTimesTest, TheRangeEndsAtTheKingdomAndAtFactorTimesRootOfRadicand) {
     GameUser::getInstance()->getVillage()->setY(1023);
     EXPECT_FALSE(world().checkMarchDistance({100, 1, 3}));  // kingdom 3 lies just north
     EXPECT_EQ(shownAlerts(), Alerts{"W500018/W500019"});
+}
+
+// At scout speed 2 with k1 1 and k2 60 a tile takes 30 s, 45 s in the war
+// zone at a slow-down of 1.5. Kingdom 3 lies directly north of kingdom 1.
+TEST_F(MarchTimesTest, TheWarZonePartsOfAPathAreSlowedByItsFactor) {
+    const struct {
+        const char* name;
+        const char* slowDown;
+        WorldPoint from, to;
+        double seconds;
+    } cases[] = {
+        {"outside the circle", "1.5", {100, 100, kOwn}, {106, 108, kOwn}, 300},
+        {"wholly inside, no slow-down", "1.0", {250, 500, kOwn}, {256, 508, kOwn}, 300},
+        {"wholly inside, factor below 1", "0.5", {250, 500, kOwn}, {256, 508, kOwn}, 300},
+        {"wholly inside", "1.5", {250, 500, kOwn}, {256, 508, kOwn}, 450},
+        {"wholly inside another kingdom", "1.5", {250, 500, 3}, {256, 508, 3}, 450},
+        // Start, entry and exit, end: the chord of 79.985 tiles is slowed.
+        {"across the circle", "1.5", {200, 500, kOwn}, {300, 520, kOwn}, 4259.18},
+        // Three points: start, entry, the end in the centre 40 tiles on.
+        {"into the circle", "1.5", {200, 500, kOwn}, {256, 512, kOwn}, 2318.14},
+        {"out of the circle", "1.5", {256, 512, kOwn}, {200, 500, kOwn}, 2318.14},
+        // Both ends within 40 tiles of their own kingdoms' centres, yet not
+        // wholly inside: 28 and 12 tiles slowed, 944 not, over the border.
+        {"between two war zones", "1.5", {256, 500, kOwn}, {256, 540, 3}, 30120},
+        {"between two war zones, no slow-down", "1", {256, 500, kOwn}, {256, 540, 3}, 29520},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows rows;
+        rows.marchDistance = std::string(R"(k1="1" k2="60" k3="10" k4="4" k5=")") + c.slowDown + "\"";
+        load(rows);
+        EXPECT_NEAR(world().getMarchTimeWithWarZone(c.from, c.to, 2, 0), c.seconds, 0.05);
+        EXPECT_EQ(world().getScoutMarchTime(c.from, c.to), static_cast<int32_t>(std::ceil(c.seconds - 0.05)));
+        // A bonus of 100 halves every part.
+        EXPECT_NEAR(world().getMarchTimeWithWarZone(c.from, c.to, 2, 100), c.seconds / 2, 0.05);
+    }
+}
+
+TEST_F(MarchTimesTest, TheDrawnStartMovesAlongThePathByThePositionParameter) {
+    const struct {
+        double param;
+        float x, y;
+    } cases[] = {{0, 100, 200}, {0.5, 150, 300}, {0.25, 125, 250}, {0.999, 199.9f, 399.8f},
+                 {1, 100, 200}, {1.5, 100, 200}, {-0.1, 100, 200}, {std::numeric_limits<double>::quiet_NaN(), 100, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.param);
+        MarchQueue march;
+        march.setPositionParam(c.param);
+        engine::Vec2 start(100, 200);
+        engine::Vec2 end(200, 400);
+        world().fixStartPosition(start, end, march);
+        EXPECT_NEAR(start.x, c.x, 0.01);
+        EXPECT_NEAR(start.y, c.y, 0.01);
+        EXPECT_EQ(end, engine::Vec2(200, 400));
+    }
+    // Across kingdoms the moved start lands in the kingdom it reaches:
+    // halfway from y 900 of kingdom 1 to y 100 of kingdom 3 north of it.
+    MarchQueue march;
+    march.setPositionParam(0.5);
+    WorldPoint start{256, 900, kOwn};
+    WorldPoint end{256, 100, 3};
+    world().fixStartPosition(start, end, march);
+    EXPECT_FLOAT_EQ(start.x, 256);
+    EXPECT_FLOAT_EQ(start.y, 1012);
+    EXPECT_FLOAT_EQ(start.z, 3);
+    EXPECT_FLOAT_EQ(end.y, 100);
 }
 
 TEST_F(MarchTimesTest, MarchesUnderWayAreTheBusyOnesWhoseEndHasNotPassedByTheServerClock) {
