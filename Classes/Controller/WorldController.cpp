@@ -4,11 +4,16 @@
 #include <new>
 
 #include "Config/Item/ItemConfig.h"
+#include "Constants/AppConstants.h"
+#include "Constants/WorldConstants.h"
+#include "Controller/ResourceController.h"
 #include "Controller/WindowController.h"
 #include "View/CommonPopupLayer.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "Data/LocalDataManager.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/TileData.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/Common/BoostLayer.h"
@@ -16,11 +21,12 @@
 #include "View/UIManager.h"
 #include "View/World/WorldMapLayer.h"
 #include "2d/Call.h"
+#include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<WorldController> g_instance;
+WorldController* g_instance = nullptr;
 std::once_flag g_once;
 
 MainScene* mainScene() {
@@ -30,22 +36,108 @@ MainScene* mainScene() {
 
 bool waitsInRally(const MarchQueue& march) { return march.isTeamRalliedByLeader() || march.isTeamRalliedByMember(); }
 
-// The small icons of the resource kinds 1 to 6.
-std::string resourceSmallIcon(int kind) {
+// Tile kinds and march target map types to resource kinds; 1 outside.
+int resourceTypeOfKind(int kind) {
     switch (kind) {
-        case 2: return "iron_icon";
-        case 3: return "food_icon";
-        case 4: return "silver_icon";
-        case 5: return "stone_icon";
-        case 6: return "gold_icon";
-        default: return "wood_icon";
+        case 4: return 1;
+        case 5: return 2;
+        case 6: return 3;
+        case 7: return 4;
+        case 9: return 5;
+        case 8: return 6;
+        default: return 1;
     }
+}
+
+// The payload's keys, for the log of a handler whose flow is not there yet.
+std::string describePayload(void* object) {
+    if (object == nullptr) return "none";
+    std::string keys;
+    for (const auto& entry : *static_cast<const engine::ValueMap*>(object)) {
+        if (!keys.empty()) keys += ",";
+        keys += entry.first;
+    }
+    return "{" + keys + "}";
+}
+
+void logWaitingHandler(const char* handler, void* object) {
+    engine::Log::info("WorldController %s: %s, its flow is not built", handler, describePayload(object).c_str());
 }
 }  // namespace
 
+const char* const WorldController::kObservedEvents[8] = {
+    UI_WORLD_REINFORCE_EVENT, APP_DID_ENTER_MAIN_SCENE, UI_WORLD_NEVER_SHOW_GATHER_GOLD_TIP, kWorldMoveCityOk,
+    APP_DID_AUTO_RECONNECT,   APP_DID_AUTO_RETRY,       kNewbieMoveCityEvent,                kEpicMoveCityEvent,
+};
+
 WorldController* WorldController::getInstance() {
-    std::call_once(g_once, [] { g_instance.reset(new (std::nothrow) WorldController()); });
-    return g_instance.get();
+    std::call_once(g_once, [] {
+        g_instance = new (std::nothrow) WorldController();
+        if (g_instance != nullptr) g_instance->init();
+    });
+    return g_instance;
+}
+
+WorldController::WorldController() = default;
+
+WorldController::~WorldController() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (const char* name : kObservedEvents) center.removeObserver(this, name);
+}
+
+void WorldController::init() {
+    using Handler = void (WorldController::*)(void*);
+    static constexpr Handler kHandlers[8] = {
+        &WorldController::onUIWorldReinforceEvent, &WorldController::onAppDidEnterMainScene,
+        &WorldController::onNeverShowGatherGoldTip, &WorldController::onSelfMoveCityUpdated,
+        &WorldController::onAppDidAutoRetry,       &WorldController::onAppDidAutoRetry,
+        &WorldController::onNewbieMoveCity,        &WorldController::onEpicMoveCity,
+    };
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    for (size_t i = 0; i < 8; ++i) {
+        const Handler handler = kHandlers[i];
+        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, kObservedEvents[i]);
+    }
+}
+
+void WorldController::onUIWorldReinforceEvent(void* object) { logWaitingHandler("onUIWorldReinforceEvent", object); }
+
+void WorldController::onAppDidEnterMainScene(void* /*object*/) {
+    if (WorldManager* world = WorldManager::getInstance()) world->doGetUserMapFavorite();
+}
+
+void WorldController::onNeverShowGatherGoldTip(void* /*object*/) {
+    if (LocalDataManager* local = LocalDataManager::getInstance()) local->setUserShouldShowGatherGoldTips(false);
+}
+
+void WorldController::onSelfMoveCityUpdated(void* object) { logWaitingHandler("onSelfMoveCityUpdated", object); }
+
+// The payload of a reconnection is not a value map.
+void WorldController::onAppDidAutoRetry(void* /*object*/) { logWaitingHandler("onAppDidAutoRetry", nullptr); }
+
+void WorldController::onNewbieMoveCity(void* object) { logWaitingHandler("onNewbieMoveCity", object); }
+
+void WorldController::onEpicMoveCity(void* object) { logWaitingHandler("onEpicMoveCity", object); }
+
+void WorldController::setTileAnimationStatus(int64_t tileId, int32_t status) {
+    tileAnimationStatuses_[tileId] = status;
+}
+
+int32_t WorldController::getTileAnimationStatus(int64_t tileId) const {
+    const auto found = tileAnimationStatuses_.find(tileId);
+    return found != tileAnimationStatuses_.end() ? found->second : 0;
+}
+
+int WorldController::getResourceType(const TileData& tile) {
+    if (!tile.isResource() && !tile.isMonsterResource()) return 1;
+    return resourceTypeOfKind(tile.getType());
+}
+
+std::string WorldController::getSmallIcon(const TileData& tile) {
+    if (!tile.isResource() && !tile.isMonsterResource()) return std::string();
+    if (tile.getType() == kDiamondTile) return ResourceController::getDiamondSmallIcon();
+    return ResourceController::getResourceSmallIcon(getResourceType(tile));
 }
 
 void WorldController::setUseItemConfirm(UseItemConfirm confirm) { useItemConfirm_ = std::move(confirm); }
@@ -127,20 +219,10 @@ void WorldController::hideWindows() {
         popups->closeWindows();
 }
 
-int WorldController::getResourceType(const MarchQueue& march) {
-    switch (march.getTargetMapType()) {
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 3;
-        case 7: return 4;
-        case 9: return 5;
-        case 8: return 6;
-        default: return 1;
-    }
-}
+int WorldController::getResourceType(const MarchQueue& march) { return resourceTypeOfKind(march.getTargetMapType()); }
 
 std::string WorldController::getSmallIcon(const MarchQueue& march) {
     if (!march.isGathering() && !march.isCollecting()) return std::string();
-    if (march.getTargetMapType() == 8) return "gold_icon";
-    return resourceSmallIcon(getResourceType(march));
+    if (march.getTargetMapType() == kDiamondTile) return ResourceController::getDiamondSmallIcon();
+    return ResourceController::getResourceSmallIcon(getResourceType(march));
 }

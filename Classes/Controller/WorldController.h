@@ -10,22 +10,34 @@
 // offered through the common confirmation window (setUseItemConfirm replaces
 // that, for those screens and for tests).
 //
+// It is also the process-wide controller behind the world map's buttons: its
+// creation, the events it observes, the popup host it opens windows in, the
+// tiles' animation states, and the portraits, city images and names of other
+// players with the invader disguise (WorldControllerIcons.cpp).
+//
 // Use: WorldController::getInstance()->showBoost(march). GL thread only.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
-
-#include "Data/World/WorldPoint.h"
-#include "base/Geometry.h"
 
 #include "Constants/ResourceType.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
+#include "base/RefCounted.h"
 
+class AllianceComment;
+class CityBuffData;
+class LordInfo;
+class MailData;
 class MarchQueue;
+class MessageData;
+class TileData;
+class UserComment;
+class WorldWindowLayer;
 
 // ---- March paths across the war zone and kingdom borders ----
 // One point of a march path: an all-server tile (intersections have
@@ -52,7 +64,7 @@ bool isSegmentIntersectBorders(const engine::Vec2& a, const engine::Vec2& b, con
 engine::Vec2 getIntersectPointOfBorders(const engine::Vec2& a, const engine::Vec2& b, const MarchBorders& borders);
 // ---- end of march paths ----
 
-class WorldController {
+class WorldController : public engine::RefCounted {
 public:
     // The march recall item.
     static constexpr int kRecallItemId = 1000000;
@@ -62,11 +74,19 @@ public:
     // Asks to use the item; runs the action when the player agrees.
     using UseItemConfirm = std::function<void(int itemId, std::function<void()> action)>;
 
-    // The process-wide controller; null only when it could not be allocated.
+    // The process-wide controller, made once (construction, then init); null
+    // only when it could not be allocated.
     static WorldController* getInstance();
 
+    // The process uses getInstance(); a test builds its own and calls init.
+    WorldController();
+    // Removes the observers that init added.
+    ~WorldController() override;
     WorldController(const WorldController&) = delete;
     WorldController& operator=(const WorldController&) = delete;
+
+    // Observes the events below, in this order, with this controller as target.
+    void init();
 
     // The main scene's speed-up chooser for the march: queue kind 5, title
     // "201802", closing when the march's time is up. Nothing without a main
@@ -113,6 +133,120 @@ public:
     // closeWindows, on the next tick). The world map's own window layer has
     // no windows to hide yet.
     void hideWindows();
+
+    // --- Set-up: the events, the popup host, tile kinds and animation states ---
+
+    // The observed events, in registration order.
+    static constexpr const char* kWorldMoveCityOk = "world_move_city_ok";
+    static constexpr const char* kNewbieMoveCityEvent = "ui_newbie_move_city_event";
+    static constexpr const char* kEpicMoveCityEvent = "ui_epic_move_city_event";
+    static const char* const kObservedEvents[8];
+
+    // The popup host of the world map registers itself here while it lives;
+    // none before and after.
+    void setWindowLayer(WorldWindowLayer* layer) { windowLayer_ = layer; }
+    WorldWindowLayer* getWorldWindowLayer() const { return windowLayer_; }
+
+    // The tile the newbie and epic city moves check and offer.
+    const WorldPoint& getMoveTarget() const { return moveTarget_; }
+    void setMoveTarget(const WorldPoint& tile) { moveTarget_ = tile; }
+
+    // Resource kind (1 wood ... 6 gold) of a resource or monster-resource
+    // tile's kind (4 -> 1, 5 -> 2, 6 -> 3, 7 -> 4, 9 -> 5, 8 -> 6); 1 for any
+    // other tile or kind.
+    static int getResourceType(const TileData& tile);
+    // The diamond icon on a kind 8 tile, else its resource kind's icon; empty
+    // for a tile that is no resource.
+    static std::string getSmallIcon(const TileData& tile);
+
+    // The map view's animation state of a monster tile (0 none, 1 idle,
+    // 2 attacking, 3 dying); 0 for a tile without one.
+    void setTileAnimationStatus(int64_t tileId, int32_t status);
+    int32_t getTileAnimationStatus(int64_t tileId) const;
+
+    // The handlers of the observed events. Their flows (reinforcement, the
+    // city moves, the recovery after a reconnection) come with the world
+    // actions; until then they log what they were given.
+    void onUIWorldReinforceEvent(void* object);
+    // Asks for the player's bookmarks.
+    void onAppDidEnterMainScene(void* object);
+    // Switches the gold-gathering tip off for the player.
+    void onNeverShowGatherGoldTip(void* object);
+    void onSelfMoveCityUpdated(void* object);
+    void onAppDidAutoRetry(void* object);
+    void onNewbieMoveCity(void* object);
+    void onEpicMoveCity(void* object);
+
+    // --- Player icons, the invader disguise and tile texts ---
+
+    using BuffMap = std::unordered_map<int, std::shared_ptr<CityBuffData>>;
+    using ImageFunc = std::function<std::string(int)>;
+    using TileTextFunc = std::function<std::string(TileData&)>;
+
+    // City buff type of the invader status.
+    static constexpr int kInvaderStatus = 12200;
+    // Event type of the cross-kingdom event; status 3 while it runs.
+    static constexpr int kCrossKingdomEvent = 3;
+    // Table id of the protection shield's description.
+    static constexpr int kShieldDescription = 1300;
+    static constexpr int kRecruitPrivilege = 1600;
+    static constexpr const char* kInvaderCityImage = "map_city_07.png";
+    static constexpr const char* kInvaderPortrait = "player_invader";
+    static constexpr const char* kDefaultPortrait = "player_1";
+    static constexpr const char* kGatherGoldTipSetting = "should_show_gather_gold_tip";
+    // Gem mine.
+    static constexpr int kDiamondTile = 8;
+
+    // Whether the other player, by his id, buffs, kingdom and alliance, is
+    // shown disguised as an invader to this player.
+    static bool isShownAsInvader(const std::string& userId, const BuffMap& buffs, int serverId,
+                                 const std::string& allianceId);
+    // Exactly one of the two functions, applied to the number.
+    static std::string doGetInvaderImage(const std::string& userId, const BuffMap& buffs, int serverId,
+                                         const std::string& allianceId, int number, const ImageFunc& normal,
+                                         const ImageFunc& invader);
+    // The rule on the tile's occupant; runs exactly one of the two actions.
+    static void doInvaderFunc(TileData& tile, const std::function<void()>& normal,
+                              const std::function<void()>& invader);
+    static std::string doGetInvaderNickname(TileData& tile, const TileTextFunc& normal, const TileTextFunc& invader);
+
+    // "map_city_NN.png" of the first image whose highest level covers the
+    // level (1: 1, 2: 4, 3: 9, 4: 14, 5: 20, 6: 21); "map_city_01.png" above.
+    static std::string getStrongholdImage(int level);
+    static std::string getStrongholdImage(TileData& tile);
+    // "player_N" of the head, or the invader portrait; "player_1" for a null record.
+    static std::string getPlayerIcon(TileData& tile);
+    static std::string getPlayerIcon(const std::shared_ptr<MailData>& mail);
+    static std::string getPlayerIcon(const std::shared_ptr<MessageData>& message);
+    static std::string getPlayerIcon(const std::shared_ptr<UserComment>& comment);
+    static std::string getPlayerIcon(UserComment& comment);
+    static std::string getPlayerIcon(const std::shared_ptr<LordInfo>& lord);
+    static std::string getPlayerIcon(AllianceComment& comment);
+    // "(alliance)name", the monster's name, or "#kingdom ..." disguised.
+    static std::string getNickname(TileData& tile);
+    // "(short)full", the full name, or the text "143012" for no alliance.
+    static std::string getOccupiedAllianceFullName(TileData& tile);
+    // The march kind's text key and icon (scout, attack, war, reinforce,
+    // trade, rally; "" and "wt_attack_icon" otherwise).
+    static std::string getMarchTypeDesc(const std::shared_ptr<MarchQueue>& march);
+    static std::string getMarchTypeIcon(const std::shared_ptr<MarchQueue>& march);
+    // Another player's city that the player may invite (he holds privilege
+    // 1600, the owner has no alliance) or ask to join (he has none, the
+    // owner has one).
+    static bool canRecruitOrJoin(TileData& tile);
+    // The tile named in a chat text: "kingdom x y" or "x y" (own kingdom),
+    // (0, 0, 0) when none. Linear in the text's length.
+    static WorldPoint getCoordinate(const std::string& text);
+
+    // Runs the action at once, or first asks to confirm when it would end
+    // the player's running protection shield; moving the city asks with its
+    // own texts. Nothing without an action or the shield's table record.
+    void checkSelfMagicShield(const std::function<void()>& action, bool moveCity);
+    void showTakeHeroWindow();
+    // The gold-gathering tip for a stored gem mine while the player wants it.
+    void showGatherGoldTipWindow(int64_t tileId);
+    // The world map's zoom; 1 without a map background.
+    float getWorldMapScale() const;
 
     // --- March times, speed bonuses, scout cost and march range ---
     // The tunable numbers are the general settings rows "march_speed" (k1
@@ -166,7 +300,6 @@ public:
     int32_t getAvailableMarchQueueCount();
 
 private:
-    WorldController() = default;
     // The recall by id after the use-item answer, decided on the state then.
     static void recallWithItem(int queueId);
 
@@ -238,4 +371,10 @@ private:
     void openZoneWindow(ZoneWindow window, int64_t tileId, const WorldPoint& tile);
 
     ZoneWindowDisplay zoneWindowDisplay_;
+
+private:
+    // Set-up state, in this order.
+    WorldWindowLayer* windowLayer_ = nullptr;
+    std::unordered_map<int64_t, int32_t> tileAnimationStatuses_;
+    WorldPoint moveTarget_;
 };

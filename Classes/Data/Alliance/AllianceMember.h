@@ -2,7 +2,9 @@
 // One member of an alliance as the alliance's member list gives it, and the
 // player's own membership record. Plain records: the data manager keeps them.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/Value.h"
 
@@ -31,12 +33,19 @@ private:
     int worldServerId_ = 0;
 };
 
-// The player's own membership: for now its alliance id.
+// The player's own membership: its alliance id and the privileges (function
+// ids) that the player's rank holds, as the session sets them.
 class AllianceMemberInfo {
 public:
     explicit AllianceMemberInfo(std::string allianceId) : allianceId_(std::move(allianceId)) {}
     const std::string& getAllianceId() const { return allianceId_; }
 
+    void setPrivileges(std::vector<int> privileges) { privileges_ = std::move(privileges); }
+    bool hasPrivilege(int privilege) const {
+        return std::find(privileges_.begin(), privileges_.end(), privilege) != privileges_.end();
+    }
+
 private:
     std::string allianceId_;
+    std::vector<int> privileges_;
 };

@@ -3,12 +3,18 @@
 // server, the writer, the text and when it was written.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "base/Value.h"
 
+class CityBuffData;
+
 class UserComment {
 public:
+    using BuffMap = std::unordered_map<int, std::shared_ptr<CityBuffData>>;
+
     UserComment() = default;
     virtual ~UserComment();
 
@@ -38,6 +44,9 @@ public:
     // sets its field's default.
     void fromValueMap(const engine::ValueMap& record);
 
+    // The writer's city buffs by buff type; the reader leaves them alone.
+    BuffMap& getBuffs() { return buffs_; }
+
 private:
     int id_ = 0;
     int serverId_ = 0;
@@ -48,4 +57,5 @@ private:
     std::string content_;
     std::string senderAllianceId_;
     int64_t createTime_ = 0;
+    BuffMap buffs_;
 };

@@ -1,6 +1,7 @@
 // The tiles of the world data store: looked up, hidden and merged from the
 // map answers. Each hold of the tile lock covers one map operation or the
 // swap of one re-read record; tiles are read from the answer off the lock.
+#include <unordered_set>
 #include <utility>
 
 #include "Constants/GuardedStep.h"
@@ -65,6 +66,8 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
     const int32_t ownWorldServer = user != nullptr ? user->getWorldServerId() : 0;
     // The answer's records by id; the first record of an id stays.
     TileDataMap batch(kTileBuckets);
+    // Ids whose stored record could not be re-read: their new record takes its place.
+    std::unordered_set<int64_t> replaced;
     for (const engine::Value& element : try_get_value_vector(answer, "map_data", kNone)) {
         // Only a value map describes a tile.
         if (element.getType() != engine::Value::Type::MAP) continue;
@@ -75,7 +78,7 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
         const int64_t tileId = TileData::generateId(position);
         TileData::Fill fill = TileData::readFill(tile);
         bool reread = false;
-        runTileStep(TileStep::Reread, [&] {
+        const bool failed = !runTileStep(TileStep::Reread, [&] {
             const auto it = tileDatas_.find(tileId);
             if (it == tileDatas_.end() || !it->second) return;
             it->second->applyFill(std::move(fill));
@@ -85,11 +88,17 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
         if (reread) continue;
         auto record = std::make_shared<TileData>();
         record->applyFill(std::move(fill));
-        batch.emplace(tileId, std::move(record));
+        if (batch.emplace(tileId, std::move(record)).second && failed) replaced.insert(tileId);
     }
     for (auto& entry : batch) {
-        // A present id already holds the same record.
-        runTileStep(TileStep::Merge, [&] { tileDatas_.emplace(entry.first, entry.second); });
+        runTileStep(TileStep::Merge, [&] {
+            // A present id already holds the same record, unless its re-read failed.
+            if (replaced.count(entry.first) != 0) {
+                tileDatas_[entry.first] = entry.second;
+            } else {
+                tileDatas_.emplace(entry.first, entry.second);
+            }
+        });
     }
 }
 

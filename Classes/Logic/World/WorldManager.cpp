@@ -4,13 +4,31 @@
 #include <new>
 
 #include "Data/World/MarchQueue.h"
+#include "Logic/World/Handler/AddUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/BattleInfoHandler.h"
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
+#include "Logic/World/Handler/GetServerListHandler.h"
+#include "Logic/World/Handler/GetUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/MarchCompleteHandler.h"
+#include "Logic/World/Handler/MarchHandler.h"
 #include "Logic/World/Handler/MarchRecallHandler.h"
+#include "Logic/World/Handler/MoveCityHandler.h"
+#include "Logic/World/Handler/PushBattleAnimationHandler.h"
+#include "Logic/World/Handler/PushKingdomInfoHandler.h"
+#include "Logic/World/Handler/PushMarchUpdateHandler.h"
+#include "Logic/World/Handler/PushMoveCityHandler.h"
+#include "Logic/World/Handler/RemoveUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/SetKingdomTitleHandler.h"
+#include "Logic/World/Handler/SetUserMapFavoriteHandler.h"
+#include "Logic/World/Handler/SubscribeMapAreaHandler.h"
+#include "Logic/World/Handler/UnSetKingdomTitleHandler.h"
+#include "Logic/World/Handler/UpdateUserMapFavoriteHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 std::unique_ptr<WorldManager> g_instance;
@@ -51,8 +69,26 @@ void WorldManager::initInstance() {
 }
 
 std::vector<WorldManager::Registration> WorldManager::registrations() {
+    // In the order of the world's answer codes.
     return {
+        {"em", MarchHandler::getInstance()},
+        {"emc", MarchCompleteHandler::getInstance()},
+        {"pbi", BattleInfoHandler::getInstance()},
         {"ert", MarchRecallHandler::getInstance()},
+        {"emm", MoveCityHandler::getInstance()},
+        {"esma", SubscribeMapAreaHandler::getInstance()},
+        {"egumf", GetUserMapFavoriteHandler::getInstance()},
+        {"esumf", SetUserMapFavoriteHandler::getInstance()},
+        {"pmc", PushMoveCityHandler::getInstance()},
+        {"pmu", PushMarchUpdateHandler::getInstance()},
+        {"pba", PushBattleAnimationHandler::getInstance()},
+        {"pkwi", PushKingdomInfoHandler::getInstance()},
+        {"eskt", SetKingdomTitleHandler::getInstance()},
+        {"eukt", UnSetKingdomTitleHandler::getInstance()},
+        {"egsl", GetServerListHandler::getInstance()},
+        {"aumf", AddUserMapFavoriteHandler::getInstance()},
+        {"rumf", RemoveUserMapFavoriteHandler::getInstance()},
+        {"uumf", UpdateUserMapFavoriteHandler::getInstance()},
         {"egmq", GetMarchQueuesHandler::getInstance()},
     };
 }
@@ -67,6 +103,9 @@ void WorldManager::init() {
 }
 
 WorldManager::~WorldManager() {
+    if (observesLogin_ && !engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeObserver(this, "loading_user_login_ok");
+    }
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;
     for (const std::string& code : registeredCodes_) registry->removeHandler(code);

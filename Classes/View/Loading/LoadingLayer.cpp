@@ -80,7 +80,7 @@ void startSessionByDefault() {
     BuildingManager::getInstance();
     UserManager::getInstance();
     VipManager::getInstance();
-    WorldManager::getInstance();
+    if (WorldManager* world = WorldManager::getInstance()) world->start();
     SFSClient::getInstance();
     AsyncTaskManager::getInstance();
     MTNotificationQueue::getInstance();

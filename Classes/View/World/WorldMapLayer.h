@@ -9,6 +9,7 @@
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
 
+class WorldMapBackgroundLayer;
 class WorldWindowLayer;
 
 class WorldMapLayer : public TouchChainMiddleLayer {
@@ -23,6 +24,9 @@ public:
     // Replaces any earlier window layer; no check.
     void setWindowLayer(WorldWindowLayer* layer) { windowLayer = layer; }
     WorldWindowLayer* getWindowLayer() const { return windowLayer; }
+    // The scrollable background, none until the world map view builds one.
+    void setBackgroundLayer(WorldMapBackgroundLayer* layer) { backgroundLayer = layer; }
+    WorldMapBackgroundLayer* getBackgroundLayer() const { return backgroundLayer; }
     void updateWorldMap();
     // Centres the map on the tile once the background exists; the flag has
     // no effect.
@@ -38,6 +42,7 @@ protected:
 
 private:
     WorldWindowLayer* windowLayer = nullptr;
+    WorldMapBackgroundLayer* backgroundLayer = nullptr;
     WorldPoint target;
     bool targetSet = false;
 };

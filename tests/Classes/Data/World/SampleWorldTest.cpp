@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,7 +17,9 @@
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
+#include "Config/World/TMXConfig.h"
 #include "Config/World/TileDesc.h"
+#include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/GameUser.h"
 #include "Data/World/KingdomWarData.h"
@@ -27,6 +30,7 @@
 #include "Data/World/WorldServerData.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
+#include "platform/FileUtils.h"
 
 namespace {
 
@@ -460,4 +464,48 @@ TEST_F(SampleWorldTest, TheSampleTablesHoldEveryWorldSetting) {
                                                                     static_cast<float>(tile.at("server_id").asInt())});
         EXPECT_LE(std::hypot(to.x - from.x, to.y - from.y), range);
     }
+}
+
+// On the sample world's map (assets/world, with the sample tables' terrain)
+// no tile of the sample world is forbidden ground, and the kingdom city lies
+// in the war zone while the sample city does not.
+TEST_F(SampleWorldTest, TheSampleWorldStandsOnOpenGroundAroundTheWarZone) {
+    TableDatabaseFile tables;
+    ASSERT_TRUE(tables.loadSample());
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string folder = files.getWritablePath() + "config/";
+    TMXConfig::IdMaps topologies;
+    ASSERT_TRUE(TMXConfig::readWorldTopology(
+        RapidJSONUtil::getValueFromJsonFile(sourcePath("assets/world/world_topology.json")), topologies));
+    ASSERT_EQ(topologies.count(worldServerId), 1u);
+    const auto save = [&files, &folder](const std::string& name, const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(files.writeDataToFile(std::vector<unsigned char>(bytes.begin(), bytes.end()), folder + name));
+    };
+    save("tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer(topologies, 0));
+    std::set<int32_t> areas;
+    for (const auto& cell : topologies.at(worldServerId)) areas.insert(cell.second);
+    for (int32_t area : areas) {
+        TMXConfig::IdMap pairs;
+        char name[32];
+        std::snprintf(name, sizeof name, "world_tile_%02d.json", area);
+        ASSERT_TRUE(TMXConfig::readWorldTile(
+            RapidJSONUtil::getValueFromJsonFile(sourcePath(std::string("assets/world/") + name)), pairs))
+            << name;
+        std::snprintf(name, sizeof name, "tmx_ids_%02d.fbb", area);
+        save(name, TMXConfig::buildTMXIdsBuffer(area, pairs));
+    }
+    TMXConfig* terrain = ConfigManager::getInstance()->getTMXConfig();
+    ASSERT_NE(terrain, nullptr);
+    terrain->loadTMXProperties();
+
+    const ValueMap map = answer("nlm", "enlm");
+    for (const Value& element : listOf(map, "map_data")) {
+        const ValueMap& tile = element.asValueMap();
+        const WorldPoint at{static_cast<float>(tile.at("x").asInt()), static_cast<float>(tile.at("y").asInt()),
+                            static_cast<float>(tile.at("server_id").asInt())};
+        SCOPED_TRACE(std::to_string(tile.at("x").asInt()) + "," + std::to_string(tile.at("y").asInt()));
+        EXPECT_FALSE(WorldController::isInForbiddenZone(at));
+    }
+    EXPECT_TRUE(WorldController::isInWarZone(256, 512));
+    EXPECT_FALSE(WorldController::isInWarZone(static_cast<int32_t>(city.x), static_cast<int32_t>(city.y)));
 }

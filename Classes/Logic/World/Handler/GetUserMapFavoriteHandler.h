@@ -1,0 +1,26 @@
+#pragma once
+// The answer to "gumf", the player's bookmark list: its "map_favorite" is
+// merged into the world store (bookmarks it does not list stay) and
+// "ui_get_world_map_favorite_ok" is posted with the answer. Without
+// "map_favorite" nothing happens. Registered under "egumf".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetUserMapFavoriteHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<GetUserMapFavoriteHandler> getInstance();
+
+    GetUserMapFavoriteHandler(const GetUserMapFavoriteHandler&) = delete;
+    GetUserMapFavoriteHandler& operator=(const GetUserMapFavoriteHandler&) = delete;
+    virtual ~GetUserMapFavoriteHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    GetUserMapFavoriteHandler() = default;
+};

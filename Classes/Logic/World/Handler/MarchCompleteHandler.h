@@ -1,0 +1,28 @@
+#pragma once
+// The answer to "mc", the completed march's record: it is stored in the player
+// state; when the player then holds that march, "ui_march_queues_updated" is
+// posted with the answer and the info and sound events of that name are
+// queued, else "user_data_error" is posted without an object. An answer
+// without "id" names no march: the assertion line is logged and nothing is
+// stored or posted. Errors are left to the base. Registered under "emc".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class MarchCompleteHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<MarchCompleteHandler> getInstance();
+
+    MarchCompleteHandler(const MarchCompleteHandler&) = delete;
+    MarchCompleteHandler& operator=(const MarchCompleteHandler&) = delete;
+    virtual ~MarchCompleteHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    MarchCompleteHandler() = default;
+};

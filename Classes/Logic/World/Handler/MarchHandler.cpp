@@ -1,0 +1,26 @@
+#include "Logic/World/Handler/MarchHandler.h"
+
+#include "Data/GameUser.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/World/WorldManager.h"
+
+std::shared_ptr<MarchHandler> MarchHandler::getInstance() {
+    static const std::shared_ptr<MarchHandler> instance(new MarchHandler());
+    return instance;
+}
+
+MarchHandler::~MarchHandler() = default;
+
+void MarchHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void MarchHandler::onSuccess(const engine::ValueMap& params) {
+    if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
+    building_answer::post(WorldManager::kMarchQueuesUpdated, params);
+    building_answer::post(WorldManager::kMarchOk, params);
+    building_answer::post(WorldManager::kAllianceWarMembersUpdated);
+    building_answer::queueEvents(WorldManager::kMarchOk, engine::Value(params));
+}
+
+void MarchHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post(WorldManager::kMarchError, params);
+}

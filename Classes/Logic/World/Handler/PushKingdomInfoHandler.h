@@ -1,0 +1,26 @@
+#pragma once
+// The push "pkwi", the war data of one kingdom: stored (or re-read) in the
+// world store under its "server_id" (nothing without one), then
+// "ui_world_kingdom_war_updated" is posted with the push in every case.
+// Registered under "pkwi".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class PushKingdomInfoHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<PushKingdomInfoHandler> getInstance();
+
+    PushKingdomInfoHandler(const PushKingdomInfoHandler&) = delete;
+    PushKingdomInfoHandler& operator=(const PushKingdomInfoHandler&) = delete;
+    virtual ~PushKingdomInfoHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    PushKingdomInfoHandler() = default;
+};

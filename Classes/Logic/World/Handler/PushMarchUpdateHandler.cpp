@@ -1,0 +1,23 @@
+#include "Logic/World/Handler/PushMarchUpdateHandler.h"
+
+#include "Data/GameUser.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/World/WorldManager.h"
+
+std::shared_ptr<PushMarchUpdateHandler> PushMarchUpdateHandler::getInstance() {
+    static const std::shared_ptr<PushMarchUpdateHandler> instance(new PushMarchUpdateHandler());
+    return instance;
+}
+
+PushMarchUpdateHandler::~PushMarchUpdateHandler() = default;
+
+void PushMarchUpdateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PushMarchUpdateHandler::onSuccess(const engine::ValueMap& params) {
+    if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
+    building_answer::post(WorldManager::kMarchQueuesUpdated, params);
+}
+
+void PushMarchUpdateHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post(WorldManager::kMarchError, params);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The answer to "skt", a kingdom title granted: the "kingdom_title_list"
+// becomes the titles of the answer's "server_id" kingdom (the player's own
+// without one) and "ui_set_kingdom_title_ok" is posted with the answer.
+// Nothing without the list or for a kingdom whose war data the store lacks.
+// Registered under "eskt".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class SetKingdomTitleHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<SetKingdomTitleHandler> getInstance();
+
+    SetKingdomTitleHandler(const SetKingdomTitleHandler&) = delete;
+    SetKingdomTitleHandler& operator=(const SetKingdomTitleHandler&) = delete;
+    virtual ~SetKingdomTitleHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    SetKingdomTitleHandler() = default;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The king's grant of a kingdom title to a player; its texts and the grant
+// request come with the kingdom title screens. GL thread only.
+
+#include "Controller/KingdomCityTitleInfo.h"
+#include "View/Window/AbstractWindowWidget.h"
+
+class WorldGrantKingdomTitleWindow : public AbstractWindowWidget {
+public:
+    static constexpr const char* kLayout = "new/king_war_6_1";
+
+    // Null, with nothing left behind, when init fails (its layout is missing).
+    static WorldGrantKingdomTitleWindow* create();
+    // Loads the layout as the window's root.
+    bool init() override;
+
+    engine::Widget* getRootWidget() const { return rootWidget_; }
+
+    // The tapped title with its holder, and the player who is to receive it.
+    const KingdomCityTitleInfo& getChosenTitle() const { return chosenTitle_; }
+    const KingdomCityTitleInfo& getTarget() const { return target_; }
+
+protected:
+    WorldGrantKingdomTitleWindow() = default;
+
+private:
+    engine::Widget* rootWidget_ = nullptr;
+    KingdomCityTitleInfo chosenTitle_;
+    KingdomCityTitleInfo target_;
+};
