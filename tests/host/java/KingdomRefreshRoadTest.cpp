@@ -2,7 +2,8 @@
 // list ("gsl") on the whole road: the login's answer and a switch to the
 // world map start them, the test clock moves them, and the scripted game
 // server receives them through the game-server client, the Android transport
-// and the Java host's TCP connection. The test thread plays both the worker
+// and the Java host's TCP connection; the list's answer decides where the map
+// may go. The test thread plays both the worker
 // pump and the GL thread; the clock moves only when the test steps it.
 #include <gtest/gtest.h>
 
@@ -30,17 +31,24 @@
 
 namespace {
 
-// The login of the shared join-zone answer (kingdom 3); the refresh requests
-// and the marker are known and left unanswered.
+// The login of the shared join-zone answer (kingdom 3); the kingdom list
+// answers with kingdom 5 opened and kingdom 7 closed; the kingdom information
+// (which comes as a push) and the marker are left unanswered.
 constexpr const char* kScenario = R"({
   "login": {"answer": "ok", "params": {}, "reply": [{"cmd": "ejzh", "params": "@JOIN_ZONE@"}]},
-  "commands": {"gki": {}, "gsl": {}, "gmq": {}}
+  "commands": {
+    "gki": {},
+    "gsl": {"reply": [{"cmd": "egsl", "params": {"list": [{"id": 5, "activate_status": 1},
+                                                         {"id": 7, "activate_status": 0}]}}]},
+    "gmq": {}
+  }
 })";
 
 class KingdomRefreshRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
         ASSERT_NE(WorldCrossServerController::getInstance(), nullptr);
+        ASSERT_NE(WorldManager::getInstance(), nullptr);
         startAccount("road-kingdom-refresh-1");
         engine::Director& director = engine::Director::getInstance();
         view_ = engine::GlView::create("QWN", 640, 960);
@@ -121,8 +129,17 @@ TEST_F(KingdomRefreshRoadTest, TheKingdomInfoAndTheListReachTheServerOneAndTwoSe
     EXPECT_EQ(refreshesSentByNow(), Codes{"gki 3"});
     advance(0.9f);
     EXPECT_EQ(refreshesSentByNow(), Codes{"gki 3"});
+    WorldCrossServerController* kingdoms = WorldCrossServerController::getInstance();
+    EXPECT_FALSE(kingdoms->isServerOpened(5));
+    EXPECT_FALSE(kingdoms->canGoTo({10, 12, 5}));
     advance(0.1f);
     EXPECT_EQ(refreshesSentByNow(), (Codes{"gki 3", "gsl"}));
+    // The list's answer opens the map to the kingdoms it names as opened.
+    ASSERT_TRUE(road::pumpUntil([&] { return kingdoms->hasServer(7); }, kRoadWait, 0.0f)) << HostControl::posted();
+    EXPECT_TRUE(kingdoms->isServerOpened(5));
+    EXPECT_TRUE(kingdoms->canGoTo({10, 12, 5}));
+    EXPECT_TRUE(kingdoms->isServerClosed(7));
+    EXPECT_FALSE(kingdoms->canGoTo({10, 12, 7}));
     advance(3.0f);
     EXPECT_EQ(refreshesSentByNow(), (Codes{"gki 3", "gsl"}));
 
