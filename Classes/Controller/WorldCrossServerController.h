@@ -111,7 +111,7 @@ public:
     // that canShowEmptyWindow admits.
     bool canMoveCity(const WorldPoint& tile) const;
     // Any tile of the own kingdom; of another opened kingdom: while the
-    // kingdom-event buff (type 12200) runs only the kingdom it records,
+    // invader status (city buff 12200) runs only the kingdom it records,
     // otherwise a target kingdom of the kingdom-killing event or, failing
     // that, with the item 1000012 in the bag.
     bool canShowEmptyWindow(const WorldPoint& tile) const;

@@ -16,10 +16,7 @@
 
 namespace {
 
-// The city buff of a kingdom event (an invasion) and the event and item that
-// open another kingdom's empty tiles.
-constexpr int kKingdomEventBuffType = 12200;
-constexpr int kKingdomKillingEventType = 3;
+// The item that opens another kingdom's empty tiles.
 constexpr int kOtherKingdomItemId = 1000012;
 
 // A tile value cut toward zero; 0 for a value that is not finite or lies
@@ -70,15 +67,15 @@ bool WorldCrossServerController::canShowEmptyWindow(const WorldPoint& tile) cons
     const int32_t serverId = truncated(tile.z);
     if (!isServerOpened(serverId)) return false;
     EffectDataManager* effects = EffectDataManager::getInstance();
-    if (effects != nullptr && effects->hasStatus(kKingdomEventBuffType)) {
-        // While the buff runs only the kingdom it records qualifies.
-        const std::shared_ptr<CityBuffData> buff = effects->getCityBuffDataByType(kKingdomEventBuffType);
+    if (effects != nullptr && effects->hasStatus(WorldController::kInvaderStatus)) {
+        // While the invader status runs only the kingdom it records qualifies.
+        const std::shared_ptr<CityBuffData> buff = effects->getCityBuffDataByType(WorldController::kInvaderStatus);
         return buff != nullptr && buff->isKingdomEventServer(serverId) &&
                buff->getOriginalWorldServerId() == serverId;
     }
     EventDataManager* events = EventDataManager::getInstance();
     const std::shared_ptr<EventInfoData> event =
-        events != nullptr ? events->getEventInfoDataByType(kKingdomKillingEventType) : nullptr;
+        events != nullptr ? events->getEventInfoDataByType(WorldController::kCrossKingdomEvent) : nullptr;
     if (event != nullptr && event->isKillingEventTargetKingdom(serverId)) return true;
     ItemController* items = ItemController::getInstance();
     return items != nullptr && items->hasItem(kOtherKingdomItemId);
