@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "../Config/TableRows.h"
+#include "../Config/World/MapTables.h"
 #include "../Plugin/RecordingPlatformClient.h"
-#include "Config/ConfigManager.h"
-#include "Config/World/TMXConfig.h"
 #include "Constants/LoadingConstants.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/Effect/EffectDataManager.h"
@@ -225,39 +224,18 @@ TEST_F(KingdomRulesTest, TileActionsAreAllowedOnlyInTheOwnKingdom) {
     EXPECT_FALSE(rules().canScout(WorldPoint{20, 30, kOwn}));
 }
 
-// The map tables of kingdoms 1 and 3: tile (10, 20) forbidden in both, tile
-// (250, 500) of kingdom 1 in the war zone. A tile's key in its area is
-// (x + 128) mod 256 + 2000 x ((y + 64) mod 128); kingdom 1's centre cell is
-// area 3, the rest area 2; kingdom 3 is area 4 throughout.
+// The map tables of kingdoms 1 and 3: tile (10, 20) (key 168138) forbidden
+// in both, tile (250, 500) (key 104122) of kingdom 1 in the war zone.
 class KingdomMoveRulesTest : public KingdomRulesTest {
 protected:
     void SetUp() override {
         KingdomRulesTest::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::string folder = files.getWritablePath();
-        ASSERT_TRUE(files.createDirectory(folder + "config"));
-        files.addSearchPath(folder, true);
-        TMXConfig::IdMap one;
-        TMXConfig::IdMap three;
-        for (int32_t cell = 0; cell < 27; ++cell) {
-            one[cell] = 2;
-            three[cell] = 4;
-        }
-        one[13] = 3;
-        put(folder + "config/tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer({{1, one}, {3, three}}, 0));
-        put(folder + "config/tmx_ids_02.fbb", TMXConfig::buildTMXIdsBuffer(2, {{168138, 12}}));
-        put(folder + "config/tmx_ids_03.fbb", TMXConfig::buildTMXIdsBuffer(3, {{104122, 31}}));
-        put(folder + "config/tmx_ids_04.fbb", TMXConfig::buildTMXIdsBuffer(4, {{168138, 12}}));
-        TMXConfig* table = ConfigManager::getInstance()->getTMXConfig();
-        ASSERT_NE(table, nullptr);
-        table->loadTMXPropertiesFromTable(tableOfRows({
-            {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
-            {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
-        }));
-    }
-    static void put(const std::string& path, const std::vector<uint8_t>& bytes) {
-        ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile(
-            std::vector<unsigned char>(bytes.begin(), bytes.end()), path));
+        ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)}, {3, map_tables::kingdom(4, 4)}},
+                                     {{2, {{168138, 12}}}, {3, {{104122, 31}}}, {4, {{168138, 12}}}},
+                                     tableOfRows({
+                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
+                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
+                                     })));
     }
 };
 
