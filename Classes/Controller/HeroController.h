@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the hero controller: only the equipment quality name key.
+// Stand-in for the hero controller: the equipment quality name key and the
+// state of the player's own general (lord).
 
 #include <string>
 
@@ -9,4 +10,9 @@ public:
 
     // "900700" to "900705" for qualities 0 to 5; the empty text otherwise.
     static std::string getEquipmentQualityName(int quality);
+
+    // The player's general: held captive (state 2), dead (state 3 or 4).
+    // False while the player has no general record.
+    static bool isGeneralCaputured();
+    static bool isGeneralDeath();
 };

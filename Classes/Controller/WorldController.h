@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Constants/ResourceType.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
@@ -256,6 +257,57 @@ public:
     void showGatherGoldTipWindow(int64_t tileId);
     // The world map's zoom; 1 without a map background.
     float getWorldMapScale() const;
+
+    // --- March times, speed bonuses, scout cost and march range ---
+    // The tunable numbers are the general settings rows "march_speed" (k1
+    // scout, k2 trade, k3 hero speed), "march_distance" (k1 speed divisor,
+    // k2 distance factor, k3 and k4 the range k3 x sqrt(k4), k5 the war-zone
+    // slow-down), "world_speed" (k2 the scout's base cost) and
+    // "resource_weight"; a missing row gives time 0, weight 0 and no range
+    // limit. Times are seconds, bonuses percents (25: 25 % faster).
+
+    // Always 0.
+    float getScoutMarchBuff();
+    // Effects 4080 and 10011.
+    float getHeroMarchBuff();
+    // Effects 4080 and 4081, and 10011 while the general is neither captive
+    // nor dead.
+    float getTradeMarchBuff();
+    // Effect 4080, and 10011 when the general marches with the troops.
+    float getTroopMarchBuff(bool withGeneral);
+    // The rounded-up times at the speeds of "march_speed"; 0 without the row
+    // or for a speed of 0 or less.
+    int32_t getScoutMarchTime(const WorldPoint& from, const WorldPoint& to);
+    int32_t getHeroMarchTime(const WorldPoint& from, const WorldPoint& to);
+    int32_t getTradeMarchTime(const WorldPoint& from, const WorldPoint& to);
+    // At the given base speed (the slowest troop kind); 0 for a speed of 0
+    // or less.
+    int32_t getTroopMarchTime(const WorldPoint& from, const WorldPoint& to, float speed, bool withGeneral);
+    // The time along the march's path, the war-zone parts at the speed
+    // divided by the slow-down.
+    double getMarchTimeWithWarZone(const WorldPoint& from, const WorldPoint& to, float speed, float bonus);
+    // distance x k2 / (speed x k1) / (bonus / 100 + 1) over the straight
+    // line; 0 when the speed, the divisor k1 or the bonus factor is 0 or less
+    // and for a result that is not a finite time.
+    double getMarchTimeWithBuff(const engine::Vec2& from, const engine::Vec2& to, float speed, float bonus);
+    double getMarchTimeWithBuff(const WorldPoint& from, const WorldPoint& to, float speed, float bonus);
+    // The base cost, plus the watchtower's extra of its level outside the
+    // kingdom city's own tiles; the base counts 0 without "world_speed".
+    int32_t getScoutCost(const WorldPoint& target, int32_t towerLevel);
+    // The weight of one unit: types 1 to 4 read k1 to k4, type 5 (stone) k6
+    // and type 6 (gems) k5; 0 for other types.
+    double getResourceWeight(ResourceType type);
+    // Whether the player's troops may march there: never into another
+    // kingdom, and within k3 x sqrt(k4) tiles of the city. A refusal shows
+    // the alert "W500018"/"W500019" (none when the player has no city).
+    bool checkMarchDistance(const WorldPoint& target);
+    // Moves the drawn start along the path by the march's position
+    // parameter, when it lies in [0, 1).
+    void fixStartPosition(engine::Vec2& start, engine::Vec2& end, const MarchQueue& march);
+    void fixStartPosition(WorldPoint& start, WorldPoint& end, const MarchQueue& march);
+    // The player's busy marches whose end has not passed by the server's
+    // clock.
+    int32_t getAvailableMarchQueueCount();
 
 private:
     // The recall by id after the use-item answer, decided on the state then.

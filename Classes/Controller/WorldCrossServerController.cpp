@@ -2,34 +2,98 @@
 
 #include <new>
 
+#include "Constants/LoadingConstants.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Data/World/WorldServerData.h"
+#include "Logic/World/WorldManager.h"
+#include "View/MainScene.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<WorldCrossServerController> g_instance;
 std::once_flag g_once;
+
+// Made on the first creation, after the notification centre and the
+// director, so that at exit the controller goes before them.
+std::unique_ptr<WorldCrossServerController>& holder() {
+    static std::unique_ptr<WorldCrossServerController> instance;
+    return instance;
+}
 
 constexpr int32_t kCellKeyBase = 100;
 // Far more than the 50 passes that fill the grid.
 constexpr int kMaxSpiralPasses = 1000;
+
+constexpr const char* kKingdomInfoKey = "WorldCrossServerController::updateKingdomInfo";
+constexpr const char* kServerListKey = "WorldCrossServerController::updateServerList";
+constexpr float kKingdomInfoDelay = 1.0f;
+constexpr float kServerListDelay = 2.0f;
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 }  // namespace
 
 WorldCrossServerController* WorldCrossServerController::getInstance() {
     std::call_once(g_once, &WorldCrossServerController::initInstance);
-    return g_instance.get();
+    return holder().get();
 }
 
 void WorldCrossServerController::initInstance() {
-    g_instance.reset(new (std::nothrow) WorldCrossServerController());
-    if (!g_instance) return;
-    g_instance->init();
+    engine::NotificationCenter::getInstance();
+    engine::Director::getInstance();
+    std::unique_ptr<WorldCrossServerController>& instance = holder();
+    instance.reset(new (std::nothrow) WorldCrossServerController());
+    if (!instance) return;
+    instance->init();
+    // The engine's reset drops every observer; the controller and its layout
+    // live on.
+    engine::Engine::addResetHook([] {
+        if (WorldCrossServerController* controller = holder().get()) controller->addObservers();
+    });
 }
 
-WorldCrossServerController::~WorldCrossServerController() = default;
+WorldCrossServerController::~WorldCrossServerController() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    scheduler().unschedule(kKingdomInfoKey, this);
+    scheduler().unschedule(kServerListKey, this);
+}
 
-void WorldCrossServerController::init() { initCrossServerViewInfos(); }
+void WorldCrossServerController::init() {
+    initCrossServerViewInfos();
+    addObservers();
+}
+
+void WorldCrossServerController::addObservers() {
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.removeAllObservers(this);
+    center.addObserver(this, [this](void* object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    center.addObserver(this, [this](void* object) { onMainSceneModeSwitched(object); }, UI_SWITCH_TO_WORLD_END_EVENT);
+}
+
+void WorldCrossServerController::onUserLogin(void* /*object*/) { scheduleRefreshes(); }
+
+void WorldCrossServerController::onMainSceneModeSwitched(void* /*object*/) { scheduleRefreshes(); }
+
+void WorldCrossServerController::scheduleRefreshes() {
+    // Once each; a refresh already waiting keeps its wait.
+    scheduler().schedule([this](float dt) { updateKingdomInfo(dt); }, this, kKingdomInfoDelay, 0, 0, false,
+                         kKingdomInfoKey);
+    scheduler().schedule([this](float dt) { updateServerList(dt); }, this, kServerListDelay, 0, 0, false,
+                         kServerListKey);
+}
+
+void WorldCrossServerController::updateKingdomInfo(float /*dt*/) {
+    GameUser* user = GameUser::getInstance();
+    WorldManager* world = WorldManager::getInstance();
+    if (user == nullptr || world == nullptr) return;
+    world->doGetKingdomInfo(user->getWorldServerId());
+}
+
+void WorldCrossServerController::updateServerList(float /*dt*/) {
+    if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
+}
 
 void WorldCrossServerController::initCrossServerViewInfos() {
     int32_t row = (kGridSize - 1) / 2;

@@ -11,7 +11,11 @@
 //
 // The kingdom states (known, opened, closed) are those of the player's own
 // kingdom and of the kingdom list in the world data store; the reset of that
-// store forgets them, the layout stays.
+// store forgets them, the layout stays. The reachability rules on top of them
+// decide where the map may scroll, where the city may move and which tile
+// actions another kingdom allows; after every login and every switch to the
+// world map the own kingdom's information and the kingdom list are asked
+// again.
 
 #include <cstdint>
 #include <map>
@@ -89,9 +93,63 @@ public:
     // The war-zone cell of a kingdom that is not opened.
     bool shouldHideWarZoneArea(int serverId, int x, int y) const;
 
+    // --- Reachability rules and the refreshes after login ---
+    // Each call reads the current player state, kingdom list, buffs, events
+    // and items; nothing is cached. Coordinates are cut toward zero, except
+    // in canGoTo, which floors them like the layout.
+
+    // The map may move there: a laid-out kingdom when the global setting
+    // "production_mode" is "test", else an opened kingdom (listed, even
+    // without a cell); then the tile's bounds and parity.
+    bool canGoTo(const WorldPoint& tile) const;
+    // The tile's kingdom is opened.
+    bool canShowKingdomCity(const WorldPoint& tile) const;
+    bool canShowBorder(const WorldPoint& tile) const;
+    bool shouldHideWarZoneArea(const WorldPoint& tile) const;
+    // Never onto a boundary line, the kingdom-city zone or a forbidden zone;
+    // anywhere else in the own kingdom; elsewhere only into an opened kingdom
+    // that canShowEmptyWindow admits.
+    bool canMoveCity(const WorldPoint& tile) const;
+    // Any tile of the own kingdom; of another opened kingdom: while the
+    // invader status (city buff 12200) runs only the kingdom it records,
+    // otherwise a target kingdom of the kingdom-killing event or, failing
+    // that, with the item 1000012 in the bag.
+    bool canShowEmptyWindow(const WorldPoint& tile) const;
+    // An empty tile of the own kingdom off the boundary line, the
+    // kingdom-city zone, the forbidden zones and the war zone.
+    bool canOccupySpace(const WorldPoint& tile) const;
+    // The tile actions, allowed only in the own kingdom; a tile id is first
+    // turned into its tile.
+    bool canOccupyResource(int64_t tileId) const;
+    bool canOccupyResource(const WorldPoint& tile) const;
+    bool canAttackMonster(const WorldPoint& tile) const;
+    bool canScout(int64_t tileId) const;
+    bool canScout(const WorldPoint& tile) const;
+    bool canAttack(int64_t tileId) const;
+    bool canAttack(const WorldPoint& tile) const;
+    bool canReinforce(int64_t tileId) const;
+    bool canReinforce(const WorldPoint& tile) const;
+    bool canResourceHelp(int64_t tileId) const;
+    bool canResourceHelp(const WorldPoint& tile) const;
+    bool canTeamRally(int64_t tileId) const;
+    bool canTeamRally(const WorldPoint& tile) const;
+
+    // After "loading_user_login_ok" and "ui_switch_to_world_end_event": the
+    // own kingdom's information ("gki") 1 s later and the kingdom list
+    // ("gsl") 2 s later, each once. A second call while a refresh waits keeps
+    // that wait (both requests only read).
+    void onUserLogin(void* object);
+    void onMainSceneModeSwitched(void* object);
+    // Send "gki" for the own kingdom and "gsl".
+    void updateKingdomInfo(float dt);
+    void updateServerList(float dt);
+
 private:
     WorldCrossServerController() = default;
     static void initInstance();
+    // The two observers; again after every engine reset, which drops them.
+    void addObservers();
+    void scheduleRefreshes();
 
     // Filled by init, read-only afterwards.
     std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByServerId;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "../Config/TableRows.h"
+#include "../Config/World/MapTables.h"
 #include "Config/ConfigManager.h"
-#include "Config/World/TMXConfig.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
@@ -30,7 +30,6 @@
 #include "View/World/Window/WorldWarZoneInfoWindow.h"
 #include "View/World/Window/WorldWarZoneWindow.h"
 #include "base/Value.h"
-#include "platform/FileUtils.h"
 
 namespace {
 
@@ -123,35 +122,15 @@ class WorldZonesMapTest : public WorldZonesTest {
 protected:
     void SetUp() override {
         WorldZonesTest::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::string folder = files.getWritablePath();
-        ASSERT_TRUE(files.createDirectory(folder + "config"));
-        files.addSearchPath(folder, true);
-        TMXConfig::IdMap one;
-        TMXConfig::IdMap three;
-        for (int32_t cell = 0; cell < 27; ++cell) {
-            one[cell] = 2;
-            three[cell] = 4;
-        }
-        one[13] = 3;
-        put(folder, "tmx_area_ids_00.fbb", TMXConfig::buildTMXAreaIdsBuffer({{1, one}, {3, three}}, 0));
-        put(folder, "tmx_ids_02.fbb", TMXConfig::buildTMXIdsBuffer(2, {{168138, 12}}));
-        put(folder, "tmx_ids_03.fbb", TMXConfig::buildTMXIdsBuffer(3, {{128128, 31}}));
-        put(folder, "tmx_ids_04.fbb", TMXConfig::buildTMXIdsBuffer(4, {{168138, 31}, {128128, 12}}));
         // Kingdom 3 is open, so its war-zone cell shows its own areas.
         kingdom_list::list({{3, 1}});
-        TMXConfig* table = ConfigManager::getInstance()->getTMXConfig();
-        ASSERT_NE(table, nullptr);
-        table->loadTMXPropertiesFromTable(tableOfRows({
-            {{"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
-            {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-            {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
-        }));
-    }
-
-    static void put(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
-        ASSERT_TRUE(engine::FileUtils::getInstance().writeDataToFile(
-            std::vector<unsigned char>(bytes.begin(), bytes.end()), folder + "config/" + name));
+        ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)}, {3, map_tables::kingdom(4, 4)}},
+                                     {{2, {{168138, 12}}}, {3, {{128128, 31}}}, {4, {{168138, 31}, {128128, 12}}}},
+                                     tableOfRows({
+                                         {{"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
+                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
+                                     })));
     }
 };
 

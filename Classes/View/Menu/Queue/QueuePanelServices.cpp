@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Constants/CommonUtils.h"
+#include "Controller/ItemController.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapQueue.h"
@@ -11,7 +12,6 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/ResearchQueue.h"
-#include "Data/User/Item.h"
 #include "Data/World/MarchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
@@ -132,8 +132,8 @@ void setDefaults(QueuePanelServices& s) {
         if (MainScene* scene = mainScene()) scene->showNewBuildingLayer(building);
     };
     s.hasItem = [](int itemId) {
-        const std::shared_ptr<Item> item = GameUser::getInstance()->getItem(itemId);
-        return item && item->getCount() > 0;
+        ItemController* items = ItemController::getInstance();
+        return items != nullptr && items->hasItem(itemId);
     };
     s.updatePurchaseItems = [](int purchaseKind) { engine::Log::info("QueuePanel purchase kind %d", purchaseKind); };
     s.updateConstruction = [](int lotId, int buildingType) {
