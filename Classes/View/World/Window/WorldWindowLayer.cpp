@@ -3,6 +3,8 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "Data/World/TileData.h"
+#include "base/Log.h"
 #include "base/RefCounted.h"
 
 WorldWindowLayer* WorldWindowLayer::create() { return engine::initAutoreleased(new (std::nothrow) WorldWindowLayer()); }
@@ -22,3 +24,19 @@ bool WorldWindowLayer::init() {
 }
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
+
+void WorldWindowLayer::showScoutWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: scout window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: reinforce window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showCityWindow(const std::shared_ptr<TileData>& tile) {
+    if (!tile) return;
+    engine::Log::info("WorldWindowLayer: popup of tile %lld waits for the tile windows",
+                      static_cast<long long>(tile->getId()));
+}

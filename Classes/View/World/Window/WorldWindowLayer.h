@@ -6,7 +6,12 @@
 //
 // GL thread only.
 
+#include <cstdint>
+#include <memory>
+
 #include "View/TouchChainNodeLayer.h"
+
+class TileData;
 
 class WorldWindowLayer : public TouchChainNodeLayer {
 public:
@@ -19,6 +24,12 @@ public:
     // Registers the layer as the world controller's popup host.
     bool init() override;
     bool onClick(engine::Touch* touch) override;
+
+    // The tile popups the world controller opens; until the tile windows
+    // come each logs what it was asked to show.
+    virtual void showScoutWindow(int64_t tileId);
+    virtual void showReinforceWindow(int64_t tileId);
+    virtual void showCityWindow(const std::shared_ptr<TileData>& tile);
 
 protected:
     WorldWindowLayer();
