@@ -285,7 +285,11 @@ TEST_F(MarchQueueLayerTest, CancellingTheOwnRallyAsksThenDismissesItAndClosesThe
 
 TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMap) {
     observe(WorldController::kAllianceWarDetailShow);
-    openWith({marchRecord(6, 17), marchRecord(8, 2)});
+    ValueMap scout = marchRecord(8, 2);
+    scout["startX"] = 100;
+    scout["startY"] = 300;
+    scout["from_server"] = 7;
+    openWith({marchRecord(6, 17), scout});
     EXPECT_TRUE(tapRow(6, "Button_3"));
     EXPECT_TRUE(posted.empty());  // on the next turn
     step();
@@ -299,8 +303,9 @@ TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMa
     EXPECT_EQ(scene->getSceneMode(), MainScene::World);
     WorldMapLayer* map = scene->getWorldMapLayer();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->getTarget().x, 120);
-    EXPECT_EQ(map->getTarget().y, 340);
+    // Halfway on its way, on the frame's clock.
+    EXPECT_NEAR(map->getTarget().x, 110, 0.1);
+    EXPECT_NEAR(map->getTarget().y, 320, 0.1);
     EXPECT_EQ(map->getTarget().z, 7);
 }
 
