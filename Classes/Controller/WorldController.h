@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Constants/ResourceType.h"
+#include "Controller/KingdomCityTitleInfo.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
@@ -367,6 +368,43 @@ public:
     void showKingdomCityDetailInfoWindow();
     // The rally-time window of the march setup, for the tile of that id.
     void showTeamRallyWindow(int64_t tileId);
+
+
+    // --- March phases, kingdom titles and the jump to the world map ---
+public:
+    // Phases of a player's march, deciding its buttons and windows; every
+    // test is false for a march that is not busy. Departing: on its way out
+    // (scouting, attacking, gathering, resource helping, helping, or a rally
+    // member on its way to the rally).
+    static bool isDepaturing(const MarchQueue& march);
+    // On its way out and neither a rally attack nor a rally march.
+    static bool canRecall(const MarchQueue& march);
+    // On its way home, type 14 (the return after a failed march) included.
+    static bool isReturning(const MarchQueue& march);
+    // Marches with a window of their own: not scouts and not type 14.
+    static bool canShowWindow(const MarchQueue& march);
+    // An open window keeps following scouts and type 14 too.
+    static bool canUpdateWindow(const MarchQueue& march);
+
+    // A tile's occupant who holds a title: the revoke window; else the title
+    // list of the tile's kingdom with the occupant as the grant target.
+    // Nothing for a tile that is not stored.
+    void showGrantOrRevokeTitle(int64_t tileId);
+    // The grant window of the title entry (with its holder) for the target,
+    // its mask clear; nothing when it cannot be made.
+    void showGrantTitleWindow(const KingdomCityTitleInfo& entry, const KingdomCityTitleInfo& target);
+    void showRevokeTitleWindow(const KingdomCityTitleInfo& holder);
+
+    // From any screen: the open screens close on the next frame and the world
+    // map is centred on the per-server tile, at once from the world map, about
+    // 0.1 s later after the switch from another mode.
+    void goToWorldMapFromUI(const WorldPoint& tile);
+
+    // The legacy per-kingdom tile id x + y x 2000 and its parts.
+    static int32_t getOldTileId(int32_t x, int32_t y);
+    static int32_t getOldXById(int32_t id);
+    static int32_t getOldYById(int32_t id);
+    // --- end of march phases, kingdom titles and the jump to the world map ---
 
     // --- March actions and map navigation ---
 public:
