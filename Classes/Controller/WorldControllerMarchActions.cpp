@@ -34,9 +34,6 @@ MainScene* mainScene() {
 
 bool waitsInRally(const MarchQueue& march) { return march.isTeamRalliedByLeader() || march.isTeamRalliedByMember(); }
 
-// Whether an open popup of the march may keep following it.
-bool popupFollows(const MarchQueue&) { return true; }
-
 // The world map of the main scene, shown, after its screens are closed.
 WorldMapLayer* showWorldMap(MainScene& scene) {
     scene.closeUILayers();
@@ -144,7 +141,7 @@ void WorldController::goToMap(const MarchQueue& march) {
     if (scene == nullptr) return;
     WorldMapLayer* map = showWorldMap(*scene);
     if (map == nullptr) return;
-    if (!popupFollows(march)) {
+    if (!canUpdateWindow(march)) {
         map->goTo(march.getEndVec3(), false);
         return;
     }

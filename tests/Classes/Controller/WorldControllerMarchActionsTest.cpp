@@ -169,6 +169,30 @@ TEST_F(WorldControllerMarchActionsTest, AMarchBetweenKingdomsIsShownInTheKingdom
     expectTile(map->getTarget(), 511, 512, 1);
 }
 
+// A march whose popup may not follow it (stationed, camped, not busy) is
+// shown on its end tile, with no popup and no forced animation.
+TEST_F(WorldControllerMarchActionsTest, AMarchThatItsPopupMayNotFollowIsShownOnItsEndTileAlone) {
+    const struct {
+        const char* what;
+        int type;
+        int status;
+    } cases[] = {{"stationed as reinforcement", 21, 1}, {"camped", 13, 1}, {"not busy", 3, 0}};
+    WorldMapLayer* map = fullMap();
+    ASSERT_NE(map, nullptr);
+    int id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ValueMap record = marchBetween(++id, c.type, 100, 200, 7, 140, 280, 7);
+        record["status"] = c.status;
+        putMarch(record);
+        world().goToMap(*march(id));
+        EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+        expectTile(map->getTarget(), 140, 280, 7);
+        EXPECT_EQ(windows->getShownMarchId(), 0);
+        EXPECT_FALSE(animations->isForcedShown(id));
+    }
+}
+
 TEST_F(WorldControllerMarchActionsTest, AMarchWaitingInARallyStaysOffTheMapAndWithoutAScenePartsAreSkipped) {
     for (int type : {16, 17, 33, 34}) {
         SCOPED_TRACE(type);
