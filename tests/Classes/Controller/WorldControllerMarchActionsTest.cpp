@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../Plugin/RecordingPlatformClient.h"
 #include "../View/Menu/MarchStage.h"
 #include "Config/Item/ItemConfig.h"
 #include "Controller/WorldController.h"
-#include "Logic/World/WorldManager.h"
-#include "Plugin/SFSClient.h"
 #include "View/MainScene.h"
-#include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapAnimationLayer.h"
 #include "View/World/WorldMapBackgroundLayer.h"
@@ -48,19 +44,11 @@ ValueMap marchBetween(int id, int type, int sx, int sy, int from, int ex, int ey
     return record;
 }
 
-class WorldControllerMarchActionsTest : public march_test::Stage {
+class WorldControllerMarchActionsTest : public march_test::RecordedStage {
 protected:
-    void SetUp() override {
-        march_test::Stage::SetUp();
-        WorldManager::getInstance();
-        transport.connected = true;
-        transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
-    }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
         ItemConfig::clearItemConfigs();
-        march_test::Stage::TearDown();
+        march_test::RecordedStage::TearDown();
     }
 
     static WorldController& world() { return *WorldController::getInstance(); }
@@ -76,20 +64,10 @@ protected:
         for (const SFSExtensionRequest& request : recalls()) ids.push_back(request.getParams().at("queueid").asInt());
         return ids;
     }
-    CommonConfirmWindowWidget* confirmWindow() const {
-        const auto& windows = popup->getWindows();
-        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
-    }
     std::string confirmText() const {
         CommonConfirmWindowWidget* asked = confirmWindow();
         return asked == nullptr ? "<none>"
                                 : stagefixture::WidgetQueries::textOf(asked->getRootWidget(), "Label_text");
-    }
-    void answerConfirm(bool yes) {
-        CommonConfirmWindowWidget* asked = confirmWindow();
-        ASSERT_NE(asked, nullptr);
-        tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
-        step();
     }
     // The world map with its popup host and its background's animation layer.
     WorldMapLayer* fullMap() {
@@ -114,7 +92,6 @@ protected:
         EXPECT_FLOAT_EQ(actual.z, z) << text(actual);
     }
 
-    RecordingPlatformClient transport;
     WorldWindowLayer* windows = nullptr;
     WorldMapBackgroundLayer* background = nullptr;
     WorldMapAnimationLayer* animations = nullptr;

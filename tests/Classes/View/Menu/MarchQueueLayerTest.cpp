@@ -39,21 +39,13 @@ using engine::ValueMap;
 using engine::ValueVector;
 using march_test::marchRecord;
 
-class MarchQueueLayerTest : public march_test::Stage {
+class MarchQueueLayerTest : public march_test::RecordedStage {
 protected:
-    void SetUp() override {
-        march_test::Stage::SetUp();
-        WorldManager::getInstance();
-        transport.connected = true;
-        transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
-    }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
         WorldController::getInstance()->setUseItemConfirm(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         touches.release();
-        march_test::Stage::TearDown();
+        march_test::RecordedStage::TearDown();
     }
 
     // Opens the list as the head-up display does.
@@ -108,16 +100,6 @@ protected:
         if (r == nullptr) return false;
         return layer()->onClick(touches.on(r->getRoot(), button));
     }
-    CommonConfirmWindowWidget* confirmWindow() const {
-        const auto& windows = popup->getWindows();
-        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
-    }
-    void answerConfirm(bool yes) {
-        CommonConfirmWindowWidget* asked = confirmWindow();
-        ASSERT_NE(asked, nullptr);
-        tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
-        step();
-    }
     // The list opened and answered with the marches.
     MarchQueueLayer* openWith(const std::vector<ValueMap>& records) {
         MarchQueueLayer* window = open();
@@ -135,7 +117,6 @@ protected:
             name);
     }
 
-    RecordingPlatformClient transport;
     stagefixture::Touches touches{popup_test::kViewHeight};
     std::vector<std::string> posted;
     ValueMap lastObject;
