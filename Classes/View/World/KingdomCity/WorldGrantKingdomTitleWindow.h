@@ -1,6 +1,7 @@
 #pragma once
-// The king's grant of a kingdom title to a player; its texts and the grant
-// request come with the kingdom title screens. GL thread only.
+// The king's grant of a kingdom title to a player: it keeps the title and
+// the target and sends the grant on the king's yes; its texts and buttons
+// come with the kingdom title screens. GL thread only.
 
 #include "Controller/KingdomCityTitleInfo.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -13,6 +14,12 @@ public:
     static WorldGrantKingdomTitleWindow* create();
     // Loads the layout as the window's root.
     bool init() override;
+
+    // Takes the tapped title with its holder and the player to receive it.
+    void showWindow(const KingdomCityTitleInfo& entry, const KingdomCityTitleInfo& target);
+    // The king's yes: asks the server to grant the target's title to the
+    // target in the title's kingdom ("skt"), and closes.
+    void confirm();
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The king's revocation of a kingdom title; its texts and the revoke
-// request come with the kingdom title screens. GL thread only.
+// The king's revocation of a kingdom title: it keeps the holder and sends
+// the revocation on the king's yes; its texts and buttons come with the
+// kingdom title screens. GL thread only.
 
 #include "Controller/KingdomCityTitleInfo.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -13,6 +14,12 @@ public:
     static WorldRevokeKingdomTitleWindow* create();
     // Loads the layout as the window's root.
     bool init() override;
+
+    // Takes the holder with the title he holds.
+    void showWindow(const KingdomCityTitleInfo& holder);
+    // The king's yes: asks the server to take the holder's title back in its
+    // kingdom ("ukt"), and closes.
+    void confirm();
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -24,6 +25,15 @@ bool WorldWindowLayer::init() {
 }
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
+
+void WorldWindowLayer::showMarchWindow(int queueId) {
+    engine::Log::info("WorldWindowLayer march window %d", queueId);
+    shownMarchId_ = queueId;
+}
+
+void WorldWindowLayer::showMarchWindow(const MarchQueue& march) { showMarchWindow(march.getId()); }
+
+void WorldWindowLayer::hideAllWindows() { shownMarchId_ = 0; }
 
 void WorldWindowLayer::showScoutWindow(int64_t tileId) {
     engine::Log::info("WorldWindowLayer: scout window for tile %lld waits for the tile windows",
