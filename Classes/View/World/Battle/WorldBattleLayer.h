@@ -6,8 +6,12 @@
 // added. GL thread only.
 
 #include <cstdint>
+#include <memory>
 
 #include "View/TouchChainMiddleLayer.h"
+
+class TileData;
+struct WorldPoint;
 
 class WorldBattleLayer : public TouchChainMiddleLayer {
 public:
@@ -35,6 +39,10 @@ public:
     // Closes the screen when the updated march is the one this screen sent:
     // its "id" equals the last march request's id.
     void onMarchQueuesUpdated(void* object);
+
+    // A march to the tile (mode WORLD): the tile id is the record's, or made
+    // from the tile without one; then the player's soldiers are asked for.
+    void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, const WorldPoint& tile);
 
     Mode getMode() const { return mode; }
     int getRallyTimeIndex() const { return rallyTimeIndex; }

@@ -4,6 +4,7 @@
 
 #include "Controller/WorldController.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/TileData.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 
@@ -33,3 +34,19 @@ void WorldWindowLayer::showMarchWindow(int queueId) {
 void WorldWindowLayer::showMarchWindow(const MarchQueue& march) { showMarchWindow(march.getId()); }
 
 void WorldWindowLayer::hideAllWindows() { shownMarchId_ = 0; }
+
+void WorldWindowLayer::showScoutWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: scout window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: reinforce window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showCityWindow(const std::shared_ptr<TileData>& tile) {
+    if (!tile) return;
+    engine::Log::info("WorldWindowLayer: popup of tile %lld waits for the tile windows",
+                      static_cast<long long>(tile->getId()));
+}

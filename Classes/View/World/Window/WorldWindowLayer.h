@@ -7,9 +7,13 @@
 //
 // GL thread only.
 
+#include <cstdint>
+#include <memory>
+
 #include "View/TouchChainNodeLayer.h"
 
 class MarchQueue;
+class TileData;
 
 class WorldWindowLayer : public TouchChainNodeLayer {
 public:
@@ -29,6 +33,12 @@ public:
     int getShownMarchId() const { return shownMarchId_; }
     // Closes every world popup.
     void hideAllWindows();
+
+    // The tile popups the world controller opens; until the tile windows
+    // come each logs what it was asked to show.
+    virtual void showScoutWindow(int64_t tileId);
+    virtual void showReinforceWindow(int64_t tileId);
+    virtual void showCityWindow(const std::shared_ptr<TileData>& tile);
 
 protected:
     WorldWindowLayer();
