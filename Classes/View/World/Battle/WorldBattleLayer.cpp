@@ -1,5 +1,6 @@
 #include "View/World/Battle/WorldBattleLayer.h"
 
+#include "Data/World/TileData.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -26,6 +27,14 @@ void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
     const auto found = data->find("id");
     if (found == data->end() || found->second.asInt() != marchQueueId) return;
     closeSelf();
+}
+
+void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value,
+                                          const WorldPoint& tile) {
+    mode = WORLD_RALLY;
+    tileId = tileData ? tileData->getId() : TileData::generateId(tile);
+    target = Target{tile.x, tile.y, tile.z};
+    rallyValue = value;
 }
 
 void WorldBattleLayer::closeSelf() {

@@ -6,8 +6,12 @@
 // added. GL thread only.
 
 #include <cstdint>
+#include <memory>
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class TileData;
 
 class WorldBattleLayer : public TouchChainMiddleLayer {
 public:
@@ -36,6 +40,13 @@ public:
     // its "id" equals the last march request's id.
     void onMarchQueuesUpdated(void* object);
 
+    // --- Rally start ---
+    // Rally mode on the tile: the record's id (else the tile's) and the
+    // tile, with the value of the rally start (1).
+    void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value, const WorldPoint& tile);
+    int getRallyValue() const { return rallyValue; }
+    // --- end of rally start ---
+
     Mode getMode() const { return mode; }
     int getRallyTimeIndex() const { return rallyTimeIndex; }
     int getMarchQueueId() const { return marchQueueId; }
@@ -54,4 +65,5 @@ protected:
     int rallyTimeIndex = -1;
     int marchQueueId = -1;
     Mode mode = WORLD;
+    int rallyValue = 0;
 };

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "base/Log.h"
 #include "base/RefCounted.h"
 
 WorldWindowLayer* WorldWindowLayer::create() { return engine::initAutoreleased(new (std::nothrow) WorldWindowLayer()); }
@@ -22,3 +23,10 @@ bool WorldWindowLayer::init() {
 }
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
+
+void WorldWindowLayer::showMoveCityWindow(const WorldPoint& tile, int itemId) {
+    moveCityTile_ = tile;
+    moveCityItem_ = itemId;
+    engine::Log::info("WorldWindowLayer showMoveCityWindow %d,%d,%d item %d", static_cast<int>(tile.x),
+                      static_cast<int>(tile.y), static_cast<int>(tile.z), itemId);
+}

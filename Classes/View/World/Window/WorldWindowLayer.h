@@ -6,6 +6,7 @@
 //
 // GL thread only.
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainNodeLayer.h"
 
 class WorldWindowLayer : public TouchChainNodeLayer {
@@ -20,6 +21,19 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // --- The move-city popup ---
+    // Its layout and confirm come with the tile popups; until then the ask
+    // is logged and remembered (the tile and the relocation item).
+    void showMoveCityWindow(const WorldPoint& tile, int itemId);
+    const WorldPoint& getMoveCityTile() const { return moveCityTile_; }
+    // 0 while none was asked for.
+    int getMoveCityItem() const { return moveCityItem_; }
+    // --- end of the move-city popup ---
+
 protected:
     WorldWindowLayer();
+
+private:
+    WorldPoint moveCityTile_;
+    int moveCityItem_ = 0;
 };
