@@ -20,6 +20,7 @@
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Controller/LogController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -499,9 +500,12 @@ TEST_F(RelocationTest, AMoveWithoutTheItemBuysItOrOpensTheShop) {
         setGems(c.gems);
         if (!c.descRecord) ItemDesc::clearItemDescs();
         scene->recharges = 0;
+        LogController::getInstance()->logRecharge(LogController::kNoSource);
         controller.moveCity(kOwnKingdom, {100.9f, 100.2f, kOwn});
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(scene->recharges, c.recharges);
+        // The shop remembers that the city move opened it.
+        EXPECT_EQ(LogController::getInstance()->getRechargeSource(), c.recharges == 1 ? 3 : LogController::kNoSource);
     }
 }
 
