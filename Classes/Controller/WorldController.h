@@ -412,8 +412,6 @@ public:
     static constexpr int kMoveCityItem = 1000011;
     static constexpr int kMoveCityOtherKingdomItem = 1000012;
     static constexpr int kMoveCityEventItem = 1000013;
-    // Event type of the kingdom killing event.
-    static constexpr int kKillingEvent = 3;
     // Building type of the war hall.
     static constexpr int kWarHall = 101300;
 

@@ -1,7 +1,5 @@
 // City relocation with the relocation items, owned or bought, and the start
 // of a rally against a city or the kingdom city.
-#include "Controller/WorldController.h"
-
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -16,6 +14,7 @@
 #include "Controller/ItemController.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
+#include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/Building.h"
@@ -45,7 +44,8 @@ namespace {
 constexpr int kRechargeFromMoveCity = 3;
 
 void alert(const char* title, const char* text) {
-    if (WindowController* windows = WindowController::getInstance()) windows->showAlertWindow(title, text, nullptr, "B100033");
+    if (WindowController* windows = WindowController::getInstance())
+        windows->showAlertWindow(title, text, nullptr, "B100033");
 }
 
 void confirm(const char* title, const char* text, std::function<void()> onConfirm, std::function<void()> onCancel) {
@@ -129,7 +129,8 @@ void openRallySetup(int64_t tileId) {
     WorldBattleLayer* setup = scene != nullptr ? scene->getBattleLayer() : nullptr;
     if (setup == nullptr) return;
     WorldDataManager* store = WorldDataManager::getInstance();
-    setup->lazyUpdateTileData(store != nullptr ? store->getTileData(tileId) : nullptr, 1, TileData::getTileById(tileId));
+    setup->lazyUpdateTileData(store != nullptr ? store->getTileData(tileId) : nullptr, 1,
+                              TileData::getTileById(tileId));
     scene->showBattleLayer();
 }
 
@@ -168,7 +169,8 @@ void WorldController::showMoveCity(const WorldPoint& tile) {
         return;
     }
     const EventDataManager* events = EventDataManager::getInstance();
-    const std::shared_ptr<EventInfoData> killing = events != nullptr ? events->getEventInfoDataByType(kKillingEvent) : nullptr;
+    const std::shared_ptr<EventInfoData> killing =
+        events != nullptr ? events->getEventInfoDataByType(kCrossKingdomEvent) : nullptr;
     if (killing && killing->isKillingEventTargetKingdom(serverId)) {
         showMoveCity(tile, kMoveCityEventItem);
         return;
@@ -215,7 +217,8 @@ void WorldController::confirmMoveCity(int itemId, const WorldPoint& tile) {
 
 void WorldController::moveCityUnlessHostile(int itemId, const WorldPoint& tile) {
     if (hostileMarchesComing()) {
-        confirm("A500012", "A500013", [this, itemId, tile] { moveCity(itemId, tile); }, nullptr);
+        confirm(
+            "A500012", "A500013", [this, itemId, tile] { moveCity(itemId, tile); }, nullptr);
         return;
     }
     moveCity(itemId, tile);

@@ -87,7 +87,8 @@ protected:
         EffectDataManager::getInstance()->resetAllData();
         EventDataManager::getInstance()->resetAllData();
         kingdom_list::list({{kOpened, 1}, {kOtherOpened, 1}});
-        ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)}, {kOpened, map_tables::kingdom(4, 4)},
+        ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)},
+                                      {kOpened, map_tables::kingdom(4, 4)},
                                       {kOtherOpened, map_tables::kingdom(4, 4)}},
                                      {{2, {{168138, 12}}}, {3, {{104122, 31}}}, {4, {{168138, 12}}}},
                                      tableOfRows({
@@ -154,12 +155,12 @@ protected:
                                                            {"data", data}});
     }
     static void killingEvent(int kingdom) {
-        EventDataManager::getInstance()->addEventInfoDatas(ValueVector{Value(ValueMap{
-            {"type", 3},
-            {"status", 3},
-            {"endtime", static_cast<long long>(engine::Clock::nowMillis() / 1000 + 3600)},
-            {"scores", ValueVector{Value(ValueMap{{"id", 1}, {"type", 12}})}},
-            {"kingdoms", ValueVector{Value(kingdom)}}})});
+        EventDataManager::getInstance()->addEventInfoDatas(
+            ValueVector{Value(ValueMap{{"type", 3},
+                                       {"status", 3},
+                                       {"endtime", static_cast<long long>(engine::Clock::nowMillis() / 1000 + 3600)},
+                                       {"scores", ValueVector{Value(ValueMap{{"id", 1}, {"type", 12}})}},
+                                       {"kingdoms", ValueVector{Value(kingdom)}}})});
     }
 
     // What was asked of the move-city popup since the last look: "tile
@@ -204,8 +205,8 @@ protected:
         Strings out;
         for (const SFSExtensionRequest& request : client.sent()) {
             std::string line = request.getCommand();
-            for (const auto& [key, value] : std::map<std::string, Value>(request.getParams().begin(),
-                                                                           request.getParams().end())) {
+            for (const auto& [key, value] :
+                 std::map<std::string, Value>(request.getParams().begin(), request.getParams().end())) {
                 line += " " + key + "=" + value.asString();
             }
             out.push_back(line);
@@ -276,14 +277,13 @@ TEST_F(RelocationTest, EachTileIsOfferedWithTheItemThatFitsIt) {
         const char* what;
         WorldPoint tile;
         std::vector<int> owned;
-        int invaderHome;      // 0: no kingdom event status
-        int killingKingdom;   // 0: no killing event
-        int offered;          // 0: nothing offered
+        int invaderHome;     // 0: no kingdom event status
+        int killingKingdom;  // 0: no killing event
+        int offered;         // 0: nothing offered
     } cases[] = {
         {"own kingdom, no item: bought", kOwnTile, {}, 0, 0, kOwnKingdom},
         {"own kingdom, the own-kingdom item", kOwnTile, {kOwnKingdom}, 0, 0, kOwnKingdom},
-        {"own kingdom, both items: the other-kingdom one", kOwnTile, {kOwnKingdom, kOtherKingdom}, 0, 0,
-         kOtherKingdom},
+        {"own kingdom, both items: the other-kingdom one", kOwnTile, {kOwnKingdom, kOtherKingdom}, 0, 0, kOtherKingdom},
         {"own kingdom, a forbidden tile", kForbidden, {kOtherKingdom}, 0, 0, 0},
         {"another kingdom with the item", kOpenedTile, {kOtherKingdom}, 0, 0, kOtherKingdom},
         {"another kingdom without it", kOpenedTile, {kOwnKingdom}, 0, 0, 0},
@@ -388,10 +388,8 @@ TEST_F(RelocationTest, ConfirmingAMoveSendsItAfterTheQuestionsOfTheTileAndTheTip
         {"another kingdom, yes", kOtherKingdom, "A10000/A40000", false, {true}, true},
         {"another kingdom, no", kOtherKingdom, "A10000/A40000", false, {false}, false},
         {"the event's kingdom, yes", kEvent, "A10000/A40003", false, {true}, true},
-        {"another kingdom with enemies coming, yes and yes", kOtherKingdom, "A10000/A40000", true, {true, true},
-         true},
-        {"another kingdom with enemies coming, yes and no", kOtherKingdom, "A10000/A40000", true, {true, false},
-         false},
+        {"another kingdom with enemies coming, yes and yes", kOtherKingdom, "A10000/A40000", true, {true, true}, true},
+        {"another kingdom with enemies coming, yes and no", kOtherKingdom, "A10000/A40000", true, {true, false}, false},
         {"another kingdom, the own-kingdom item: at once", kOwnKingdom, "", false, {}, true},
         {"another kingdom, the own-kingdom item, enemies coming", kOwnKingdom, "", true, {true}, true},
     };
@@ -452,10 +450,24 @@ TEST_F(RelocationTest, AMoveStopsAtItsFirstFailingGateWithAtMostItsOwnMessage) {
         const char* window;  // the window left on top, "" for none
     } cases[] = {
         {"a refused tile", [] { giveItem(kOwnKingdom, 1); }, kOwnKingdom, kForbidden, {}, ""},
-        {"the lord away", [] { giveItem(kOwnKingdom, 1); general(1); }, kOwnKingdom, kOwnTile,
-         {"W500010/W500011"}, ""},
-        {"a march on the road", [] { giveItem(kOwnKingdom, 1); march(51, 1, 3); }, kOwnKingdom, kOwnTile,
-         {"W500012/W500013"}, ""},
+        {"the lord away",
+         [] {
+             giveItem(kOwnKingdom, 1);
+             general(1);
+         },
+         kOwnKingdom,
+         kOwnTile,
+         {"W500010/W500011"},
+         ""},
+        {"a march on the road",
+         [] {
+             giveItem(kOwnKingdom, 1);
+             march(51, 1, 3);
+         },
+         kOwnKingdom,
+         kOwnTile,
+         {"W500012/W500013"},
+         ""},
         {"no table record", [] {}, 1000099, kOwnTile, {}, ""},
         {"neither the item nor the gems", [] {}, kOwnKingdom, kOwnTile, {}, "out of gems"},
     };
@@ -526,7 +538,15 @@ TEST_F(RelocationTest, TheBagItemIsUsedAfterItsConfirmationAndEveryOtherEndTells
         {"declined", [] { giveItem(kBag, 1); }, kBag, 0, {}, {"ui_world_move_city_cancel"}, {}},
         {"closed", [] { giveItem(kBag, 1); }, kBag, 2, {}, {"ui_world_move_city_cancel"}, {}},
         {"another item", [] { giveItem(kOwnKingdom, 1); }, kOwnKingdom, -1, {}, {"ui_world_move_city_cancel"}, {}},
-        {"the lord away", [] { giveItem(kBag, 1); general(1); }, kBag, -1, {}, {"ui_world_move_city_cancel"},
+        {"the lord away",
+         [] {
+             giveItem(kBag, 1);
+             general(1);
+         },
+         kBag,
+         -1,
+         {},
+         {"ui_world_move_city_cancel"},
          {"W500010/W500011"}},
         {"no gems for it", [] {}, kBag, -1, {}, {"ui_world_move_city_cancel"}, {}},
         {"no table record", [] {}, 1000099, -1, {}, {}, {}},
@@ -592,21 +612,19 @@ protected:
         storeTile(TileData::City, 9, "a-2", 0);
     }
     static int64_t storeTile(int type, int level, const std::string& alliance, int guard, int64_t x = kTileX) {
-        const ValueMap tile{{"x", Value(static_cast<int>(x))},
-                            {"y", Value(static_cast<int>(kTileY))},
-                            {"server_id", Value(kOwn)},
-                            {"type", Value(type)},
-                            {"level", Value(level)},
-                            {"is_guard", Value(guard)},
-                            {"uid", Value("lord-2")},
-                            {"occupied_alliance", Value(alliance)}};
+        const ValueMap tile{{"x", Value(static_cast<int>(x))}, {"y", Value(static_cast<int>(kTileY))},
+                            {"server_id", Value(kOwn)},        {"type", Value(type)},
+                            {"level", Value(level)},           {"is_guard", Value(guard)},
+                            {"uid", Value("lord-2")},          {"occupied_alliance", Value(alliance)}};
         WorldDataManager::getInstance()->addTileDatas({{"map_data", Value(ValueVector{Value(tile)})}});
         return tileId(x);
     }
     static int64_t tileId(int64_t x = kTileX) {
         return TileData::generateId(WorldPoint{static_cast<float>(x), static_cast<float>(kTileY), kOwn});
     }
-    WorldBattleLayer* setup() { return dynamic_cast<WorldBattleLayer*>(scene->getChildByTag(screen_tag::kWorldBattleLayer)); }
+    WorldBattleLayer* setup() {
+        return dynamic_cast<WorldBattleLayer*>(scene->getChildByTag(screen_tag::kWorldBattleLayer));
+    }
 };
 
 }  // namespace
@@ -630,10 +648,10 @@ TEST_F(RallyTest, TheFirstFailingGateShowsItsAlertAndOpensNothing) {
              march(53, 1, 16);
          },
          {"W300032/W103005"}},
-        {"an unallied city at the protected level", [] { storeTile(TileData::City, 5, "", 0); },
-         {"W300032/W300033"}},
+        {"an unallied city at the protected level", [] { storeTile(TileData::City, 5, "", 0); }, {"W300032/W300033"}},
         // Only the march range is left: it shows its own alert.
-        {"out of range in another kingdom", [] { GameUser::getInstance()->setWorldServerId(kOpened); },
+        {"out of range in another kingdom",
+         [] { GameUser::getInstance()->setWorldServerId(kOpened); },
          {"W500018/W500019"}},
         // Gates in their order: the alliance before the war hall.
         {"no alliance and no war hall",

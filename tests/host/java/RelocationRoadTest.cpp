@@ -81,18 +81,18 @@ TEST_F(RelocationRoadTest, AMoveWithTheOwnedItemAndABoughtOneReachTheServerAndMo
     controller.confirmMoveCity(kOwned, WorldPoint{120, 240, 1});
     ASSERT_TRUE(pumpUntil([&] { return posts.count("world_move_city_ok") == 1; })) << HostControl::posted();
     ASSERT_EQ(received("mm").size(), 1u);
-    EXPECT_EQ(road::sortedText(received("mm").at(0)),
-              road::sortedText(ValueMap{{"x", 120}, {"y", 240}, {"server_id", 1}, {"itemid", kOwned},
-                                        {"purchase", false}}));
+    EXPECT_EQ(
+        road::sortedText(received("mm").at(0)),
+        road::sortedText(ValueMap{{"x", 120}, {"y", 240}, {"server_id", 1}, {"itemid", kOwned}, {"purchase", false}}));
     EXPECT_EQ(cityAt(), "120,240,1");
 
     // Without the item, the gems cover it: the server is asked to sell it.
     controller.confirmMoveCity(kBought, WorldPoint{130.6f, 250.2f, 1});
     ASSERT_TRUE(pumpUntil([&] { return posts.count("world_move_city_ok") == 2; })) << HostControl::posted();
     ASSERT_EQ(received("mm").size(), 2u);
-    EXPECT_EQ(road::sortedText(received("mm").at(1)),
-              road::sortedText(ValueMap{{"x", 130}, {"y", 250}, {"server_id", 1}, {"itemid", kBought},
-                                        {"purchase", true}}));
+    EXPECT_EQ(
+        road::sortedText(received("mm").at(1)),
+        road::sortedText(ValueMap{{"x", 130}, {"y", 250}, {"server_id", 1}, {"itemid", kBought}, {"purchase", true}}));
     EXPECT_EQ(posts.last("world_move_city_ok")->at("item_id").asInt(), kBought);
     EXPECT_EQ(cityAt(), "130,250,1");
     EXPECT_EQ(posts.count("logic_error_message"), 0);
