@@ -31,6 +31,7 @@
 #include "base/RefCounted.h"
 
 class AllianceComment;
+class AllianceMember;
 class CityBuffData;
 class LordInfo;
 class MailData;
@@ -447,4 +448,58 @@ private:
     // marches are on their way to the city.
     void moveCityUnlessHostile(int itemId, const WorldPoint& tile);
     // ---- end of city relocation and rally start ----
+
+    // --- Tile actions: the buttons of the tile popups ---
+public:
+    // The scouting research; without it the scout window is not offered.
+    static constexpr int kScoutTech = 2010000;
+    // The trade hall, needed to send resources by caravan.
+    static constexpr int kTradeHallType = 101200;
+    // Hero energy items in the item purchase screen.
+    static constexpr int kHeroEnergyPurchase = 1;
+    static constexpr const char* kShowScoutResearch = "ui_show_scout_research";
+
+    // The occupant's lord profile; nothing for a tile the store does not hold.
+    void showProfile(int64_t tileId);
+    // Without the scouting research, the confirmation that leads to it;
+    // otherwise the tile's scout window. Nothing without the window layer.
+    void showScout(int64_t tileId);
+    // The scout march, once the scout validator agrees and the shield is
+    // settled; a refusal reaches the screens as "ui_error_message".
+    void scout(int64_t tileId, double scoutCost);
+    // The same large information popup for every tile.
+    void showInfo(int64_t tileId);
+    // The tile's reinforce window, for a player in an alliance.
+    void showReinforce(int64_t tileId);
+    // The caravan screen for the player on the tile: in an alliance, with a
+    // trade hall and within march range; true when it opened.
+    bool showResourceHelp(int64_t tileId);
+    bool showResourceHelp(const std::shared_ptr<AllianceMember>& member);
+    bool showResourceHelp(const WorldPoint& tile, const std::string& userId);
+    // The march setup for a march to the tile, on a later frame, with an idle
+    // march queue, an unguarded tile and within march range; the shield forms
+    // ask first when the march would end the player's protection shield.
+    void showOccupy(int64_t tileId);
+    void showOccupy(const WorldPoint& tile);
+    void showOccupyAndCheckShield(int64_t tileId);
+    void showOccupyAndCheckShield(const WorldPoint& tile);
+    // The kingdom city's troops, or the player's march stationed on the tile;
+    // going back reopens the tile's popup.
+    void showTroop(int64_t tileId);
+    // The monster's detail popup; going back shows the monster popup again
+    // for the same record.
+    void showMonsterDetail(int64_t tileId);
+    // The hero energy purchase; closing it reopens the monster popup.
+    void showHeroEnergy(int64_t tileId);
+    // The heroes held captive in the city; going back reopens its popup.
+    void showCaptureListWindow(int64_t tileId);
+    // Joins the occupant's alliance (open to all) or applies to it.
+    void joinAlliance(int64_t tileId);
+    // Invites the occupant of a tile who has no alliance.
+    void inviteJoinAlliance(int64_t tileId);
+
+private:
+    // Gates 1 to 3 of the march setup; true when all pass.
+    bool canOccupy(const WorldPoint& tile);
+    // --- end of tile actions ---
 };

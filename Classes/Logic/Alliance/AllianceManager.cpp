@@ -85,3 +85,20 @@ void AllianceManager::sendWarListSubscription(int type) {
 void AllianceManager::doSubscribeWarListUI() { sendWarListSubscription(0); }
 
 void AllianceManager::doUnsubscribeWarListUI() { sendWarListSubscription(1); }
+
+void AllianceManager::doJoinAlliance(const std::string& allianceId, int invitationLetterId) {
+    if (SFSClient* client = SFSClient::getInstance()) {
+        client->send(SFSExtensionRequest(
+            "ja", {{"alliance_id", allianceId}, {"from_invited_letter_id", invitationLetterId}}, false));
+    }
+}
+
+void AllianceManager::doApplyJoinAlliance(const std::string& allianceId) {
+    if (SFSClient* client = SFSClient::getInstance())
+        client->send(SFSExtensionRequest("aja", {{"alliance_id", allianceId}}, false));
+}
+
+void AllianceManager::doInviteAllianceMember(const std::string& userId) {
+    if (SFSClient* client = SFSClient::getInstance())
+        client->send(SFSExtensionRequest("iam", {{"target_uid", userId}}, false));
+}

@@ -47,6 +47,13 @@ public:
     // "swlu" with "type" 0 (on) or 1 (off) and the player's alliance id.
     void doSubscribeWarListUI();
     void doUnsubscribeWarListUI();
+    // "ja" with "alliance_id" and "from_invited_letter_id" (0: no letter):
+    // joins an alliance open to all.
+    void doJoinAlliance(const std::string& allianceId, int invitationLetterId);
+    // "aja" with "alliance_id": applies to join.
+    void doApplyJoinAlliance(const std::string& allianceId);
+    // "iam" with "target_uid": invites the player into the own alliance.
+    void doInviteAllianceMember(const std::string& userId);
 
 private:
     AllianceManager() = default;

@@ -22,10 +22,16 @@ public:
     void setLayerCloseCallback(Callback callback) { layerCloseCallback = std::move(callback); }
     bool hasLayerCloseCallback() const { return static_cast<bool>(layerCloseCallback); }
 
+    // The kind of items offered (1 hero energy); their rows come with the
+    // item screens.
+    void updatePurchaseItems(int kind) { purchaseKind = kind; }
+    int getPurchaseKind() const { return purchaseKind; }
+
     void onExit() override;
 
 protected:
     ItemPurchaseLayer() = default;
 
     Callback layerCloseCallback;
+    int purchaseKind = 0;
 };

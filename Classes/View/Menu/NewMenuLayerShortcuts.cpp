@@ -17,9 +17,15 @@
 
 namespace shortcut {
 
-// The quest, timed-task and profile refreshes, the hero and city buff
-// screens and the membership's privilege test join here with their features.
-Hooks defaultHooks() { return Hooks{}; }
+// The quest and timed-task refreshes, the hero and city buff screens and the
+// membership's privilege test join here with their features.
+Hooks defaultHooks() {
+    Hooks defaults;
+    defaults.updateLordInfo = [](NewLordInfoLayer* layer, const std::string& userId) {
+        if (layer != nullptr) layer->updateLordInfo(userId);
+    };
+    return defaults;
+}
 
 Hooks& hooks() {
     static Hooks current = defaultHooks();

@@ -669,6 +669,7 @@ TEST_F(RallyTest, TheFirstFailingGateShowsItsAlertAndOpensNothing) {
         step(1.0f / 60, 2);
         EXPECT_EQ(takeAlerts(), c.alerts);
         EXPECT_EQ(setup(), nullptr);
+        EXPECT_EQ(sent(), Strings{});
         EXPECT_TRUE(stack().empty());
     }
 }
@@ -703,6 +704,8 @@ TEST_F(RallyTest, ARallyOpensTheMarchSetupInRallyModeOnALaterFrame) {
         EXPECT_EQ(layer->getTarget().x, x);
         EXPECT_EQ(layer->getTarget().y, kTileY);
         EXPECT_EQ(layer->getTarget().serverId, kOwn);
+        // The setup asks for the player's soldiers.
+        EXPECT_EQ(sent(), Strings{"gsi"});
         EXPECT_EQ(takeAlerts(), Strings{});
     }
 }

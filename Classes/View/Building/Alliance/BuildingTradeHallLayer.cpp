@@ -10,6 +10,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
@@ -30,8 +31,13 @@ constexpr int kTradeHallType = 101200;
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 80;
 
+// The caravan screen for the member, through the world controller's gates.
+void openResourceHelp(const std::shared_ptr<AllianceMember>& member) {
+    if (WorldController* world = WorldController::getInstance()) world->showResourceHelp(member);
+}
+
 BuildingTradeHallLayer::ResourceHelpOpener& resourceHelpOpener() {
-    static BuildingTradeHallLayer::ResourceHelpOpener opener;
+    static BuildingTradeHallLayer::ResourceHelpOpener opener = openResourceHelp;
     return opener;
 }
 BuildingTradeHallLayer::JoinFlowStarter& joinFlowStarter() {
@@ -83,7 +89,7 @@ void BuildingTradeHallItemWidget::updateItem(engine::Widget* widget, const std::
 // ---- Layer.
 
 void BuildingTradeHallLayer::setResourceHelpOpener(ResourceHelpOpener opener) {
-    resourceHelpOpener() = std::move(opener);
+    resourceHelpOpener() = opener ? std::move(opener) : ResourceHelpOpener(openResourceHelp);
 }
 
 void BuildingTradeHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinFlowStarter() = std::move(starter); }
@@ -211,12 +217,7 @@ bool BuildingTradeHallLayer::onClick(engine::Touch* touch) {
         }
         for (const std::shared_ptr<AllianceMember>& member : members) {
             if (member == nullptr || member->getId() != row->getTextDataId()) continue;
-            if (resourceHelpOpener()) {
-                resourceHelpOpener()(member);
-            } else {
-                engine::Log::info("BuildingTradeHallLayer: resource help for %s waits for the world controller",
-                                  member->getId().c_str());
-            }
+            resourceHelpOpener()(member);
             return true;
         }
     }

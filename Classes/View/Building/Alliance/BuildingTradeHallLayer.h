@@ -44,8 +44,9 @@ class BuildingTradeHallLayer : public TableViewLayer, public BuildingChildLayer 
 public:
     static constexpr int64_t kRequestTimeoutMs = AllianceHallFrame::kWaitTimeoutMs;
 
-    // What a resource-help tap opens (the caravan screen for the member,
-    // through the world controller); until it is set the tap is logged.
+    // What a resource-help tap opens: by default the caravan screen for the
+    // member through the world controller's checks; an empty opener restores
+    // that default.
     using ResourceHelpOpener = std::function<void(const std::shared_ptr<AllianceMember>&)>;
     static void setResourceHelpOpener(ResourceHelpOpener opener);
     // How the new join flow starts under the layer (parent, two flags);

@@ -20,6 +20,7 @@
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
@@ -135,7 +136,11 @@ void setDefaults(QueuePanelServices& s) {
         ItemController* items = ItemController::getInstance();
         return items != nullptr && items->hasItem(itemId);
     };
-    s.updatePurchaseItems = [](int purchaseKind) { engine::Log::info("QueuePanel purchase kind %d", purchaseKind); };
+    s.updatePurchaseItems = [](int purchaseKind) {
+        MainScene* scene = mainScene();
+        ItemPurchaseLayer* purchase = scene != nullptr ? scene->getItemPurchaseLayer() : nullptr;
+        if (purchase != nullptr) purchase->updatePurchaseItems(purchaseKind);
+    };
     s.updateConstruction = [](int lotId, int buildingType) {
         engine::Log::info("QueuePanel construction lot %d type %d", lotId, buildingType);
     };

@@ -1,6 +1,8 @@
 #include "View/World/Battle/WorldBattleLayer.h"
 
 #include "Data/World/TileData.h"
+#include "Data/World/WorldPoint.h"
+#include "Logic/Battle/BattleManager.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -31,13 +33,19 @@ void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
 
 void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value,
                                           const WorldPoint& tile) {
+    lazyUpdateTileData(tileData, tile);
     mode = WORLD_RALLY;
-    tileId = tileData ? tileData->getId() : TileData::generateId(tile);
-    target = Target{tile.x, tile.y, tile.z};
     rallyValue = value;
 }
 
 void WorldBattleLayer::closeSelf() {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene != nullptr) scene->doCloseLayerLater(getTag());
+}
+
+void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, const WorldPoint& tile) {
+    mode = WORLD;
+    tileId = tileData ? tileData->getId() : TileData::generateId(tile);
+    target = Target{tile.x, tile.y, tile.z};
+    if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
 }

@@ -41,11 +41,15 @@ public:
     void onMarchQueuesUpdated(void* object);
 
     // --- Rally start ---
-    // Rally mode on the tile: the record's id (else the tile's) and the
-    // tile, with the value of the rally start (1).
+    // As the march to the tile below, in rally mode (WORLD_RALLY) with the
+    // value of the rally start (1).
     void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value, const WorldPoint& tile);
     int getRallyValue() const { return rallyValue; }
     // --- end of rally start ---
+
+    // A march to the tile (mode WORLD): the tile id is the record's, or made
+    // from the tile without one; then the player's soldiers are asked for.
+    void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, const WorldPoint& tile);
 
     Mode getMode() const { return mode; }
     int getRallyTimeIndex() const { return rallyTimeIndex; }

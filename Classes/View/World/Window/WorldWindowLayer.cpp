@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "Data/World/TileData.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 
@@ -27,6 +28,22 @@ bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
 void WorldWindowLayer::showMoveCityWindow(const WorldPoint& tile, int itemId) {
     moveCityTile_ = tile;
     moveCityItem_ = itemId;
-    engine::Log::info("WorldWindowLayer showMoveCityWindow %d,%d,%d item %d", static_cast<int>(tile.x),
-                      static_cast<int>(tile.y), static_cast<int>(tile.z), itemId);
+    engine::Log::info("WorldWindowLayer: move-city window for tile %d,%d,%d with item %d waits for the tile windows",
+                      static_cast<int>(tile.x), static_cast<int>(tile.y), static_cast<int>(tile.z), itemId);
+}
+
+void WorldWindowLayer::showScoutWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: scout window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
+    engine::Log::info("WorldWindowLayer: reinforce window for tile %lld waits for the tile windows",
+                      static_cast<long long>(tileId));
+}
+
+void WorldWindowLayer::showCityWindow(const std::shared_ptr<TileData>& tile) {
+    if (!tile) return;
+    engine::Log::info("WorldWindowLayer: popup of tile %lld waits for the tile windows",
+                      static_cast<long long>(tile->getId()));
 }

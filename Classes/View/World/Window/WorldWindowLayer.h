@@ -6,8 +6,13 @@
 //
 // GL thread only.
 
+#include <cstdint>
+#include <memory>
+
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainNodeLayer.h"
+
+class TileData;
 
 class WorldWindowLayer : public TouchChainNodeLayer {
 public:
@@ -29,6 +34,12 @@ public:
     // 0 while none was asked for.
     int getMoveCityItem() const { return moveCityItem_; }
     // --- end of the move-city popup ---
+
+    // The tile popups the world controller opens; until the tile windows
+    // come each logs what it was asked to show.
+    virtual void showScoutWindow(int64_t tileId);
+    virtual void showReinforceWindow(int64_t tileId);
+    virtual void showCityWindow(const std::shared_ptr<TileData>& tile);
 
 protected:
     WorldWindowLayer();

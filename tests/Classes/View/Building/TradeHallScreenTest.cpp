@@ -18,6 +18,9 @@
 #include "Data/GlobalData.h"
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
+#include "Controller/WindowController.h"
+#include "Data/Village.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 
@@ -184,6 +187,40 @@ TEST_F(TradeHallScreenTest, TheResourceHelpButtonOfARowStartsHelpForItsMemberOnl
     EXPECT_TRUE(helped.empty());
     tapOn(row->getRoot(), "Button_6");
     EXPECT_EQ(helped, (std::vector<std::string>{"u2"}));
+}
+
+// Without a test's opener the tap goes through the world controller's
+// checks: a member in the own kingdom gets the caravan screen, one in
+// another kingdom the range alert.
+TEST_F(TradeHallScreenTest, TheResourceHelpButtonOpensTheCaravanScreenThroughTheWorldsChecks) {
+    BuildingTradeHallLayer::setResourceHelpOpener(nullptr);
+    GameUser::getInstance()->setWorldServerId(1);
+    GameUser::getInstance()->getVillage()->fromValueMap({{"x", 100}, {"y", 100}});
+    std::vector<std::string> alerts;
+    WindowController::getInstance()->setAlertDisplay(
+        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+    BuildingTradeHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    ValueMap near = member("u2", "bob");
+    near.insert({{"x", 104}, {"y", 106}, {"world_server_id", 1}});
+    ValueMap abroad = member("u4", "alice");
+    abroad.insert({{"x", 104}, {"y", 106}, {"world_server_id", 2}});
+    answerMembers({near, abroad});
+    auto* bob = dynamic_cast<BuildingTradeHallItemWidget*>(rowOf(hall, "u2"));
+    auto* alice = dynamic_cast<BuildingTradeHallItemWidget*>(rowOf(hall, "u4"));
+    ASSERT_NE(bob, nullptr);
+    ASSERT_NE(alice, nullptr);
+
+    tapOn(alice->getRoot(), "Button_6");
+    step();
+    EXPECT_EQ(alerts, (std::vector<std::string>{"W500018/W500019"}));
+    tapOn(bob->getRoot(), "Button_6");
+    step();
+    EXPECT_EQ(alerts.size(), 1u);
+    NewAllianceCaravanLayer* caravan = scene->getNewAllianceCaravanLayer();
+    ASSERT_NE(caravan, nullptr);
+    EXPECT_EQ(caravan->getLordId(), "u2");
+    WindowController::getInstance()->setAlertDisplay(nullptr);
 }
 
 TEST_F(TradeHallScreenTest, OutsideAnAllianceWithTheNewJoinFlowTheRecommendedAlliancesAreAskedFor) {
