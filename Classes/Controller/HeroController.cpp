@@ -21,6 +21,8 @@ std::string HeroController::getEquipmentQualityName(int quality) {
 
 bool HeroController::isGeneralCaputured() { return ownGeneralStatus() == 2; }
 
+bool HeroController::isGeneralInTown() { return ownGeneralStatus() == 0; }
+
 bool HeroController::isGeneralDeath() {
     const int status = ownGeneralStatus();
     return status == 3 || status == 4;

@@ -15,4 +15,6 @@ public:
     // False while the player has no general record.
     static bool isGeneralCaputured();
     static bool isGeneralDeath();
+    // In the city (state 0); true while the player has no general record.
+    static bool isGeneralInTown();
 };

@@ -146,10 +146,6 @@ void WorldController::onAppDidAutoRetry(void* /*object*/) {
     }
 }
 
-void WorldController::onNewbieMoveCity(void* object) { logWaitingHandler("onNewbieMoveCity", object); }
-
-void WorldController::onEpicMoveCity(void* object) { logWaitingHandler("onEpicMoveCity", object); }
-
 void WorldController::setTileAnimationStatus(int64_t tileId, int32_t status) {
     tileAnimationStatuses_[tileId] = status;
 }

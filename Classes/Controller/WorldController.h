@@ -173,9 +173,8 @@ public:
     void setTileAnimationStatus(int64_t tileId, int32_t status);
     int32_t getTileAnimationStatus(int64_t tileId) const;
 
-    // The handlers of the observed events. The reinforcement and the newbie
-    // and epic city moves come with the world actions; until then their
-    // handlers log the keys they were given.
+    // The handlers of the observed events. The reinforcement comes with the
+    // world actions; until then its handler logs the keys it was given.
     void onUIWorldReinforceEvent(void* object);
     // Asks for the player's bookmarks.
     void onAppDidEnterMainScene(void* object);
@@ -190,6 +189,8 @@ public:
     // emptied and the kingdom list, the own kingdom's information and the
     // map around the city asked for again.
     void onAppDidAutoRetry(void* object);
+    // The newbie and epic city moves offer the move target, when the kingdom
+    // rules accept it, with items 1000012 and 1000013; the payload is not read.
     void onNewbieMoveCity(void* object);
     void onEpicMoveCity(void* object);
 
@@ -429,6 +430,51 @@ public:
     // on it go to the tile. Nothing for no widget.
     void addJumpHyperLink(engine::Text* text, const WorldPoint& tile);
     // ---- end of march actions and map navigation ----
+
+    // --- City relocation and rally start ---
+public:
+    // Relocation items: used from the bag without a tile; moves within the
+    // own kingdom (bought when not owned); moves to another kingdom; moves to
+    // the kingdom that the running kingdom killing event targets.
+    static constexpr int kMoveCityBagItem = 1000010;
+    static constexpr int kMoveCityItem = 1000011;
+    static constexpr int kMoveCityOtherKingdomItem = 1000012;
+    static constexpr int kMoveCityEventItem = 1000013;
+    // Building type of the war hall.
+    static constexpr int kWarHall = 101300;
+
+    // Whether the player's own state allows a move now: the lord is in the
+    // city, captured or dead, and no march is on its way out or home. A
+    // refusal shows its alert when asked to.
+    bool canMoveCity(bool showAlerts);
+    // Offers the relocation item that fits the tile in the move-city popup;
+    // nothing when the tile is refused or no item fits.
+    void showMoveCity(const WorldPoint& tile);
+    // The move-city popup of the tile with that item; nothing without the
+    // popup host or for a refused tile.
+    void showMoveCity(const WorldPoint& tile, int itemId);
+    // As showMoveCity, asking first on a war-zone tile when the move would
+    // end the player's protection shield.
+    void showMoveCityAndCheckShield(const WorldPoint& tile);
+    // The move-city popup's confirm: the gates, the confirmation of a move to
+    // another kingdom and of a move while enemy marches come, then moveCity.
+    void confirmMoveCity(int itemId, const WorldPoint& tile);
+    // The relocation from the bag (only the bag item moves): after a
+    // confirmation the item is used; every refusal and the cancel post
+    // "ui_world_move_city_cancel".
+    void confirmMoveCity(int itemId);
+    // Sends the move with the owned item, or buying it when the gems cover
+    // its price (else the recharge screen opens).
+    void moveCity(int itemId, const WorldPoint& tile);
+    // The march setup in rally mode against a city or the kingdom city,
+    // opened on a later frame; the first failing gate shows its alert.
+    void startTeamRally(int64_t tileId);
+
+private:
+    // The move action of a confirmed move: asks once more while enemy
+    // marches are on their way to the city.
+    void moveCityUnlessHostile(int itemId, const WorldPoint& tile);
+    // ---- end of city relocation and rally start ----
 
     // --- Tile actions: the buttons of the tile popups ---
 public:

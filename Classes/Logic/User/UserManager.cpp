@@ -71,3 +71,8 @@ void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
 }
 
 void UserManager::doGetMessageList(int channel) { send("gcml", {{"chat_channel", engine::Value(channel)}}); }
+
+void UserManager::doUseItem(int itemId, int count, bool bagFlag) {
+    send("ui", {{"item_id", engine::Value(itemId)}, {"item_nums", engine::Value(count)},
+                {"bag_flag", engine::Value(bagFlag)}});
+}

@@ -49,6 +49,8 @@ public:
     void doDeleteBlacklistInfo(const std::vector<int>& entryIds);
     // "gcml" with {"chat_channel": the channel}, whatever its value.
     void doGetMessageList(int channel);
+    // "ui" with {"item_id", "item_nums", "bag_flag"}: uses items of the bag.
+    void doUseItem(int itemId, int count, bool bagFlag);
 
 private:
     UserManager() = default;

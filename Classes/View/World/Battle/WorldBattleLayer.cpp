@@ -31,6 +31,13 @@ void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
     closeSelf();
 }
 
+void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value,
+                                          const WorldPoint& tile) {
+    lazyUpdateTileData(tileData, tile);
+    mode = WORLD_RALLY;
+    rallyValue = value;
+}
+
 void WorldBattleLayer::closeSelf() {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene != nullptr) scene->doCloseLayerLater(getTag());

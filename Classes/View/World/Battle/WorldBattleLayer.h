@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class TileData;
-struct WorldPoint;
 
 class WorldBattleLayer : public TouchChainMiddleLayer {
 public:
@@ -40,6 +40,13 @@ public:
     // its "id" equals the last march request's id.
     void onMarchQueuesUpdated(void* object);
 
+    // --- Rally start ---
+    // As the march to the tile below, in rally mode (WORLD_RALLY) with the
+    // value of the rally start (1).
+    void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, int value, const WorldPoint& tile);
+    int getRallyValue() const { return rallyValue; }
+    // --- end of rally start ---
+
     // A march to the tile (mode WORLD): the tile id is the record's, or made
     // from the tile without one; then the player's soldiers are asked for.
     void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, const WorldPoint& tile);
@@ -62,4 +69,5 @@ protected:
     int rallyTimeIndex = -1;
     int marchQueueId = -1;
     Mode mode = WORLD;
+    int rallyValue = 0;
 };

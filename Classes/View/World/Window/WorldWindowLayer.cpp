@@ -35,6 +35,13 @@ void WorldWindowLayer::showMarchWindow(const MarchQueue& march) { showMarchWindo
 
 void WorldWindowLayer::hideAllWindows() { shownMarchId_ = 0; }
 
+void WorldWindowLayer::showMoveCityWindow(const WorldPoint& tile, int itemId) {
+    moveCityTile_ = tile;
+    moveCityItem_ = itemId;
+    engine::Log::info("WorldWindowLayer: move-city window for tile %d,%d,%d with item %d waits for the tile windows",
+                      static_cast<int>(tile.x), static_cast<int>(tile.y), static_cast<int>(tile.z), itemId);
+}
+
 void WorldWindowLayer::showScoutWindow(int64_t tileId) {
     engine::Log::info("WorldWindowLayer: scout window for tile %lld waits for the tile windows",
                       static_cast<long long>(tileId));

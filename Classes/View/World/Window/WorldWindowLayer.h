@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainNodeLayer.h"
 
 class MarchQueue;
@@ -33,6 +34,14 @@ public:
     int getShownMarchId() const { return shownMarchId_; }
     // Closes every world popup.
     void hideAllWindows();
+    // --- The move-city popup ---
+    // Its layout and confirm come with the tile popups; until then the ask
+    // is logged and remembered (the tile and the relocation item).
+    void showMoveCityWindow(const WorldPoint& tile, int itemId);
+    const WorldPoint& getMoveCityTile() const { return moveCityTile_; }
+    // 0 while none was asked for.
+    int getMoveCityItem() const { return moveCityItem_; }
+    // --- end of the move-city popup ---
 
     // The tile popups the world controller opens; until the tile windows
     // come each logs what it was asked to show.
@@ -45,4 +54,6 @@ protected:
 
 private:
     int shownMarchId_ = 0;
+    WorldPoint moveCityTile_;
+    int moveCityItem_ = 0;
 };
