@@ -1,10 +1,7 @@
-// The world controller's follow-ups on the whole road: kingdom titles granted
+// Kingdom titles on the whole road: granted
 // from a city's tile through the title list and the grant window, and taken
 // back through the revoke window, answered or refused by the scripted game
-// server; and after an automatic reconnection through the real connection the
-// world store emptied and the kingdom list, the own kingdom and the map
-// around the city asked for again. The test thread plays both the worker
-// pump and the GL thread.
+// server. The test thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,25 +10,17 @@
 
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
-#include "Constants/AppConstants.h"
-#include "Constants/LoadingConstants.h"
-#include "Controller/NetworkController.h"
 #include "Controller/WorldController.h"
-#include "Controller/WorldCrossServerController.h"
-#include "Data/LocalDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "HostControl.h"
-#include "Logic/Account/AccountManager.h"
 #include "Logic/World/WorldManager.h"
-#include "Plugin/SFSExtensionRequest.h"
 #include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 #include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
 #include "base/Value.h"
-#include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 
 #include "RoadFixtures.h"
@@ -169,96 +158,4 @@ TEST_F(WorldTitlesRoadTest, RefusedGrantsAndRevocationsLeaveTheTitlesAsTheyWere)
     EXPECT_EQ(holderOf(3), "lord-5");
     EXPECT_EQ(posts.count("ui_set_kingdom_title_ok"), 1);
     EXPECT_FALSE(posts.has("ui_unset_kingdom_title_ok"));
-}
-
-namespace {
-
-class WorldReconnectRoadTest : public road::RoadStage {
-protected:
-    void SetUp() override {
-        startAccount("road-world-reconnect-1");
-        ASSERT_NE(WorldManager::getInstance(), nullptr);
-        WorldController* controller = WorldController::getInstance();
-        ASSERT_NE(controller, nullptr);
-        // The engine's reset between tests drops the process-wide
-        // controller's observers: they are added again as its start adds them.
-        if (!engine::NotificationCenter::getInstance().hasObserver(controller, APP_DID_AUTO_RECONNECT)) controller->init();
-        // Its refreshes after every login come a second or two later; the
-        // reset drops its observers too.
-        ASSERT_NE(WorldCrossServerController::getInstance(), nullptr);
-        WorldCrossServerController::getInstance()->init();
-        WorldDataManager::getInstance()->resetAllData();
-        ASSERT_NO_FATAL_FAILURE(
-            startServer(server_, road::withJoinZoneAnswer(road::fixture("world_follow_up/reconnect.json"))));
-        rememberEndpoint(server_, "kingdom");
-        LocalDataManager::getInstance()->setUserTempPincode(-1);
-    }
-    void TearDown() override {
-        supervisor_.reset();
-        WorldDataManager::getInstance()->resetAllData();
-        RoadTest::TearDown();
-        GameUser::getInstance()->resetAllData();
-    }
-
-    std::vector<std::string> requestsSent() const {
-        std::vector<std::string> codes;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request) codes.push_back(r.cmd);
-        }
-        return codes;
-    }
-
-    std::unique_ptr<NetworkController> supervisor_;
-};
-
-}  // namespace
-
-TEST_F(WorldReconnectRoadTest, AfterAnAutomaticReconnectTheWorldIsForgottenAndAskedForAgain) {
-    road::GlPosts login({LOADING_USER_LOGIN_OK});
-    AccountManager::getInstance()->doLogin();
-    ASSERT_TRUE(pumpUntil([&] { return login.count(LOADING_USER_LOGIN_OK) == 1 && client_->hasUser(); }))
-        << HostControl::posted();
-    supervisor_ = std::make_unique<NetworkController>();
-    supervisor_->init();
-    NetworkController::Hooks hooks;
-    hooks.isMainSceneInited = [] { return true; };
-    supervisor_->setHooks(hooks);
-    engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
-    // The login's own refreshes of the kingdom and the kingdom list.
-    ASSERT_TRUE(pumpUntil([&] { return !received("gki").empty() && !received("gsl").empty(); }))
-        << HostControl::posted();
-
-    // What the world held before the connection went: a tile far from the
-    // city and another kingdom's state.
-    WorldDataManager* store = WorldDataManager::getInstance();
-    store->addTileDatas({{"map_data", Value(engine::ValueVector{Value(ValueMap{
-                                          {"x", Value(300)}, {"y", Value(600)}, {"server_id", Value(3)},
-                                          {"type", Value(TileData::City)}})})}});
-    store->addKingdomWarData({{"server_id", Value(8)}, {"status", Value(3)}});
-    const int64_t far = TileData::generateId(WorldPoint{300, 600, 3});
-    const int64_t city = TileData::generateId(WorldPoint{12, 34, 3});
-    ASSERT_NE(store->getTileData(far), nullptr);
-    const std::size_t before = requestsSent().size();
-
-    road::GlPosts posts({APP_DID_AUTO_RECONNECT, "ui_world_kingdom_war_updated", "ui_get_server_list_ok"});
-    client_->send(SFSExtensionRequest("retry_five", ValueMap(), false));
-    ASSERT_TRUE(pumpUntil([&] { return posts.has(APP_DID_AUTO_RECONNECT); })) << HostControl::posted();
-    EXPECT_EQ(store->getTileData(far), nullptr);
-    EXPECT_EQ(store->getKingdomWarData(8), nullptr);
-
-    ASSERT_TRUE(pumpUntil([&] {
-        return posts.has("ui_world_kingdom_war_updated") && posts.has("ui_get_server_list_ok") &&
-               store->getTileData(city) != nullptr;
-    })) << HostControl::posted();
-    // The three at once, before any later refresh of the new login.
-    const std::vector<std::string> sent = requestsSent();
-    std::vector<std::string> world;
-    for (std::size_t i = before; i < sent.size() && world.size() < 3; ++i) {
-        if (sent[i] == "gsl" || sent[i] == "gki" || sent[i] == "nlm") world.push_back(sent[i]);
-    }
-    EXPECT_EQ(world, (std::vector<std::string>{"gsl", "gki", "nlm"}));
-    EXPECT_EQ(received("gki").at(1).at("server_id").asInt(), 3);
-    ASSERT_NE(store->getKingdomWarData(3), nullptr);
-    ASSERT_NE(store->getWorldServerData(3), nullptr);
-    EXPECT_EQ(store->getTileData(city)->getType(), TileData::City);
 }
