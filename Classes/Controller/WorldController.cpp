@@ -32,13 +32,6 @@ namespace {
 WorldController* g_instance = nullptr;
 std::once_flag g_once;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
-bool waitsInRally(const MarchQueue& march) { return march.isTeamRalliedByLeader() || march.isTeamRalliedByMember(); }
-
 // Tile kinds and march target map types to resource kinds; 1 outside.
 int resourceTypeOfKind(int kind) {
     switch (kind) {
@@ -138,83 +131,9 @@ std::string WorldController::getSmallIcon(const TileData& tile) {
     return ResourceController::getResourceSmallIcon(getResourceType(tile));
 }
 
-void WorldController::setUseItemConfirm(UseItemConfirm confirm) { useItemConfirm_ = std::move(confirm); }
-
-void WorldController::showBoost(std::shared_ptr<MarchQueue> march) {
-    MainScene* scene = mainScene();
-    if (scene == nullptr || !march) return;
-    BoostLayer* chooser = scene->getBoostLayer();
-    if (chooser == nullptr) return;
-    chooser->updateBoostLayer(std::move(march), BoostLayer::MARCH, "201802", false);
-    scene->showBoostLayer();
-}
-
-void WorldController::showTroopFallback(const MarchQueue& march) {
-    const int queueId = march.getId();
-    std::function<void()> action = [queueId] { recallWithItem(queueId); };
-    if (useItemConfirm_) {
-        useItemConfirm_(kRecallItemId, std::move(action));
-        return;
-    }
-    WindowController* windows = WindowController::getInstance();
-    if (windows == nullptr) return;
-    windows->showConfirmWindow("B100020", "B100113", engine::Call::create(std::move(action)), nullptr, "B100033",
-                               "B100034", nullptr);
-}
-
-void WorldController::recallWithItem(int queueId) {
-    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(kRecallItemId);
-    if (!config) return;
-    WorldManager* world = WorldManager::getInstance();
-    if (world == nullptr) return;
-    GameUser* user = GameUser::getInstance();
-    const std::shared_ptr<Item> held = user != nullptr ? user->getItem(kRecallItemId) : nullptr;
-    if (held && held->getCount() >= 1) {
-        world->doMarchRecall(queueId);
-        return;
-    }
-    const int price = static_cast<int>(config->getPrice());
-    if (!hasEnoughCoins(price)) return;
-    UIManager* ui = UIManager::getInstance();
-    if (ui == nullptr) return;
-    ui->showConfirm(getBuyItemConfirmString(kRecallItemId), price, [queueId] {
-        if (WorldManager* manager = WorldManager::getInstance()) manager->doMarchRecall(queueId);
-    }, nullptr);
-}
-
-void WorldController::goToMap(const MarchQueue& march) {
-    if (waitsInRally(march)) return;
-    MainScene* scene = mainScene();
-    if (scene == nullptr) return;
-    scene->closeUILayers();
-    scene->switchToWorldMode();
-    WorldMapLayer* map = scene->getWorldMapLayer();
-    if (map == nullptr) return;
-    WorldPoint target;
-    target.x = static_cast<float>(march.getEndX());
-    target.y = static_cast<float>(march.getEndY());
-    target.z = static_cast<float>(march.getEndServerId());
-    map->goTo(target, false);
-}
-
-void WorldController::goToAllianceWar(const MarchQueue& march) {
-    if (!waitsInRally(march)) return;
-    engine::ValueMap detail{{"war_id", march.getWarId()}};
-    engine::NotificationCenter::getInstance().postNotification(kAllianceWarDetailShow, &detail);
-}
-
 void WorldController::cancelTeamRally(const MarchQueue& march) {
     if (!march.isBusy() || !march.isTeamRally() || !march.isLeader()) return;
     if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doDismissAllianceTroops(march.getWarId());
-}
-
-void WorldController::hideWindows() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
-    if (scene == nullptr) return;
-    // Through the host's own close, so a window opened later in the same
-    // frame stays; no host is made only to be closed.
-    if (auto* popups = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag)))
-        popups->closeWindows();
 }
 
 int WorldController::getResourceType(const MarchQueue& march) { return resourceTypeOfKind(march.getTargetMapType()); }

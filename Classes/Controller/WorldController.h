@@ -4,11 +4,11 @@
 // the map, open the alliance war of a waiting rally, cancel the player's own
 // rally, and the small resource icon of a gathering march.
 //
-// The map's own march popup, the march's point on its road and the alliance
-// popups' use-item window come with the world map and alliance screens; until
-// then goToMap centres on the march's target tile and the recall item is
-// offered through the common confirmation window (setUseItemConfirm replaces
-// that, for those screens and for tests).
+// The march actions and the map navigation are in
+// WorldControllerMarchActions.cpp: goToMap shows a moving march on its
+// current point along its path, and the recall item is offered through the
+// alliance popups' use-item confirmation (setUseItemConfirm replaces that,
+// for tests).
 //
 // It is also the process-wide controller behind the world map's buttons: its
 // creation, the events it observes, the popup host it opens windows in, the
@@ -39,6 +39,9 @@ class MessageData;
 class TileData;
 class UserComment;
 class WorldWindowLayer;
+namespace engine {
+class Text;
+}
 
 // ---- March paths across the war zone and kingdom borders ----
 // One point of a march path: an all-server tile (intersections have
@@ -101,8 +104,10 @@ public:
     // confirmation of the item's gem price when the gems cover it (else the
     // out-of-gems window). Nothing without the item's table record.
     void showTroopFallback(const MarchQueue& march);
-    // Switches to the world map and centres it on the march's target tile.
-    // Nothing for a march waiting in a rally or without a main scene.
+    // Switches to the world map and centres it on the march's current point
+    // along its path, with its popup and its animation forced on; on its end
+    // tile alone when its popup may not follow it. Nothing for a march
+    // waiting in a rally or without a main scene.
     void goToMap(const MarchQueue& march);
     // Posts kAllianceWarDetailShow with the march's war id for a march waiting
     // in a rally (leader or member); nothing for any other march.
@@ -134,8 +139,7 @@ public:
     // ---- end of march paths ----
 
     // Leaving the world map: closes the common popup windows (their host's
-    // closeWindows, on the next tick). The world map's own window layer has
-    // no windows to hide yet.
+    // closeWindows, on the next tick) and every world popup.
     void hideWindows();
 
     // --- Set-up: the events, the popup host, tile kinds and animation states ---
@@ -401,4 +405,27 @@ public:
     static int32_t getOldXById(int32_t id);
     static int32_t getOldYById(int32_t id);
     // --- end of march phases, kingdom titles and the jump to the world map ---
+
+    // --- March actions and map navigation ---
+public:
+    // Tag of the underline under a text that links to a tile.
+    static constexpr int kHyperLinkUnderlineTag = 7777;
+
+    // The march popup in the world popup host; nothing without one.
+    void showMarchWindow(int queueId);
+    void showMarchWindow(const MarchQueue& march);
+    // Switches the main scene to the city; nothing without one.
+    void enterCity();
+    // Recall after the confirmation "A200110"/"A200111": the player's march
+    // that ends on the tile, or the march by the queue id taken now.
+    void troopGoHome(const WorldPoint& tile);
+    void troopGoHome(const MarchQueue& march);
+    // The recall of the player's march that ends on the tile, at once.
+    void troopGoHomeDirectly(const WorldPoint& tile);
+    // Switches to the world map and centres it on the tile.
+    void goToTile(const WorldPoint& tile);
+    // Underlines the text (one reused drawing node under it) and makes a tap
+    // on it go to the tile. Nothing for no widget.
+    void addJumpHyperLink(engine::Text* text, const WorldPoint& tile);
+    // ---- end of march actions and map navigation ----
 };

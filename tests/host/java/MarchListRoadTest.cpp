@@ -2,7 +2,8 @@
 // list asked for on opening and drawn from the scripted game server's answer,
 // then sending a march home, cancelling the player's rally, recalling with
 // the recall item, going to a march and speeding it up; and the same server
-// refusing the list and a recall. Requests and answers go over the Android
+// refusing the list and a recall. The world map's own recalls on the same
+// server, answered and refused. Requests and answers go over the Android
 // transport and the Java host's TCP connection. The test thread plays both
 // the worker pump and the GL thread.
 #include <gtest/gtest.h>
@@ -72,6 +73,15 @@ protected:
         ASSERT_TRUE(r->isVisible()) << id;
         tapOn(ui_get_child_widget(r->getRoot(), button));
     }
+    // On the way of a recalled march from (33, 43) home to (30, 40), at the
+    // share of its time (from 1700000000000 to 4102444800000 ms) gone now.
+    static void expectOnTheWayHome(const WorldPoint& at) {
+        const double gone = static_cast<double>(GameUser::correctedNow() - 1700000000000LL) /
+                            static_cast<double>(4102444800000LL - 1700000000000LL);
+        EXPECT_NEAR(at.x, 33 - 3 * gone, 0.01);
+        EXPECT_NEAR(at.y, 43 - 3 * gone, 0.01);
+        EXPECT_EQ(at.z, 1);
+    }
 };
 
 }  // namespace
@@ -118,9 +128,9 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
 
-    // Going to the scout (as the recall's answer left it) shows its tile on
-    // the world map, closing the list. The answer may come frames after the
-    // request: the tap waits for the march on its way home.
+    // Going to the scout (as the recall's answer left it) shows where it is
+    // on its way home on the world map, closing the list. The answer may come
+    // frames after the request: the tap waits for the march on its way home.
     ASSERT_TRUE(pumpUntil([&] {
         auto march = GameUser::getInstance()->getMarchQueue(7);
         return march && march->getMarchType() == 10;
@@ -129,8 +139,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     tapRow(7, "Button_3");
     ASSERT_TRUE(pumpUntil([&] { return scene->getSceneMode() == MainScene::World; }));
     ASSERT_NE(scene->getWorldMapLayer(), nullptr);
-    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().x, 30);
-    EXPECT_EQ(scene->getWorldMapLayer()->getTarget().y, 40);
+    expectOnTheWayHome(scene->getWorldMapLayer()->getTarget());
 
     // Speeding the scout up opens the chooser for it.
     ASSERT_NO_FATAL_FAILURE(openList());
@@ -156,5 +165,45 @@ TEST_F(MarchListRoadTest, ARefusedListAndARefusedRecallEndTheWaitAndChangeNothin
     ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").size(), 1u);
     EXPECT_EQ(posts.count("ui_march_queues_error"), 2);
+    EXPECT_EQ(GameUser::getInstance()->getMarchQueue(3)->getMarchType(), 5);
+}
+
+// The world map's own recalls: of the march on a tile after the player's yes,
+// answered with the march on its way home, which the map then follows; and
+// with the recall item the player holds, refused by the server.
+TEST_F(MarchListRoadTest, TheWorldControllersRecallsReachTheServerAnsweredOrRefused) {
+    logIn("marches.json");
+    ASSERT_NO_FATAL_FAILURE(openList());
+    scene->closeUILayers();
+    ASSERT_TRUE(pumpUntil([&] { return list() == nullptr; }));
+    WorldController* world = WorldController::getInstance();
+    world->troopGoHome(WorldPoint{33, 43, 1});
+    ASSERT_TRUE(pumpUntil([&] { return confirmWindow() != nullptr; }));
+    EXPECT_TRUE(received("rt").empty());
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
+    ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 1; })) << HostControl::posted();
+    EXPECT_EQ(received("rt").at(0).at("queueid").asInt(), 3);
+    ASSERT_TRUE(pumpUntil([&] {
+        auto march = GameUser::getInstance()->getMarchQueue(3);
+        return march && march->getMarchType() == 10;
+    })) << HostControl::posted();
+    world->goToMap(*GameUser::getInstance()->getMarchQueue(3));
+    EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    expectOnTheWayHome(scene->getWorldMapLayer()->getTarget());
+}
+
+TEST_F(MarchListRoadTest, ARecallWithTheRecallItemThatTheServerRefusesChangesNothing) {
+    logIn("refusals.json");
+    road::GlPosts posts({"logic_error_message"});
+    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    GameUser::getInstance()->addItem(
+        {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
+    WorldController::getInstance()->showTroopFallback(*GameUser::getInstance()->getMarchQueue(3));
+    ASSERT_TRUE(pumpUntil([&] { return confirmWindow() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(confirmYes());
+    ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 1; })) << HostControl::posted();
+    ASSERT_EQ(received("rt").size(), 1u);
+    EXPECT_EQ(received("rt").at(0).at("queueid").asInt(), 3);
     EXPECT_EQ(GameUser::getInstance()->getMarchQueue(3)->getMarchType(), 5);
 }

@@ -24,9 +24,8 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
 #include "Logic/World/WorldManager.h"
-#include "View/World/WorldMapLayer.h"
+#include "Controller/WorldController.h"
 #include "base/Log.h"
-#include "base/SaturatingMath.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -86,25 +85,8 @@ void setDefaults(QueuePanelServices& s) {
         if (WorldManager* world = WorldManager::getInstance()) world->doMarchRecall(queueId);
     };
     s.goToMap = [](const std::shared_ptr<MarchQueue>& march) {
-        MainScene* scene = mainScene();
-        if (!march || scene == nullptr || march->isTeamRalliedByLeader() ||
-            march->isTeamRalliedByMember()) {
-            return;
-        }
-        // On its current point while it moves, else on its target tile.
-        WorldPoint point{static_cast<float>(march->getEndX()), static_cast<float>(march->getEndY()),
-                         static_cast<float>(march->getEndServerId())};
-        const int64_t now = GameUser::correctedNow();
-        const int64_t start = march->getStartTime();
-        const int64_t end = march->getEndTime();
-        if (end > start && now >= start && now < end) {
-            const float t = static_cast<float>(static_cast<double>(engine::saturatingSub(now, start)) /
-                                               static_cast<double>(engine::saturatingSub(end, start)));
-            point.x = march->getStartX() + (march->getEndX() - march->getStartX()) * t;
-            point.y = march->getStartY() + (march->getEndY() - march->getStartY()) * t;
-        }
-        scene->switchToWorldMode();
-        if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(point, false);
+        WorldController* world = WorldController::getInstance();
+        if (march && world != nullptr) world->goToMap(*march);
     };
     s.goToAllianceWar = [](const std::shared_ptr<MarchQueue>& march) {
         if (!march || !(march->isTeamRalliedByLeader() || march->isTeamRalliedByMember())) {

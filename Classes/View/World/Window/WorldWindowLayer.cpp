@@ -3,6 +3,8 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "Data/World/MarchQueue.h"
+#include "base/Log.h"
 #include "base/RefCounted.h"
 
 WorldWindowLayer* WorldWindowLayer::create() { return engine::initAutoreleased(new (std::nothrow) WorldWindowLayer()); }
@@ -22,3 +24,12 @@ bool WorldWindowLayer::init() {
 }
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
+
+void WorldWindowLayer::showMarchWindow(int queueId) {
+    engine::Log::info("WorldWindowLayer march window %d", queueId);
+    shownMarchId_ = queueId;
+}
+
+void WorldWindowLayer::showMarchWindow(const MarchQueue& march) { showMarchWindow(march.getId()); }
+
+void WorldWindowLayer::hideAllWindows() { shownMarchId_ = 0; }

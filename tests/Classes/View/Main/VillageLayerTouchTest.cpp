@@ -25,6 +25,7 @@
 #include "View/Main/BuildingSprite.h"
 #include "View/Main/CityHitMask.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "VillageStage.h"
 #include "core/Director.h"
 #include "core/Touch.h"
@@ -115,12 +116,13 @@ protected:
         tapMap(mapPoint);
     }
     PopupLayer* popup() const { return scene->getPopupLayer(); }
+    // The move item's use confirmation of the alliance popups, answered yes.
     void confirm() {
-        engine::Widget* window = popup()->getConfirmWindow();
+        const auto& windows = popup()->getWindows();
+        ASSERT_FALSE(windows.empty());
+        auto* window = dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->isVisible());
-        engine::Button* button =
-            ui_get_child_button(ui_get_child_widget(window, PopupLayer::kOneButtonPanel), PopupLayer::kConfirmButton);
+        engine::Button* button = window->getRightButton();
         ASSERT_NE(button, nullptr);
         const engine::Size size = button->getContentSize();
         const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));

@@ -39,21 +39,13 @@ using engine::ValueMap;
 using engine::ValueVector;
 using march_test::marchRecord;
 
-class MarchQueueLayerTest : public march_test::Stage {
+class MarchQueueLayerTest : public march_test::RecordedStage {
 protected:
-    void SetUp() override {
-        march_test::Stage::SetUp();
-        WorldManager::getInstance();
-        transport.connected = true;
-        transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
-    }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
         WorldController::getInstance()->setUseItemConfirm(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         touches.release();
-        march_test::Stage::TearDown();
+        march_test::RecordedStage::TearDown();
     }
 
     // Opens the list as the head-up display does.
@@ -108,16 +100,6 @@ protected:
         if (r == nullptr) return false;
         return layer()->onClick(touches.on(r->getRoot(), button));
     }
-    CommonConfirmWindowWidget* confirmWindow() const {
-        const auto& windows = popup->getWindows();
-        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
-    }
-    void answerConfirm(bool yes) {
-        CommonConfirmWindowWidget* asked = confirmWindow();
-        ASSERT_NE(asked, nullptr);
-        tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
-        step();
-    }
     // The list opened and answered with the marches.
     MarchQueueLayer* openWith(const std::vector<ValueMap>& records) {
         MarchQueueLayer* window = open();
@@ -135,7 +117,6 @@ protected:
             name);
     }
 
-    RecordingPlatformClient transport;
     stagefixture::Touches touches{popup_test::kViewHeight};
     std::vector<std::string> posted;
     ValueMap lastObject;
@@ -285,7 +266,11 @@ TEST_F(MarchQueueLayerTest, CancellingTheOwnRallyAsksThenDismissesItAndClosesThe
 
 TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMap) {
     observe(WorldController::kAllianceWarDetailShow);
-    openWith({marchRecord(6, 17), marchRecord(8, 2)});
+    ValueMap scout = marchRecord(8, 2);
+    scout["startX"] = 100;
+    scout["startY"] = 300;
+    scout["from_server"] = 7;
+    openWith({marchRecord(6, 17), scout});
     EXPECT_TRUE(tapRow(6, "Button_3"));
     EXPECT_TRUE(posted.empty());  // on the next turn
     step();
@@ -299,8 +284,9 @@ TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMa
     EXPECT_EQ(scene->getSceneMode(), MainScene::World);
     WorldMapLayer* map = scene->getWorldMapLayer();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->getTarget().x, 120);
-    EXPECT_EQ(map->getTarget().y, 340);
+    // Halfway on its way, on the frame's clock.
+    EXPECT_NEAR(map->getTarget().x, 110, 0.1);
+    EXPECT_NEAR(map->getTarget().y, 320, 0.1);
     EXPECT_EQ(map->getTarget().z, 7);
 }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "../../Plugin/RecordingPlatformClient.h"
 #include "../Main/PopupStage.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -16,6 +17,10 @@
 #include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/World/WorldManager.h"
+#include "Plugin/SFSClient.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "ui/Button.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
 
@@ -75,6 +80,36 @@ protected:
     static constexpr const char* kPictures[] = {"scout_icon", "recall_icon", "armies_icon", "encamp_icon",
                                                 "trade_icon", "war_icon",    "lord_5_head", "food_icon",
                                                 "iron_icon",  "gold_icon",   "33567"};
+};
+
+// The same stage connected to the recorded game server, with the common
+// confirmation window of the popup layer answered by a tap.
+class RecordedStage : public Stage {
+protected:
+    void SetUp() override {
+        Stage::SetUp();
+        WorldManager::getInstance();
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+    }
+    void TearDown() override {
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        Stage::TearDown();
+    }
+
+    CommonConfirmWindowWidget* confirmWindow() const {
+        const auto& windows = popup->getWindows();
+        return windows.empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
+    }
+    void answerConfirm(bool yes) {
+        CommonConfirmWindowWidget* asked = confirmWindow();
+        ASSERT_NE(asked, nullptr);
+        tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
+        step();
+    }
+
+    RecordingPlatformClient transport;
 };
 
 }  // namespace march_test

@@ -1,0 +1,17 @@
+#include "View/World/WorldMapAnimationLayer.h"
+
+#include <new>
+
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
+#include "base/RefCounted.h"
+
+WorldMapAnimationLayer* WorldMapAnimationLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldMapAnimationLayer());
+}
+
+void WorldMapAnimationLayer::forceShowMyAnimation(int queueId) {
+    GameUser* user = GameUser::getInstance();
+    if (user == nullptr || !user->getMarchQueue(queueId)) return;
+    forced_.insert(queueId);
+}
