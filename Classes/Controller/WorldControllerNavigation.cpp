@@ -1,19 +1,18 @@
+#include "Controller/WorldController.h"
+
 #include <functional>
 
-#include "Controller/KingdomCityTitleInfo.h"
-#include "Controller/WindowController.h"
-#include "Controller/WorldController.h"
 #include "Constants/AppConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
+#include "Controller/KingdomCityTitleInfo.h"
+#include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "Logic/World/WorldManager.h"
-#include "base/Value.h"
-#include "core/NotificationCenter.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
@@ -23,7 +22,9 @@
 #include "2d/Call.h"
 #include "2d/Delay.h"
 #include "2d/Sequence.h"
+#include "base/Value.h"
 #include "core/Director.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 
