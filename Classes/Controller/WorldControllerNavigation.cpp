@@ -1,11 +1,18 @@
+#include "Controller/WorldController.h"
+
 #include <functional>
 
+#include "Constants/AppConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Controller/KingdomCityTitleInfo.h"
 #include "Controller/WindowController.h"
-#include "Controller/WorldController.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
@@ -15,7 +22,9 @@
 #include "2d/Call.h"
 #include "2d/Delay.h"
 #include "2d/Sequence.h"
+#include "base/Value.h"
 #include "core/Director.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 
@@ -115,6 +124,45 @@ void WorldController::showRevokeTitleWindow(const KingdomCityTitleInfo& holder) 
     if (window == nullptr) return;
     window->showWindow(holder);
     showClear(window);
+}
+
+void WorldController::onSelfMoveCityUpdated(void* object) {
+    if (object == nullptr) return;
+    const engine::ValueMap& answer = *static_cast<const engine::ValueMap*>(object);
+    GameUser* user = GameUser::getInstance();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    if (user != nullptr && valuemap_contains_key(answer, "x") && valuemap_contains_key(answer, "y")) {
+        const int x = try_get_int_value(answer, "x", 0);
+        const int y = try_get_int_value(answer, "y", 0);
+        const int serverId = try_get_int_value(answer, "server_id", user->getWorldServerId());
+        const bool changed = serverId != user->getWorldServerId();
+        if (changed) center.postNotification(UI_WORLD_BEFORE_CROSS_SERVER_MOVE_CITY);
+        if (const std::shared_ptr<Village> village = user->getVillage()) {
+            village->setX(x);
+            village->setY(y);
+            user->setWorldServerId(serverId);
+            if (changed) center.postNotification(UI_WORLD_AFTER_CROSS_SERVER_MOVE_CITY);
+        }
+    }
+    // How the city came there: 1 and 2 tell the player why it was moved.
+    const int teleport = try_get_int_value(answer, "be_teleport", 0);
+    if (teleport != 1 && teleport != 2) return;
+    if (WindowController* windows = WindowController::getInstance())
+        windows->showAlertWindow("W500036", teleport == 1 ? "W500037" : "W40002", nullptr, "B100033");
+}
+
+// The payload of a reconnection is not read.
+void WorldController::onAppDidAutoRetry(void* /*object*/) {
+    if (WorldDataManager* store = WorldDataManager::getInstance()) store->resetAllData();
+    WorldManager* world = WorldManager::getInstance();
+    GameUser* user = GameUser::getInstance();
+    if (world == nullptr || user == nullptr) return;
+    world->doGetServerList();
+    world->doGetKingdomInfo(user->getWorldServerId());
+    if (const std::shared_ptr<Village> village = user->getVillage()) {
+        world->doGetMapData(WorldPoint{static_cast<float>(village->getX()), static_cast<float>(village->getY()),
+                                       static_cast<float>(user->getWorldServerId())});
+    }
 }
 
 void WorldController::goToWorldMapFromUI(const WorldPoint& tile) {

@@ -26,6 +26,13 @@
 
 namespace {
 
+// Every field of the record, in order.
+std::string textOf(const KingdomCityTitleInfo& info) {
+    return std::to_string(info.titleId) + "|" + std::to_string(info.titleOrder) + "|" + info.titleIcon + "|" +
+           info.titleName + "|" + info.titleDescription + "|" + std::to_string(info.serverId) + "|" + info.userId +
+           "|" + info.nickname + "|" + info.allianceId + "|" + info.allianceName;
+}
+
 MarchQueue marchOf(int type, bool busy = true) {
     MarchQueue march;
     march.setMarchType(type);
@@ -169,16 +176,8 @@ TEST_F(WorldControllerTitlesTest, AHeldTitleOpensTheRevokeWindowWhoseYesTakesItB
     auto* window = top<WorldRevokeKingdomTitleWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getMaskOpacity(), 0);
-    const KingdomCityTitleInfo& holder = window->getTitleInfo();
-    EXPECT_EQ(holder.titleId, 3);
-    EXPECT_EQ(holder.serverId, 7);
-    EXPECT_EQ(holder.userId, "lord-5");
-    EXPECT_EQ(holder.nickname, "Ada");
-    EXPECT_EQ(holder.allianceId, "a9");
-    EXPECT_EQ(holder.allianceName, "AX");
-    // The table's texts are not read for the holder.
-    EXPECT_EQ(holder.titleOrder, 0);
-    EXPECT_EQ(holder.titleName, "");
+    // The occupant with his title; the table's texts are not read for him.
+    EXPECT_EQ(textOf(window->getTitleInfo()), "3|0||||7|lord-5|Ada|a9|AX");
     EXPECT_EQ(scene->getWorldKingdomTitleLayer()->getServerId(), 0);
 
     window->confirm();
@@ -218,12 +217,8 @@ TEST_F(WorldControllerTitlesTest, WithoutATitleTheKingdomsTitleListGrantsOneToTh
     EXPECT_TRUE(list->getTitles().empty());
     post("ui_world_kingdom_war_updated", &push);
     ASSERT_EQ(list->getTitles().size(), 2u);
-    EXPECT_EQ(list->getTitles()[0].titleId, 5);
-    EXPECT_EQ(list->getTitles()[0].userId, "lord-2");
-    EXPECT_EQ(list->getTitles()[0].nickname, "Bo");
-    EXPECT_EQ(list->getTitles()[0].allianceName, "BB");
-    EXPECT_EQ(list->getTitles()[1].titleId, 3);
-    EXPECT_EQ(list->getTitles()[1].userId, "");
+    EXPECT_EQ(textOf(list->getTitles()[0]), "5|1||chef||7|lord-2|Bo||BB");
+    EXPECT_EQ(textOf(list->getTitles()[1]), "3|2|duke.png|duke|duke_desc|7||||");
 
     list->chooseTitle(2);
     EXPECT_TRUE(stack().empty());
@@ -231,17 +226,10 @@ TEST_F(WorldControllerTitlesTest, WithoutATitleTheKingdomsTitleListGrantsOneToTh
     auto* grant = top<WorldGrantKingdomTitleWindow>();
     ASSERT_NE(grant, nullptr);
     EXPECT_EQ(grant->getMaskOpacity(), 0);
-    EXPECT_EQ(grant->getChosenTitle().titleId, 3);
-    EXPECT_EQ(grant->getChosenTitle().userId, "");
-    const KingdomCityTitleInfo& target = grant->getTarget();
-    EXPECT_EQ(target.titleId, 3);
-    EXPECT_EQ(target.titleOrder, 2);
-    EXPECT_EQ(target.titleIcon, "duke.png");
-    EXPECT_EQ(target.titleName, "duke");
-    EXPECT_EQ(target.titleDescription, "duke_desc");
-    EXPECT_EQ(target.userId, "lord-5");
-    EXPECT_EQ(target.nickname, "Ada");
-    EXPECT_EQ(target.serverId, 7);
+    // The title as listed, with its holder (none), and the occupant with the
+    // title's table fields copied in.
+    EXPECT_EQ(textOf(grant->getChosenTitle()), "3|2|duke.png|duke|duke_desc|7||||");
+    EXPECT_EQ(textOf(grant->getTarget()), "3|2|duke.png|duke|duke_desc|7|lord-5|Ada|a9|AX");
 
     grant->confirm();
     ASSERT_EQ(transport.sent().size(), 2u);

@@ -1,6 +1,7 @@
-// Connection supervision on the whole road: the supervisor, the account
-// manager's login flow, the game-server client, the Android transport, the
-// Java host's TCP connection and a scripted server. The test thread plays
+// Connection supervision on the whole road, and the world's reload after an
+// automatic reconnect: the supervisor, the account manager's login flow, the
+// game-server client, the Android transport, the Java host's TCP connection
+// and a scripted server. The test thread plays
 // both the worker pump and the GL thread (cross-thread queues, frames).
 #include <gtest/gtest.h>
 
@@ -17,11 +18,16 @@
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/NetworkController.h"
+#include "Controller/WorldController.h"
+#include "Controller/WorldCrossServerController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
 #include "DeviceControl.h"
 #include "HostControl.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/World/WorldManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
@@ -189,4 +195,59 @@ TEST_F(ConnectionRecoveryRoadTest, ReconnectsAfterARefusedLoginAnswerLogInAfresh
     EXPECT_EQ(logins(), 7u);
     EXPECT_EQ(posts_.count(APP_AUTO_RECONNECT_EXPIRED), 0);
     EXPECT_EQ(supervisor_->getState(), NetworkController::InMainScene);
+}
+
+TEST_F(ConnectionRecoveryRoadTest, AfterAnAutomaticReconnectTheWorldIsForgottenAndAskedForAgain) {
+    WorldController* controller = WorldController::getInstance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(WorldManager::getInstance(), nullptr);
+    // The engine's reset between tests drops the observers of the
+    // process-wide controllers: they are added again as their starts add them.
+    // The kingdom controller refreshes a second or two after every login.
+    if (!engine::NotificationCenter::getInstance().hasObserver(controller, APP_DID_AUTO_RECONNECT)) controller->init();
+    ASSERT_NE(WorldCrossServerController::getInstance(), nullptr);
+    WorldCrossServerController::getInstance()->init();
+    WorldDataManager* store = WorldDataManager::getInstance();
+    store->resetAllData();
+    enterMainSceneLoggedIn();
+    ASSERT_TRUE(pumpUntil([&] { return requests("gki") == 1 && requests("gsl") == 1; })) << HostControl::posted();
+
+    // What the world held before the connection went: a tile far from the
+    // city and another kingdom's state.
+    using engine::Value;
+    using engine::ValueMap;
+    store->addTileDatas({{"map_data", Value(engine::ValueVector{Value(ValueMap{
+                                          {"x", Value(300)}, {"y", Value(600)}, {"server_id", Value(3)},
+                                          {"type", Value(TileData::City)}})})}});
+    store->addKingdomWarData({{"server_id", Value(8)}, {"status", Value(3)}});
+    const int64_t far = TileData::generateId(WorldPoint{300, 600, 3});
+    const int64_t city = TileData::generateId(WorldPoint{12, 34, 3});
+    ASSERT_NE(store->getTileData(far), nullptr);
+    const std::size_t before = server_.received().size();
+
+    Recorder world({"ui_world_kingdom_war_updated", "ui_get_server_list_ok"});
+    send("retry_five");
+    ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_DID_AUTO_RECONNECT) == 1; })) << HostControl::posted();
+    EXPECT_EQ(store->getTileData(far), nullptr);
+    EXPECT_EQ(store->getKingdomWarData(8), nullptr);
+    ASSERT_TRUE(pumpUntil([&] {
+        return world.has("ui_world_kingdom_war_updated") && world.has("ui_get_server_list_ok") &&
+               store->getTileData(city) != nullptr;
+    })) << HostControl::posted();
+
+    // The three at once, before any later refresh of the new login.
+    const auto received = server_.received();
+    std::vector<std::string> asked;
+    for (std::size_t i = before; i < received.size() && asked.size() < 3; ++i) {
+        const auto& r = received[i];
+        if (r.kind != host::ScriptedGameServer::Received::Kind::Request) continue;
+        if (r.cmd == "gsl" || r.cmd == "gki" || r.cmd == "nlm") asked.push_back(r.cmd);
+        // The player's own kingdom.
+        if (r.cmd == "gki") EXPECT_EQ(r.params, R"({"server_id":3})");
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"gsl", "gki", "nlm"}));
+    ASSERT_NE(store->getKingdomWarData(3), nullptr);
+    ASSERT_NE(store->getWorldServerData(3), nullptr);
+    EXPECT_EQ(store->getTileData(city)->getType(), TileData::City);
+    store->resetAllData();
 }
