@@ -104,8 +104,6 @@ void WorldController::init() {
     }
 }
 
-void WorldController::onUIWorldReinforceEvent(void* object) { logWaitingHandler("onUIWorldReinforceEvent", object); }
-
 void WorldController::onAppDidEnterMainScene(void* /*object*/) {
     if (WorldManager* world = WorldManager::getInstance()) world->doGetUserMapFavorite();
 }

@@ -65,12 +65,9 @@ TEST(WorldControllerSetupTest, HandlersWhoseFlowsWaitLogWhatTheyWereGiven) {
     WorldController controller;
     controller.init();
     LogCapture log;
-    engine::ValueMap reinforce{{"tile_id", engine::Value(7)}};
-    center().postNotification("ui_world_reinforce_event", &reinforce);
     center().postNotification("ui_newbie_move_city_event");
     engine::ValueMap epic;
     center().postNotification("ui_epic_move_city_event", &epic);
-    EXPECT_TRUE(log.contains("WorldController onUIWorldReinforceEvent: {tile_id}"));
     EXPECT_TRUE(log.contains("WorldController onNewbieMoveCity: none"));
     EXPECT_TRUE(log.contains("WorldController onEpicMoveCity: {}"));
 }

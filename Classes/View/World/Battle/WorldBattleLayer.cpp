@@ -1,5 +1,7 @@
 #include "View/World/Battle/WorldBattleLayer.h"
 
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceWarData.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -31,4 +33,31 @@ void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
 void WorldBattleLayer::closeSelf() {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene != nullptr) scene->doCloseLayerLater(getTag());
+}
+
+void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& ally,
+                                                const std::string& user) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    if (alliance == nullptr || !alliance->hasAlliance() || ally != alliance->getAllianceId()) return;
+    mode = REINFORCE;
+    target = Target{tile.x, tile.y, tile.z};
+    allianceId = ally;
+    userId = user;
+    allianceWar = nullptr;
+}
+
+void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    if (war == nullptr || alliance == nullptr || !alliance->hasAlliance()) return;
+    mode = ALLIANCE_WAR;
+    if (war->isTeamRally()) {
+        target = Target{static_cast<float>(war->getStartX()), static_cast<float>(war->getStartY()),
+                        static_cast<float>(war->getStartServerId())};
+    } else if (war->isTeamDefense()) {
+        target = Target{static_cast<float>(war->getEndX()), static_cast<float>(war->getEndY()),
+                        static_cast<float>(war->getEndServerId())};
+    }
+    allianceWar = war;
+    allianceId.clear();
+    userId.clear();
 }

@@ -6,8 +6,13 @@
 // added. GL thread only.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class AllianceWarData;
 
 class WorldBattleLayer : public TouchChainMiddleLayer {
 public:
@@ -36,6 +41,19 @@ public:
     // its "id" equals the last march request's id.
     void onMarchQueuesUpdated(void* object);
 
+    // --- Helping an ally: reinforcement and alliance wars ---
+    // Only for the player's own alliance: a reinforcement (REINFORCE) of
+    // that city and user; otherwise nothing.
+    void lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& allianceId, const std::string& userId);
+    // Only while the player has an alliance: joining the war (ALLIANCE_WAR),
+    // marching to its start tile for a rally, its end tile for a team
+    // defence; otherwise nothing.
+    void lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war);
+    const std::string& getAllianceId() const { return allianceId; }
+    const std::string& getUserId() const { return userId; }
+    const std::shared_ptr<AllianceWarData>& getAllianceWarData() const { return allianceWar; }
+    // --- end of helping an ally ---
+
     Mode getMode() const { return mode; }
     int getRallyTimeIndex() const { return rallyTimeIndex; }
     int getMarchQueueId() const { return marchQueueId; }
@@ -54,4 +72,8 @@ protected:
     int rallyTimeIndex = -1;
     int marchQueueId = -1;
     Mode mode = WORLD;
+    // The ally helped, or the war joined.
+    std::string allianceId;
+    std::string userId;
+    std::shared_ptr<AllianceWarData> allianceWar;
 };
