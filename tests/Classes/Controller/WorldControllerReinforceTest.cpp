@@ -563,3 +563,28 @@ TEST_F(ReinforceTest, TheReinforceEventReinforcesATileElseDefendsAWar) {
         }
     }
 }
+
+TEST_F(ReinforceTest, TheMarchSetupTakesOnlyTheOwnAlliancesMemberAndAWarOnlyInAnAlliance) {
+    WorldBattleLayer* setup = scene->getBattleLayer();
+    ASSERT_NE(setup, nullptr);
+    war(3, 2, kNear, kFar);
+    const std::shared_ptr<AllianceWarData> rally = AllianceDataManager::getInstance()->getAllianceWarData(3);
+    ASSERT_NE(rally, nullptr);
+    setup->lazyUpdateAllianceMember(kNear, "B2", "friend");
+    EXPECT_EQ(setup->getMode(), WorldBattleLayer::WORLD);
+    EXPECT_EQ(setup->getUserId(), "");
+    AllianceDataManager::getInstance()->setAllianceId("");
+    setup->lazyUpdateAllianceMember(kNear, "", "friend");
+    setup->lazyUpdateAllianceWarData(rally);
+    EXPECT_EQ(setup->getMode(), WorldBattleLayer::WORLD);
+    EXPECT_EQ(setup->getAllianceWarData(), nullptr);
+    EXPECT_EQ(targetOf(*setup), "0,0,0");
+    // Back in the alliance: the member, then the war in its place.
+    AllianceDataManager::getInstance()->setAllianceId(kAlliance);
+    setup->lazyUpdateAllianceMember(kNear, kAlliance, "friend");
+    EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
+    setup->lazyUpdateAllianceWarData(rally);
+    EXPECT_EQ(setup->getMode(), WorldBattleLayer::ALLIANCE_WAR);
+    EXPECT_EQ(setup->getUserId(), "");
+    EXPECT_EQ(setup->getAllianceWarData(), rally);
+}
