@@ -10,7 +10,6 @@
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
-#include "Constants/AppConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"

@@ -181,6 +181,18 @@ protected:
     // The march setup when a screen was opened since the count was last
     // cleared, else null.
     WorldBattleLayer* openSetup() { return opens > 0 ? scene->getBattleLayer() : nullptr; }
+    // The march setup opened in that mode at the target ("x,y,server"), or
+    // none opened for a null target.
+    void expectSetupAt(const char* target, WorldBattleLayer::Mode mode) {
+        WorldBattleLayer* setup = openSetup();
+        if (target == nullptr) {
+            EXPECT_EQ(setup, nullptr);
+            return;
+        }
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(targetOf(*setup), target);
+        EXPECT_EQ(setup->getMode(), mode);
+    }
     static std::string targetOf(const WorldBattleLayer& setup) {
         const WorldBattleLayer::Target& t = setup.getTarget();
         return std::to_string(static_cast<int>(t.x)) + "," + std::to_string(static_cast<int>(t.y)) + "," +
@@ -216,37 +228,56 @@ struct Gate {
 
 }  // namespace
 
-TEST_F(ReinforceTest, ATileIsRefusedAtItsFirstFailingCheck) {
-    const std::vector<Gate> gates = {
-        {"no tile stored", [] {}, {}},
-        {"another kingdom, before any alert", [] { storeTile({122, 340, 8}, 0, 0); }, {}, {122, 340, 8}},
-        {"already reinforcing comes before the maximum",
-         [] {
-             storeTile(kNear, 0, 0);
-             march(1, 11, 1, kNear);
-         },
+// Both forms of reinforcing, the stored tile and the alliance member, run
+// the same checks; only the tile form tests the kingdom, before any alert.
+TEST_F(ReinforceTest, AReinforcementIsRefusedAtItsFirstFailingCheck) {
+    const WorldPoint elsewhere{122, 340, 8};
+    const struct {
+        const char* what;
+        bool stored;
+        WorldPoint at;
+        int count;
+        int maximum;
+        int marchType;  // of a busy march of the player ending there; 0 none
+        Alerts tileShows;
+        Alerts memberShows;
+    } cases[] = {
+        {"nothing stored", false, kNear, 0, 5, 0, {}, {}},
+        {"another kingdom", true, elsewhere, 0, 4, 0, {}, {"W500018/W500019"}},
+        {"already reinforcing comes before the maximum", true, kNear, 0, 0, 11, {"W500028/W500029"},
          {"W500028/W500029"}},
-        {"stationed as help counts as reinforcing",
-         [] {
-             storeTile(kNear, 0, 3);
-             march(1, 21, 1, kNear);
-         },
+        {"stationed as help counts as reinforcing", true, kNear, 0, 3, 21, {"W500028/W500029"},
          {"W500028/W500029"}},
-        {"takes no reinforcements", [] { storeTile(kNear, 0, 0); }, {"W300000/W203020"}},
-        {"full is quiet", [] { storeTile(kNear, 5, 5); }, {}},
-        {"out of range", [] { storeTile(kFar, 0, 5); }, {"W500018/W500019"}, kFar},
+        {"takes no reinforcements", true, kNear, 0, 0, 0, {"W300000/W203020"}, {"W300000/W203020"}},
+        {"full is quiet", true, kNear, 5, 5, 0, {}, {}},
+        {"out of range", true, kFar, 0, 5, 0, {"W500018/W500019"}, {"W500018/W500019"}},
     };
-    for (const Gate& gate : gates) {
-        SCOPED_TRACE(gate.what);
-        opens = 0;
-        gate.arrange();
-        // The range alert is the range check's own, shown at once.
-        EXPECT_EQ(alertsAround([&] { controller.reinforce(idOf(gate.tile)); }), gate.shown);
-        EXPECT_EQ(openSetup(), nullptr);
-        EXPECT_TRUE(transport.sent().empty()) << (transport.sent().empty() ? "" : transport.sent()[0].getCommand());
-        WorldDataManager::getInstance()->resetAllData();
-        resetPlayer();
+    for (bool memberForm : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(memberForm ? "member: " : "tile: ") + c.what);
+            opens = 0;
+            if (c.stored) memberForm ? member(c.at, c.count, c.maximum) : storeTile(c.at, c.count, c.maximum);
+            if (c.marchType != 0) march(1, c.marchType, 1, c.at);
+            // The range alert is the range check's own, shown at once.
+            const Alerts shown = alertsAround([&] {
+                if (memberForm) {
+                    controller.reinforce(kAlliance, "friend");
+                } else {
+                    controller.reinforce(idOf(c.at));
+                }
+            });
+            EXPECT_EQ(shown, memberForm ? c.memberShows : c.tileShows);
+            EXPECT_EQ(openSetup(), nullptr);
+            EXPECT_TRUE(transport.sent().empty());
+            WorldDataManager::getInstance()->resetAllData();
+            AllianceDataManager::getInstance()->addMembers(kAlliance, {});
+            resetPlayer();
+        }
     }
+    member(kNear, 0, 5);
+    controller.reinforce("other alliance", "friend");
+    EXPECT_EQ(alertsOnLaterFrame(), Alerts{});
+    EXPECT_EQ(openSetup(), nullptr);
 }
 
 TEST_F(ReinforceTest, TheReinforcementAlertsComeOnALaterFrame) {
@@ -304,33 +335,6 @@ TEST_F(ReinforceTest, UnderARunningShieldTheSetupOpensOnlyOnceConfirmed) {
     EXPECT_EQ(openSetup()->getUserId(), "friend");
 }
 
-TEST_F(ReinforceTest, AMemberIsRefusedAtItsFirstFailingCheckWithoutAKingdomTest) {
-    const std::vector<Gate> gates = {
-        {"no member", [] {}, {}},
-        {"already reinforcing comes before the maximum",
-         [] {
-             member(kNear, 0, 0);
-             march(1, 11, 1, kNear);
-         },
-         {"W500028/W500029"}},
-        {"takes no reinforcements", [] { member(kNear, 0, 0); }, {"W300000/W203020"}},
-        {"full is quiet", [] { member(kNear, 4, 4); }, {}},
-        {"out of range", [] { member(kFar, 0, 4); }, {"W500018/W500019"}},
-        {"another kingdom is the range check's", [] { member({122, 340, 8}, 0, 4); }, {"W500018/W500019"}},
-    };
-    for (const Gate& gate : gates) {
-        SCOPED_TRACE(gate.what);
-        opens = 0;
-        gate.arrange();
-        EXPECT_EQ(alertsAround([this] { controller.reinforce(kAlliance, "friend"); }), gate.shown);
-        EXPECT_EQ(openSetup(), nullptr);
-        AllianceDataManager::getInstance()->addMembers(kAlliance, {});
-        resetPlayer();
-    }
-    controller.reinforce("other alliance", "friend");
-    EXPECT_EQ(alertsOnLaterFrame(), Alerts{});
-}
-
 TEST_F(ReinforceTest, AMemberIsLookedUpAgainWhenTheConfirmedSetupOpens) {
     member(kNear, 0, 4);
     runningShield();
@@ -352,14 +356,7 @@ TEST_F(ReinforceTest, AMemberIsLookedUpAgainWhenTheConfirmedSetupOpens) {
         ASSERT_NE(confirmation(), nullptr);
         c.meanwhile();
         tapOn(confirmation()->getRightButton());
-        WorldBattleLayer* setup = openSetup();
-        if (c.target == nullptr) {
-            EXPECT_EQ(setup, nullptr);
-        } else {
-            ASSERT_NE(setup, nullptr);
-            EXPECT_EQ(targetOf(*setup), c.target);
-            EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
-        }
+        expectSetupAt(c.target, WorldBattleLayer::REINFORCE);
         alerts.clear();
     }
 }
@@ -554,13 +551,7 @@ TEST_F(ReinforceTest, TheReinforceEventReinforcesATileElseDefendsAWar) {
         ValueMap payload = c.payload;
         engine::NotificationCenter::getInstance().postNotification("ui_world_reinforce_event",
                                                                    c.none ? nullptr : &payload);
-        WorldBattleLayer* setup = openSetup();
-        if (c.target == nullptr) {
-            EXPECT_EQ(setup, nullptr);
-        } else {
-            ASSERT_NE(setup, nullptr);
-            EXPECT_EQ(targetOf(*setup), c.target);
-        }
+        expectSetupAt(c.target, WorldBattleLayer::REINFORCE);
     }
 }
 
