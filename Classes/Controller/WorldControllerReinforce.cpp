@@ -1,7 +1,8 @@
 // Sending troops to help or to fight together: reinforcing an ally's city,
 // defending an alliance war, attacking a monster, joining a rally. The march
-// setup actions hold ids, not records, and look the member or war up again
-// when they run: a record gone meanwhile opens nothing.
+// setup opens on a following frame, after the touch that asked for it has
+// finished; its actions hold ids, not records, and look the member or war up
+// again then: a record gone meanwhile opens nothing.
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -83,6 +84,11 @@ std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const st
     return alliance != nullptr ? alliance->getMember(allianceId, memberId) : nullptr;
 }
 
+// The shield check's action: the opening, on a following frame.
+std::function<void()> onLaterFrame(std::function<void()> open) {
+    return [open = std::move(open)] { later(open); };
+}
+
 // The march setup for the ally's city, when the scene has one.
 void openReinforcement(const WorldPoint& tile, const std::string& allianceId, const std::string& userId) {
     MainScene* scene = nullptr;
@@ -121,7 +127,8 @@ void WorldController::reinforce(int64_t tileId) {
     if (!checkMarchDistance(position)) return;
     const std::string allianceId = tile->getOccupiedAlliance();
     const std::string userId = tile->getOccupied();
-    checkSelfMagicShield([position, allianceId, userId] { openReinforcement(position, allianceId, userId); }, false);
+    checkSelfMagicShield(
+        onLaterFrame([position, allianceId, userId] { openReinforcement(position, allianceId, userId); }), false);
 }
 
 void WorldController::reinforce(const std::string& allianceId, const std::string& memberId) {
@@ -134,15 +141,16 @@ void WorldController::reinforce(const std::string& allianceId, const std::string
     if (!hasRoom(member->getReinforce(), member->getReinforceMax())) return;
     if (!checkMarchDistance(memberTile(*member))) return;
     checkSelfMagicShield(
-        [this, allianceId, memberId] {
+        onLaterFrame([allianceId, memberId] {
             // The member may have left or moved while the player confirmed.
             const std::shared_ptr<AllianceMember> current = memberOf(allianceId, memberId);
             if (!current) return;
             MainScene* scene = nullptr;
             if (battleLayer(scene) == nullptr) return;
-            if (!checkMarchDistance(memberTile(*current))) return;
+            WorldController* world = WorldController::getInstance();
+            if (world == nullptr || !world->checkMarchDistance(memberTile(*current))) return;
             openReinforcement(memberTile(*current), allianceId, memberId);
-        },
+        }),
         false);
 }
 
@@ -152,12 +160,12 @@ void WorldController::defendAllianceWar(int32_t warId) {
     if (!hasRoom(war->getDefenderTroopsTotal(), war->getDefenderTroopsMax())) return;
     if (!checkMarchDistance(tileOf(war->getEndX(), war->getEndY(), war->getEndServerId()))) return;
     checkSelfMagicShield(
-        [warId] {
+        onLaterFrame([warId] {
             const std::shared_ptr<AllianceWarData> current = warOf(warId);
             if (!current) return;
             openReinforcement(tileOf(current->getEndX(), current->getEndY(), current->getEndServerId()),
                               current->getDefenderAllianceId(), current->getDefenderUserId());
-        },
+        }),
         false);
 }
 
@@ -210,7 +218,7 @@ void WorldController::joinTeamRally(int32_t warId) {
     // Any other kind keeps (0, 0, 0), which the range check refuses.
     if (!checkMarchDistance(target)) return;
     checkSelfMagicShield(
-        [warId] {
+        onLaterFrame([warId] {
             const std::shared_ptr<AllianceWarData> current = warOf(warId);
             if (!current) return;
             MainScene* scene = nullptr;
@@ -218,7 +226,7 @@ void WorldController::joinTeamRally(int32_t warId) {
             if (setup == nullptr) return;
             setup->lazyUpdateAllianceWarData(current);
             scene->showBattleLayer();
-        },
+        }),
         false);
 }
 

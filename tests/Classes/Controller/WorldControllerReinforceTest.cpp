@@ -181,10 +181,21 @@ protected:
     // The march setup when a screen was opened since the count was last
     // cleared, else null.
     WorldBattleLayer* openSetup() { return opens > 0 ? scene->getBattleLayer() : nullptr; }
+    // None opens during the call: the march setup opened on the next frame.
+    WorldBattleLayer* setupOnLaterFrame() {
+        EXPECT_EQ(openSetup(), nullptr) << "opened during the call";
+        step();
+        return openSetup();
+    }
+    std::vector<std::string> sentCodes() const {
+        std::vector<std::string> codes;
+        for (const auto& request : transport.sent()) codes.push_back(request.getCommand());
+        return codes;
+    }
     // The march setup opened in that mode at the target ("x,y,server"), or
     // none opened for a null target.
     void expectSetupAt(const char* target, WorldBattleLayer::Mode mode) {
-        WorldBattleLayer* setup = openSetup();
+        WorldBattleLayer* setup = setupOnLaterFrame();
         if (target == nullptr) {
             EXPECT_EQ(setup, nullptr);
             return;
@@ -314,13 +325,15 @@ TEST_F(ReinforceTest, TheKingdomCityIsReinforcedWhileATroopOfThePlayerStandsInIt
 TEST_F(ReinforceTest, AReinforcedTileOpensTheMarchSetupForItsOccupant) {
     storeTile(kNear, 2, 5);
     controller.reinforce(idOf(kNear));
-    WorldBattleLayer* setup = openSetup();
+    EXPECT_TRUE(transport.sent().empty());
+    WorldBattleLayer* setup = setupOnLaterFrame();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
     EXPECT_EQ(targetOf(*setup), "122,340,7");
     EXPECT_EQ(setup->getAllianceId(), kAlliance);
     EXPECT_EQ(setup->getUserId(), "friend");
-    EXPECT_TRUE(transport.sent().empty());
+    // The setup asks for the player's soldiers; the march goes from there.
+    EXPECT_EQ(sentCodes(), std::vector<std::string>{"gsi"});
     EXPECT_EQ(alertsOnLaterFrame(), Alerts{});
 }
 
@@ -331,7 +344,7 @@ TEST_F(ReinforceTest, UnderARunningShieldTheSetupOpensOnlyOnceConfirmed) {
     EXPECT_EQ(openSetup(), nullptr);
     ASSERT_NE(confirmation(), nullptr);
     tapOn(confirmation()->getRightButton());
-    ASSERT_NE(openSetup(), nullptr);
+    ASSERT_NE(setupOnLaterFrame(), nullptr);
     EXPECT_EQ(openSetup()->getUserId(), "friend");
 }
 
@@ -380,7 +393,7 @@ TEST_F(ReinforceTest, AWarIsDefendedAtItsEndTileAfterItsChecks) {
     war(3, 5, kFar, kNear, 2, 10);
     march(1, 11, 1, kNear);
     controller.defendAllianceWar(3);
-    WorldBattleLayer* setup = openSetup();
+    WorldBattleLayer* setup = setupOnLaterFrame();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
     EXPECT_EQ(targetOf(*setup), "122,340,7");
@@ -395,7 +408,7 @@ TEST_F(ReinforceTest, AWarGoneBeforeTheShieldIsConfirmedOpensNothing) {
     ASSERT_NE(confirmation(), nullptr);
     AllianceDataManager::getInstance()->removeAllianceWarData(3);
     tapOn(confirmation()->getRightButton());
-    EXPECT_EQ(openSetup(), nullptr);
+    EXPECT_EQ(setupOnLaterFrame(), nullptr);
 }
 
 TEST_F(ReinforceTest, AMonsterAttackNeedsAQueueAnAllianceAndRangeThenGoesAtOnce) {
@@ -518,7 +531,7 @@ TEST_F(ReinforceTest, AJoinedWarOpensTheSetupAtTheLeadersCityOrTheDefendedCity) 
         opens = 0;
         war(3, c.type, c.start, c.end);
         controller.joinTeamRally(3);
-        WorldBattleLayer* setup = openSetup();
+        WorldBattleLayer* setup = setupOnLaterFrame();
         ASSERT_NE(setup, nullptr);
         EXPECT_EQ(setup->getMode(), WorldBattleLayer::ALLIANCE_WAR);
         EXPECT_EQ(targetOf(*setup), c.target);

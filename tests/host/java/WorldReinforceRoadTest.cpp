@@ -115,7 +115,8 @@ TEST_F(WorldReinforceRoadTest, TheReinforceEventAndARallyJoinedOpenTheMarchSetup
         SCOPED_TRACE(join.warId);
         const int opened = posts.count("ui_open_layer");
         world->joinTeamRally(join.warId);
-        ASSERT_EQ(posts.count("ui_open_layer"), opened + 1);
+        EXPECT_EQ(posts.count("ui_open_layer"), opened);
+        ASSERT_TRUE(pumpUntil([&] { return posts.count("ui_open_layer") == opened + 1; }));
         EXPECT_EQ(setup->getMode(), WorldBattleLayer::ALLIANCE_WAR);
         EXPECT_EQ(targetOf(*setup), join.target);
         ASSERT_NE(setup->getAllianceWarData(), nullptr);
@@ -123,7 +124,8 @@ TEST_F(WorldReinforceRoadTest, TheReinforceEventAndARallyJoinedOpenTheMarchSetup
     }
     EXPECT_FALSE(posts.has("ui_error_message"));
     EXPECT_TRUE(alerts.empty());
-    // Nothing was sent for them: the march setup sends the march.
+    // Each opening asked for the soldiers; the march setup sends the march.
+    ASSERT_TRUE(pumpUntil([&] { return received("gsi").size() == 3; })) << HostControl::posted();
     EXPECT_TRUE(received("m").empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Logic/Battle/BattleManager.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -44,6 +45,7 @@ void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const st
     allianceId = ally;
     userId = user;
     allianceWar = nullptr;
+    if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
 }
 
 void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war) {
@@ -60,4 +62,5 @@ void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceW
     allianceWar = war;
     allianceId.clear();
     userId.clear();
+    if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
 }

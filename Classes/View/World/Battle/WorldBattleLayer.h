@@ -43,11 +43,12 @@ public:
 
     // --- Helping an ally: reinforcement and alliance wars ---
     // Only for the player's own alliance: a reinforcement (REINFORCE) of
-    // that city and user; otherwise nothing.
+    // that city and user, then the player's soldiers are asked for;
+    // otherwise nothing.
     void lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& allianceId, const std::string& userId);
     // Only while the player has an alliance: joining the war (ALLIANCE_WAR),
     // marching to its start tile for a rally, its end tile for a team
-    // defence; otherwise nothing.
+    // defence, then the soldiers are asked for; otherwise nothing.
     void lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war);
     const std::string& getAllianceId() const { return allianceId; }
     const std::string& getUserId() const { return userId; }
