@@ -370,8 +370,8 @@ public:
 public:
     // Each checks in a fixed order and ends at the first refusal: quietly, or
     // with an alert on a following frame (joining a rally alerts at once).
-    // Once every check passes, the march setup opens after the shield check,
-    // or (monster attacks) the request goes at once.
+    // Once every check passes, the march setup opens on a following frame
+    // after the shield check, or (monster attacks) the request goes at once.
 
     // The city of that stored tile, in the player's kingdom: not one the
     // player already helps (W500028/W500029), taking reinforcements
