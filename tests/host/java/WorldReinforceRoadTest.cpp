@@ -27,6 +27,7 @@
 #include "View/MainScene.h"
 #include "View/World/Battle/WorldBattleLayer.h"
 #include "base/Value.h"
+#include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
@@ -88,13 +89,18 @@ protected:
 TEST_F(WorldReinforceRoadTest, TheReinforceEventAndARallyJoinedOpenTheMarchSetupOnALaterFrame) {
     ASSERT_NO_FATAL_FAILURE(logIn("world.json"));
     WorldController* world = WorldController::getInstance();
+    ASSERT_NE(world, nullptr);
+    // The engine's reset between tests drops the observers of the
+    // process-wide controller: they are added again as its start adds them.
+    if (!engine::NotificationCenter::getInstance().hasObserver(world, "ui_world_reinforce_event")) world->init();
     road::GlPosts posts({"ui_open_layer", "ui_error_message"});
 
     // The event of the ally's city popup, as the network side queues it.
     const ValueMap event{{"tile_id", Value(static_cast<long long>(TileData::generateId(kAllyCity)))}};
     MTNotificationQueue::postUICopy("ui_world_reinforce_event", &event);
     EXPECT_FALSE(posts.has("ui_open_layer"));
-    ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_open_layer"); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_open_layer"); }))
+        << HostControl::posted() << " alerts: " << alerts.size() << (alerts.empty() ? "" : alerts[0]);
     WorldBattleLayer* setup = scene->getBattleLayer();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
