@@ -45,20 +45,6 @@ int resourceTypeOfKind(int kind) {
     }
 }
 
-// The payload's keys, for the log of a handler whose flow is not there yet.
-std::string describePayload(void* object) {
-    if (object == nullptr) return "none";
-    std::string keys;
-    for (const auto& entry : *static_cast<const engine::ValueMap*>(object)) {
-        if (!keys.empty()) keys += ",";
-        keys += entry.first;
-    }
-    return "{" + keys + "}";
-}
-
-void logWaitingHandler(const char* handler, void* object) {
-    engine::Log::info("WorldController %s: %s, its flow is not built", handler, describePayload(object).c_str());
-}
 }  // namespace
 
 const char* const WorldController::kObservedEvents[8] = {
@@ -96,8 +82,6 @@ void WorldController::init() {
         center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, kObservedEvents[i]);
     }
 }
-
-void WorldController::onUIWorldReinforceEvent(void* object) { logWaitingHandler("onUIWorldReinforceEvent", object); }
 
 void WorldController::onAppDidEnterMainScene(void* /*object*/) {
     if (WorldManager* world = WorldManager::getInstance()) world->doGetUserMapFavorite();

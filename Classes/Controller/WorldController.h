@@ -173,8 +173,9 @@ public:
     void setTileAnimationStatus(int64_t tileId, int32_t status);
     int32_t getTileAnimationStatus(int64_t tileId) const;
 
-    // The handlers of the observed events. The reinforcement comes with the
-    // world actions; until then its handler logs the keys it was given.
+    // The handlers of the observed events. The payload's "tile_id"
+    // reinforces that city, else its "war_id" defends that alliance war;
+    // nothing without either.
     void onUIWorldReinforceEvent(void* object);
     // Asks for the player's bookmarks.
     void onAppDidEnterMainScene(void* object);
@@ -529,4 +530,41 @@ private:
     // Gates 1 to 3 of the march setup; true when all pass.
     bool canOccupy(const WorldPoint& tile);
     // --- end of tile actions ---
+
+    // --- Reinforcement, alliance-war defence, monster attacks and rally joining ---
+public:
+    // Each checks in a fixed order and ends at the first refusal: quietly, or
+    // with an alert on a following frame (joining a rally alerts at once).
+    // Once every check passes, the march setup opens on a following frame
+    // after the shield check, or (monster attacks) the request goes at once.
+
+    // The city of that stored tile, in the player's kingdom: not one the
+    // player already helps (W500028/W500029), taking reinforcements
+    // (W300000/W203020), not full (quiet), within range.
+    void reinforce(int64_t tileId);
+    // The alliance member's city: the same checks, without the kingdom test;
+    // the member is looked up again when the setup opens.
+    void reinforce(const std::string& allianceId, const std::string& memberId);
+    // The defended city of the stored alliance war: taking troops, not
+    // full, within range.
+    void defendAllianceWar(int32_t warId);
+    // An idle march queue (W300000/W101001), an alliance (else the join
+    // alliance popup), the monster within range; then "once" or "full".
+    void attackMonster(int64_t tileId);
+    void fullAttackMonster(int64_t tileId);
+    // A rally (W300092/W300093 when the player has a march in it already,
+    // else the join validator's text as "ui_error_message") to its leader's
+    // city, a team defence to its defended city, within range.
+    void joinTeamRally(int32_t warId);
+    // A busy march of the player ends there and helps or is stationed as help.
+    bool hasReinforced(const WorldPoint& tile);
+    // The kingdom city holds a troop of the player; any other stored tile as
+    // above; false for a tile not stored.
+    bool hasReinforced(int64_t tileId);
+
+private:
+    // The checks of both monster attacks, then the attack once or in full.
+    void attackMonsterWith(int64_t tileId, bool full);
+    // ---- end of reinforcement and rally joining ----
+
 };

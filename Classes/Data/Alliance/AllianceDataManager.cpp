@@ -55,6 +55,14 @@ std::shared_ptr<AllianceDataManager::MemberMap> AllianceDataManager::getMembers(
     return it->second;
 }
 
+std::shared_ptr<AllianceMember> AllianceDataManager::getMember(const std::string& allianceId,
+                                                               const std::string& userId) {
+    const auto list = members_.find(allianceId);
+    if (list == members_.end() || list->second == nullptr) return nullptr;
+    const auto found = list->second->find(userId);
+    return found != list->second->end() ? found->second : nullptr;
+}
+
 namespace {
 
 // Runs a writer's step; a failure is logged and the changes made before it stay.

@@ -38,6 +38,9 @@ public:
     void addMembers(const std::string& allianceId, const engine::ValueVector& list);
     // The alliance's stored member map, or a shared empty one.
     std::shared_ptr<MemberMap> getMembers(const std::string& allianceId);
+    // That user in the alliance's stored member list; null when either is
+    // not stored.
+    std::shared_ptr<AllianceMember> getMember(const std::string& allianceId, const std::string& userId);
 
     using WarMap = std::unordered_map<int, std::shared_ptr<AllianceWarData>>;
     // A new war map, then one war per map of the list (others skipped); a

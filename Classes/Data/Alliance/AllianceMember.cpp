@@ -10,4 +10,6 @@ void AllianceMember::fromValueMap(const engine::ValueMap& map) {
     x_ = try_get_int_value(map, "x", 0);
     y_ = try_get_int_value(map, "y", 0);
     worldServerId_ = try_get_int_value(map, "world_server_id", 0);
+    reinforce_ = try_get_int_value(map, "reinforce", 0);
+    reinforceMax_ = try_get_int_value(map, "reinforce_max", 0);
 }

@@ -22,6 +22,10 @@ public:
     virtual int getX() const { return x_; }
     virtual int getY() const { return y_; }
     virtual int getWorldServerId() const { return worldServerId_; }
+    // Reinforcements stationed in the member's city and their maximum (0:
+    // the city takes none).
+    virtual int getReinforce() const { return reinforce_; }
+    virtual int getReinforceMax() const { return reinforceMax_; }
 
 private:
     std::string id_;
@@ -31,6 +35,8 @@ private:
     int x_ = 0;
     int y_ = 0;
     int worldServerId_ = 0;
+    int reinforce_ = 0;
+    int reinforceMax_ = 0;
 };
 
 // The player's own membership: its alliance id and the privileges (function

@@ -18,7 +18,6 @@
 #include "Logic/World/WorldManager.h"
 #include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
-#include "LogCapture.h"
 #include "Plugin/SFSClient.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserStore.h"
@@ -59,15 +58,6 @@ TEST(WorldControllerSetupTest, ASecondGetInstanceGivesTheSameControllerWithoutOb
     center().reset();
     EXPECT_EQ(WorldController::getInstance(), first);
     for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(first, name)) << name;
-}
-
-TEST(WorldControllerSetupTest, HandlersWhoseFlowsWaitLogWhatTheyWereGiven) {
-    WorldController controller;
-    controller.init();
-    LogCapture log;
-    engine::ValueMap reinforce{{"tile_id", engine::Value(7)}};
-    center().postNotification("ui_world_reinforce_event", &reinforce);
-    EXPECT_TRUE(log.contains("WorldController onUIWorldReinforceEvent: {tile_id}"));
 }
 
 TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {

@@ -7,6 +7,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "base/RefCounted.h"
@@ -18,16 +19,6 @@ namespace {
 using Names = AllianceWarItemWidget::Names;
 
 constexpr float kClosingMinHeight = 75;
-
-// The kingdom city's tiles as its sprite covers them: a war aimed there names
-// the city, not a player.
-bool isInKingdomCitySpriteZone(int x, int y) {
-    if (x <= 253 || x > 258 || y <= 509 || y > 514) return false;
-    int c = 3 - (x > 256 ? x - 256 : 256 - x);
-    const int s = x % 2 != 0 ? 1 : -1;
-    c += (s * c) % 2;
-    return 512 - c <= y && y <= 512 + c;
-}
 
 std::string sideName(const std::string& shortName, const std::string& name) {
     return shortName.empty() ? name : "(" + shortName + ")" + name;
@@ -88,7 +79,8 @@ void AllianceWarItemWidget::updateWarItem(int32_t rowIndex, int32_t id, WarTag t
     // Players' and alliances' own names are arguments, shown as they are.
     ui_set_text_with_arg_1(warRow, Names::kAttacker, "135165",
                            sideName(war->getAttackerAllianceShortName(), war->getAttackerName()));
-    const std::string target = isInKingdomCitySpriteZone(war->getEndX(), war->getEndY())
+    // A war aimed at the kingdom city's sprite names the city, not a player.
+    const std::string target = WorldController::isInKingdomCitySpriteZone(war->getEndX(), war->getEndY())
                                    ? game::ui::getText("302100")
                                    : sideName(war->getDefenderAllianceShortName(), war->getDefenderName());
     ui_set_text_with_arg_1(warRow, Names::kTarget, "135166", target);

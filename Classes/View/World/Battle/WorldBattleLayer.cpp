@@ -2,6 +2,8 @@
 
 #include "Data/World/TileData.h"
 #include "Data/World/WorldPoint.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceWarData.h"
 #include "Logic/Battle/BattleManager.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
@@ -47,5 +49,34 @@ void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileD
     mode = WORLD;
     tileId = tileData ? tileData->getId() : TileData::generateId(tile);
     target = Target{tile.x, tile.y, tile.z};
+    if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
+}
+
+void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& ally,
+                                                const std::string& user) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    if (alliance == nullptr || !alliance->hasAlliance() || ally != alliance->getAllianceId()) return;
+    mode = REINFORCE;
+    target = Target{tile.x, tile.y, tile.z};
+    allianceId = ally;
+    userId = user;
+    allianceWar = nullptr;
+    if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
+}
+
+void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    if (war == nullptr || alliance == nullptr || !alliance->hasAlliance()) return;
+    mode = ALLIANCE_WAR;
+    if (war->isTeamRally()) {
+        target = Target{static_cast<float>(war->getStartX()), static_cast<float>(war->getStartY()),
+                        static_cast<float>(war->getStartServerId())};
+    } else if (war->isTeamDefense()) {
+        target = Target{static_cast<float>(war->getEndX()), static_cast<float>(war->getEndY()),
+                        static_cast<float>(war->getEndServerId())};
+    }
+    allianceWar = war;
+    allianceId.clear();
+    userId.clear();
     if (BattleManager* battle = BattleManager::getInstance()) battle->doGetSoldierInfo();
 }

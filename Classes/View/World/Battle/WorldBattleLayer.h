@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class TileData;
+class AllianceWarData;
 
 class WorldBattleLayer : public TouchChainMiddleLayer {
 public:
@@ -50,6 +52,19 @@ public:
     // A march to the tile (mode WORLD): the tile id is the record's, or made
     // from the tile without one; then the player's soldiers are asked for.
     void lazyUpdateTileData(const std::shared_ptr<TileData>& tileData, const WorldPoint& tile);
+    // --- Helping an ally: reinforcement and alliance wars ---
+    // Only for the player's own alliance: a reinforcement (REINFORCE) of
+    // that city and user, then the player's soldiers are asked for;
+    // otherwise nothing.
+    void lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& allianceId, const std::string& userId);
+    // Only while the player has an alliance: joining the war (ALLIANCE_WAR),
+    // marching to its start tile for a rally, its end tile for a team
+    // defence, then the soldiers are asked for; otherwise nothing.
+    void lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war);
+    const std::string& getAllianceId() const { return allianceId; }
+    const std::string& getUserId() const { return userId; }
+    const std::shared_ptr<AllianceWarData>& getAllianceWarData() const { return allianceWar; }
+    // --- end of helping an ally ---
 
     Mode getMode() const { return mode; }
     int getRallyTimeIndex() const { return rallyTimeIndex; }
@@ -70,4 +85,8 @@ protected:
     int marchQueueId = -1;
     Mode mode = WORLD;
     int rallyValue = 0;
+    // The ally helped, or the war joined.
+    std::string allianceId;
+    std::string userId;
+    std::shared_ptr<AllianceWarData> allianceWar;
 };

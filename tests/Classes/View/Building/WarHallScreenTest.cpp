@@ -205,6 +205,34 @@ TEST_F(WarHallScreenTest, ATapOnTheOtherTabAsksForItsListAndOnTheCurrentOneSends
     EXPECT_EQ(warTagsAsked(), (std::vector<int>{0, 1, 1}));
 }
 
+// The row names the kingdom city as the target exactly on the tiles of the
+// city's sprite (within 2 steps of (256, 512)), the rule the world map uses.
+TEST_F(WarHallScreenTest, AWarRowNamesTheKingdomCityOnlyWithinItsSprite) {
+    BuildingWarHallLayer* hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    push("ADD", 5, war(5, true));
+    const std::string city = game::ui::getText("135166", std::vector<std::string>{game::ui::getText("302100")});
+    const std::string prey = game::ui::getText("135166", std::vector<std::string>{"(CD)Prey"});
+    const struct {
+        int x;
+        int y;
+        bool city;
+    } cases[] = {
+        {256, 512, true}, {254, 512, true},  {258, 512, true},  {256, 510, true},  {256, 514, true},
+        {255, 511, true}, {257, 513, true},  {253, 511, false}, {259, 513, false}, {256, 516, false},
+        {256, 508, false}, {252, 512, false}, {260, 512, false}, {100, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        ValueMap aimed = war(5, true);
+        aimed["x"] = c.x;
+        aimed["y"] = c.y;
+        push("UPDATE", 5, aimed);
+        ASSERT_NE(rowOf(hall, 5), nullptr);
+        EXPECT_EQ(textOf(rowOf(hall, 5)->getWarRow(), "Label_12"), c.city ? city : prey);
+    }
+}
+
 TEST_F(WarHallScreenTest, PushedWarsRebuildTheListWithoutARequest) {
     BuildingWarHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
