@@ -7,6 +7,7 @@
 #include "Constants/WorldConstants.h"
 #include "Controller/KingdomCityTitleInfo.h"
 #include "Controller/WindowController.h"
+#include "Controller/WorldControllerSteps.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
@@ -27,6 +28,7 @@
 #include "core/NotificationCenter.h"
 
 namespace {
+using world_steps::later;
 
 // Type 14: the return after a failed march.
 constexpr int kFailedReturn = 14;
@@ -47,9 +49,6 @@ void showClear(AbstractWindowWidget* window) {
     if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
 }
 
-void later(std::function<void()> step) {
-    engine::Director::getInstance().getScheduler().runOnGlThread(std::move(step));
-}
 
 // Centres the world map, when it is built, on the tile.
 void centreWorldMap(MainScene& scene, const WorldPoint& tile) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Controller/WindowController.h"
+#include "Controller/WorldControllerSteps.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Constants/ValueMapUtils.h"
@@ -31,19 +32,16 @@
 #include "core/Scheduler.h"
 
 namespace {
+using world_steps::alert;
+using world_steps::later;
 
 constexpr const char* kErrorMessage = "ui_error_message";
 
 // After the current touch has finished: at the start of a following frame.
-void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
-void alertNow(const char* title, const char* text) {
-    if (WindowController* windows = WindowController::getInstance())
-        windows->showAlertWindow(title, text, nullptr, "B100033");
-}
 
 void alertLater(const char* title, const char* text) {
-    later([title, text] { alertNow(title, text); });
+    later([title, text] { alert(title, text); });
 }
 
 void alertAlreadyReinforcing() { alertLater("W500028", "W500029"); }
@@ -201,7 +199,7 @@ void WorldController::joinTeamRally(int32_t warId) {
     if (war->isTeamRally()) {
         GameUser* user = GameUser::getInstance();
         if (user != nullptr && user->getMarchQueueByWarId(war->getId())) {
-            alertNow("W300092", "W300093");
+            alert("W300092", "W300093");
             return;
         }
         JoinTeamAttackValidator validator;

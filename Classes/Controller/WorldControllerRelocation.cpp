@@ -14,6 +14,7 @@
 #include "Controller/ItemController.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
+#include "Controller/WorldControllerSteps.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -39,14 +40,12 @@
 #include "core/Scheduler.h"
 
 namespace {
+using world_steps::alert;
+using world_steps::later;
 
 // Where the recharge screen was opened from: the city move.
 constexpr int kRechargeFromMoveCity = 3;
 
-void alert(const char* title, const char* text) {
-    if (WindowController* windows = WindowController::getInstance())
-        windows->showAlertWindow(title, text, nullptr, "B100033");
-}
 
 void confirm(const char* title, const char* text, std::function<void()> onConfirm, std::function<void()> onCancel) {
     WindowController* windows = WindowController::getInstance();
@@ -56,7 +55,6 @@ void confirm(const char* title, const char* text, std::function<void()> onConfir
                                nullptr);
 }
 
-void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
 void postMoveCityCancel() { engine::NotificationCenter::getInstance().postNotification(UI_WORLD_MOVE_CITY_CANCEL); }
 

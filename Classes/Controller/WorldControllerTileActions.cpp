@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Controller/WindowController.h"
+#include "Controller/WorldControllerSteps.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Building/Building.h"
@@ -36,6 +37,8 @@
 #include "core/NotificationCenter.h"
 
 namespace {
+using world_steps::alert;
+using world_steps::later;
 
 constexpr const char* kErrorMessage = "ui_error_message";
 
@@ -50,13 +53,7 @@ std::shared_ptr<TileData> storedTile(int64_t tileId) {
 }
 
 // After the current touch and popup handling have finished.
-void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
-// Every alert of the tile actions: its keys, no call-back, the OK button.
-void alert(const char* titleKey, const char* textKey) {
-    if (WindowController* windows = WindowController::getInstance())
-        windows->showAlertWindow(titleKey, textKey, nullptr, "B100033");
-}
 
 bool hasAlliance() {
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
