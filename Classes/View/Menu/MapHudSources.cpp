@@ -1,10 +1,13 @@
 #include "View/Menu/MapHudSources.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "Data/World/KingdomWarData.h"
+#include "Data/World/WorldDataManager.h"
 #include "View/MainScene.h"
 
 namespace {
@@ -61,7 +64,18 @@ MapHudSources MapHudSources::defaults() {
         if (scene->getSceneMode() != MainScene::World) scene->switchToWorldMode();
         if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(tile, true);
     };
-    out.kingdomWar = [](int) { return std::shared_ptr<const KingdomWarInfo>(); };
+    out.kingdomWar = [](int serverId) {
+        WorldDataManager* store = WorldDataManager::getInstance();
+        const std::shared_ptr<KingdomWarData> war = store != nullptr ? store->getKingdomWarData(serverId) : nullptr;
+        if (war == nullptr) return std::shared_ptr<const KingdomWarInfo>();
+        auto info = std::make_shared<KingdomWarInfo>();
+        info->status = war->getStatus();
+        info->countdown = war->getCountdown();
+        info->endTime = war->getEndTime();
+        info->kingNickname = war->getKingUserNickname();
+        info->kingAllianceShortName = war->getKingAllianceShortName();
+        return std::shared_ptr<const KingdomWarInfo>(std::move(info));
+    };
     return out;
 }
 

@@ -26,7 +26,9 @@
 #include "Data/Event/EventDataManager.h"
 #include "Data/Event/EventInfoData.h"
 #include "Data/GameUser.h"
+#include "Data/World/KingdomWarData.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/WorldDataManager.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Tutorial/TutorialUIManager.h"
@@ -181,9 +183,22 @@ void removeTagged(engine::Node* parent, int firstTag, std::size_t count) {
 }  // namespace
 
 NewMenuLayer::StatusHooks NewMenuLayer::defaultStatusHooks() {
-    // The item controller's city buff screen and the kingdom war titles join here.
+    // The item controller's city buff screen joins here.
     StatusHooks hooks;
     hooks.alarmKindOf = marchAlarmKind;
+    // The titles the player holds in the own kingdom, as its war data last said.
+    hooks.heldKingdomTitles = [] {
+        std::vector<int> held;
+        GameUser* user = GameUser::getInstance();
+        WorldDataManager* store = WorldDataManager::getInstance();
+        if (user == nullptr || store == nullptr || user->getId().empty()) return held;
+        const std::shared_ptr<KingdomWarData> war = store->getKingdomWarData(user->getWorldServerId());
+        if (war == nullptr) return held;
+        for (const auto& entry : war->getTitles()) {
+            if (entry.second != nullptr && entry.second->uid == user->getId()) held.push_back(entry.first);
+        }
+        return held;
+    };
     hooks.isGuideStepDone = [](int stepId) { return TutorialUIManager::getInstance()->isGuideDone(stepId); };
     return hooks;
 }

@@ -14,6 +14,7 @@
 #include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Data/Event/EventDataManager.h"
+#include "Data/World/WorldDataManager.h"
 #include "HudStage.h"
 #include "View/Menu/MapHudSources.h"
 #include "View/Menu/WorldMenuWidget.h"
@@ -414,6 +415,22 @@ TEST_F(NewMenuLayerMapTest, EachMapModeShowsItsHudInTheDumpAndPicture) {
     const int64_t left = ((scene_test::kClockStart / 1000 + 600) * 1000 - GameUser::correctedNow()) / 1000;
     EXPECT_EQ(textOf(hud()->getServerEventPanel(), "Label_3"),
               "Kingdom event in " + getTimeDiffDeviationString(left));
+}
+
+TEST_F(NewMenuLayerMapTest, TheWarBoxReadsTheOwnKingdomsWarDataAsTheServerPushedIt) {
+    MapHudSources::set(MapHudSources::defaults());
+    engine::Widget* box = hud()->getKingdomWarPanel();
+    ASSERT_NE(box, nullptr);
+    WorldDataManager::getInstance()->addKingdomWarData(
+        {{"server_id", engine::Value(7)},
+         {"status", engine::Value(3)},
+         {"endtime", engine::Value(static_cast<int64_t>(scene_test::kClockStart + 100000))},
+         {"kingdom_nickname", engine::Value("Ragnar")},
+         {"alliance_shortname", engine::Value("NOR")}});
+    step(1.0f / 60, 10);
+    EXPECT_EQ(textOf(box, "Label_down"), "Peace time: 01:40");
+    EXPECT_EQ(textOf(box, "Label_top"), "Kingdom #7 King: (NOR)Ragnar");
+    WorldDataManager::getInstance()->resetAllData();
 }
 
 }  // namespace

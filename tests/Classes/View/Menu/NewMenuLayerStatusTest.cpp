@@ -15,6 +15,7 @@
 #include "Data/Building/SentryAlarmPageData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/WorldDataManager.h"
 #include "HudStage.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "LogCapture.h"
@@ -603,6 +604,32 @@ TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWha
     EXPECT_EQ(textOf(panel(layer->getEventPanel()), "Label_1"), game::ui::getText("200510"));
     // A list of one event stays at its first.
     EXPECT_EQ(layer->getEventIndex(), 0);
+}
+
+TEST_F(NewMenuLayerStatusTest, TheTitlesThePlayerHoldsInTheOwnKingdomsWarDataBringTheirIcons) {
+    NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
+    GameUser* user = GameUser::getInstance();
+    user->setId("u1");
+    CityBuffDesc::addCityBuffDesc(
+        {{"id", engine::Value(9)}, {"icon_main", engine::Value("buff_c")}, {"title", engine::Value(5)}});
+    CityBuffDesc::addCityBuffDesc(
+        {{"id", engine::Value(10)}, {"icon_main", engine::Value("buff_b")}, {"title", engine::Value(6)}});
+    tips()["buff"] = engine::Value(engine::ValueVector{});
+    auto title = [](const char* uid, int id) {
+        return engine::Value(engine::ValueMap{{"uid", engine::Value(uid)}, {"kingdom_title", engine::Value(id)}});
+    };
+    // Another kingdom's title of the player and the own kingdom's title of someone else bring nothing.
+    WorldDataManager::getInstance()->addKingdomWarData(
+        {{"server_id", engine::Value(user->getWorldServerId() + 1)},
+         {"kingdom_title_list", engine::Value(engine::ValueVector{title("u1", 6)})}});
+    WorldDataManager::getInstance()->addKingdomWarData(
+        {{"server_id", engine::Value(user->getWorldServerId())},
+         {"kingdom_title_list", engine::Value(engine::ValueVector{title("u1", 5), title("u2", 6)})}});
+    refresh();
+    EXPECT_EQ(imageOf(hud()->getCityBuffPanel(), "Image_icon"), "frame:buff_c.png");
+    EXPECT_EQ(hud()->getShownBuffIcons().count("buff_c"), 1u);
+    EXPECT_EQ(hud()->getShownBuffIcons().count("buff_b"), 0u);
+    WorldDataManager::getInstance()->resetAllData();
 }
 
 }  // namespace
