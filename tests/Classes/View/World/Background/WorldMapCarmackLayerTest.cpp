@@ -31,6 +31,8 @@ using engine::ValueMap;
 using engine::ValueVector;
 using ring_test::own;
 using ring_test::Posts;
+using ring_test::textOf;
+using ring_test::textsOf;
 
 // Column and row offsets, in areas, of each ring position.
 constexpr int kColumn[9] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
@@ -41,20 +43,6 @@ protected:
     // A tile of the player's kingdom shifted by whole areas from (100, 200).
     static WorldPoint shifted(int columns, int rows) {
         return own(static_cast<float>(100 + 8 * columns), static_cast<float>(200 + 16 * rows));
-    }
-    // Sorted text of an "nlm" list, to compare as sets.
-    static std::set<std::string> textsOf(const ValueVector& list) {
-        std::set<std::string> out;
-        for (const Value& v : list) {
-            const ValueVector& b = v.asValueVector();
-            out.insert(std::to_string(b[0].asInt()) + "," + std::to_string(b[1].asInt()) + "," +
-                       std::to_string(b[2].asInt()) + "," + std::to_string(b[3].asInt()));
-        }
-        return out;
-    }
-    static std::string textOf(const MapViewArea& a) {
-        return std::to_string(a.getMinX()) + "," + std::to_string(a.getMinY()) + "," + std::to_string(a.getMaxX()) +
-               "," + std::to_string(a.getMaxY());
     }
     std::vector<WorldMapCarmackAreaLayer*> layers() const {
         std::vector<WorldMapCarmackAreaLayer*> out;
