@@ -95,7 +95,7 @@ TEST_F(WorldMapCarmackAreaLayerTest, OverlaySpritesGoToThePoolAtHomeAndComeBackF
     EXPECT_EQ(darkBatch->getChildrenCount(), 64u);
     for (const auto& entry : layer->getDarkSprites()) {
         EXPECT_TRUE(entry.second->isVisible());
-        EXPECT_EQ(entry.second->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("black_001.png"));
+        EXPECT_EQ(entry.second->getSpriteFrameName(), "black_001.png");
         // The overlay sits on the diamond's centre of its terrain tile.
         const engine::Sprite* terrain = layer->getTileSprites().at(entry.first);
         EXPECT_EQ(entry.second->getPosition(), engine::Vec2(terrain->getPosition().x, terrain->getPosition().y + 64));

@@ -423,9 +423,12 @@ TEST_F(WorldMapCarmackLayerTest, TheSceneShowsTerrainBackgroundAndTheOverlayOnTh
     EXPECT_NE(dump.find("images=[\"map_plain_01.png\"]"), std::string::npos) << dump.substr(0, 2000);
     // The overlay: one darkening sprite on each of the 192 tiles abroad.
     std::size_t overlays = 0;
-    for (std::size_t at = dump.find("NoStrenchingSprite "); at != std::string::npos;
-         at = dump.find("NoStrenchingSprite ", at + 1))
+    const std::string overlay = "NoStrenchingSprite name=\"\" tag=-1 visible=true";
+    for (std::size_t at = dump.find(overlay); at != std::string::npos; at = dump.find(overlay, at + 1)) {
+        const std::size_t end = dump.find('\n', at);
+        EXPECT_NE(dump.substr(at, end - at).find("images=[\"black_001.png\"]"), std::string::npos);
         ++overlays;
+    }
     EXPECT_EQ(overlays, 3u * 64u);
     EXPECT_NE(dump.find("images=[\"map_bg_1.png\"]"), std::string::npos);
 
