@@ -432,6 +432,10 @@ TEST_F(WorldMapCarmackLayerTest, TheSceneShowsTerrainBackgroundAndTheOverlayOnTh
     EXPECT_EQ(overlays, 3u * 64u);
     EXPECT_NE(dump.find("images=[\"map_bg_1.png\"]"), std::string::npos);
 
+    // The picture: the ring's centre in the middle of the view, zoomed out.
+    const engine::Vec2 middle = MapViewArea::getViewPos(own(508, 200));
+    container->setScale(0.2f);
+    container->setPosition(320 - middle.x * 0.2f, 568 - middle.y * 0.2f);
     std::filesystem::create_directories("pictures");
     std::ofstream("pictures/world_ring.txt") << dump;
     const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/world_ring.png");
