@@ -56,6 +56,20 @@ TEST_F(WorldMapAnimationLayerTest, MarchesCrossingTheRegionAreQueuedAndDrawnOneP
     EXPECT_EQ(layer->getMarchLabels().size(), 2u);
 }
 
+// A queued march that is gone by its turn, or never was, costs its task and
+// draws nothing.
+TEST_F(WorldMapAnimationLayerTest, AQueuedMarchThatIsGoneIsDroppedWithoutEffect) {
+    mine(march("u1", 1, 4, 95, 200, 105, 200));
+    onMap(march("u2", 1, 4, 95, 200, 105, 200));
+    ASSERT_TRUE(layer->screenCenterMoveTo(kCentre));
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId("u1");
+    WorldDataManager::getInstance()->resetAllData();
+    EXPECT_EQ(drain(), 2);
+    EXPECT_TRUE(layer->getMarchSprites().empty());
+    EXPECT_TRUE(layer->getMarchLabels().empty());
+}
+
 TEST_F(WorldMapAnimationLayerTest, TheRegionMovesInWholeTilesAndNeedsTheSpriteNode) {
     mine(march("u1", 1, 4, 95, 195, 105, 215));
     ASSERT_TRUE(layer->screenCenterMoveTo(kCentre));
