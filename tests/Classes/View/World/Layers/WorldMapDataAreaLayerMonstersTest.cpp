@@ -262,6 +262,13 @@ TEST_F(WorldMapMonstersTest, AMonsterStandsOnItsTileWithItsPanel) {
     std::ofstream("pictures/world_monster.txt") << dump;
     const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/world_monster.png");
     EXPECT_TRUE(picture.written) << picture.error;
+    // Six seconds on, the countdown has taken the health bar's place.
+    frames(60, 0.1f);
+    EXPECT_EQ(countdown()->getOpacity(), 255);
+    EXPECT_EQ(bar->getOpacity(), 0);
+    const engine::ScenePictureResult later =
+        engine::writeScenePicture(scene, "pictures/world_monster_countdown.png");
+    EXPECT_TRUE(later.written) << later.error;
 }
 
 
