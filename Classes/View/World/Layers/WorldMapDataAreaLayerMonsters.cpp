@@ -22,7 +22,6 @@
 #include "Config/LanguageConfig.h"
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/WorldConfigManager.h"
-#include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -95,12 +94,6 @@ float monsterBattleSeconds() {
     return config != nullptr ? static_cast<float>(config->getValue(2)) : 0.0f;
 }
 
-// The server's time now, in milliseconds.
-int64_t serverNow() {
-    const GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
-
 // The tile id of a payload's "id", read as 64 bits; false without it.
 bool payloadTileId(void* payload, int64_t& id) {
     if (payload == nullptr) return false;
@@ -109,6 +102,21 @@ bool payloadTileId(void* payload, int64_t& id) {
     if (it == map.end()) return false;
     id = it->second.asInt64();
     return true;
+}
+
+// The element the map holds for the tile, else the pool's front, else a new
+// one from make (which adds it to its container); null when none results.
+template <typename T, typename Make>
+T* takeMonsterElement(WorldMapDataAreaLayer::ElementMap<T>& map, WorldMapDataAreaLayer::ElementPool<T>& pool,
+                      int64_t id, Make make) {
+    const auto found = map.find(id);
+    if (found != map.end() && found->second != nullptr) return found->second;
+    if (!pool.empty()) {
+        T* element = pool.front();
+        pool.pop_front();
+        return element;
+    }
+    return make();
 }
 
 std::string imageOf(const std::shared_ptr<MonsterDesc>& desc) { return desc != nullptr ? desc->getImage() : ""; }
@@ -227,14 +235,11 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
     if (!forced && hasSameSignature(monsterWidgets, id, data)) return;
     if (data.getType() != TileData::Monster || data.getMonsterDesc() == nullptr) return;
 
-    engine::Widget* panel = nullptr;
-    const auto found = monsterWidgets.find(id);
-    if (found != monsterWidgets.end()) panel = found->second;
-    if (panel == nullptr && !monsterWidgetPool.empty()) {
-        panel = monsterWidgetPool.front();
-        monsterWidgetPool.pop_front();
-    }
-    if (panel == nullptr) addCacheWidget(monsterWidgetBatchNode, panel, kPanelLayout, engine::Vec2());
+    engine::Widget* panel = takeMonsterElement(monsterWidgets, monsterWidgetPool, id, [this] {
+        engine::Widget* made = nullptr;
+        addCacheWidget(monsterWidgetBatchNode, made, kPanelLayout, engine::Vec2());
+        return made;
+    });
     if (panel == nullptr) return;
     monsterWidgets[id] = panel;
 
@@ -252,46 +257,37 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
 
     const std::string monsterName = LanguageConfig::getInstance()->getString(data.getTypeName());
     const std::string nameText = game::ui::getText(kNameKey, std::vector<std::string>{std::to_string(data.getLevel()), monsterName});
-    engine::Label* name = nullptr;
-    const auto foundName = monsterNameLabels.find(id);
-    if (foundName != monsterNameLabels.end()) name = foundName->second;
-    if (name == nullptr && !monsterNameLabelPool.empty()) {
-        name = monsterNameLabelPool.front();
-        monsterNameLabelPool.pop_front();
-    }
+    engine::Label* name = takeMonsterElement(monsterNameLabels, monsterNameLabelPool, id, [&]() -> engine::Label* {
+        if (monsterNameLabelBatchNode == nullptr) return nullptr;
+        engine::Label* made = engine::Label::createWithSystemFont(nameText, "Arial", 18, engine::Size(),
+                                                                  engine::TextHAlignment::Left,
+                                                                  engine::TextVAlignment::Top);
+        if (made == nullptr) return nullptr;
+        made->setColor(engine::Color3B(255, 255, 255));
+        made->setTextColor(engine::Color4B(255, 150, 10, 255));
+        monsterNameLabelBatchNode->addChild(made);
+        return made;
+    });
     if (name != nullptr) {
         name->setString(nameText);
-    } else if (monsterNameLabelBatchNode != nullptr) {
-        name = engine::Label::createWithSystemFont(nameText, "Arial", 18, engine::Size(), engine::TextHAlignment::Left,
-                                                   engine::TextVAlignment::Top);
-        if (name != nullptr) {
-            name->setColor(engine::Color3B(255, 255, 255));
-            name->setTextColor(engine::Color4B(255, 150, 10, 255));
-            monsterNameLabelBatchNode->addChild(name);
-        }
+        monsterNameLabels[id] = name;
     }
-    if (name != nullptr) monsterNameLabels[id] = name;
 
     const std::string countdownText = getTimestampDeviationString(data.getMonsterUpdateTime(), true);
-    engine::BitmapFontLabel* countdown = nullptr;
-    const auto foundTime = monsterTimeLabels.find(id);
-    if (foundTime != monsterTimeLabels.end()) countdown = foundTime->second;
-    if (countdown == nullptr && !monsterTimeLabelPool.empty()) {
-        countdown = monsterTimeLabelPool.front();
-        monsterTimeLabelPool.pop_front();
-    }
+    engine::BitmapFontLabel* countdown =
+        takeMonsterElement(monsterTimeLabels, monsterTimeLabelPool, id, [&]() -> engine::BitmapFontLabel* {
+            if (labelBatchNode == nullptr) return nullptr;
+            engine::BitmapFontLabel* made =
+                engine::BitmapFontLabel::create(countdownText, kCountdownFont, 0, engine::TextHAlignment::Left);
+            if (made == nullptr) return nullptr;
+            made->setFontSize(20);
+            made->setColor(engine::Color3B(255, 255, 255));
+            made->setTextColor(engine::Color4B(255, 255, 255, 255));
+            labelBatchNode->addChild(made);
+            return made;
+        });
     if (countdown != nullptr) {
         countdown->setString(countdownText);
-    } else if (labelBatchNode != nullptr) {
-        countdown = engine::BitmapFontLabel::create(countdownText, kCountdownFont, 0, engine::TextHAlignment::Left);
-        if (countdown != nullptr) {
-            countdown->setFontSize(20);
-            countdown->setColor(engine::Color3B(255, 255, 255));
-            countdown->setTextColor(engine::Color4B(255, 255, 255, 255));
-            labelBatchNode->addChild(countdown);
-        }
-    }
-    if (countdown != nullptr) {
         monsterTimeLabels[id] = countdown;
         countdown->stopAllActions();
         countdown->setOpacity(0);
@@ -397,7 +393,7 @@ void WorldMapDataAreaLayer::onMonsterResourceUpdated(void* /*payload*/) {
 void WorldMapDataAreaLayer::updatePerSecond(float /*dt*/) {
     WorldDataManager* world = WorldDataManager::getInstance();
     if (world == nullptr) return;
-    const int64_t now = serverNow();
+    const int64_t now = GameUser::correctedNow();
     for (const auto& entry : monsterTimeLabels) {
         if (entry.second == nullptr) continue;
         const std::shared_ptr<TileData> tile = world->getTileData(entry.first);
