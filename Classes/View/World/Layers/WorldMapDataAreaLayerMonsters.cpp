@@ -233,7 +233,8 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
     if (!canShowMonster(data)) return;
     const int64_t id = data.getId();
     if (!forced && hasSameSignature(monsterWidgets, id, data)) return;
-    if (data.getType() != TileData::Monster || data.getMonsterDesc() == nullptr) return;
+    // A monster without an animation to show gets no panel either.
+    if (data.getType() != TileData::Monster || imageOf(data.getMonsterDesc()).empty()) return;
 
     engine::Widget* panel = takeMonsterElement(monsterWidgets, monsterWidgetPool, id, [this] {
         engine::Widget* made = nullptr;

@@ -542,6 +542,34 @@ TEST_F(WorldMapMonstersTest, TheCountdownRefreshesOnceASecond) {
     }
 }
 
+// A monster without description, or whose description names no animation,
+// gets neither node nor panel; the tile costs nothing more.
+TEST_F(WorldMapMonstersTest, AMonsterWithoutAnimationShowsNothing) {
+    const struct Case {
+        const char* what;
+        bool described;
+    } cases[] = {{"no description", false}, {"no animation named", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        monster(60, 120, 3600, "");
+        if (!c.described) {
+            ValueMap tile{{"x", static_cast<int>(kTile.x)}, {"y", static_cast<int>(kTile.y)},
+                          {"server_id", static_cast<int>(kTile.z)}, {"type", 10}, {"monster_id", kMonsterId},
+                          {"health", 60}, {"health_max", 120}};
+            WorldDataManager::getInstance()->addTileDatas(ValueMap{{"map_data", ValueVector{Value(tile)}}});
+            ASSERT_EQ(data()->getMonsterDesc(), nullptr);
+        }
+        draw();
+        redraw();
+        EXPECT_EQ(monsterNode(), nullptr);
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(nameLabel(), nullptr);
+        EXPECT_EQ(countdown(), nullptr);
+        EXPECT_EQ(status(), TileData::NoAnimation);
+        EXPECT_TRUE(transport->requests().empty());
+    }
+}
+
 // Announcements without payload, without "id" or for a tile without monster change nothing.
 TEST_F(WorldMapMonstersTest, AnnouncementsWithoutAMonsterAreIgnored) {
     downloaded("monster_1");
