@@ -321,7 +321,14 @@ void WorldMapDataAreaLayer::doPlayMonsterAnimation(void* payload, const std::str
     int64_t id = 0;
     if (!payloadTileId(payload, id)) return;
     const auto found = monsterNodes.find(id);
-    if (found == monsterNodes.end() || found->second == nullptr) return;
+    if (found == monsterNodes.end() || found->second == nullptr) {
+        // The battle ended while its monster was not drawn (recycled meanwhile):
+        // a status left at attack would keep the tile from its data for good.
+        if (status != TileData::Attacking && isPlayingBattle(animationStatus(id))) {
+            setAnimationStatus(id, TileData::NoAnimation);
+        }
+        return;
+    }
     engine::Node* node = found->second;
     node->setPosition(MapViewArea::getViewPos(TileData::getTileById(id)));
 

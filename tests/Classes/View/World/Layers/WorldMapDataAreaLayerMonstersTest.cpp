@@ -446,6 +446,37 @@ TEST_F(WorldMapMonstersTest, ADeadMonsterIsRemovedWhenItsDeathHasPlayed) {
     EXPECT_EQ(containers[6]->getChildren()[0]->getPosition(), engine::Vec2());
 }
 
+// A battle that ends while its monster is not drawn (the map moved away and
+// recycled it) leaves the tile to its data: a dead monster is gone when the
+// map comes back, a living one stands idle.
+TEST_F(WorldMapMonstersTest, ABattleEndingOutOfViewLeavesTheTileToItsData) {
+    downloaded("monster_1");
+    const struct Case {
+        const char* end;
+        int health;
+        bool shown;
+    } cases[] = {{"ui_monster_will_play_dead", 0, false}, {"ui_monster_will_play_idle", 40, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        monster(60, 120, 3600);
+        draw();
+        redraw();
+        announce("ui_monster_will_play_attack");
+        ASSERT_EQ(status(), TileData::Attacking);
+        layer->screenCenterMoveTo(WorldPoint{kTile.x + 100, kTile.y, kTile.z});
+        drain();
+        ASSERT_EQ(monsterNode(), nullptr);
+        monster(c.health, 120, 3600);
+        announce(c.end);
+        EXPECT_EQ(status(), TileData::NoAnimation);
+        draw();
+        EXPECT_EQ(monsterNode() != nullptr, c.shown);
+        EXPECT_EQ(panel() != nullptr, c.shown);
+        EXPECT_EQ(status(), c.shown ? TileData::Idle : TileData::NoAnimation);
+        if (c.shown) EXPECT_EQ(movement(), "idle");
+    }
+}
+
 // Health 0 removes the monster at its next drawing unless an animation runs.
 TEST_F(WorldMapMonstersTest, NoHealthRemovesTheMonsterOnlyWithoutAnimation) {
     downloaded("monster_1");
