@@ -11,10 +11,10 @@
 #include "2d/Delay.h"
 #include "2d/FadeIn.h"
 #include "2d/FadeOut.h"
+#include "2d/Call.h"
 #include "2d/Label.h"
 #include "2d/RepeatForever.h"
 #include "2d/Sequence.h"
-#include "2d/Call.h"
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
 #include "Config/ConfigManager.h"
@@ -22,6 +22,7 @@
 #include "Config/LanguageConfig.h"
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/WorldConfigManager.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -49,8 +50,6 @@ constexpr const char* kAttack = "attack";
 constexpr const char* kDead = "dead";
 constexpr int kZBase = 2002;
 constexpr const char* kMonsterResourceUpdated = "ui_monster_resource_updated";
-constexpr const char* kMonsterDidPlayAttack = "ui_monster_did_play_attack";
-constexpr const char* kMonsterDidPlayDead = "ui_monster_did_play_dead";
 
 int32_t animationStatus(int64_t tileId) {
     const WorldController* controller = WorldController::getInstance();
@@ -58,13 +57,16 @@ int32_t animationStatus(int64_t tileId) {
 }
 
 void setAnimationStatus(int64_t tileId, int32_t status) {
-    if (WorldController* controller = WorldController::getInstance()) controller->setTileAnimationStatus(tileId, status);
+    WorldController* controller = WorldController::getInstance();
+    if (controller != nullptr) controller->setTileAnimationStatus(tileId, status);
 }
 
 bool isPlayingBattle(int32_t status) { return status == TileData::Attacking || status == TileData::Dying; }
 
 // The tile of (x + dx, y + dy) of the same kingdom, in tile space.
-WorldPoint offsetTile(const WorldPoint& tile, float dx, float dy) { return WorldPoint{tile.x + dx, tile.y + dy, tile.z}; }
+WorldPoint offsetTile(const WorldPoint& tile, float dx, float dy) {
+    return WorldPoint{tile.x + dx, tile.y + dy, tile.z};
+}
 
 // Places an element of a monster tile: anchor, view position of its tile-space
 // point, depth by that point, the tile's signature, shown.
@@ -183,7 +185,8 @@ void WorldMapDataAreaLayer::initMonsterSprite(TileData& data, bool forced) {
     const int64_t id = data.getId();
     if (!forced && hasSameSignature(monsterNodes, id, data)) return;
     if (data.getType() != TileData::Monster) return;
-    const std::string image = obtainMonsterAnimation(imageOf(data.getMonsterDesc()), TileData::getAllServerTileById(id));
+    const std::string image =
+        obtainMonsterAnimation(imageOf(data.getMonsterDesc()), TileData::getAllServerTileById(id));
     if (image.empty()) return;
 
     engine::Node* node = nullptr;
@@ -219,7 +222,9 @@ void WorldMapDataAreaLayer::initMonsterSprite(TileData& data, bool forced) {
 bool WorldMapDataAreaLayer::resetMonsterSprite(TileData& data, bool /*forced*/) {
     if (!canShowMonster(data) || data.getType() != TileData::Monster) return false;
     const int64_t id = data.getId();
-    if (obtainMonsterAnimation(imageOf(data.getMonsterDesc()), TileData::getAllServerTileById(id)).empty()) return false;
+    const std::string image =
+        obtainMonsterAnimation(imageOf(data.getMonsterDesc()), TileData::getAllServerTileById(id));
+    if (image.empty()) return false;
     const auto found = monsterNodes.find(id);
     if (found == monsterNodes.end() || found->second == nullptr) return false;
     auto* animation = dynamic_cast<engine::SkeletonNode*>(found->second->getChildByTag(kMonsterAnimationTag));
@@ -257,7 +262,8 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
     }
 
     const std::string monsterName = LanguageConfig::getInstance()->getString(data.getTypeName());
-    const std::string nameText = game::ui::getText(kNameKey, std::vector<std::string>{std::to_string(data.getLevel()), monsterName});
+    const std::string nameText =
+        game::ui::getText(kNameKey, std::vector<std::string>{std::to_string(data.getLevel()), monsterName});
     engine::Label* name = takeMonsterElement(monsterNameLabels, monsterNameLabelPool, id, [&]() -> engine::Label* {
         if (monsterNameLabelBatchNode == nullptr) return nullptr;
         engine::Label* made = engine::Label::createWithSystemFont(nameText, "Arial", 18, engine::Size(),
@@ -371,11 +377,11 @@ void WorldMapDataAreaLayer::doPlayMonsterAnimation(void* payload, const std::str
 }
 
 void WorldMapDataAreaLayer::onMonsterWillPlayAttack(void* payload) {
-    doPlayMonsterAnimation(payload, kAttack, TileData::Attacking, true, kMonsterDidPlayAttack);
+    doPlayMonsterAnimation(payload, kAttack, TileData::Attacking, true, UI_MONSTER_DID_PLAY_ATTACK);
 }
 
 void WorldMapDataAreaLayer::onMonsterWillPlayDead(void* payload) {
-    doPlayMonsterAnimation(payload, kDead, TileData::Dying, false, kMonsterDidPlayDead);
+    doPlayMonsterAnimation(payload, kDead, TileData::Dying, false, UI_MONSTER_DID_PLAY_DEAD);
 }
 
 void WorldMapDataAreaLayer::onMonsterWillPlayIdle(void* payload) {
