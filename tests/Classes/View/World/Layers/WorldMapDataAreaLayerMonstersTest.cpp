@@ -473,7 +473,9 @@ TEST_F(WorldMapMonstersTest, ABattleEndingOutOfViewLeavesTheTileToItsData) {
         EXPECT_EQ(monsterNode() != nullptr, c.shown);
         EXPECT_EQ(panel() != nullptr, c.shown);
         EXPECT_EQ(status(), c.shown ? TileData::Idle : TileData::NoAnimation);
-        if (c.shown) EXPECT_EQ(movement(), "idle");
+        if (c.shown) {
+            EXPECT_EQ(movement(), "idle");
+        }
     }
 }
 
