@@ -277,6 +277,15 @@ TEST_F(WorldMapDataAreaLayerElementsTest, APictureMissingFromTheSheetsWaitsForIt
     EXPECT_EQ(downloaded->getParent(), containers[1]);
     EXPECT_NE(downloaded->getTextureFileName().find("image/tile_far_away.png"), std::string::npos);
     expectPlaced(downloaded, engine::Vec2(0.5f, 0), viewAt(100, 201), depth(2002, 100, 201));
+
+    // Once the sheets hold the picture, the sheet picture takes the downloaded one's place.
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFrame(frames.getSpriteFrameByName("tile_wood.png"), "tile_far_away.png");
+    drawOne(tile(100, 200, 4, {{"level", 2}, {"resource_tile_id", 9}}));
+    EXPECT_EQ(layer->getDownloadSprites().count(id), 0u);
+    EXPECT_FALSE(downloaded->isVisible());
+    ASSERT_NE(elementAt(layer->getDataSprites(), id), nullptr);
+    EXPECT_EQ(elementAt(layer->getDataSprites(), id)->getSpriteFrameName(), "tile_far_away.png");
 }
 
 TEST_F(WorldMapDataAreaLayerElementsTest, APictureNameThatLeavesItsFolderShowsThePlaceholderAndIsNeverFetched) {

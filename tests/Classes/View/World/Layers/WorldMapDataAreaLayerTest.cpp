@@ -348,6 +348,21 @@ TEST_F(WorldMapDataAreaLayerTest, APositionOutsideTheWindowDrawsNothingAndAsksFo
     EXPECT_FALSE(layer->hasUpdateTask());
 }
 
+TEST_F(WorldMapDataAreaLayerTest, TheLayerObservesItsNoticesUntilItGoes) {
+    const char* names[] = {"world_map_data_update", "world_map_tiles_update", "world_map_tile_update",
+                           "ui_join_alliance_ok", "ui_quit_alliance_ok", "ui_change_alliance_setting_ok",
+                           "ui_tile_resource_updated", "ui_monster_will_play_attack", "ui_monster_will_play_dead",
+                           "ui_monster_will_play_idle", "ui_monster_did_play_attack", "ui_monster_did_play_dead",
+                           "ui_monster_resource_updated"};
+    auto& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : names) EXPECT_TRUE(centre.hasObserver(layer, name)) << name;
+    const void* gone = layer;
+    layer->removeFromParent();
+    layer = nullptr;
+    step(0.016f);  // the frame's end frees what nothing holds
+    for (const char* name : names) EXPECT_FALSE(centre.hasObserver(gone, name)) << name;
+}
+
 TEST_F(WorldMapDataAreaLayerTest, JoiningAnAllianceRecoloursThePlates) {
     store({city(100, 200, 2, "u1", "Ann")});
     record(100, 200)->setOccupiedAlliance("other");
