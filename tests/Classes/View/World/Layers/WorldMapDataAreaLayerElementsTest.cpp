@@ -16,6 +16,7 @@
 #include "Config/LanguageConfig.h"
 #include "ContentStage.h"
 #include "LogCapture.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -112,22 +113,31 @@ TEST_F(WorldMapDataAreaLayerElementsTest, ThePlateShowsTheNameInTheRelationsColo
         const char* what;
         const char* occupant;
         const char* alliance;
+        bool disguised;  // carries the invader status
         engine::Color4B colour;
     };
     const std::vector<Case> cases = {
-        {"own city", "me", "", engine::Color4B(100, 220, 255, 255)},
-        {"alliance member", "u2", "ally", engine::Color4B(120, 250, 170, 255)},
-        {"anyone else", "u3", "foe", engine::Color4B(250, 160, 100, 255)},
+        {"own city", "me", "", false, engine::Color4B(100, 220, 255, 255)},
+        {"alliance member", "u2", "ally", false, engine::Color4B(120, 250, 170, 255)},
+        {"anyone else", "u3", "foe", false, engine::Color4B(250, 160, 100, 255)},
+        {"an invader", "u4", "foe", true, engine::Color4B(255, 0, 0, 255)},
     };
+    const int64_t nowSeconds = engine::Clock::nowMillis() / 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto t = city(100, 200, 1, c.occupant, "Ann");
         t["occupied_alliance"] = c.alliance;
+        if (c.disguised) {
+            t["buff"] = engine::ValueVector{engine::Value(engine::ValueMap{
+                {"buff_type", WorldController::kInvaderStatus},
+                {"starttime", engine::Value(nowSeconds - 10)},
+                {"endtime", engine::Value(nowSeconds + 600)}})};
+        }
         drawOne(t);
         engine::BitmapFontLabel* text = elementAt(layer->getLabels(), id);
         expectPlaced(text, engine::Vec2(0.5f, 0.5f), viewAt(100, 200.8f), depth(12000, 100, 200.8f));
         EXPECT_EQ(text->getTextColor(), c.colour);
-        EXPECT_EQ(text->getString(), "Ann");
+        EXPECT_EQ(text->getString(), c.disguised ? "#19601 Ann" : "Ann");
         EXPECT_EQ(text->getBMFontFilePath(), "fonts/Arial_Bold_Border.fnt");
         EXPECT_EQ(text->getParent(), containers[4]);
         engine::Sprite* background = elementAt(layer->getLabelBackgrounds(), id);
