@@ -103,7 +103,8 @@ void WorldMapCarmackAreaLayer::moveTo(const MapViewArea& area, bool force) {
 
     const engine::Vec2 corner(static_cast<float>(area.getMinX()), static_cast<float>(area.getMaxY()));
     setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(MapViewArea::getViewPosFromAllServerTile(corner) - engine::Vec2(128, 64));
+    const engine::Vec2 cornerView = MapViewArea::getViewPosFromAllServerTile(corner);
+    setPosition(cornerView.x - 128, cornerView.y - 64);
     setLocalZOrder(getWorldZOrder(kLayerZBase, corner.x, corner.y));
     setVisible(true);
 

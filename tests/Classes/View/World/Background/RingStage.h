@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "../../../../Config/TableRows.h"
-#include "../../../../Config/World/MapTables.h"
-#include "../../../../Plugin/RecordingPlatformClient.h"
+#include "../../../Config/TableRows.h"
+#include "../../../Config/World/MapTables.h"
+#include "../../../Plugin/RecordingPlatformClient.h"
+#include "2d/Sprite.h"
 #include "2d/SpriteBatch.h"
 #include "2d/SpriteFrameCache.h"
 #include "Data/GameUser.h"
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
+#include "Plugin/Kivo/NoStrenchingSprite.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "View/World/Background/WorldMapCarmackAreaLayer.h"

@@ -51,7 +51,8 @@ TEST_F(WorldMapCarmackAreaLayerTest, AnAreaOfTheOwnKingdomHasATerrainSpritePerTi
     EXPECT_TRUE(layer->hasArea());
     EXPECT_EQ(layer->getMapViewArea().getId(), area.getId());
     const engine::Vec2 corner(static_cast<float>(area.getMinX()), static_cast<float>(area.getMaxY()));
-    EXPECT_EQ(layer->getPosition(), MapViewArea::getViewPosFromAllServerTile(corner) - engine::Vec2(128, 64));
+    const engine::Vec2 cornerView = MapViewArea::getViewPosFromAllServerTile(corner);
+    EXPECT_EQ(layer->getPosition(), engine::Vec2(cornerView.x - 128, cornerView.y - 64));
     EXPECT_EQ(layer->getLocalZOrder(), getWorldZOrder(1000, corner.x, corner.y));
     EXPECT_EQ(layer->getContentSize(), engine::Size(8, 16));
 
@@ -94,10 +95,10 @@ TEST_F(WorldMapCarmackAreaLayerTest, OverlaySpritesGoToThePoolAtHomeAndComeBackF
     EXPECT_EQ(darkBatch->getChildrenCount(), 64u);
     for (const auto& entry : layer->getDarkSprites()) {
         EXPECT_TRUE(entry.second->isVisible());
-        EXPECT_EQ(entry.second->getSpriteFrameName(), "black_001.png");
+        EXPECT_EQ(entry.second->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("black_001.png"));
         // The overlay sits on the diamond's centre of its terrain tile.
         const engine::Sprite* terrain = layer->getTileSprites().at(entry.first);
-        EXPECT_EQ(entry.second->getPosition(), terrain->getPosition() + engine::Vec2(0, 64));
+        EXPECT_EQ(entry.second->getPosition(), engine::Vec2(terrain->getPosition().x, terrain->getPosition().y + 64));
     }
 
     layer->moveTo(MapViewArea(own(100, 200)), false);
@@ -253,9 +254,16 @@ TEST_F(WorldMapCarmackAreaLayerTest, ATapFlashesTheTileAndThenAsksForItsWindowOn
     engine::NotificationCenter::getInstance().postNotification("ui_world_normal_tile_clicked", &tap);
     ASSERT_EQ(container->getChildrenCount(), before + 2);
     const engine::Sprite* terrain = right->getTileSprites().at(WorldMapCarmackAreaLayer::cellKey(0, 2));
-    const auto* flash = dynamic_cast<engine::Sprite*>(container->getChildren().back());
+    const engine::Sprite* flash = nullptr;
+    int flashes = 0;
+    for (engine::Node* child : container->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite == nullptr || sprite->getSpriteFrameName() != "black_002.png") continue;
+        flash = sprite;
+        ++flashes;
+    }
+    EXPECT_EQ(flashes, 2);
     ASSERT_NE(flash, nullptr);
-    EXPECT_EQ(flash->getSpriteFrameName(), "black_002.png");
     EXPECT_EQ(flash->getPosition(), terrain->getPosition());
     EXPECT_EQ(flash->getAnchorPoint(), terrain->getAnchorPoint());
     EXPECT_EQ(flash->getLocalZOrder(), terrain->getLocalZOrder() + 1);

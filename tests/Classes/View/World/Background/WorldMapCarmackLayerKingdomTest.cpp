@@ -442,12 +442,13 @@ TEST_F(KingdomBordersAndCityTest, APictureOfTheKingdomCity) {
     putWar(kOwn, kingOf("ABC", "Ruler"));
     showCityOf(kOwn);
     step(1.0f / 60, 10);
-    // The city in the middle of the view.
+    // The city in the middle of a view wide enough for all of it.
     const engine::Vec2 city = MapViewArea::getViewPos(WorldPoint{256, 512, kOwn});
-    map->setPosition(320 - city.x, 500 - city.y);
+    map->setPosition(500 - city.x, 450 - city.y);
     std::filesystem::create_directories("pictures");
     std::ofstream("pictures/kingdom_city.txt") << scene->dump();
-    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/kingdom_city.png");
+    const engine::ScenePictureResult picture =
+        engine::writeScenePicture(scene, "pictures/kingdom_city.png", engine::Size(1000, 900));
     ASSERT_TRUE(picture.written) << picture.error;
     EXPECT_GE(picture.nodesDrawn, 8u);
 }

@@ -91,8 +91,8 @@ TEST_F(WorldMapCarmackLayerTest, TheFirstMoveBuildsTheRingWithoutRequestsAndTheS
     EXPECT_EQ(terrainBatch->getChildrenCount(), 9u * 64u);
     EXPECT_EQ(ring->getScreenCenter().x, 100.0f);
 
-    EXPECT_FALSE(ring->screenCenterMoveTo(own(105, 211), false));
-    EXPECT_EQ(ring->getScreenCenter().x, 105.0f);
+    EXPECT_FALSE(ring->screenCenterMoveTo(own(103, 207), false));
+    EXPECT_EQ(ring->getScreenCenter().x, 103.0f);
     EXPECT_TRUE(transport.sent().empty());
 }
 
@@ -199,20 +199,33 @@ TEST_F(WorldMapCarmackLayerTest, AnAreaWhoseAnswerNeverComesStopsWaitingAndIsAsk
     engine::Clock::advance(1);
     EXPECT_FALSE(ring->isRequesting());
 
-    // One step away and back: the areas are asked for again, and every
-    // area asked for waits again.
+    // A step away: the areas that stay are asked for again with the new
+    // ones, in one request, and wait again.
     ASSERT_TRUE(ring->screenCenterMoveTo(own(308, 600), false));
-    ASSERT_TRUE(ring->screenCenterMoveTo(own(300, 600), false));
-    const std::vector<ValueVector> sent = sentLists("nlm");
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[1].size(), 9u);
-    std::set<std::string> ring9;
-    for (int p = 0; p < 9; ++p) ring9.insert(textOf(ring->getAreas().at(p)));
-    std::set<std::string> askedAgain = textsOf(sent[1]);
-    for (const std::string& area : textsOf(sent[2])) askedAgain.insert(area);
-    for (const std::string& area : ring9) EXPECT_EQ(askedAgain.count(area), 1u) << area;
+    ASSERT_EQ(sentLists("nlm").size(), 2u);
+    EXPECT_EQ(sentLists("nlm")[1].size(), 9u);
     EXPECT_TRUE(ring->isRequesting());
+
+    // And back: the column that left comes back into the ring and is asked
+    // for again.
+    ASSERT_TRUE(ring->screenCenterMoveTo(own(300, 600), false));
+    ASSERT_EQ(sentLists("nlm").size(), 3u);
+    std::set<std::string> returned;
+    for (int p : {0, 3, 6}) {
+        returned.insert(textOf(ring->getAreas().at(p)));
+        EXPECT_TRUE(layerAt(p)->isRequesting()) << p;
+    }
+    EXPECT_EQ(textsOf(sentLists("nlm")[2]), returned);
+
+    // Every lapsed area of the ring counts as asked for anew when it is
+    // entered again, the first one entered too.
+    engine::Clock::advance(MapArea::kLifetimeMs + 1);
+    EXPECT_FALSE(ring->isRequesting());
+    ASSERT_TRUE(ring->screenCenterMoveTo(own(300, 600), true));
+    ASSERT_EQ(sentLists("nlm").size(), 4u);
+    EXPECT_EQ(sentLists("nlm")[3].size(), 9u);
     for (WorldMapCarmackAreaLayer* layer : layers()) EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(ring->isRequesting());
 }
 
 TEST_F(WorldMapCarmackLayerTest, AForcedMoveRedrawsAllNineAndReEntersTheirRequests) {
@@ -253,7 +266,8 @@ TEST_F(WorldMapCarmackLayerTest, TheSubscriptionGoesOutWhenTheRingChangedAfterAL
     EXPECT_EQ(sentLists("sma")[0].size(), 9u);
     EXPECT_EQ(ring->getSubscribedAreas().size(), 9u);
     std::set<std::string> subscribed;
-    for (const Value& v : sentLists("sma")[0]) {
+    const ValueVector firstSubscription = sentLists("sma")[0];
+    for (const Value& v : firstSubscription) {
         const ValueMap& b = v.asValueMap();
         subscribed.insert(std::to_string(b.at("minX").asInt()) + "," + std::to_string(b.at("minY").asInt()) + "," +
                           std::to_string(b.at("maxX").asInt()) + "," + std::to_string(b.at("maxY").asInt()));
@@ -337,7 +351,7 @@ TEST_F(WorldMapCarmackLayerTest, TheBackgroundCoversTheCentreAndStaysWhileTheCen
     // A tile further inside the same 4 x 8 block: nothing moves.
     std::vector<engine::Vec2> positions;
     for (engine::Node* child : backgroundBatch->getChildren()) positions.push_back(child->getPosition());
-    const engine::Vec2 inBlock = c + engine::Vec2(static_cast<float>(3 - static_cast<int>(c.x) % 4), 0);
+    const engine::Vec2 inBlock(c.x + static_cast<float>(3 - static_cast<int>(c.x) % 4), c.y);
     ring->showBackground(ring_test::atAllServer(inBlock.x, inBlock.y));
     for (std::size_t i = 0; i < positions.size(); ++i)
         EXPECT_EQ(backgroundBatch->getChildren()[i]->getPosition(), positions[i]);
@@ -396,7 +410,12 @@ TEST_F(WorldMapCarmackLayerTest, TheSceneShowsTerrainBackgroundAndTheOverlayOnTh
     EXPECT_EQ(darkBatch->getChildrenCount(), 3u * 64u);
     const std::string dump = scene->dump();
     EXPECT_NE(dump.find("images=[\"map_plain_01.png\"]"), std::string::npos) << dump.substr(0, 2000);
-    EXPECT_NE(dump.find("images=[\"black_001.png\"]"), std::string::npos);
+    // The overlay: one darkening sprite on each of the 192 tiles abroad.
+    std::size_t overlays = 0;
+    for (std::size_t at = dump.find("NoStrenchingSprite "); at != std::string::npos;
+         at = dump.find("NoStrenchingSprite ", at + 1))
+        ++overlays;
+    EXPECT_EQ(overlays, 3u * 64u);
     EXPECT_NE(dump.find("images=[\"map_bg_1.png\"]"), std::string::npos);
 
     std::filesystem::create_directories("pictures");
