@@ -26,6 +26,7 @@
 #include "Data/GameUser.h"
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
+#include "LogCapture.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
 #include "View/World/MapViewArea.h"
 #include "base/Value.h"
@@ -436,6 +437,47 @@ TEST_F(KingdomBordersAndCityTest, ATapUnderTheCityFlashesItsHighlightThenAsksFor
     EXPECT_TRUE(posts.of("ui_world_normal_tile_clicked").empty());
     step(0.1f, 4);
     EXPECT_EQ(map->getChildrenCount(), before) << "the highlight removes itself";
+}
+
+TEST_F(KingdomBordersAndCityTest, WithoutAPlacedTerrainBatchNothingIsDrawnButTheCityIsStillAskedFor) {
+    // A ring whose terrain batch is in no tree yet.
+    engine::SpriteBatch* loose = engine::SpriteBatch::create("plist/world-0.pvr.ccz");
+    loose->retain();
+    WorldMapCarmackLayer* early = WorldMapCarmackLayer::create();
+    ASSERT_NE(early, nullptr);
+    container->addChild(early);
+    early->setSpriteBatchNode(loose);
+    early->setDarkBatchNode(loose);
+    early->screenCenterMoveTo(WorldPoint{256, 512, kOwn}, false);
+    EXPECT_EQ(sentKingdomInfo(), std::vector<std::string>{"gki 1"});
+    step(1.0f / 60, 12);
+    EXPECT_TRUE(early->isKingdomCityLoaded());
+    EXPECT_EQ(early->getKingdomCityNode(), nullptr);
+    EXPECT_EQ(early->getKingdomCitySprite(), nullptr);
+    // Borders still go into the batch itself.
+    early->screenCenterMoveTo(WorldPoint{508, 300, kOwn}, false);
+    EXPECT_EQ(early->getVerticalBorderSprites().size(), 49u);
+    for (const auto& entry : early->getVerticalBorderSprites()) EXPECT_EQ(entry.second->getParent(), loose);
+    early->removeFromParent();
+    loose->release();
+}
+
+TEST_F(KingdomBordersAndCityTest, APanelLayoutWithoutItsWidgetsIsReportedAndTheCityStillStands) {
+    // A layout of the same name ahead of the game's, with none of the panel's widgets.
+    const std::string folder = engine::FileUtils::getInstance().getWritablePath() + "ui/new";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/world_map_30_1.csb") << R"({"kind": "Layout", "name": "root", "size": [100, 40]})";
+    putWar(kOwn, kingOf("ABC", "Ruler"));
+    LogCapture log;
+    showCityOf(kOwn);
+    step(1.0f / 60, 10);
+    std::filesystem::remove(folder + "/world_map_30_1.csb");
+    ASSERT_NE(ring->getKingdomCitySprite(), nullptr);
+    EXPECT_NE(ring->getKingdomCityShield(), nullptr);
+    ASSERT_NE(panel(), nullptr);
+    for (const char* function : {"doInitKingdomCity", "updateKingdomCityStatus", "updateKingdomCityAllianceFlag"}) {
+        EXPECT_TRUE(log.contains(std::string("function:") + function)) << function;
+    }
 }
 
 TEST_F(KingdomBordersAndCityTest, APictureOfTheKingdomCity) {
