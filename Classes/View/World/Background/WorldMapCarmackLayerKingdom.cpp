@@ -117,6 +117,18 @@ engine::Widget* requiredChild(engine::Widget* root, const char* name, const char
     return child;
 }
 
+// A new sprite of a frame added to the parent; null (logged) when the frame
+// is missing.
+engine::Sprite* addFrameSprite(engine::Node* parent, const char* frame) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    if (sprite == nullptr) {
+        engine::Log::error("WorldMapCarmackLayer: no frame %s", frame);
+        return nullptr;
+    }
+    parent->addChild(sprite);
+    return sprite;
+}
+
 // The kingdom's war record in the world store; null when none came yet.
 std::shared_ptr<KingdomWarData> warOf(int serverId) {
     return WorldDataManager::getInstance()->getKingdomWarData(serverId);
@@ -157,14 +169,7 @@ engine::Sprite* WorldMapCarmackLayer::takeBorderSprite(SpriteMap& inUse, SpriteP
         pool.pop_front();
         return sprite;
     }
-    if (_spriteBatchNode == nullptr) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (sprite == nullptr) {
-        engine::Log::error("WorldMapCarmackLayer: no border frame %s", frame);
-        return nullptr;
-    }
-    _spriteBatchNode->addChild(sprite);
-    return sprite;
+    return _spriteBatchNode != nullptr ? addFrameSprite(_spriteBatchNode, frame) : nullptr;
 }
 
 engine::Sprite* WorldMapCarmackLayer::getBorderHorizontalSprite(int64_t key) {
@@ -250,9 +255,8 @@ bool WorldMapCarmackLayer::hasKingdomCity() {
     for (auto& entry : _areas) {
         const MapViewArea& area = entry.second;
         const WorldPoint& center = area.getCenterTile();
-        if (kingdoms().canShowKingdomCity(center) && area.hasPoint(WorldPoint{kKingdomCityX, kKingdomCityY, center.z})) {
-            return true;
-        }
+        const WorldPoint city{kKingdomCityX, kKingdomCityY, center.z};
+        if (kingdoms().canShowKingdomCity(center) && area.hasPoint(city)) return true;
     }
     return false;
 }
@@ -314,12 +318,8 @@ void WorldMapCarmackLayer::doInitKingdomCity() {
     initKindomCityBatchNode();
     initKindomCityUINode();
     if (_kingdomCitySprite == nullptr) {
-        _kingdomCitySprite = engine::Sprite::createWithSpriteFrameName(kKingdomCityFrame);
-        if (_kingdomCitySprite == nullptr) {
-            engine::Log::error("WorldMapCarmackLayer: no kingdom city frame %s", kKingdomCityFrame);
-            return;
-        }
-        _kingdomCityNode->addChild(_kingdomCitySprite);
+        _kingdomCitySprite = addFrameSprite(_kingdomCityNode, kKingdomCityFrame);
+        if (_kingdomCitySprite == nullptr) return;
     } else if (_kingdomCitySprite->getTag() != shownKingdom() && _kingdomCityShield != nullptr) {
         // The shield told of the kingdom shown before; this one's war data
         // decides anew (none without its record).
@@ -364,13 +364,9 @@ void WorldMapCarmackLayer::updateKingdomCityShield() {
     if (war->isPeace()) {
         if (_kingdomCitySprite == nullptr) return;
         if (_kingdomCityShield == nullptr) {
-            _kingdomCityShield = engine::Sprite::createWithSpriteFrameName(kKingdomCityShieldFrame);
-            if (_kingdomCityShield == nullptr) {
-                engine::Log::error("WorldMapCarmackLayer: no shield frame %s", kKingdomCityShieldFrame);
-                return;
-            }
-            _kingdomCityNode->addChild(_kingdomCityShield);
+            _kingdomCityShield = addFrameSprite(_kingdomCityNode, kKingdomCityShieldFrame);
         }
+        if (_kingdomCityShield == nullptr) return;
         _kingdomCityShield->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         _kingdomCityShield->setPosition(_kingdomCitySprite->getPosition());
         _kingdomCityShield->setLocalZOrder(_kingdomCitySprite->getLocalZOrder() + 1);
@@ -433,7 +429,9 @@ void WorldMapCarmackLayer::updateKingdomCityAllianceFlag() {
 }
 
 void WorldMapCarmackLayer::showKingdomCityClicked(int x, int y, int serverId) {
-    if (_kingdomCityNode == nullptr || _kingdomCityNode->getParent() == nullptr || _kingdomCitySprite == nullptr) return;
+    if (_kingdomCityNode == nullptr || _kingdomCityNode->getParent() == nullptr || _kingdomCitySprite == nullptr) {
+        return;
+    }
     engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(WorldMapCarmackAreaLayer::kFlashFrame);
     if (flash == nullptr) {
         WorldMapCarmackAreaLayer::postTile(WorldMapCarmackAreaLayer::kShowTileWindow, x, y, serverId);

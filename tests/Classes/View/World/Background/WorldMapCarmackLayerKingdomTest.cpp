@@ -246,7 +246,9 @@ TEST_F(KingdomBordersAndCityTest, TheCityWaitsForItsSheetThenStandsOnItsTileWith
     EXPECT_EQ(ring->getKingdomCityUINode()->getParent(), map);
     EXPECT_EQ(ring->getKingdomCityNode()->getLocalZOrder(), terrain->getLocalZOrder());
     const std::vector<engine::Node*>& order = map->getChildren();
-    const auto at = [&order](engine::Node* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    const auto at = [&order](engine::Node* node) {
+        return std::find(order.begin(), order.end(), node) - order.begin();
+    };
     EXPECT_LT(at(terrain), at(ring->getKingdomCityNode()));
     EXPECT_LT(at(ring->getKingdomCityNode()), at(ring->getKingdomCityUINode()));
     // The panel hangs 50 px below the sprite; without war data it shows nothing.
