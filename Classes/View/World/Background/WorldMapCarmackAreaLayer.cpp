@@ -118,9 +118,17 @@ void WorldMapCarmackAreaLayer::drawCell(int32_t i, int32_t j) {
     const WorldPoint t = MapViewArea::getTileFromAllServerTile(a);
     const int32_t tx = floorToInt(t.x);
     const int32_t ty = floorToInt(t.y);
-    if (tx % 2 != ty % 2) return;
     const int64_t key = cellKey(truncated(a.x - static_cast<float>(_mapViewArea.getMinX())),
                                 truncated(a.y - static_cast<float>(_mapViewArea.getMinY())));
+    // Half the cells hold no tile (x and y of another parity); beyond the
+    // grid's outer edge none does, and the sprites a cell had for another
+    // area go out of sight.
+    if (!MapViewArea::isPointValid(t)) {
+        const auto held = _tileSprites.find(key);
+        if (held != _tileSprites.end()) held->second->setVisible(false);
+        releaseDarkSprite(key);
+        return;
+    }
     TMXConfig* tables = ConfigManager::getInstance()->getTMXConfig();
     if (tables == nullptr) return;
     const int32_t server = truncated(t.z);
@@ -179,6 +187,10 @@ void WorldMapCarmackAreaLayer::showDarkArea(const WorldPoint& tile, int64_t key)
         _darkSprites.emplace(key, sprite);
         return;
     }
+    releaseDarkSprite(key);
+}
+
+void WorldMapCarmackAreaLayer::releaseDarkSprite(int64_t key) {
     const auto held = _darkSprites.find(key);
     if (held == _darkSprites.end()) return;
     held->second->setVisible(false);

@@ -104,6 +104,8 @@ private:
     engine::Sprite* tileSpriteOf(const WorldPoint& tile) const;
     // Re-pictures, places and tags one cell's terrain sprite.
     void drawCell(int32_t i, int32_t j);
+    // Hides the cell's overlay sprite, if it has one, into the pool.
+    void releaseDarkSprite(int64_t key);
 
     MapViewArea _mapViewArea;
     std::unordered_map<int64_t, engine::Sprite*> _tileSprites;

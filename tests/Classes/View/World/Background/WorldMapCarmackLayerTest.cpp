@@ -228,6 +228,29 @@ TEST_F(WorldMapCarmackLayerTest, AnAreaWhoseAnswerNeverComesStopsWaitingAndIsAsk
     EXPECT_TRUE(ring->isRequesting());
 }
 
+TEST_F(WorldMapCarmackLayerTest, AreasBeyondTheGridsEdgeTakePartButAreNeitherDrawnNorAskedFor) {
+    // The kingdom in the spiral's corner cell: its tile (2, 2) has the
+    // grid's first column and row in its area.
+    constexpr float kCorner = 19601;
+    ASSERT_TRUE(ring->screenCenterMoveTo(WorldPoint{10, 18, kCorner}, false));
+    ASSERT_TRUE(ring->screenCenterMoveTo(WorldPoint{2, 2, kCorner}, false));
+    ASSERT_NO_FATAL_FAILURE(expectRingAround(WorldPoint{2, 2, kCorner}));
+    for (int p = 0; p < 9; ++p) {
+        const bool outside = ring->getAreas().at(p).getMinX() < 0 || ring->getAreas().at(p).getMinY() < 0;
+        EXPECT_EQ(outside, kColumn[p] < 0 || kRow[p] < 0) << p;
+        // The recycled layers keep their sprites, out of sight.
+        std::size_t shown = 0;
+        for (const auto& entry : layerAt(p)->getTileSprites()) shown += entry.second->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, outside ? 0u : 64u) << p;
+    }
+    // Only the four areas on the grid are asked for.
+    const std::vector<ValueVector> sent = sentLists("nlm");
+    ASSERT_EQ(sent.size(), 1u);
+    std::set<std::string> inside;
+    for (int p : {4, 5, 7, 8}) inside.insert(textOf(ring->getAreas().at(p)));
+    EXPECT_EQ(textsOf(sent[0]), inside);
+}
+
 TEST_F(WorldMapCarmackLayerTest, AForcedMoveRedrawsAllNineAndReEntersTheirRequests) {
     ASSERT_TRUE(ring->screenCenterMoveTo(own(100, 200), false));
     const WorldPoint forest = own(ring_test::kForestX, ring_test::kForestY);
