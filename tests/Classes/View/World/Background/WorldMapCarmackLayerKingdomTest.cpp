@@ -462,6 +462,14 @@ TEST_F(KingdomBordersAndCityTest, WithoutAPlacedTerrainBatchNothingIsDrawnButThe
     for (const auto& entry : early->getVerticalBorderSprites()) EXPECT_EQ(entry.second->getParent(), loose);
     early->removeFromParent();
     loose->release();
+    // Without a terrain batch at all no border is drawn.
+    WorldMapCarmackLayer* bare = WorldMapCarmackLayer::create();
+    ASSERT_NE(bare, nullptr);
+    container->addChild(bare);
+    EXPECT_TRUE(bare->screenCenterMoveTo(WorldPoint{508, 300, kOwn}, false));
+    EXPECT_TRUE(bare->hasBorders());
+    EXPECT_TRUE(bare->getVerticalBorderSprites().empty());
+    EXPECT_TRUE(bare->getVerticalBorderPool().empty());
 }
 
 TEST_F(KingdomBordersAndCityTest, APanelLayoutWithoutItsWidgetsIsReportedAndTheCityStillStands) {
