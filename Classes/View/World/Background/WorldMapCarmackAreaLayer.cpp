@@ -31,17 +31,6 @@ void logMissingFrame(const std::string& name) {
     if (named.insert(name).second) engine::Log::error("world map: no frame %s", name.c_str());
 }
 
-int32_t floorToInt(float value) {
-    int32_t out = 0;
-    return floorTileCoordinate(value, out) ? out : 0;
-}
-
-// Truncated toward zero, as the cell keys and the answer's bounds are read.
-int32_t truncated(float value) {
-    if (!std::isfinite(value) || value <= -2147483648.0f || value >= 2147483647.0f) return 0;
-    return static_cast<int32_t>(value);
-}
-
 // Rectangles that overlap or only touch, edges included.
 bool touches(const engine::Rect& a, const engine::Rect& b) {
     return a.origin.x <= b.origin.x + b.size.width && b.origin.x <= a.origin.x + a.size.width &&
@@ -75,6 +64,16 @@ bool WorldMapCarmackAreaLayer::init() {
 }
 
 int64_t WorldMapCarmackAreaLayer::cellKey(int32_t i, int32_t j) { return TileData::generateOldId(i, j); }
+
+int32_t WorldMapCarmackAreaLayer::floorToInt(float value) {
+    int32_t out = 0;
+    return floorTileCoordinate(value, out) ? out : 0;
+}
+
+int32_t WorldMapCarmackAreaLayer::truncated(float value) {
+    if (!std::isfinite(value) || value <= -2147483648.0f || value >= 2147483647.0f) return 0;
+    return static_cast<int32_t>(value);
+}
 
 void WorldMapCarmackAreaLayer::setSpriteBatchNode(engine::Node* node) {
     if (node != nullptr) _spriteBatchNode = node;
@@ -179,6 +178,9 @@ void WorldMapCarmackAreaLayer::showDarkArea(const WorldPoint& tile, int64_t key)
                 logMissingFrame(kDarkFrame);
                 return;
             }
+            // Set again by name, so that the sprite names its picture (a
+            // sheet without the frame leaves the stand-in picture).
+            sprite->setSpriteFrame(kDarkFrame);
             _darkBatchNode->addChild(sprite);
         }
         sprite->setPosition(MapViewArea::getViewPos(tile));

@@ -88,6 +88,10 @@ public:
 
     // The cell key of column i and row j of the block.
     static int64_t cellKey(int32_t i, int32_t j);
+    // A map coordinate floored / truncated toward zero; 0 for what no int
+    // holds.
+    static int32_t floorToInt(float value);
+    static int32_t truncated(float value);
 
     const std::unordered_map<int64_t, engine::Sprite*>& getTileSprites() const { return _tileSprites; }
     const std::unordered_map<int64_t, NoStrenchingSprite*>& getDarkSprites() const { return _darkSprites; }

@@ -77,11 +77,6 @@ bool holdsPosition(bool held, const char* condition) {
     return held;
 }
 
-int32_t floorToInt(float value) {
-    int32_t out = 0;
-    return floorTileCoordinate(value, out) ? out : 0;
-}
-
 bool isNoTile(const WorldPoint& tile) { return tile.x == kNoTile && tile.y == kNoTile && tile.z == kNoTile; }
 
 }  // namespace
@@ -296,14 +291,14 @@ void WorldMapCarmackLayer::onMainSceneModeSwitched(void* /*object*/) { forget(_s
 
 void WorldMapCarmackLayer::showBackground(const WorldPoint& tile) {
     const engine::Vec2 c = MapViewArea::getAllServerTileFromTile(tile);
-    const int32_t cx = floorToInt(c.x);
-    const int32_t cy = floorToInt(c.y);
+    const int32_t cx = WorldMapCarmackAreaLayer::floorToInt(c.x);
+    const int32_t cy = WorldMapCarmackAreaLayer::floorToInt(c.y);
     // The centre no tile has maps to the grid's corner like a tile of a
     // kingdom missing from the layout: it must never count as built.
     if (!isNoTile(_backgroundCenter)) {
         const engine::Vec2 l = MapViewArea::getAllServerTileFromTile(_backgroundCenter);
-        const int32_t lx = floorToInt(l.x);
-        const int32_t ly = floorToInt(l.y);
+        const int32_t lx = WorldMapCarmackAreaLayer::floorToInt(l.x);
+        const int32_t ly = WorldMapCarmackAreaLayer::floorToInt(l.y);
         if (lx - lx % kBackgroundColumns == cx - cx % kBackgroundColumns &&
             ly - ly % kBackgroundRows == cy - cy % kBackgroundRows)
             return;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,22 @@ private:
 inline std::string tileText(const engine::ValueMap& payload) {
     return std::to_string(payload.at("x").asInt()) + "," + std::to_string(payload.at("y").asInt()) + "," +
            std::to_string(payload.at("server_id").asInt());
+}
+
+// An area's bounds as "minX,minY,maxX,maxY", and the set of them in an
+// "nlm" list.
+inline std::string textOf(const MapViewArea& a) {
+    return std::to_string(a.getMinX()) + "," + std::to_string(a.getMinY()) + "," + std::to_string(a.getMaxX()) + "," +
+           std::to_string(a.getMaxY());
+}
+inline std::set<std::string> textsOf(const engine::ValueVector& list) {
+    std::set<std::string> out;
+    for (const engine::Value& v : list) {
+        const engine::ValueVector& b = v.asValueVector();
+        out.insert(std::to_string(b.at(0).asInt()) + "," + std::to_string(b.at(1).asInt()) + "," +
+                   std::to_string(b.at(2).asInt()) + "," + std::to_string(b.at(3).asInt()));
+    }
+    return out;
 }
 
 class RingStage : public StageTest {

@@ -31,6 +31,8 @@ using engine::ValueMap;
 using engine::ValueVector;
 using ring_test::own;
 using ring_test::Posts;
+using ring_test::textOf;
+using ring_test::textsOf;
 
 // Column and row offsets, in areas, of each ring position.
 constexpr int kColumn[9] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
@@ -41,20 +43,6 @@ protected:
     // A tile of the player's kingdom shifted by whole areas from (100, 200).
     static WorldPoint shifted(int columns, int rows) {
         return own(static_cast<float>(100 + 8 * columns), static_cast<float>(200 + 16 * rows));
-    }
-    // Sorted text of an "nlm" list, to compare as sets.
-    static std::set<std::string> textsOf(const ValueVector& list) {
-        std::set<std::string> out;
-        for (const Value& v : list) {
-            const ValueVector& b = v.asValueVector();
-            out.insert(std::to_string(b[0].asInt()) + "," + std::to_string(b[1].asInt()) + "," +
-                       std::to_string(b[2].asInt()) + "," + std::to_string(b[3].asInt()));
-        }
-        return out;
-    }
-    static std::string textOf(const MapViewArea& a) {
-        return std::to_string(a.getMinX()) + "," + std::to_string(a.getMinY()) + "," + std::to_string(a.getMaxX()) +
-               "," + std::to_string(a.getMaxY());
     }
     std::vector<WorldMapCarmackAreaLayer*> layers() const {
         std::vector<WorldMapCarmackAreaLayer*> out;
@@ -435,12 +423,19 @@ TEST_F(WorldMapCarmackLayerTest, TheSceneShowsTerrainBackgroundAndTheOverlayOnTh
     EXPECT_NE(dump.find("images=[\"map_plain_01.png\"]"), std::string::npos) << dump.substr(0, 2000);
     // The overlay: one darkening sprite on each of the 192 tiles abroad.
     std::size_t overlays = 0;
-    for (std::size_t at = dump.find("NoStrenchingSprite "); at != std::string::npos;
-         at = dump.find("NoStrenchingSprite ", at + 1))
+    const std::string overlay = "NoStrenchingSprite name=\"\" tag=-1 visible=true";
+    for (std::size_t at = dump.find(overlay); at != std::string::npos; at = dump.find(overlay, at + 1)) {
+        const std::size_t end = dump.find('\n', at);
+        EXPECT_NE(dump.substr(at, end - at).find("images=[\"black_001.png\"]"), std::string::npos);
         ++overlays;
+    }
     EXPECT_EQ(overlays, 3u * 64u);
     EXPECT_NE(dump.find("images=[\"map_bg_1.png\"]"), std::string::npos);
 
+    // The picture: the ring's centre in the middle of the view, zoomed out.
+    const engine::Vec2 middle = MapViewArea::getViewPos(own(508, 200));
+    container->setScale(0.2f);
+    container->setPosition(320 - middle.x * 0.2f, 568 - middle.y * 0.2f);
     std::filesystem::create_directories("pictures");
     std::ofstream("pictures/world_ring.txt") << dump;
     const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/world_ring.png");
