@@ -16,7 +16,6 @@
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/WorldDataManager.h"
 #include "HostControl.h"
-#include "Logic/Account/AccountManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
 #include "ui/Text.h"
@@ -78,12 +77,7 @@ protected:
 };
 
 TEST_F(KingdomCityRoadTest, TheCityAsksForItsKingdomAndShowsTheAnswerAtTheNextRefresh) {
-    ASSERT_NO_FATAL_FAILURE(
-        startServer(server_, road::withJoinZoneAnswer(road::fixture("kingdom_city/city.json"))));
-    rememberEndpoint(server_, "kingdom");
-    road::GlPosts login({"loading_user_login_ok"});
-    AccountManager::getInstance()->doLogin();
-    ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok"); })) << HostControl::posted();
+    ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(road::fixture("kingdom_city/city.json"))));
     ASSERT_EQ(GameUser::getInstance()->getWorldServerId(), 3);
 
     ASSERT_TRUE(ring->screenCenterMoveTo(WorldPoint{256, 512, 3}, false));
