@@ -490,19 +490,32 @@ TEST_F(KingdomBordersAndCityTest, APanelLayoutWithoutItsWidgetsIsReportedAndTheC
     }
 }
 
-TEST_F(KingdomBordersAndCityTest, APictureOfTheKingdomCity) {
+TEST_F(KingdomBordersAndCityTest, PicturesOfTheKingdomCityAndOfABorder) {
+    struct Case {
+        const char* name;
+        WorldPoint centre;
+        std::size_t atLeast;
+    };
+    const Case cases[] = {
+        // The city at peace with its king, in the middle of a view wide enough for all of it.
+        {"kingdom_city", {256, 512, kOwn}, 8},
+        // The own kingdom's right edge beside its closed neighbour.
+        {"kingdom_border", {510, 300, kOwn}, 20},
+    };
     putWar(kOwn, kingOf("ABC", "Ruler"));
-    showCityOf(kOwn);
-    step(1.0f / 60, 10);
-    // The city in the middle of a view wide enough for all of it.
-    const engine::Vec2 city = MapViewArea::getViewPos(WorldPoint{256, 512, kOwn});
-    map->setPosition(500 - city.x, 450 - city.y);
-    std::filesystem::create_directories("pictures");
-    std::ofstream("pictures/kingdom_city.txt") << scene->dump();
-    const engine::ScenePictureResult picture =
-        engine::writeScenePicture(scene, "pictures/kingdom_city.png", engine::Size(1000, 900));
-    ASSERT_TRUE(picture.written) << picture.error;
-    EXPECT_GE(picture.nodesDrawn, 8u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ring->screenCenterMoveTo(c.centre, false);
+        step(1.0f / 60, 12);
+        const engine::Vec2 centre = MapViewArea::getViewPos(c.centre);
+        map->setPosition(500 - centre.x, 450 - centre.y);
+        std::filesystem::create_directories("pictures");
+        std::ofstream("pictures/" + std::string(c.name) + ".txt") << scene->dump();
+        const engine::ScenePictureResult picture =
+            engine::writeScenePicture(scene, "pictures/" + std::string(c.name) + ".png", engine::Size(1000, 900));
+        ASSERT_TRUE(picture.written) << picture.error;
+        EXPECT_GE(picture.nodesDrawn, c.atLeast);
+    }
 }
 
 }  // namespace
