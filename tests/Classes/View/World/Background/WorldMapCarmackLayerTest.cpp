@@ -82,6 +82,24 @@ TEST_F(WorldMapCarmackLayerTest, TheFirstMoveBuildsTheRingWithoutRequestsAndTheS
     EXPECT_FALSE(ring->screenCenterMoveTo(own(103, 207), false));
     EXPECT_EQ(ring->getScreenCenter().x, 103.0f);
     EXPECT_TRUE(transport.sent().empty());
+
+    // Batch nodes set later reach every area layer; null ones are ignored.
+    engine::Node* otherTerrain = engine::Node::create();
+    engine::Node* otherDark = engine::Node::create();
+    container->addChild(otherTerrain);
+    container->addChild(otherDark);
+    ring->setSpriteBatchNode(otherTerrain);
+    ring->setDarkBatchNode(otherDark);
+    ring->setSpriteBatchNode(nullptr);
+    ring->setDarkBatchNode(nullptr);
+    ring->setBackgroundBatchNode(nullptr);
+    EXPECT_EQ(ring->getSpriteBatchNode(), otherTerrain);
+    EXPECT_EQ(ring->getDarkBatchNode(), otherDark);
+    EXPECT_EQ(ring->getBackgroundBatchNode(), backgroundBatch);
+    for (WorldMapCarmackAreaLayer* layer : layers()) {
+        EXPECT_EQ(layer->getSpriteBatchNode(), otherTerrain);
+        EXPECT_EQ(layer->getDarkBatchNode(), otherDark);
+    }
 }
 
 TEST_F(WorldMapCarmackLayerTest, AStepIntoEachNeighbourKeepsTheLayersWhoseAreasStay) {
