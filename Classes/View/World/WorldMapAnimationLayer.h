@@ -6,8 +6,11 @@
 // GL thread only.
 
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include "2d/Node.h"
+#include "2d/Sprite.h"
 
 class WorldMapAnimationLayer : public engine::Node {
 public:
@@ -19,9 +22,14 @@ public:
     void forceShowMyAnimation(int queueId);
     bool isForcedShown(int queueId) const { return forced_.count(queueId) != 0; }
 
+    // The march sprites by animation sprite id: tag the relation to the
+    // player, data index the queue id, name the global id.
+    std::unordered_map<std::string, engine::Sprite*>& getMarchSprites() { return marchSprites; }
+
 protected:
     WorldMapAnimationLayer() = default;
 
 private:
     std::set<int> forced_;
+    std::unordered_map<std::string, engine::Sprite*> marchSprites;
 };
