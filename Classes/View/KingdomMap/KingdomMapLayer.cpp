@@ -22,7 +22,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
-#include "View/World/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"

@@ -11,7 +11,7 @@
 #include "2d/FrameAnimationCache.h"
 #include "2d/SpriteFrameCache.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/World/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "WorldMapStage.h"
 
 namespace world_map_test {
