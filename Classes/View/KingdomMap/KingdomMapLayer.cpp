@@ -128,7 +128,8 @@ void KingdomMapLayer::showKingdomMap() {
     if (!sheetLoaded) return;
     setScale(1.0f);
     MainScene* scene = UIManager::getInstance()->getMainScene();
-    WorldMapLayer* world = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
+    // Looked up, not made: the world map's own sheets come with its mode.
+    auto* world = scene != nullptr ? dynamic_cast<WorldMapLayer*>(scene->getChildByTag(WorldMapLayer::kTag)) : nullptr;
     WorldMapBackgroundLayer* background = world != nullptr ? world->getBackgroundLayer() : nullptr;
     // Without the world map's background the map opens where it was last
     // opened.
@@ -188,6 +189,8 @@ void KingdomMapLayer::addPin(int64_t tileId, const char* frame, int zOrder, int 
 
 void KingdomMapLayer::updateMapPins() {
     clearPins();
+    // Nothing is drawn before the sheet is in.
+    if (!sheetLoaded) return;
     GameUser* user = GameUser::getInstance();
     const int serverId = user->getWorldServerId();
     AllianceDataManager* alliances = AllianceDataManager::getInstance();

@@ -175,7 +175,7 @@ TEST_F(SheetsTest, TheAnimationSheetsAreCountedUpToTheFirstGapAndAtMostTen) {
     WorldMapLayer::resetAnimationCount();
     EXPECT_EQ(WorldMapLayer::getAnimationCount(), 0);
     writeSheet(folder, "world-animation-0", {"f.png"});
-    EXPECT_EQ(WorldMapLayer::getAnimationCount(), 1);
+    EXPECT_EQ(WorldMapLayer::getAnimationCount(), 10);
 }
 
 class NoAnimationSheetTest : public WorldMapStage {

@@ -174,7 +174,7 @@ TEST_F(TapsTest, AMarchSpriteUnderTheTapOpensItsPopupBeforeTheTile) {
     windows->hideAllWindows();
     animations->getMarchSprites().clear();
     engine::Touch* touch = touchOn(kTile);
-    marchSprite(touch, 0, 3, "me_3")->setPosition(touch->getLocation() + engine::Vec2(21, 0));
+    marchSprite(touch, 0, 3, "me_3")->setPosition(engine::Vec2(touch->getLocation().x + 21, touch->getLocation().y));
     EXPECT_FALSE(layer->onClick(touch));
     EXPECT_EQ(windows->getShownMarchId(), 0);
 }
@@ -229,7 +229,9 @@ TEST_F(TapsTest, AShowTileWindowWithoutItsKeysOrHostIsDropped) {
 }
 
 TEST_F(TapsTest, HidingClosesThePopupsAndShowingBringsTheMapBack) {
-    GameUser::getInstance()->addMarchQueue({{"id", 3}, {"uid", "me"}, {"status", 1}});
+    GameUser::getInstance()->setId("me");
+    GameUser::getInstance()->addMarchQueue(
+        {{"id", 3}, {"uid", "me"}, {"status", 1}, {"march_type", 1}, {"endtime", static_cast<int64_t>(9e12)}});
     ASSERT_TRUE(windows->showMarchWindow(3));
     layer->onHide();
     EXPECT_FALSE(background->isVisible());

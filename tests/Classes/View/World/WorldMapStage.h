@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../Config/TableDatabaseFile.h"
-#include "../../../Plugin/RecordingPlatformClient.h"
+#include "../../Config/TableDatabaseFile.h"
+#include "../../Plugin/RecordingPlatformClient.h"
 #include "../../Controller/ControllerTestSupport.h"
 #include "../MainScene/MainSceneStage.h"
 #include "2d/TextureCache.h"
