@@ -42,6 +42,11 @@ public:
     // the tile windows come it is logged and the tile remembered.
     virtual void initWindow(const std::shared_ptr<TileData>& tile, const WorldPoint& position);
     const WorldPoint& getInitWindowTile() const { return initWindowTile_; }
+    // A march window is open.
+    bool hasWindow() const { return shownMarchId_ != 0; }
+    // The bookmark window (tag 1000) is open.
+    static constexpr int kBookmarkWindowTag = 1000;
+    bool hasBookmarkWindow() const { return getChildByTag(kBookmarkWindowTag) != nullptr; }
     // Closes every world popup.
     void hideAllWindows();
     // --- The move-city popup ---
