@@ -116,7 +116,7 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
     // The city is at (120, 340) of server 7.
     const Case cases[] = {
         {{420, 740, 7}, "Distance: 500"},
-        {{120, 3340, 7}, "Distance: 3,000"},
+        {{500, 1000, 7}, "Distance: 761"},
         {{140, 340, 7}, "Distance: 20"},
         {{420, 740, 8}, "Distance: ???"},
     };
@@ -126,7 +126,13 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
         ASSERT_TRUE(arrow()->isVisible());
         EXPECT_EQ(textOf(arrow(), "Label_s"), c.distance);
         const engine::Vec2 home = sources.viewPos({120, 340, 7});
-        const engine::Vec2 centre = sources.viewPos(c.centre);
+        // The map's own centre: in the player's kingdom the tile's pixel up
+        // to the view's rounding (the kingdom of 8 is not in the layout).
+        const engine::Vec2 centre = sources.screenCenterPos(map());
+        if (c.centre.z == 7) {
+            EXPECT_NEAR(centre.x, sources.viewPos(c.centre).x, 1);
+            EXPECT_NEAR(centre.y, sources.viewPos(c.centre).y, 1);
+        }
         const DistanceArrowPlace place =
             placeDistanceArrow(engine::Vec2(home.x - centre.x, home.y - centre.y), kHalfWidth, kHalfHeight);
         EXPECT_NEAR(arrow()->getPositionX(), place.point.x + kHalfWidth, 0.01);
@@ -167,6 +173,8 @@ TEST_F(NewMenuLayerMapTest, TheCoordinatesBoxShowsTheCentreTileWhileShownAndFade
     hud()->updateCoordinate(12.7f, 30.2f, 7.9f, false);
     EXPECT_EQ(textOf(box, "Label_3"), "") << "a hidden box keeps its text";
     to(MainScene::World);
+    // The map's sheets load and its view comes to rest.
+    step(0.3f, 3);
     EXPECT_TRUE(box->isVisible());
     hud()->updateCoordinate(12.7f, 30.2f, 7.9f, false);
     EXPECT_EQ(textOf(box, "Label_3"), "K:7 X:12 Y:30");

@@ -584,7 +584,11 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
             windows->addChild(bookmark, 1, WorldWindowLayer::kBookmarkWindowTag);
         }
         other->showing = c.childWindow;
-        if (c.marchWindow) windows->showMarchWindow(1);
+        if (c.marchWindow) {
+            GameUser::getInstance()->addMarchQueue({{"id", 1}, {"uid", hud_test::kPlayerId}, {"status", 1},
+                                                    {"march_type", 1}});
+            ASSERT_TRUE(windows->showMarchWindow(1));
+        }
         frame();
         EXPECT_EQ(view()->isTouchEnabled(), c.takesTouches) << c.name;
         TutorialUIManager::getInstance()->reset();
@@ -594,21 +598,32 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAnOpenKingdomOrInTestMode) {
+    // The world map's own background drives the box; this test's stays out.
+    layer->removeFromParent();
+    layer = nullptr;
     scene->doSwitchToMode(MainScene::World);
-    step();
-    build();
+    WorldMapBackgroundLayer* map = nullptr;
+    for (int i = 0; i < 100 && map == nullptr; ++i) {
+        step();
+        map = scene->getWorldMapLayer()->getBackgroundLayer();
+    }
+    ASSERT_NE(map, nullptr);
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     auto shown = [box] {
         return box->isVisible() && box->getOpacity() == 255 &&
                box->getActionByTag(NewMenuLayer::kCoordinateFadeTag) == nullptr;
     };
+    // The kingdom right of the player's is not in the kingdom list.
+    const engine::Vec2 own = MapViewArea::getAllServerTileFromTile(kHome);
+    const float closed = MapViewArea::getTileFromAllServerTile(engine::Vec2(own.x + 512, own.y)).z;
+    ASSERT_NE(closed, 0);
     struct Case {
         const char* mode;
-        float server;  // 7 is the player's (opened); 2 is not listed
+        float server;
         bool shows;
     };
-    const Case cases[] = {{"prod", 7, true}, {"prod", 2, false}, {"test", 2, true}};
+    const Case cases[] = {{"prod", kOwnServer, true}, {"prod", closed, false}, {"test", closed, true}};
     const std::vector<std::string> paths = engine::FileUtils::getInstance().getSearchPaths();
     for (const Case& c : cases) {
         const std::string folder = engine::FileUtils::getInstance().getWritablePath() + "bg_settings/";
@@ -622,14 +637,14 @@ TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAn
         engine::FileUtils::getInstance().setSearchPaths(withSettings);
         GlobalData::purge();
 
-        layer->goTo(WorldPoint{200, 400, c.server}, false, false);
-        layer->probe()->swipeStep(engine::Vec2(1, 1));
-        frame();
+        map->goTo(WorldPoint{200, 400, c.server}, false, false);
+        step(0.3f);
+        // A timed move: the view moves for a second.
+        map->centerMoveToTile(WorldPoint{210, 410, c.server}, 1.0f);
+        step();
         EXPECT_EQ(shown(), c.shows) << c.mode << " " << c.server;
         // At rest the box fades.
-        layer->probe()->release();
-        engine::Clock::advance(300);
-        frame();
+        step(0.3f, 5);
         EXPECT_FALSE(shown()) << c.mode << " " << c.server;
     }
     engine::FileUtils::getInstance().setSearchPaths(paths);
