@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../Menu/HudStage.h"
+#include "MapViewProbe.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -39,32 +40,13 @@ using Log = std::vector<std::string>;
 constexpr float kOwnServer = 7;
 const WorldPoint kHome{120, 340, kOwnServer};
 
-// The scroll view with its drag state open to the test.
-class ProbeView : public MapScrollView {
-public:
-    static ProbeView* make() {
-        auto* view = new (std::nothrow) ProbeView();
-        if (view == nullptr || !view->init()) {
-            delete view;
-            return nullptr;
-        }
-        view->autorelease();
-        return view;
-    }
-    void swipeStep(const engine::Vec2& distance) {
-        scrollDistance_ = distance;
-        touchMoved_ = true;
-    }
-    void release() { touchMoved_ = false; }
-};
-
 // The background layer with the sub-layers' parts of the frame scripted:
 // each call is written to the log and answered from the script.
 class ScriptedBackground : public WorldMapBackgroundLayer {
 public:
     static ScriptedBackground* make() { return engine::initAutoreleased(new (std::nothrow) ScriptedBackground()); }
-    void createScrollView() override { mapView = ProbeView::make(); }
-    ProbeView* probe() { return static_cast<ProbeView*>(mapView); }
+    void createScrollView() override { mapView = MapViewProbe::make(); }
+    MapViewProbe* probe() { return static_cast<MapViewProbe*>(mapView); }
 
     Log log;
     bool ringMoves = false;
@@ -289,13 +271,14 @@ TEST_F(WorldMapBackgroundLayerTest, AfterAMoveTheFirstFreeFifthFrameSettlesAllTh
 TEST_F(WorldMapBackgroundLayerTest, DuringASwipeTheContentIsCentredAgainstTheSwipesStep) {
     build();
     toBeforeFifth();
-    layer->probe()->swipeStep(engine::Vec2(200, -100));
+    layer->probe()->setScrollDistance(engine::Vec2(200, -100));
+    layer->probe()->setTouchMoved(true);
     frame();
     ASSERT_FALSE(layer->contentTiles.empty());
     const float zoom = view()->getZoomScale();
     const WorldPoint expected = layer->getTile(engine::Vec2(320 - 200 / zoom, 455.5f + 100 / zoom));
     EXPECT_EQ(text(layer->contentTiles.back()), text(expected));
-    layer->probe()->release();
+    layer->probe()->setTouchMoved(false);
 }
 
 TEST_F(WorldMapBackgroundLayerTest, EachRefreshKeepsItsOwnFiftyMillisecondClock) {
