@@ -11,6 +11,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/ScenePicture.h"
+#include "2d/TextureCache.h"
 #include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Data/Event/EventDataManager.h"
@@ -161,6 +162,9 @@ TEST_F(NewMenuLayerMapTest, ATapOnTheArrowBringsTheMapBackToTheCity) {
 }
 
 TEST_F(NewMenuLayerMapTest, TheCoordinatesBoxShowsTheCentreTileWhileShownAndFadesOnce) {
+    // The box alone: the map's sheets stay out, so no background layer shows
+    // or hides the box as its view moves.
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isVisible());

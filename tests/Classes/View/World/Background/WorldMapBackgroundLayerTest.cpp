@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameUser.h"
 #include "../../Menu/HudStage.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
+#include "2d/TextureCache.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GlobalData.h"
 #include "Data/World/MarchQueue.h"
@@ -119,6 +121,9 @@ class WorldMapBackgroundLayerTest : public hud_test::HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
+        // The scene's own world map loads no sheets, so it makes no second
+        // background beside this one.
+        engine::TextureCache::getInstance().setAsyncAutoComplete(false);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
             WorldMapBackgroundLayer::kRequestingFrame);
@@ -584,7 +589,11 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
             windows->addChild(bookmark, 1, WorldWindowLayer::kBookmarkWindowTag);
         }
         other->showing = c.childWindow;
-        if (c.marchWindow) windows->showMarchWindow(1);
+        if (c.marchWindow) {
+            // The popup of one of the player's marches.
+            GameUser::getInstance()->addMarchQueue({{"id", 1}, {"uid", GameUser::getInstance()->getId()}});
+            windows->showMarchWindow(1);
+        }
         frame();
         EXPECT_EQ(view()->isTouchEnabled(), c.takesTouches) << c.name;
         TutorialUIManager::getInstance()->reset();
