@@ -16,7 +16,6 @@
 #include "Data/GameUser.h"
 #include "Data/World/WorldDataManager.h"
 #include "HostControl.h"
-#include "Logic/Account/AccountManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/World/Background/WorldMapCarmackAreaLayer.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
@@ -65,12 +64,7 @@ protected:
     }
 
     void logIn() {
-        ASSERT_NO_FATAL_FAILURE(
-            startServer(server_, road::withJoinZoneAnswer(road::fixture("map_ring/ring.json"))));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok"); })) << HostControl::posted();
+        ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(road::fixture("map_ring/ring.json"))));
         ASSERT_EQ(GameUser::getInstance()->getWorldServerId(), 3);
     }
 

@@ -178,6 +178,9 @@ void WorldMapCarmackAreaLayer::showDarkArea(const WorldPoint& tile, int64_t key)
                 logMissingFrame(kDarkFrame);
                 return;
             }
+            // Set again by name, so that the sprite names its picture (a
+            // sheet without the frame leaves the stand-in picture).
+            sprite->setSpriteFrame(kDarkFrame);
             _darkBatchNode->addChild(sprite);
         }
         sprite->setPosition(MapViewArea::getViewPos(tile));

@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "2d/Layer.h"
 #include "Data/World/WorldPoint.h"

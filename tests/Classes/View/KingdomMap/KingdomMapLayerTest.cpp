@@ -53,6 +53,8 @@ protected:
         loadAllSheets();
         ASSERT_NE(world->getBackgroundLayer(), nullptr);
         world->goTo(WorldPoint{200, 400, 7}, false);
+        // The map's next refreshes take the new centre.
+        step(0.1f, 3);
         kingdom = scene->getKingdomMapLayer();
         ASSERT_NE(kingdom, nullptr);
     }
@@ -166,6 +168,7 @@ TEST_F(KingdomMapTest, TheMapOpensOnlyOnceItsSheetIsInAtTheWorldMapsCentre) {
     EXPECT_NEAR(centre.y, open.y, 0.5);
     // A later switch redraws at once with the one sheet.
     scene->getWorldMapLayer()->goTo(WorldPoint{250, 500, 7}, false);
+    step(0.1f, 3);
     kingdom->updateKingdomMap();
     EXPECT_EQ(kingdom->getKingdomMap(), picture);
     expectNear(kingdom->getOpenPosition(), KingdomMapLayer::getKingdomMapPosition(engine::Vec2(250, 500)));

@@ -11,6 +11,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/ScenePicture.h"
+#include "2d/TextureCache.h"
 #include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Data/Event/EventDataManager.h"
@@ -167,14 +168,15 @@ TEST_F(NewMenuLayerMapTest, ATapOnTheArrowBringsTheMapBackToTheCity) {
 }
 
 TEST_F(NewMenuLayerMapTest, TheCoordinatesBoxShowsTheCentreTileWhileShownAndFadesOnce) {
+    // The box alone: the map's sheets stay out, so no background layer shows
+    // or hides the box as its view moves.
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isVisible());
     hud()->updateCoordinate(12.7f, 30.2f, 7.9f, false);
     EXPECT_EQ(textOf(box, "Label_3"), "") << "a hidden box keeps its text";
     to(MainScene::World);
-    // The map's sheets load and its view comes to rest.
-    step(0.3f, 3);
     EXPECT_TRUE(box->isVisible());
     hud()->updateCoordinate(12.7f, 30.2f, 7.9f, false);
     EXPECT_EQ(textOf(box, "Label_3"), "K:7 X:12 Y:30");

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameUser.h"
 #include "../../Menu/HudStage.h"
 #include "MapViewProbe.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
+#include "2d/TextureCache.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GlobalData.h"
 #include "Data/World/MarchQueue.h"
@@ -101,6 +103,9 @@ class WorldMapBackgroundLayerTest : public hud_test::HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
+        // The scene's own world map loads no sheets, so it makes no second
+        // background beside this one.
+        engine::TextureCache::getInstance().setAsyncAutoComplete(false);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
             WorldMapBackgroundLayer::kRequestingFrame);
@@ -581,16 +586,9 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAnOpenKingdomOrInTestMode) {
-    // The world map's own background drives the box; this test's stays out.
-    layer->removeFromParent();
-    layer = nullptr;
     scene->doSwitchToMode(MainScene::World);
-    WorldMapBackgroundLayer* map = nullptr;
-    for (int i = 0; i < 100 && map == nullptr; ++i) {
-        step();
-        map = scene->getWorldMapLayer()->getBackgroundLayer();
-    }
-    ASSERT_NE(map, nullptr);
+    step();
+    build();
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     auto shown = [box] {
@@ -620,14 +618,15 @@ TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAn
         engine::FileUtils::getInstance().setSearchPaths(withSettings);
         GlobalData::purge();
 
-        map->goTo(WorldPoint{200, 400, c.server}, false, false);
-        step(0.3f);
-        // A timed move: the view moves for a second.
-        map->centerMoveToTile(WorldPoint{210, 410, c.server}, 1.0f);
-        step();
+        layer->goTo(WorldPoint{200, 400, c.server}, false, false);
+        layer->probe()->setScrollDistance(engine::Vec2(1, 1));
+        layer->probe()->setTouchMoved(true);
+        frame();
         EXPECT_EQ(shown(), c.shows) << c.mode << " " << c.server;
         // At rest the box fades.
-        step(0.3f, 5);
+        layer->probe()->setTouchMoved(false);
+        engine::Clock::advance(300);
+        frame();
         EXPECT_FALSE(shown()) << c.mode << " " << c.server;
     }
     engine::FileUtils::getInstance().setSearchPaths(paths);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../../../Config/TableDatabaseFile.h"
+#include "Config/World/TMXConfig.h"
 #include "Logic/World/MapArea.h"
 #include "RingStage.h"
 #include "core/Clock.h"
@@ -42,6 +44,22 @@ protected:
         return ValueVector{Value(a.getMinX()), Value(a.getMinY()), Value(a.getMaxX()), Value(a.getMaxY())};
     }
 };
+
+TEST_F(WorldMapCarmackAreaLayerTest, TheMapSheetHoldsEveryTerrainPictureTheSampleTablesNameAndTheMapsOwnFrames) {
+    TableDatabaseFile tables;
+    ASSERT_TRUE(tables.loadSample());
+    TMXConfig terrain;
+    terrain.loadTMXProperties();
+    ASSERT_FALSE(terrain.getTileProperties().empty());
+    std::vector<std::string> frames = {"black_001.png", "black_002.png", "map_bg_1.png", "border_l.png",
+                                       "border_h.png"};
+    for (const auto& entry : terrain.getTileProperties()) {
+        frames.push_back(entry.second.icon + ".png");
+        if (!entry.second.replace.empty()) frames.push_back(entry.second.replace + ".png");
+    }
+    for (const std::string& frame : frames)
+        EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame), nullptr) << frame;
+}
 
 TEST_F(WorldMapCarmackAreaLayerTest, AnAreaOfTheOwnKingdomHasATerrainSpritePerTileAndNoOverlay) {
     WorldMapCarmackAreaLayer* layer = makeLayer(terrainBatch, darkBatch);
@@ -95,7 +113,7 @@ TEST_F(WorldMapCarmackAreaLayerTest, OverlaySpritesGoToThePoolAtHomeAndComeBackF
     EXPECT_EQ(darkBatch->getChildrenCount(), 64u);
     for (const auto& entry : layer->getDarkSprites()) {
         EXPECT_TRUE(entry.second->isVisible());
-        EXPECT_EQ(entry.second->getSpriteFrame(), engine::SpriteFrameCache::getInstance().getSpriteFrameByName("black_001.png"));
+        EXPECT_EQ(entry.second->getSpriteFrameName(), "black_001.png");
         // The overlay sits on the diamond's centre of its terrain tile.
         const engine::Sprite* terrain = layer->getTileSprites().at(entry.first);
         EXPECT_EQ(entry.second->getPosition(), engine::Vec2(terrain->getPosition().x, terrain->getPosition().y + 64));

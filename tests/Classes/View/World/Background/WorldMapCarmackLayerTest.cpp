@@ -82,6 +82,24 @@ TEST_F(WorldMapCarmackLayerTest, TheFirstMoveBuildsTheRingWithoutRequestsAndTheS
     EXPECT_FALSE(ring->screenCenterMoveTo(own(103, 207), false));
     EXPECT_EQ(ring->getScreenCenter().x, 103.0f);
     EXPECT_TRUE(transport.sent().empty());
+
+    // Batch nodes set later reach every area layer; null ones are ignored.
+    engine::Node* otherTerrain = engine::Node::create();
+    engine::Node* otherDark = engine::Node::create();
+    container->addChild(otherTerrain);
+    container->addChild(otherDark);
+    ring->setSpriteBatchNode(otherTerrain);
+    ring->setDarkBatchNode(otherDark);
+    ring->setSpriteBatchNode(nullptr);
+    ring->setDarkBatchNode(nullptr);
+    ring->setBackgroundBatchNode(nullptr);
+    EXPECT_EQ(ring->getSpriteBatchNode(), otherTerrain);
+    EXPECT_EQ(ring->getDarkBatchNode(), otherDark);
+    EXPECT_EQ(ring->getBackgroundBatchNode(), backgroundBatch);
+    for (WorldMapCarmackAreaLayer* layer : layers()) {
+        EXPECT_EQ(layer->getSpriteBatchNode(), otherTerrain);
+        EXPECT_EQ(layer->getDarkBatchNode(), otherDark);
+    }
 }
 
 TEST_F(WorldMapCarmackLayerTest, AStepIntoEachNeighbourKeepsTheLayersWhoseAreasStay) {
@@ -423,12 +441,19 @@ TEST_F(WorldMapCarmackLayerTest, TheSceneShowsTerrainBackgroundAndTheOverlayOnTh
     EXPECT_NE(dump.find("images=[\"map_plain_01.png\"]"), std::string::npos) << dump.substr(0, 2000);
     // The overlay: one darkening sprite on each of the 192 tiles abroad.
     std::size_t overlays = 0;
-    for (std::size_t at = dump.find("NoStrenchingSprite "); at != std::string::npos;
-         at = dump.find("NoStrenchingSprite ", at + 1))
+    const std::string overlay = "NoStrenchingSprite name=\"\" tag=-1 visible=true";
+    for (std::size_t at = dump.find(overlay); at != std::string::npos; at = dump.find(overlay, at + 1)) {
+        const std::size_t end = dump.find('\n', at);
+        EXPECT_NE(dump.substr(at, end - at).find("images=[\"black_001.png\"]"), std::string::npos);
         ++overlays;
+    }
     EXPECT_EQ(overlays, 3u * 64u);
     EXPECT_NE(dump.find("images=[\"map_bg_1.png\"]"), std::string::npos);
 
+    // The picture: the ring's centre in the middle of the view, zoomed out.
+    const engine::Vec2 middle = MapViewArea::getViewPos(own(508, 200));
+    container->setScale(0.2f);
+    container->setPosition(320 - middle.x * 0.2f, 568 - middle.y * 0.2f);
     std::filesystem::create_directories("pictures");
     std::ofstream("pictures/world_ring.txt") << dump;
     const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/world_ring.png");
