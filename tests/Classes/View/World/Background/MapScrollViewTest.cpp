@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../TouchChainStage.h"
+#include "MapViewProbe.h"
 #include "core/Touch.h"
 
 namespace {
@@ -17,21 +18,6 @@ constexpr float kViewW = 640;
 constexpr float kViewH = 911;
 constexpr float kBottom = 150;
 
-// The view with its fling's speed open to the test.
-class TestMapView : public MapScrollView {
-public:
-    static TestMapView* make() {
-        auto* view = new (std::nothrow) TestMapView();
-        if (view == nullptr || !view->init()) {
-            delete view;
-            return nullptr;
-        }
-        view->autorelease();
-        return view;
-    }
-    void setScrollDistance(const engine::Vec2& d) { scrollDistance_ = d; }
-};
-
 // The edges of the view in all-server tiles.
 struct Edges {
     float left, top, right, bottom;
@@ -41,7 +27,7 @@ class MapScrollViewTest : public chain_test::Stage {
 protected:
     void SetUp() override {
         Stage::SetUp();
-        map = TestMapView::make();
+        map = MapViewProbe::make();
         ASSERT_NE(map, nullptr);
         map->setDirection(engine::ZoomScrollView::Direction::Both);
         map->setBounceable(false);
@@ -92,7 +78,7 @@ protected:
                e.bottom <= MapScrollView::kLastRow + slack;
     }
 
-    TestMapView* map = nullptr;
+    MapViewProbe* map = nullptr;
 };
 
 // Half the view in tiles at zoom 1: 2.5 columns, 7.1171875 rows.
