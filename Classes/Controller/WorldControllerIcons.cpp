@@ -33,7 +33,7 @@
 #include "View/UIManager.h"
 #include "View/World/Battle/GatherGoldTipWindow.h"
 #include "View/World/Battle/TakeHeroWindow.h"
-#include "View/World/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "core/Director.h"
 

@@ -20,7 +20,7 @@
 #include "View/World/Battle/GatherGoldTipWindow.h"
 #include "View/World/Battle/TakeHeroWindow.h"
 #include "View/World/Window/WorldWindowLayer.h"
-#include "View/World/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/RefCounted.h"
 #include "base/ReleasePool.h"

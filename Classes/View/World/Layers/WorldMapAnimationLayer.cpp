@@ -1,4 +1,4 @@
-#include "View/World/WorldMapAnimationLayer.h"
+#include "View/World/Layers/WorldMapAnimationLayer.h"
 
 #include <new>
 
@@ -9,6 +9,12 @@
 WorldMapAnimationLayer* WorldMapAnimationLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) WorldMapAnimationLayer());
 }
+
+bool WorldMapAnimationLayer::screenCenterMoveTo(const WorldPoint&) { return false; }
+
+bool WorldMapAnimationLayer::hasUpdateTask() const { return false; }
+
+bool WorldMapAnimationLayer::updateTask() { return false; }
 
 void WorldMapAnimationLayer::forceShowMyAnimation(int queueId) {
     GameUser* user = GameUser::getInstance();

@@ -1,4 +1,4 @@
-#include "View/World/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
 
 #include <new>
 
