@@ -126,8 +126,9 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, TrailKindAndColourFollowTheMarchAnd
 
 TEST_F(WorldMapAnimationLayerFootprintsTest, TrailsGoWhenTheirMarchEndsStopsOrLeavesTheRegion) {
     auto ends = mine(march("u1", 1, 4, 95, 200, 105, 200, 10000, 5000));
-    auto stops = onMap(march("u3", 2, 4, 95, 201, 105, 201));
-    auto stays = onMap(march("u3", 3, 4, 95, 202, 105, 202, 10000, 60000));
+    // Short lines: other players' trails in full.
+    auto stops = onMap(march("u3", 2, 4, 97, 201, 103, 201));
+    auto stays = onMap(march("u3", 3, 4, 97, 202, 103, 202, 10000, 60000));
     centreAndDrain();
     ASSERT_EQ(trailOf(*ends).size(), 1u);
     ASSERT_EQ(trailOf(*stops).size(), 1u);
@@ -136,7 +137,7 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, TrailsGoWhenTheirMarchEndsStopsOrLe
     endsPiece->retain();
 
     at(5000);
-    engine::ValueMap home = march("u3", 2, 4, 95, 201, 105, 201);
+    engine::ValueMap home = march("u3", 2, 4, 97, 201, 103, 201);
     home["status"] = 0;
     onMap(home);
     layer->update(0);
@@ -222,7 +223,7 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, PopupNoticesForMarchesThatCannotSwi
 }
 
 TEST_F(WorldMapAnimationLayerFootprintsTest, AFreshAttackReturnGetsItsTrailWithItsSprite) {
-    auto q = onMap(march("u3", 1, 7, 95, 200, 105, 200, 500, 30000));
+    auto q = onMap(march("u3", 1, 7, 97, 200, 103, 200, 500, 30000));
     centreAndDrain();
     EXPECT_TRUE(trailOf(*q).empty());
     EXPECT_EQ(layer->getDelayedOtherAnimations().count("u3_1"), 1u);
