@@ -274,6 +274,9 @@ private:
     void showOtherFootprint(MarchQueue& q);
     void showFullFootprint(MarchQueue& q, MapAnimationType type);
     void showSlicedFootprint(MarchQueue& q, MapAnimationType type);
+    // The march popup opened (full) or went: another player's march with a
+    // trail gets it rebuilt in full or sliced.
+    void switchFullFootprint(const engine::ValueMap* payload, bool full);
     // One trail piece of the march, added to the trail node; null without the
     // footprint picture.
     class WorldFootprintBatchSprite* addFootprintPiece(const MarchQueue& q, MapAnimationType type,

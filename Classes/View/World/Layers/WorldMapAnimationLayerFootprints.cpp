@@ -179,17 +179,22 @@ void WorldMapAnimationLayer::refreshFootprint() {
 }
 
 void WorldMapAnimationLayer::onWorldShowFullFootprint(const engine::ValueMap* payload) {
-    if (payload == nullptr) return;
-    const std::string id = payloadId(*payload);
-    if (!otherMarchWithTrail(id)) return;
-    fullFootprintMarches.insert(id);
-    footprintsToRefresh.insert(id);
+    switchFullFootprint(payload, true);
 }
 
 void WorldMapAnimationLayer::onWorldHideFullFootprint(const engine::ValueMap* payload) {
+    switchFullFootprint(payload, false);
+}
+
+void WorldMapAnimationLayer::switchFullFootprint(const engine::ValueMap* payload, bool full) {
     if (payload == nullptr) return;
     const std::string id = payloadId(*payload);
     if (!otherMarchWithTrail(id)) return;
-    fullFootprintMarches.erase(id);
+    if (full) {
+        fullFootprintMarches.insert(id);
+    } else {
+        fullFootprintMarches.erase(id);
+    }
+    // The next pass rebuilds the trail in its new kind.
     footprintsToRefresh.insert(id);
 }

@@ -224,9 +224,13 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, PopupNoticesForMarchesThatCannotSwi
 
 TEST_F(WorldMapAnimationLayerFootprintsTest, AFreshAttackReturnGetsItsTrailWithItsSprite) {
     auto q = onMap(march("u3", 1, 7, 97, 200, 103, 200, 500, 30000));
+    // Started 2^32 ms and 500 ms ago: cut to 32 bits it would look fresh.
+    auto old = onMap(march("u3", 2, 7, 97, 202, 103, 202, (int64_t{1} << 32) + 500, 30000));
     centreAndDrain();
     EXPECT_TRUE(trailOf(*q).empty());
     EXPECT_EQ(layer->getDelayedOtherAnimations().count("u3_1"), 1u);
+    EXPECT_EQ(trailOf(*old).size(), 1u);
+    EXPECT_EQ(layer->getDelayedOtherAnimations().count("u3_2"), 0u);
     at(1600);
     layer->update(0);
     EXPECT_EQ(trailOf(*q).size(), 1u);
