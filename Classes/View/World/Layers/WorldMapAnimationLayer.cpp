@@ -515,7 +515,12 @@ engine::Vec2 WorldMapAnimationLayer::getFixedPosition(const MarchQueue& q, const
     return engine::Vec2(s.x + (e.x - s.x) * p, s.y + (e.y - s.y) * p);
 }
 
-std::shared_ptr<MarchQueue> WorldMapAnimationLayer::getMarchQueue(const engine::Node* node) {
+namespace {
+
+// The march of a node: an own march by its queue id (the data index), a map
+// march by the id in its data id through the store's index.
+std::shared_ptr<MarchQueue> marchOfNode(const engine::Node* node,
+                                        std::shared_ptr<MarchQueue> (WorldDataManager::*byId)(const std::string&)) {
     if (node == nullptr) return nullptr;
     if (node->getTag() == MY) {
         GameUser* user = GameUser::getInstance();
@@ -523,22 +528,19 @@ std::shared_ptr<MarchQueue> WorldMapAnimationLayer::getMarchQueue(const engine::
     }
     if (node->getTag() == FRIEND || node->getTag() == OTHER) {
         WorldDataManager* world = WorldDataManager::getInstance();
-        return world != nullptr ? world->getMapMarchDataBySpriteId(node->getTextDataId()) : nullptr;
+        return world != nullptr ? (world->*byId)(node->getTextDataId()) : nullptr;
     }
     return nullptr;
 }
 
+}  // namespace
+
+std::shared_ptr<MarchQueue> WorldMapAnimationLayer::getMarchQueue(const engine::Node* node) {
+    return marchOfNode(node, &WorldDataManager::getMapMarchDataBySpriteId);
+}
+
 std::shared_ptr<MarchQueue> WorldMapAnimationLayer::getMarchQueueByFootprint(const engine::Node* node) {
-    if (node == nullptr) return nullptr;
-    if (node->getTag() == MY) {
-        GameUser* user = GameUser::getInstance();
-        return user != nullptr ? user->getMarchQueue(static_cast<int>(node->getDataIndex())) : nullptr;
-    }
-    if (node->getTag() == FRIEND || node->getTag() == OTHER) {
-        WorldDataManager* world = WorldDataManager::getInstance();
-        return world != nullptr ? world->getMapMarchDataByFootprintId(node->getTextDataId()) : nullptr;
-    }
-    return nullptr;
+    return marchOfNode(node, &WorldDataManager::getMapMarchDataByFootprintId);
 }
 
 engine::Node* WorldMapAnimationLayer::getMarchSoldier(const std::string& globalId) {

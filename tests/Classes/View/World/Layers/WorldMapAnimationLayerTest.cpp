@@ -56,6 +56,20 @@ TEST_F(WorldMapAnimationLayerTest, MarchesCrossingTheRegionAreQueuedAndDrawnOneP
     EXPECT_EQ(layer->getMarchLabels().size(), 2u);
 }
 
+// A queued march that is gone by its turn, or never was, costs its task and
+// draws nothing.
+TEST_F(WorldMapAnimationLayerTest, AQueuedMarchThatIsGoneIsDroppedWithoutEffect) {
+    mine(march("u1", 1, 4, 95, 200, 105, 200));
+    onMap(march("u2", 1, 4, 95, 200, 105, 200));
+    ASSERT_TRUE(layer->screenCenterMoveTo(kCentre));
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId("u1");
+    WorldDataManager::getInstance()->resetAllData();
+    EXPECT_EQ(drain(), 2);
+    EXPECT_TRUE(layer->getMarchSprites().empty());
+    EXPECT_TRUE(layer->getMarchLabels().empty());
+}
+
 TEST_F(WorldMapAnimationLayerTest, TheRegionMovesInWholeTilesAndNeedsTheSpriteNode) {
     mine(march("u1", 1, 4, 95, 195, 105, 215));
     ASSERT_TRUE(layer->screenCenterMoveTo(kCentre));
@@ -336,16 +350,16 @@ TEST_F(WorldMapAnimationLayerTest, TheLayerRemovesItsAnimationsAndObserversWhenD
 // What the map shows of several marches.
 TEST_F(WorldMapAnimationLayerTest, SceneDumpOfSeveralMarches) {
     AllianceDataManager::getInstance()->setAllianceId("A1");
-    engine::ValueMap own = march("u1", 1, 4, 95, 200, 105, 200);
+    engine::ValueMap own = march("u1", 1, 4, 95, 200, 105, 200, 5000, 15000);
     own["alliance_shortname"] = "ABC";
     mine(own);
-    engine::ValueMap scout = march("u1", 2, 6, 100, 215, 100, 185);
+    engine::ValueMap scout = march("u1", 2, 6, 100, 215, 100, 185, 15000, 5000);
     mine(scout);
     engine::ValueMap friendly = march("u2", 7, 3, 110, 210, 90, 190);
     friendly["aid"] = "A1";
     friendly["nickname"] = "Bo";
     onMap(friendly);
-    engine::ValueMap hero = march("u3", 8, 24, 90, 190, 110, 210, 500);
+    engine::ValueMap hero = march("u3", 8, 24, 90, 190, 110, 210, 500, 19500);
     hero["head"] = 4;
     hero["hero_name"] = "Cleo";
     onMap(hero);
