@@ -11,10 +11,22 @@
 #include "core/GlView.h"
 #include "core/ProgramState.h"
 #include "core/ShaderProgram.h"
-#include "platform/FileUtils.h"
-#include "View/ShaderSource.h"
+#include "View/ShaderEffect.h"
 
 namespace {
+
+// The cell's own fade program and its state, rebuilt in the same state when
+// the GL context comes back.
+class FootprintFadeEffect : public ShaderEffect {
+public:
+    static FootprintFadeEffect* create() {
+        auto* effect = new (std::nothrow) FootprintFadeEffect();
+        if (effect == nullptr) return nullptr;
+        effect->initGLProgramState(WorldFootprintSpriteCell::kShaderFile);
+        effect->autorelease();
+        return effect;
+    }
+};
 
 // The design width the fade distance is measured against.
 constexpr double kDesignFrameWidth = 640.0;
@@ -37,7 +49,9 @@ float fadeFactor() {
 WorldFootprintSpriteCell::WorldFootprintSpriteCell(float speedValue, float halfWidth, const engine::Rect& rect)
     : textureRect(rect), speed(speedValue), halfTextureWidth(halfWidth) {}
 
-WorldFootprintSpriteCell::~WorldFootprintSpriteCell() = default;
+WorldFootprintSpriteCell::~WorldFootprintSpriteCell() {
+    if (fadeEffect != nullptr) fadeEffect->release();
+}
 
 WorldFootprintSpriteCell* WorldFootprintSpriteCell::create(float speed, float halfTextureWidth,
                                                            const engine::Rect& textureRect) {
@@ -60,12 +74,13 @@ WorldFootprintSpriteCell* WorldFootprintSpriteCell::create(float speed, float ha
 
 bool WorldFootprintSpriteCell::init() {
     if (!engine::Sprite::init()) return false;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    engine::ShaderProgram* program = engine::ShaderProgram::createWithSources(
-        engine::ShaderProgram::kPositionTextureColorNoMvpVertex, shader_source::read(files, kShaderFile));
     // Without the program the cell draws with the standard one and never fades.
-    engine::ProgramState* state = engine::ProgramState::create(program);
-    if (state != nullptr) setProgramState(state);
+    FootprintFadeEffect* effect = FootprintFadeEffect::create();
+    if (effect != nullptr && effect->getGLProgramState() != nullptr) {
+        fadeEffect = effect;
+        fadeEffect->retain();
+        setProgramState(effect->getGLProgramState());
+    }
     return true;
 }
 

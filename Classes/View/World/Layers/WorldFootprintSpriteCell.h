@@ -2,13 +2,15 @@
 // One stretch of a footprint trail: a window onto the repeating footprint
 // picture that slides along the picture every frame, so the prints move
 // towards the trail's end while the quad stays put. Each cell has a program
-// state of its own, so its fade uniforms ("fppos", "fpopacity", "fpreverse",
-// "fpdistance") are its own.
+// and state of its own (rebuilt when the GL context comes back), so its fade
+// uniforms ("fppos", "fpopacity", "fpreverse", "fpdistance") are its own.
 //
 // GL thread only.
 
 #include "2d/Sprite.h"
 #include "base/Geometry.h"
+
+class ShaderEffect;
 
 class WorldFootprintSpriteCell : public engine::Sprite {
 public:
@@ -51,4 +53,5 @@ private:
     float spScale = 0.23f;
     int useOpacity = 0;
     int useReverse = 0;
+    ShaderEffect* fadeEffect = nullptr;  // retained: the program and its state
 };

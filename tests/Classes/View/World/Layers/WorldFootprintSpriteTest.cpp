@@ -207,6 +207,26 @@ TEST_F(FootprintSpriteTest, FadeShaderOfTheBundleCompilesWithItsUniforms) {
     }
 }
 
+TEST_F(FootprintSpriteTest, ARecreatedRendererRebuildsEachCellsProgramKeepingItsUniforms) {
+    WorldFootprintBatchSprite* batch = trailOf(20000);
+    ASSERT_NE(batch, nullptr);
+    scene->addChild(batch);
+    batch->setUseOpacity(1);
+    step(1 / 30.0f);
+    for (const WorldFootprintSpriteCell* cell : cellsOf(batch)) {
+        engine::ProgramState* state = cell->getProgramState();
+        engine::ShaderProgram* program = state->getProgram();
+        const int links = program->getLinkCount();
+        const std::string fragment = program->getFragmentSource();
+        recreateRenderer();
+        EXPECT_EQ(cell->getProgramState(), state);
+        EXPECT_EQ(program->getLinkCount(), links + 1);
+        EXPECT_TRUE(program->isLinked());
+        EXPECT_EQ(program->getFragmentSource(), fragment);
+        EXPECT_EQ(state->getUniformInt("fpopacity", -1), 1);
+    }
+}
+
 TEST(FootprintSpriteMissingPicture, FactoriesGiveNothingWithoutThePicture) {
     EXPECT_EQ(WorldFootprintBatchSprite::create(engine::Vec2(0, 0), engine::Vec2(100, 0), 15, 20), nullptr);
     EXPECT_EQ(WorldFootprintSpriteCell::create(20, 32, engine::Rect(0, 0, 100, 32)), nullptr);
