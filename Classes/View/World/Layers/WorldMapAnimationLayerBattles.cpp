@@ -51,13 +51,6 @@ constexpr int kCityMoveZOrder = 1000;
 constexpr const char* kSkeletonSheet = "plist/world-animation-0.plist";
 constexpr const char* kSkeletonTexture = "plist/world-animation-0.pvr.ccz";
 constexpr const char* kTeleport = "teleport";
-constexpr const char* kDamageFont = "fonts/Arial_Bold_Border.fnt";
-
-// Server-corrected time, read afresh at each use.
-int64_t nowMs() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
 
 double battleSeconds(int position) {
     ConfigManager* configs = ConfigManager::getInstance();
@@ -68,7 +61,7 @@ double battleSeconds(int position) {
 // A city its owner holds, attacked within the last ten minutes, in that state.
 bool isAttackedCity(const TileData& t, int status) {
     return t.getType() == kCityTileType && !t.getOccupied().empty() && t.getAttackedStatus() == status &&
-           t.getAttackedTime() > nowMs() - kAttackedShowMs;
+           t.getAttackedTime() > WorldMapAnimationLayer::serverNowMs() - kAttackedShowMs;
 }
 
 engine::Vec2 dropped(const engine::Vec2& p) { return engine::Vec2(p.x, p.y + kTileEffectDrop); }
@@ -109,6 +102,11 @@ void runForever(engine::Sprite* sprite, engine::FrameAnimation* animation) {
 }
 
 }  // namespace
+
+int64_t WorldMapAnimationLayer::serverNowMs() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+}
 
 // ---- Fire and smoke ----
 
@@ -271,7 +269,7 @@ void WorldMapAnimationLayer::playAttackMonsterAnimation(const std::string& globa
     if (labelBatchNode == nullptr) return;
     char text[64];
     std::snprintf(text, sizeof text, "-%.2f%%", damagePercent * 100);
-    engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(text, kDamageFont, 0, engine::TextHAlignment::Left);
+    engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(text, WorldMapAnimationLayer::kLabelFont, 0, engine::TextHAlignment::Left);
     if (label == nullptr) return;
     label->setColor(engine::Color3B(255, 0, 0));
     label->setPosition(engine::Vec2(p.x, p.y + 50));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Constants/CommonUtils.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldDataManager.h"
@@ -16,14 +15,8 @@
 
 namespace {
 
-// Server-corrected time, read afresh at each use.
-int64_t nowMs() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
-
 // On its way and not yet at its end: the marches that may keep a trail.
-bool isUnderWay(const MarchQueue& q) { return q.isBusy() && q.getEndTime() > nowMs(); }
+bool isUnderWay(const MarchQueue& q) { return q.isBusy() && q.getEndTime() > WorldMapAnimationLayer::serverNowMs(); }
 
 engine::Color3B footprintColour(const MarchQueue& q) {
     const MarchQueue::Color c = q.getFootprintColor();
