@@ -202,4 +202,36 @@ private:
     ElementPool<engine::BitmapFontLabel> monsterTimeLabelPool;
     ElementMap<engine::Widget> monsterWidgets;
     ElementPool<engine::Widget> monsterWidgetPool;
+
+    // ---- Monsters on the map: the animation on the tile and its panel.
+public:
+    // The monster's node (tag the monster id) with its animation (tag
+    // kMonsterAnimationTag, data id the animation's name) playing "idle".
+    void initMonsterSprite(TileData& data, bool forced);
+    // False without a node holding an animation; else restarts "idle" when
+    // another movement plays.
+    bool resetMonsterSprite(TileData& data, bool forced);
+    // The panel "new/world_map_27_1" with its health bar, the name and the
+    // countdown, the bar and the countdown fading into each other.
+    void initMonsterWidget(TileData& data, bool forced);
+    // Always true: the panel needs no reset.
+    bool resetMonsterWidget(TileData& data, bool forced);
+    // Plays the movement on the monster of the payload's "id" and sets the
+    // tile's animation status (a TileData::AnimationStatus); a looping one
+    // posts the done notification after the battle's length, one played
+    // once when it completes.
+    void doPlayMonsterAnimation(void* payload, const std::string& movement, int32_t status, bool loop,
+                                const std::string& doneNotification);
+    const TileQueue& getMonsterResourceWaits() const { return monsterResourceWaits; }
+
+    static constexpr int kMonsterAnimationTag = 3333;
+    // Stands on the tile while the monster's own animation downloads.
+    static constexpr const char* kMonsterPlaceholder = "monster_0000";
+
+private:
+    // The animation to show for the monster description's image, registered
+    // with the skeleton store: the image itself once downloaded, else the
+    // placeholder (also for a name the server may not use as a file name);
+    // "" for no image.
+    std::string obtainMonsterAnimation(const std::string& image, const engine::Vec2& allServerTile);
 };

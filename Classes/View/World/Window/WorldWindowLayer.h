@@ -32,6 +32,11 @@ public:
     void showMarchWindow(int queueId);
     void showMarchWindow(const MarchQueue& march);
     int getShownMarchId() const { return shownMarchId_; }
+    // A march window is open.
+    bool hasWindow() const { return shownMarchId_ != 0; }
+    // The bookmark window (tag 1000) is open.
+    static constexpr int kBookmarkWindowTag = 1000;
+    bool hasBookmarkWindow() const { return getChildByTag(kBookmarkWindowTag) != nullptr; }
     // Closes every world popup.
     void hideAllWindows();
     // --- The move-city popup ---
