@@ -42,6 +42,7 @@
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "CityScreens.h"
+#include "SampleSession.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -57,109 +58,21 @@ namespace {
 using city_screens::everyScreen;
 using city_screens::openAndClose;
 using city_screens::ScreenOpen;
+using sample_session::closeSession;
+using sample_session::director;
+using sample_session::kFrame;
+using sample_session::kHeight;
+using sample_session::kWidth;
+using sample_session::openSession;
+using sample_session::step;
+using sample_session::threadCpuUs;
 using engine::Value;
 using engine::ValueMap;
 
-constexpr float kWidth = 640;
-constexpr float kHeight = 1136;
-constexpr float kFrame = 1.0f / 60;
 constexpr double kBudgetMs = 1.0;
 constexpr int kFrames = 1000;
 constexpr int kScreenRounds = 100;
 constexpr int kNewBuildingLayerTag = 51;
-
-// The game's assets: beside the sources, or up from the folder it runs in.
-std::string assetsFolder() {
-    const std::string tables = "config/Database.xml";
-    for (const std::filesystem::path& candidate :
-         {std::filesystem::path(__FILE__).parent_path() / ".." / "assets", std::filesystem::path("assets"),
-          std::filesystem::path("../assets"), std::filesystem::path("../../assets"),
-          std::filesystem::path("../../../assets")}) {
-        if (std::filesystem::exists(candidate / tables)) return std::filesystem::absolute(candidate).string();
-    }
-    return "assets";
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-engine::Director& director() { return engine::Director::getInstance(); }
-
-// The calling thread's processor time in microseconds: on a shared machine
-// the wall time also holds the turns other programs took.
-double threadCpuUs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-void step(int frames = 1, float dt = kFrame) {
-    for (int i = 0; i < frames; ++i) director().step(dt);
-}
-
-// Buildings off the lots (pos 0, so the city view draws none of them) until
-// the store holds the count: what a login of a very large city leaves.
-void fillCityTo(std::size_t count) {
-    BuildingDataManager* city = BuildingDataManager::getInstance();
-    for (int id = 1000000; city->getBuildings().size() < count; ++id) {
-        city->addBuilding({{"id", id}, {"uid", "1000042"}, {"pos", 0}, {"itemid", 101800}, {"level", 1},
-                           {"status", 0}, {"updatetime", "1717200000"}});
-    }
-}
-
-// The main scene over the sample city, in city mode, its store filled to
-// buildings when that is more than the sample has; null when the sample
-// cannot be read or the scene not made.
-MainScene* openSession(std::size_t buildings = 0) {
-    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    engine::Engine::reset();
-    engine::Clock::useManualClock(1000000);
-    const std::string assets = assetsFolder();
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({files.getWritablePath(), assets});
-    files.createDirectory(files.getWritablePath() + "config");
-    const std::string xml = readFile(assets + "/config/Database.xml");
-    if (xml.empty()) return nullptr;
-    files.writeStringToFile(aes_encrypt(xml), files.getWritablePath() + "config/Database.yy");
-    ConfigManager::getInstance()->loadConfig();
-    LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
-    const Value scenario = RapidJSONUtil::getValueFromJsonFile(assets + "/server/scenario.json");
-    if (scenario.getType() != Value::Type::MAP) return nullptr;
-    const ValueMap& login = scenario.asValueMap().at("login").asValueMap();
-    const ValueMap& join = login.at("reply").asValueVector().at(0).asValueMap().at("params").asValueMap();
-    GameUser::getInstance()->resetAllData();
-    JoinZoneHandler::getInstance()->onSuccess(join);
-    fillCityTo(buildings);
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
-    frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
-    frames.addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
-    // Past the new-player tutorial, which would hold the map still.
-    if (GameUser::getInstance()->getGeneral() != nullptr) GameUser::getInstance()->getGeneral()->setLevel(30);
-    TutorialUIManager::getInstance()->reset();
-    GlobalData::purge();
-    BuildingController::getInstance()->setMainMenuTopHeight(120);
-    engine::GlView* view = engine::GlView::create("bench", kWidth, kHeight);
-    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
-    director().setGlView(view);
-    MainScene* scene = MainScene::create();
-    if (scene == nullptr) return nullptr;
-    director().runWithScene(scene);
-    // The HUD's opening animation and the city's first refresh.
-    step(120);
-    return scene;
-}
-
-void closeSession() {
-    TutorialUIManager::getInstance()->reset();
-    BuildingController::getInstance()->setMainMenuTopHeight(0);
-    engine::Engine::reset();
-    engine::Log::setSink(nullptr);
-}
 
 // False, with the reason, when the scene would measure less than the city.
 bool whole(benchmark::State& state, MainScene* scene) {

@@ -17,6 +17,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "2d/Layer.h"
 #include "Data/World/WorldPoint.h"
@@ -192,6 +193,10 @@ private:
     TileQueue updateTasks;
     TileQueue refreshTasks;
     TileQueue monsterResourceWaits;
+    // Animations whose download ended without their files: the placeholder
+    // stays and they are not asked for again, or every failed download would
+    // redraw its monsters and ask again without end.
+    std::unordered_set<std::string> failedMonsterAnimations;
     TileQueue tileResourceWaits;
 
     ElementMap<engine::BitmapFontLabel> labels;

@@ -26,6 +26,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Constants/DownloadConstants.h"
 #include "Controller/ArmatureDownloadController.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
@@ -140,6 +141,8 @@ std::string WorldMapDataAreaLayer::obtainMonsterAnimation(const std::string& nam
     std::string image = name;
     if (!acceptMapAssetName(image)) {
         // A name that leaves its folder never becomes a file name.
+        image = kMonsterPlaceholder;
+    } else if (failedMonsterAnimations.count(image) != 0) {
         image = kMonsterPlaceholder;
     } else if (ArmatureDownloadController::isArmatureDownloaded(image)) {
         ArmatureDownloadController::addArmature(image);
@@ -399,7 +402,18 @@ void WorldMapDataAreaLayer::onMonsterDidPlayDead(void* payload) {
     postTile("world_map_tile_update", "tile_id", id);
 }
 
-void WorldMapDataAreaLayer::onMonsterResourceUpdated(void* /*payload*/) {
+void WorldMapDataAreaLayer::onMonsterResourceUpdated(void* payload) {
+    // A finished download names its animation; without its files it failed.
+    if (payload != nullptr) {
+        const engine::ValueMap& done = *static_cast<const engine::ValueMap*>(payload);
+        auto it = done.find(DOWNLOAD_KEY_ID);
+        if (it != done.end() && it->second.getType() == engine::Value::Type::STRING) {
+            const std::string name = it->second.asString();
+            if (!name.empty() && !ArmatureDownloadController::isArmatureDownloaded(name)) {
+                failedMonsterAnimations.insert(name);
+            }
+        }
+    }
     refreshTasks.insert(refreshTasks.end(), monsterResourceWaits.begin(), monsterResourceWaits.end());
     monsterResourceWaits.clear();
 }

@@ -527,6 +527,27 @@ TEST_F(WorldMapMonstersTest, APlaceholderStandsInUntilTheAnimationArrives) {
     EXPECT_EQ(movement(), "idle");
 }
 
+// An animation whose download fails (every address answers 404): the
+// placeholder stays, the failed download ends the tile's wait once, and the
+// redraw asks for it no more, so the layer's work comes to an end.
+TEST_F(WorldMapMonstersTest, AFailedAnimationDownloadIsNotAskedForAgain) {
+    observe("ui_monster_resource_updated");
+    monster(60, 120, 3600);
+    draw();
+    ASSERT_TRUE(runUntil([&] { return postedCount("ui_monster_resource_updated") >= 1; }, 2000));
+    drain();
+    const std::size_t asked = requestsTo("csb/monster_1.csb");
+    EXPECT_GE(asked, 1u);
+    // Long enough for several more rounds of download, failure and redraw.
+    run(600);
+    drain();
+    EXPECT_EQ(requestsTo("csb/monster_1.csb"), asked);
+    EXPECT_EQ(postedCount("ui_monster_resource_updated"), 1);
+    EXPECT_TRUE(layer->getMonsterResourceWaits().empty());
+    ASSERT_NE(animation(), nullptr);
+    EXPECT_EQ(animation()->getSkeletonName(), "monster_0000");
+}
+
 // A name from the server that leaves its folder never becomes a file name:
 // the placeholder shows, nothing is downloaded and the name is logged once.
 TEST_F(WorldMapMonstersTest, ARefusedAnimationNameShowsThePlaceholder) {
