@@ -6,6 +6,7 @@
 //
 // GL thread only.
 
+#include "Data/World/WorldPoint.h"
 #include "View/ZoomScrollLayer.h"
 #include "2d/Node.h"
 
@@ -21,9 +22,25 @@ public:
     WorldMapAnimationLayer* getAnimationLayer() const { return animationLayer_; }
     void setAnimationLayer(WorldMapAnimationLayer* layer) { animationLayer_ = layer; }
 
+    // --- What the world map's scene root calls (filled by the background
+    // layer's own work; until then the view only remembers its centre) ---
+    void goTo(const WorldPoint& tile, bool animated, bool force);
+    void goToHome(bool animated);
+    void showAllScreen();
+    void showNormalScreen();
+    bool isHomeShowing();
+    WorldPoint getScreenCenterCoordinate();
+    engine::Vec2 getScreenCenterPos();
+    engine::Vec2 getShowTileCenterPos();
+    void showMoveCity(const WorldPoint& from, const WorldPoint& to);
+    bool showMapAreas(bool force);
+    bool showMapDatas();
+    bool showMapAnimations();
+
 protected:
     WorldMapBackgroundLayer() = default;
 
 private:
     WorldMapAnimationLayer* animationLayer_ = nullptr;
+    WorldPoint centre_;
 };
