@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Data/World/WorldPoint.h"
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     // Stores the tile the popup is about; the tile factory and the position
     // popups' showWindow call it.
     void setTile(int64_t tileId, int x, int y, int serverId);
+    // The same for a position: its tile id and each coordinate as its floor
+    // (0 for one that is not a tile coordinate).
+    void setTile(const WorldPoint& tile);
 
     // Queues the action on the engine's GL-thread list: it runs on a later
     // scheduler pass. The function must not hold the popup.
@@ -43,6 +47,11 @@ public:
 
 protected:
     WorldWindow() = default;
+
+    // The widget base's init, then the layout "ui/<name>.csb" as the root at
+    // the origin; the popup takes the root's size. A missing layout leaves
+    // the popup without a root (it then takes no tap).
+    bool initWithLayout(const char* layout);
 
     engine::Widget* rootWidget_ = nullptr;
 
