@@ -229,7 +229,7 @@ WorldMapLayer* WorldWindowLayer::getMapLayer() const {
 }
 
 void WorldWindowLayer::hideAllWindows() {
-    removeChildByTag(kWindowTag);
+    if (engine::Node* window = getChildByTag(kWindowTag)) window->removeFromParent();
     if (bookmarkWindow_ != nullptr) {
         bookmarkWindow_->removeFromParent();
         bookmarkWindow_ = nullptr;
