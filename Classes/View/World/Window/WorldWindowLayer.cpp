@@ -411,7 +411,11 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
             addChild(requestingSprite_, kSpinnerZOrder);
         }
     }
-    if (maskLayer_ != nullptr) maskLayer_->setVisible(true);
+    if (maskLayer_ != nullptr) {
+        // The main scene sizes the layer after init.
+        maskLayer_->setContentSize(getContentSize());
+        maskLayer_->setVisible(true);
+    }
     if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
 }
 
