@@ -5,6 +5,7 @@
 // march that just left.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,6 +37,7 @@
 #include "View/World/Window/WorldPlayerMarchWindow.h"
 #include "View/World/Window/WorldReinforceWindow.h"
 #include "View/World/Window/WorldResourceTileWindow.h"
+#include "View/World/Window/WorldScoutWindow.h"
 #include "View/World/Window/WorldSelfCityWindow.h"
 #include "View/World/Window/WorldSelfMarchWindow.h"
 #include "View/World/Window/WorldWarZoneWindow.h"
@@ -192,6 +194,7 @@ protected:
         if (dynamic_cast<WorldFriendCampWindow*>(window)) return "friend camp";
         if (dynamic_cast<WorldPlayerCityWindow*>(window)) return "player city";
         if (dynamic_cast<WorldReinforceWindow*>(window)) return "reinforce";
+        if (dynamic_cast<WorldScoutWindow*>(window)) return "scout";
         if (dynamic_cast<WorldSelfMarchWindow*>(window)) return "own march";
         if (dynamic_cast<WorldPlayerMarchWindow*>(window)) return "player march";
         return "another popup";
@@ -270,6 +273,32 @@ TEST_F(WorldWindowLayerTest, ATappedTileOpensWhatItsPlaceAndKindGive) {
         const bool own = what != "nothing" && what.rfind("alert", 0) != 0 && what.rfind("kingdom", 0) != 0 &&
                          what != "war zone" && what.rfind("monster", 0) != 0;
         EXPECT_EQ(layerShown, own);
+    }
+}
+
+// The controller's openers: the scout popup of a stored tile, the city
+// popup that is the kingdom city's window for the kingdom city.
+TEST_F(WorldWindowLayerTest, TheControllersOpenersTakeTheStoredTile) {
+    putTile(at(120, 100), ValueMap{{"type", 2}, {"occupied", "u2"}});
+    putTile(at(256, 512), ValueMap{{"type", 11}});
+    putTile(at(30, 40), ValueMap{{"type", 2}, {"occupied", "me"}});
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* expected;
+    } cases[] = {
+        {"scouting a stored tile", [this] { windows->showScoutWindow(TileData::generateId(at(120, 100))); }, "scout"},
+        {"scouting a tile the store lacks",
+         [this] { windows->showScoutWindow(TileData::generateId(at(122, 100))); }, "nothing"},
+        {"the kingdom city", [this] { windows->showCityWindow(store()->getTileData(at(256, 512))); },
+         "kingdom city 256,512,7"},
+        {"the player's city", [this] { windows->showCityWindow(store()->getTileData(at(30, 40))); }, "own city"},
+        {"no record", [this] { windows->showCityWindow(nullptr); }, "nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        EXPECT_EQ(shown(), c.expected);
     }
 }
 
