@@ -14,6 +14,7 @@
 #include "../../../Config/TableRows.h"
 #include "../../../Config/World/MapTables.h"
 #include "../WorldMapStage.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
 #include "Config/World/TileDesc.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -24,6 +25,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
 #include "Touches.h"
+#include "Tutorial/TutorialUIManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
@@ -599,4 +601,31 @@ TEST_F(WorldWindowLayerTest, AMarchThatLeftOpensItsPopupInTheWorldOnly) {
     EXPECT_FALSE(windows->showMarchWindow(3));
     EXPECT_FALSE(windows->showMarchWindow(99));
     EXPECT_EQ(windows->getShownMarchId(), 2);
+}
+
+// While the tutorial stands at a step that limits touches to the world, the
+// layer counts as being in the guide; at any other step it does not.
+TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
+        {{"id", "41"}, {"area", "x|button_world"}, {"type_area", "2"}},
+        {{"id", "42"}, {"area", "x|button_city"}, {"type_area", "1"}},
+        {{"id", "43"}, {"area", "anywhere"}, {"type_area", "2"}},
+    }));
+    WorldWindowLayer* layer = WorldWindowLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    const NewTutorialConfigMap steps = NewTutorialConfig::getNewTutorialConfigs();
+    const struct {
+        int step;
+        bool inGuide;
+    } cases[] = {{41, true}, {42, false}, {43, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(steps.count(c.step), 1u);
+        TutorialUIManager::getInstance()->setNewTutorialConfig(steps.at(c.step));
+        EXPECT_EQ(layer->isInGuide(), c.inGuide);
+    }
+    TutorialUIManager::getInstance()->reset();
+    NewTutorialConfig::clearNewTutorialConfigs();
+    layer->removeFromParent();
 }
