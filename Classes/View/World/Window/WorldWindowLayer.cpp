@@ -411,6 +411,9 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
             addChild(requestingSprite_, kSpinnerZOrder);
         }
     }
+    // The ask comes from a popup's action, after the host hid itself: the
+    // spinner and mask are drawn only while the layer shows.
+    setVisible(true);
     if (maskLayer_ != nullptr) {
         // The main scene sizes the layer after init.
         maskLayer_->setContentSize(getContentSize());
@@ -468,6 +471,7 @@ void WorldWindowLayer::endTileWait() {
         requestingSprite_ = nullptr;
     }
     if (maskLayer_ != nullptr) maskLayer_->setVisible(false);
+    if (getChildByTag(kWindowTag) == nullptr && bookmarkWindow_ == nullptr) setVisible(false);
 }
 
 engine::Widget* WorldWindowLayer::getWindow() const { return dynamic_cast<engine::Widget*>(getChildByTag(kWindowTag)); }

@@ -8,8 +8,8 @@
 // initWindow, which picks what the tile opens.
 //
 // The reinforce popup asks the server for its tile first: a spinner and a
-// dark mask stand while that answer is awaited, and end on the answer that
-// names the tile or after 30 seconds.
+// dark mask stand while that answer is awaited (the layer shows for them),
+// and end on the answer that names the tile or after 30 seconds.
 //
 // GL thread only.
 

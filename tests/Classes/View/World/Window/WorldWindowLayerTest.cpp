@@ -555,12 +555,17 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
 TEST_F(WorldWindowLayerTest, TheReinforceWaitEndsAfterThirtySecondsWithoutAPopup) {
     const WorldPoint tile = at(120, 100);
     putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
+    windows->hideAllWindows();
     windows->showReinforceWindow(TileData::generateId(tile));
+    // The hidden layer shows for its spinner and mask, taking no taps.
+    EXPECT_TRUE(windows->isVisible());
+    EXPECT_FALSE(windows->isTouchChainEnabled());
     step(1.0f, 29);
     EXPECT_TRUE(windows->isWaitingForTiles());
     EXPECT_TRUE(windows->getMaskLayer()->isVisible());
     step(1.0f, 2);
     EXPECT_FALSE(windows->isWaitingForTiles());
+    EXPECT_FALSE(windows->isVisible());
     EXPECT_EQ(windows->getRequestingSprite(), nullptr);
     EXPECT_FALSE(windows->getMaskLayer()->isVisible());
     EXPECT_EQ(windows->getWindow(), nullptr);
