@@ -60,11 +60,6 @@ constexpr const char* kStarFrame = "world_map_new_056.png";
 constexpr const char* kOtherBookmarkFrame = "world_map_new_057.png";
 constexpr const char* kKillFrame = "world_map_new_058.png";
 
-bool insideInclusive(const engine::Rect& rect, const engine::Vec2& p) {
-    return p.x >= rect.origin.x && p.x <= rect.origin.x + rect.size.width && p.y >= rect.origin.y &&
-           p.y <= rect.origin.y + rect.size.height;
-}
-
 // Members and bookmarks lower and further right draw on top.
 int placeZOrder(int x, int y) { return y * 1000 + x + KingdomMapLayer::kMapZOrder; }
 
@@ -250,7 +245,7 @@ bool KingdomMapLayer::onClick(engine::Touch* touch) {
     const std::unordered_map<int64_t, engine::Sprite*> shown = pins;
     for (const auto& [id, pin] : shown) {
         if (!pin->isVisible()) continue;
-        if (insideInclusive(ui_get_rect(pin), pin->convertTouchToNodeSpaceAR(touch))) {
+        if (ui_rect_contains_touch(pin, touch)) {
             gotoMap(pin->getPosition());
             return false;
         }

@@ -81,11 +81,6 @@ int idleSecondsOf(const DataConfig& config) {
     return static_cast<int>(seconds);
 }
 
-bool contains(const engine::Rect& rect, const engine::Vec2& p) {
-    return p.x >= rect.origin.x && p.x <= rect.origin.x + rect.size.width && p.y >= rect.origin.y &&
-           p.y <= rect.origin.y + rect.size.height;
-}
-
 bool sameTile(const WorldPoint& a, const WorldPoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 int cachedAnimationCount = 0;
@@ -368,7 +363,7 @@ bool WorldMapLayer::openMarchUnder(engine::Touch* touch) {
     const auto sprites = animations->getMarchSprites();
     for (const auto& [id, sprite] : sprites) {
         if (sprite == nullptr || !sprite->isVisible()) continue;
-        if (!contains(ui_get_rect(sprite), sprite->convertTouchToNodeSpaceAR(touch))) continue;
+        if (!ui_rect_contains_touch(sprite, touch)) continue;
         const int type = sprite->getTag();
         if (type != kMyMarch && type != kFriendMarch && type != kOtherMarch) continue;
         if (type == kMyMarch && windowLayer->showMarchWindow(static_cast<int>(sprite->getDataIndex()))) return true;

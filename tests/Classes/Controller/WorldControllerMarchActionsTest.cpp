@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "../Config/TableRows.h"
 #include "../View/Menu/MarchStage.h"
+#include "2d/SpriteFrameCache.h"
+#include "Config/World/WorldConfigManager.h"
 #include "Config/Item/ItemConfig.h"
 #include "Controller/WorldController.h"
 #include "View/MainScene.h"
@@ -83,8 +86,22 @@ protected:
         animations = WorldMapAnimationLayer::create();
         background->addChild(animations);
         background->setAnimationLayer(animations);
+        giveMarchArt(animations, background);
         scene->switchToCityMode();
         return map;
+    }
+    // A drawing node for the animation layer and the march art of the types
+    // the tests send (1 and 3 soldiers and gatherers, 10 gatherers home).
+    static void giveMarchArt(WorldMapAnimationLayer* layer, engine::Node* parent) {
+        ASSERT_TRUE(
+            engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-animation-0.plist"));
+        WorldConfigManager::getInstance()->loadMarchDescsFromTable(tableOfRows(
+            {{{"id", "1"}, {"type", "1"}, {"res_m", "march_attack_m"}, {"numFrames", "4"}, {"fps", "60"}},
+             {{"id", "2"}, {"type", "3"}, {"res_m", "march_gather_m"}, {"numFrames", "8"}, {"fps", "12"}},
+             {{"id", "3"}, {"type", "10"}, {"res_m", "march_gather_m"}, {"numFrames", "8"}, {"fps", "12"}}}));
+        engine::Node* sprites = engine::Node::create();
+        parent->addChild(sprites);
+        layer->setSpriteBatchNode(sprites);
     }
     static void expectTile(const WorldPoint& actual, float x, float y, float z) {
         EXPECT_NEAR(actual.x, x, 0.01) << text(actual);
@@ -101,7 +118,7 @@ protected:
 
 // A march under way is shown where it is at the clock's time, along its way
 // from its start tile (moved on by its position parameter) to its end tile,
-// in the kingdom under that point.
+// in the kingdom under that point; the march is drawn there unless it ended.
 TEST_F(WorldControllerMarchActionsTest, AMovingMarchIsShownOnItsCurrentPoint) {
     const struct {
         const char* what;
@@ -109,13 +126,14 @@ TEST_F(WorldControllerMarchActionsTest, AMovingMarchIsShownOnItsCurrentPoint) {
         double positionParam;
         int64_t clock;
         float x, y, z;
+        bool drawn;
     } cases[] = {
-        {"halfway in its kingdom", marchBetween(1, 1, 100, 200, 7, 140, 280, 7), 0, kNow, 120, 240, 7},
-        {"three quarters", marchBetween(2, 3, 100, 200, 7, 140, 280, 7), 0, kNow + 30000, 130, 260, 7},
-        {"just left", marchBetween(3, 1, 100, 200, 7, 140, 280, 7), 0, kNow - 60000, 100, 200, 7},
-        {"past its end", marchBetween(4, 1, 100, 200, 7, 140, 280, 7), 0, kNow + 90000, 140, 280, 7},
-        {"start moved on by half", marchBetween(5, 1, 100, 200, 7, 140, 280, 7), 0.5, kNow, 130, 260, 7},
-        {"returning home", marchBetween(6, 10, 140, 280, 7, 100, 200, 7), 0, kNow + 30000, 110, 220, 7},
+        {"halfway in its kingdom", marchBetween(1, 1, 100, 200, 7, 140, 280, 7), 0, kNow, 120, 240, 7, true},
+        {"three quarters", marchBetween(2, 3, 100, 200, 7, 140, 280, 7), 0, kNow + 30000, 130, 260, 7, true},
+        {"just left", marchBetween(3, 1, 100, 200, 7, 140, 280, 7), 0, kNow - 60000, 100, 200, 7, true},
+        {"past its end", marchBetween(4, 1, 100, 200, 7, 140, 280, 7), 0, kNow + 90000, 140, 280, 7, false},
+        {"start moved on by half", marchBetween(5, 1, 100, 200, 7, 140, 280, 7), 0.5, kNow, 130, 260, 7, true},
+        {"returning home", marchBetween(6, 10, 140, 280, 7, 100, 200, 7), 0, kNow + 30000, 110, 220, 7, true},
     };
     WorldMapLayer* map = fullMap();
     ASSERT_NE(map, nullptr);
@@ -131,7 +149,7 @@ TEST_F(WorldControllerMarchActionsTest, AMovingMarchIsShownOnItsCurrentPoint) {
         ASSERT_TRUE(map->hasTarget());
         expectTile(map->getTarget(), c.x, c.y, c.z);
         EXPECT_EQ(windows->getShownMarchId(), record.at("id").asInt());
-        EXPECT_TRUE(animations->isForcedShown(record.at("id").asInt()));
+        EXPECT_EQ(animations->isForcedShown(record.at("id").asInt()), c.drawn);
     }
 }
 
@@ -189,12 +207,16 @@ TEST_F(WorldControllerMarchActionsTest, TheAnimationLayerForcesOnlyThePlayersOwn
     WorldMapAnimationLayer* layer = WorldMapAnimationLayer::create();
     ASSERT_NE(layer, nullptr);
     layer->retain();
+    engine::Node* parent = engine::Node::create();
+    parent->retain();
+    giveMarchArt(layer, parent);
     putMarch(march_test::marchRecord(4, 1));
     layer->forceShowMyAnimation(4);
     layer->forceShowMyAnimation(5);
     EXPECT_TRUE(layer->isForcedShown(4));
     EXPECT_FALSE(layer->isForcedShown(5));
     layer->release();
+    parent->release();
 }
 
 // Each recall: what it asks first, what a "no" sends, what a "yes" sends.
@@ -320,7 +342,7 @@ TEST_F(WorldControllerMarchActionsTest, TheCitySwitchTheMarchPopupAndClosingTheP
     ASSERT_NE(host, nullptr);
     scene->addChild(host);
     EXPECT_EQ(world().getWorldWindowLayer(), host);
-    // A queue id the player has no march of opens nothing.
+    // A march the player does not have opens no popup.
     world().showMarchWindow(5);
     EXPECT_EQ(host->getShownMarchId(), 0);
     putMarch(march_test::marchRecord(5, 1));

@@ -1,58 +1,226 @@
 #pragma once
-// The layer of the world map that shows what moves: marches with their
-// labels and footprint trails, fire and smoke over attacked cities, pushed
-// battles and city moves. Its sprites live in the nodes the background layer
-// hands it; it re-plans for a new screen centre and does its queued work one
-// step per frame when the background layer lets it.
+// The layer of the world map that shows what moves: every march whose line
+// crosses the region around the screen centre walks along it as an animated
+// sprite with a name label in its relation colour, fading in over its first
+// second and out over its last; beside them the marches' footprint trails,
+// fire and smoke over attacked cities, pushed battles and city moves.
 //
+// The background layer hands it three nodes to draw into (sprites, labels,
+// trails), tells it the screen centre and lets it run one queued task a
+// frame: marches that come into the region are created one per task, own
+// marches first, then the others, then fire and smoke. Sprites, labels and
+// trail pieces carry their march: tag = MapAnimationType, data index = queue
+// id, data id = animation (footprint) sprite id, and a march sprite's name is
+// the march's global id (the tap handling reads them).
+//
+// Use: layer = WorldMapAnimationLayer::create(); layer->setSpriteBatchNode(n);
+// ...; layer->screenCenterMoveTo(tile); while (layer->updateTask()) {}
 // GL thread only.
 
-#include <set>
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "2d/Layer.h"
 #include "Data/World/WorldPoint.h"
+#include "View/World/MapViewArea.h"
+#include "base/Geometry.h"
+#include "base/Value.h"
+
+class MarchQueue;
+class WorldMapBackgroundLayer;
 
 namespace engine {
-class Node;
+class Label;
 class Sprite;
 }  // namespace engine
-class WorldMapBackgroundLayer;
+
+// The relation of a drawn march to the player, stored as the tag of its
+// sprite, label and trail pieces; any other tag belongs to no march.
+enum MapAnimationType : int32_t {
+    MY = 0,
+    FRIEND = 1,
+    OTHER = 2,
+};
+
+// True when the node is a T (or derived from it).
+template <typename T>
+bool instanceof(const engine::Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
 
 class WorldMapAnimationLayer : public engine::Layer {
 public:
     // Null when init fails.
     static WorldMapAnimationLayer* create();
+    ~WorldMapAnimationLayer() override;
+
+    bool init() override;
+    void update(float dt) override;
 
     void setSpriteBatchNode(engine::Node* node) { spriteBatchNode = node; }
     void setLabelBatchNode(engine::Node* node) { labelBatchNode = node; }
     void setFootprintBatchNode(engine::Node* node) { footprintBatchNode = node; }
     void setBackgroundLayer(WorldMapBackgroundLayer* layer) { backgroundLayer = layer; }
+    engine::Node* getSpriteBatchNode() const { return spriteBatchNode; }
+    engine::Node* getLabelBatchNode() const { return labelBatchNode; }
+    engine::Node* getFootprintBatchNode() const { return footprintBatchNode; }
+    WorldMapBackgroundLayer* getBackgroundLayer() const { return backgroundLayer; }
 
-    // True when the centre is at least one all-server tile from the last one
-    // and the work was re-planned.
+    // A new screen centre (a tile of a kingdom server): true when the region
+    // moved by at least one all-server tile and its marches were queued.
     bool screenCenterMoveTo(const WorldPoint& tile);
-    // Work is pending.
     bool hasUpdateTask() const;
-    // True when one step of the pending work ran this frame.
+    // Runs one pending task; false when there was none.
     bool updateTask();
-    // Animation sprite id -> march sprite, for the map's tap handling.
-    std::unordered_map<std::string, engine::Sprite*>& getMarchSprites() { return marchSprites; }
 
-    // Shows the player's march of that queue id at once; nothing when the
-    // player has no such march.
+    // Animation sprite id -> march sprite.
+    std::unordered_map<std::string, engine::Sprite*>& getMarchSprites() { return marchSprites; }
+    const std::unordered_map<std::string, engine::Label*>& getMarchLabels() const { return marchLabels; }
+    // Draws the player's march of that queue id even when its line misses
+    // the region; nothing when the player has no such march.
     void forceShowMyAnimation(int queueId);
-    bool isForcedShown(int queueId) const { return forced_.count(queueId) != 0; }
+    // The player's march of that queue id has its sprite on the map.
+    bool isForcedShown(int queueId) const;
+    // The march sprite of the march with that global id, or null.
+    engine::Node* getMarchSoldier(const std::string& globalId);
+
+    // The region of interest and the queued work, for the frame's planning.
+    const MapViewArea& getViewArea() const { return viewArea; }
+    const engine::Vec2& getScreenCenterTile() const { return screenCenterTile; }
+    const std::unordered_set<std::string>& getMyAnimationTasks() const { return myAnimationTasks; }
+    const std::unordered_set<std::string>& getOtherAnimationTasks() const { return otherAnimationTasks; }
+    const std::unordered_set<std::string>& getDelayedMyAnimations() const { return delayedMyAnimations; }
+    const std::unordered_set<std::string>& getDelayedOtherAnimations() const { return delayedOtherAnimations; }
+    const std::unordered_set<std::string>& getAnimationNames() const { return animationNames; }
+
+    // Where the march stands now, in view pixels, with an offset in tile
+    // units added to both ends.
+    engine::Vec2 getFixedPosition(const MarchQueue& q, const engine::Vec2& offset) const;
+    // The march a sprite or label (trail piece) stands for, or null.
+    static std::shared_ptr<MarchQueue> getMarchQueue(const engine::Node* node);
+    static std::shared_ptr<MarchQueue> getMarchQueueByFootprint(const engine::Node* node);
+
+    // The march art used in place of a table resource that would leave its
+    // folder.
+    static constexpr const char* kPlaceholderResource = "march_placeholder";
+    static constexpr const char* kLabelFont = "fonts/Arial_Bold_Border.fnt";
+    static constexpr int kMarchZOrder = 1002;
+    // The label stands this many tiles above the sprite (55 view pixels).
+    static constexpr float kLabelOffsetY = -0.859375f;
+    // The region reaches this many tiles around the screen centre.
+    static constexpr float kViewRadius = 18.0f;
 
 protected:
-    WorldMapAnimationLayer() = default;
+    WorldMapAnimationLayer();
 
 private:
+    // ---- Task scheme ----
+    void initMyAnimationTasks();
+    void initOtherAnimationTasks();
+    void addUpdateMyAnimationTask(const std::string& globalId);
+    void addUpdateOtherAnimationTask(const std::string& globalId);
+    void showMyAnimation(const std::string& globalId);
+    void showOtherAnimation(const std::string& globalId);
+    void showMyMarchQueue();
+    void showOtherMarchQueue();
+    void showDelayedAnimation();
+
+    // ---- Which marches are drawn, and how ----
+    void showAnimation(MarchQueue& q, MapAnimationType type, bool force);
+    void showScout(MarchQueue& q, MapAnimationType type);
+    void showGather(MarchQueue& q, MapAnimationType type);
+    void showResourceHelp(MarchQueue& q, MapAnimationType type);
+    void showSolider(MarchQueue& q, MapAnimationType type);
+    void showMaleHero(MarchQueue& q, MapAnimationType type);
+    void showFemaleHero(MarchQueue& q, MapAnimationType type);
+    void showMaleHeroReleasing(MarchQueue& q, MapAnimationType type);
+    void showFemaleHeroReleasing(MarchQueue& q, MapAnimationType type);
+    // The hero of a monster attack (or its return), held back like a return
+    // march but never recorded as delayed.
+    void showMonsterHero(MarchQueue& q, MapAnimationType type, bool male);
+    // True when the return march of an attack has only just started: the
+    // battle at its target is still playing.
+    bool isHeldBackAfterBattle(const MarchQueue& q, int configPosition) const;
+    void addAnimationSprite(MarchQueue& q, MapAnimationType type,
+                            std::unordered_map<std::string, engine::Sprite*>& sprites, bool withHeroName, bool male);
+    void addAnimationLabel(MarchQueue& q, MapAnimationType type, bool withHeroName);
+    // The first march art of the type and gender, with its animation built
+    // and cached for the direction; empty when the table has none.
+    std::string findMarchAnimation(int marchType, bool male, int dir);
+
+    // ---- Per frame ----
+    template <typename T>
+    void removeAnimationSprite(std::unordered_map<std::string, T*>& map);
+    template <typename T>
+    void updateAnimationSpriteOpacity(std::unordered_map<std::string, T*>& map);
+    template <typename T>
+    void updateAnimationSpritePosition(std::unordered_map<std::string, T*>& map);
+    void updateSolider();
+    void updateLabel();
+
+    // ---- Notifications ----
+    void onMarchUpdated();
+    void onMapDataAreaUpdated();
+
+    // ---- Footprints, battles, fire, smoke and city moves (their own files:
+    // WorldMapAnimationLayerFootprints.cpp, WorldMapAnimationLayerBattles.cpp) ----
+    void showFootprint(MarchQueue& q, MapAnimationType type);
+    void updateFootprint();
+    void refreshFootprint();
+    void onWorldShowFullFootprint(const engine::ValueMap* payload);
+    void onWorldHideFullFootprint(const engine::ValueMap* payload);
+    void initFireAnimationTasks();
+    void initSmokeAnimationTasks();
+    void showFireAnimation(int64_t tileId);
+    void showSmokeAnimation(int64_t tileId);
+    void updateFire();
+    void updateSmoke();
+    void updateCityMove();
+    void onOtherMoveCityUpdated(const engine::ValueMap* payload);
+    void onBattleAnimationPushed(const engine::ValueMap* payload);
+    void onAttackCityAnimationRemoved(const engine::ValueMap* payload);
+    void onAttackMonsterAnimationRemoved(const engine::ValueMap* payload);
+
+    // A node held with one reference for as long as its entry lives.
+    class RetainedNode {
+    public:
+        RetainedNode() = default;
+        explicit RetainedNode(engine::Node* node);
+        RetainedNode(const RetainedNode& other);
+        RetainedNode& operator=(const RetainedNode& other);
+        ~RetainedNode();
+        engine::Node* get() const { return node_; }
+
+    private:
+        engine::Node* node_ = nullptr;
+    };
+
+    WorldMapBackgroundLayer* backgroundLayer = nullptr;
+    engine::Vec2 screenCenterTile;
+    MapViewArea viewArea;
     engine::Node* spriteBatchNode = nullptr;
     engine::Node* labelBatchNode = nullptr;
     engine::Node* footprintBatchNode = nullptr;
-    WorldMapBackgroundLayer* backgroundLayer = nullptr;
     std::unordered_map<std::string, engine::Sprite*> marchSprites;
-    std::set<int> forced_;
+    std::unordered_map<int64_t, engine::Sprite*> fireSprites;
+    std::unordered_map<int64_t, engine::Sprite*> smokeSprites;
+    std::unordered_map<std::string, engine::Label*> marchLabels;
+    std::unordered_map<std::string, std::vector<engine::Node*>> footprintSprites;
+    std::map<std::string, RetainedNode> attackCityAnimations;
+    std::map<std::string, RetainedNode> attackMonsterAnimations;
+    std::unordered_set<std::string> myAnimationTasks;
+    std::unordered_set<std::string> otherAnimationTasks;
+    std::unordered_set<int64_t> fireAnimationTasks;
+    std::unordered_set<int64_t> smokeAnimationTasks;
+    std::unordered_set<std::string> delayedMyAnimations;
+    std::unordered_set<std::string> delayedOtherAnimations;
+    std::unordered_set<std::string> fullFootprintMarches;
+    std::unordered_set<std::string> footprintsToRefresh;
+    std::unordered_set<std::string> animationNames;
+    std::unordered_set<std::string> armatureNames;
 };

@@ -203,8 +203,9 @@ bool WorldWindowLayer::onClick(engine::Touch* touch) {
     if (background == nullptr || touch == nullptr) return false;
     if (background->isMoving() || background->isScaling()) return false;
     if (hasBookmarkWindow()) {
-        if (ui_child_button_is_clicked(bookmarkWindow_->getRootWidget(), "Button_close", touch) ||
-            bookmarkWindow_->onClickAndClose(touch))
+        WorldBookmarkWindow* bookmark = getBookmarkWindow();
+        if (bookmark != nullptr && (ui_child_button_is_clicked(bookmark->getRootWidget(), "Button_close", touch) ||
+                                    bookmark->onClickAndClose(touch)))
             hideAllWindows();
         return true;
     }
@@ -230,10 +231,7 @@ WorldMapLayer* WorldWindowLayer::getMapLayer() const {
 
 void WorldWindowLayer::hideAllWindows() {
     if (engine::Node* window = getChildByTag(kWindowTag)) window->removeFromParent();
-    if (bookmarkWindow_ != nullptr) {
-        bookmarkWindow_->removeFromParent();
-        bookmarkWindow_ = nullptr;
-    }
+    if (engine::Node* bookmark = getChildByTag(kBookmarkTag)) bookmark->removeFromParent();
     setVisible(false);
     setTouchChainEnabled(false);
 }
@@ -371,10 +369,10 @@ void WorldWindowLayer::showMoveCityWindow(const WorldPoint& tile, int itemId) {
 
 void WorldWindowLayer::showBookmarkWindow(const WorldPoint& tile) {
     hideAllWindows();
-    bookmarkWindow_ = WorldBookmarkWindow::create();
-    if (!addAndShow(bookmarkWindow_)) return;
-    bookmarkWindow_->setTag(kBookmarkTag);
-    bookmarkWindow_->showWindow(tile);
+    WorldBookmarkWindow* bookmark = WorldBookmarkWindow::create();
+    if (!addAndShow(bookmark)) return;
+    bookmark->setTag(kBookmarkTag);
+    bookmark->showWindow(tile);
 }
 
 template <typename Window>
@@ -422,7 +420,14 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
     if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
 }
 
-bool WorldWindowLayer::hasBookmarkWindow() const { return bookmarkWindow_ != nullptr && bookmarkWindow_->isVisible(); }
+bool WorldWindowLayer::hasBookmarkWindow() const {
+    const engine::Node* bookmark = getChildByTag(kBookmarkTag);
+    return bookmark != nullptr && bookmark->isVisible();
+}
+
+WorldBookmarkWindow* WorldWindowLayer::getBookmarkWindow() const {
+    return dynamic_cast<WorldBookmarkWindow*>(getChildByTag(kBookmarkTag));
+}
 
 bool WorldWindowLayer::hasWindow() const {
     if (hasBookmarkWindow()) return true;
@@ -471,7 +476,7 @@ void WorldWindowLayer::endTileWait() {
         requestingSprite_ = nullptr;
     }
     if (maskLayer_ != nullptr) maskLayer_->setVisible(false);
-    if (getChildByTag(kWindowTag) == nullptr && bookmarkWindow_ == nullptr) setVisible(false);
+    if (getChildByTag(kWindowTag) == nullptr && getChildByTag(kBookmarkTag) == nullptr) setVisible(false);
 }
 
 engine::Widget* WorldWindowLayer::getWindow() const { return dynamic_cast<engine::Widget*>(getChildByTag(kWindowTag)); }

@@ -36,6 +36,7 @@ public:
     static constexpr int kOrder = 10000;
     static constexpr int kWindowTag = 999;
     static constexpr int kBookmarkTag = 1000;
+    static constexpr int kBookmarkWindowTag = kBookmarkTag;
     static constexpr int kWindowZOrder = 9999;
     static constexpr int kMaskZOrder = INT_MAX - 1000;
     static constexpr int kSpinnerZOrder = INT_MAX - 10000;
@@ -114,7 +115,8 @@ public:
     // --- What the layer shows, for its observers ---
     // The open popup (child 999), or null.
     engine::Widget* getWindow() const;
-    WorldBookmarkWindow* getBookmarkWindow() const { return bookmarkWindow_; }
+    // The bookmark window is the child of tag 1000.
+    WorldBookmarkWindow* getBookmarkWindow() const;
     engine::ColorLayer* getMaskLayer() const { return maskLayer_; }
     engine::Sprite* getRequestingSprite() const { return requestingSprite_; }
     bool isWaitingForTiles() const { return waitingForTiles_; }
@@ -140,7 +142,6 @@ private:
     // Ends the wait: the spinner goes, the mask hides.
     void endTileWait();
 
-    WorldBookmarkWindow* bookmarkWindow_ = nullptr;
     engine::ColorLayer* maskLayer_ = nullptr;
     bool waitingForTiles_ = false;
     engine::Sprite* requestingSprite_ = nullptr;

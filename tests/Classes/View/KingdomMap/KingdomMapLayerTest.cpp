@@ -13,6 +13,7 @@
 #include "../World/WorldMapStage.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
+#include "Config/LanguageConfig.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
@@ -32,6 +33,13 @@ int64_t idOf(int x, int y, int server = 7) {
     return TileData::generateId(WorldPoint{static_cast<float>(x), static_cast<float>(y), static_cast<float>(server)});
 }
 
+// Within a tile's step on the picture (the world map's centre tile keeps
+// its fractions).
+void expectNear(const engine::Vec2& actual, const engine::Vec2& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 2.0);
+    EXPECT_NEAR(actual.y, expected.y, 2.0);
+}
+
 class KingdomMapTest : public world_map_test::WorldMapStage {
 protected:
     void SetUp() override {
@@ -45,6 +53,8 @@ protected:
         loadAllSheets();
         ASSERT_NE(world->getBackgroundLayer(), nullptr);
         world->goTo(WorldPoint{200, 400, 7}, false);
+        // The map's next refreshes take the new centre.
+        step(0.1f, 3);
         kingdom = scene->getKingdomMapLayer();
         ASSERT_NE(kingdom, nullptr);
     }
@@ -147,7 +157,7 @@ TEST_F(KingdomMapTest, TheMapOpensOnlyOnceItsSheetIsInAtTheWorldMapsCentre) {
     EXPECT_EQ(picture->getContentSize().width, 1105);
     EXPECT_EQ(picture->getContentSize().height, 1662);
     const engine::Vec2 open = KingdomMapLayer::getKingdomMapPosition(engine::Vec2(200, 400));
-    EXPECT_EQ(kingdom->getOpenPosition(), open);
+    expectNear(kingdom->getOpenPosition(), open);
     // The opening zooms out from five times to the map's scale.
     EXPECT_FLOAT_EQ(kingdom->getScale(), 5.0f);
     step(0.1f, 4);
@@ -158,9 +168,10 @@ TEST_F(KingdomMapTest, TheMapOpensOnlyOnceItsSheetIsInAtTheWorldMapsCentre) {
     EXPECT_NEAR(centre.y, open.y, 0.5);
     // A later switch redraws at once with the one sheet.
     scene->getWorldMapLayer()->goTo(WorldPoint{250, 500, 7}, false);
+    step(0.1f, 3);
     kingdom->updateKingdomMap();
     EXPECT_EQ(kingdom->getKingdomMap(), picture);
-    EXPECT_EQ(kingdom->getOpenPosition(), KingdomMapLayer::getKingdomMapPosition(engine::Vec2(250, 500)));
+    expectNear(kingdom->getOpenPosition(), KingdomMapLayer::getKingdomMapPosition(engine::Vec2(250, 500)));
     EXPECT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 0u);
 }
 
@@ -303,6 +314,7 @@ TEST_F(KingdomMapTest, TheContentIsCentredOnlyTheFirstTime) {
 }
 
 TEST_F(KingdomMapTest, TheMapWithItsPinsIsDrawn) {
+    LanguageConfig::getInstance()->loadPath(assets() + "language/en.properties");
     joinAlliance();
     addBookmarks();
     toggle(KingdomMapLayer::Bookmark, true);
@@ -318,6 +330,7 @@ TEST_F(KingdomMapTest, TheMapWithItsPinsIsDrawn) {
     const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/kingdom_map.png");
     ASSERT_TRUE(picture.written) << picture.error;
     EXPECT_GE(picture.nodesDrawn, 7u);
+    LanguageConfig::getInstance()->clearStringMap();
 }
 
 }  // namespace

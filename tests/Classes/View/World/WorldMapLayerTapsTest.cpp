@@ -64,6 +64,8 @@ protected:
             background->setAnimationLayer(animations);
         }
         layer->goTo(kTile, false);
+        // The view's first zoom has settled.
+        engine::Clock::advance(1000);
     }
 
     // The touch on the screen over the map pixel of the tile.
@@ -179,21 +181,10 @@ TEST_F(TapsTest, AMarchSpriteUnderTheTapOpensItsPopupBeforeTheTile) {
     EXPECT_EQ(windows->getShownMarchId(), 0);
 }
 
-// The ring answers the tile click with "ui_world_show_tile_window"; the map
-// hands the tile and its record (none while not loaded) to the popup host.
+// The ring of map areas answers the tile click with "ui_world_show_tile_window";
+// the map hands the tile and its record (none while not loaded) to the popup
+// host.
 TEST_F(TapsTest, ATileTapEndsInThePopupHostsInitWindow) {
-    struct Ring {
-        Ring() {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [](void* object) {
-                    ValueMap copy = *static_cast<ValueMap*>(object);
-                    engine::NotificationCenter::getInstance().postNotification(WorldMapLayer::kShowTileWindow, &copy);
-                },
-                WorldMapLayer::kTileClicked);
-        }
-        ~Ring() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    } ring;
     EXPECT_FALSE(layer->onClick(touchOn(kTile)));
     ASSERT_EQ(windows->asked.size(), 1u);
     EXPECT_EQ(windows->asked[0].first, nullptr);

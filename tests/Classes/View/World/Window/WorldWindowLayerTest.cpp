@@ -101,9 +101,17 @@ protected:
         files.addSearchPath(std::string(KC_TEST_FIXTURES) + "/world_windows/", true);
         files.addSearchPath(std::string(KC_TEST_FIXTURES) + "/world_host/", true);
         user()->setId("me");
+        // Before the map reads its kingdom's tiles.
+        ASSERT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
+                                     tableOfRows({
+                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
+                                     })));
         map = scene->getWorldMapLayer();
         ASSERT_NE(map, nullptr);
         loadAllSheets();
+        // The view's first zoom has settled.
+        engine::Clock::advance(1000);
         ASSERT_NE(map->getBackgroundLayer(), nullptr);
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
@@ -135,16 +143,12 @@ protected:
 
     // Kingdom 8 is open, 9 closed; the player's kingdom is at peace with a
     // king of its own. In every cell of the player's kingdom (100, 100) is
-    // forbidden and (140, 100) lies in the war zone.
+    // forbidden and (140, 100) lies in the war zone (the map tables of
+    // SetUp).
     void resetWorld(const std::string& king = "k") {
         store()->resetAllData();
         kingdom_list::list({{kOpenKingdom, 1}, {kClosedKingdom, 0}});
         store()->addKingdomWarData(ValueMap{{"server_id", kOwnKingdom}, {"status", 2}, {"kingdom_uid", king}});
-        ASSERT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
-                                     })));
     }
     static void putTile(const WorldPoint& tile, ValueMap record) {
         record["x"] = static_cast<int>(tile.x);
