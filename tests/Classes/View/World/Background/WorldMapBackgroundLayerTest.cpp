@@ -549,15 +549,18 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
     scene->addTouchChainNode(other);
     struct Case {
         const char* name;
-        bool forcedStep, bookmark, childWindow, marchWindow;
+        bool forcedStep, bookmark, childWindow, marchWindow, tileWindow;
         bool takesTouches;
     };
+    // A march popup is no tile popup: another screen's window still holds
+    // the map; over a tile popup the map moves.
     const Case cases[] = {
-        {"nothing open", false, false, false, false, true},
-        {"an enforced tutorial step", true, false, false, false, false},
-        {"the bookmark window", false, true, false, false, false},
-        {"another screen's window", false, false, true, false, false},
-        {"another window over a march window", false, false, true, true, true},
+        {"nothing open", false, false, false, false, false, true},
+        {"an enforced tutorial step", true, false, false, false, false, false},
+        {"the bookmark window", false, true, false, false, false, false},
+        {"another screen's window", false, false, true, false, false, false},
+        {"another window over a march window", false, false, true, true, false, false},
+        {"another window over a tile popup", false, false, true, false, true, true},
     };
     for (const Case& c : cases) {
         if (c.forcedStep) {
@@ -577,6 +580,7 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
                                                     {"march_type", 1}});
             ASSERT_TRUE(windows->showMarchWindow(1));
         }
+        if (c.tileWindow) windows->showEmptyWindow(WorldPoint{30, 40, 7});
         frame();
         EXPECT_EQ(view()->isTouchEnabled(), c.takesTouches) << c.name;
         TutorialUIManager::getInstance()->reset();
