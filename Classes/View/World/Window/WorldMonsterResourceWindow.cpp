@@ -41,10 +41,10 @@ void setBackgroundHeight(engine::Widget* root, float height) {
     background->setContentSize(engine::Size(background->getContentSize().width, height));
 }
 
-void showBadge(engine::ImageView* badge, int level, const std::string& image) {
+void showBadge(engine::Widget* root, engine::ImageView* badge, int level, const std::string& image) {
     if (badge == nullptr) return;
     badge->setVisible(level > 0);
-    if (level > 0) game::ui::doSetImage(badge, image);
+    if (level > 0) game::ui::setImage(root, badge->getName(), image);
 }
 
 }  // namespace
@@ -158,8 +158,8 @@ void WorldMonsterResourceWindow::updateWindow() {
 
 void WorldMonsterResourceWindow::showOccupant(const TileData& tile) {
     game::ui::setRawText(rootWidget_, "Label_53", worldpopup::occupantLine(tile));
-    showBadge(rankBadge_, tile.getPrivilege(), ResourceController::getAlliancePrivilegeIcon(tile.getPrivilege()));
-    showBadge(vipBadge_, tile.getVipLevel(), ResourceController::getVipRankIcon(tile.getVipLevel()));
+    showBadge(rootWidget_, rankBadge_, tile.getPrivilege(), ResourceController::getAlliancePrivilegeIcon(tile.getPrivilege()));
+    showBadge(rootWidget_, vipBadge_, tile.getVipLevel(), ResourceController::getVipRankIcon(tile.getVipLevel()));
 }
 
 void WorldMonsterResourceWindow::showOwnProgress(const TileData& tile) {

@@ -186,8 +186,9 @@ void WorldMonsterWindow::showAttackPanel(const TileData& tile) {
 
     const int energy = HeroController::getRealtimePhysical();
     const float reduction = static_cast<float>(getConfigEffectPercent({kEnergyReductionEffect}));
-    const int64_t cost =
-        static_cast<int64_t>(static_cast<double>(tile.getMonsterEnergy()) * (100.0 - reduction) / 100.0);
+    // A reduction of 100 percent or more makes the attack free, never paid.
+    const int64_t cost = std::max<int64_t>(
+        0, static_cast<int64_t>(static_cast<double>(tile.getMonsterEnergy()) * (100.0 - reduction) / 100.0));
     int64_t count = 1;
     if (cost > 0) count = std::max<int64_t>(1, energy / cost);
 
