@@ -17,4 +17,12 @@ public:
     static bool isGeneralDeath();
     // In the city (state 0); true while the player has no general record.
     static bool isGeneralInTown();
+    // Out of the city on a march (state 1 or 5).
+    static bool isGeneralOutside();
+
+    // The general's energy regained per second; 0 without a general.
+    static double getActualEnergySpeed();
+    // The stored energy plus what has been regained since it was received
+    // (by the server clock), held at the maximum; 0 without a general.
+    static int getRealtimePhysical();
 };

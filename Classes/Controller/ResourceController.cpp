@@ -10,3 +10,7 @@ std::string ResourceController::getResourceBuffIcon(int type) {
     if (type < 1 || type > 6) return "";
     return kIcons[type - 1];
 }
+
+std::string ResourceController::getVipRankIcon(int level) { return "vip_rank_" + std::to_string(level); }
+
+std::string ResourceController::getQualityBackground(int colour) { return "icon_bg" + std::to_string(colour + 1); }

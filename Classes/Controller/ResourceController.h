@@ -10,6 +10,10 @@ public:
 
     // "icon_rank_<rank>" for ranks 1 to 5, "icon_rank_1" otherwise.
     static std::string getAlliancePrivilegeIcon(int rank);
+    // "vip_rank_<level>".
+    static std::string getVipRankIcon(int level);
+    // The quality frame of a colour: "icon_bg<colour + 1>".
+    static std::string getQualityBackground(int colour);
     // 1 "wood_icon", 2 "iron_icon", 3 "food_icon", 4 "silver_icon", 5
     // "stone_icon", 6 "gold_icon"; "" for any other type.
     static std::string getResourceBuffIcon(int type);

@@ -1,6 +1,8 @@
 #pragma once
-// The detail of a monster tile, shown by the popup host, which closes it on
-// "Button_close". Its texts come with the world tile popups. GL thread only.
+// The description of a monster, made once by the common popup layer and
+// reused: its name as the title, a sentence naming it and five fixed texts.
+// Its only button closes it; the host then brings back the monster's popup.
+// GL thread only.
 
 #include "View/World/Window/WorldTileWindow.h"
 
@@ -15,9 +17,10 @@ public:
     static WorldMonsterDetailWindow* create();
     bool init() override;
 
+    // Fills the texts for a monster with a description; any other tile
+    // changes nothing, and a monster without one only the stored tile.
     void showWindow(TileData& tile) override;
     bool onCloseClick(engine::Touch* touch) override;
+    // Always false: the popup has no action.
     bool onClick(engine::Touch* touch) override;
-
-private:
 };

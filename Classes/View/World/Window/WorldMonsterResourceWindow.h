@@ -1,8 +1,13 @@
 #pragma once
-// The popup of a resource tile held by monsters, shown by the popup host,
-// which closes it on "Button_close". It refreshes once a second, the first
-// time on the first frame after it shows. Its action buttons, levels and
-// texts come with the world tile popups. GL thread only.
+// The popup of a resource spot held by monsters (tile kind 1), made once by
+// the common popup layer and reused. It shows what the spot holds (name,
+// icon, materials, resource kind, amount left) and who gathers there, with
+// the actions that suit the gatherer: nobody (information, occupy), the
+// player (information, recall) or another player (profile, scout,
+// information, seize). A dimmed button starts nothing. Once a second, the
+// first time on the first frame, it refreshes the amount left and the
+// player's own progress. Actions run on a later frame, holding only the
+// tile's id or place. GL thread only.
 
 #include "View/World/Window/WorldTileWindow.h"
 
@@ -14,34 +19,47 @@ class Touch;
 class WorldMonsterResourceWindow : public WorldTileWindow {
 public:
     static constexpr const char* kLayout = "new/world_map_07_1";
+    static constexpr float kRefreshSeconds = 1.0f;
+
+    // Who gathers on the spot, decided by each filling.
+    enum Occupancy {
+        kEmpty = 0,  // nobody
+        kOwn = 1,    // the player's own march
+        kOther = 2,  // another player (an alliance member too)
+    };
 
     static WorldMonsterResourceWindow* create();
     bool init() override;
 
-    static constexpr float kRefreshSeconds = 1.0f;
-
+    // Fills the popup for a monster resource; any other tile changes nothing.
     void showWindow(TileData& tile) override;
-    bool onCloseClick(engine::Touch* touch) override;
-    bool onClick(engine::Touch* touch) override;
+    // Fills the whole popup from the stored tile's record.
+    void updateWindow();
     void update(float dt) override;
-    // How far the host moves the window up; the buttons' rows come with the
-    // world tile popups.
-    float getDeltaHeight() const { return 0; }
+    bool onBookmarkClick(engine::Touch* touch) override;
+    bool onCloseClick(engine::Touch* touch) override;
+    // The buttons of the present occupancy; true when one took the touch.
+    bool onClick(engine::Touch* touch) override;
+
+    // How far above the middle the host places the popup.
+    float getDeltaHeight() const { return occupancy_ == kEmpty ? 100.0f : 170.0f; }
+    int getOccupancy() const { return occupancy_; }
     float getRefreshTimer() const { return refreshTimer_; }
     int getRefreshCount() const { return refreshCount_; }
 
 private:
-    engine::Widget* firstActionPanel_ = nullptr;
-    engine::Widget* firstActionPanelAlt_ = nullptr;
-    engine::Widget* secondActionPanel_ = nullptr;
-    engine::Widget* secondActionPanelAlt_ = nullptr;
-    engine::Widget* thirdActionPanel_ = nullptr;
-    engine::Widget* thirdActionPanelAlt_ = nullptr;
-    engine::ImageView* levelImage1_ = nullptr;
-    engine::ImageView* levelImage2_ = nullptr;
-    int ownTile_ = 0;
+    bool onEmptyClick(engine::Touch* touch);
+    bool onSelfClick(engine::Touch* touch);
+    bool onOtherClick(engine::Touch* touch);
+    void showOccupant(const TileData& tile);
+    void showOwnProgress(const TileData& tile);
+    void refresh();
+
+    engine::Widget* upperActions_ = nullptr;  // "Panel_42": Button_21, Button_22
+    engine::Widget* lowerActions_ = nullptr;  // "Panel_41": Button_23, Button_24
+    engine::ImageView* rankBadge_ = nullptr;
+    engine::ImageView* vipBadge_ = nullptr;
+    int occupancy_ = kEmpty;
     float refreshTimer_ = kRefreshSeconds;
     int refreshCount_ = 0;
-
-    void refresh();
 };

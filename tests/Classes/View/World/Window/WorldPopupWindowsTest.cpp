@@ -51,7 +51,7 @@ TEST_F(WorldPopupWindowsTest, ResourceWindowRefreshesOnTheFirstFrameThenOnceASec
     EXPECT_EQ(window->getRefreshCount(), 1);
     frames(10, 0.1f);
     EXPECT_EQ(window->getRefreshCount(), 2);
-    EXPECT_EQ(window->getDeltaHeight(), 0);
+    EXPECT_EQ(window->getDeltaHeight(), 100);
 }
 
 TEST_F(WorldPopupWindowsTest, ReinforceRemembersWhatItWasShownFor) {
