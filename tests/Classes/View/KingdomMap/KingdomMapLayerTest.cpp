@@ -172,7 +172,10 @@ TEST_F(KingdomMapTest, TheMapOpensOnlyOnceItsSheetIsInAtTheWorldMapsCentre) {
     kingdom->updateKingdomMap();
     EXPECT_EQ(kingdom->getKingdomMap(), picture);
     expectNear(kingdom->getOpenPosition(), KingdomMapLayer::getKingdomMapPosition(engine::Vec2(250, 500)));
-    EXPECT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 0u);
+    // No second load of the map's sheet (the world map's own layers may load theirs).
+    for (const std::string& file : engine::TextureCache::getInstance().getPendingAsyncFiles()) {
+        EXPECT_EQ(file.find("kingdom-map-0"), std::string::npos) << file;
+    }
 }
 
 TEST_F(KingdomMapTest, WithoutAnAllianceOnlyTheOwnCityIsPinned) {
