@@ -102,13 +102,16 @@ void addBlock(ValueVector& tiles, int32_t x, int32_t y, int& monsters) {
     }
 }
 
+// March kinds the sample's march table draws.
+constexpr int kMarchTypes[] = {1, 2, 4, 7, 24};
+
 // A march of another player between two tiles near the home city.
 ValueMap march(int id, const WorldPoint& home, int serverId) {
     const int dx = id % 7 - 3, dy = (id * 3) % 17 - 8;
     return {{"id", id},
             {"uid", "lord-" + std::to_string(id % 40)},
             {"status", 1},
-            {"march_type", id % 2 == 0 ? 24 : 5},
+            {"march_type", kMarchTypes[id % 5]},
             {"march_content", ValueMap{{"1001", 200}}},
             {"starttime", std::to_string(serverNow() - 60000)},
             {"endtime", std::to_string(serverNow() + 1800000)},
