@@ -32,6 +32,11 @@
 #include "2d/Texture.h"
 #include "base/Value.h"
 #include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include "Config/LanguageConfig.h"
+#include "2d/ScenePicture.h"
 #include <set>
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
@@ -314,4 +319,29 @@ TEST(KingdomCityTexts, EveryKeyShownHasEnglishText) {
                             "302304", "302400", "302401", "A500016", "A500017", "A500018", "A500019", "A500021",
                             "B100034"})
         EXPECT_EQ(keys.count(key), 1u) << key;
+}
+
+// The kingdom city screen in English with its king and titles, drawn as a
+// picture (to KC_KINGDOM_CITY_PICTURE when set, which is how the picture
+// under docs/pictures is made).
+TEST_F(KingdomCityScreensTest, APictureOfTheKingdomCityScreen) {
+    LanguageConfig::getInstance()->clearStringMap();
+    LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
+    scene->showWorldKingdomCityLayer(7);
+    step();
+    arrive(kingdomPush("k1"));
+    step(1.0f / 60, 2);
+    const std::string dump = scene->dump();
+    for (const char* shown : {"(ABC)Bob", "Rex", "Alliance: (ABC)Lions", "Kingdom: #7", "K:9 X:11 Y:22", "Kingdom Titles"})
+        EXPECT_NE(dump.find(shown), std::string::npos) << shown << "\n" << dump;
+
+    const char* wanted = std::getenv("KC_KINGDOM_CITY_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "kingdom_city." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
+    LanguageConfig::getInstance()->clearStringMap();
 }
