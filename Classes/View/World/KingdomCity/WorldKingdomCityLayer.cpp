@@ -17,6 +17,7 @@
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "View/World/KingdomCity/WorldKingdomCityTableViewLayer.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -49,29 +50,13 @@ bool WorldKingdomCityLayer::init() {
     const float height = visible.height;
     const float menu = getUIResourceMenuHeight();
 
-    addWidget(this, rootWidget, kRootLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setContentSize(engine::Size(visible.width, height));
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    kingdom_city_screens::addScreenRoot(this, rootWidget, kRootLayout);
     addWidget(this, kingPanel, kKingPanelLayout, engine::Vec2(0, height - menu - kKingPanelHeight));
     // Hidden until the first data arrive.
     if (kingPanel != nullptr) kingPanel->setVisible(false);
 
     titleTable = WorldKingdomCityTableViewLayer::create();
-    if (titleTable != nullptr) {
-        titleTable->setAnchorPoint(engine::Vec2(0, 0));
-        titleTable->setPosition(engine::Vec2(0, 0));
-        titleTable->setLocalZOrder(kTableZOrder);
-        titleTable->setTouchChainPriority(kTableZOrder);
-        titleTable->setVisible(true);
-        titleTable->setTouchChainEnabled(true);
-        addChild(titleTable, kTableZOrder);
-        addTouchChainNode(titleTable);
-    }
+    kingdom_city_screens::addTitleTable(this, titleTable);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onKingdomWarUpdate(object); }, UI_WORLD_KINGDOM_WAR_UPDATED);
     return true;
@@ -99,12 +84,7 @@ void WorldKingdomCityLayer::doUpdateKingInfo() {
     game::ui::setRawText(kingPanel, "Label_text", data->getKingHeadline());
 
     const bool hasKing = !data->getKingUserId().empty();
-    std::string alliance = " ";
-    if (hasKing) {
-        const std::string shortName = data->getKingAllianceShortName();
-        alliance = shortName.empty() ? data->getKingAllianceName() : "(" + shortName + ")" + data->getKingAllianceName();
-    }
-    game::ui::setText(kingPanel, "Label_1", "302201", {alliance});
+    game::ui::setText(kingPanel, "Label_1", "302201", {kingdom_city_screens::kingAllianceText(*data)});
     game::ui::setPlayerHead(kingPanel, "Image_player", data->getKingUserHead());
     game::ui::setVisible(kingPanel, "Image_vip", data->getKingVipStatus() > 0);
     game::ui::setRawText(kingPanel, "Label_2", data->getKingUserNickname());

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kRootLayout = "new/general_4_1";
     static constexpr const char* kKingPanelLayout = "new/king_war_2_1";
     static constexpr float kKingPanelHeight = 410;
-    static constexpr int kTableZOrder = 400;
 
     static WorldKingdomCityLayer* create();
     // Stops listening for the kingdom's information.

@@ -8,6 +8,7 @@
 #include "Logic/World/WorldManager.h"
 #include "View/ScreenCreate.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "View/World/KingdomCity/WorldKingdomTitleTableViewLayer.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -28,29 +29,13 @@ bool WorldKingdomTitleLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("302400");
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
-    addWidget(this, rootWidget, kRootLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setContentSize(engine::Size(visible.width, visible.height));
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    kingdom_city_screens::addScreenRoot(this, rootWidget, kRootLayout);
     addWidget(this, headerWidget, kHeaderLayout,
               engine::Vec2(0, visible.height - getUIResourceMenuHeight() - getRankNew03Height()));
     if (headerWidget != nullptr) game::ui::setText(headerWidget, "Label_3", "302401");
 
     titleTable = WorldKingdomTitleTableViewLayer::create();
-    if (titleTable != nullptr) {
-        titleTable->setAnchorPoint(engine::Vec2(0, 0));
-        titleTable->setPosition(engine::Vec2(0, 0));
-        titleTable->setLocalZOrder(kTableZOrder);
-        titleTable->setTouchChainPriority(kTableZOrder);
-        titleTable->setVisible(true);
-        titleTable->setTouchChainEnabled(true);
-        addChild(titleTable, kTableZOrder);
-        addTouchChainNode(titleTable);
-    }
+    kingdom_city_screens::addTitleTable(this, titleTable);
     engine::NotificationCenter::getInstance().addObserver(
         this,
         [this](void* object) {

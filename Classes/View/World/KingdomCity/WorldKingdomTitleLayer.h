@@ -20,7 +20,6 @@ class WorldKingdomTitleLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kRootLayout = "new/general_4_1";
     static constexpr const char* kHeaderLayout = "new/ranking_new_03_1";
-    static constexpr int kTableZOrder = 400;
 
     static WorldKingdomTitleLayer* create();
     // Stops listening for the kingdom's information.

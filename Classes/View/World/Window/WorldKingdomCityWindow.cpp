@@ -19,6 +19,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
+#include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "base/RefCounted.h"
 
 namespace {
@@ -80,12 +81,7 @@ void WorldKingdomCityWindow::updateInfo(int32_t serverId) {
     // A player's name is shown as it is, never looked up.
     if (hasKing) game::ui::setRawText(root, "Label_16", data->getKingUserNickname());
 
-    std::string alliance = " ";
-    if (hasKing) {
-        const std::string shortName = data->getKingAllianceShortName();
-        alliance = shortName.empty() ? data->getKingAllianceName() : "(" + shortName + ")" + data->getKingAllianceName();
-    }
-    game::ui::setText(root, "Label_11", "302102", {alliance});
+    game::ui::setText(root, "Label_11", "302102", {kingdom_city_screens::kingAllianceText(*data)});
     game::ui::setText(root, "Label_12", "302103", {std::to_string(data->getServerId())});
     game::ui::setText(root, "Label_13", "302104",
             {std::to_string(data->getKingServerId()), std::to_string(data->getKingX()), std::to_string(data->getKingY())});
