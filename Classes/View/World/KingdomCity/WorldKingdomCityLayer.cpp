@@ -19,12 +19,15 @@
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "View/World/KingdomCity/WorldKingdomCityTableViewLayer.h"
+#include "2d/ShapeNode.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 #include "ui/Text.h"
 
 namespace {
+
+constexpr int kLinkUnderlineTag = 1;
 
 std::shared_ptr<KingdomWarData> warDataOf(int32_t serverId) {
     WorldDataManager* store = WorldDataManager::getInstance();
@@ -93,8 +96,18 @@ void WorldKingdomCityLayer::doUpdateKingInfo() {
             {std::to_string(data->getKingServerId()), std::to_string(data->getKingX()), std::to_string(data->getKingY())});
     if (auto* link = dynamic_cast<engine::Text*>(game::ui::getWidget(kingPanel, "Label_4"))) {
         link->setVisible(hasKing);
-        // Sized to its text, so that only the text is the link.
+        // Sized to its text, so that only the text is the link, and underlined.
         link->setContentSize(link->getRenderedSize());
+        auto* underline = dynamic_cast<engine::ShapeNode*>(link->getChildByTag(kLinkUnderlineTag));
+        if (underline == nullptr && (underline = engine::ShapeNode::create()) != nullptr) {
+            underline->setTag(kLinkUnderlineTag);
+            link->addChild(underline);
+        }
+        if (underline != nullptr) {
+            underline->clear();
+            underline->drawLine(engine::Vec2(0, 0), engine::Vec2(link->getRenderedSize().width, 0),
+                                engine::Color4F(1, 1, 1, 1));
+        }
     }
     game::ui::setButtonText(kingPanel, "Button_1", "B100047");
     game::ui::setText(kingPanel, "Label_5", "302203");

@@ -18,7 +18,10 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Plugin/SFSClient.h"
+#include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
+#include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
+#include "Touches.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
@@ -344,4 +347,52 @@ TEST_F(KingdomCityScreensTest, APictureOfTheKingdomCityScreen) {
     EXPECT_EQ(result.width, 640);
     if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
     LanguageConfig::getInstance()->clearStringMap();
+}
+
+// On the king panel the portrait opens the king's profile, the link moves
+// the map to the king's city and the button opens the long rules; a held
+// row opens its holder's profile, a vacant one nothing.
+TEST_F(KingdomCityScreensTest, PanelAndRowTapsLeadToTheProfileTheMapAndTheRules) {
+    scene->showWorldKingdomCityLayer(7);
+    step();
+    auto* screen = dynamic_cast<WorldKingdomCityLayer*>(scene->getChildByTag(1710));
+    ASSERT_NE(screen, nullptr);
+    arrive(kingdomPush("k1"));
+    step(1.0f / 60, 2);
+    engine::Widget* panel = screen->getKingPanel();
+    stagefixture::Touches touches(popup_test::kViewHeight);
+
+    // The link is underlined and sized to its text.
+    auto* link = dynamic_cast<engine::Text*>(getWidget(panel, "Label_4"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getContentSize().width, link->getRenderedSize().width);
+    EXPECT_EQ(link->getChildrenCount(), 1u);
+
+    EXPECT_TRUE(screen->onClick(touches.on(panel, "Button_1")));
+    step();
+    EXPECT_NE(top<WorldKingdomCityDetailInfoWindow>(), nullptr);
+    popup->closeAllWindows();
+    step();
+
+    NewLordInfoLayer* lord = scene->getNewLordInfoLayer();
+    ASSERT_NE(lord, nullptr);
+    WorldKingdomCityTableViewLayer* table = screen->getTitleTable();
+    engine::Widget* held = nullptr;
+    engine::Widget* vacant = nullptr;
+    for (const auto& entry : table->getVisibleItems()) {
+        if (entry.second == nullptr) continue;
+        (entry.second->getTextDataId().empty() ? vacant : held) = entry.second;
+    }
+    ASSERT_TRUE(held != nullptr && vacant != nullptr);
+    EXPECT_TRUE(table->onClick(touches.on(vacant, "Label_5_0")));
+    EXPECT_EQ(lord->getLordId(), "");
+    // The profile screen then covers the kingdom screen.
+    EXPECT_TRUE(table->onClick(touches.on(held, "Label_5_0")));
+    EXPECT_EQ(lord->getLordId(), held->getTextDataId());
+
+    scene->showWorldKingdomCityLayer(7);
+    step();
+    arrive(kingdomPush("k1"));
+    EXPECT_TRUE(screen->onClick(touches.on(panel, "Image_player")));
+    EXPECT_EQ(lord->getLordId(), "k1");
 }
