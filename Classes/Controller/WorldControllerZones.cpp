@@ -231,6 +231,10 @@ void WorldController::showKingdomCityWindow(const WorldPoint& tile) {
     }
     WorldKingdomCityWindow* window = WorldKingdomCityWindow::create();
     if (window == nullptr) return;
+    // The actions' rules read the position, so it is set before the fill.
+    window->setTileId(TileData::generateId(tile));
+    window->setVec3(tile);
+    window->setMaskOpacity(0);
     window->updateInfo(whole.serverId);
-    showTileWindow(window, TileData::generateId(tile), tile);
+    if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
 }

@@ -12,10 +12,14 @@ public:
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static WorldGrantKingdomTitleWindow* create();
-    // Loads the layout as the window's root.
+    // Loads the layout as the window's root and fills its look.
     bool init() override;
+    // The close and no buttons close; yes sends the grant and closes.
+    bool onClickAndClose(engine::Touch* touch) override;
 
-    // Takes the tapped title with its holder and the player to receive it.
+    // Takes the tapped title with its holder and the player to receive it; the
+    // message names the present holder when there is one, else the title
+    // (the layout's text stays for a title the title table lacks).
     void showWindow(const KingdomCityTitleInfo& entry, const KingdomCityTitleInfo& target);
     // The king's yes: asks the server to grant the target's title to the
     // target in the title's kingdom ("skt"), and closes.
@@ -31,6 +35,8 @@ protected:
     WorldGrantKingdomTitleWindow() = default;
 
 private:
+    // Sends the request of the yes button.
+    void send();
     engine::Widget* rootWidget_ = nullptr;
     KingdomCityTitleInfo chosenTitle_;
     KingdomCityTitleInfo target_;

@@ -1,20 +1,19 @@
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 
-#include <algorithm>
-#include <memory>
-
-#include "Config/World/KingdomWarTitleDesc.h"
-#include "Config/World/WorldConfigManager.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/WorldConstants.h"
-#include "Controller/WorldController.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
-#include "Data/World/KingdomWarData.h"
-#include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/ScreenCreate.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/World/KingdomCity/KingdomCityScreens.h"
+#include "View/World/KingdomCity/WorldKingdomTitleTableViewLayer.h"
 #include "base/Value.h"
+#include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "ui/Widget.h"
 
 WorldKingdomTitleLayer* WorldKingdomTitleLayer::create() {
     return screen_create::zeroFilled<WorldKingdomTitleLayer>(
@@ -28,6 +27,15 @@ WorldKingdomTitleLayer::~WorldKingdomTitleLayer() {
 
 bool WorldKingdomTitleLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("302400");
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    kingdom_city_screens::addScreenRoot(this, rootWidget, kRootLayout);
+    addWidget(this, headerWidget, kHeaderLayout,
+              engine::Vec2(0, visible.height - getUIResourceMenuHeight() - getRankNew03Height()));
+    if (headerWidget != nullptr) game::ui::setText(headerWidget, "Label_3", "302401");
+
+    titleTable = WorldKingdomTitleTableViewLayer::create();
+    kingdom_city_screens::addTitleTable(this, titleTable);
     engine::NotificationCenter::getInstance().addObserver(
         this,
         [this](void* object) {
@@ -38,58 +46,34 @@ bool WorldKingdomTitleLayer::init() {
             const int32_t kingdom =
                 object != nullptr ? try_get_int_value(*static_cast<const engine::ValueMap*>(object), "server_id", own)
                                   : own;
-            if (kingdom == serverId) rebuildTitles();
+            if (kingdom == titleInfo.serverId) rebuildTitles();
         },
         UI_WORLD_KINGDOM_WAR_UPDATED);
     return true;
 }
 
-bool WorldKingdomTitleLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool WorldKingdomTitleLayer::onClick(engine::Touch* /*touch*/) { return RequestingSprite::hasRequestingSprite(this); }
 
 void WorldKingdomTitleLayer::updateTitles(int32_t kingdom, const KingdomCityTitleInfo& target) {
     serverId = kingdom;
     titleInfo = target;
-    if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(kingdom);
+    // "gki" has no answer of its own: the kingdom's push ends the wait, and
+    // the spinner's own time-out ends it when none comes.
+    RequestingSprite::addRequestingSprite(this, UI_WORLD_KINGDOM_WAR_UPDATED, "", "", "", "");
+    if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(titleInfo.serverId);
 }
 
 void WorldKingdomTitleLayer::rebuildTitles() {
-    titles.clear();
-    WorldDataManager* store = WorldDataManager::getInstance();
-    WorldConfigManager* table = WorldConfigManager::getInstance();
-    const std::shared_ptr<KingdomWarData> kingdom = store != nullptr ? store->getKingdomWarData(serverId) : nullptr;
-    if (!kingdom || table == nullptr) return;
-    for (const auto& row : table->getKingdomWarTitleDescs()) {
-        const KingdomWarTitleDesc& desc = *row.second;
-        if (desc.getOrder() < 1) continue;
-        KingdomCityTitleInfo entry;
-        entry.titleId = desc.getId();
-        entry.titleOrder = desc.getOrder();
-        entry.titleIcon = desc.getIcon();
-        entry.titleName = desc.getName();
-        entry.titleDescription = desc.getDescription();
-        entry.serverId = serverId;
-        const auto held = kingdom->getTitles().find(desc.getId());
-        if (held != kingdom->getTitles().end() && held->second) {
-            entry.userId = held->second->uid;
-            entry.nickname = held->second->nickname;
-            entry.allianceId = held->second->allianceId;
-            entry.allianceName = held->second->allianceShortname;
-        }
-        titles.push_back(std::move(entry));
-    }
-    std::sort(titles.begin(), titles.end(), [](const KingdomCityTitleInfo& a, const KingdomCityTitleInfo& b) {
-        return a.titleOrder != b.titleOrder ? a.titleOrder < b.titleOrder : a.titleId < b.titleId;
-    });
+    if (titleTable != nullptr) titleTable->updateTitles(titleInfo);
+}
+
+const std::vector<KingdomCityTitleInfo>& WorldKingdomTitleLayer::getTitles() const {
+    static const std::vector<KingdomCityTitleInfo> none;
+    return titleTable != nullptr ? titleTable->getTitleRows() : none;
 }
 
 void WorldKingdomTitleLayer::chooseTitle(size_t index) {
-    if (index >= titles.size()) return;
-    const KingdomCityTitleInfo& entry = titles[index];
-    KingdomCityTitleInfo target = titleInfo;
-    target.titleId = entry.titleId;
-    target.titleOrder = entry.titleOrder;
-    target.titleIcon = entry.titleIcon;
-    target.titleName = entry.titleName;
-    target.titleDescription = entry.titleDescription;
-    if (WorldController* world = WorldController::getInstance()) world->showGrantTitleWindow(entry, target);
+    const std::vector<KingdomCityTitleInfo>& rows = getTitles();
+    if (index >= rows.size() || titleTable == nullptr) return;
+    titleTable->chooseTitle(rows[index].titleId);
 }

@@ -12,10 +12,13 @@ public:
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static WorldRevokeKingdomTitleWindow* create();
-    // Loads the layout as the window's root.
+    // Loads the layout as the window's root and fills its look.
     bool init() override;
+    // The close and no buttons close; yes sends the revoke and closes.
+    bool onClickAndClose(engine::Touch* touch) override;
 
-    // Takes the holder with the title he holds.
+    // Takes the holder with the title he holds and names both in the message
+    // (the layout's text stays for a title the title table lacks).
     void showWindow(const KingdomCityTitleInfo& holder);
     // The king's yes: asks the server to take the holder's title back in its
     // kingdom ("ukt"), and closes.
@@ -30,6 +33,8 @@ protected:
     WorldRevokeKingdomTitleWindow() = default;
 
 private:
+    // Sends the request of the yes button.
+    void send();
     engine::Widget* rootWidget_ = nullptr;
     KingdomCityTitleInfo titleInfo_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the kingdom city is, over its popup; its texts come with the kingdom
-// city popups. GL thread only.
+// What the kingdom city is, a fixed text over the city's popup; it closes on
+// its close button or its single button. GL thread only.
 
 #include "View/World/Window/NewWorldWindow.h"
 
@@ -10,8 +10,9 @@ public:
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static WorldKingdomCityInfoWindow* create();
-    // Loads the layout as the window's root.
+    // Loads the layout as the window's root and fills its texts.
     bool init() override;
+    bool onClickAndClose(engine::Touch* touch) override;
 
 protected:
     WorldKingdomCityInfoWindow() = default;
