@@ -1,6 +1,5 @@
 #include "Logic/Building/Handler/GetCaptureListHandler.h"
 
-#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -25,14 +24,23 @@ struct Target {
     bool known = false;
 };
 
-std::mutex targetsMutex;
-std::deque<Target> targets;
+std::mutex targetMutex;
+// Only one captive list waits at a time: a new opening replaces the last.
+Target latest;
 
-Target takeTarget() {
-    std::lock_guard<std::mutex> lock(targetsMutex);
-    if (targets.empty()) return Target{};
-    Target target = std::move(targets.front());
-    targets.pop_front();
+// Whom the answer is about: the player it names itself, else the one asked
+// for last.
+Target takeTarget(const engine::ValueMap& answer) {
+    std::lock_guard<std::mutex> lock(targetMutex);
+    Target target = std::move(latest);
+    latest = Target{};
+    const auto uid = answer.find("target_uid");
+    if (uid != answer.end() && uid->second.getType() == engine::Value::Type::STRING) {
+        const auto server = answer.find("target_server_id");
+        target.uid = uid->second.asString();
+        target.serverId = server != answer.end() ? server->second.asInt() : 0;
+        target.known = true;
+    }
     return target;
 }
 
@@ -49,16 +57,16 @@ engine::ValueMap withTarget(const engine::ValueMap& params, const Target& target
 }  // namespace
 
 void GetCaptureListHandler::noteRequest(int serverId, const std::string& uid) {
-    std::lock_guard<std::mutex> lock(targetsMutex);
-    targets.push_back(Target{serverId, uid, true});
+    std::lock_guard<std::mutex> lock(targetMutex);
+    latest = Target{serverId, uid, true};
 }
 
 void GetCaptureListHandler::onError(int, const engine::ValueMap& params) {
-    building_answer::post("building_ui_prison_data_failed", withTarget(params, takeTarget()));
+    building_answer::post("building_ui_prison_data_failed", withTarget(params, takeTarget(params)));
 }
 
 void GetCaptureListHandler::onSuccess(const engine::ValueMap& params) {
-    const Target target = takeTarget();
+    const Target target = takeTarget(params);
     const GameUser* user = GameUser::getInstance();
     const bool own = !target.known || (user != nullptr && target.uid == user->getId());
     if (own) {

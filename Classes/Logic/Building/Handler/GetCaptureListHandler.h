@@ -19,12 +19,12 @@ public:
 
     void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
-    // The base posts the error notification; the oldest asked target is
+    // The base posts the error notification; the asked target is
     // dropped and "building_ui_prison_data_failed" names it.
     void onError(int status, const engine::ValueMap& params) override;
 
-    // The player whose list was asked for, in asking order: an answer for
-    // another player never replaces the player's own prison.
+    // The player whose list was asked for last: an answer about another
+    // player never replaces the player's own prison.
     static void noteRequest(int serverId, const std::string& uid);
 
 private:

@@ -52,6 +52,7 @@ void WorldCaptruedHeroWindowScrollLayer::showHeroList(int serverId, const std::s
     waited_ = 0;
     if (spinner == nullptr) {
         spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
+        if (spinner == nullptr) spinner = engine::Sprite::create();
         if (spinner != nullptr) {
             const engine::Size size = getContentSize();
             spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -134,10 +135,12 @@ void WorldCaptruedHeroWindowScrollLayer::refreshUI() {
 bool WorldCaptruedHeroWindowScrollLayer::onClick(engine::Touch*) { return false; }
 
 void WorldCaptruedHeroWindowScrollLayer::update(float dt) {
-    if (isRequesting && spinner != nullptr) {
-        float rotation = spinner->getRotation() + kTurnDegreesPerFrame;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
+    if (isRequesting) {
+        if (spinner != nullptr) {
+            float rotation = spinner->getRotation() + kTurnDegreesPerFrame;
+            while (rotation > 360) rotation -= 360;
+            spinner->setRotation(rotation);
+        }
         waited_ += dt;
         // No answer in time: the wait ends with an empty list.
         if (waited_ >= kWaitSeconds) endRequest();

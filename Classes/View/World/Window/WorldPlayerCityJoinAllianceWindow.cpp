@@ -21,6 +21,8 @@ bool WorldPlayerCityJoinAllianceWindow::init() {
     if (!initWithLayout(kLayout)) return false;
     joinPanel = ui_get_child_widget(rootWidget_, "Panel_icon1");
     card::initWideLayout(rootWidget_, actionPanels, bountyPanel, capturePanel);
+    // The layout's resource help panel serves the king's popup only.
+    game::ui::hide(rootWidget_, "Panel_icon3");
     return true;
 }
 
