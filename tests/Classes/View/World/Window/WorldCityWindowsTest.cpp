@@ -5,6 +5,8 @@
 // asked for that player alone, listed latest first, whose spinner always ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "View/World/Window/WorldPlayerCityWithTitleWindow.h"
 #include "View/World/Window/WorldSelfCityWindow.h"
 #include "View/World/Window/WorldWindowLayer.h"
+#include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
 #include "core/Clock.h"
 #include "Constants/ui/ui.h"
@@ -247,6 +250,31 @@ TEST_F(WorldCityWindowsTest, TheOwnersCardShowsNamesAsTheyAre) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(text(plain->getRootWidget(), "Label_41"), "Ann|{0}");
     EXPECT_EQ(text(plain->getRootWidget(), "Label_34"), "Alliance: None");
+}
+
+// Written beside the test program (build/<preset>/tests/pictures/) to be
+// looked at, with the scene's dump.
+TEST_F(WorldCityWindowsTest, AnotherPlayersCityPopupIsDrawn) {
+    AllianceDataManager::getInstance()->setAllianceId("mine");
+    ValueMap record = city(2, "u2", "theirs");
+    record["has_capture"] = true;
+    record["bounty"] = 1500;
+    record["privilege"] = 2;
+    record["vip_status"] = 1;
+    record["vip"] = 5;
+    WorldTileWindow* window = tap(at(120, 130), record);
+    ASSERT_NE(dynamic_cast<WorldPlayerCityWindow*>(window), nullptr);
+    // Drawn alone, at its own size from the picture's corner.
+    window->setScale(1);
+    window->setPosition(engine::Vec2(window->getAnchorPoint().x * window->getContentSize().width,
+                                     window->getAnchorPoint().y * window->getContentSize().height));
+    step();
+    std::filesystem::create_directories("pictures");
+    std::ofstream("pictures/world_player_city.txt") << scene->dump();
+    const engine::ScenePictureResult picture =
+        engine::writeScenePicture(window, "pictures/world_player_city.png", window->getContentSize());
+    ASSERT_TRUE(picture.written) << picture.error;
+    EXPECT_GE(picture.nodesDrawn, 30);
 }
 
 TEST_F(WorldCityWindowsTest, ATappedActionClosesThePopupAndStartsOnALaterFrame) {
