@@ -32,16 +32,16 @@ Target latest;
 // for last.
 Target takeTarget(const engine::ValueMap& answer) {
     std::lock_guard<std::mutex> lock(targetMutex);
-    Target target = std::move(latest);
-    latest = Target{};
     const auto uid = answer.find("target_uid");
-    if (uid != answer.end() && uid->second.getType() == engine::Value::Type::STRING) {
-        const auto server = answer.find("target_server_id");
-        target.uid = uid->second.asString();
-        target.serverId = server != answer.end() ? server->second.asInt() : 0;
-        target.known = true;
+    if (uid == answer.end() || uid->second.getType() != engine::Value::Type::STRING) {
+        Target target = std::move(latest);
+        latest = Target{};
+        return target;
     }
-    return target;
+    const auto server = answer.find("target_server_id");
+    Target named{server != answer.end() ? server->second.asInt() : 0, uid->second.asString(), true};
+    if (latest.known && latest.uid == named.uid && latest.serverId == named.serverId) latest = Target{};
+    return named;
 }
 
 // The answer with the player it is about, for the lists that wait on one.
@@ -59,6 +59,11 @@ engine::ValueMap withTarget(const engine::ValueMap& params, const Target& target
 void GetCaptureListHandler::noteRequest(int serverId, const std::string& uid) {
     std::lock_guard<std::mutex> lock(targetMutex);
     latest = Target{serverId, uid, true};
+}
+
+void GetCaptureListHandler::forgetRequest(int serverId, const std::string& uid) {
+    std::lock_guard<std::mutex> lock(targetMutex);
+    if (latest.known && latest.uid == uid && latest.serverId == serverId) latest = Target{};
 }
 
 void GetCaptureListHandler::onError(int, const engine::ValueMap& params) {

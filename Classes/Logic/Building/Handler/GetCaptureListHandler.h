@@ -26,6 +26,8 @@ public:
     // The player whose list was asked for last: an answer about another
     // player never replaces the player's own prison.
     static void noteRequest(int serverId, const std::string& uid);
+    // The list that asked gave up waiting: a later answer is no longer its.
+    static void forgetRequest(int serverId, const std::string& uid);
 
 private:
     GetCaptureListHandler() = default;

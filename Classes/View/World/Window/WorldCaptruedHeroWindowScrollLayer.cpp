@@ -7,6 +7,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Building/PrisonData.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Building/Handler/GetCaptureListHandler.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -27,6 +28,7 @@ WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create()
 }
 
 WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {
+    if (isRequesting) GetCaptureListHandler::forgetRequest(serverId_, userId_);
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
@@ -143,7 +145,10 @@ void WorldCaptruedHeroWindowScrollLayer::update(float dt) {
         }
         waited_ += dt;
         // No answer in time: the wait ends with an empty list.
-        if (waited_ >= kWaitSeconds) endRequest();
+        if (waited_ >= kWaitSeconds) {
+            GetCaptureListHandler::forgetRequest(serverId_, userId_);
+            endRequest();
+        }
         return;
     }
     if (!isRequesting && spinner != nullptr) {

@@ -480,9 +480,11 @@ TEST_F(CapturedHeroListTest, TheSpinnerEndsOnAnErrorOrAfterItsTime) {
     step(1.0f, 2);
     EXPECT_FALSE(waiting->isTurning());
     EXPECT_EQ(waiting->getSpinner(), nullptr);
-    // A late answer for it is taken as the list is no longer waiting: nothing.
+    // The list gave up: a late answer naming nobody is the player's own
+    // prison again, and the list stays empty.
     answer(ValueVector{Value(capture("c1", "Late", "", 1))});
     EXPECT_TRUE(waiting->getRowWidgets().empty());
+    EXPECT_NE(PrisonDataManager::getInstance()->getPrisonData("c1"), nullptr);
 }
 
 }  // namespace
