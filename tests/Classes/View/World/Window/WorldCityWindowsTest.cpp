@@ -252,6 +252,41 @@ TEST_F(WorldCityWindowsTest, TheOwnersCardShowsNamesAsTheyAre) {
     EXPECT_EQ(text(plain->getRootWidget(), "Label_34"), "Alliance: None");
 }
 
+TEST_F(WorldCityWindowsTest, TheKingSeesTheOwnersTitleOfThisKingdomOnly) {
+    WorldDataManager::getInstance()->addKingdomWarData(
+        ValueMap{{"server_id", kOwnKingdom}, {"status", 2}, {"kingdom_uid", "me"}});
+    struct Case {
+        const char* what;
+        ValueVector titles;
+        const char* expected;
+    };
+    auto title = [](int id, int server) { return Value(ValueMap{{"kingdom_title", id}, {"world_server_id", server}}); };
+    const Case cases[] = {
+        {"an owner without title", ValueVector{},
+         "title 510 Panel_icon1:Grant Title Panel_bt_icon1:Profile Panel_bt_icon2:Scout Panel_bt_icon3:Rally "
+         "Panel_bt_icon4:Attack"},
+        {"a title of another kingdom only", ValueVector{title(3, kOtherKingdom)},
+         "title 510 Panel_icon1:Grant Title Panel_bt_icon1:Profile Panel_bt_icon2:Scout Panel_bt_icon3:Rally "
+         "Panel_bt_icon4:Attack"},
+        {"a title of this kingdom", ValueVector{title(3, kOtherKingdom), title(4, kOwnKingdom)},
+         "title 510 Panel_icon1:Revoke Title Panel_bt_icon1:Profile Panel_bt_icon2:Scout Panel_bt_icon3:Rally "
+         "Panel_bt_icon4:Attack"},
+    };
+    float x = 90;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ValueMap record = city(2, "u2", "");
+        record["kingdom_titles"] = c.titles;
+        WorldTileWindow* window = tap(at(x++, 90), record);
+        EXPECT_EQ(dump(window), c.expected);
+        ASSERT_NE(window, nullptr);
+        // The title panel closes the popup; its window opens on a later frame.
+        EXPECT_TRUE(windows->onClick(touches.on(window->getRootWidget(), "Panel_icon1")));
+        EXPECT_EQ(windows->getWindow(), nullptr);
+        step();
+    }
+}
+
 // Written beside the test program (build/<preset>/tests/pictures/) to be
 // looked at, with the scene's dump.
 TEST_F(WorldCityWindowsTest, AnotherPlayersCityPopupIsDrawn) {
