@@ -342,7 +342,7 @@ TEST_F(WorldControllerMarchActionsTest, TheCitySwitchTheMarchPopupAndClosingTheP
     ASSERT_NE(host, nullptr);
     scene->addChild(host);
     EXPECT_EQ(world().getWorldWindowLayer(), host);
-    // A march the player does not have opens no popup.
+    // A queue id the player has no march of opens nothing.
     world().showMarchWindow(5);
     EXPECT_EQ(host->getShownMarchId(), 0);
     putMarch(march_test::marchRecord(5, 1));
