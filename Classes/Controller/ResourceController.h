@@ -10,6 +10,8 @@ public:
 
     // "icon_rank_<rank>" for ranks 1 to 5, "icon_rank_1" otherwise.
     static std::string getAlliancePrivilegeIcon(int rank);
+    // "vip_rank_<level>".
+    static std::string getVipRankIcon(int level) { return "vip_rank_" + std::to_string(level); }
     // 1 "wood_icon", 2 "iron_icon", 3 "food_icon", 4 "silver_icon", 5
     // "stone_icon", 6 "gold_icon"; "" for any other type.
     static std::string getResourceBuffIcon(int type);

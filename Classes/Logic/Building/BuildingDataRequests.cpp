@@ -1,6 +1,7 @@
 #include "Logic/Building/BuildingDataRequests.h"
 
 #include "Logic/Building/CasinoCommands.h"
+#include "Logic/Building/Handler/GetCaptureListHandler.h"
 #include "Logic/Building/Handler/ModifyCaptureHeroNameHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -22,6 +23,7 @@ void BuildingDataRequests::doGetTowerData() { send("ost"); }
 void BuildingDataRequests::doGetStrongholdInfo() { send("gshi"); }
 
 void BuildingDataRequests::doGetPrisonData(int serverId, std::string uid) {
+    GetCaptureListHandler::noteRequest(serverId, uid);
     send("gcal", {{"target_server_id", Value(serverId)}, {"target_uid", Value(std::move(uid))}});
 }
 

@@ -3,6 +3,7 @@
 // posts "building_ui_prison_data_updated" with the answer.
 
 #include <memory>
+#include <string>
 
 #include "Logic/ResponseHandler.h"
 #include "base/Value.h"
@@ -18,8 +19,13 @@ public:
 
     void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
-    // The base posts the error notification; nothing changes here.
+    // The base posts the error notification; the oldest asked target is
+    // dropped and "building_ui_prison_data_failed" names it.
     void onError(int status, const engine::ValueMap& params) override;
+
+    // The player whose list was asked for, in asking order: an answer for
+    // another player never replaces the player's own prison.
+    static void noteRequest(int serverId, const std::string& uid);
 
 private:
     GetCaptureListHandler() = default;

@@ -1,35 +1,68 @@
 #pragma once
-// The list of the heroes held captive in a player's city, inside the popup
-// host's captive window. While its turning flag is set update turns the
-// waiting node. The rows and their request come with the world tile popups.
-// GL thread only.
+// The list of the heroes one player holds captive, inside the common popup
+// layer's captive window: it asks the server for that player's list, turns a
+// spinner while the answer is out and builds one row per hero, latest capture
+// first. Its rows come only from the answer about its own player, never from
+// the player's own prison; the spinner ends on that answer, on its error or
+// after kWaitSeconds. GL thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Constants/ui/widget_util.h"
 #include "View/ScrollLayer.h"
+#include "base/Value.h"
 
 namespace engine {
-class Node;
+class Sprite;
 class Touch;
 class Widget;
 }  // namespace engine
+class PrisonData;
 
 class WorldCaptruedHeroWindowScrollLayer : public ScrollLayer {
 public:
+    static constexpr const char* kRowLayout = "new/world_map_11_1";
+    static constexpr const char* kSpinnerFrame = "33567.png";
+    static constexpr float kRowHeight = 32;
+    static constexpr float kTurnDegreesPerFrame = 30;
+    // The longest wait for the list's answer.
+    static constexpr float kWaitSeconds = 30;
+
     static WorldCaptruedHeroWindowScrollLayer* create();
+    ~WorldCaptruedHeroWindowScrollLayer() override;
     bool init() override;
 
-    static constexpr float kTurnDegreesPerSecond = 360.0f;
-
-    void showHeroList(int serverId, const std::string& occupant);
+    // Shows the spinner and asks for the player's list; nothing while a
+    // request is out.
+    void showHeroList(int serverId, const std::string& userId);
+    // "building_ui_prison_data_updated": the answer, when it is about this
+    // list's player.
+    void onCaptureListUpdated(void* object);
+    // "building_ui_prison_data_failed": the error of that answer.
+    void onCaptureListFailed(void* object);
+    // Builds the rows once from the records, latest capture first.
+    void refreshUI();
     bool onClick(engine::Touch* touch) override;
     void update(float dt) override;
-    const std::vector<engine::Widget*>& getRowWidgets() const { return rowWidgets_; }
-    bool isTurning() const { return turning_; }
+
+    const std::vector<engine::Widget*>& getRowWidgets() const { return heroRows; }
+    bool isTurning() const { return isRequesting; }
+    engine::Sprite* getSpinner() const { return spinner; }
 
 private:
-    std::vector<engine::Widget*> rowWidgets_;
-    bool turning_ = false;
-    engine::Node* turningNode_ = nullptr;
+    // The answer names this list's player (an answer without a name is
+    // taken as this list's own).
+    bool isMine(const engine::ValueMap& answer) const;
+    void endRequest();
+
+    std::vector<engine::Widget*> heroRows;
+    bool isRequesting = false;
+    engine::Sprite* spinner = nullptr;
+    int serverId_ = 0;
+    std::string userId_;
+    float waited_ = 0;
+    std::vector<std::shared_ptr<PrisonData>> records_;
+    WidgetPoolList pool_;
 };
