@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../WorldMapStage.h"
+#include "Config/LanguageConfig.h"
 #include "Constants/ui/text.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -79,8 +80,13 @@ protected:
             scene->setPopupLayer(popup);
         }
         store()->resetAllData();
+        // The game's English texts, so that a name that looks like a key
+        // would show the key's text if it were looked up.
+        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
+        ASSERT_EQ(game::ui::getText("B100037"), "Scout");
     }
     void TearDown() override {
+        LanguageConfig::getInstance()->clearStringMap();
         scene->getPopupLayer()->closeAllWindows();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
