@@ -6,6 +6,7 @@
 
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "base/Log.h"
 
 namespace {
 std::unique_ptr<ItemController> g_instance;
@@ -22,3 +23,5 @@ bool ItemController::hasItem(int itemId) const {
     const std::shared_ptr<Item> item = user != nullptr ? user->getItem(itemId) : nullptr;
     return item != nullptr && item->getCount() > 0;
 }
+
+void ItemController::openCityBuffLayer() { engine::Log::info("ItemController: openCityBuffLayer"); }

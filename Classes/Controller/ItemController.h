@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the item controller: whether the player owns an item.
+// Stand-in for the item controller: whether the player owns an item, and
+// the city buff screen's opening.
 //
 // Use: ItemController::getInstance()->hasItem(1000012). GL thread only.
 
@@ -13,6 +14,9 @@ public:
 
     // At least one of the item in the player's bag.
     bool hasItem(int itemId) const;
+    // The city buff screen; until it is built the opening is only logged
+    // ("ItemController: openCityBuffLayer").
+    void openCityBuffLayer();
 
 private:
     ItemController() = default;

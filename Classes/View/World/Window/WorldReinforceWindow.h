@@ -1,8 +1,10 @@
 #pragma once
-// Reinforces a tile or an alliance war entry, shown by the world window layer
-// for a tile and by the popup host for a war entry; the popup host closes it on
-// "Button_close". Its troop choice and request come with the world tile
-// popups. GL thread only.
+// The confirmation of reinforcing: a tile of an alliance member (shown by
+// the world window layer) or an alliance war's defence (shown by the popup
+// host). It shows the troops already there against the limit; "Button_left"
+// posts "ui_world_reinforce_event", to which the world controller answers by
+// checking the reinforcement and opening the march setup. "Button_28" and
+// "Button_right" (cancel) close it. GL thread only.
 
 #include "View/World/Window/WorldTileWindow.h"
 
@@ -24,14 +26,20 @@ public:
         AllianceWarEntry = 1,  // an entry of the alliance war list
     };
 
-    void showWindow(TileData& tile) override;
-    void showWindow(AllianceWarData& war);
     bool onCloseClick(engine::Touch* touch) override;
     bool onClick(engine::Touch* touch) override;
+    void showWindow(TileData& tile) override;
+    // The war's target becomes the stored position; the tile id stays.
+    void showWindow(AllianceWarData& war);
     Source getSource() const { return source_; }
     int getWarId() const { return warId_; }
 
 private:
+    void doShowWindow();
+    // "Button_left" posts the tile id (Tile) or the war id (war entry).
+    bool onWorldClick(engine::Touch* touch);
+    bool onAllianceClick(engine::Touch* touch);
+
     Source source_ = Source::Tile;
     int warId_ = 0;
 };

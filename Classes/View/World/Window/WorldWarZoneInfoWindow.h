@@ -1,5 +1,6 @@
 #pragma once
-// What the war zone is; its texts come with the war zone popups. GL thread only.
+// What the war zone is, over the war zone popup; "Button_close" and
+// "Button_3" close it. It has no tile and no bookmark. GL thread only.
 
 #include "View/World/Window/NewWorldWindow.h"
 
@@ -9,8 +10,9 @@ public:
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static WorldWarZoneInfoWindow* create();
-    // Loads the layout as the window's root.
+    // Loads the layout and shows the information's texts.
     bool init() override;
+    bool onClickAndClose(engine::Touch* touch) override;
 
 protected:
     WorldWarZoneInfoWindow() = default;

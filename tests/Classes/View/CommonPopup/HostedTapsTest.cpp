@@ -127,7 +127,8 @@ void HostedTapsTableTest::runCases() {
         {"rate close", [] { CommonPopupLayer::showRate(); }, "Button_close", true, true},
         {"rate star", [] { CommonPopupLayer::showRate(); }, "Panel_3", true, false},
         {"rate send", [] { CommonPopupLayer::showRate(); }, "Button_bt", true, true},
-        {"reinforce close", [&war] { CommonPopupLayer::showAllianceWarReinforce(war); }, "Button_close", true, true},
+        {"reinforce close", [&war] { CommonPopupLayer::showAllianceWarReinforce(war); }, "Button_28", true, true},
+        {"reinforce cancel", [&war] { CommonPopupLayer::showAllianceWarReinforce(war); }, "Button_right", true, true},
         {"reinforce elsewhere", [&war] { CommonPopupLayer::showAllianceWarReinforce(war); }, nullptr, false, false},
     };
     for (const TapCase& c : cases) {

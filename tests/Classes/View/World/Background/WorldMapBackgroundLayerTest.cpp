@@ -572,7 +572,7 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         engine::Node* bookmark = nullptr;
         if (c.bookmark) {
             bookmark = engine::Node::create();
-            windows->addChild(bookmark, 1, WorldWindowLayer::kBookmarkWindowTag);
+            windows->addChild(bookmark, 1, WorldWindowLayer::kBookmarkTag);
         }
         other->showing = c.childWindow;
         if (c.marchWindow) {

@@ -31,11 +31,16 @@ TEST_F(WorldPopupWindowsTest, FreshPopupsShowNoTileAndOfferNoBookmark) {
 }
 
 TEST_F(WorldPopupWindowsTest, TheCloseButtonClosesAndOtherTapsPassOn) {
-    WorldWindow* windows[] = {add<WorldMonsterWindow>(), add<WorldMonsterDetailWindow>(),
-                              add<WorldMonsterResourceWindow>(), add<WorldReinforceWindow>()};
-    for (WorldWindow* window : windows) {
+    const struct {
+        WorldWindow* window;
+        const char* close;
+    } windows[] = {{add<WorldMonsterWindow>(), "Button_close"},
+                   {add<WorldMonsterDetailWindow>(), "Button_close"},
+                   {add<WorldMonsterResourceWindow>(), "Button_close"},
+                   {add<WorldReinforceWindow>(), "Button_28"}};
+    for (const auto& [window, close] : windows) {
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->onCloseClick(tapOn(window->getRootWidget(), "Button_close")));
+        EXPECT_TRUE(window->onCloseClick(tapOn(window->getRootWidget(), close)));
         EXPECT_FALSE(window->onCloseClick(tapNowhere()));
         EXPECT_FALSE(window->onClick(tapNowhere()));
         window->removeFromParent();
