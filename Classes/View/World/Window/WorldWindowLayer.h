@@ -1,64 +1,151 @@
 #pragma once
-// The host of the world map's tile windows (local z-order and touch-chain
-// priority 10000, no tag), made with the first world map and shown by the
-// world map's own code. Its windows come with the tile popups' own work;
-// until then it holds none and takes no tap, and the march popup is only
-// logged and remembered.
+// The host of the world map's tile and march popups (local z-order and
+// touch-chain priority 10000, no tag), made with the first world map. It
+// holds one popup at a time as its child of tag 999 (the bookmark window
+// under the tag 1000), centred at z-order 9999; it is shown while a popup is
+// open and hidden with its touch chain off otherwise. A tap on the map asks
+// its onClick first, so an open popup takes it; a tapped tile ends in
+// initWindow, which picks what the tile opens.
+//
+// The reinforce popup asks the server for its tile first: a spinner and a
+// dark mask stand while that answer is awaited, and end on the answer that
+// names the tile or after 30 seconds.
 //
 // GL thread only.
 
+#include <climits>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainNodeLayer.h"
 
+namespace engine {
+class ColorLayer;
+class Sprite;
+class Widget;
+}  // namespace engine
 class MarchQueue;
 class TileData;
+class WorldBookmarkWindow;
+class WorldMapLayer;
 
 class WorldWindowLayer : public TouchChainNodeLayer {
 public:
     static constexpr int kOrder = 10000;
+    static constexpr int kWindowTag = 999;
+    static constexpr int kBookmarkTag = 1000;
+    static constexpr int kWindowZOrder = 9999;
+    static constexpr int kMaskZOrder = INT_MAX - 1000;
+    static constexpr int kSpinnerZOrder = INT_MAX - 10000;
+    static constexpr int kMaskOpacity = 175;
+    static constexpr const char* kSpinnerFrame = "33567.png";
+    // The longest wait for the reinforce popup's tile.
+    static constexpr float kTileWaitSeconds = 30;
+    static constexpr int kPendingReinforce = 1;
 
     static WorldWindowLayer* create();
     // Leaves the world controller's host none when it was this one.
     ~WorldWindowLayer() override;
 
-    // Registers the layer as the world controller's popup host.
+    // Turns the spinner; ends a wait that outlasted its time.
+    void update(float dt) override;
+    // Builds the mask, registers the layer as the world controller's popup
+    // host and observes the marches and the tiles' answers.
     bool init() override;
+    // A touch outside the open popup closes it at once and is consumed.
+    bool touchesBegan(const Touches& touches, engine::Event* event) override;
+    bool touchesMoved(const Touches& touches, engine::Event* event) override;
+    bool touchesEnded(const Touches& touches, engine::Event* event) override;
+    bool touchesCancelled(const Touches& touches, engine::Event* event) override;
+    // While the bookmark window is open.
+    bool isWindowShowing() override;
+    // True when an open popup took the tap: a tap outside it, its bookmark,
+    // close or action buttons, or a tap inside it. While the bookmark window
+    // is open every tap is consumed.
     bool onClick(engine::Touch* touch) override;
 
-    // The popup of the player's march; 0 while none is shown.
-    void showMarchWindow(int queueId);
-    void showMarchWindow(const MarchQueue& march);
-    int getShownMarchId() const { return shownMarchId_; }
-    // A march window is open.
-    bool hasWindow() const { return shownMarchId_ != 0; }
-    // The bookmark window (tag 1000) is open.
-    static constexpr int kBookmarkWindowTag = 1000;
-    bool hasBookmarkWindow() const { return getChildByTag(kBookmarkWindowTag) != nullptr; }
-    // Closes every world popup.
+    // The main scene's world map, when there is one.
+    WorldMapLayer* getMapLayer() const;
+    // Closes every popup of the layer and hides it; a pending wait stays.
     void hideAllWindows();
-    // --- The move-city popup ---
-    // Its layout and confirm come with the tile popups; until then the ask
-    // is logged and remembered (the tile and the relocation item).
-    void showMoveCityWindow(const WorldPoint& tile, int itemId);
-    const WorldPoint& getMoveCityTile() const { return moveCityTile_; }
-    // 0 while none was asked for.
-    int getMoveCityItem() const { return moveCityItem_; }
-    // --- end of the move-city popup ---
+    // What a tap on the tile opens (its record, null when not loaded).
+    virtual void initWindow(const std::shared_ptr<TileData>& tile, const WorldPoint& position);
+    // Shows and centres a popup that was added to the layer, as its 999.
+    void showWindow(engine::Widget* window);
 
-    // The tile popups the world controller opens; until the tile windows
-    // come each logs what it was asked to show.
-    virtual void showScoutWindow(int64_t tileId);
-    virtual void showReinforceWindow(int64_t tileId);
+    // The popup of a busy march; false, with the open popups left, for a
+    // march that is absent or not busy.
+    bool showMarchWindow(const MarchQueue& march);
+    // The player's own march of that queue id.
+    bool showMarchWindow(int queueId);
+    // A march on the map (or the player's own) by its global id.
+    bool showMarchWindow(const std::string& globalId);
+    // The popup the tile's kind gives; none for a kind without one.
+    void showTileWindow(TileData& tile);
+    // The kingdom city opens its window on the popup layer; any other tile
+    // its tile popup.
     virtual void showCityWindow(const std::shared_ptr<TileData>& tile);
+    void showEmptyWindow(const WorldPoint& tile);
+    void showMoveCityWindow(const WorldPoint& tile, int itemId);
+    void showBookmarkWindow(const WorldPoint& tile);
+    virtual void showScoutWindow(int64_t tileId);
+    // Asks for the tile, then opens the reinforce popup when the answer
+    // names it.
+    virtual void showReinforceWindow(int64_t tileId);
+    // The popup of a tile the world store holds; nothing for one it lacks.
+    // For WorldScoutWindow and WorldReinforceWindow.
+    template <typename Window>
+    void showTileWindow(int64_t tileId);
+
+    // An open tile popup or the bookmark window; a march popup does not count.
+    bool hasWindow() const;
+    bool hasBookmarkWindow() const;
+
+    // "ui_march_queues_updated": the march popups refresh themselves.
+    void onMarchUpdated(void* object);
+    // "ui_march_ok": in the world, the popup of the march that just left.
+    void onMarchStarted(void* object);
+    // "world_map_tiles_update": ends the reinforce wait when the answer names
+    // its tile.
+    void showReinforceWindowOnUpdated(void* object);
+
+    // --- What the layer shows, for its observers ---
+    // The open popup (child 999), or null.
+    engine::Widget* getWindow() const;
+    WorldBookmarkWindow* getBookmarkWindow() const { return bookmarkWindow_; }
+    engine::ColorLayer* getMaskLayer() const { return maskLayer_; }
+    engine::Sprite* getRequestingSprite() const { return requestingSprite_; }
+    bool isWaitingForTiles() const { return waitingForTiles_; }
+    int getPendingWindowKind() const { return pendingWindowKind_; }
+    int64_t getPendingTileId() const { return pendingTileId_; }
+    // The queue id and global id of the open march popup; 0 and "" for none.
+    int getShownMarchId() const;
+    std::string getShownMarchGlobalId() const;
+    // The last tile initWindow decided on.
+    const WorldPoint& getInitWindowTile() const { return initWindowTile_; }
+    // The open move-city popup's tile and item; item 0 while none is open.
+    WorldPoint getMoveCityTile() const;
+    int getMoveCityItem() const;
 
 protected:
     WorldWindowLayer();
 
 private:
-    int shownMarchId_ = 0;
-    WorldPoint moveCityTile_;
-    int moveCityItem_ = 0;
+    // Adds the popup as the layer's child and shows it; false for none.
+    bool addAndShow(engine::Widget* window);
+    template <typename Window>
+    bool addMarchWindow(const MarchQueue& march);
+    // Ends the wait: the spinner goes, the mask hides.
+    void endTileWait();
+
+    WorldBookmarkWindow* bookmarkWindow_ = nullptr;
+    engine::ColorLayer* maskLayer_ = nullptr;
+    bool waitingForTiles_ = false;
+    engine::Sprite* requestingSprite_ = nullptr;
+    int pendingWindowKind_ = 0;
+    int64_t pendingTileId_ = 0;
+    float waitedSeconds_ = 0;
+    WorldPoint initWindowTile_;
 };
