@@ -204,7 +204,7 @@ bool WorldWindowLayer::onClick(engine::Touch* touch) {
     if (background->isMoving() || background->isScaling()) return false;
     if (hasBookmarkWindow()) {
         if (ui_child_button_is_clicked(bookmarkWindow_->getRootWidget(), "Button_close", touch) ||
-            bookmarkWindow_->onClickAndClose(touch))
+            bookmarkWindow_->onClick(touch))
             hideAllWindows();
         return true;
     }
