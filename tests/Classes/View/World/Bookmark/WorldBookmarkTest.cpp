@@ -20,6 +20,8 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
+#include "Logic/User/Handler/AddFavoriteMaxHandler.h"
+#include "Logic/User/UserManager.h"
 #include "Touches.h"
 #include "WidgetQueries.h"
 #include "View/Main/PopupLayer.h"
@@ -285,6 +287,55 @@ TEST_F(WorldBookmarkTest, AnEditKeepsOrChangesTheKindAndStartsFromEachBookmarksO
     typeName("again");
     EXPECT_TRUE(window->onClick(on("Button_ok")));
     EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(WorldBookmarkTest, TheCapOfferUsesAnOwnedItemAndThePushRaisesTheCap) {
+    // No record of the cap item: nothing.
+    WorldBookmarkWindow::raiseFavoriteMax();
+    EXPECT_TRUE(commands().empty());
+    ItemConfig::addItemConfig({{"id", WorldBookmarkWindow::kCapItemId}, {"price", 100}});
+    user()->addItem(ValueMap{{"item_id", WorldBookmarkWindow::kCapItemId},
+                             {"item_nums", 1},
+                             {"id", 1},
+                             {"uid", "me"}});
+    WorldBookmarkWindow::raiseFavoriteMax();
+    ASSERT_EQ(commands(), std::vector<std::string>{"ui"});
+    const ValueMap params = transport.sent().back().getParams();
+    EXPECT_EQ(params.at("item_id").asInt(), WorldBookmarkWindow::kCapItemId);
+    EXPECT_EQ(params.at("item_nums").asInt(), 1);
+    EXPECT_TRUE(params.at("bag_flag").asBool());
+
+    // The server's push raises the cap and tells the windows.
+    world_map_test::Posts posts({WorldBookmarkWindow::kFavoriteMaxUpdate});
+    AddFavoriteMaxHandler::getInstance()->onSuccess(ValueMap{{"favorite_max", 15}});
+    EXPECT_EQ(user()->getFavoriteMax(), 15);
+    EXPECT_EQ(posts.count(WorldBookmarkWindow::kFavoriteMaxUpdate), 1u);
+    AddFavoriteMaxHandler::getInstance()->onSuccess(ValueMap{});
+    EXPECT_EQ(user()->getFavoriteMax(), 15);
+    EXPECT_EQ(posts.count(WorldBookmarkWindow::kFavoriteMaxUpdate), 1u);
+}
+
+TEST_F(WorldBookmarkTest, BuyingAnItemSendsOnlyAValidPurchase) {
+    ItemConfig::addItemConfig({{"id", WorldBookmarkWindow::kCapItemId}, {"price", 100}});
+    world_map_test::Posts posts({"ui_error_message"});
+    struct Case {
+        const char* what;
+        int itemId;
+        int count;
+        bool sent;
+    };
+    const Case cases[] = {{"a known item", WorldBookmarkWindow::kCapItemId, 1, true},
+                          {"an unknown item", 4242, 1, false},
+                          {"no item at all", WorldBookmarkWindow::kCapItemId, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        transport.clear();
+        posts.posted.clear();
+        UserManager::getInstance()->doBuyItem(c.itemId, c.count, true);
+        EXPECT_EQ(commands(), c.sent ? std::vector<std::string>{"bi"} : std::vector<std::string>{});
+        EXPECT_EQ(posts.count("ui_error_message"), c.sent ? 0u : 1u);
+        if (c.sent) EXPECT_TRUE(transport.sent().back().getParams().at("use").asBool());
+    }
 }
 
 class WorldBookmarkListTest : public WorldBookmarkTest {
