@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../../../Config/TableRows.h"
-#include "../../../Config/World/MapTables.h"
-#include "../WorldMapStage.h"
+#include "../PositionStage.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
-#include "Config/LanguageConfig.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
@@ -47,22 +44,10 @@ using engine::ValueMap;
 using engine::ValueVector;
 using Q = stagefixture::WidgetQueries;
 
-constexpr int kOwnKingdom = 7;
-
-WorldPoint at(float x, float y, float serverId = kOwnKingdom) { return WorldPoint{x, y, serverId}; }
-
-class WorldBookmarkTest : public world_map_test::WorldMapStage {
+class WorldBookmarkTest : public world_map_test::PositionStage {
 protected:
     void SetUp() override {
-        WorldMapStage::SetUp();
-        // The game's own English texts.
-        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
-        user()->setId("me");
-        ASSERT_NE(scene->getWorldMapLayer(), nullptr);
-        loadAllSheets();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
-        store()->resetAllData();
+        PositionStage::SetUp();
         kingdom_list::list({});
         AllianceDataManager::getInstance()->setAllianceId("a1");
         user()->setFavoriteMax(10);
@@ -71,21 +56,9 @@ protected:
         scene->addChild(window);
         transport.clear();
     }
-    // The terrain before the map exists: the map's first look-ups keep what
-    // they found.
-    void writeSheets() override {
-        WorldMapStage::writeSheets();
-        EXPECT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}}}},
-                                     tableOfRows({{{"key", "12"}, {"name", "Hill"}, {"type", "stop"},
-                                                   {"icon", "map_hill"}}})));
-    }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
         AllianceDataManager::getInstance()->setAllianceId("");
-        store()->resetAllData();
-        user()->resetAllData();
-        LanguageConfig::getInstance()->clearStringMap();
-        WorldMapStage::TearDown();
+        PositionStage::TearDown();
     }
 
     static GameUser* user() { return GameUser::getInstance(); }
@@ -136,8 +109,6 @@ protected:
     }
 
     WorldBookmarkWindow* window = nullptr;
-    std::vector<std::string> alerts;
-    stagefixture::Touches touches{scene_test::kViewHeight};
 };
 
 TEST_F(WorldBookmarkTest, AnAddTakesItsKindAndNameFromWhatStandsOnTheTile) {

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../../../Config/TableRows.h"
-#include "../../../Config/World/MapTables.h"
-#include "../WorldMapStage.h"
+#include "../PositionStage.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
-#include "Config/LanguageConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -36,50 +33,21 @@ using engine::ValueMap;
 using engine::ValueVector;
 using Q = stagefixture::WidgetQueries;
 
-constexpr int kOwnKingdom = 7;
 constexpr int kOpenKingdom = 8;
 constexpr int kMoveItem = 1000011;
 
-WorldPoint at(float x, float y, float serverId = kOwnKingdom) { return WorldPoint{x, y, serverId}; }
-
-class WorldPositionWindowsTest : public world_map_test::WorldMapStage {
+class WorldPositionWindowsTest : public world_map_test::PositionStage {
 protected:
     void SetUp() override {
-        WorldMapStage::SetUp();
-        // The game's own English texts.
-        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
-        GameUser::getInstance()->setId("me");
-        ASSERT_NE(scene->getWorldMapLayer(), nullptr);
-        loadAllSheets();
+        PositionStage::SetUp();
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
-        WorldDataManager::getInstance()->resetAllData();
         kingdom_list::list({{kOpenKingdom, 1}});
         WorldDataManager::getInstance()->addKingdomWarData(
             ValueMap{{"server_id", kOwnKingdom}, {"status", 2}, {"kingdom_uid", "k"}});
         ItemDesc::addItemDesc({{"id", kMoveItem}, {"name", "Relocator"}, {"description", "Moves the city."},
                                {"icon", "icon_move"}});
         ItemConfig::addItemConfig({{"id", kMoveItem}, {"price", 2000}});
-    }
-    // The terrain, before the map exists (its first look-ups are kept): in
-    // every cell of the player's kingdom (100, 100) is a hill nobody may
-    // enter and (140, 100) ruins in the war zone.
-    void writeSheets() override {
-        WorldMapStage::writeSheets();
-        EXPECT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
-                                     })));
-    }
-    void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
-        WorldDataManager::getInstance()->resetAllData();
-        GameUser::getInstance()->resetAllData();
-        LanguageConfig::getInstance()->clearStringMap();
-        WorldMapStage::TearDown();
     }
 
     template <typename Window>
@@ -96,8 +64,6 @@ protected:
     }
 
     WorldWindowLayer* windows = nullptr;
-    std::vector<std::string> alerts;
-    stagefixture::Touches touches{scene_test::kViewHeight};
 };
 
 TEST_F(WorldPositionWindowsTest, AFreePositionShowsItsTerrainPlaceAndTheActionsItAllows) {
