@@ -4,16 +4,19 @@
 #include <new>
 
 #include "Logic/User/Handler/AddBlacklistHandler.h"
+#include "Logic/User/Handler/AddFavoriteMaxHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
 #include "Logic/User/Handler/GeneralUpgradeHandler.h"
 #include "Logic/User/Handler/MainUIHandler.h"
 #include "Logic/User/Handler/PushPowerHandler.h"
 #include "Logic/User/Handler/ResourceUpdateHandler.h"
+#include "Config/Item/ItemConfig.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 std::unique_ptr<UserManager> g_instance;
@@ -43,6 +46,7 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"ppower", PushPowerHandler::getInstance()},
         {"pgl", GeneralUpgradeHandler::getInstance()},
         {"pmui", MainUIHandler::getInstance()},
+        {"pfmu", AddFavoriteMaxHandler::getInstance()},
     };
 }
 
@@ -71,6 +75,16 @@ void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
 }
 
 void UserManager::doGetMessageList(int channel) { send("gcml", {{"chat_channel", engine::Value(channel)}}); }
+
+void UserManager::doBuyItem(int itemId, int count, bool useFlag) {
+    if (count < 1 || !ItemConfig::getItemConfig(itemId)) {
+        engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", "W203009"}};
+        engine::NotificationCenter::getInstance().postNotification("ui_error_message", &notice);
+        return;
+    }
+    send("bi", {{"item_id", engine::Value(itemId)}, {"item_nums", engine::Value(count)},
+                {"use", engine::Value(useFlag)}});
+}
 
 void UserManager::doUseItem(int itemId, int count, bool bagFlag) {
     send("ui", {{"item_id", engine::Value(itemId)}, {"item_nums", engine::Value(count)},

@@ -51,6 +51,11 @@ public:
     void doGetMessageList(int channel);
     // "ui" with {"item_id", "item_nums", "bag_flag"}: uses items of the bag.
     void doUseItem(int itemId, int count, bool bagFlag);
+    // "bi" with {"item_id", "item_nums", "use"}: buys items (and uses them at
+    // once with the use flag). An unknown item or a count below 1 sends
+    // nothing and posts "ui_error_message" with {"icon": "icon_tip0", "text":
+    // "W203009"}.
+    void doBuyItem(int itemId, int count, bool useFlag);
 
 private:
     UserManager() = default;

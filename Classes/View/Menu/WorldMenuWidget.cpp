@@ -14,6 +14,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
 #include "View/UIManager.h"
+#include "View/World/Bookmark/WorldBookmarkLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -62,9 +63,9 @@ WorldMenuWidget::Actions WorldMenuWidget::defaultActions() {
                    static_cast<float>(user->getWorldServerId())},
                   true);
     };
-    // The bookmark screen asks for its list once its own work is done; here
-    // it opens.
+    // The list is asked for first; its answer fills the opened screen.
     out.showBookmarks = [](MainScene* scene) {
+        WorldBookmarkLayer::showBookmarks();
         if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
     };
     out.showGoDialog = [](MainScene* scene) { scene->showWorldMapGoDialog(); };

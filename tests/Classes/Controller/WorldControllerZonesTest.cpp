@@ -375,7 +375,8 @@ TEST_F(WorldZonesWindowTest, ZoneWindowsShowWithTheirTile) {
     world()->showBookmarkWindow(tile);
     ASSERT_NE(top<WorldBookmarkWindow>(), nullptr);
     EXPECT_NE(top<WorldBookmarkWindow>(), add);
-    EXPECT_EQ(top<WorldBookmarkWindow>()->getMode(), WorldBookmarkWindow::kModeEdit);
+    // Always an addition: saving a tile already bookmarked is refused there.
+    EXPECT_EQ(top<WorldBookmarkWindow>()->getMode(), WorldBookmarkWindow::kModeAdd);
 
     world()->showKingdomCityDetailInfoWindow();
     auto* detail = top<WorldKingdomCityDetailInfoWindow>();

@@ -341,10 +341,12 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // Construction and init load nothing: only a list's own scroll view
         // (the march list also makes its request mask, and its background
         // where the layout is found; the building frame's init adds its dim
-        // layer; the kingdom city and title screens make their title table).
+        // layer; the kingdom city and title screens make their title table, the
+        // bookmark list its table).
         const std::string name = screen.name;
         const std::size_t own = name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
-                                        name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer"
+                                        name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
+                                        name == "WorldBookmarkLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

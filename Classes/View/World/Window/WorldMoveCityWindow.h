@@ -1,7 +1,10 @@
 #pragma once
-// The move of the player's city to a position with an item: it keeps both; its
-// texts and confirm come with the move city window's own work.
-// "Button_close" closes it; no other tap is an action yet. GL thread only.
+// The confirmation of moving the player's city to a free position with a
+// relocation item: the item's name, icon and description, the target, the
+// owned count, and either the move with an owned item ("Button_22") or, when
+// none is owned, the move at the item's price ("Panel_3"). Either offer
+// queues WorldController::confirmMoveCity for a later frame, after the host
+// has closed the popup. "Button_1" closes it. GL thread only.
 
 #include "Data/World/WorldPoint.h"
 #include "View/World/Window/WorldWindow.h"
@@ -17,14 +20,17 @@ public:
     static WorldMoveCityWindow* create();
     bool init() override;
 
-    // Keeps the position (each coordinate as its floor), its tile id and the item.
+    // Keeps the target (each coordinate truncated) and the item and fills the
+    // window; an item without its text or rule record leaves the layout as it is.
     void showWindow(const WorldPoint& tile, int itemId);
-    const WorldPoint& getTile() const { return tile_; }
+    // The stored target as it goes to the move.
+    WorldPoint getTile() const;
     int getItemId() const { return itemId_; }
+    bool isOtherServer() const { return isOtherServer_; }
     bool onCloseClick(engine::Touch* touch) override;
     bool onClick(engine::Touch* touch) override;
 
 private:
-    WorldPoint tile_;
     int itemId_ = 0;
+    bool isOtherServer_ = false;
 };

@@ -205,7 +205,7 @@ bool WorldWindowLayer::onClick(engine::Touch* touch) {
     if (hasBookmarkWindow()) {
         WorldBookmarkWindow* bookmark = getBookmarkWindow();
         if (bookmark != nullptr && (ui_child_button_is_clicked(bookmark->getRootWidget(), "Button_close", touch) ||
-                                    bookmark->onClickAndClose(touch)))
+                                    bookmark->onClick(touch)))
             hideAllWindows();
         return true;
     }

@@ -97,7 +97,9 @@ TEST_F(WorldWindowFactoriesTest, TheConstructorsSetTheirDefaults) {
     WorldBookmarkWindow* bookmark = WorldBookmarkWindow::create();
     ASSERT_NE(bookmark, nullptr);
     EXPECT_EQ(bookmark->getNameField(), nullptr);
-    EXPECT_TRUE(bookmark->getKindRows().empty());
+    // init fills the three kinds; none is chosen until the window is filled.
+    EXPECT_EQ(bookmark->getKindRows().size(), 3u);
+    EXPECT_EQ(bookmark->getChosenKind(), TileMapBookmark::None);
     EXPECT_EQ(bookmark->getTileId(), 0);
     EXPECT_EQ(bookmark->getX(), 0);
     EXPECT_EQ(bookmark->getY(), 0);

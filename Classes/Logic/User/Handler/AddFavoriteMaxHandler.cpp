@@ -1,0 +1,24 @@
+#include "Logic/User/Handler/AddFavoriteMaxHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<AddFavoriteMaxHandler> AddFavoriteMaxHandler::getInstance() {
+    static const std::shared_ptr<AddFavoriteMaxHandler> instance(new AddFavoriteMaxHandler());
+    return instance;
+}
+
+AddFavoriteMaxHandler::~AddFavoriteMaxHandler() = default;
+
+void AddFavoriteMaxHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AddFavoriteMaxHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "favorite_max")) return;
+    GameUser* user = GameUser::getInstance();
+    if (user == nullptr) return;
+    user->setFavoriteMax(try_get_int_value(params, "favorite_max", 0));
+    engine::NotificationCenter::getInstance().postNotification("ui_favorite_max_update");
+}
+
+void AddFavoriteMaxHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
