@@ -1,6 +1,7 @@
 #include "SceneSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
+#include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
 #include "View/UIManager.h"
@@ -48,6 +50,7 @@
 #include "View/World/WorldMapLayer.h"
 #include "2d/Node.h"
 #include "2d/ScenePicture.h"
+#include "2d/Sprite.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -709,10 +712,50 @@ bool SceneSession::worldAndBack() {
     WorldMapLayer* world = scene_->getWorldMapLayer();
     bool ok = record("world", scene_->getSceneMode() == MainScene::World && world != nullptr && world->isVisible(),
                      "tapped \"world\": the world map around the city");
+    ok &= kingdomMapAndPin();
     tapWidget(root, "Panel_4", "Button_13");
     waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
     frames(5);
     ok &= record("city-again", scene_->getSceneMode() == MainScene::City, "tapped \"city\": back in the city");
+    return ok;
+}
+
+bool SceneSession::kingdomMapAndPin() {
+    scene_->switchToKingdomMapMode();
+    KingdomMapLayer* kingdom = nullptr;
+    waitFor(
+        [this, &kingdom] {
+            kingdom = scene_->getKingdomMapLayer();
+            return scene_->getSceneMode() == MainScene::KingdomMap && kingdom != nullptr && kingdom->isVisible() &&
+                   kingdom->isSheetLoaded() && !kingdom->getPins().empty();
+        },
+        3);
+    frames(5);
+    const size_t pins = kingdom != nullptr ? kingdom->getPins().size() : 0;
+    // The player's own city carries the topmost pin.
+    engine::Sprite* own = nullptr;
+    if (kingdom != nullptr) {
+        for (const auto& entry : kingdom->getPins()) {
+            if (own == nullptr || entry.second->getLocalZOrder() > own->getLocalZOrder()) own = entry.second;
+        }
+    }
+    bool ok = record("kingdom-map", scene_->getSceneMode() == MainScene::KingdomMap && own != nullptr,
+                     "the kingdom map with " + std::to_string(pins) + " pin" + (pins == 1 ? "" : "s") +
+                         " (the city and the bookmarks)");
+    if (own == nullptr) return false;
+    const engine::Vec2 tile = KingdomMapLayer::getMapPosition(own->getPosition());
+    const int x = static_cast<int>(tile.x);
+    const int y = static_cast<int>(tile.y);
+    tapOn(own);
+    waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 3);
+    frames(10);
+    WorldMapLayer* world = scene_->getWorldMapLayer();
+    const WorldPoint centre = world != nullptr ? world->getScreenCenterCoordinate() : WorldPoint{};
+    const bool there = std::abs(centre.x - static_cast<float>(x)) <= 1 && std::abs(centre.y - static_cast<float>(y)) <= 1;
+    ok &= record("world-at-pin", scene_->getSceneMode() == MainScene::World && world != nullptr && there,
+                 "tapped the city's pin (" + std::to_string(x) + ", " + std::to_string(y) +
+                     "): the world map there, centred on " + std::to_string(static_cast<int>(centre.x)) + ", " +
+                     std::to_string(static_cast<int>(centre.y)));
     return ok;
 }
 

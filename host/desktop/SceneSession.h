@@ -78,6 +78,9 @@ public:
     // The bottom bar's tabs, each screen closed by the back key.
     bool hudScreens();
     bool worldAndBack();
+    // From the world map the kingdom map with its pins; a tap on the city's
+    // pin opens the world map at that tile.
+    bool kingdomMapAndPin();
     bool backgroundAndForeground(GameApplication& app);
 
     // ---- For the steps and the road tests.
