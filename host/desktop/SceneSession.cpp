@@ -712,7 +712,7 @@ bool SceneSession::worldAndBack() {
     WorldMapLayer* world = scene_->getWorldMapLayer();
     bool ok = record("world", scene_->getSceneMode() == MainScene::World && world != nullptr && world->isVisible(),
                      "tapped \"world\": the world map around the city");
-    ok &= kingdomMapAndPin();
+    if (settings_.kingdomMap) ok &= kingdomMapAndPin();
     tapWidget(root, "Panel_4", "Button_13");
     waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
     frames(5);

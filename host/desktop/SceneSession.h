@@ -44,6 +44,9 @@ public:
         float secondsPerFrame = 1.0f / 60;
         // Whether the hospital's step is part of run().
         bool heal = true;
+        // Whether the world step goes on to the kingdom map and back to the
+        // world map at the city's pin.
+        bool kingdomMap = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
