@@ -87,6 +87,9 @@ public:
     bool backgroundAndForeground(GameApplication& app);
 
     // ---- For the steps and the road tests.
+    // Frames until the world map's answer is in and its tiles and marches
+    // are drawn, or the game seconds pass.
+    bool waitForTheMap(float seconds);
     // Frames until the condition holds or the game seconds pass.
     bool waitFor(const std::function<bool()>& condition, float seconds);
     void frames(int count);
