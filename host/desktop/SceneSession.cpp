@@ -1,6 +1,7 @@
 #include "SceneSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
+#include "Data/World/WorldDataManager.h"
 #include "GameApplication.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/BuildingManager.h"
@@ -40,14 +42,21 @@
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
+#include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
+#include "View/World/Background/WorldMapBackgroundLayer.h"
+#include "View/World/Background/WorldMapCarmackLayer.h"
+#include "View/World/Layers/WorldMapAnimationLayer.h"
+#include "View/World/Layers/WorldMapDataAreaLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "2d/Node.h"
 #include "2d/ScenePicture.h"
+#include "2d/Sprite.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -705,14 +714,88 @@ bool SceneSession::worldAndBack() {
                                                                                 : nullptr;
     tapWidget(root, "Panel_4", "Button_12");
     waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 2);
+    waitForTheMap(10);
     frames(5);
     WorldMapLayer* world = scene_->getWorldMapLayer();
     bool ok = record("world", scene_->getSceneMode() == MainScene::World && world != nullptr && world->isVisible(),
                      "tapped \"world\": the world map around the city");
+    if (settings_.kingdomMap) ok &= kingdomMapAndPin();
     tapWidget(root, "Panel_4", "Button_13");
     waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
     frames(5);
     ok &= record("city-again", scene_->getSceneMode() == MainScene::City, "tapped \"city\": back in the city");
+    return ok;
+}
+
+bool SceneSession::waitForTheMap(float seconds) {
+    // The map's answer in and every tile and march drawn: the content is
+    // drawn under a per-frame budget, so a picture taken at once shows part.
+    return waitFor(
+        [this] {
+            WorldMapLayer* world = scene_->getWorldMapLayer();
+            WorldMapBackgroundLayer* background = world != nullptr ? world->getBackgroundLayer() : nullptr;
+            if (background == nullptr) return false;
+            WorldMapCarmackLayer* ring = background->getCarmackLayer();
+            WorldMapDataAreaLayer* content = background->getDataAreaLayer();
+            WorldMapAnimationLayer* marches = background->getAnimationLayer();
+            return (ring == nullptr || !ring->isRequesting()) && (content == nullptr || !content->hasUpdateTask()) &&
+                   (marches == nullptr || !marches->hasUpdateTask());
+        },
+        seconds);
+}
+
+bool SceneSession::kingdomMapAndPin() {
+    scene_->switchToKingdomMapMode();
+    KingdomMapLayer* kingdom = nullptr;
+    waitFor(
+        [this, &kingdom] {
+            kingdom = scene_->getKingdomMapLayer();
+            return scene_->getSceneMode() == MainScene::KingdomMap && kingdom != nullptr && kingdom->isVisible() &&
+                   kingdom->isSheetLoaded() && !kingdom->getPins().empty();
+        },
+        3);
+    // The bookmarks' pins are off until the player switches them on in the
+    // HUD's legend (its fourth row). The row lies under the chat bar, so the
+    // switch is thrown as the legend's tap throws it; a tap there would reach
+    // the map below and zoom into the world.
+    NewMenuLayer* hud = scene_->getMenuLayer();
+    if (kingdom != nullptr && hud != nullptr && !kingdom->isPinTypeShown(KingdomMapLayer::Bookmark)) {
+        hud->togglePinType(KingdomMapLayer::Bookmark, ui_get_child_widget(hud->getKingdomMenu(), "Panel_4"));
+        frames(2);
+        say(std::string("switched the bookmarks' pins on: ") +
+            (kingdom->isPinTypeShown(KingdomMapLayer::Bookmark) ? "shown" : "still off"));
+    }
+    // The map opens with a zoom; the picture waits for its end.
+    waitFor([kingdom] { return kingdom == nullptr || kingdom->getNumberOfRunningActions() == 0; }, 2);
+    frames(2);
+    const size_t pins = kingdom != nullptr ? kingdom->getPins().size() : 0;
+    const size_t bookmarks = WorldDataManager::getInstance()->getTileMapBookmarks().size();
+    // The player's own city carries the topmost pin.
+    engine::Sprite* own = nullptr;
+    if (kingdom != nullptr) {
+        for (const auto& entry : kingdom->getPins()) {
+            if (own == nullptr || entry.second->getLocalZOrder() > own->getLocalZOrder()) own = entry.second;
+        }
+    }
+    bool ok = record("kingdom-map", scene_->getSceneMode() == MainScene::KingdomMap && own != nullptr,
+                     "the kingdom map with " + std::to_string(pins) + " pin" + (pins == 1 ? "" : "s") +
+                         " (the city and the bookmarks; " + std::to_string(bookmarks) + " bookmark" +
+                         (bookmarks == 1 ? "" : "s") + " kept)");
+    if (own == nullptr) return false;
+    const engine::Vec2 tile = KingdomMapLayer::getMapPosition(own->getPosition());
+    const int x = static_cast<int>(tile.x);
+    const int y = static_cast<int>(tile.y);
+    tapOn(own);
+    waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 3);
+    waitForTheMap(10);
+    frames(5);
+    WorldMapLayer* world = scene_->getWorldMapLayer();
+    const WorldPoint centre = world != nullptr ? world->getScreenCenterCoordinate() : WorldPoint{};
+    const bool there = std::abs(centre.x - static_cast<float>(x)) <= 1 && std::abs(centre.y - static_cast<float>(y)) <= 1;
+    ok &= record("world-at-pin", scene_->getSceneMode() == MainScene::World && world != nullptr && there,
+                 "tapped the city's pin (" + std::to_string(x) + ", " + std::to_string(y) +
+                     "): the world map there, centred on " + std::to_string(static_cast<int>(centre.x)) + ", " +
+                     std::to_string(static_cast<int>(centre.y)));
     return ok;
 }
 

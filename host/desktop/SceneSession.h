@@ -44,6 +44,9 @@ public:
         float secondsPerFrame = 1.0f / 60;
         // Whether the hospital's step is part of run().
         bool heal = true;
+        // Whether the world step goes on to the kingdom map and back to the
+        // world map at the city's pin.
+        bool kingdomMap = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -78,9 +81,15 @@ public:
     // The bottom bar's tabs, each screen closed by the back key.
     bool hudScreens();
     bool worldAndBack();
+    // From the world map the kingdom map with its pins; a tap on the city's
+    // pin opens the world map at that tile.
+    bool kingdomMapAndPin();
     bool backgroundAndForeground(GameApplication& app);
 
     // ---- For the steps and the road tests.
+    // Frames until the world map's answer is in and its tiles and marches
+    // are drawn, or the game seconds pass.
+    bool waitForTheMap(float seconds);
     // Frames until the condition holds or the game seconds pass.
     bool waitFor(const std::function<bool()>& condition, float seconds);
     void frames(int count);

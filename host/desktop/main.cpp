@@ -191,8 +191,8 @@ void usage(const char* program) {
                  "KC_HTTP_SERVICE; with --main-seconds the session then stays that long in the\n"
                  "main scene, where a lost connection is recovered; with --scene-output it then\n"
                  "plays the city (upgrade, speed-up, free finish, construction, training, traps,\n"
-                 "the HUD's screens, the world map, background and back) and writes a dump and a\n"
-                 "picture of each step into DIR.\n",
+                 "the HUD's screens, the world and kingdom maps, background and back) and writes\n"
+                 "a dump and a picture of each step into DIR.\n",
                  program);
 }
 
@@ -927,6 +927,7 @@ int main(int argc, char** argv) {
                 walkSettings.outputFolder = options.sceneOutput;
                 walkSettings.frame = runFrame;
                 walkSettings.secondsPerFrame = static_cast<float>(director.getAnimationInterval());
+                walkSettings.kingdomMap = true;
                 std::printf("session: the player's walk through the city, every tap through the touch chain\n");
                 SceneSession walk(walkSettings, scene);
                 const bool walked = walk.run(application);

@@ -526,6 +526,18 @@ TEST(ScriptedHttpServiceSample, TheLaunchersScenarioServesTheSampleUpdateWithThe
         EXPECT_EQ(list[name].GetString(), ScriptedHttpService::md5Hex(bytes));
         EXPECT_EQ(fetch(service.url(std::string("/config_test/") + name)).body, bytes);
     }
+    // The sample map's alliance flag, monster animation and the world map
+    // guide's pictures: served when the map asks, never brought by the update
+    // check.
+    for (const char* name : {"image/flag_bg2_0.png", "image/flag_bg2_1.png", "image/flag_icon7.png",
+                             "csb/monster_1.csb", "csb/monster_10.plist", "csb/monster_10.png",
+                             "image/player_q1.png", "image/player_q6.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(list.HasMember(name));
+        const std::string bytes = readBytes(root + "/" + name);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_EQ(fetch(service.url(std::string("/config_test/") + name)).body, bytes);
+    }
 
     const rapidjson::Document status = parse(fetch(service.url("/status_test?uid=u&new_user=0&channel=0&market=1")).body);
     ASSERT_TRUE(status.IsObject());
