@@ -148,7 +148,7 @@ TEST_F(WorldBookmarkTest, AnAddTakesItsKindAndNameFromWhatStandsOnTheTile) {
         EXPECT_EQ(window->getServerId(), kOwnKingdom);
         EXPECT_EQ(window->getTileId(), TileData::generateId(at(100, 100)));
         EXPECT_EQ(Q::textOf(window->getRootWidget(), "Label_top"), "Add Bookmark");
-        EXPECT_EQ(Q::textOf(window->getRootWidget(), "Label_d1"), "Kingdom #7 X:100 Y:100");
+        EXPECT_EQ(Q::textOf(window->getRootWidget(), "Label_d1"), "Coordinates: #7 X:100 Y:100");
         EXPECT_EQ(window->getChosenKind(), c.kind);
         EXPECT_EQ(markedKind(), c.kind);
         EXPECT_EQ(window->getNameField()->getString(), c.name);
@@ -399,7 +399,7 @@ TEST_F(WorldBookmarkListTest, ARowShowsItsBookmarkAndDeletesAfterTheConfirmation
     WorldBookmarkItemWidget* foe = row("300100");
     ASSERT_NE(foe, nullptr);
     EXPECT_EQ(foe->getDataIndex(), TileData::generateId(at(10, 10)));
-    EXPECT_EQ(Q::textOf(foe->getRootWidget(), "Label_4"), "Kingdom #7 X:10 Y:10");
+    EXPECT_EQ(Q::textOf(foe->getRootWidget(), "Label_4"), "Coordinates: #7 X:10 Y:10");
     EXPECT_EQ(Q::titleOf(foe->getRootWidget(), "Button_5"), "Delete");
     EXPECT_EQ(Q::titleOf(foe->getRootWidget(), "Button_6"), "Edit");
 

@@ -76,11 +76,11 @@ TEST_F(WorldPositionWindowsTest, AFreePositionShowsItsTerrainPlaceAndTheActionsI
         bool occupy;
     };
     const Case cases[] = {
-        {"a plain of the own kingdom", at(120, 100), "Unknown land", "Kingdom #7 X:120 Y:100", true, true},
-        {"fractions are cut", at(120.9f, 100.6f), "Unknown land", "Kingdom #7 X:120 Y:100", true, true},
-        {"the war zone: a move, no occupation", at(140, 100), "Ruins", "Kingdom #7 X:140 Y:100", true, false},
-        {"a forbidden hill", at(100, 100), "Hill", "Kingdom #7 X:100 Y:100", false, false},
-        {"another kingdom whose map is unknown", at(120, 100, kOpenKingdom), "Unknown land", "Kingdom #8 X:120 Y:100",
+        {"a plain of the own kingdom", at(120, 100), "Unknown land", "Coordinates: #7 X:120 Y:100", true, true},
+        {"fractions are cut", at(120.9f, 100.6f), "Unknown land", "Coordinates: #7 X:120 Y:100", true, true},
+        {"the war zone: a move, no occupation", at(140, 100), "Ruins", "Coordinates: #7 X:140 Y:100", true, false},
+        {"a forbidden hill", at(100, 100), "Hill", "Coordinates: #7 X:100 Y:100", false, false},
+        {"another kingdom whose map is unknown", at(120, 100, kOpenKingdom), "Unknown land", "Coordinates: #8 X:120 Y:100",
          false, false},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(WorldPositionWindowsTest, AFreePositionShowsItsTerrainPlaceAndTheActionsI
         EXPECT_TRUE(Q::shown(root, "Panel_2"));
         EXPECT_FALSE(Q::shown(root, "Panel_3"));
         EXPECT_EQ(Q::textOf(root, "Label_top"), c.terrain);
-        EXPECT_EQ(Q::textOf(root, "Label_21"), "Kingdom #" + std::to_string(static_cast<int>(c.tile.z)));
+        EXPECT_EQ(Q::textOf(root, "Label_21"), "Kingdom: #" + std::to_string(static_cast<int>(c.tile.z)));
         EXPECT_EQ(Q::textOf(root, "Label_22"), c.coordinates);
         EXPECT_EQ(Q::titleOf(root, "Button_21"), "Move City");
         EXPECT_EQ(Q::titleOf(root, "Button_22"), "Occupy");
@@ -170,7 +170,7 @@ TEST_F(WorldPositionWindowsTest, TheMoveCityWindowOffersTheOwnedItemOrItsPrice) 
         EXPECT_TRUE(window->isOtherServer());
         EXPECT_EQ(Q::textOf(root, "Label_top"), "Move City");
         EXPECT_EQ(Q::textOf(root, "Label_21"), "Move your city here with Relocator?");
-        EXPECT_EQ(Q::textOf(root, "Label_22"), "Kingdom #5 X:101 Y:33");
+        EXPECT_EQ(Q::textOf(root, "Label_22"), "Coordinates: #5 X:101 Y:33");
         EXPECT_EQ(Q::textOf(root, "Label_23"), c.count);
         EXPECT_EQ(Q::textOf(root, "Label_24"), "Moves the city.");
         EXPECT_EQ(Q::shown(root, "Button_22"), c.button);
