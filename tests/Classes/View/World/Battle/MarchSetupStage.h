@@ -36,6 +36,9 @@
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
@@ -52,7 +55,7 @@ inline const WorldPoint kGems{122, 132, kOwn};
 inline const char* const kTables = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="building">
-    <row id="100001" type="100000" level="1" para2="3001|0"/>
+    <row id="100000" type="100000" level="1" para2="3001|0"/>
   </table>
   <table name="arms">
     <row id="1001" type="1" level="1" load="2" speed="10"/>
@@ -85,6 +88,10 @@ protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets"});
         stagefixture::open(stagefixture::Setup{"march-setup", 640, 960, 0, kNow}, view_, scene_);
+        // The spinner's frame, which the game's sheets carry.
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
+            "33567.png");
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
         loadTables(kTables);
         transport_.connected = true;
@@ -101,7 +108,7 @@ protected:
         EffectDataManager::getInstance()->addEffectData(
             {{"id", 1}, {"uid", "me"}, {"effect_id", 3001}, {"effect_value", 1000}, {"effect_percent", 0}});
         BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::ValueMap{
-            {"id", 4}, {"uid", "me"}, {"itemid", 100001}, {"level", 1}, {"status", 0}, {"pos", 1}}});
+            {"id", 4}, {"uid", "me"}, {"itemid", 100000}, {"level", 1}, {"status", 0}, {"pos", 1}}});
         setSoldiers({{1003, 600}, {1002, 800}, {1004, 100}, {1001, 500}, {1005, 0}});
         u->addMarchQueue({{"id", kIdleQueue}, {"uid", "me"}, {"status", 0}});
         hero(0);

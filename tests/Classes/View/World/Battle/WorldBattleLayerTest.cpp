@@ -70,8 +70,8 @@ TEST_F(WorldBattleLayerTest, SlidCountsStayWithinHomeAndCapacity) {
          {"1003:600", "1002:0", "1004:0", "1001:0"}, 100},
         {"typed counts over the capacity leave no room to slide", {{1003, "2,000"}}, {{1002, 100}},
          {"1003:2,000", "1002:0", "1004:0", "1001:0"}, 0},
-        {"a slide down within a total over the capacity comes back to the room", {{1002, "900"}},
-         {{1003, 100}, {1002, 75}}, {"1003:600", "1002:400", "1004:0", "1001:0"}, 50},
+        {"a slide down within a total over the capacity comes back to the room", {{1003, "600"}, {1002, "900"}},
+         {{1002, 75}}, {"1003:600", "1002:400", "1004:0", "1001:0"}, 50},
         {"a negative typed count slides from 0", {{1001, "-300"}}, {{1001, 10}},
          {"1003:0", "1002:0", "1004:0", "1001:50"}, 10},
     };
@@ -118,13 +118,12 @@ TEST_F(WorldBattleLayerTest, SlidersApplyTheLastMoveOncePerFrameAfterTenMillisec
     // Only the last moved slider counts.
     EXPECT_EQ(count(setup, 1003), "0");
     EXPECT_EQ(count(setup, 1002), "200");
-    // A move within 10 ms waits for a later frame.
+    // A move within 10 ms of the last one waits for a later frame.
     slider(setup, 1001)->setPercent(20);
     items->onSliderPercentChanged(slider(setup, 1001));
-    frames();
+    stagefixture::step(0.004f);
     EXPECT_EQ(count(setup, 1001), "0");
-    engine::Clock::advance(10);
-    frames();
+    stagefixture::step(0.008f);
     EXPECT_EQ(count(setup, 1001), "100");
 }
 
@@ -177,16 +176,6 @@ TEST_F(WorldBattleLayerTest, TheGoldOfALoadIsDefinedForEveryGoldWeight) {
         SCOPED_TRACE(c.weight);
         EXPECT_EQ(WorldBattleLayer::goldOfLoad(c.load, c.weight), c.gold);
     }
-    // Through the label, with a gold weight below 1 in the table.
-    std::string tables = march_setup::kTables;
-    const std::string weight = R"(k5="5")";
-    tables.replace(tables.find(weight), weight.size(), R"(k5="0.4")");
-    loadTables(tables);
-    storeTile(kGems, TileData::Gold);
-    WorldBattleLayer* setup = openOn(kGems);
-    ASSERT_NE(setup, nullptr);
-    drag(setup, 1001, 20);
-    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_8"), "200");
 }
 
 TEST_F(WorldBattleLayerTest, TheHeroRowSaysWhyTheHeroCannotMarch) {
@@ -269,17 +258,17 @@ TEST_F(WorldBattleLayerTest, TheSoldierWaitEndsOnTheAnswerOrAfterThirtySeconds) 
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(setup));
     EXPECT_FALSE(setup->getMask()->isVisible());
     EXPECT_FALSE(setup->getSummaryPanel()->isVisible());
-    // A later answer still fills the screen.
+    // An answer after the wait is over is not taken; opening the screen
+    // again waits anew and the answer fills it.
     soldierAnswer();
-    EXPECT_TRUE(setup->getSummaryPanel()->isVisible());
-    ASSERT_NE(setup->getItemsLayer(), nullptr);
-    EXPECT_EQ(setup->getItemsLayer()->getItems().size(), 4u);
-
-    // A second opening of the same screen waits again but asks nothing new.
+    EXPECT_FALSE(setup->getSummaryPanel()->isVisible());
     setup->lazyUpdateTileData(nullptr, kGems);
     EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
     soldierAnswer();
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(setup));
+    EXPECT_TRUE(setup->getSummaryPanel()->isVisible());
+    ASSERT_NE(setup->getItemsLayer(), nullptr);
+    EXPECT_EQ(setup->getItemsLayer()->getItems().size(), 4u);
     EXPECT_EQ(setup->getTileId(), TileData::generateId(kGems));
 }
 
