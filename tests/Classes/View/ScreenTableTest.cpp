@@ -341,9 +341,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // Construction and init load nothing: only a list's own scroll view
         // (the march list also makes its request mask, and its background
         // where the layout is found; the building frame's init adds its dim
-        // layer).
+        // layer; the march setup its request mask, and its panels where their
+        // layouts are found).
         const std::string name = screen.name;
-        const std::size_t own = name == "MarchQueueLayer" || name == "NewBuildingLayer" ? 1u : 0u;
+        const std::size_t own =
+            name == "MarchQueueLayer" || name == "NewBuildingLayer" || name == "WorldBattleLayer" ? 1u : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
     }
 }

@@ -94,7 +94,9 @@ TEST_F(MarchSetupRoadTest, DeploySendsTheMarchAndTheServersAcceptanceClosesTheSc
     EXPECT_EQ(sent.at("queueid").asInt(), 51);
     EXPECT_EQ(sent.at("endX").asInt(), 14);
     EXPECT_EQ(sent.at("endY").asInt(), 26);
-    EXPECT_EQ(sent.at("march_content").asValueMap(), (ValueMap{{"1001", 20}}));
+    const ValueMap content = sent.at("march_content").asValueMap();
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_EQ(content.at("1001").asInt(), 20);
     EXPECT_EQ(setup->getMarchQueueId(), 51);
     ASSERT_TRUE(pumpUntil([&] { return !setupOpen(); })) << HostControl::posted();
 }

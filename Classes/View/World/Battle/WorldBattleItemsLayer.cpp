@@ -46,10 +46,7 @@ ArmDesc* armDesc(int id) {
 
 int soldierId(const engine::Node* node) { return node != nullptr ? static_cast<int>(node->getDataIndex()) : 0; }
 
-int fieldCount(engine::Widget* row) {
-    engine::TextField* field = ui_get_child_textfield(row, N::kCount);
-    return field != nullptr ? fromThousandSeparatorString(field->getString()) : 0;
-}
+int fieldCount(engine::Widget* row) { return WorldBattleItemsLayer::countOf(row); }
 
 void setCount(engine::Widget* row, int count) {
     if (engine::TextField* field = ui_get_child_textfield(row, N::kCount)) {
@@ -76,6 +73,11 @@ WorldBattleItemsLayer* WorldBattleItemsLayer::create() {
 }
 
 WorldBattleItemsLayer::~WorldBattleItemsLayer() = default;
+
+int WorldBattleItemsLayer::countOf(engine::Widget* row) {
+    engine::TextField* field = ui_get_child_textfield(row, N::kCount);
+    return field != nullptr ? fromThousandSeparatorString(field->getString()) : 0;
+}
 
 int WorldBattleItemsLayer::percentOf(int count, int soldiers) {
     if (soldiers <= 0 || count <= 0) return 0;

@@ -94,6 +94,8 @@ public:
     // The slider's percent for a count of the soldiers at home: 0 to 100, 0
     // when there are none.
     static int percentOf(int count, int soldiers);
+    // The count typed in a row's number field (separators allowed); 0 without one.
+    static int countOf(engine::Widget* row);
 
 protected:
     WorldBattleItemsLayer() = default;

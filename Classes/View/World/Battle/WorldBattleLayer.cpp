@@ -68,10 +68,7 @@ ArmConfig* armConfigOfRow(const engine::Widget* row) {
     return tables != nullptr ? tables->getArmConfig(id) : nullptr;
 }
 
-int countOfRow(engine::Widget* row) {
-    engine::TextField* field = ui_get_child_textfield(row, WorldBattleItemsLayer::Names::kCount);
-    return field != nullptr ? fromThousandSeparatorString(field->getString()) : 0;
-}
+int countOfRow(engine::Widget* row) { return WorldBattleItemsLayer::countOf(row); }
 
 }  // namespace
 

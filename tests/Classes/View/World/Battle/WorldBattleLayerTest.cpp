@@ -207,7 +207,9 @@ TEST_F(WorldBattleLayerTest, TheHeroRowSaysWhyTheHeroCannotMarch) {
         EXPECT_EQ(text(heroRow, "Label_9"), "Sir {0} <b>");
         EXPECT_EQ(ui_is_visible(heroRow, "Image_7"), c.reason == nullptr);
         EXPECT_EQ(ui_is_visible(heroRow, "Panel_24"), c.reason != nullptr);
-        if (c.reason != nullptr) EXPECT_EQ(text(heroRow, "Label_23"), c.reason);
+        if (c.reason != nullptr) {
+            EXPECT_EQ(text(heroRow, "Label_23"), c.reason);
+        }
         items->removeFromParent();
     }
 }
