@@ -216,6 +216,8 @@ public:
     virtual void setTouchChainEnabled(bool enabled);
     virtual SceneMode getSceneMode() const { return sceneMode_; }
     virtual void setSceneMode(SceneMode mode) { sceneMode_ = mode; }
+    // A mode switch under way; no switch of the scene sets it yet.
+    bool isSwitching() const { return switching_; }
     // The client clock (ms) at the end of init; 0 before.
     virtual int64_t getInitTime() const { return initTime_; }
     bool isTouchForwarding() const { return touchForwarding_; }
@@ -719,6 +721,7 @@ private:
     bool touchForwarding_ = true;
     int layerCounter_ = 0;
     SceneMode sceneMode_ = City;
+    bool switching_ = false;
     int64_t initTime_ = 0;
     engine::EventListenerTouchAllAtOnce* touchListener_ = nullptr;
     NewMenuLayer* menuLayer_ = nullptr;

@@ -28,6 +28,20 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return getContentSize(); }
 
+    // Sampling parameters as GL enum values; headless they are only kept.
+    static constexpr unsigned kNearest = 0x2600;
+    static constexpr unsigned kLinear = 0x2601;
+    static constexpr unsigned kRepeat = 0x2901;
+    static constexpr unsigned kClampToEdge = 0x812F;
+    struct TexParams {
+        unsigned minFilter = kLinear;
+        unsigned magFilter = kLinear;
+        unsigned wrapS = kClampToEdge;
+        unsigned wrapT = kClampToEdge;
+    };
+    void setTexParameters(const TexParams& params) { params_ = params; }
+    const TexParams& getTexParameters() const { return params_; }
+
     // The size a file's first bytes give: a PNG header, or a "{w,h}" text.
     // False when neither form is there (or a dimension is out of range).
     static bool readPixelSize(const std::string& header, int& wide, int& high);
@@ -36,6 +50,7 @@ private:
     std::string path_;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
+    TexParams params_;
 };
 
 }  // namespace engine

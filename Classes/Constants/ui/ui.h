@@ -96,6 +96,9 @@ engine::Text* text_clone(engine::Text* text);
 
 // The node's content box relative to its anchor point.
 engine::Rect ui_get_rect(const engine::Node* node);
+// The touch, in the node's space relative to its anchor point, lies in the
+// node's box, edges included; false for a null node or touch.
+bool ui_rect_contains_touch(const engine::Node* node, engine::Touch* touch);
 // Hit: widget and touch given, the widget and its ancestors visible, the touch
 // inside its box (edges included) and inside every clipping panel above it.
 bool ui_is_clicked(engine::Widget* widget, engine::Touch* touch);

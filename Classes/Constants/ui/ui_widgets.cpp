@@ -132,6 +132,11 @@ engine::Rect ui_get_rect(const Node* node) {
     return engine::Rect(-size.width * anchor.x, -size.height * anchor.y, size.width, size.height);
 }
 
+bool ui_rect_contains_touch(const Node* node, Touch* touch) {
+    if (node == nullptr || touch == nullptr) return false;
+    return insideInclusive(ui_get_rect(node), node->convertTouchToNodeSpaceAR(touch));
+}
+
 bool ui_is_clicked(Widget* widget, Touch* touch) { return widgetIsHit(widget, touch, false); }
 
 bool ui_button_is_clicked(Widget* widget, Touch* touch) { return widgetIsHit(widget, touch, true); }

@@ -9,13 +9,12 @@
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/WorldDataManager.h"
 #include "View/MainScene.h"
+#include "View/World/MapViewArea.h"
 
 namespace {
 
-// The stand-in view's tile size, pixels: tile (x, y) lies at (x * 128, y * 64).
-constexpr float kTileWidth = 128;
-constexpr float kTileHeight = 64;
-// Tiles from the centre within which the own city counts as on screen.
+// Before the map's background exists (its sheet still loading): tiles from
+// the centre within which the own city counts as on screen.
 constexpr float kHomeReach = 3;
 
 MapHudSources& sources() {
@@ -34,6 +33,8 @@ WorldPoint home() {
 // Where the layer was last sent, else the own city.
 WorldPoint centreOf(WorldMapLayer* map) { return map != nullptr && map->hasTarget() ? map->getTarget() : home(); }
 
+bool hasBackground(WorldMapLayer* map) { return map != nullptr && map->getBackgroundLayer() != nullptr; }
+
 // The point of the line through (0, 0) in direction d on the line through a
 // and b; (0, 0) when they are parallel.
 engine::Vec2 intersect(const engine::Vec2& d, const engine::Vec2& a, const engine::Vec2& b) {
@@ -49,10 +50,17 @@ engine::Vec2 intersect(const engine::Vec2& d, const engine::Vec2& a, const engin
 
 MapHudSources MapHudSources::defaults() {
     MapHudSources out;
-    out.viewPos = [](const WorldPoint& tile) { return engine::Vec2(tile.x * kTileWidth, tile.y * kTileHeight); };
-    out.screenCenterCoordinate = [](WorldMapLayer* map) { return centreOf(map); };
-    out.screenCenterPos = [](WorldMapLayer* map) { return sources().viewPos(centreOf(map)); };
+    out.viewPos = [](const WorldPoint& tile) { return MapViewArea::getViewPos(tile); };
+    // The map's view once it has its background; until then the tile it
+    // was sent to stands for its centre.
+    out.screenCenterCoordinate = [](WorldMapLayer* map) {
+        return hasBackground(map) ? map->getScreenCenterCoordinate() : centreOf(map);
+    };
+    out.screenCenterPos = [](WorldMapLayer* map) {
+        return hasBackground(map) ? map->getScreenCenterPos() : sources().viewPos(centreOf(map));
+    };
     out.isHomeShowing = [](WorldMapLayer* map) {
+        if (hasBackground(map)) return map->isHomeShowing();
         const WorldPoint centre = centreOf(map);
         const WorldPoint city = home();
         return std::floor(centre.z) == std::floor(city.z) && std::fabs(centre.x - city.x) <= kHomeReach &&

@@ -1,8 +1,9 @@
 #pragma once
 // What the HUD's map parts ask of the world map view, the world controller
-// and the world data, as the HUD drives them. The defaults use what the main
-// scene's world map layer holds today; the map view, controller and kingdom
-// war records take their place when they join. GL thread only.
+// and the world data, as the HUD drives them. The defaults ask the main
+// scene's world map layer for its view's centre and whether the own city is
+// on screen; before the map's background exists, the tile the map was last
+// sent to (else the own city) stands for its centre. GL thread only.
 
 #include <functional>
 #include <memory>

@@ -342,6 +342,10 @@ TEST_F(WorldControllerMarchActionsTest, TheCitySwitchTheMarchPopupAndClosingTheP
     ASSERT_NE(host, nullptr);
     scene->addChild(host);
     EXPECT_EQ(world().getWorldWindowLayer(), host);
+    // A march the player does not have opens no popup.
+    world().showMarchWindow(5);
+    EXPECT_EQ(host->getShownMarchId(), 0);
+    putMarch(march_test::marchRecord(5, 1));
     world().showMarchWindow(5);
     EXPECT_EQ(host->getShownMarchId(), 5);
     putMarch(march_test::marchRecord(6, 1));

@@ -24,7 +24,7 @@
 #include "core/NotificationCenter.h"
 
 #include "RoadFixtures.h"
-#include "RoadStage.h"
+#include "RingRoadStage.h"
 
 namespace {
 
@@ -32,36 +32,9 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
-class MapRingRoadTest : public road::RoadStage {
+class MapRingRoadTest : public road::RingRoadStage {
 protected:
-    void SetUp() override {
-        startAccount("road-map-ring-1");
-        WorldDataManager::getInstance()->resetAllData();
-        world = WorldManager::getInstance();
-        ASSERT_NE(world, nullptr);
-        world->start();
-        useShippedLayouts();
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-0.plist",
-                                                                          "plist/world-0.pvr.ccz");
-        // The background layer's container, kept by the test: no scene runs.
-        container = engine::Node::create();
-        container->retain();
-        terrain = engine::SpriteBatch::create("plist/world-0.pvr.ccz");
-        dark = engine::SpriteBatch::create("plist/world-0.pvr.ccz");
-        ASSERT_NE(terrain, nullptr);
-        container->addChild(terrain);
-        container->addChild(dark);
-        ring = WorldMapCarmackLayer::create();
-        ASSERT_NE(ring, nullptr);
-        container->addChild(ring);
-        ring->setSpriteBatchNode(terrain);
-        ring->setDarkBatchNode(dark);
-    }
-    void TearDown() override {
-        if (container != nullptr) container->release();
-        WorldDataManager::getInstance()->resetAllData();
-        RoadTest::TearDown();
-    }
+    void SetUp() override { startRing("road-map-ring-1"); }
 
     void logIn() {
         ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(road::fixture("map_ring/ring.json"))));
@@ -83,11 +56,6 @@ protected:
         return out;
     }
 
-    WorldManager* world = nullptr;
-    engine::Node* container = nullptr;
-    engine::SpriteBatch* terrain = nullptr;
-    engine::SpriteBatch* dark = nullptr;
-    WorldMapCarmackLayer* ring = nullptr;
 };
 
 TEST_F(MapRingRoadTest, AStepIntoTheNextAreaAsksTheServerOnceForTheAreasThatEntered) {

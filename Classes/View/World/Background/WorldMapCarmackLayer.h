@@ -157,15 +157,70 @@ private:
 
     // Kingdom borders and the kingdom city (WorldMapCarmackLayerKingdom.cpp).
 public:
-    // Redraws the border sprites of the ring.
+    // The kingdom edge a border runs along.
+    enum BorderDirection : int32_t {
+        BORDER_LEFT = 0,   // x = 0
+        BORDER_RIGHT = 1,  // x = 511
+        BORDER_UP = 2,     // y = 0
+        BORDER_DOWN = 3,   // y = 1023
+    };
+
+    // Some area of the ring touches a kingdom edge that is shown.
+    bool hasBorders();
+    // The area holds a tile of that edge.
+    bool hasBorders(MapViewArea& area, BorderDirection direction);
+    // A tile of that edge inside the area, or (0, 0, 0).
+    WorldPoint getBorderVec3(MapViewArea& area, BorderDirection direction);
+    // The sprite for a border key: the one in use under it, else a pooled
+    // one, else a new one in the terrain batch; the caller stores it.
+    engine::Sprite* getBorderHorizontalSprite(int64_t key);
+    engine::Sprite* getBorderVerticalSprite(int64_t key);
+    // Redraws every border sprite of the ring; with no border in the ring
+    // all of them go back to the pools.
     void showBorders();
-    // Shows, refreshes or removes the kingdom city.
+    // One edge's border in one area; false when the area has none.
+    bool doShowLeftBorders(MapViewArea& area);
+    bool doShowRightBorders(MapViewArea& area);
+    bool doShowUpBorders(MapViewArea& area);
+    bool doShowDownBorders(MapViewArea& area);
+
+    // Some area of the ring holds a shown kingdom's city tile (256, 512).
+    bool hasKingdomCity();
+    // Shows, refreshes or removes the kingdom city of the screen centre's
+    // kingdom; the first time it only starts loading its sheet.
     void showKingdomCity();
-    // Refresh the kingdom city's shield, war-state text and king's flag.
+    // The containers of the city (sprite, shield) and of its panel, made once
+    // beside the terrain batch, above it.
+    void initKindomCityBatchNode();
+    void initKindomCityUINode();
+    // Places the city sprite and its panel once the sheet is in.
+    void doInitKingdomCity();
+    void onKingdomCityResourceLoaded(engine::Texture* texture);
+    // The shield, the war state's text and the king's flag from the kingdom's
+    // war data in the world store; nothing changes without a record.
     void updateKingdomCityShield();
     void updateKingdomCityStatus();
     void updateKingdomCityAllianceFlag();
     // A tap on a tile under the kingdom city: its highlight, then the tile's
     // window.
     void showKingdomCityClicked(int x, int y, int serverId);
+
+    const SpriteMap& getHorizontalBorderSprites() const { return _horizontalBorderSprites; }
+    const SpriteMap& getVerticalBorderSprites() const { return _verticalBorderSprites; }
+    const SpritePool& getHorizontalBorderPool() const { return _horizontalBorderPool; }
+    const SpritePool& getVerticalBorderPool() const { return _verticalBorderPool; }
+    engine::Node* getKingdomCityNode() const { return _kingdomCityNode; }
+    engine::Node* getKingdomCityUINode() const { return _kingdomCityUINode; }
+    engine::Sprite* getKingdomCitySprite() const { return _kingdomCitySprite; }
+    engine::Sprite* getKingdomCityShield() const { return _kingdomCityShield; }
+    engine::Widget* getKingdomCityWidget() const { return _kingdomCityWidget; }
+    bool isKingdomCityLoaded() const { return _kingdomCityLoaded; }
+
+private:
+    engine::Sprite* takeBorderSprite(SpriteMap& inUse, SpritePool& pool, int64_t key, const char* frame);
+    void poolBorderSprites(SpriteMap& inUse, SpritePool& pool);
+    bool doShowBorders(MapViewArea& area, BorderDirection direction);
+    void initKingdomCityContainer(engine::Node*& container);
+    WorldPoint kingdomCityTile() const;
+    int shownKingdom() const;
 };

@@ -223,4 +223,76 @@ private:
     std::unordered_set<std::string> footprintsToRefresh;
     std::unordered_set<std::string> animationNames;
     std::unordered_set<std::string> armatureNames;
+
+    // ---- Footprint trails, battles, fire, smoke and city moves ----
+public:
+    // Frame animations the scene root puts into the animation cache.
+    static constexpr const char* kFireAnimation = "world_fire";
+    static constexpr const char* kSmokeAnimation = "world_smoke";
+    static constexpr const char* kCityMoveAnimation = "world_city_move";
+    // The battle art shown in place of a table name that would leave its folder.
+    static constexpr const char* kBattlePlaceholder = "battle_placeholder";
+    // Trails: 15 view pixels high, scrolling at 20 x the march's speed rate;
+    // another player's march of at least 8 tiles shows only its two ends,
+    // 256 view pixels each.
+    static constexpr float kFootprintHeight = 15;
+    static constexpr float kFootprintSpeed = 20;
+    static constexpr float kFullFootprintTiles = 8;
+    static constexpr float kSlicedFootprintLength = 256;
+
+    // A city its owner holds, attacked in the last ten minutes: burning
+    // (status 2) or smoking (status 1).
+    static bool canShowFireAnimation(const class TileData& t);
+    static bool canShowSmokeAnimation(const class TileData& t);
+    // Server-corrected time in ms (64-bit), read afresh at each use.
+    static int64_t serverNowMs();
+    // The battle of a march at a city or tile, and at a monster with its
+    // falling damage figure; one at a time per march.
+    void playAttackAnimation(const std::string& globalId, int marchType, const WorldPoint& tile);
+    void playAttackMonsterAnimation(const std::string& globalId, const WorldPoint& tile, double damagePercent,
+                                    bool monsterDead, bool male);
+    // Another player's city leaving one tile for another.
+    void showMoveCity(const WorldPoint& from, const WorldPoint& to);
+
+    // Footprint sprite id -> the one or two pieces of its trail.
+    const std::unordered_map<std::string, std::vector<engine::Node*>>& getFootprintSprites() const {
+        return footprintSprites;
+    }
+    const std::unordered_set<std::string>& getFullFootprintMarches() const { return fullFootprintMarches; }
+    const std::unordered_set<std::string>& getFootprintsToRefresh() const { return footprintsToRefresh; }
+    const std::unordered_map<int64_t, engine::Sprite*>& getFireSprites() const { return fireSprites; }
+    const std::unordered_map<int64_t, engine::Sprite*>& getSmokeSprites() const { return smokeSprites; }
+    const std::unordered_set<int64_t>& getFireAnimationTasks() const { return fireAnimationTasks; }
+    const std::unordered_set<int64_t>& getSmokeAnimationTasks() const { return smokeAnimationTasks; }
+    const std::unordered_set<std::string>& getArmatureNames() const { return armatureNames; }
+    // The battle node playing for the march, or null.
+    engine::Node* getAttackCityAnimation(const std::string& globalId) const;
+    engine::Node* getAttackMonsterAnimation(const std::string& globalId) const;
+
+private:
+    bool canDrawFootprint(const MarchQueue& q) const;
+    void showMyFootprint(MarchQueue& q);
+    void showFriendFootprint(MarchQueue& q);
+    void showOtherFootprint(MarchQueue& q);
+    void showFullFootprint(MarchQueue& q, MapAnimationType type);
+    void showSlicedFootprint(MarchQueue& q, MapAnimationType type);
+    // The march popup opened (full) or went: another player's march with a
+    // trail gets it rebuilt in full or sliced.
+    void switchFullFootprint(const engine::ValueMap* payload, bool full);
+    // One trail piece of the march, added to the trail node; null without the
+    // footprint picture.
+    class WorldFootprintBatchSprite* addFootprintPiece(const MarchQueue& q, MapAnimationType type,
+                                                       const engine::Vec2& from, const engine::Vec2& to);
+
+    void addFireAnimationTask(const class TileData& t);
+    void addSmokeAnimationTask(const class TileData& t);
+    void initAttackedCityTasks(bool (*rule)(const class TileData&),
+                               void (WorldMapAnimationLayer::*add)(const class TileData&));
+    void showTileEffect(int64_t tileId, bool fire);
+    void removeEndedTileEffects(std::unordered_map<int64_t, engine::Sprite*>& sprites,
+                                bool (*rule)(const class TileData&));
+    // The battle art of the march type loaded as a skeleton, or empty.
+    std::string loadBattleArt(int marchType, bool male);
+    engine::Node* makeBattleNode(const std::string& art, const std::string& globalId, const engine::Vec2& position);
+    void announceMonsterBattleEnd(int64_t tileId, bool dead);
 };

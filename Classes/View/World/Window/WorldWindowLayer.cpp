@@ -3,8 +3,10 @@
 #include <new>
 
 #include "Controller/WorldController.h"
+#include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 
@@ -26,14 +28,42 @@ bool WorldWindowLayer::init() {
 
 bool WorldWindowLayer::onClick(engine::Touch*) { return false; }
 
-void WorldWindowLayer::showMarchWindow(int queueId) {
-    engine::Log::info("WorldWindowLayer march window %d", queueId);
-    shownMarchId_ = queueId;
+bool WorldWindowLayer::showMarchWindow(int queueId) {
+    const std::shared_ptr<MarchQueue> march = GameUser::getInstance()->getMarchQueue(queueId);
+    if (!march) return false;
+    showMarchWindow(*march);
+    return true;
 }
 
-void WorldWindowLayer::showMarchWindow(const MarchQueue& march) { showMarchWindow(march.getId()); }
+void WorldWindowLayer::showMarchWindow(const MarchQueue& march) {
+    engine::Log::info("WorldWindowLayer march window %d", march.getId());
+    shownMarchId_ = march.getId();
+    shownMarchGlobalId_ = march.getGlobalId();
+}
 
-void WorldWindowLayer::hideAllWindows() { shownMarchId_ = 0; }
+bool WorldWindowLayer::showMarchWindow(const std::string& globalId) {
+    std::shared_ptr<MarchQueue> march = WorldDataManager::getInstance()->getMapMarchData(globalId);
+    if (!march) {
+        for (const auto& [id, own] : GameUser::getInstance()->getMarchQueues()) {
+            if (own && own->getGlobalId() == globalId) march = own;
+        }
+    }
+    if (!march) return false;
+    showMarchWindow(*march);
+    return true;
+}
+
+void WorldWindowLayer::initWindow(const std::shared_ptr<TileData>& tile, const WorldPoint& position) {
+    initWindowTile_ = position;
+    engine::Log::info("WorldWindowLayer: popup of position %d,%d,%d (%s) waits for the tile windows",
+                      static_cast<int>(position.x), static_cast<int>(position.y), static_cast<int>(position.z),
+                      tile ? "loaded" : "not loaded");
+}
+
+void WorldWindowLayer::hideAllWindows() {
+    shownMarchId_ = 0;
+    shownMarchGlobalId_.clear();
+}
 
 void WorldWindowLayer::showMoveCityWindow(const WorldPoint& tile, int itemId) {
     moveCityTile_ = tile;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainNodeLayer.h"
@@ -28,10 +29,24 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
-    // The popup of the player's march; 0 while none is shown.
-    void showMarchWindow(int queueId);
+    // The popup of the player's march; 0 while none is shown. True when the
+    // player has a march of that queue id.
+    bool showMarchWindow(int queueId);
     void showMarchWindow(const MarchQueue& march);
+    // The popup of a march by its global id, the player's or one on the map;
+    // true when there is such a march.
+    bool showMarchWindow(const std::string& globalId);
     int getShownMarchId() const { return shownMarchId_; }
+    const std::string& getShownMarchGlobalId() const { return shownMarchGlobalId_; }
+    // The popup of a tapped tile (its record, null when not loaded); until
+    // the tile windows come it is logged and the tile remembered.
+    virtual void initWindow(const std::shared_ptr<TileData>& tile, const WorldPoint& position);
+    const WorldPoint& getInitWindowTile() const { return initWindowTile_; }
+    // A march window is open.
+    bool hasWindow() const { return shownMarchId_ != 0; }
+    // The bookmark window (tag 1000) is open.
+    static constexpr int kBookmarkWindowTag = 1000;
+    bool hasBookmarkWindow() const { return getChildByTag(kBookmarkWindowTag) != nullptr; }
     // Closes every world popup.
     void hideAllWindows();
     // --- The move-city popup ---
@@ -54,6 +69,8 @@ protected:
 
 private:
     int shownMarchId_ = 0;
+    std::string shownMarchGlobalId_;
+    WorldPoint initWindowTile_;
     WorldPoint moveCityTile_;
     int moveCityItem_ = 0;
 };

@@ -1,5 +1,6 @@
 // The main scene: its fixed layers, touch forwarding, modes and end.
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -15,6 +16,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
+#include "2d/TextureCache.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/VillageParticleLayer.h"
@@ -265,7 +267,9 @@ TEST_F(MainSceneTest, TheWorldMapIsCentredOnThePlayersCityAndTheOtherMapsAreUpda
     EXPECT_EQ(world->getTarget().y, 340.0f);
     EXPECT_EQ(world->getTarget().z, 7.0f);
     scene->switchToKingdomMapMode();
-    EXPECT_TRUE(scene->getKingdomMapLayer()->isMapShown());
+    // The kingdom map's update asks for its sheet.
+    const std::vector<std::string> loads = engine::TextureCache::getInstance().getPendingAsyncFiles();
+    EXPECT_NE(std::find(loads.begin(), loads.end(), "plist/kingdom-map-0.pvr.ccz"), loads.end());
     EXPECT_TRUE(hidden(world));
     scene->switchToServerMapMode();
     EXPECT_TRUE(scene->getServerMapLayer()->isMapShown());

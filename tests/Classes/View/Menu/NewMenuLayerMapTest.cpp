@@ -11,6 +11,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/ScenePicture.h"
+#include "2d/TextureCache.h"
 #include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Data/Event/EventDataManager.h"
@@ -116,7 +117,7 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
     // The city is at (120, 340) of server 7.
     const Case cases[] = {
         {{420, 740, 7}, "Distance: 500"},
-        {{120, 3340, 7}, "Distance: 3,000"},
+        {{500, 1000, 7}, "Distance: 761"},
         {{140, 340, 7}, "Distance: 20"},
         {{420, 740, 8}, "Distance: ???"},
     };
@@ -126,7 +127,13 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
         ASSERT_TRUE(arrow()->isVisible());
         EXPECT_EQ(textOf(arrow(), "Label_s"), c.distance);
         const engine::Vec2 home = sources.viewPos({120, 340, 7});
-        const engine::Vec2 centre = sources.viewPos(c.centre);
+        // The map's own centre: in the player's kingdom the tile's pixel up
+        // to the view's rounding (the kingdom of 8 is not in the layout).
+        const engine::Vec2 centre = sources.screenCenterPos(map());
+        if (c.centre.z == 7) {
+            EXPECT_NEAR(centre.x, sources.viewPos(c.centre).x, 1);
+            EXPECT_NEAR(centre.y, sources.viewPos(c.centre).y, 1);
+        }
         const DistanceArrowPlace place =
             placeDistanceArrow(engine::Vec2(home.x - centre.x, home.y - centre.y), kHalfWidth, kHalfHeight);
         EXPECT_NEAR(arrow()->getPositionX(), place.point.x + kHalfWidth, 0.01);
@@ -161,6 +168,9 @@ TEST_F(NewMenuLayerMapTest, ATapOnTheArrowBringsTheMapBackToTheCity) {
 }
 
 TEST_F(NewMenuLayerMapTest, TheCoordinatesBoxShowsTheCentreTileWhileShownAndFadesOnce) {
+    // The box alone: the map's sheets stay out, so no background layer shows
+    // or hides the box as its view moves.
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isVisible());
