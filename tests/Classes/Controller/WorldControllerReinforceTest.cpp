@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -332,7 +333,10 @@ TEST_F(ReinforceTest, AReinforcedTileOpensTheMarchSetupForItsOccupant) {
     EXPECT_EQ(targetOf(*setup), "122,340,7");
     EXPECT_EQ(setup->getAllianceId(), kAlliance);
     EXPECT_EQ(setup->getUserId(), "friend");
-    // The setup asks for the player's soldiers; the march goes from there.
+    // The setup asks for the player's soldiers once the troop sheet is
+    // loaded; the march goes from there.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sentCodes().empty() && std::chrono::steady_clock::now() < deadline) step();
     EXPECT_EQ(sentCodes(), std::vector<std::string>{"gsi"});
     EXPECT_EQ(alertsOnLaterFrame(), Alerts{});
 }

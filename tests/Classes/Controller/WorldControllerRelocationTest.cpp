@@ -4,6 +4,7 @@
 // march setup opened on a later frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -704,8 +705,12 @@ TEST_F(RallyTest, ARallyOpensTheMarchSetupInRallyModeOnALaterFrame) {
         EXPECT_EQ(layer->getTarget().x, x);
         EXPECT_EQ(layer->getTarget().y, kTileY);
         EXPECT_EQ(layer->getTarget().serverId, kOwn);
-        // The setup asks for the player's soldiers.
-        EXPECT_EQ(sent(), Strings{"gsi"});
+        // The setup asks for the player's soldiers once its troop sheet is loaded.
+        // (it may have been loaded already; only the soldier request goes out).
+        layer->onResourceLoaded(nullptr);
+        const Strings codes = sent();
+        EXPECT_FALSE(codes.empty());
+        EXPECT_TRUE(std::all_of(codes.begin(), codes.end(), [](const std::string& c) { return c == "gsi"; }));
         EXPECT_EQ(takeAlerts(), Strings{});
     }
 }

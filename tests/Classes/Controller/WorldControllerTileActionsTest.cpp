@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Waiting.h"
 #include "../View/CommonPopup/CommonPopupStage.h"
 #include "../View/Window/HostedWindowStage.h"
 #include "Config/Effect/CityBuffDesc.h"
@@ -240,7 +241,8 @@ TEST_F(TileActionsTest, APassingMarchSetupOpensOnALaterFrameForTheTileWithOrWith
         EXPECT_EQ(setup->getTarget().x, c.tile.x);
         EXPECT_EQ(setup->getTarget().y, c.tile.y);
         EXPECT_EQ(setup->getTarget().serverId, c.tile.z);
-        // The setup asks for the player's soldiers.
+        // The setup asks for the player's soldiers once the troop sheet is loaded.
+        EXPECT_TRUE(waitFor([&] { step(); return !sentCodes().empty(); }));
         EXPECT_EQ(sentCodes(), Codes{"gsi"});
         EXPECT_EQ(shownAlerts(), Alerts{});
     }

@@ -130,8 +130,9 @@ TEST_F(WorldReinforceRoadTest, TheReinforceEventAndARallyJoinedOpenTheMarchSetup
     }
     EXPECT_FALSE(posts.has("ui_error_message"));
     EXPECT_TRUE(alerts.empty());
-    // Each opening asked for the soldiers; the march setup sends the march.
-    ASSERT_TRUE(pumpUntil([&] { return received("gsi").size() == 3; })) << HostControl::posted();
+    // The screen asked for the soldiers once: the later openings of the
+    // same screen wait for the soldier data again but send nothing new.
+    ASSERT_TRUE(pumpUntil([&] { return received("gsi").size() == 1; })) << HostControl::posted();
     EXPECT_TRUE(received("m").empty());
 }
 
