@@ -57,6 +57,15 @@ engine::ValueMap withTarget(const engine::ValueMap& params, const Target& target
 }  // namespace
 
 void GetCaptureListHandler::noteRequest(int serverId, const std::string& uid) {
+    // The note belongs to the account that asked.
+    static const bool forgottenWithTheAccount = [] {
+        GameUser::addAccountReset([] {
+            std::lock_guard<std::mutex> lock(targetMutex);
+            latest = Target{};
+        });
+        return true;
+    }();
+    (void)forgottenWithTheAccount;
     std::lock_guard<std::mutex> lock(targetMutex);
     latest = Target{serverId, uid, true};
 }

@@ -399,7 +399,7 @@ TEST_F(WorldBookmarkListTest, ARowShowsItsBookmarkAndDeletesAfterTheConfirmation
     WorldBookmarkItemWidget* foe = row("300100");
     ASSERT_NE(foe, nullptr);
     EXPECT_EQ(foe->getDataIndex(), TileData::generateId(at(10, 10)));
-    EXPECT_EQ(Q::textOf(foe->getRootWidget(), "Label_4"), "Coordinates: #7 X:10 Y:10");
+    EXPECT_EQ(Q::textOf(foe->getRootWidget(), "Label_4"), "Kingdom #7 X:10 Y:10");
     EXPECT_EQ(Q::titleOf(foe->getRootWidget(), "Button_5"), "Delete");
     EXPECT_EQ(Q::titleOf(foe->getRootWidget(), "Button_6"), "Edit");
 
