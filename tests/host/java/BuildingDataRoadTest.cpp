@@ -90,9 +90,10 @@ TEST_F(BuildingDataRoadTest, ThePrisonIsFetchedThenAHeroExecutedAndAnotherReleas
     Seen seen({"building_ui_prison_data_updated", "building_ui_capture_executed", "building_ui_capture_released",
                "ui_info_event", "ui_sound_event"});
 
-    requests_.doGetPrisonData(3, "100200");
+    // The player's own prison (another city's captives stay out of the store).
+    requests_.doGetPrisonData(3, "lord-7");
     ASSERT_TRUE(pumpUntil([&] { return seen.count("building_ui_prison_data_updated") == 1; }));
-    EXPECT_EQ(receivedParams("gcal"), parsed(R"({"target_server_id":3,"target_uid":"100200"})"));
+    EXPECT_EQ(receivedParams("gcal"), parsed(R"({"target_server_id":3,"target_uid":"lord-7"})"));
     ASSERT_EQ(prison->getPrisonDatas().size(), 2u);
     ASSERT_NE(prison->getPrisonData(21), nullptr);
     EXPECT_TRUE(prison->getPrisonData(21)->canExecute());

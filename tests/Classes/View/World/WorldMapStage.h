@@ -25,6 +25,7 @@
 #include "Data/LocalDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "Plugin/SFSClient.h"
+#include "View/PopupLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -146,6 +147,15 @@ protected:
     }
 
     WorldMapLayer* map() { return scene->getWorldMapLayer(); }
+    // The main scene's popup layer, made when the scene has none yet.
+    void ensurePopupLayer() {
+        if (scene->getPopupLayer() != nullptr) return;
+        PopupLayer* popup = PopupLayer::create();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+        scene->addTouchChainNode(popup);
+        scene->setPopupLayer(popup);
+    }
     // Every sheet's callback, in loader order.
     void loadAllSheets() {
         engine::TextureCache& textures = engine::TextureCache::getInstance();

@@ -457,16 +457,20 @@ TEST_F(WorldMapBackgroundLayerTest, AMovedCityNoticeMovesTheViewWhenItNamesATile
          {150, 390, otherServer}},
         {"no y", {{"x", engine::Value(160)}}, false, {}},
     };
+    // The world controller's follow-up may move the home itself: a notice
+    // that moves nothing leaves the view where it was.
     for (const Case& c : cases) {
         layer->goToHome(false);
+        const WorldPoint before = layer->getScreenCenterCoordinate();
         engine::Value copy(c.payload);
         engine::NotificationCenter::getInstance().postNotification("world_move_city_ok", &copy.asValueMap());
         const WorldPoint centre = layer->getScreenCenterCoordinate();
-        EXPECT_EQ(text(centre), text(c.moves ? c.to : kHome)) << c.name;
+        EXPECT_EQ(text(centre), text(c.moves ? c.to : before)) << c.name;
     }
     layer->goToHome(false);
+    const WorldPoint before = layer->getScreenCenterCoordinate();
     engine::NotificationCenter::getInstance().postNotification("world_move_city_ok");
-    EXPECT_EQ(text(layer->getScreenCenterCoordinate()), text(kHome));
+    EXPECT_EQ(text(layer->getScreenCenterCoordinate()), text(before));
 }
 
 TEST_F(WorldMapBackgroundLayerTest, ANewMarchMovesTheViewToWhereTheNewestOutgoingMarchSetsOff) {

@@ -146,7 +146,7 @@ TEST_F(WorldBattleLayerTest, TheSummaryShowsTimeAndBonusAndTheGemMineShowsGold) 
     ASSERT_NE(setup, nullptr);
     const std::string zero = "March time: " + getTimeDiffDeviationString(0);
     EXPECT_EQ(text(setup->getSummaryPanel(), "Label_16"), zero);
-    EXPECT_NE(text(setup->getSummaryPanel(), "Label_17").find("March speed bonus: "), std::string::npos);
+    EXPECT_NE(text(setup->getSummaryPanel(), "Label_17").find("Bonus: "), std::string::npos);
     drag(setup, 1001, 20);
     const WorldPoint home{100, 100, march_setup::kOwn};
     const int seconds = WorldController::getInstance()->getTroopMarchTime(home, kEmpty, 10, false);

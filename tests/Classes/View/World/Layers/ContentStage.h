@@ -27,6 +27,19 @@
 #include "base/Value.h"
 #include "platform/FileUtils.h"
 
+// The layer's eight containers, in the background layer's order: data,
+// download, shield, higher, label, monster, monster widget, monster name.
+inline void handContainers(WorldMapDataAreaLayer* layer, engine::Node* const (&containers)[8]) {
+    layer->setDataSpriteBatchNode(containers[0]);
+    layer->setDownloadSpriteBatchNode(containers[1]);
+    layer->setShieldSpriteBatchNode(containers[2]);
+    layer->setHigherSpriteBatchNode(containers[3]);
+    layer->setLabelBatchNode(containers[4]);
+    layer->setMonsterBatchNode(containers[5]);
+    layer->setMonsterWidgetBatchNode(containers[6]);
+    layer->setMonsterNameLabelBatchNode(containers[7]);
+}
+
 class ContentStage : public StageTest {
 public:
     static constexpr float kServer = 19601.0f;
@@ -56,14 +69,7 @@ public:
             containers[i]->setName(kContainerNames[i]);
             scene->addChild(containers[i]);
         }
-        layer->setDataSpriteBatchNode(containers[0]);
-        layer->setDownloadSpriteBatchNode(containers[1]);
-        layer->setShieldSpriteBatchNode(containers[2]);
-        layer->setHigherSpriteBatchNode(containers[3]);
-        layer->setLabelBatchNode(containers[4]);
-        layer->setMonsterBatchNode(containers[5]);
-        layer->setMonsterWidgetBatchNode(containers[6]);
-        layer->setMonsterNameLabelBatchNode(containers[7]);
+        handContainers(layer, containers);
     }
 
     void TearDown() override {

@@ -13,6 +13,7 @@
 
 #include "../../../Config/TableDatabaseFile.h"
 #include "../../../Controller/DownloadTestFixture.h"
+#include "ContentStage.h"
 #include "2d/Label.h"
 #include "2d/Scene.h"
 #include "2d/ScenePicture.h"
@@ -88,14 +89,7 @@ protected:
         layer = WorldMapDataAreaLayer::create();
         ASSERT_NE(layer, nullptr);
         scene->addChild(layer);
-        layer->setDataSpriteBatchNode(containers[0]);
-        layer->setDownloadSpriteBatchNode(containers[1]);
-        layer->setShieldSpriteBatchNode(containers[2]);
-        layer->setHigherSpriteBatchNode(containers[3]);
-        layer->setLabelBatchNode(containers[4]);
-        layer->setMonsterBatchNode(containers[5]);
-        layer->setMonsterWidgetBatchNode(containers[6]);
-        layer->setMonsterNameLabelBatchNode(containers[7]);
+        handContainers(layer, containers);
         for (const char* name : {"ui_monster_did_play_attack", "ui_monster_did_play_dead", "world_map_tile_update"}) {
             observe(name);
         }

@@ -60,13 +60,7 @@ protected:
         loadAllSheets();
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
-        if (scene->getPopupLayer() == nullptr) {
-            PopupLayer* popup = PopupLayer::create();
-            ASSERT_NE(popup, nullptr);
-            scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-            scene->addTouchChainNode(popup);
-            scene->setPopupLayer(popup);
-        }
+        ensurePopupLayer();
         WindowController::getInstance()->setAlertDisplay(
             [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");

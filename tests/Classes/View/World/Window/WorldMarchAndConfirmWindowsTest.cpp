@@ -72,13 +72,7 @@ protected:
         loadAllSheets();
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
-        if (scene->getPopupLayer() == nullptr) {
-            PopupLayer* popup = PopupLayer::create();
-            ASSERT_NE(popup, nullptr);
-            scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-            scene->addTouchChainNode(popup);
-            scene->setPopupLayer(popup);
-        }
+        ensurePopupLayer();
         store()->resetAllData();
         // The game's English texts, so that a name that looks like a key
         // would show the key's text if it were looked up.

@@ -115,13 +115,7 @@ protected:
         ASSERT_NE(map->getBackgroundLayer(), nullptr);
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
-        if (scene->getPopupLayer() == nullptr) {
-            PopupLayer* popup = PopupLayer::create();
-            ASSERT_NE(popup, nullptr);
-            scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-            scene->addTouchChainNode(popup);
-            scene->setPopupLayer(popup);
-        }
+        ensurePopupLayer();
         WindowController::getInstance()->setAlertDisplay(
             [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
         TileDesc::addTileDesc({{"id", 900}, {"type", 2}});
