@@ -1,5 +1,7 @@
 #include "View/World/Layers/WorldMapAnimationLayer.h"
 
+#include "View/World/Layers/BattleTiming.h"
+
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -29,13 +31,8 @@
 
 namespace {
 
-// Server-corrected time, read afresh at each use.
-int64_t now() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
 
-bool isUnfinished(const MarchQueue& q) { return q.getEndTime() > now(); }
+bool isUnfinished(const MarchQueue& q) { return q.getEndTime() > GameUser::correctedNow(); }
 
 std::string format(const char* pattern, const std::string& text, int number) {
     char buffer[512];
@@ -96,12 +93,6 @@ Heading headingOf(const engine::Vec2& s, const engine::Vec2& e) {
     h.dir = h.angle <= 180 ? h.angle : 360 - h.angle;
     h.mirrored = h.angle < 180;
     return h;
-}
-
-double battleSeconds(int position) {
-    ConfigManager* configs = ConfigManager::getInstance();
-    const std::shared_ptr<DataConfig> row = configs != nullptr ? configs->getDataConfig("base_battle") : nullptr;
-    return row ? row->getValue(position) : 0.0;
 }
 
 }  // namespace
@@ -381,9 +372,9 @@ bool WorldMapAnimationLayer::isHeldBackAfterBattle(const MarchQueue& q, int conf
                                ? (marchType == 7 || marchType == 37 || marchType == 20 || marchType == 42)
                                : marchType == 25;
     if (!returning) return false;
-    const int64_t holdBack = static_cast<int64_t>(battleSeconds(configPosition) * 1000);
+    const int64_t holdBack = static_cast<int64_t>(world_battle::battleSeconds(configPosition) * 1000);
     // 64-bit: a start long ago must not wrap into a recent one.
-    return now() - q.getStartTime() < holdBack;
+    return GameUser::correctedNow() - q.getStartTime() < holdBack;
 }
 
 void WorldMapAnimationLayer::showMonsterHero(MarchQueue& q, MapAnimationType type, bool male) {
@@ -591,7 +582,7 @@ void WorldMapAnimationLayer::updateAnimationSpriteOpacity(std::unordered_map<std
     for (const auto& entry : map) {
         const std::shared_ptr<MarchQueue> q = getMarchQueue(entry.second);
         if (!q) continue;
-        const int64_t at = now();
+        const int64_t at = GameUser::correctedNow();
         entry.second->setOpacity(marchOpacity(at - q->getStartTime(), q->getEndTime() - at));
     }
 }

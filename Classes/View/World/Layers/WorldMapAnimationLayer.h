@@ -244,8 +244,6 @@ public:
     // (status 2) or smoking (status 1).
     static bool canShowFireAnimation(const class TileData& t);
     static bool canShowSmokeAnimation(const class TileData& t);
-    // Server-corrected time in ms (64-bit), read afresh at each use.
-    static int64_t serverNowMs();
     // The battle of a march at a city or tile, and at a monster with its
     // falling damage figure; one at a time per march.
     void playAttackAnimation(const std::string& globalId, int marchType, const WorldPoint& tile);

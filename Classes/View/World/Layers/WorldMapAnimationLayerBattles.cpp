@@ -2,6 +2,8 @@
 // the world map.
 #include "View/World/Layers/WorldMapAnimationLayer.h"
 
+#include "View/World/Layers/BattleTiming.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -52,16 +54,10 @@ constexpr const char* kSkeletonSheet = "plist/world-animation-0.plist";
 constexpr const char* kSkeletonTexture = "plist/world-animation-0.pvr.ccz";
 constexpr const char* kTeleport = "teleport";
 
-double battleSeconds(int position) {
-    ConfigManager* configs = ConfigManager::getInstance();
-    const std::shared_ptr<DataConfig> row = configs != nullptr ? configs->getDataConfig("base_battle") : nullptr;
-    return row ? row->getValue(position) : 0.0;
-}
-
 // A city its owner holds, attacked within the last ten minutes, in that state.
 bool isAttackedCity(const TileData& t, int status) {
     return t.getType() == kCityTileType && !t.getOccupied().empty() && t.getAttackedStatus() == status &&
-           t.getAttackedTime() > WorldMapAnimationLayer::serverNowMs() - kAttackedShowMs;
+           t.getAttackedTime() > GameUser::correctedNow() - kAttackedShowMs;
 }
 
 engine::Vec2 dropped(const engine::Vec2& p) { return engine::Vec2(p.x, p.y + kTileEffectDrop); }
@@ -102,11 +98,6 @@ void runForever(engine::Sprite* sprite, engine::FrameAnimation* animation) {
 }
 
 }  // namespace
-
-int64_t WorldMapAnimationLayer::serverNowMs() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
 
 // ---- Fire and smoke ----
 
@@ -236,7 +227,7 @@ void WorldMapAnimationLayer::playAttackAnimation(const std::string& globalId, in
     if (art.empty()) return;
     engine::Node* node = makeBattleNode(art, globalId, MapViewArea::getViewPos(tile));
     if (node == nullptr) return;
-    node->runAction(battleLifetime(battleSeconds(1), [globalId] {
+    node->runAction(battleLifetime(world_battle::battleSeconds(1), [globalId] {
         post("ui_world_attack_city_animation_removed", {{"id", globalId}});
     }));
     addChild(node);
@@ -259,7 +250,7 @@ void WorldMapAnimationLayer::playAttackMonsterAnimation(const std::string& globa
         announceMonsterBattleEnd(tileId, monsterDead);
         return;
     }
-    node->runAction(battleLifetime(battleSeconds(2), [globalId, tileId, monsterDead] {
+    node->runAction(battleLifetime(world_battle::battleSeconds(2), [globalId, tileId, monsterDead] {
         post("ui_world_attack_monster_animation_removed",
              {{"id", globalId}, {"tile_id", engine::Value(static_cast<long long>(tileId))}, {"is_dead", monsterDead}});
     }));

@@ -16,7 +16,7 @@
 namespace {
 
 // On its way and not yet at its end: the marches that may keep a trail.
-bool isUnderWay(const MarchQueue& q) { return q.isBusy() && q.getEndTime() > WorldMapAnimationLayer::serverNowMs(); }
+bool isUnderWay(const MarchQueue& q) { return q.isBusy() && q.getEndTime() > GameUser::correctedNow(); }
 
 engine::Color3B footprintColour(const MarchQueue& q) {
     const MarchQueue::Color c = q.getFootprintColor();

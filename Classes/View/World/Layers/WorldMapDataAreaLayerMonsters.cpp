@@ -3,6 +3,8 @@
 // movements the battle animations ask for, and the countdown refresh.
 #include "View/World/Layers/WorldMapDataAreaLayer.h"
 
+#include "View/World/Layers/BattleTiming.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -91,11 +93,7 @@ engine::Action* takingTurns(bool fadeInFirst) {
 
 // The battle length with a monster ("base_battle" value 2), in seconds; 0
 // without the record.
-float monsterBattleSeconds() {
-    ConfigManager* configs = ConfigManager::getInstance();
-    const std::shared_ptr<DataConfig> config = configs != nullptr ? configs->getDataConfig("base_battle") : nullptr;
-    return config != nullptr ? static_cast<float>(config->getValue(2)) : 0.0f;
-}
+float monsterBattleSeconds() { return static_cast<float>(world_battle::battleSeconds(2)); }
 
 // The tile id of a payload's "id", read as 64 bits; false without it.
 bool payloadTileId(void* payload, int64_t& id) {
