@@ -3,7 +3,7 @@
 // the bookmark window's addition reaches the server and stays; an edit the
 // server refuses goes back to what the list said. On the main scene the
 // filter buttons list by kind, a row's delete asks first and then tells the
-// server, and at the cap the window offers the cap item, whose use raises the
+// server, its go-to turns the world map to the tile, and at the cap the window offers the cap item, whose use raises the
 // cap on the server so that the next save adds. The test thread plays both
 // the worker pump and the GL thread.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
 #include "View/World/Bookmark/WorldBookmarkTableViewLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
+#include "View/World/WorldMapLayer.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "ui/TextField.h"
@@ -157,7 +158,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BookmarkScreenRoadTest, TheFilterButtonsListByKindAndADeletionAfterItsConfirmationReachesTheServer) {
+TEST_F(BookmarkScreenRoadTest, TheFilterButtonsListByKindADeletionAfterItsConfirmationReachesTheServerAndGoToTurnsTheMap) {
     road::GlPosts posts({"ui_get_world_map_favorite_ok"});
     WorldBookmarkLayer* list = openList(posts);
     ASSERT_NE(list, nullptr);
@@ -192,6 +193,17 @@ TEST_F(BookmarkScreenRoadTest, TheFilterButtonsListByKindAndADeletionAfterItsCon
     ASSERT_TRUE(pumpUntil([&] { return received("rumf").size() == 1; })) << HostControl::posted();
     EXPECT_EQ(received("rumf")[0].at("id").asInt64(), home);
     EXPECT_EQ(WorldDataManager::getInstance()->getTileMapBookmark(home), nullptr);
+
+    // Going to "mine": the world map turns to its tile and the list closes.
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    WorldBookmarkItemWidget* mine = rowOf(list, TileMapBookmark::tileIdOf(16, 26, 1));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapOn(mine->getRootWidget(), "Button_7"));
+    const WorldPoint target = scene->getWorldMapLayer()->getTarget();
+    EXPECT_EQ(std::to_string(static_cast<int>(target.x)) + "," + std::to_string(static_cast<int>(target.y)) + "," +
+                  std::to_string(static_cast<int>(target.z)),
+              "16,26,1");
+    ASSERT_TRUE(pumpUntil([&] { return scene->getChildByTag(160) == nullptr || !scene->getChildByTag(160)->isVisible(); }));
 }
 
 TEST_F(BookmarkScreenRoadTest, AtTheCapTheOfferedItemRaisesItOnTheServerAndTheNextSaveAdds) {

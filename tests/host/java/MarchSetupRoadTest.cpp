@@ -33,6 +33,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "WorldRoadFixtures.h"
 
 namespace {
 
@@ -101,34 +102,7 @@ protected:
         return setup;
     }
     bool setupOpen() const { return scene->getChildByTag(290) != nullptr; }
-    // The first node of the kind below the node, depth first.
-    template <typename Kind>
-    static Kind* descendantOf(engine::Node* node) {
-        if (node == nullptr) return nullptr;
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* found = dynamic_cast<Kind*>(child)) return found;
-            if (Kind* deeper = descendantOf<Kind>(child)) return deeper;
-        }
-        return nullptr;
-    }
 };
-
-// A war of alliance a1 from (30, 40) to the end point, of that kind.
-std::shared_ptr<AllianceWarData> allianceWar(int id, int type, int endX, int endY) {
-    auto war = std::make_shared<AllianceWarData>(id);
-    war->setType(type);
-    war->setStartX(30);
-    war->setStartY(40);
-    war->setStartServerId(1);
-    war->setEndX(endX);
-    war->setEndY(endY);
-    war->setEndServerId(1);
-    war->setAttackerAllianceId("a1");
-    war->setDefenderAllianceId("a1");
-    war->setAttackerTroopsMax(1000);
-    war->setDefenderTroopsMax(1000);
-    return war;
-}
 
 // Another player's city at (15, 7) of kingdom 1 on the map.
 std::shared_ptr<TileData> storeCity() {
@@ -187,10 +161,10 @@ TEST_F(MarchSetupRoadTest, TheDeployTapOfEachModeSendsItsMarch) {
          [](WorldBattleLayer& setup) { setup.lazyUpdateTileData(storeCity(), 1, WorldPoint{15, 7, 1}); },
          {{"march_type", 16}, {"rally_time_index", 3}, {"endX", 15}, {"endY", 7}, {"to_server", 1}}},
         {"joining the alliance's rally", WorldBattleLayer::ALLIANCE_WAR,
-         [](WorldBattleLayer& setup) { setup.lazyUpdateAllianceWarData(allianceWar(81, 2, 50, 70)); },
+         [](WorldBattleLayer& setup) { setup.lazyUpdateAllianceWarData(road::allianceWar(81, 2, 50, 70)); },
          {{"march_type", 15}, {"warid", 81}, {"endX", 30}, {"endY", 40}, {"to_server", 1}}},
         {"helping the alliance's team defence", WorldBattleLayer::ALLIANCE_WAR,
-         [](WorldBattleLayer& setup) { setup.lazyUpdateAllianceWarData(allianceWar(82, 4, 50, 70)); },
+         [](WorldBattleLayer& setup) { setup.lazyUpdateAllianceWarData(road::allianceWar(82, 4, 50, 70)); },
          {{"march_type", 11}, {"warid", 82}, {"endX", 50}, {"endY", 70}, {"to_server", 1}}},
         {"reinforcing a member's city", WorldBattleLayer::REINFORCE,
          [](WorldBattleLayer& setup) { setup.lazyUpdateAllianceMember(WorldPoint{18, 28, 1}, "a1", "lord-3"); },
@@ -205,7 +179,7 @@ TEST_F(MarchSetupRoadTest, TheDeployTapOfEachModeSendsItsMarch) {
         EXPECT_EQ(setup->getMode(), c.mode);
         if (c.mode == WorldBattleLayer::WORLD_RALLY) {
             // The waiting-time window over the screen: the third option, then yes.
-            WorldTeamRallyWindow* rally = descendantOf<WorldTeamRallyWindow>(scene);
+            WorldTeamRallyWindow* rally = road::descendantOf<WorldTeamRallyWindow>(scene);
             ASSERT_NE(rally, nullptr);
             ASSERT_NO_FATAL_FAILURE(tapOn(rally->getRootWidget(), "Panel_3"));
             ASSERT_NO_FATAL_FAILURE(tapOn(rally->getRootWidget(), "Button_right"));

@@ -37,6 +37,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "WorldRoadFixtures.h"
 
 namespace {
 
@@ -113,16 +114,6 @@ protected:
         ASSERT_NE(holder, nullptr) << panel;
         ASSERT_NO_FATAL_FAILURE(tapOn(holder, button));
     }
-    // The first node of the kind below the node, depth first.
-    template <typename Kind>
-    static Kind* descendantOf(engine::Node* node) {
-        if (node == nullptr) return nullptr;
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* found = dynamic_cast<Kind*>(child)) return found;
-            if (Kind* deeper = descendantOf<Kind>(child)) return deeper;
-        }
-        return nullptr;
-    }
     static std::string cityAt() {
         const auto village = GameUser::getInstance()->getVillage();
         return std::to_string(village->getX()) + "," + std::to_string(village->getY());
@@ -184,7 +175,7 @@ TEST_F(WorldWindowsRoadTest, TheCitysCaptivesButtonListsThatPlayersCaptivesNewes
     auto popups = [&] { return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag)); };
     ASSERT_TRUE(pumpUntil([&] { return popups() != nullptr && popups()->getWindowKind() == CommonPopupLayer::kCaptureList; }))
         << HostControl::posted();
-    WorldCaptruedHeroWindowScrollLayer* list = descendantOf<WorldCaptruedHeroWindowScrollLayer>(popups());
+    WorldCaptruedHeroWindowScrollLayer* list = road::descendantOf<WorldCaptruedHeroWindowScrollLayer>(popups());
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(pumpUntil([list] { return !list->getRowWidgets().empty(); })) << HostControl::posted();
     ASSERT_EQ(received("gcal").size(), 1u);
