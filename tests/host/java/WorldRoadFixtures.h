@@ -1,11 +1,14 @@
 #pragma once
 // Helpers of the world road tests: the first node of a kind in a scene
-// graph, and an alliance war of alliance a1 as the war list gives it.
+// graph, an alliance war of alliance a1 as the war list gives it, and what a
+// scout of a city sends.
 
 #include <memory>
 
 #include "2d/Node.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Data/World/TileData.h"
+#include "base/Value.h"
 
 namespace road {
 
@@ -36,6 +39,12 @@ inline std::shared_ptr<AllianceWarData> allianceWar(int id, int type, int endX, 
     war->setAttackerTroopsMax(1000);
     war->setDefenderTroopsMax(1000);
     return war;
+}
+
+// The request "s" of a scout of the city at (x, y) of kingdom 1 from the queue.
+inline engine::ValueMap scoutOfCity(int queueId, int x, int y) {
+    return engine::ValueMap{{"march_type", 6}, {"queueid", queueId}, {"map_id", TileData::generateOldId(x, y)},
+                            {"endX", x},       {"endY", y},          {"to_server", 1}};
 }
 
 }  // namespace road

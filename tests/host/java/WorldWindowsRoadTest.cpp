@@ -138,12 +138,7 @@ TEST_F(WorldWindowsRoadTest, TheCitysScoutButtonThenTheScoutPopupsConfirmSendThe
     ASSERT_NO_FATAL_FAILURE(tapOn(scout->getRootWidget(), "Button_2"));
     EXPECT_EQ(windows->getWindow(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return received("s").size() == 1; })) << HostControl::posted();
-    EXPECT_EQ(road::sortedText(received("s")[0]), road::sortedText(ValueMap{{"march_type", 6},
-                                                                             {"queueid", 51},
-                                                                             {"map_id", TileData::generateOldId(14, 26)},
-                                                                             {"endX", 14},
-                                                                             {"endY", 26},
-                                                                             {"to_server", 1}}));
+    EXPECT_EQ(road::sortedText(received("s")[0]), road::sortedText(road::scoutOfCity(51, 14, 26)));
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_march_queues_updated"); })) << HostControl::posted();
     EXPECT_EQ(GameUser::getInstance()->getMarchQueue(51)->getStatus(), 1);
     EXPECT_FALSE(posts.has("ui_error_message"));
