@@ -28,6 +28,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "WorldRoadFixtures.h"
 
 namespace {
 
@@ -110,12 +111,7 @@ TEST_F(TileActionsRoadTest, AScoutReachesTheServerAndItsSuccessSetsTheMarchOut) 
     const int64_t tile = storeCity("", false);
     WorldController::getInstance()->scout(tile, 40);
     ASSERT_NO_FATAL_FAILURE(syncWith("s", 1));
-    EXPECT_EQ(road::sortedText(received("s")[0]), road::sortedText(ValueMap{{"march_type", 6},
-                                                                             {"queueid", 51},
-                                                                             {"map_id", TileData::generateOldId(14, 26)},
-                                                                             {"endX", 14},
-                                                                             {"endY", 26},
-                                                                             {"to_server", 1}}));
+    EXPECT_EQ(road::sortedText(received("s")[0]), road::sortedText(road::scoutOfCity(51, 14, 26)));
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_march_queues_updated"); })) << HostControl::posted();
     EXPECT_EQ(GameUser::getInstance()->getMarchQueue(51)->getStatus(), 1);
     EXPECT_EQ(GameUser::getInstance()->getIdleMarchQueue(), nullptr);

@@ -31,6 +31,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "WorldRoadFixtures.h"
 
 namespace {
 
@@ -212,22 +213,6 @@ struct TroopRequestCase {
     ValueMap params;
 };
 
-std::shared_ptr<AllianceWarData> allianceWar(int id, int type, int endX, int endY) {
-    auto war = std::make_shared<AllianceWarData>(id);
-    war->setType(type);
-    war->setStartX(30);
-    war->setStartY(40);
-    war->setStartServerId(1);
-    war->setEndX(endX);
-    war->setEndY(endY);
-    war->setEndServerId(1);
-    war->setAttackerAllianceId("a1");
-    war->setDefenderAllianceId("a1");
-    war->setAttackerTroopsMax(1000);
-    war->setDefenderTroopsMax(1000);
-    return war;
-}
-
 }  // namespace
 
 TEST_F(WorldRequestsRoadTest, EachKindOfTroopMarchReachesTheServerWithItsKindTargetAndExtraKey) {
@@ -251,11 +236,11 @@ TEST_F(WorldRequestsRoadTest, EachKindOfTroopMarchReachesTheServerWithItsKindTar
          },
          {{"march_type", 16}, {"rally_time_index", 2}, {"endX", 15}, {"endY", 7}, {"to_server", 1}}},
         {"joining a rally to the kingdom city", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
-             return w.doJoinTeamAttack(allianceWar(81, 2, 256, 512), t, false);
+             return w.doJoinTeamAttack(road::allianceWar(81, 2, 256, 512), t, false);
          },
          {{"march_type", 32}, {"warid", 81}, {"endX", 30}, {"endY", 40}, {"to_server", 1}}},
         {"reinforcing a defence", [](WorldManager& w, const WorldManager::TroopWidgets& t) {
-             return w.doReinforceTeamDefense(allianceWar(82, 4, 50, 70), t, false);
+             return w.doReinforceTeamDefense(road::allianceWar(82, 4, 50, 70), t, false);
          },
          {{"march_type", 11}, {"warid", 82}, {"endX", 50}, {"endY", 70}, {"to_server", 1}}},
         {"reinforcing in the kingdom city", [](WorldManager& w, const WorldManager::TroopWidgets& t) {

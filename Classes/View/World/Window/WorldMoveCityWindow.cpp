@@ -44,6 +44,7 @@ void WorldMoveCityWindow::showWindow(const WorldPoint& tile, int itemId) {
     engine::Widget* panel = game::ui::getWidget(rootWidget_, "Panel_3");
     if (!UI_REQUIRE(button) || !UI_REQUIRE(panel)) return;
     if (owned > 0) {
+        button->setVisible(true);
         game::ui::setButtonText(rootWidget_, "Button_22", "B100035");
         panel->setVisible(false);
         return;

@@ -65,11 +65,11 @@ inline const char* const kTables = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="1005" type="1" level="4" load="9" speed="9"/>
   </table>
   <table name="arms_des">
-    <row id="1001" name="n1001" icon="arm_1001"/>
-    <row id="1002" name="n1002" icon="arm_1002"/>
-    <row id="1003" name="n1003" icon="arm_1003"/>
-    <row id="1004" name="n1004" icon="arm_1004"/>
-    <row id="1005" name="n1005" icon="arm_1005"/>
+    <row id="1001" name="900101" icon="arm_1001"/>
+    <row id="1002" name="900103" icon="arm_1002"/>
+    <row id="1003" name="900105" icon="arm_1003"/>
+    <row id="1004" name="900107" icon="arm_1004"/>
+    <row id="1005" name="900102" icon="arm_1005"/>
   </table>
   <table name="tile">
     <row id="70" type="0"/>
