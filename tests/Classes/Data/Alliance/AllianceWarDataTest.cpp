@@ -64,16 +64,17 @@ TEST_F(AllianceWarDataTest, SlotsFollowTheirStatusAndAStatusBelowMinusOneLeavesN
                       Value(ValueMap{{"status", -2}}), Value(ValueMap{})};
     record.fromValueMap({{"id", 1}, {"slots", Value(slots)}});
     ASSERT_EQ(record.getSlots().size(), 4u);
-    EXPECT_EQ(record.getSlot(0).state, 0);
-    EXPECT_EQ(record.getSlot(1).state, 1);
-    EXPECT_EQ(record.getSlot(2).state, 2);
-    EXPECT_EQ(record.getSlot(2).uid, "u9");
-    EXPECT_EQ(record.getSlot(2).nickname, "Ann");
+    EXPECT_EQ(record.getSlot(0)->state, 0);
+    EXPECT_EQ(record.getSlot(1)->state, 1);
+    EXPECT_EQ(record.getSlot(2)->state, 2);
+    EXPECT_EQ(record.getSlot(2)->uid, "u9");
+    EXPECT_EQ(record.getSlot(2)->nickname, "Ann");
     // A slot without "status" is locked.
-    EXPECT_EQ(record.getSlot(3).state, 0);
-    // Outside the list: logged, and an empty locked slot.
-    EXPECT_EQ(record.getSlot(4).state, 0);
-    EXPECT_TRUE(record.getSlot(-1).uid.empty());
+    EXPECT_EQ(record.getSlot(3)->state, 0);
+    // Outside the list: logged, and no slot at all (never a locked one that
+    // would pass for the next to unlock).
+    EXPECT_FALSE(record.getSlot(4).has_value());
+    EXPECT_FALSE(record.getSlot(-1).has_value());
 }
 
 TEST_F(AllianceWarDataTest, MemberListsStayWhenTheirKeyIsAbsentWhileTheTotalsReset) {
