@@ -1,6 +1,7 @@
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 
 #include "Constants/ValueMapUtils.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "core/NotificationCenter.h"
@@ -12,6 +13,8 @@ std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getI
 
 GetAllianceMemberListHandler::~GetAllianceMemberListHandler() = default;
 
+void GetAllianceMemberListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
 void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     const auto id = params.find("alliance_id");
     const auto list = params.find("alliance_member_list");
@@ -21,4 +24,6 @@ void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kMemberListOk, nullptr);
 }
 
-void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    alliance_answer::post("ui_get_alliance_member_list_error", params);
+}
