@@ -4,12 +4,7 @@
 #include <mutex>
 #include <new>
 
-#include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
 #include "Data/Alliance/AllianceDataManager.h"
-#include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
-#include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
-#include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
-#include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -30,24 +25,11 @@ void AllianceManager::initInstance() {
 }
 
 void AllianceManager::init() {
-    ExtensionHandler* registry = ExtensionHandler::getInstance();
-    if (registry == nullptr) return;
-    registry->addHandler("ecah", CallAllianceHelpHandler::getInstance());
-    registeredCodes_.push_back("ecah");
-    registry->addHandler("egaml", GetAllianceMemberListHandler::getInstance());
-    registeredCodes_.push_back("egaml");
-    registry->addHandler("egawl", GetAllianceWarListHandler::getInstance());
-    registeredCodes_.push_back("egawl");
-    registry->addHandler("paw", PushAllianceWarHandler::getInstance());
-    registeredCodes_.push_back("paw");
-    registry->addHandler("eswlu", SubscribeWarListUIHandler::getInstance());
-    registeredCodes_.push_back("eswlu");
+    if (ExtensionHandler* registry = ExtensionHandler::getInstance()) registerAllianceResponses(*registry);
 }
 
 AllianceManager::~AllianceManager() {
-    ExtensionHandler* registry = ExtensionHandler::getInstance();
-    if (registry == nullptr) return;
-    for (const std::string& code : registeredCodes_) registry->removeHandler(code);
+    if (ExtensionHandler* registry = ExtensionHandler::getInstance()) removeAllianceResponses(*registry);
 }
 
 void AllianceManager::doCallAllianceHelp(int queueType, int queueId) {

@@ -4,13 +4,29 @@
 // ("gaml"), the alliance's war list ("gawl") with the subscription to its
 // pushed changes ("swlu"), and the rally dismissal that the march list sends
 // for a rally its leader cancels ("atd"). Creating the manager registers the
-// answers' handlers under "ecah", "egaml", "egawl", "eswlu" and the war push
-// "paw". GL thread.
+// handlers of every alliance answer and push (allianceResponseRegistrations);
+// destroying it removes those codes again. GL thread.
 //
 // Use: AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queueId)
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+class ExtensionHandler;
+class ResponseHandler;
+
+// One answer code with the shared handler that applies it.
+using AllianceRegistration = std::pair<std::string, std::shared_ptr<ResponseHandler>>;
+// Every alliance answer and push code with its handler, in registration order.
+std::vector<AllianceRegistration> allianceResponseRegistrations();
+// Registers each of them in that order; a later registration of a code by
+// another manager (the mail logic's "ewal") replaces the alliance one.
+void registerAllianceResponses(ExtensionHandler& registry);
+// Removes every code of the table in its order, whatever handler holds it by
+// then.
+void removeAllianceResponses(ExtensionHandler& registry);
 
 class AllianceManager {
 public:
@@ -60,6 +76,4 @@ private:
     static void initInstance();
     void init();
     void sendWarListSubscription(int type);
-
-    std::vector<std::string> registeredCodes_;
 };
