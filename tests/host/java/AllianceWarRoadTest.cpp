@@ -16,8 +16,6 @@
 #include "Data/World/MarchQueue.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "Plugin/SFSClient.h"
-#include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
 
 #include "RoadFixtures.h"
@@ -62,8 +60,10 @@ TEST_F(AllianceWarRoadTest, TheWarListAndItsPushesReachTheStore) {
 
 TEST_F(AllianceWarRoadTest, AHelpAnswerRefreshesTheHelpPage) {
     road::GlPosts posts({"ui_get_alliance_help_list_ok", "ui_do_alliance_help_ok", "ui_info_event"});
-    SFSClient::getInstance()->send(SFSExtensionRequest("dah", {{"help_id", 71}}, false));
+    AllianceManager::getInstance()->doAllianceHelp(71, 0);
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_info_event"); })) << HostControl::posted();
+    ASSERT_EQ(received("dah").size(), 1u);
+    EXPECT_EQ(received("dah")[0].at("help_id").asInt(), 71);
     EXPECT_EQ(posts.names(),
               (std::vector<std::string>{"ui_get_alliance_help_list_ok", "ui_do_alliance_help_ok", "ui_info_event"}));
     EXPECT_EQ(posts.last("ui_info_event")->at("name").asString(), "ui_do_alliance_help_ok");
