@@ -99,7 +99,7 @@ TEST_F(AllianceHelpGiftAnswersTest, HelpAnswersReadTheWholePageAndHelpingAlsoQue
                                        contribution);
         answer(c.code, page);
         EXPECT_EQ(names(), c.posted);
-        for (const SeenAlliancePost& p : posts) {
+        for (const SeenAnswerPost& p : posts) {
             if (p.name.rfind("ui_", 0) == 0) {
                 EXPECT_FALSE(p.hasObject) << p.name;
             } else {

@@ -42,10 +42,11 @@ protected:
     // answer's code in its error notice after the handler's onError.
     std::set<std::string> reached(const std::vector<std::string>& probe) {
         std::set<std::string> seen;
+        int tag = 0;
         engine::NotificationCenter::getInstance().addObserver(
-            this, [&seen](void* object) { seen.insert(error_answer::answerCode(object)); }, "logic_error_message");
+            &tag, [&seen](void* object) { seen.insert(error_answer::answerCode(object)); }, "logic_error_message");
         for (const std::string& code : probe) answer(code, {{"response_status", 500}});
-        engine::NotificationCenter::getInstance().removeObserver(this, "logic_error_message");
+        engine::NotificationCenter::getInstance().removeAllObservers(&tag);
         return seen;
     }
 };

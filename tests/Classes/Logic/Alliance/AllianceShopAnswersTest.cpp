@@ -95,16 +95,16 @@ TEST_F(AllianceShopAnswersTest, EachStockAnswerReplacesPointsAndStockBeforeItsNo
         posts.clear();
         std::map<int, int> atFirstNotice;
         int pointsAtFirstNotice = -1;
+        int probe = 0;
         engine::NotificationCenter::getInstance().addObserver(
-            this,
+            &probe,
             [&](void*) {
                 atFirstNotice = stored();
                 pointsAtFirstNotice = points();
             },
             "ui_alliance_shop_inventory_updated");
         answer(c.code, c.answer);
-        engine::NotificationCenter::getInstance().removeObserver(this, "ui_alliance_shop_inventory_updated");
-        watch({"ui_alliance_shop_inventory_updated"});
+        engine::NotificationCenter::getInstance().removeAllObservers(&probe);
         EXPECT_EQ(names(), c.posted);
         EXPECT_EQ(stored(), c.stock);
         EXPECT_EQ(points(), c.points);
@@ -130,7 +130,7 @@ TEST_F(AllianceShopAnswersTest, TheHistoryAndThePointsSummaryAreReplacedWhole) {
     EXPECT_EQ(names(), (std::vector<std::string>{"ui_get_alliance_shop_purchase_history_ok",
                                                   "ui_get_alliance_shop_purchase_history_ok",
                                                   "ui_get_alliance_member_points_summary_ok"}));
-    for (const SeenAlliancePost& p : posts) EXPECT_FALSE(p.hasObject) << p.name;
+    for (const SeenAnswerPost& p : posts) EXPECT_FALSE(p.hasObject) << p.name;
     const auto history = store()->getPurchaseHistories();
     ASSERT_EQ(history->size(), 1u);
     EXPECT_EQ(history->at(0)->getItemId(), 9);
@@ -162,7 +162,7 @@ TEST_F(AllianceShopAnswersTest, EveryFavouriteAnswerIsTheNewSetEvenWhenEmpty) {
         posts.clear();
         answer(c.code, c.answer);
         EXPECT_EQ(names(), c.posted);
-        for (const SeenAlliancePost& p : posts) EXPECT_FALSE(p.hasObject) << p.name;
+        for (const SeenAnswerPost& p : posts) EXPECT_FALSE(p.hasObject) << p.name;
         EXPECT_EQ(starred(), c.after);
     }
 }

@@ -142,8 +142,9 @@ TEST_F(AllianceWarAnswersTest, TheEmbassyAnswersReplaceTheRecordBeforeTheirNotic
         SCOPED_TRACE(c.code);
         posts.clear();
         int seenAtNotice = -1;
+        int probe = 0;
         engine::NotificationCenter::getInstance().addObserver(
-            this,
+            &probe,
             [&seenAtNotice](void*) {
                 seenAtNotice = AllianceDataManager::getInstance()->getEmbassyData()->getReinforcement();
             },
@@ -151,7 +152,7 @@ TEST_F(AllianceWarAnswersTest, TheEmbassyAnswersReplaceTheRecordBeforeTheirNotic
         const ValueMap reply{{"reinforcement", c.reinforcement}, {"reinforcement_max", 5},
                              {"soldiers", ValueMap{{"1001", 2}}}};
         answer(c.code, reply);
-        engine::NotificationCenter::getInstance().removeObserver(this, c.done);
+        engine::NotificationCenter::getInstance().removeAllObservers(&probe);
         EXPECT_EQ(seenAtNotice, c.reinforcement);
         ASSERT_EQ(names(), (std::vector<std::string>{c.done}));
         EXPECT_EQ(posts[0].object, reply);
