@@ -30,7 +30,8 @@ void AllianceDataManager::initInstance() {
 
 void AllianceDataManager::setAllianceId(const std::string& id) {
     allianceId_ = id;
-    memberInfo_ = id.empty() ? nullptr : std::make_shared<AllianceMemberInfo>(id);
+    memberInfo_ = id.empty() ? nullptr : std::make_shared<AllianceMemberInfo>();
+    if (memberInfo_ != nullptr) memberInfo_->setAllianceId(id);
 }
 
 void AllianceDataManager::addMembers(const std::string& allianceId, const engine::ValueVector& list) {
