@@ -33,8 +33,8 @@ public:
 
     // "reinforcement" and "reinforcement_max" (0 when absent); the soldiers
     // are emptied, then "soldiers", a map from soldier id (decimal text) to
-    // count, gives one kind per count above 0 (a value that is no map, or a
-    // key that is no soldier id, gives none).
+    // count, gives one kind per count above 0 (a value that is no map gives
+    // none).
     void fromValueMap(const engine::ValueMap& map);
 
 private:
