@@ -1,0 +1,26 @@
+#include "Data/Alliance/AllianceReinforceData.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Battle/BarrackData.h"
+#include "Data/World/MarchQueue.h"
+
+AllianceReinforceData::~AllianceReinforceData() = default;
+
+void AllianceReinforceData::fromValueMap(const engine::ValueMap& map) {
+    setReinforcement(try_get_int_value(map, "reinforcement", 0));
+    setReinforcementMax(try_get_int_value(map, "reinforcement_max", 0));
+    soldiers_.clear();
+    // A "soldiers" value that is no map brings no soldiers.
+    if (!isValueMap(map, "soldiers")) return;
+    for (const auto& entry : map.at("soldiers").asValueMap()) {
+        const int count = entry.second.asInt();
+        if (count <= 0) continue;
+        auto soldier = std::make_shared<BarrackData>();
+        soldier->setSoldierId(engine::Value(entry.first).asInt());
+        soldier->setSoldierNums(count);
+        soldier->setUnlock(1);
+        soldiers_.emplace(soldier->getSoldierId(), soldier);
+    }
+}
+
+AllianceReinforcePageData::~AllianceReinforcePageData() = default;
