@@ -96,6 +96,25 @@ public:
         return empty;
     }
 
+protected:
+    // Drops every cached page; the counts stay.
+    void clearPages() { pages_.clear(); }
+    // Erases the first cached record, in ascending page order, for which
+    // match(const Record&) holds; its page stays cached and the counts stay.
+    template <class Match>
+    bool removeFirst(Match match) {
+        for (auto& entry : pages_) {
+            RecordList& records = entry.second;
+            for (auto it = records.begin(); it != records.end(); ++it) {
+                if (*it != nullptr && match(static_cast<const Record&>(**it))) {
+                    records.erase(it);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
 private:
     std::string listKey_;
     int perPageCount_ = 0;

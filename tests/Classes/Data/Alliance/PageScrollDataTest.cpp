@@ -23,6 +23,10 @@ struct Row {
 class Rows : public PageScrollData<Row> {
 public:
     Rows() : PageScrollData<Row>("rows") {}
+    using PageScrollData<Row>::clearPages;
+    bool removeId(int id) {
+        return removeFirst([id](const Row& r) { return r.id == id; });
+    }
     // Records the order in which the counts are stored.
     std::vector<std::string> calls;
     void setPerPageCount(int count) override {
@@ -168,6 +172,25 @@ TEST(PageScrollDataTest, EveryMissingPageYieldsTheSameEmptyList) {
     EXPECT_EQ(&rows.getPage(4), &rows.getPage(-2));
     EXPECT_EQ(&rows.getPage(4), &Rows::emptyList());
     EXPECT_TRUE(rows.getPage(4).empty());
+}
+
+TEST(PageScrollDataTest, RemovingErasesTheFirstMatchInPageOrderAndKeepsPagesAndCounts) {
+    Rows rows;
+    rows.fromValueMap(answer(4, {row(8), row(5)}));
+    rows.fromValueMap(answer(2, {row(1), row(5), row(5)}));
+    EXPECT_TRUE(rows.removeId(5));
+    EXPECT_EQ(ids(rows.getPage(2)), (std::vector<int>{1, 5}));
+    EXPECT_EQ(ids(rows.getPage(4)), (std::vector<int>{8, 5}));
+    EXPECT_TRUE(rows.removeId(8));
+    EXPECT_TRUE(rows.removeId(1));
+    EXPECT_EQ(cached(rows), (std::vector<int>{2, 4}));
+    EXPECT_FALSE(rows.removeId(42));
+    EXPECT_EQ(rows.getTotalCount(), 95);
+
+    rows.clearPages();
+    EXPECT_TRUE(rows.getPages().empty());
+    EXPECT_EQ(rows.getCurrentPage(), 2);
+    EXPECT_EQ(rows.getTotalCount(), 95);
 }
 
 }  // namespace
