@@ -2,7 +2,6 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Battle/BarrackData.h"
-#include "Data/World/MarchQueue.h"
 
 AllianceReinforceData::~AllianceReinforceData() = default;
 
@@ -23,4 +22,12 @@ void AllianceReinforceData::fromValueMap(const engine::ValueMap& map) {
     }
 }
 
+AllianceReinforcePageData::AllianceReinforcePageData() : PageScrollData<MarchQueue>("reinforcement_list") {}
+
 AllianceReinforcePageData::~AllianceReinforcePageData() = default;
+
+void AllianceReinforcePageData::fromValueMap(const engine::ValueMap& answer) {
+    PageScrollData<MarchQueue>::fromValueMap(answer);
+    setReinforcement(try_get_int_value(answer, "reinforcement", 0));
+    setReinforcementMax(try_get_int_value(answer, "reinforcement_max", 0));
+}

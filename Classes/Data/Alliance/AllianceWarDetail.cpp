@@ -33,3 +33,8 @@ bool AllianceWarDetail::isRalling() const { return type_ == 15 || type_ == 32 ||
 bool AllianceWarDetail::isRallied() const {
     return type_ == 16 || type_ == 33 || type_ == 17 || type_ == 34 || type_ == 21;
 }
+
+void AllianceWarDetailPageData::fromValueMap(const engine::ValueMap& answer) {
+    PageScrollData<AllianceWarDetail>::fromValueMap(answer);
+    setWarId(try_get_int_value(answer, "warid", 0));
+}
