@@ -1,5 +1,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 
+#include <iterator>
+
 #include "Constants/AllianceListConstants.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByAllianceHandler.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByUserHandler.h"
@@ -69,93 +71,110 @@
 #include "Logic/Alliance/Handler/WriteAllianceCommentHandler.h"
 #include "Logic/Alliance/Handler/WriteAllianceGuideHandler.h"
 #include "Logic/Alliance/Handler/WriteAllianceLetterHandler.h"
+#include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 
+namespace {
+
+template <class Handler>
+std::shared_ptr<ResponseHandler> instanceOf() {
+    return Handler::getInstance();
+}
+
+struct Row {
+    const char* code;
+    std::shared_ptr<ResponseHandler> (*handler)();
+};
+
+// Each code is "e" and its request's code ("eeatml" answers "eatml");
+// "paw" and "pai" are pushes. The two recommended lists share one handler;
+// "ewal" is taken over by the mail logic's later registration.
+const Row kRows[] = {
+    {"eja", &instanceOf<JoinAllianceHandler>},
+    {"eaja", &instanceOf<ApplyJoinAllianceHandler>},
+    {"eca", &instanceOf<CreateAllianceHandler>},
+    {"ecan", &instanceOf<CheckAllianceNameHandler>},
+    {"ecasn", &instanceOf<CheckAllianceShortNameHandler>},
+    {"egal", &instanceOf<GetAllianceListHandler>},
+    {"ecaja", &instanceOf<CancelApplyJoinAllianceHandler>},
+    {"egai", &instanceOf<GetAllianceInfoHandler>},
+    {"egaal", &instanceOf<GetAllianceApplicantListHandler>},
+    {"egail", &instanceOf<GetAllianceInvitedListHandler>},
+    {"emaa", &instanceOf<ManageAllianceApplicantHandler>},
+    {"egaml", &instanceOf<GetAllianceMemberListHandler>},
+    {"ewag", &instanceOf<WriteAllianceGuideHandler>},
+    {"egamel", &instanceOf<GetAllianceMessageListHandler>},
+    {"egagl", &instanceOf<GetAllianceGuideListHandler>},
+    {"emag", &instanceOf<ManageAllianceGuideHandler>},
+    {"egas", &instanceOf<GetAllianceStatisticsHandler>},
+    {"egawl", &instanceOf<GetAllianceWarListHandler>},
+    {"egawd", &instanceOf<GetAllianceWarDetailHandler>},
+    {"ewal", &instanceOf<WriteAllianceLetterHandler>},
+    {"eatd", &instanceOf<AllianceTroopsDismissHandler>},
+    {"eatr", &instanceOf<AllianceTroopsRecallHandler>},
+    {"eoe", &instanceOf<OpenEmbassyHandler>},
+    {"ertbe", &instanceOf<RemandTroopsByEmbassyHandler>},
+    {"eas", &instanceOf<AllianceSettingHandler>},
+    {"eqa", &instanceOf<QuitAllianceHandler>},
+    {"eeatml", &instanceOf<ExpandAllianceTroopMemberLimitHandler>},
+    {"emamp", &instanceOf<ModifyAllianceMemberPrivilegeHandler>},
+    {"eatl", &instanceOf<AllianceTransferLeadershipHandler>},
+    {"eakm", &instanceOf<AllianceKickMemberHandler>},
+    {"egahl", &instanceOf<GetAllianceHelpListHandler>},
+    {"ecah", &instanceOf<CallAllianceHelpHandler>},
+    {"edah", &instanceOf<DoAllianceHelpHandler>},
+    {"egacl", &instanceOf<GetAllianceCommentListHandler>},
+    {"ewac", &instanceOf<WriteAllianceCommentHandler>},
+    {"erh", &instanceOf<ResourceHelpHandler>},
+    {"egagiftl", &instanceOf<GetAllianceGiftListHandler>},
+    {"eagr", &instanceOf<AllianceGiftRewardHandler>},
+    {"ecag", &instanceOf<CleanUpAllianceGiftHandler>},
+    {"paw", &instanceOf<PushAllianceWarHandler>},
+    {"eswlu", &instanceOf<SubscribeWarListUIHandler>},
+    {"eswdu", &instanceOf<SubscribeWarDetailUIHandler>},
+    {"eiam", &instanceOf<InviteAllianceMemberHandler>},
+    {"erai", &instanceOf<RefuseAllianceInviteHandler>},
+    {"egaabs", &instanceOf<GetAllianceMyApplicationHandler>},
+    {"egalbbi", &instanceOf<GetAllianceMyInvitationHandler>},
+    {"edai", &instanceOf<DelAllianceInviteHandler>},
+    {"ealsi", &instanceOf<AddAllianceShopInventoryHandler>},
+    {"egamps", &instanceOf<GetAllianceMemberPointsSummaryHandler>},
+    {"egasi", &instanceOf<GetAllianceShopInventoryHandler>},
+    {"egasph", &instanceOf<GetAllianceShopPurchaseHistoryHandler>},
+    {"egfail", &instanceOf<GetFavoriteAllianceItemListHandler>},
+    {"epuai", &instanceOf<PurchaseAllianceItemHandler>},
+    {"esfai", &instanceOf<SubscribeFavoriteAllianceItemHandler>},
+    {"eufai", &instanceOf<UnsubscribeFavoriteAllianceItemHandler>},
+    {"pai", &instanceOf<PushAllianceInfoHandler>},
+    {"ead", &instanceOf<DismissAllianceHandler>},
+    {"egablba", &instanceOf<GetAllianceBlackListByAllianceHandler>},
+    {"egablbu", &instanceOf<GetAllianceBlackListByUserHandler>},
+    {"erablba", &instanceOf<RemoveAllianceBlackListByAllianceHandler>},
+    {"erablbu", &instanceOf<RemoveAllianceBlackListByUserHandler>},
+    {"eaablba", &instanceOf<AddAllianceBlackListByAllianceHandler>},
+    {"eaablbu", &instanceOf<AddAllianceBlackListByUserHandler>},
+    {"egra", &instanceOf<GetRecommendAllianceHandler>},
+    {CMD_EGRAL, &instanceOf<GetRecommendAllianceListHandler>},
+    {CMD_EGRALBF, &instanceOf<GetRecommendAllianceListHandler>},
+    {CMD_EGAN, &instanceOf<GetAllianceNewsHandler>},
+    {CMD_EGPIPL, &instanceOf<GetPossibleInvitePlayersListHandler>},
+    {CMD_EGIBA, &instanceOf<GetInvitedByAllianceHandler>},
+};
+
+}  // namespace
+
 std::vector<AllianceRegistration> allianceResponseRegistrations() {
-    // Each code is "e" and its request's code ("eeatml" answers "eatml");
-    // "paw" and "pai" are pushes. The two recommended lists share one
-    // handler; "ewal" is taken over by the mail logic's later registration.
-    return {
-        {"eja", JoinAllianceHandler::getInstance()},
-        {"eaja", ApplyJoinAllianceHandler::getInstance()},
-        {"eca", CreateAllianceHandler::getInstance()},
-        {"ecan", CheckAllianceNameHandler::getInstance()},
-        {"ecasn", CheckAllianceShortNameHandler::getInstance()},
-        {"egal", GetAllianceListHandler::getInstance()},
-        {"ecaja", CancelApplyJoinAllianceHandler::getInstance()},
-        {"egai", GetAllianceInfoHandler::getInstance()},
-        {"egaal", GetAllianceApplicantListHandler::getInstance()},
-        {"egail", GetAllianceInvitedListHandler::getInstance()},
-        {"emaa", ManageAllianceApplicantHandler::getInstance()},
-        {"egaml", GetAllianceMemberListHandler::getInstance()},
-        {"ewag", WriteAllianceGuideHandler::getInstance()},
-        {"egamel", GetAllianceMessageListHandler::getInstance()},
-        {"egagl", GetAllianceGuideListHandler::getInstance()},
-        {"emag", ManageAllianceGuideHandler::getInstance()},
-        {"egas", GetAllianceStatisticsHandler::getInstance()},
-        {"egawl", GetAllianceWarListHandler::getInstance()},
-        {"egawd", GetAllianceWarDetailHandler::getInstance()},
-        {"ewal", WriteAllianceLetterHandler::getInstance()},
-        {"eatd", AllianceTroopsDismissHandler::getInstance()},
-        {"eatr", AllianceTroopsRecallHandler::getInstance()},
-        {"eoe", OpenEmbassyHandler::getInstance()},
-        {"ertbe", RemandTroopsByEmbassyHandler::getInstance()},
-        {"eas", AllianceSettingHandler::getInstance()},
-        {"eqa", QuitAllianceHandler::getInstance()},
-        {"eeatml", ExpandAllianceTroopMemberLimitHandler::getInstance()},
-        {"emamp", ModifyAllianceMemberPrivilegeHandler::getInstance()},
-        {"eatl", AllianceTransferLeadershipHandler::getInstance()},
-        {"eakm", AllianceKickMemberHandler::getInstance()},
-        {"egahl", GetAllianceHelpListHandler::getInstance()},
-        {"ecah", CallAllianceHelpHandler::getInstance()},
-        {"edah", DoAllianceHelpHandler::getInstance()},
-        {"egacl", GetAllianceCommentListHandler::getInstance()},
-        {"ewac", WriteAllianceCommentHandler::getInstance()},
-        {"erh", ResourceHelpHandler::getInstance()},
-        {"egagiftl", GetAllianceGiftListHandler::getInstance()},
-        {"eagr", AllianceGiftRewardHandler::getInstance()},
-        {"ecag", CleanUpAllianceGiftHandler::getInstance()},
-        {"paw", PushAllianceWarHandler::getInstance()},
-        {"eswlu", SubscribeWarListUIHandler::getInstance()},
-        {"eswdu", SubscribeWarDetailUIHandler::getInstance()},
-        {"eiam", InviteAllianceMemberHandler::getInstance()},
-        {"erai", RefuseAllianceInviteHandler::getInstance()},
-        {"egaabs", GetAllianceMyApplicationHandler::getInstance()},
-        {"egalbbi", GetAllianceMyInvitationHandler::getInstance()},
-        {"edai", DelAllianceInviteHandler::getInstance()},
-        {"ealsi", AddAllianceShopInventoryHandler::getInstance()},
-        {"egamps", GetAllianceMemberPointsSummaryHandler::getInstance()},
-        {"egasi", GetAllianceShopInventoryHandler::getInstance()},
-        {"egasph", GetAllianceShopPurchaseHistoryHandler::getInstance()},
-        {"egfail", GetFavoriteAllianceItemListHandler::getInstance()},
-        {"epuai", PurchaseAllianceItemHandler::getInstance()},
-        {"esfai", SubscribeFavoriteAllianceItemHandler::getInstance()},
-        {"eufai", UnsubscribeFavoriteAllianceItemHandler::getInstance()},
-        {"pai", PushAllianceInfoHandler::getInstance()},
-        {"ead", DismissAllianceHandler::getInstance()},
-        {"egablba", GetAllianceBlackListByAllianceHandler::getInstance()},
-        {"egablbu", GetAllianceBlackListByUserHandler::getInstance()},
-        {"erablba", RemoveAllianceBlackListByAllianceHandler::getInstance()},
-        {"erablbu", RemoveAllianceBlackListByUserHandler::getInstance()},
-        {"eaablba", AddAllianceBlackListByAllianceHandler::getInstance()},
-        {"eaablbu", AddAllianceBlackListByUserHandler::getInstance()},
-        {"egra", GetRecommendAllianceHandler::getInstance()},
-        {CMD_EGRAL, GetRecommendAllianceListHandler::getInstance()},
-        {CMD_EGRALBF, GetRecommendAllianceListHandler::getInstance()},
-        {CMD_EGAN, GetAllianceNewsHandler::getInstance()},
-        {CMD_EGPIPL, GetPossibleInvitePlayersListHandler::getInstance()},
-        {CMD_EGIBA, GetInvitedByAllianceHandler::getInstance()},
-    };
+    std::vector<AllianceRegistration> registrations;
+    registrations.reserve(std::size(kRows));
+    for (const Row& row : kRows) registrations.emplace_back(row.code, row.handler());
+    return registrations;
 }
 
 void registerAllianceResponses(ExtensionHandler& registry) {
-    for (AllianceRegistration& registration : allianceResponseRegistrations()) {
-        registry.addHandler(registration.first, std::move(registration.second));
-    }
+    for (const Row& row : kRows) registry.addHandler(row.code, row.handler());
 }
 
+// By code alone: at exit the handlers' own instances may be gone already.
 void removeAllianceResponses(ExtensionHandler& registry) {
-    for (const AllianceRegistration& registration : allianceResponseRegistrations()) {
-        registry.removeHandler(registration.first);
-    }
+    for (const Row& row : kRows) registry.removeHandler(row.code);
 }
