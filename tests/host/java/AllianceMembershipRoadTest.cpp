@@ -60,14 +60,14 @@ protected:
 TEST_F(AllianceMembershipRoadTest, TheLoginFillsTheMembershipAndAnotherAccountSeesNoneOfIt) {
     ASSERT_NO_FATAL_FAILURE(logInOn(road::fixture("alliance_membership/first_account.json")));
     ASSERT_TRUE(alliance()->hasAlliance());
-    EXPECT_EQ(alliance()->getMemberInfo().getAllianceId(), "a1");
-    EXPECT_EQ(alliance()->getMemberInfo().getAlliancePrivilege(), 4);
-    EXPECT_EQ(alliance()->getMemberInfo().getContribution(), 120);
+    EXPECT_EQ(alliance()->getMemberInfo()->getAllianceId(), "a1");
+    EXPECT_EQ(alliance()->getMemberInfo()->getAlliancePrivilege(), 4);
+    EXPECT_EQ(alliance()->getMemberInfo()->getContribution(), 120);
 
     // The member list of the player's alliance, asked and stored.
     {
         road::GlPosts posts({"ui_get_alliance_member_list_ok"});
-        AllianceManager::getInstance()->doGetAllianceMemberList(alliance()->getMemberInfo().getAllianceId());
+        AllianceManager::getInstance()->doGetAllianceMemberList(alliance()->getMemberInfo()->getAllianceId());
         ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_get_alliance_member_list_ok"); })) << HostControl::posted();
         ASSERT_EQ(received("gaml").size(), 1u);
         EXPECT_EQ(received("gaml")[0].at("alliance_id").asString(), "a1");
@@ -79,9 +79,9 @@ TEST_F(AllianceMembershipRoadTest, TheLoginFillsTheMembershipAndAnotherAccountSe
     ASSERT_NO_FATAL_FAILURE(logInAsAnotherAccount(road::fixture("alliance_membership/second_account.json")));
     EXPECT_EQ(GameUser::getInstance()->getId(), "lord-8");
     EXPECT_FALSE(alliance()->hasAlliance());
-    EXPECT_EQ(alliance()->getMemberInfo().getAllianceId(), "");
-    EXPECT_EQ(alliance()->getMemberInfo().getAlliancePrivilege(), 0);
-    EXPECT_EQ(alliance()->getMemberInfo().getContribution(), 0);
+    EXPECT_EQ(alliance()->getMemberInfo()->getAllianceId(), "");
+    EXPECT_EQ(alliance()->getMemberInfo()->getAlliancePrivilege(), 0);
+    EXPECT_EQ(alliance()->getMemberInfo()->getContribution(), 0);
     EXPECT_TRUE(alliance()->getMembers("a1")->empty());
 
     // The second account's member list is refused: the waiting screen hears

@@ -3,6 +3,7 @@
 // the pushes), then the base posts its notice for the status.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,10 +64,12 @@ using Names = AllianceAnswerFixture::Names;
 // Everything an answer of this area could change, as text.
 std::string storeText() {
     AllianceDataManager* d = AllianceDataManager::getInstance();
-    std::string text = "member of " + d->getMemberInfo().getAllianceId() + " rank " +
-                       std::to_string(d->getMemberInfo().getAlliancePrivilege());
+    std::string text = "member of " + d->getMemberInfo()->getAllianceId() + " rank " +
+                       std::to_string(d->getMemberInfo()->getAlliancePrivilege());
     text += "; count " + std::to_string(d->getAllianceData()->getMember()) + " leader " + d->getAllianceData()->getLeader();
-    for (const auto& m : *d->getMembers("a1")) text += "; " + m.first + " " + std::to_string(m.second->getPrivilege());
+    std::map<std::string, int> ranks;
+    for (const auto& m : *d->getMembers("a1")) ranks[m.first] = m.second->getPrivilege();
+    for (const auto& r : ranks) text += "; " + r.first + " " + std::to_string(r.second);
     text += "; applications " + std::to_string(d->getMyApplicants().size());
     text += "; recommended " + std::to_string(d->getRecommendList().size());
     text += "; news " + std::to_string(d->getNews().size());

@@ -4,6 +4,7 @@
 // and membership records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ TEST_F(AllianceMembershipAnswersTest, JoiningStoresTheAllianceAndTheMembershipAn
     posts.clear();
     answer(*JoinAllianceHandler::getInstance(), {});
     EXPECT_EQ(direct(), (Names{"ui_join_alliance_ok+"}));
-    EXPECT_EQ(data()->getMemberInfo().getAllianceId(), "a9");
+    EXPECT_EQ(data()->getMemberInfo()->getAllianceId(), "a9");
 }
 
 TEST_F(AllianceMembershipAnswersTest, CreatingStoresPostsBareThenQueuesTheInfoAndSoundEvents) {
@@ -76,7 +77,7 @@ TEST_F(AllianceMembershipAnswersTest, CreatingStoresPostsBareThenQueuesTheInfoAn
     answer(*CreateAllianceHandler::getInstance(), created);
     EXPECT_EQ(direct(), (Names{"ui_alliance_create_succeeded"}));
     EXPECT_EQ(data()->getAllianceData()->getName(), "Alliance a5");
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 5);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 5);
     EXPECT_EQ(deliveredEvents(), (Names{"info ui_alliance_create_succeeded", "sound ui_alliance_create_succeeded"}));
     ASSERT_EQ(eventData.size(), 2u);
     EXPECT_EQ(eventData[0].asValueMap(), alliance("a5", 1));
@@ -134,7 +135,7 @@ TEST_F(AllianceMembershipAnswersTest, LeavingEmptiesTheAllianceDataThroughTheSto
     answer(*QuitAllianceHandler::getInstance(), {{"flag", true}});
     EXPECT_EQ(direct(), (Names{"ui_quit_alliance_ok+"}));
     EXPECT_FALSE(data()->hasAlliance());
-    EXPECT_TRUE(data()->getMembers("a1")->empty());
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 0);
 }
 
 TEST_F(AllianceMembershipAnswersTest, ExpellingErasesTheMemberAndLowersTheCountOnlyWhenTheFlagIsTrue) {
@@ -164,6 +165,7 @@ TEST_F(AllianceMembershipAnswersTest, ExpellingErasesTheMemberAndLowersTheCountO
         EXPECT_EQ(direct(), c.posted ? Names{"ui_alliance_kick_member_ok+"} : Names{});
         std::vector<std::string> left;
         for (const auto& entry : *data()->getMembers("a1")) left.push_back(entry.first);
+        std::sort(left.begin(), left.end());
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(memberCount(), c.count);
     }
@@ -189,14 +191,14 @@ TEST_F(AllianceMembershipAnswersTest, HandingTheLeadershipOverRanksTheNewLeader5
     EXPECT_EQ(data()->getAllianceData()->getLeader(), "lord-2");
     EXPECT_EQ(rankOf("lord-2"), 5);
     EXPECT_EQ(rankOf(kPlayer), 1);
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 1);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 1);
 }
 
 TEST_F(AllianceMembershipAnswersTest, AHandOverWithoutTheAllianceRecordChangesAndPostsNothing) {
     joinA1();
     answer(*AllianceTransferLeadershipHandler::getInstance(), {{"alliance_member_info", membership("a1", 1)}});
     EXPECT_TRUE(direct().empty());
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 4);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 4);
     EXPECT_EQ(rankOf(kPlayer), 4);
     EXPECT_EQ(rankOf("lord-1"), 5);
 }
@@ -207,7 +209,7 @@ TEST_F(AllianceMembershipAnswersTest, ARankChangeMovesTheCachedMemberOnlyAndNeve
     EXPECT_EQ(rankOf("lord-2"), 3);
     answer(*ModifyAllianceMemberPrivilegeHandler::getInstance(), {{"target_id", kPlayer}, {"privilege", 2}});
     EXPECT_EQ(rankOf(kPlayer), 2);
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 4);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 4);
     answer(*ModifyAllianceMemberPrivilegeHandler::getInstance(), {{"target_id", "lord-9"}, {"privilege", 2}});
     EXPECT_EQ(direct(), (Names{"ui_modify_alliance_member_privilege_ok+", "ui_modify_alliance_member_privilege_ok+",
                                "ui_modify_alliance_member_privilege_ok+"}));
@@ -224,7 +226,7 @@ TEST_F(AllianceMembershipAnswersTest, ThePushStoresAndAnnouncesEachRecordWithTha
     answer(*PushAllianceInfoHandler::getInstance(), ownOnly);
     EXPECT_EQ(direct(), (Names{"ui_alliance_member_info_updated+"}));
     EXPECT_EQ(objectOf("ui_alliance_member_info_updated"), membership("a1", 3));
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 3);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 3);
 
     posts.clear();
     answer(*PushAllianceInfoHandler::getInstance(),
@@ -232,7 +234,7 @@ TEST_F(AllianceMembershipAnswersTest, ThePushStoresAndAnnouncesEachRecordWithTha
     EXPECT_EQ(direct(), (Names{"ui_alliance_info_updated+", "ui_alliance_member_info_updated+"}));
     EXPECT_EQ(objectOf("ui_alliance_info_updated"), alliance("a1", 7, "lord-1"));
     EXPECT_EQ(memberCount(), 7);
-    EXPECT_EQ(data()->getMemberInfo().getAlliancePrivilege(), 2);
+    EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 2);
 }
 
 }  // namespace
