@@ -8,13 +8,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
+#include "Data/World/MarchQueue.h"
 #include "base/Value.h"
 
 class BarrackData;
-class MarchQueue;
 
 class AllianceReinforceData {
 public:
@@ -33,8 +32,8 @@ public:
 
     // "reinforcement" and "reinforcement_max" (0 when absent); the soldiers
     // are emptied, then "soldiers", a map from soldier id (decimal text) to
-    // count, gives one kind per count above 0 (a value that is no map, or a
-    // key that is no soldier id, gives none).
+    // count, gives one kind per count above 0 (a value that is no map gives
+    // none).
     void fromValueMap(const engine::ValueMap& map);
 
 private:
@@ -43,41 +42,27 @@ private:
     SoldierMap soldiers_;
 };
 
-class AllianceReinforcePageData : public PageScrollDataSource {
+// The reinforcement marches' pages, read from the list "reinforcement_list",
+// with the same two counts as the city's record.
+class AllianceReinforcePageData : public PageScrollData<MarchQueue> {
 public:
-    using MarchList = std::vector<std::shared_ptr<MarchQueue>>;
-    using Pages = std::map<int, MarchList>;
+    using MarchList = RecordList;
 
-    AllianceReinforcePageData() = default;
+    AllianceReinforcePageData();
     ~AllianceReinforcePageData() override;
 
-    int getPerPageCount() const override { return perPageCount_; }
-    int getTotalCount() const override { return totalCount_; }
-    int getCurrentPage() const override { return currentPage_; }
-    virtual void setPerPageCount(int count) { perPageCount_ = count; }
-    virtual void setTotalCount(int count) { totalCount_ = count; }
-    virtual void setCurrentPage(int page) { currentPage_ = page; }
     virtual int32_t getReinforcement() const { return reinforcement_; }
     virtual void setReinforcement(int32_t reinforcement) { reinforcement_ = reinforcement; }
     virtual int32_t getReinforcementMax() const { return reinforcementMax_; }
     virtual void setReinforcementMax(int32_t reinforcementMax) { reinforcementMax_ = reinforcementMax; }
 
-    // One page: the counters, "reinforcement" and "reinforcement_max" (0 when
-    // absent), then the marches of "reinforcement_list" as the current page.
-    void fromValueMap(const engine::ValueMap& answer);
+    // The page as every paged list reads it, and "reinforcement" and
+    // "reinforcement_max" (0 when absent).
+    void fromValueMap(const engine::ValueMap& answer) override;
     // A new empty map; nothing of the list is written into it.
     engine::ValueMap toValueMap() const { return engine::ValueMap(); }
 
-    const Pages& getPages() const { return pages_; }
-    // The page's marches, or a shared empty list when it is not held.
-    const MarchList& getPage(int page) const;
-    bool hasPage(int page) const { return pages_.count(page) != 0; }
-
 private:
-    int perPageCount_ = 0;
-    int totalCount_ = 0;
-    int currentPage_ = 0;
     int32_t reinforcement_ = 0;
     int32_t reinforcementMax_ = 0;
-    Pages pages_;
 };

@@ -4,13 +4,12 @@
 // thread, no lock of their own.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceUserBlackList {
@@ -51,34 +50,14 @@ private:
     int64_t power_ = 0;
 };
 
-class AllianceUserBlackListPageData : public PageScrollDataSource {
+// The blacklist's pages, read from the list "list"; the screen shows page 0.
+class AllianceUserBlackListPageData : public PageScrollData<AllianceUserBlackList> {
 public:
-    using EntryList = std::vector<std::shared_ptr<AllianceUserBlackList>>;
-    using Pages = std::map<int, EntryList>;
+    using EntryList = RecordList;
 
-    AllianceUserBlackListPageData() = default;
+    AllianceUserBlackListPageData() : PageScrollData<AllianceUserBlackList>("list") {}
     ~AllianceUserBlackListPageData() override = default;
 
-    int getPerPageCount() const override { return perPageCount_; }
-    int getTotalCount() const override { return totalCount_; }
-    int getCurrentPage() const override { return currentPage_; }
-    virtual void setPerPageCount(int count) { perPageCount_ = count; }
-    virtual void setTotalCount(int count) { totalCount_ = count; }
-    virtual void setCurrentPage(int page) { currentPage_ = page; }
-
-    // One page: the counters, then the entries of "list" as the current page.
-    void fromValueMap(const engine::ValueMap& answer);
     // A new empty map; nothing of the list is written into it.
     engine::ValueMap toValueMap() const { return engine::ValueMap(); }
-
-    const Pages& getPages() const { return pages_; }
-    // The page's entries, or a shared empty list when it is not held.
-    const EntryList& getPage(int page) const;
-    bool hasPage(int page) const { return pages_.count(page) != 0; }
-
-private:
-    int perPageCount_ = 0;
-    int totalCount_ = 0;
-    int currentPage_ = 0;
-    Pages pages_;
 };

@@ -5,13 +5,12 @@
 // Held by shared pointers; GL thread, no lock of their own.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceWarDetail {
@@ -71,41 +70,26 @@ private:
     int queueId_ = 0;
 };
 
-class AllianceWarDetailPageData : public PageScrollDataSource {
+class AllianceWarDetailPageData : public PageScrollData<AllianceWarDetail> {
 public:
-    using DetailList = std::vector<std::shared_ptr<AllianceWarDetail>>;
-    using Pages = std::map<int, DetailList>;
+    using DetailList = RecordList;
 
-    AllianceWarDetailPageData() = default;
+    AllianceWarDetailPageData() : PageScrollData<AllianceWarDetail>("queue_list") {}
     ~AllianceWarDetailPageData() override = default;
 
-    int getPerPageCount() const override { return perPageCount_; }
-    int getTotalCount() const override { return totalCount_; }
-    int getCurrentPage() const override { return currentPage_; }
-    virtual void setPerPageCount(int count) { perPageCount_ = count; }
-    virtual void setTotalCount(int count) { totalCount_ = count; }
-    virtual void setCurrentPage(int page) { currentPage_ = page; }
     virtual int getWarId() const { return warId_; }
     virtual void setWarId(int warId) { warId_ = warId; }
 
-    // One page of a war's marches: the counters and "warid", then the
-    // marches of "queue_list" as the current page. Another war's pages stay
-    // until they leave the window around the current page or reset().
-    void fromValueMap(const engine::ValueMap& answer);
+    // One page of a war's marches: the page as every paged list reads it
+    // (list "queue_list"), and "warid". Another war's pages stay until they
+    // leave the window around the current page or reset().
+    void fromValueMap(const engine::ValueMap& answer) override;
     // A new empty map; nothing of the list is written into it.
     engine::ValueMap toValueMap() const { return engine::ValueMap(); }
 
-    const Pages& getPages() const { return pages_; }
-    // The page's marches, or a shared empty list when it is not held.
-    const DetailList& getPage(int page) const;
-    bool hasPage(int page) const { return pages_.count(page) != 0; }
     // Drops every page; the counters and the war id stay.
-    void reset() { pages_.clear(); }
+    void reset() { clearPages(); }
 
 private:
-    int perPageCount_ = 0;
-    int totalCount_ = 0;
-    int currentPage_ = 0;
     int warId_ = 0;
-    Pages pages_;
 };
