@@ -189,11 +189,11 @@ TEST_F(AllianceAnswerRefusalsTest, ARefusalChangesNothingAndPostsTheHandlersNoti
             expected.push_back(status == 300 ? "user_data_error+" : "logic_error_message+");
             EXPECT_EQ(direct(), expected) << status;
             EXPECT_EQ(storeText(), before) << status;
-            EXPECT_TRUE(deliveredEvents().empty()) << status;
             const std::string own = c.notice;
             if (!own.empty() && own.back() == '+') {
                 EXPECT_EQ(objectOf(own.substr(0, own.size() - 1)), answerMap);
             }
+            EXPECT_TRUE(deliveredEvents().empty()) << status;
         }
     }
 }
