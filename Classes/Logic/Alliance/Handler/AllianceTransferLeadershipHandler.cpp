@@ -1,7 +1,9 @@
 #include "Logic/Alliance/Handler/AllianceTransferLeadershipHandler.h"
 
 #include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
 
@@ -30,7 +32,7 @@ void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params
         if (auto leader = data->getMember(alliance->getId(), alliance->getLeader())) leader->setPrivilege(kLeaderRank);
     }
     if (isValueMap(params, "alliance_member_info")) {
-        AllianceMemberInfo& own = data->getMemberInfo();
+        AllianceMemberInfo& own = *data->getMemberInfo();
         own.fromValueMap(params.at("alliance_member_info").asValueMap());
         if (auto self = data->getMember(own.getAllianceId(), GameUser::getInstance()->getId())) {
             self->setPrivilege(kLowestRank);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AllianceAnswerFixture.h"
+#include "AllianceDispatchFixture.h"
 #include "Data/Alliance/AllianceGiftData.h"
 #include "Data/Alliance/AllianceHelpData.h"
 #include "Data/World/MarchQueue.h"
@@ -49,10 +49,10 @@ const std::vector<std::string> kWatched{"ui_call_alliance_help_ok",     "ui_get_
                                         "ui_resource_help_ok",          "ui_get_alliance_gift_list_ok",
                                         "ui_alliance_gift_reward_ok",   "ui_cleanup_alliance_gift_ok"};
 
-class AllianceHelpGiftAnswersTest : public AllianceAnswerFixture {
+class AllianceHelpGiftAnswersTest : public AllianceDispatchFixture {
 protected:
     void SetUp() override {
-        AllianceAnswerFixture::SetUp();
+        AllianceDispatchFixture::SetUp();
         watch(kWatched);
     }
     static std::shared_ptr<AllianceHelpPageData> helpList() {

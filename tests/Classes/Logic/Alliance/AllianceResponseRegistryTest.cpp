@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AllianceAnswerFixture.h"
+#include "AllianceDispatchFixture.h"
 #include "Constants/AllianceListConstants.h"
 #include "Logic/ErrorAnswer.h"
 #include "Logic/ResponseHandler.h"
@@ -36,7 +36,7 @@ std::vector<std::string> codes() {
     return out;
 }
 
-class AllianceResponseRegistryTest : public AllianceAnswerFixture {
+class AllianceResponseRegistryTest : public AllianceDispatchFixture {
 protected:
     // The codes whose refused answer reached a handler: the base names the
     // answer's code in its error notice after the handler's onError.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AllianceAnswerFixture.h"
+#include "AllianceDispatchFixture.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceInventory.h"
 #include "Data/Alliance/AllianceMember.h"
@@ -44,10 +44,10 @@ const std::vector<std::string> kWatched{
     "ui_subscribe_alliance_item_ok",          "ui_unsubscribe_alliance_item_ok",
     "ui_get_alliance_statistics_ok"};
 
-class AllianceShopAnswersTest : public AllianceAnswerFixture {
+class AllianceShopAnswersTest : public AllianceDispatchFixture {
 protected:
     void SetUp() override {
-        AllianceAnswerFixture::SetUp();
+        AllianceDispatchFixture::SetUp();
         AllianceDataManager* store = AllianceDataManager::getInstance();
         store->addMemberInfo({{"alliance_id", "a1"}, {"privilege", 3}});
         store->addAlianceData({{"id", "a1"}, {"name", "First"}});

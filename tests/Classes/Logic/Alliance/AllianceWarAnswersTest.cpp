@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AllianceAnswerFixture.h"
+#include "AllianceDispatchFixture.h"
 #include "Data/Alliance/AllianceWarDetail.h"
 #include "Data/World/MarchQueue.h"
 
@@ -26,10 +26,10 @@ ValueMap march(int id, const std::string& uid, int status) {
     return {{"id", id}, {"uid", uid}, {"status", status}, {"march_type", 5}};
 }
 
-class AllianceWarAnswersTest : public AllianceAnswerFixture {
+class AllianceWarAnswersTest : public AllianceDispatchFixture {
 protected:
     void SetUp() override {
-        AllianceAnswerFixture::SetUp();
+        AllianceDispatchFixture::SetUp();
         AllianceDataManager::getInstance()->setAllianceId("a1");
         watch({"ui_get_alliance_war_detail_ok", "ui_subcribe_war_list_ui_ok", "ui_march_queues_updated",
                "ui_dismiss_alliance_troops_ok", "ui_recall_alliance_troops_ok", "ui_alliance_team_attack_unlock_ok",
