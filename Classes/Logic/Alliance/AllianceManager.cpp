@@ -15,6 +15,7 @@
 #include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
 #include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
 #include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
+#include "Logic/Alliance/Validator/UnlockTeamAttackValidator.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -321,6 +322,20 @@ void AllianceManager::doGetAllianceWarDetail(int warId, int page) {
 void AllianceManager::doDismissAllianceTroops(int warId) { send("atd", {{"warid", Value(warId)}}); }
 
 void AllianceManager::doRecallAllianceTroops(int warId) { send("atr", {{"warid", Value(warId)}}); }
+
+void AllianceManager::doUnlockTeamAttack(const std::shared_ptr<AllianceWarData>& war, int itemId, int itemCount,
+                                         int slotType) {
+    UnlockTeamAttackValidator validator;
+    validator.setAllianceWarData(war);
+    validator.setItemId(itemId);
+    validator.setItemCount(itemCount);
+    if (!validator.validate()) {
+        postRefusal(validator.getText());
+        return;
+    }
+    // The item only decides whether the slot may open; the server is not told it.
+    send("eatml", {{"warid", Value(war->getId())}, {"slot_type", Value(slotType)}});
+}
 
 void AllianceManager::sendWarListSubscription(int type) {
     send("swlu", {{"type", Value(type)}, {"alliance_id", Value(ownAllianceId())}});
