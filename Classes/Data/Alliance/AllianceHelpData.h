@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceHelpData {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceData;
