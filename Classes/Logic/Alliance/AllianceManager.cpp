@@ -6,8 +6,10 @@
 
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
@@ -62,8 +64,7 @@ void postRefusal(const std::string& text) {
 
 std::string ownAllianceId() {
     AllianceDataManager* data = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMemberInfo> info = data != nullptr ? data->getMemberInfo() : nullptr;
-    return info != nullptr ? info->getAllianceId() : std::string();
+    return data != nullptr ? data->getMyAllianceId() : std::string();
 }
 
 }  // namespace
@@ -144,6 +145,18 @@ void AllianceManager::doGetAllianceInfo(const std::string& allianceId) {
 void AllianceManager::doGetRecommendAlliance() { send("gra"); }
 
 void AllianceManager::doGetRecommendAllianceList() { send("gral"); }
+
+void AllianceManager::doGetRecommendAllianceListWithFilter() {
+    LocalDataManager* local = LocalDataManager::getInstance();
+    const std::shared_ptr<AllianceFilterData> filter = local != nullptr ? local->getAllianceFilterData() : nullptr;
+    ValueMap params;
+    if (filter) {
+        params["filter"] = Value(ValueMap{
+            {"language", Value(AllianceFilterData::getAllianceLanguageFilterString(filter->getLanuageFilter()))},
+            {"order_param", Value(static_cast<int>(filter->getPreferenceFilter()))}});
+    }
+    send("gralbf", params);
+}
 
 void AllianceManager::doQuitAlliance() { send("qa"); }
 

@@ -15,8 +15,10 @@
 
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -141,6 +143,15 @@ TEST_F(AllianceRequestsRoadTest, MembershipDiscoveryAndInvitationRequestsReachTh
         {"one alliance", [](AllianceManager& m) { m.doGetAllianceInfo("a7"); }, "gai", {{"alliance_id", Value("a7")}}},
         {"one recommendation", [](AllianceManager& m) { m.doGetRecommendAlliance(); }, "gra", {}},
         {"the recommendations", [](AllianceManager& m) { m.doGetRecommendAllianceList(); }, "gral", {}},
+        {"the recommendations by the stored filter",
+         [](AllianceManager& m) {
+             auto filter = std::make_shared<AllianceFilterData>();
+             filter->setLanuageFilter(AllianceLanguageFilterEnglish);
+             filter->setPreferenceFilter(AlliancePreferenceFilterGifts);
+             LocalDataManager::getInstance()->setAllianceFilterData(filter);
+             m.doGetRecommendAllianceListWithFilter();
+         },
+         "gralbf", {{"filter", Value(ValueMap{{"language", Value("en")}, {"order_param", Value(2)}})}}},
         {"quit", [](AllianceManager& m) { m.doQuitAlliance(); }, "qa", {}},
         {"dismiss", [](AllianceManager& m) { m.doDismissAlliance(); }, "ad", {}},
         {"applicants", [](AllianceManager& m) { m.doGetAllianceApplicantList("a1", 2); }, "gaal",

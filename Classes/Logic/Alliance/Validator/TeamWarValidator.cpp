@@ -9,8 +9,7 @@ namespace {
 
 std::string ownAllianceId() {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMemberInfo> info = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
-    return info != nullptr ? info->getAllianceId() : std::string();
+    return alliance != nullptr ? alliance->getMyAllianceId() : std::string();
 }
 
 }  // namespace

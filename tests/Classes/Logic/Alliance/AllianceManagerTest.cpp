@@ -14,8 +14,11 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/SFSClient.h"
@@ -263,4 +266,32 @@ TEST_F(AllianceManagerTest, ARequestLeavesEachTimeAndOnlyWhileConnected) {
     manager->doJoinAlliance("a7", 12);
     EXPECT_TRUE(takeSent().empty());
     EXPECT_TRUE(refusals.empty());
+}
+
+TEST_F(AllianceManagerTest, TheFilteredRecommendationsCarryThePlayersStoredFilterInsideFilter) {
+    GameUser::getInstance()->setId("lord-filter");
+    LocalDataManager* local = LocalDataManager::getInstance();
+    const std::string ownLanguage = LanguageConfig::getInstance()->getUserLanguage();
+    struct Case {
+        AllianceLanguageFilter language;
+        AlliancePreferenceFilter preference;
+        std::string code;
+    };
+    const Case cases[] = {
+        {AllianceLanguageFilterUser, AlliancePreferenceFilterKills, ownLanguage},
+        {AllianceLanguageFilterAll, AlliancePreferenceFilterTalk, ""},
+        {AllianceLanguageFilterEnglish, AlliancePreferenceFilterPower, "en"},
+        {static_cast<AllianceLanguageFilter>(7), AlliancePreferenceFilterGifts, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        auto filter = std::make_shared<AllianceFilterData>();
+        filter->setLanuageFilter(c.language);
+        filter->setPreferenceFilter(c.preference);
+        local->setAllianceFilterData(filter);
+        AllianceManager::getInstance()->doGetRecommendAllianceListWithFilter();
+        const ValueMap inner{{"language", Value(c.code)}, {"order_param", Value(static_cast<int>(c.preference))}};
+        EXPECT_EQ(takeSent(), (std::vector<Sent>{{"gralbf", {{"filter", Value(inner)}}}}));
+    }
+    local->setUserValueMap("alliance_filter_data_key", {});
 }
