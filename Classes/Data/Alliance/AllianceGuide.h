@@ -2,12 +2,11 @@
 // The alliance's guide board: posts that members write, read page by page.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceGuide {
@@ -46,32 +45,13 @@ private:
     int32_t updateTime_ = 0;
 };
 
-class AllianceGuidePageData : public PageScrollDataSource {
+// The board's pages, under "alliance_guide_list".
+class AllianceGuidePageData : public PageScrollData<AllianceGuide> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceGuide>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceGuidePageData() = default;
-    ~AllianceGuidePageData() override = default;
+    AllianceGuidePageData();
+    ~AllianceGuidePageData() override;
 
-    // One page under "alliance_guide_list".
-    void fromValueMap(const engine::ValueMap& answer);
     engine::ValueMap toValueMap() const;
-
-    const Pages& getPages() const;
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
-
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
-
-private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
-    Pages pages_;
 };

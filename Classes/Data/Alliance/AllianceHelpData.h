@@ -5,12 +5,11 @@
 // refreshed page.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceHelpData {
@@ -94,31 +93,20 @@ private:
     engine::ValueMap queueContent_;
 };
 
-class AllianceHelpPageData : public PageScrollDataSource {
+class AllianceHelpPageData : public PageScrollData<AllianceHelpData> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceHelpData>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceHelpPageData() = default;
-    ~AllianceHelpPageData() override = default;
+    AllianceHelpPageData();
+    ~AllianceHelpPageData() override;
 
-    // Counts and contribution counters (0 when missing), then the page "list".
-    void fromValueMap(const engine::ValueMap& answer);
+    // The contribution counters (0 when missing), then the page under "list".
+    void fromValueMap(const engine::ValueMap& answer) override;
     engine::ValueMap toValueMap() const;
 
-    const Pages& getPages() const;
-    // A shared empty list when the page is not held.
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
     // Whether a held request of another member still takes help.
     bool hasHelp() const;
 
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
     virtual int32_t getContribution() const;
     virtual void setContribution(int32_t contribution);
     virtual int32_t getContributionMax() const;
@@ -130,12 +118,8 @@ public:
     virtual void setContributionCountdown(int64_t countdown);
 
 private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
     int32_t contribution_ = 0;
     int32_t contributionMax_ = 0;
     int64_t contributionStart_ = 0;
     int64_t contributionCountdown_ = 0;
-    Pages pages_;
 };

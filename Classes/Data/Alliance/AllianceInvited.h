@@ -3,12 +3,11 @@
 // withdrawn invitation leaves the held pages at once.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceInvited {
@@ -45,35 +44,16 @@ private:
     int64_t kills_ = 0;
 };
 
-class AllianceInvitedPageData : public PageScrollDataSource {
+// The invited players' pages, under "list".
+class AllianceInvitedPageData : public PageScrollData<AllianceInvited> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceInvited>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceInvitedPageData() = default;
-    ~AllianceInvitedPageData() override = default;
+    AllianceInvitedPageData();
+    ~AllianceInvitedPageData() override;
 
-    // One page under "list".
-    void fromValueMap(const engine::ValueMap& answer);
     engine::ValueMap toValueMap() const;
-
-    const Pages& getPages() const;
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
     // Takes the first held record of that invitation id out of its page (the
     // lowest page first); the counts stay those of the last answer.
     void removeInvitedData(int32_t invitedId);
-
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
-
-private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
-    Pages pages_;
 };

@@ -2,12 +2,11 @@
 // The alliance's message list, read page by page.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceMessage {
@@ -37,35 +36,19 @@ private:
     int64_t updateTime_ = 0;
 };
 
-class AllianceMessagePageData : public PageScrollDataSource {
+// The messages' pages, under "alliance_message_list"; no answer sets the
+// keyword.
+class AllianceMessagePageData : public PageScrollData<AllianceMessage> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceMessage>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceMessagePageData() = default;
-    ~AllianceMessagePageData() override = default;
+    AllianceMessagePageData();
+    ~AllianceMessagePageData() override;
 
-    // One page under "alliance_message_list"; the keyword is not read.
-    void fromValueMap(const engine::ValueMap& answer);
     engine::ValueMap toValueMap() const;
-
-    const Pages& getPages() const;
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
-
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
     virtual std::string getKeyword() const;
     virtual void setKeyword(std::string keyword);
 
 private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
     std::string keyword_;
-    Pages pages_;
 };

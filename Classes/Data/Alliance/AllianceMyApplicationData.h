@@ -4,12 +4,11 @@
 // registry of pending applications.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceData;
@@ -33,36 +32,19 @@ private:
     int32_t applicantId_ = 0;
 };
 
-class AllianceMyApplicationPageData : public PageScrollDataSource {
+class AllianceMyApplicationPageData : public PageScrollData<AllianceMyApplicationData> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceMyApplicationData>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceMyApplicationPageData() = default;
-    ~AllianceMyApplicationPageData() override = default;
+    AllianceMyApplicationPageData();
+    ~AllianceMyApplicationPageData() override;
 
-    // One page under "list"; each application is registered with the store,
-    // which keeps an entry it holds already.
-    void fromValueMap(const engine::ValueMap& answer);
+    // Pages under "list"; each application read is registered with the
+    // store, which keeps an entry it holds already.
+    void fromValueMap(const engine::ValueMap& answer) override;
+
     engine::ValueMap toValueMap() const;
-
-    const Pages& getPages() const;
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
     // Takes the first held application to that alliance out of its page (the
     // lowest page first); the page stays held.
     void removeAlliance(const std::string& allianceId);
-
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
-
-private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
-    Pages pages_;
 };

@@ -3,12 +3,11 @@
 // alliance.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"
 
 class AllianceData;
@@ -32,35 +31,16 @@ private:
     int32_t letterId_ = 0;
 };
 
-class AllianceMyInvitationPageData : public PageScrollDataSource {
+// The invitations' pages, under "list".
+class AllianceMyInvitationPageData : public PageScrollData<AllianceMyInvitationData> {
 public:
-    using List = std::vector<std::shared_ptr<AllianceMyInvitationData>>;
-    using Pages = std::map<int32_t, List>;
+    using List = RecordList;
 
-    AllianceMyInvitationPageData() = default;
-    ~AllianceMyInvitationPageData() override = default;
+    AllianceMyInvitationPageData();
+    ~AllianceMyInvitationPageData() override;
 
-    // One page under "list".
-    void fromValueMap(const engine::ValueMap& answer);
     engine::ValueMap toValueMap() const;
-
-    const Pages& getPages() const;
-    const List& getPage(int32_t page) const;
-    bool hasPage(int32_t page) const;
     // Takes the first held invitation of that alliance out of its page (the
     // lowest page first); the page stays held.
     void removeAlliance(const std::string& allianceId);
-
-    int32_t getPerPageCount() const override;
-    int32_t getTotalCount() const override;
-    int32_t getCurrentPage() const override;
-    virtual void setPerPageCount(int32_t count);
-    virtual void setTotalCount(int32_t count);
-    virtual void setCurrentPage(int32_t page);
-
-private:
-    int32_t perPageCount_ = 0;
-    int32_t totalCount_ = 0;
-    int32_t currentPage_ = 0;
-    Pages pages_;
 };
