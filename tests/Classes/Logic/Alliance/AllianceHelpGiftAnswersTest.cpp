@@ -120,6 +120,31 @@ TEST_F(AllianceHelpGiftAnswersTest, HelpAnswersReadTheWholePageAndHelpingAlsoQue
     }
 }
 
+TEST_F(AllianceHelpGiftAnswersTest, TheInfoAndSoundEventsWaitForTheNextDrainOfTheUiQueue) {
+    struct Case {
+        const char* code;
+        ValueMap answer;
+        std::vector<std::string> direct;
+    };
+    const Case cases[] = {
+        {"edah", helpPage(0, {Value(helpRequest(7, "u2", 2, 5))}, 10),
+         {"ui_get_alliance_help_list_ok", "ui_do_alliance_help_ok"}},
+        {"eagr", {{"gift_item", Value(gift(1, 2))}}, {"ui_alliance_gift_reward_ok"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        posts.clear();
+        ExtensionHandler::getInstance()->handle({{"cmd", c.code}, {"params", c.answer}});
+        step(1.0f / 60);
+        EXPECT_EQ(names(), c.direct);
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+        std::vector<std::string> all = c.direct;
+        all.push_back(std::string("info:") + c.direct.back());
+        all.push_back(std::string("sound:") + c.direct.back());
+        EXPECT_EQ(names(), all);
+    }
+}
+
 TEST_F(AllianceHelpGiftAnswersTest, AHelpAnswerWithoutAListChangesNothingAndPostsNothing) {
     answer("egahl", helpPage(0, {Value(helpRequest(7, "u2", 2, 5))}, 40));
     posts.clear();
