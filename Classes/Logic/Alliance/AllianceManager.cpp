@@ -6,8 +6,10 @@
 
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
@@ -15,6 +17,7 @@
 #include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
 #include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
 #include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
+#include "Logic/Alliance/Validator/UnlockTeamAttackValidator.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -61,8 +64,7 @@ void postRefusal(const std::string& text) {
 
 std::string ownAllianceId() {
     AllianceDataManager* data = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMemberInfo> info = data != nullptr ? data->getMemberInfo() : nullptr;
-    return info != nullptr ? info->getAllianceId() : std::string();
+    return data != nullptr ? data->getMyAllianceId() : std::string();
 }
 
 }  // namespace
@@ -143,6 +145,18 @@ void AllianceManager::doGetAllianceInfo(const std::string& allianceId) {
 void AllianceManager::doGetRecommendAlliance() { send("gra"); }
 
 void AllianceManager::doGetRecommendAllianceList() { send("gral"); }
+
+void AllianceManager::doGetRecommendAllianceListWithFilter() {
+    LocalDataManager* local = LocalDataManager::getInstance();
+    const std::shared_ptr<AllianceFilterData> filter = local != nullptr ? local->getAllianceFilterData() : nullptr;
+    ValueMap params;
+    if (filter) {
+        params["filter"] = Value(ValueMap{
+            {"language", Value(AllianceFilterData::getAllianceLanguageFilterString(filter->getLanuageFilter()))},
+            {"order_param", Value(static_cast<int>(filter->getPreferenceFilter()))}});
+    }
+    send("gralbf", params);
+}
 
 void AllianceManager::doQuitAlliance() { send("qa"); }
 
@@ -321,6 +335,20 @@ void AllianceManager::doGetAllianceWarDetail(int warId, int page) {
 void AllianceManager::doDismissAllianceTroops(int warId) { send("atd", {{"warid", Value(warId)}}); }
 
 void AllianceManager::doRecallAllianceTroops(int warId) { send("atr", {{"warid", Value(warId)}}); }
+
+void AllianceManager::doUnlockTeamAttack(const std::shared_ptr<AllianceWarData>& war, int itemId, int itemCount,
+                                         int slotType) {
+    UnlockTeamAttackValidator validator;
+    validator.setAllianceWarData(war);
+    validator.setItemId(itemId);
+    validator.setItemCount(itemCount);
+    if (!validator.validate()) {
+        postRefusal(validator.getText());
+        return;
+    }
+    // The item only decides whether the slot may open; the server is not told it.
+    send("eatml", {{"warid", Value(war->getId())}, {"slot_type", Value(slotType)}});
+}
 
 void AllianceManager::sendWarListSubscription(int type) {
     send("swlu", {{"type", Value(type)}, {"alliance_id", Value(ownAllianceId())}});
