@@ -16,10 +16,9 @@
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/SFSClient.h"
-#include "ScriptedGameServer.h"
-
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "ScriptedGameServer.h"
 
 namespace {
 

@@ -11,7 +11,9 @@ std::shared_ptr<AddAllianceBlackListByAllianceHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<AddAllianceBlackListByAllianceHandler> AddAllianceBlackListByAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<AddAllianceBlackListByAllianceHandler>(new AddAllianceBlackListByAllianceHandler());
+    if (g_instance == nullptr)
+        g_instance =
+            std::shared_ptr<AddAllianceBlackListByAllianceHandler>(new AddAllianceBlackListByAllianceHandler());
     return g_instance;
 }
 

@@ -11,7 +11,8 @@ std::shared_ptr<AddAllianceBlackListByUserHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<AddAllianceBlackListByUserHandler> AddAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<AddAllianceBlackListByUserHandler>(new AddAllianceBlackListByUserHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<AddAllianceBlackListByUserHandler>(new AddAllianceBlackListByUserHandler());
     return g_instance;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The answer to blacklisting a player ("eaablbu"): no cached page changes; 
+// The answer to blacklisting a player ("eaablbu"): no cached page changes;
 // "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK" is posted with the answer. A refusal posts
-// "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR" with the answer. GL thread (the base schedules onSuccess and
+// onError there).
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #pragma once
-// The answer to the alliance settings ("eas"): posts "ui_change_alliance_setting_ok" with the
-// answer only when it holds "flag"; nothing is stored here. A refusal posts
-// "ui_change_alliance_setting_error" with the answer.
+// The answer to the alliance settings ("eas"): posts "ui_change_alliance_setting_ok" with the answer only when
+// it holds "flag"; nothing is stored here. A refusal posts "ui_change_alliance_setting_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>

@@ -14,7 +14,8 @@ std::shared_ptr<AllianceTransferLeadershipHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<AllianceTransferLeadershipHandler> AllianceTransferLeadershipHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<AllianceTransferLeadershipHandler>(new AllianceTransferLeadershipHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<AllianceTransferLeadershipHandler>(new AllianceTransferLeadershipHandler());
     return g_instance;
 }
 

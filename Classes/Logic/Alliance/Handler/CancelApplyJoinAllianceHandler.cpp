@@ -11,7 +11,8 @@ std::shared_ptr<CancelApplyJoinAllianceHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<CancelApplyJoinAllianceHandler> CancelApplyJoinAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<CancelApplyJoinAllianceHandler>(new CancelApplyJoinAllianceHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<CancelApplyJoinAllianceHandler>(new CancelApplyJoinAllianceHandler());
     return g_instance;
 }
 

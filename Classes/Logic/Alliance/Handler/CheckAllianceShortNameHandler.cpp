@@ -11,7 +11,8 @@ std::shared_ptr<CheckAllianceShortNameHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<CheckAllianceShortNameHandler> CheckAllianceShortNameHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<CheckAllianceShortNameHandler>(new CheckAllianceShortNameHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<CheckAllianceShortNameHandler>(new CheckAllianceShortNameHandler());
     return g_instance;
 }
 

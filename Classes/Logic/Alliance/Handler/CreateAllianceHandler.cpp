@@ -23,7 +23,8 @@ void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
     storeMembership(params);
     post("ui_alliance_create_succeeded");
     const auto alliance = params.find("alliance_info");
-    queueEvents("ui_alliance_create_succeeded", alliance != params.end() ? alliance->second : engine::Value(engine::ValueMap()));
+    queueEvents("ui_alliance_create_succeeded",
+                alliance != params.end() ? alliance->second : engine::Value(engine::ValueMap()));
 }
 
 void CreateAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -1,8 +1,7 @@
 #pragma once
-// The answer to withdrawing an invitation ("edai"): posts
-// "ui_delete_alliance_invite_ok" with the answer. A refusal posts
-// "ui_delete_alliance_invite_error" bare.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to withdrawing an invitation ("edai"): posts "ui_delete_alliance_invite_ok" with the answer. A
+// refusal posts "ui_delete_alliance_invite_error" bare. GL thread (the base schedules onSuccess and onError
+// there).
 
 #include <memory>
 

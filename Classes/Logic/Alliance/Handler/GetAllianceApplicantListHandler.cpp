@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceApplicantListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceApplicantListHandler> GetAllianceApplicantListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceApplicantListHandler>(new GetAllianceApplicantListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceApplicantListHandler>(new GetAllianceApplicantListHandler());
     return g_instance;
 }
 
@@ -21,7 +22,8 @@ void GetAllianceApplicantListHandler::handle(const engine::ValueMap& params) { R
 
 void GetAllianceApplicantListHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_applicant")) {
-        if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getApplicantPageData().fromValueMap(params);
+        if (AllianceDataManager* data = AllianceDataManager::getInstance())
+            data->getApplicantPageData().fromValueMap(params);
     }
     post("ui_get_alliance_applicant_list_ok");
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The answer to the applicant list ("egaal"): with "alliance_applicant" the answer is read as one
-// page of the list; "ui_get_alliance_applicant_list_ok" is always posted bare. A
-// refusal posts "ui_get_alliance_applicant_list_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the applicant list ("egaal"): with "alliance_applicant" the answer is read as one page of the
+// list; "ui_get_alliance_applicant_list_ok" is always posted bare. A refusal posts
+// "ui_get_alliance_applicant_list_error" with the answer. GL thread (the base schedules onSuccess and onError
+// there).
 
 #include <memory>
 

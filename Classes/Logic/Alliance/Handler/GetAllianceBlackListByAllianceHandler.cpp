@@ -11,7 +11,9 @@ std::shared_ptr<GetAllianceBlackListByAllianceHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceBlackListByAllianceHandler> GetAllianceBlackListByAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceBlackListByAllianceHandler>(new GetAllianceBlackListByAllianceHandler());
+    if (g_instance == nullptr)
+        g_instance =
+            std::shared_ptr<GetAllianceBlackListByAllianceHandler>(new GetAllianceBlackListByAllianceHandler());
     return g_instance;
 }
 
@@ -20,7 +22,8 @@ GetAllianceBlackListByAllianceHandler::~GetAllianceBlackListByAllianceHandler() 
 void GetAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getAllianceBlackListPageData().fromValueMap(params);
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getAllianceBlackListPageData().fromValueMap(params);
     post("UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The answer to a page of blacklisted alliances ("egablba"): the answer is read as the page it carries; 
+// The answer to a page of blacklisted alliances ("egablba"): the answer is read as the page it carries;
 // "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK" is posted bare. A refusal posts
-// "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR" with the answer. GL thread (the base schedules onSuccess and
+// onError there).
 
 #include <memory>
 

@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceBlackListByUserHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceBlackListByUserHandler> GetAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceBlackListByUserHandler>(new GetAllianceBlackListByUserHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceBlackListByUserHandler>(new GetAllianceBlackListByUserHandler());
     return g_instance;
 }
 
@@ -20,7 +21,8 @@ GetAllianceBlackListByUserHandler::~GetAllianceBlackListByUserHandler() = defaul
 void GetAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getUserBlackListPageData().fromValueMap(params);
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getUserBlackListPageData().fromValueMap(params);
     post("UI_GET_ALLIANCE_BLACK_LIST_BY_USER_OK");
 }
 

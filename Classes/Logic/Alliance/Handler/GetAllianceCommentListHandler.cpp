@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceCommentListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceCommentListHandler> GetAllianceCommentListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceCommentListHandler>(new GetAllianceCommentListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceCommentListHandler>(new GetAllianceCommentListHandler());
     return g_instance;
 }
 

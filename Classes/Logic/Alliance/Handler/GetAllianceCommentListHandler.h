@@ -1,9 +1,8 @@
 #pragma once
-// The answer to a page of the alliance's comments ("egacl"): with "list"
-// the page is read and "ui_get_alliance_comment_list_ok" posted bare;
-// without, nothing. A refusal posts "ui_get_alliance_comment_list_error"
-// with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to a page of the alliance's comments ("egacl"): with "list" the page is read and
+// "ui_get_alliance_comment_list_ok" posted bare; without, nothing. A refusal posts
+// "ui_get_alliance_comment_list_error" with the answer. GL thread (the base schedules onSuccess and onError
+// there).
 
 #include <memory>
 

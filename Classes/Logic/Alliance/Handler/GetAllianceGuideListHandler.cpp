@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceGuideListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceGuideListHandler> GetAllianceGuideListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceGuideListHandler>(new GetAllianceGuideListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceGuideListHandler>(new GetAllianceGuideListHandler());
     return g_instance;
 }
 

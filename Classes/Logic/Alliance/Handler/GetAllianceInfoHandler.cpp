@@ -21,7 +21,8 @@ void GetAllianceInfoHandler::handle(const engine::ValueMap& params) { ResponseHa
 
 void GetAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "alliance")) return;
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->addAlianceData(params.at("alliance").asValueMap());
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->addAlianceData(params.at("alliance").asValueMap());
     post("ui_get_alliance_info_ok");
 }
 

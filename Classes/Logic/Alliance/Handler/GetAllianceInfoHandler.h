@@ -1,8 +1,7 @@
 #pragma once
-// The answer to one alliance's record ("egai"): with "alliance" the record
-// is stored and "ui_get_alliance_info_ok" posted bare; without, nothing. A
-// refusal posts "ui_get_alliance_info_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to one alliance's record ("egai"): with "alliance" the record is stored and
+// "ui_get_alliance_info_ok" posted bare; without, nothing. A refusal posts "ui_get_alliance_info_error" with the
+// answer. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceInvitedListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceInvitedListHandler> GetAllianceInvitedListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceInvitedListHandler>(new GetAllianceInvitedListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceInvitedListHandler>(new GetAllianceInvitedListHandler());
     return g_instance;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The answer to the players the alliance invited ("egail"): the answer is read as one page of
-// the list and "ui_get_alliance_invited_list_ok" posted bare. A
-// refusal posts "ui_get_alliance_invited_list_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the players the alliance invited ("egail"): the answer is read as one page of the list and
+// "ui_get_alliance_invited_list_ok" posted bare. A refusal posts "ui_get_alliance_invited_list_error" with the
+// answer. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

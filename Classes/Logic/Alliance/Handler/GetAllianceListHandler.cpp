@@ -22,7 +22,8 @@ void GetAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHa
 void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     AllianceDataManager* data = AllianceDataManager::getInstance();
     if (data == nullptr) return;
-    if (isValueVector(params, "alliance_applicant")) data->addMyApplicants(params.at("alliance_applicant").asValueVector());
+    if (isValueVector(params, "alliance_applicant"))
+        data->addMyApplicants(params.at("alliance_applicant").asValueVector());
     const auto keywords = params.find("keywords");
     if (keywords != params.end() && !keywords->second.isContainer() && !keywords->second.asString().empty()) {
         data->getSearchPageData().fromValueMap(params);

@@ -1,9 +1,9 @@
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 
 #include "Constants/ValueMapUtils.h"
-#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {

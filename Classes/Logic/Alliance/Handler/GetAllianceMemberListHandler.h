@@ -1,9 +1,8 @@
 #pragma once
-// The answer to the member-list request ("egaml"): with both "alliance_id"
-// and "alliance_member_list" the alliance's members are replaced; either way
-// "ui_get_alliance_member_list_ok" is posted, bare. A list that is no list
-// keeps the stored members. A refusal posts "ui_get_alliance_member_list_error"
-// with the answer. GL thread.
+// The answer to the member-list request ("egaml"): with both "alliance_id" and "alliance_member_list" the
+// alliance's members are replaced; either way "ui_get_alliance_member_list_ok" is posted, bare. A list that is
+// no list keeps the stored members. A refusal posts "ui_get_alliance_member_list_error" with the answer. GL
+// thread. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

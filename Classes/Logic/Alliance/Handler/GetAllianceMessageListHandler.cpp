@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceMessageListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceMessageListHandler> GetAllianceMessageListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceMessageListHandler>(new GetAllianceMessageListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceMessageListHandler>(new GetAllianceMessageListHandler());
     return g_instance;
 }
 
@@ -21,7 +22,8 @@ void GetAllianceMessageListHandler::handle(const engine::ValueMap& params) { Res
 
 void GetAllianceMessageListHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_message_list")) {
-        if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getMessagePageData().fromValueMap(params);
+        if (AllianceDataManager* data = AllianceDataManager::getInstance())
+            data->getMessagePageData().fromValueMap(params);
     }
     post("ui_first_get_alliance_message_list_ok");
     post("ui_get_alliance_message_list_ok");

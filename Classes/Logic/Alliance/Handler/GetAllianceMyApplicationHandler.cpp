@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceMyApplicationHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceMyApplicationHandler> GetAllianceMyApplicationHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceMyApplicationHandler>(new GetAllianceMyApplicationHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceMyApplicationHandler>(new GetAllianceMyApplicationHandler());
     return g_instance;
 }
 
@@ -20,7 +21,8 @@ GetAllianceMyApplicationHandler::~GetAllianceMyApplicationHandler() = default;
 void GetAllianceMyApplicationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetAllianceMyApplicationHandler::onSuccess(const engine::ValueMap& params) {
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getAllianceMyApplicationPageData().fromValueMap(params);
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getAllianceMyApplicationPageData().fromValueMap(params);
     post("ui_get_alliance_applicannt_by_self");
 }
 

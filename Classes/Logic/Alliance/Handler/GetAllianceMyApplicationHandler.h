@@ -1,8 +1,7 @@
 #pragma once
-// The answer to the player's own applications ("egaabs"): the answer is read as one page of
-// the list and "ui_get_alliance_applicannt_by_self" posted bare. A
-// refusal posts "ui_get_alliance_applicannt_by_self_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the player's own applications ("egaabs"): the answer is read as one page of the list and
+// "ui_get_alliance_applicannt_by_self" posted bare. A refusal posts "ui_get_alliance_applicannt_by_self_error"
+// with the answer. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

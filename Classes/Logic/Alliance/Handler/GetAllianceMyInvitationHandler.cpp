@@ -11,7 +11,8 @@ std::shared_ptr<GetAllianceMyInvitationHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetAllianceMyInvitationHandler> GetAllianceMyInvitationHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceMyInvitationHandler>(new GetAllianceMyInvitationHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceMyInvitationHandler>(new GetAllianceMyInvitationHandler());
     return g_instance;
 }
 
@@ -20,7 +21,8 @@ GetAllianceMyInvitationHandler::~GetAllianceMyInvitationHandler() = default;
 void GetAllianceMyInvitationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetAllianceMyInvitationHandler::onSuccess(const engine::ValueMap& params) {
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getAllianceMyInvitationPageData().fromValueMap(params);
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getAllianceMyInvitationPageData().fromValueMap(params);
     post("ui_get_alliance_applicant_by_be_invitation");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The answer to the invitations the player received ("egalbbi"): the answer is read as one page of
-// the list and "ui_get_alliance_applicant_by_be_invitation" posted bare. A
-// refusal posts "ui_get_alliance_applicant_by_be_invitation_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the invitations the player received ("egalbbi"): the answer is read as one page of the list and
+// "ui_get_alliance_applicant_by_be_invitation" posted bare. A refusal posts
+// "ui_get_alliance_applicant_by_be_invitation_error" with the answer. GL thread (the base schedules onSuccess
+// and onError there).
 
 #include <memory>
 

@@ -12,7 +12,8 @@ std::shared_ptr<GetInvitedByAllianceHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetInvitedByAllianceHandler> GetInvitedByAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetInvitedByAllianceHandler>(new GetInvitedByAllianceHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetInvitedByAllianceHandler>(new GetInvitedByAllianceHandler());
     return g_instance;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// An alliance's invitation the server sends on its own ("egiba"): posts
-// "ui_get_alliance_invitation" with the answer when it holds "alliance". No
-// request waits for it: an error posts nothing here.
-// GL thread (the base schedules onSuccess and onError there).
+// An alliance's invitation the server sends on its own ("egiba"): posts "ui_get_alliance_invitation" with the
+// answer when it holds "alliance". No request waits for it: an error posts nothing here. GL thread (the base
+// schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -12,7 +12,8 @@ std::shared_ptr<GetPossibleInvitePlayersListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetPossibleInvitePlayersListHandler> GetPossibleInvitePlayersListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetPossibleInvitePlayersListHandler>(new GetPossibleInvitePlayersListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetPossibleInvitePlayersListHandler>(new GetPossibleInvitePlayersListHandler());
     return g_instance;
 }
 
@@ -22,7 +23,8 @@ void GetPossibleInvitePlayersListHandler::handle(const engine::ValueMap& params)
 
 void GetPossibleInvitePlayersListHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "list")) return;
-    if (MailDataManager* mail = MailDataManager::getInstance()) mail->addUserSearchResults(params.at("list").asValueVector());
+    if (MailDataManager* mail = MailDataManager::getInstance())
+        mail->addUserSearchResults(params.at("list").asValueVector());
     post("ui_possible_invite_players_list_updated");
 }
 

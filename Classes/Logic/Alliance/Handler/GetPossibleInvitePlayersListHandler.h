@@ -1,9 +1,8 @@
 #pragma once
-// The answer to the players who may be invited ("egpipl"): with "list" the
-// players replace the stored player search results and
-// "ui_possible_invite_players_list_updated" is posted bare; without, nothing.
-// A refusal posts "ui_possible_invite_players_list_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the players who may be invited ("egpipl"): with "list" the players replace the stored player
+// search results and "ui_possible_invite_players_list_updated" is posted bare; without, nothing. A refusal posts
+// "ui_possible_invite_players_list_error" with the answer. GL thread (the base schedules onSuccess and onError
+// there).
 
 #include <memory>
 

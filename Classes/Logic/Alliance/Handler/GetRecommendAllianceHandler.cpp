@@ -11,7 +11,8 @@ std::shared_ptr<GetRecommendAllianceHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetRecommendAllianceHandler> GetRecommendAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetRecommendAllianceHandler>(new GetRecommendAllianceHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetRecommendAllianceHandler>(new GetRecommendAllianceHandler());
     return g_instance;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The answer to one recommended alliance ("egra"): posts
-// "ui_get_recommend_alliance" with the answer when it holds "alliance";
-// nothing is stored. A refusal posts "ui_get_recommend_alliance_error".
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to one recommended alliance ("egra"): posts "ui_get_recommend_alliance" with the answer when it
+// holds "alliance"; nothing is stored. A refusal posts "ui_get_recommend_alliance_error". GL thread (the base
+// schedules onSuccess and onError there).
 
 #include <memory>
 

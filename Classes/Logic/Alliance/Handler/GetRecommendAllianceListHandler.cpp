@@ -12,7 +12,8 @@ std::shared_ptr<GetRecommendAllianceListHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<GetRecommendAllianceListHandler> GetRecommendAllianceListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetRecommendAllianceListHandler>(new GetRecommendAllianceListHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetRecommendAllianceListHandler>(new GetRecommendAllianceListHandler());
     return g_instance;
 }
 

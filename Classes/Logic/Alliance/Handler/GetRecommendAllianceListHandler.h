@@ -1,10 +1,8 @@
 #pragma once
-// The answer to the recommended alliances, with or without the player's
-// filter ("egral", "egralbf"; one instance under both): the answer's
-// "alliance_list" replaces the recommended list and
-// "ui_get_recommend_alliance_list" is posted bare. A refusal posts
-// "ui_get_recommend_alliance_list_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to the recommended alliances, with or without the player's filter ("egral", "egralbf"; one instance
+// under both): the answer's "alliance_list" replaces the recommended list and "ui_get_recommend_alliance_list"
+// is posted bare. A refusal posts "ui_get_recommend_alliance_list_error" with the answer. GL thread (the base
+// schedules onSuccess and onError there).
 
 #include <memory>
 

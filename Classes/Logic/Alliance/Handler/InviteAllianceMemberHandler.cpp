@@ -11,7 +11,8 @@ std::shared_ptr<InviteAllianceMemberHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<InviteAllianceMemberHandler> InviteAllianceMemberHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<InviteAllianceMemberHandler>(new InviteAllianceMemberHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<InviteAllianceMemberHandler>(new InviteAllianceMemberHandler());
     return g_instance;
 }
 

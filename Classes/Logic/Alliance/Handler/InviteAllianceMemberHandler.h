@@ -1,8 +1,7 @@
 #pragma once
-// The answer to inviting a player ("eiam"): posts
-// "ui_invite_alliance_member_ok" with the answer. A refusal posts
-// "ui_invite_alliance_member_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to inviting a player ("eiam"): posts "ui_invite_alliance_member_ok" with the answer. A refusal
+// posts "ui_invite_alliance_member_error" with the answer. GL thread (the base schedules onSuccess and onError
+// there).
 
 #include <memory>
 

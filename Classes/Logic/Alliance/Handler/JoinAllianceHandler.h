@@ -1,9 +1,8 @@
 #pragma once
-// The answer to joining an alliance ("eja"): stores the alliance's record
-// ("alliance_info") and the player's membership ("alliance_member_info"),
-// each when present, and always posts "ui_join_alliance_ok" with the answer.
-// A refusal posts "ui_join_alliance_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to joining an alliance ("eja"): stores the alliance's record ("alliance_info") and the player's
+// membership ("alliance_member_info"), each when present, and always posts "ui_join_alliance_ok" with the
+// answer. A refusal posts "ui_join_alliance_error" with the answer. GL thread (the base schedules onSuccess and
+// onError there).
 
 #include <memory>
 

@@ -11,7 +11,8 @@ std::shared_ptr<ManageAllianceApplicantHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<ManageAllianceApplicantHandler> ManageAllianceApplicantHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<ManageAllianceApplicantHandler>(new ManageAllianceApplicantHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<ManageAllianceApplicantHandler>(new ManageAllianceApplicantHandler());
     return g_instance;
 }
 
@@ -21,7 +22,8 @@ void ManageAllianceApplicantHandler::handle(const engine::ValueMap& params) { Re
 
 void ManageAllianceApplicantHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_applicant")) {
-        if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getApplicantPageData().fromValueMap(params);
+        if (AllianceDataManager* data = AllianceDataManager::getInstance())
+            data->getApplicantPageData().fromValueMap(params);
     }
     post("ui_manage_alliance_applicant_list_ok");
 }

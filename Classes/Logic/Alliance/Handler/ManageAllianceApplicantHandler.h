@@ -1,9 +1,7 @@
 #pragma once
-// The answer to accepting or refusing an applicant ("emaa"): with
-// "alliance_applicant" the answer is read as one page of the applicants;
-// "ui_manage_alliance_applicant_list_ok" is always posted bare. A refusal
-// posts "ui_manage_alliance_applicant_list_error" bare.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to accepting or refusing an applicant ("emaa"): with "alliance_applicant" the answer is read as one
+// page of the applicants; "ui_manage_alliance_applicant_list_ok" is always posted bare. A refusal posts
+// "ui_manage_alliance_applicant_list_error" bare. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

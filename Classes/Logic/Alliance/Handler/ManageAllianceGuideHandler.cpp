@@ -11,7 +11,8 @@ std::shared_ptr<ManageAllianceGuideHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<ManageAllianceGuideHandler> ManageAllianceGuideHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<ManageAllianceGuideHandler>(new ManageAllianceGuideHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<ManageAllianceGuideHandler>(new ManageAllianceGuideHandler());
     return g_instance;
 }
 

@@ -13,7 +13,8 @@ std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> ModifyAllianceMemberPrivilegeHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<ModifyAllianceMemberPrivilegeHandler>(new ModifyAllianceMemberPrivilegeHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<ModifyAllianceMemberPrivilegeHandler>(new ModifyAllianceMemberPrivilegeHandler());
     return g_instance;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// The answer to leaving the alliance ("eqa"); the alliance data empties itself
-// on "ui_quit_alliance_ok": posts "ui_quit_alliance_ok" with the
-// answer only when it holds "flag"; nothing is stored here. A refusal posts
-// "ui_quit_alliance_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to leaving the alliance ("eqa"): posts "ui_quit_alliance_ok" with the answer only when it holds
+// "flag"; nothing is stored here: the alliance data empties itself on that notice. A refusal posts
+// "ui_quit_alliance_error" with the answer. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

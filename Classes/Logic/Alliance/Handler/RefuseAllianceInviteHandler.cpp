@@ -11,7 +11,8 @@ std::shared_ptr<RefuseAllianceInviteHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<RefuseAllianceInviteHandler> RefuseAllianceInviteHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<RefuseAllianceInviteHandler>(new RefuseAllianceInviteHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<RefuseAllianceInviteHandler>(new RefuseAllianceInviteHandler());
     return g_instance;
 }
 
@@ -19,9 +20,7 @@ RefuseAllianceInviteHandler::~RefuseAllianceInviteHandler() = default;
 
 void RefuseAllianceInviteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
-void RefuseAllianceInviteHandler::onSuccess(const engine::ValueMap& params) {
-    post("ui_refuse_alliance_invite");
-}
+void RefuseAllianceInviteHandler::onSuccess(const engine::ValueMap& params) { post("ui_refuse_alliance_invite"); }
 
 void RefuseAllianceInviteHandler::onError(int /*status*/, const engine::ValueMap& params) {
     post("ui_refuse_alliance_invite_error", params);

@@ -1,8 +1,6 @@
 #pragma once
-// The answer to refusing an invitation ("erai"): posts
-// "ui_refuse_alliance_invite" bare. A refusal posts
-// "ui_refuse_alliance_invite_error" with the answer.
-// GL thread (the base schedules onSuccess and onError there).
+// The answer to refusing an invitation ("erai"): posts "ui_refuse_alliance_invite" bare. A refusal posts
+// "ui_refuse_alliance_invite_error" with the answer. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -11,7 +11,8 @@ std::shared_ptr<RemoveAllianceBlackListByUserHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<RemoveAllianceBlackListByUserHandler> RemoveAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<RemoveAllianceBlackListByUserHandler>(new RemoveAllianceBlackListByUserHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<RemoveAllianceBlackListByUserHandler>(new RemoveAllianceBlackListByUserHandler());
     return g_instance;
 }
 
@@ -20,7 +21,8 @@ RemoveAllianceBlackListByUserHandler::~RemoveAllianceBlackListByUserHandler() = 
 void RemoveAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void RemoveAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
-    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getUserBlackListPageData().fromValueMap(params);
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getUserBlackListPageData().fromValueMap(params);
     post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK", params);
 }
 

@@ -11,7 +11,8 @@ std::shared_ptr<WriteAllianceCommentHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<WriteAllianceCommentHandler> WriteAllianceCommentHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<WriteAllianceCommentHandler>(new WriteAllianceCommentHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<WriteAllianceCommentHandler>(new WriteAllianceCommentHandler());
     return g_instance;
 }
 

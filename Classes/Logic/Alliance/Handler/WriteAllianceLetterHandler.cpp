@@ -11,7 +11,8 @@ std::shared_ptr<WriteAllianceLetterHandler> g_instance;
 }  // namespace
 
 std::shared_ptr<WriteAllianceLetterHandler> WriteAllianceLetterHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<WriteAllianceLetterHandler>(new WriteAllianceLetterHandler());
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<WriteAllianceLetterHandler>(new WriteAllianceLetterHandler());
     return g_instance;
 }
 

@@ -66,7 +66,8 @@ std::string storeText() {
     AllianceDataManager* d = AllianceDataManager::getInstance();
     std::string text = "member of " + d->getMemberInfo()->getAllianceId() + " rank " +
                        std::to_string(d->getMemberInfo()->getAlliancePrivilege());
-    text += "; count " + std::to_string(d->getAllianceData()->getMember()) + " leader " + d->getAllianceData()->getLeader();
+    text +=
+        "; count " + std::to_string(d->getAllianceData()->getMember()) + " leader " + d->getAllianceData()->getLeader();
     std::map<std::string, int> ranks;
     for (const auto& m : *d->getMembers("a1")) ranks[m.first] = m.second->getPrivilege();
     for (const auto& r : ranks) text += "; " + r.first + " " + std::to_string(r.second);
@@ -119,9 +120,9 @@ protected:
         AllianceAnswerFixture::SetUp();
         data()->addAlianceData({{"id", "a1"}, {"member", 3}, {"leader", "lord-1"}});
         data()->addMemberInfo({{"alliance_id", "a1"}, {"privilege", 4}});
-        data()->addMembers("a1", ValueVector{ValueMap{{"id", kPlayer}, {"privilege", 4}},
-                                             ValueMap{{"id", "lord-1"}, {"privilege", 5}},
-                                             ValueMap{{"id", "lord-2"}, {"privilege", 2}}});
+        data()->addMembers(
+            "a1", ValueVector{ValueMap{{"id", kPlayer}, {"privilege", 4}}, ValueMap{{"id", "lord-1"}, {"privilege", 5}},
+                              ValueMap{{"id", "lord-2"}, {"privilege", 2}}});
         data()->addMyApplicants(ValueVector{ValueMap{{"id", 1}, {"uid", kPlayer}, {"alliance_id", "a2"}}});
         data()->addNews({{"news_list", ValueVector{ValueMap{{"id", 1}}}}});
         posts.clear();

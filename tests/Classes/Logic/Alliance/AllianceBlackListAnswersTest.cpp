@@ -22,7 +22,8 @@ using Names = AllianceAnswerFixture::Names;
 
 ValueMap page(int number, int records) {
     ValueVector list;
-    for (int i = 0; i < records; ++i) list.push_back(ValueMap{{"id", number * 10 + i}, {"uid", "lord-" + std::to_string(i)}});
+    for (int i = 0; i < records; ++i)
+        list.push_back(ValueMap{{"id", number * 10 + i}, {"uid", "lord-" + std::to_string(i)}});
     return {{"page", number}, {"per_page_limit", 10}, {"item_count", 40}, {"list", list}};
 }
 
@@ -80,7 +81,8 @@ TEST_F(AllianceBlackListAnswersTest, AnAdditionPostsWithTheAnswerAndLeavesBothLi
     const ValueMap added = page(0, 5);
     answer(*AddAllianceBlackListByAllianceHandler::getInstance(), added);
     answer(*AddAllianceBlackListByUserHandler::getInstance(), added);
-    EXPECT_EQ(direct(), (Names{"UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK+", "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK+"}));
+    EXPECT_EQ(direct(),
+              (Names{"UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK+", "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK+"}));
     EXPECT_EQ(objectOf("UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK"), added);
     EXPECT_EQ(cachedPages(), (Names{"a0:1", "u0:2"}));
 }

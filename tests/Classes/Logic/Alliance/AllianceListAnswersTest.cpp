@@ -124,7 +124,8 @@ TEST_F(AllianceListAnswersTest, TheAllianceRecordAnswersPostOnlyWithAnAlliance) 
 }
 
 TEST_F(AllianceListAnswersTest, TheRecommendedListIsReplacedWholeAndAnnouncedBare) {
-    answer(*GetRecommendAllianceListHandler::getInstance(), {{"alliance_list", ValueVector{alliance("a1"), alliance("a2")}}});
+    answer(*GetRecommendAllianceListHandler::getInstance(),
+           {{"alliance_list", ValueVector{alliance("a1"), alliance("a2")}}});
     answer(*GetRecommendAllianceListHandler::getInstance(), {{"alliance_list", ValueVector{alliance("a3")}}});
     EXPECT_EQ(direct(), (Names{"ui_get_recommend_alliance_list", "ui_get_recommend_alliance_list"}));
     ASSERT_EQ(data()->getRecommendList().size(), 1u);
@@ -132,7 +133,8 @@ TEST_F(AllianceListAnswersTest, TheRecommendedListIsReplacedWholeAndAnnouncedBar
 }
 
 TEST_F(AllianceListAnswersTest, AMemberListNeedsBothTheIdAndTheListAndAlwaysPosts) {
-    const ValueVector members{ValueMap{{"id", "lord-1"}, {"privilege", 5}}, ValueMap{{"id", "lord-2"}, {"privilege", 1}}};
+    const ValueVector members{ValueMap{{"id", "lord-1"}, {"privilege", 5}},
+                              ValueMap{{"id", "lord-2"}, {"privilege", 1}}};
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_id", "a1"}, {"alliance_member_list", members}});
     EXPECT_EQ(data()->getMembers("a1")->size(), 2u);
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_member_list", ValueVector{}}});
@@ -160,8 +162,9 @@ TEST_F(AllianceListAnswersTest, ApplicantPagesChangeOnlyWithTheApplicantListAndB
 }
 
 TEST_F(AllianceListAnswersTest, TheInvitedApplicationAndInvitationPagesAreReadFromEveryAnswer) {
-    answer(*GetAllianceInvitedListHandler::getInstance(),
-           page(2, "list", ValueVector{ValueMap{{"id", 5}, {"uid", "lord-5"}}, ValueMap{{"id", 6}, {"uid", "lord-6"}}}));
+    answer(
+        *GetAllianceInvitedListHandler::getInstance(),
+        page(2, "list", ValueVector{ValueMap{{"id", 5}, {"uid", "lord-5"}}, ValueMap{{"id", 6}, {"uid", "lord-6"}}}));
     ValueMap application = alliance("a2");
     application["applicant_id"] = 31;
     answer(*GetAllianceMyApplicationHandler::getInstance(), page(0, "list", ValueVector{application}));
@@ -188,7 +191,8 @@ TEST_F(AllianceListAnswersTest, InvitingWithdrawingAndRefusingPostTheirNotices) 
     answer(*InviteAllianceMemberHandler::getInstance(), invited);
     answer(*DelAllianceInviteHandler::getInstance(), {{"invited_id", 5}});
     answer(*RefuseAllianceInviteHandler::getInstance(), {{"letter_id", 41}});
-    EXPECT_EQ(direct(), (Names{"ui_invite_alliance_member_ok+", "ui_delete_alliance_invite_ok+", "ui_refuse_alliance_invite"}));
+    EXPECT_EQ(direct(),
+              (Names{"ui_invite_alliance_member_ok+", "ui_delete_alliance_invite_ok+", "ui_refuse_alliance_invite"}));
     EXPECT_EQ(objectOf("ui_invite_alliance_member_ok"), invited);
 }
 

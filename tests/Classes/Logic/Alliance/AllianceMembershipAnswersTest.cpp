@@ -194,6 +194,18 @@ TEST_F(AllianceMembershipAnswersTest, HandingTheLeadershipOverRanksTheNewLeader5
     EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 1);
 }
 
+TEST_F(AllianceMembershipAnswersTest, AHandOverWithTheOwnAllianceNotCachedStoresItsRecord) {
+    data()->addMemberInfo(membership("a1", 5));
+    data()->addMembers("a1", ValueVector{member(kPlayer, 5), member("lord-2", 2)});
+    answer(*AllianceTransferLeadershipHandler::getInstance(),
+           {{"alliance_info", alliance("a1", 2, "lord-2")}, {"alliance_member_info", membership("a1", 1)}});
+    EXPECT_EQ(direct(), (Names{"ui_alliance_transfer_leadership_ok+"}));
+    ASSERT_NE(data()->getAllianceData("a1"), nullptr);
+    EXPECT_EQ(data()->getAllianceData()->getLeader(), "lord-2");
+    EXPECT_EQ(rankOf("lord-2"), 5);
+    EXPECT_EQ(rankOf(kPlayer), 1);
+}
+
 TEST_F(AllianceMembershipAnswersTest, AHandOverWithoutTheAllianceRecordChangesAndPostsNothing) {
     joinA1();
     answer(*AllianceTransferLeadershipHandler::getInstance(), {{"alliance_member_info", membership("a1", 1)}});

@@ -38,8 +38,8 @@ TEST_F(AllianceTextAnswersTest, ACommentPageIsReadAndAnnouncedOnlyWithItsList) {
     EXPECT_EQ(data()->getCommentPageData().getPage(0).size(), 3u);
     EXPECT_EQ(direct(), (Names{"ui_get_alliance_comment_list_ok"}));
     posts.clear();
-    for (const auto& handler : std::vector<std::shared_ptr<ResponseHandler>>{GetAllianceCommentListHandler::getInstance(),
-                                                                             WriteAllianceCommentHandler::getInstance()}) {
+    for (const auto& handler : std::vector<std::shared_ptr<ResponseHandler>>{
+             GetAllianceCommentListHandler::getInstance(), WriteAllianceCommentHandler::getInstance()}) {
         answer(*handler, {{"page", 0}});
     }
     EXPECT_EQ(data()->getCommentPageData().getPage(0).size(), 3u);
@@ -72,11 +72,13 @@ TEST_F(AllianceTextAnswersTest, MessageAndGuideAnswersAlwaysPostAndReadTheirPage
         Names posted;
     };
     const std::vector<Case> cases{
-        {GetAllianceMessageListHandler::getInstance(), "alliance_message_list",
+        {GetAllianceMessageListHandler::getInstance(),
+         "alliance_message_list",
          {"ui_first_get_alliance_message_list_ok", "ui_get_alliance_message_list_ok"}},
         {GetAllianceGuideListHandler::getInstance(), "alliance_guide_list", {"ui_get_alliance_guide_list_ok"}},
         {ManageAllianceGuideHandler::getInstance(), "alliance_guide_list", {"ui_manage_alliance_guide_ok"}},
-        {WriteAllianceGuideHandler::getInstance(), "alliance_guide_list",
+        {WriteAllianceGuideHandler::getInstance(),
+         "alliance_guide_list",
          {"ui_write_alliance_guide_ok", "ui_get_alliance_guide_list_ok"}},
     };
     auto cached = [](const std::string& key) {
@@ -119,7 +121,8 @@ TEST_F(AllianceTextAnswersTest, ANewsAnswerReplacesAllNewsAndOneWithoutTheListEm
         std::sort(ids.begin(), ids.end());
         return ids;
     };
-    answer(*GetAllianceNewsHandler::getInstance(), {{"news_list", ValueVector{ValueMap{{"id", 1}}, ValueMap{{"id", 2}}}}});
+    answer(*GetAllianceNewsHandler::getInstance(),
+           {{"news_list", ValueVector{ValueMap{{"id", 1}}, ValueMap{{"id", 2}}}}});
     EXPECT_EQ(newsIds(), (std::vector<int>{1, 2}));
     answer(*GetAllianceNewsHandler::getInstance(), {{"news_list", ValueVector{ValueMap{{"id", 3}}}}});
     EXPECT_EQ(newsIds(), (std::vector<int>{3}));
