@@ -201,7 +201,6 @@ void NewMenuLayer::showAllianceRecommand() {
     const int delay = drawRecommendDelay();
     engine::Action* ask = engine::Sequence::create(engine::Delay::create(static_cast<float>(delay)),
                                                    engine::Call::create([] {
-                                                       side::installRecommendAllianceAnswer();
                                                        if (AllianceManager* alliances = AllianceManager::getInstance())
                                                            alliances->doGetRecommendAlliance();
                                                    }));

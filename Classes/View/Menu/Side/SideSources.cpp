@@ -55,25 +55,6 @@ std::shared_ptr<GiftPack> packFromStore(int id) {
     return pack;
 }
 
-// Posts the answer only when it names an alliance; a refusal is the
-// response base's to report.
-class RecommendAllianceAnswer : public ResponseHandler {
-public:
-    static std::shared_ptr<RecommendAllianceAnswer> getInstance() {
-        static const std::shared_ptr<RecommendAllianceAnswer> instance(new RecommendAllianceAnswer());
-        return instance;
-    }
-    void onSuccess(const engine::ValueMap& params) override {
-        if (params.find("alliance") == params.end()) return;
-        engine::ValueMap answer = params;
-        engine::NotificationCenter::getInstance().postNotification(kRecommendAlliance, &answer);
-    }
-    void onError(int, const engine::ValueMap&) override {}
-
-private:
-    RecommendAllianceAnswer() = default;
-};
-
 constexpr int kCasinoBuildingType = 102700;
 
 class PrizeCompleteAnswer : public ResponseHandler {
@@ -186,15 +167,6 @@ void installPrizeCompleteAnswer() {
     static const bool installed = [] {
         if (ExtensionHandler* registry = ExtensionHandler::getInstance())
             registry->addHandler("eopc", PrizeCompleteAnswer::getInstance());
-        return true;
-    }();
-    (void)installed;
-}
-
-void installRecommendAllianceAnswer() {
-    static const bool installed = [] {
-        if (ExtensionHandler* registry = ExtensionHandler::getInstance())
-            registry->addHandler("egra", RecommendAllianceAnswer::getInstance());
         return true;
     }();
     (void)installed;

@@ -70,11 +70,6 @@ inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
 inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
 void installPrizeCompleteAnswer();
 
-// The recommended alliance that the alliance manager's "gra" asks for: its
-// answer "egra" posts kRecommendAlliance with the answer when it holds
-// "alliance", and nothing otherwise. Registered once per process.
-inline constexpr const char* kRecommendAlliance = "ui_get_recommend_alliance";
-void installRecommendAllianceAnswer();
 
 // The plain requests, no parameters.
 void sendRate();
