@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/BuildingController.h"
 #include "Data/GameUser.h"
@@ -65,6 +66,7 @@ constexpr const char* kMarchHeroAlert = "user_march_hero_alert";
 constexpr const char* kDiamondCostAlert = "user_diamond_cost_alert";
 constexpr const char* kJoinAllianceReward = "join_alliance_reward";
 constexpr const char* kBlogLastOpenTime = "blog_last_open_time";
+constexpr const char* kAllianceFilterData = "alliance_filter_data_key";
 constexpr const char* kGuideTrigger = "guide_trigger";
 constexpr const char* kStrongholdLevelFormat = "stronghold_level_%02d";
 
@@ -120,6 +122,8 @@ void LocalDataManager::initInstance() {
         g_serverMd5 = nullptr;
         if (!g_instance) return;
         g_instance->tempPincode_ = -1;
+        g_instance->allianceFilter_ = nullptr;
+        g_instance->allianceFilterUser_.clear();
         g_instance->init();
     });
 }
@@ -388,6 +392,24 @@ void LocalDataManager::setDiamondCostAlert(int alert) { setUserInt(kDiamondCostA
 int LocalDataManager::getDiamondCostAlert() const { return getUserInt(kDiamondCostAlert, 1); }
 void LocalDataManager::setJoinAllianceReward(int reward) { setUserInt(kJoinAllianceReward, reward); }
 int LocalDataManager::getJoinAllianceReward() const { return getUserInt(kJoinAllianceReward, 0); }
+
+std::shared_ptr<AllianceFilterData> LocalDataManager::getAllianceFilterData() {
+    // Another player on this device has a filter of his own.
+    const std::string user = getUserId();
+    if (allianceFilter_ == nullptr || allianceFilterUser_ != user) {
+        allianceFilter_ = std::make_shared<AllianceFilterData>();
+        allianceFilter_->fromValueMap(getUserValueMap(kAllianceFilterData));
+        allianceFilterUser_ = user;
+    }
+    return allianceFilter_;
+}
+
+void LocalDataManager::setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter) {
+    if (filter == nullptr) return;
+    allianceFilter_ = filter;
+    allianceFilterUser_ = getUserId();
+    setUserValueMap(kAllianceFilterData, filter->toValueMap());
+}
 
 void LocalDataManager::updateBlogLastOpenTime() {
     const GameUser* user = GameUser::getInstance();

@@ -16,9 +16,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/Value.h"
+
+class AllianceFilterData;
 
 class LocalDataManager {
 public:
@@ -131,6 +134,11 @@ public:
     int getDiamondCostAlert() const;
     void setJoinAllianceReward(int reward);
     int getJoinAllianceReward() const;
+    // The player's filter of recommended alliances, read once per player from
+    // the per-user map "alliance_filter_data_key" (0 for what is missing);
+    // never null. Setting keeps the filter and stores it; null changes nothing.
+    std::shared_ptr<AllianceFilterData> getAllianceFilterData();
+    void setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter);
     // Seconds on the server clock.
     void updateBlogLastOpenTime();
     int64_t getBlogLastOpenTime() const;
@@ -172,4 +180,7 @@ private:
 
     // The session's pin for the next login; -1 when none.
     mutable int tempPincode_ = -1;
+    // The alliance filter read for the player allianceFilterUser_.
+    std::shared_ptr<AllianceFilterData> allianceFilter_;
+    std::string allianceFilterUser_;
 };
