@@ -154,6 +154,32 @@ TEST_F(AllianceWarDataTest, WarTypesAndSides) {
     EXPECT_EQ(theirs.getWarTag(), WAR_TAG_DEFENCE);
 }
 
+TEST_F(AllianceWarDataTest, TheWarTagIsAttackOnlyWhenThePlayersAllianceAttacks) {
+    struct Case {
+        const char* name;
+        ValueMap map;
+        WarTag tag;
+        bool attackLeader, defenseLeader;
+    };
+    const Case cases[] = {
+        {"our rally led by the player", {{"att_alliance_id", "a1"}, {"att_uid", "7"}}, WAR_TAG_ATTACK, true, false},
+        {"our rally", {{"att_alliance_id", "a1"}, {"def_alliance_id", "a2"}}, WAR_TAG_ATTACK, false, false},
+        {"a rally against the player",
+         {{"att_alliance_id", "a2"}, {"def_alliance_id", "a1"}, {"def_uid", 7}}, WAR_TAG_DEFENCE, false, true},
+        {"neither side ours", {{"att_alliance_id", "a2"}, {"def_alliance_id", "a3"}}, WAR_TAG_DEFENCE, false, false},
+        {"an attacker id of another case", {{"att_alliance_id", "A1"}}, WAR_TAG_DEFENCE, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllianceWarData record;
+        record.fromValueMap(c.map);
+        EXPECT_EQ(record.getWarTag(), c.tag);
+        EXPECT_EQ(record.isAttacker(), c.tag == WAR_TAG_ATTACK);
+        EXPECT_EQ(record.isAttackLeader(), c.attackLeader);
+        EXPECT_EQ(record.isDefenseLeader(), c.defenseLeader);
+    }
+}
+
 TEST_F(AllianceWarDataTest, AWarListReplacesTheStoredWarsWhileAnOlderCopyKeepsItsOwn) {
     store()->addAllianceWarData(war(9, "a1"));
     const std::shared_ptr<AllianceDataManager::WarMap> before = store()->getAllianceWarDatas();
