@@ -16,9 +16,11 @@ inline constexpr const char* UI_GET_ALLIANCE_NEWS = "ui_get_alliance_news";
 inline constexpr const char* CMD_GIBA = "giba";  // request: invitations received from alliances (unused)
 inline constexpr const char* CMD_EGIBA = "egiba";  // response: invitations received from alliances
 inline constexpr const char* UI_GET_ALLIANCE_INVITATION = "ui_get_alliance_invitation";
+inline constexpr const char* CMD_GPIPL = "gpipl";  // request: players the alliance may invite
+inline constexpr const char* CMD_EGPIPL = "egpipl";  // response of "gpipl"
 
 // Every constant of the group, in the order defined above.
-inline constexpr std::array<const char*, 12> ALLIANCE_LIST_CONSTANTS = {
+inline constexpr std::array<const char*, 14> ALLIANCE_LIST_CONSTANTS = {
     CMD_GRAL,
     CMD_EGRAL,
     CMD_GRALBF,
@@ -31,4 +33,6 @@ inline constexpr std::array<const char*, 12> ALLIANCE_LIST_CONSTANTS = {
     CMD_GIBA,
     CMD_EGIBA,
     UI_GET_ALLIANCE_INVITATION,
+    CMD_GPIPL,
+    CMD_EGPIPL,
 };

@@ -28,6 +28,7 @@ namespace {
 
 // Device keys.
 constexpr const char* kUserIsNew = "user_is_new";
+constexpr const char* kAllianceFilterKey = "alliance_filter_data_key";
 constexpr const char* kLastLoginType = "last_login_type";
 constexpr const char* kBindEmail = "user_bind_email";
 constexpr const char* kBindEmailPassword = "user_bind_email_password";
@@ -66,7 +67,6 @@ constexpr const char* kMarchHeroAlert = "user_march_hero_alert";
 constexpr const char* kDiamondCostAlert = "user_diamond_cost_alert";
 constexpr const char* kJoinAllianceReward = "join_alliance_reward";
 constexpr const char* kBlogLastOpenTime = "blog_last_open_time";
-constexpr const char* kAllianceFilterData = "alliance_filter_data_key";
 constexpr const char* kGuideTrigger = "guide_trigger";
 constexpr const char* kStrongholdLevelFormat = "stronghold_level_%02d";
 
@@ -393,24 +393,6 @@ int LocalDataManager::getDiamondCostAlert() const { return getUserInt(kDiamondCo
 void LocalDataManager::setJoinAllianceReward(int reward) { setUserInt(kJoinAllianceReward, reward); }
 int LocalDataManager::getJoinAllianceReward() const { return getUserInt(kJoinAllianceReward, 0); }
 
-std::shared_ptr<AllianceFilterData> LocalDataManager::getAllianceFilterData() {
-    // Another player on this device has a filter of his own.
-    const std::string user = getUserId();
-    if (allianceFilter_ == nullptr || allianceFilterUser_ != user) {
-        allianceFilter_ = std::make_shared<AllianceFilterData>();
-        allianceFilter_->fromValueMap(getUserValueMap(kAllianceFilterData));
-        allianceFilterUser_ = user;
-    }
-    return allianceFilter_;
-}
-
-void LocalDataManager::setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter) {
-    if (filter == nullptr) return;
-    allianceFilter_ = filter;
-    allianceFilterUser_ = getUserId();
-    setUserValueMap(kAllianceFilterData, filter->toValueMap());
-}
-
 void LocalDataManager::updateBlogLastOpenTime() {
     const GameUser* user = GameUser::getInstance();
     const int64_t seconds = client_timestamp_seconds() + (user != nullptr ? user->getTimeDiff() : 0) / 1000;
@@ -473,6 +455,24 @@ void LocalDataManager::resetUserLocalData() {
         store().setIntegerForKey(formatInt("new_user_%d", n), 0);
     }
     store().flush();
+}
+
+std::shared_ptr<AllianceFilterData> LocalDataManager::getAllianceFilterData() const {
+    const std::string user = getUserId();
+    if (!allianceFilter_ || allianceFilterUser_ != user) {
+        auto filter = std::make_shared<AllianceFilterData>();
+        filter->fromValueMap(getUserValueMap(kAllianceFilterKey));
+        allianceFilter_ = std::move(filter);
+        allianceFilterUser_ = user;
+    }
+    return allianceFilter_;
+}
+
+void LocalDataManager::setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter) {
+    if (!filter) return;
+    allianceFilter_ = filter;
+    allianceFilterUser_ = getUserId();
+    setUserValueMap(kAllianceFilterKey, filter->toValueMap());
 }
 
 void LocalDataManager::onUserLoginSuccess(void* /*sender*/) {

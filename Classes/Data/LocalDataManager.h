@@ -134,11 +134,6 @@ public:
     int getDiamondCostAlert() const;
     void setJoinAllianceReward(int reward);
     int getJoinAllianceReward() const;
-    // The player's filter of recommended alliances, read once per player from
-    // the per-user map "alliance_filter_data_key" (0 for what is missing);
-    // never null. Setting keeps the filter and stores it; null changes nothing.
-    std::shared_ptr<AllianceFilterData> getAllianceFilterData();
-    void setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter);
     // Seconds on the server clock.
     void updateBlogLastOpenTime();
     int64_t getBlogLastOpenTime() const;
@@ -158,6 +153,13 @@ public:
     void clearUserBalanceInfo();
     // The new-player event counters back to 0.
     void resetUserLocalData();
+
+    // The player's filter of recommended alliances, never null: read once per
+    // player from the map under "alliance_filter_data_key" (0 for a choice it
+    // lacks), then the same record until another player asks.
+    std::shared_ptr<AllianceFilterData> getAllianceFilterData() const;
+    // Keeps the filter and stores it as {"language", "preference"}; nothing for null.
+    void setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter);
 
     // Remembers the player and reports each stronghold level once per player.
     void onUserLoginSuccess(void* sender);
@@ -180,7 +182,7 @@ private:
 
     // The session's pin for the next login; -1 when none.
     mutable int tempPincode_ = -1;
-    // The alliance filter read for the player allianceFilterUser_.
-    std::shared_ptr<AllianceFilterData> allianceFilter_;
-    std::string allianceFilterUser_;
+    // The alliance filter read for that player.
+    mutable std::shared_ptr<AllianceFilterData> allianceFilter_;
+    mutable std::string allianceFilterUser_;
 };

@@ -49,7 +49,7 @@ const std::vector<std::string> kWorldTexts = {
 
 const std::vector<std::string> kAllianceListTexts = {
     "gral", "egral", "gralbf", "egralbf", "ui_get_recommend_alliance_list", "ui_update_alliance_filter", "gan",
-    "egan", "ui_get_alliance_news", "giba", "egiba", "ui_get_alliance_invitation",
+    "egan", "ui_get_alliance_news", "giba", "egiba", "ui_get_alliance_invitation", "gpipl", "egpipl",
 };
 
 template <typename Table>

@@ -1,6 +1,7 @@
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
 
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<CallAllianceHelpHandler> CallAllianceHelpHandler::getInstance() {
@@ -10,10 +11,14 @@ std::shared_ptr<CallAllianceHelpHandler> CallAllianceHelpHandler::getInstance() 
 
 CallAllianceHelpHandler::~CallAllianceHelpHandler() = default;
 
+void CallAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
 void CallAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
     if (params.find("flag") == params.end()) return;
     engine::ValueMap answer = params;
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kCallHelpOk, &answer);
 }
 
-void CallAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void CallAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_call_alliance_help_error", params);
+}

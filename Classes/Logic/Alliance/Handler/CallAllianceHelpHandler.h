@@ -1,7 +1,8 @@
 #pragma once
 // The answer to a call for alliance help: posts "ui_call_alliance_help_ok"
-// with the answer as object, only when it holds "flag". An error answer
-// changes nothing here (the base posts its error notice). Registered under "ecah".
+// with the answer as object, only when it holds "flag"; nothing is stored.
+// A refusal posts "ui_call_alliance_help_error" with the answer. Registered
+// under "ecah".
 
 #include <memory>
 
@@ -15,6 +16,7 @@ public:
     CallAllianceHelpHandler(const CallAllianceHelpHandler&) = delete;
     CallAllianceHelpHandler& operator=(const CallAllianceHelpHandler&) = delete;
 
+    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~CallAllianceHelpHandler();

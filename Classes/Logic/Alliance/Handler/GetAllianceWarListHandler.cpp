@@ -2,6 +2,7 @@
 
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetAllianceWarListHandler> GetAllianceWarListHandler::getInstance() {
@@ -11,6 +12,8 @@ std::shared_ptr<GetAllianceWarListHandler> GetAllianceWarListHandler::getInstanc
 
 GetAllianceWarListHandler::~GetAllianceWarListHandler() = default;
 
+void GetAllianceWarListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
 void GetAllianceWarListHandler::onSuccess(const engine::ValueMap& params) {
     const auto list = params.find("alliance_war_list");
     if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) return;
@@ -19,4 +22,6 @@ void GetAllianceWarListHandler::onSuccess(const engine::ValueMap& params) {
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kWarListOk, nullptr);
 }
 
-void GetAllianceWarListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void GetAllianceWarListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_war_error", params);
+}

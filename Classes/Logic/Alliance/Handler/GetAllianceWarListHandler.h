@@ -2,7 +2,8 @@
 // The answer to the war-list request ("egawl"): a list under
 // "alliance_war_list" replaces every stored war (whatever side and page the
 // request named) and "ui_get_alliance_war_ok" is posted, bare; an answer
-// without such a list changes nothing and posts nothing.
+// without such a list changes nothing and posts nothing. A refusal posts
+// "ui_get_alliance_war_error" with the answer.
 
 #include <memory>
 
@@ -16,8 +17,8 @@ public:
     GetAllianceWarListHandler(const GetAllianceWarListHandler&) = delete;
     GetAllianceWarListHandler& operator=(const GetAllianceWarListHandler&) = delete;
 
+    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
-    // Nothing here: the base posts its error notice.
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~GetAllianceWarListHandler();
 

@@ -4,6 +4,7 @@
 
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<PushAllianceWarHandler> PushAllianceWarHandler::getInstance() {
@@ -12,6 +13,8 @@ std::shared_ptr<PushAllianceWarHandler> PushAllianceWarHandler::getInstance() {
 }
 
 PushAllianceWarHandler::~PushAllianceWarHandler() = default;
+
+void PushAllianceWarHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PushAllianceWarHandler::onSuccess(const engine::ValueMap& params) {
     const auto operation = params.find("operation");
@@ -39,4 +42,6 @@ void PushAllianceWarHandler::onSuccess(const engine::ValueMap& params) {
     }
 }
 
-void PushAllianceWarHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void PushAllianceWarHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_alliance_war_data_error", params);
+}

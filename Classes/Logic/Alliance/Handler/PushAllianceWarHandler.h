@@ -3,7 +3,8 @@
 // "war_data" adds or re-reads the war, "DEL" removes "war_id", "UPDATE" with
 // "war_data" re-reads a stored war; each then posts its notification with the
 // push as object. A push without "operation" or "war_id", of another
-// operation, or an ADD or UPDATE without "war_data" does nothing.
+// operation, or an ADD or UPDATE without "war_data" does nothing. A push
+// carrying an error status posts "ui_alliance_war_data_error" with it.
 
 #include <memory>
 
@@ -17,8 +18,8 @@ public:
     PushAllianceWarHandler(const PushAllianceWarHandler&) = delete;
     PushAllianceWarHandler& operator=(const PushAllianceWarHandler&) = delete;
 
+    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
-    // Nothing here: the base posts its error notice.
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~PushAllianceWarHandler();
 

@@ -1,6 +1,7 @@
 #include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
 
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<SubscribeWarListUIHandler> SubscribeWarListUIHandler::getInstance() {
@@ -10,10 +11,14 @@ std::shared_ptr<SubscribeWarListUIHandler> SubscribeWarListUIHandler::getInstanc
 
 SubscribeWarListUIHandler::~SubscribeWarListUIHandler() = default;
 
+void SubscribeWarListUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
 void SubscribeWarListUIHandler::onSuccess(const engine::ValueMap& params) {
     if (params.find("success") == params.end()) return;
     engine::ValueMap answer = params;
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kSubscribeWarListOk, &answer);
 }
 
-void SubscribeWarListUIHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void SubscribeWarListUIHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_subcribe_war_list_ui_error", params);
+}

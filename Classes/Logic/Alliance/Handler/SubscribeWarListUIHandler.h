@@ -1,7 +1,8 @@
 #pragma once
 // The answer to a war-list subscription change ("eswlu", both on and off):
 // with "success" it posts "ui_subcribe_war_list_ui_ok" with the answer as
-// object; otherwise nothing.
+// object; otherwise nothing. A refusal posts "ui_subcribe_war_list_ui_error"
+// with the answer.
 
 #include <memory>
 
@@ -15,8 +16,8 @@ public:
     SubscribeWarListUIHandler(const SubscribeWarListUIHandler&) = delete;
     SubscribeWarListUIHandler& operator=(const SubscribeWarListUIHandler&) = delete;
 
+    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
-    // Nothing here: the base posts its error notice.
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~SubscribeWarListUIHandler();
 

@@ -1,10 +1,9 @@
 #pragma once
 // The stronghold information ("egshi"): barracks, traps, hospital and the
 // embassy's reinforcements, each when present, then
-// "ui_get_stronghold_info_ok". The embassy map goes to the receiver the
-// alliance data sets (none until then: the map is not kept).
+// "ui_get_stronghold_info_ok". The embassy map updates the city's
+// reinforcement record of the alliance data in place.
 
-#include <functional>
 #include <memory>
 
 #include "Logic/ResponseHandler.h"
@@ -23,10 +22,6 @@ public:
     void onSuccess(const engine::ValueMap& params) override;
     // The base posts the error notification; nothing changes here.
     void onError(int status, const engine::ValueMap& params) override;
-
-    using EmbassyReceiver = std::function<void(const engine::ValueMap&)>;
-    // Where the "embassy" map goes; an empty function drops it.
-    static void setEmbassyReceiver(EmbassyReceiver receiver);
 
 private:
     GetStrongholdInfoHandler() = default;

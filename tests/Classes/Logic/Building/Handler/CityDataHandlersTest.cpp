@@ -2,6 +2,8 @@
 
 #include "../BuildingDataTestSupport.h"
 #include "Config/Casino/CasinoDesc.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceReinforceData.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
 #include "Data/Battle/HospitalQueue.h"
@@ -27,7 +29,7 @@ protected:
         CasinoDesc::clearCasinoDescs();
     }
     void TearDown() override {
-        GetStrongholdInfoHandler::setEmbassyReceiver(nullptr);
+        AllianceDataManager::getInstance()->resetAllData();
         CasinoData::resetCasinoData();
         CasinoDesc::clearCasinoDescs();
         BuildingDataHandlerFixture::TearDown();
@@ -106,13 +108,14 @@ TEST_F(CityDataHandlersTest, TheWatchtowerTakesItsAlarmPage) {
 
 TEST_F(CityDataHandlersTest, TheStrongholdAnswerAppliesOnlyWhatItCarries) {
     user()->addBarrackDatas({Value(ValueMap{{"soldier_id", 101}, {"soldier_nums", 5}})});
-    std::vector<ValueMap> embassies;
-    GetStrongholdInfoHandler::setEmbassyReceiver([&embassies](const ValueMap& embassy) { embassies.push_back(embassy); });
+    const auto reinforcements = AllianceDataManager::getInstance()->getReinforceData();
     PostRecorder seen({"ui_get_stronghold_info_ok"});
 
-    deliver("egshi", {{"embassy", ValueMap{{"troops", 3}}}, {"barracks", "not a list"}});
-    ASSERT_EQ(embassies.size(), 1u);
-    EXPECT_EQ(embassies[0], (ValueMap{{"troops", 3}}));
+    deliver("egshi", {{"embassy", ValueMap{{"reinforcement", 3}, {"reinforcement_max", 9}}}, {"barracks", "not a list"}});
+    // The one record of the city's reinforcements, updated in place.
+    ASSERT_EQ(AllianceDataManager::getInstance()->getReinforceData(), reinforcements);
+    EXPECT_EQ(reinforcements->getReinforcement(), 3);
+    EXPECT_EQ(reinforcements->getReinforcementMax(), 9);
     EXPECT_NE(user()->getBarrackData(101), nullptr);
 
     deliver("egshi", {{"barracks", ValueVector{Value(ValueMap{{"soldier_id", 102}, {"soldier_nums", 1}})}}});
@@ -120,7 +123,7 @@ TEST_F(CityDataHandlersTest, TheStrongholdAnswerAppliesOnlyWhatItCarries) {
     EXPECT_NE(user()->getBarrackData(102), nullptr);
     deliver("egshi", {});
     EXPECT_EQ(seen.posts.size(), 3u);
-    EXPECT_EQ(embassies.size(), 1u);
+    EXPECT_EQ(reinforcements->getReinforcement(), 3);
 }
 
 TEST_F(CityDataHandlersTest, TheLevelUpPushPostsItselfAndStoresNothing) {

@@ -1,73 +1,19 @@
 #pragma once
 // Answers of the world handed to the response dispatcher under their codes,
-// as the network delivers them, and a journal of what the handlers posted:
-// the notifications on the engine's centre in order, then the info and sound
-// events queued for the GL thread's next drain ("info:NAME", "sound:NAME").
+// as the network delivers them, with the journal of what the handlers posted
+// (AnswerJournalFixture); the world manager's creation registers them.
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
+#include "../../AnswerJournalFixture.h"
 #include "Logic/World/WorldManager.h"
-#include "Plugin/ExtensionHandler.h"
-#include "Plugin/MTNotificationQueue.h"
-#include "StageFixture.h"
-#include "base/Value.h"
-#include "core/NotificationCenter.h"
 
-struct SeenWorldPost {
-    std::string name;
-    bool hasObject = false;
-    engine::ValueMap object;
-};
+using SeenWorldPost = SeenAnswerPost;
 
-class WorldAnswerFixture : public StageTest {
+class WorldAnswerFixture : public AnswerJournalFixture {
 protected:
-    void watch(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    SeenWorldPost seen{name, object != nullptr,
-                                       object != nullptr ? *static_cast<engine::ValueMap*>(object)
-                                                         : engine::ValueMap()};
-                    // An event is journalled under the name it carries.
-                    if (name == "ui_info_event" || name == "ui_sound_event") {
-                        seen.name = (name == "ui_info_event" ? "info:" : "sound:") +
-                                    seen.object.at("name").asString();
-                    }
-                    posts.push_back(seen);
-                },
-                name);
-        }
-    }
     void SetUp() override {
-        StageTest::SetUp();
-        // Its creation registers the world's handlers.
+        AnswerJournalFixture::SetUp();
         ASSERT_NE(WorldManager::getInstance(), nullptr);
-        MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event", "ui_sound_event"});
-        watch({"ui_info_event", "ui_sound_event"});
     }
-    void TearDown() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-
-    // The answer dispatched under its code, then a GL frame and a drain.
-    void answer(const std::string& code, const engine::ValueMap& params) {
-        ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
-        step(1.0f / 60);
-        MTNotificationQueue::getInstance()->doPostUINotifications();
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const SeenWorldPost& p : posts) result.push_back(p.name);
-        return result;
-    }
-    const SeenWorldPost* find(const std::string& name) const {
-        for (const SeenWorldPost& p : posts) {
-            if (p.name == name) return &p;
-        }
-        return nullptr;
-    }
-
-    std::vector<SeenWorldPost> posts;
 };

@@ -1,0 +1,21 @@
+#include "Logic/Alliance/Handler/AddAllianceShopInventoryHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<AddAllianceShopInventoryHandler> AddAllianceShopInventoryHandler::getInstance() {
+    static const std::shared_ptr<AddAllianceShopInventoryHandler> instance(new AddAllianceShopInventoryHandler());
+    return instance;
+}
+
+AddAllianceShopInventoryHandler::~AddAllianceShopInventoryHandler() = default;
+
+void AddAllianceShopInventoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AddAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) {
+    if (alliance_steps::applyStock(params)) building_answer::post("ui_add_alliance_shop_inventory_ok", params);
+}
+
+void AddAllianceShopInventoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_add_alliance_shop_inventory_error", params);
+}

@@ -1,0 +1,29 @@
+#include "Logic/Alliance/Handler/AllianceGiftRewardHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<AllianceGiftRewardHandler> AllianceGiftRewardHandler::getInstance() {
+    static const std::shared_ptr<AllianceGiftRewardHandler> instance(new AllianceGiftRewardHandler());
+    return instance;
+}
+
+AllianceGiftRewardHandler::~AllianceGiftRewardHandler() = default;
+
+void AllianceGiftRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AllianceGiftRewardHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "gift_item")) return;
+    alliance_steps::setGiftLevels(params);
+    if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
+        store->updateAllianceGiftData(building_answer::mapAt(params, "gift_item"));
+    }
+    building_answer::post("ui_alliance_gift_reward_ok", params);
+    building_answer::queueEvents("ui_alliance_gift_reward_ok", engine::Value(params));
+}
+
+void AllianceGiftRewardHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_alliance_gift_reward_error", params);
+}

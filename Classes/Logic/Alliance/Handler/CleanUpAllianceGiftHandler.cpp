@@ -1,0 +1,21 @@
+#include "Logic/Alliance/Handler/CleanUpAllianceGiftHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<CleanUpAllianceGiftHandler> CleanUpAllianceGiftHandler::getInstance() {
+    static const std::shared_ptr<CleanUpAllianceGiftHandler> instance(new CleanUpAllianceGiftHandler());
+    return instance;
+}
+
+CleanUpAllianceGiftHandler::~CleanUpAllianceGiftHandler() = default;
+
+void CleanUpAllianceGiftHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void CleanUpAllianceGiftHandler::onSuccess(const engine::ValueMap& params) {
+    if (alliance_steps::replaceGifts(params)) building_answer::post("ui_cleanup_alliance_gift_ok");
+}
+
+void CleanUpAllianceGiftHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_cleanup_alliance_gift_error", params);
+}

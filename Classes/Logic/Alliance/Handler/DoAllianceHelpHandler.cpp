@@ -1,0 +1,23 @@
+#include "Logic/Alliance/Handler/DoAllianceHelpHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<DoAllianceHelpHandler> DoAllianceHelpHandler::getInstance() {
+    static const std::shared_ptr<DoAllianceHelpHandler> instance(new DoAllianceHelpHandler());
+    return instance;
+}
+
+DoAllianceHelpHandler::~DoAllianceHelpHandler() = default;
+
+void DoAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
+    if (!alliance_steps::applyHelpPage(params)) return;
+    building_answer::post("ui_do_alliance_help_ok");
+    building_answer::queueEvents("ui_do_alliance_help_ok", engine::Value(params));
+}
+
+void DoAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_do_alliance_help_error", params);
+}

@@ -1,0 +1,25 @@
+#include "Logic/Alliance/Handler/GetAllianceGiftListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<GetAllianceGiftListHandler> GetAllianceGiftListHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceGiftListHandler> instance(new GetAllianceGiftListHandler());
+    return instance;
+}
+
+GetAllianceGiftListHandler::~GetAllianceGiftListHandler() = default;
+
+void GetAllianceGiftListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceGiftListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "list")) return;
+    alliance_steps::setGiftLevels(params);
+    alliance_steps::replaceGifts(params);
+    building_answer::post("ui_get_alliance_gift_list_ok");
+}
+
+void GetAllianceGiftListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_gift_list_error", params);
+}

@@ -1,0 +1,27 @@
+#include "Logic/Alliance/Handler/GetAllianceMemberPointsSummaryHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<GetAllianceMemberPointsSummaryHandler> GetAllianceMemberPointsSummaryHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceMemberPointsSummaryHandler> instance(new GetAllianceMemberPointsSummaryHandler());
+    return instance;
+}
+
+GetAllianceMemberPointsSummaryHandler::~GetAllianceMemberPointsSummaryHandler() = default;
+
+void GetAllianceMemberPointsSummaryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceMemberPointsSummaryHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "points_summary")) return;
+    static const engine::ValueVector none;
+    if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
+        store->addMemberContributions(try_get_value_vector(params, "points_summary", none));
+    }
+    building_answer::post("ui_get_alliance_member_points_summary_ok");
+}
+
+void GetAllianceMemberPointsSummaryHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_member_points_summary_error", params);
+}

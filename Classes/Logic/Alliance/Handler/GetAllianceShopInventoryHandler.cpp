@@ -1,0 +1,21 @@
+#include "Logic/Alliance/Handler/GetAllianceShopInventoryHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<GetAllianceShopInventoryHandler> GetAllianceShopInventoryHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceShopInventoryHandler> instance(new GetAllianceShopInventoryHandler());
+    return instance;
+}
+
+GetAllianceShopInventoryHandler::~GetAllianceShopInventoryHandler() = default;
+
+void GetAllianceShopInventoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) {
+    alliance_steps::applyStock(params);
+}
+
+void GetAllianceShopInventoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_shop_inventory_error", params);
+}

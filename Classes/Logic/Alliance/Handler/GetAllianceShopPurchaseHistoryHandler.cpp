@@ -1,0 +1,27 @@
+#include "Logic/Alliance/Handler/GetAllianceShopPurchaseHistoryHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> GetAllianceShopPurchaseHistoryHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> instance(new GetAllianceShopPurchaseHistoryHandler());
+    return instance;
+}
+
+GetAllianceShopPurchaseHistoryHandler::~GetAllianceShopPurchaseHistoryHandler() = default;
+
+void GetAllianceShopPurchaseHistoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceShopPurchaseHistoryHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "history")) return;
+    static const engine::ValueVector none;
+    if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
+        store->addPurchaseHistories(try_get_value_vector(params, "history", none));
+    }
+    building_answer::post("ui_get_alliance_shop_purchase_history_ok");
+}
+
+void GetAllianceShopPurchaseHistoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_shop_purchase_history_error", params);
+}

@@ -1,0 +1,22 @@
+#include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
+
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<GetAllianceStatisticsHandler> GetAllianceStatisticsHandler::getInstance() {
+    static const std::shared_ptr<GetAllianceStatisticsHandler> instance(new GetAllianceStatisticsHandler());
+    return instance;
+}
+
+GetAllianceStatisticsHandler::~GetAllianceStatisticsHandler() = default;
+
+void GetAllianceStatisticsHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceStatisticsHandler::onSuccess(const engine::ValueMap& params) {
+    if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->addAllianceStatistics(params);
+    building_answer::post("ui_get_alliance_statistics_ok");
+}
+
+void GetAllianceStatisticsHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_get_alliance_statistics_error", params);
+}

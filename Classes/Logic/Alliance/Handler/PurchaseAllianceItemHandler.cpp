@@ -1,0 +1,21 @@
+#include "Logic/Alliance/Handler/PurchaseAllianceItemHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<PurchaseAllianceItemHandler> PurchaseAllianceItemHandler::getInstance() {
+    static const std::shared_ptr<PurchaseAllianceItemHandler> instance(new PurchaseAllianceItemHandler());
+    return instance;
+}
+
+PurchaseAllianceItemHandler::~PurchaseAllianceItemHandler() = default;
+
+void PurchaseAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PurchaseAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
+    if (alliance_steps::applyStock(params)) building_answer::post("ui_purchase_alliance_item_ok", params);
+}
+
+void PurchaseAllianceItemHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_purchase_alliance_item_error", params);
+}

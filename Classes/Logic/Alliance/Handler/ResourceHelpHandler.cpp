@@ -1,0 +1,23 @@
+#include "Logic/Alliance/Handler/ResourceHelpHandler.h"
+
+#include "Data/GameUser.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<ResourceHelpHandler> ResourceHelpHandler::getInstance() {
+    static const std::shared_ptr<ResourceHelpHandler> instance(new ResourceHelpHandler());
+    return instance;
+}
+
+ResourceHelpHandler::~ResourceHelpHandler() = default;
+
+void ResourceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ResourceHelpHandler::onSuccess(const engine::ValueMap& params) {
+    if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
+    building_answer::post("ui_march_queues_updated", params);
+    building_answer::post("ui_resource_help_ok");
+}
+
+void ResourceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_resource_help_error", params);
+}

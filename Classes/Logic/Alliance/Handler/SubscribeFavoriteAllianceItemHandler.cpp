@@ -1,0 +1,21 @@
+#include "Logic/Alliance/Handler/SubscribeFavoriteAllianceItemHandler.h"
+
+#include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<SubscribeFavoriteAllianceItemHandler> SubscribeFavoriteAllianceItemHandler::getInstance() {
+    static const std::shared_ptr<SubscribeFavoriteAllianceItemHandler> instance(new SubscribeFavoriteAllianceItemHandler());
+    return instance;
+}
+
+SubscribeFavoriteAllianceItemHandler::~SubscribeFavoriteAllianceItemHandler() = default;
+
+void SubscribeFavoriteAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void SubscribeFavoriteAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
+    if (alliance_steps::applyFavorites(params)) building_answer::post("ui_subscribe_alliance_item_ok");
+}
+
+void SubscribeFavoriteAllianceItemHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_subscribe_alliance_item_error", params);
+}

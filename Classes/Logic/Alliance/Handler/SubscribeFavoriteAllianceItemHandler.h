@@ -1,0 +1,27 @@
+#pragma once
+// A shop item starred ("esfai"): the answer's "favorite_item_list" is the new
+// set and replaces the stored one; then
+// "ui_favorite_alliance_item_list_updated" and "ui_subscribe_alliance_item_ok"
+// are posted bare. A refusal posts "ui_subscribe_alliance_item_error" with
+// the answer.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class SubscribeFavoriteAllianceItemHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<SubscribeFavoriteAllianceItemHandler> getInstance();
+
+    SubscribeFavoriteAllianceItemHandler(const SubscribeFavoriteAllianceItemHandler&) = delete;
+    SubscribeFavoriteAllianceItemHandler& operator=(const SubscribeFavoriteAllianceItemHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~SubscribeFavoriteAllianceItemHandler();
+
+private:
+    SubscribeFavoriteAllianceItemHandler() = default;
+};

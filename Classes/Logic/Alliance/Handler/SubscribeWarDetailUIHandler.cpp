@@ -1,0 +1,22 @@
+#include "Logic/Alliance/Handler/SubscribeWarDetailUIHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+std::shared_ptr<SubscribeWarDetailUIHandler> SubscribeWarDetailUIHandler::getInstance() {
+    static const std::shared_ptr<SubscribeWarDetailUIHandler> instance(new SubscribeWarDetailUIHandler());
+    return instance;
+}
+
+SubscribeWarDetailUIHandler::~SubscribeWarDetailUIHandler() = default;
+
+void SubscribeWarDetailUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void SubscribeWarDetailUIHandler::onSuccess(const engine::ValueMap& params) {
+    // The detail's subscription answers under the war list's name.
+    if (valuemap_contains_key(params, "success")) building_answer::post("ui_subcribe_war_list_ui_ok", params);
+}
+
+void SubscribeWarDetailUIHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post("ui_subcribe_war_detail_ui_error", params);
+}
