@@ -122,6 +122,8 @@ void LocalDataManager::initInstance() {
         g_serverMd5 = nullptr;
         if (!g_instance) return;
         g_instance->tempPincode_ = -1;
+        g_instance->allianceFilter_ = nullptr;
+        g_instance->allianceFilterUser_.clear();
         g_instance->init();
     });
 }

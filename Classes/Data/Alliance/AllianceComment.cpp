@@ -40,10 +40,5 @@ bool AllianceComment::isSelf() const {
 }
 
 std::shared_ptr<AllianceComment> AllianceCommentPageData::getAllianceComment(int32_t id) const {
-    for (const auto& page : getPages()) {
-        for (const auto& comment : page.second) {
-            if (comment != nullptr && comment->getId() == id) return comment;
-        }
-    }
-    return nullptr;
+    return findFirst([id](const AllianceComment& comment) { return comment.getId() == id; });
 }

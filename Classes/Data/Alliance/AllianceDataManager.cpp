@@ -62,16 +62,6 @@ void readInto(Map& records, typename Map::key_type key, const engine::ValueMap& 
     record->fromValueMap(map);
 }
 
-// The first record of the cached pages, in ascending page order, that matches.
-template <typename Pages, typename Match>
-auto findOnPages(const Pages& pages, Match match) -> typename Pages::mapped_type::value_type {
-    for (const auto& page : pages) {
-        for (const auto& record : page.second) {
-            if (record != nullptr && match(*record)) return record;
-        }
-    }
-    return nullptr;
-}
 }  // namespace
 
 std::once_flag AllianceDataManager::_once;
@@ -235,8 +225,8 @@ void AllianceDataManager::addAlianceData(const engine::ValueMap& map) {
 
 std::shared_ptr<AllianceData> AllianceDataManager::getAllianceData(const std::string& allianceId) const {
     const auto sameId = [&allianceId](const AllianceData& alliance) { return alliance.getId() == allianceId; };
-    if (auto listed = findOnPages(pageData_->getPages(), sameId)) return listed;
-    if (auto searched = findOnPages(searchPageData_->getPages(), sameId)) return searched;
+    if (auto listed = pageData_->findFirst(sameId)) return listed;
+    if (auto searched = searchPageData_->findFirst(sameId)) return searched;
     const auto found = alliances_.find(allianceId);
     return found != alliances_.end() ? found->second : nullptr;
 }
@@ -400,9 +390,7 @@ std::shared_ptr<AllianceWarData> AllianceDataManager::getAllianceWarData(int32_t
 }
 
 AllianceWarDetail* AllianceDataManager::getWarDetailData(int32_t id) const {
-    const auto detail =
-        findOnPages(warDetailPageData_->getPages(), [id](const AllianceWarDetail& march) { return march.getId() == id; });
-    return detail.get();
+    return warDetailPageData_->findFirst([id](const AllianceWarDetail& march) { return march.getId() == id; }).get();
 }
 
 // Alliance shop.

@@ -90,6 +90,17 @@ public:
     }
     bool hasPage(int page) const { return pages_.count(page) != 0; }
     const std::string& getListKey() const { return listKey_; }
+    // The first cached record, in ascending page order, for which
+    // match(const Record&) holds; null when none.
+    template <class Match>
+    std::shared_ptr<Record> findFirst(Match match) const {
+        for (const auto& entry : pages_) {
+            for (const auto& record : entry.second) {
+                if (record != nullptr && match(static_cast<const Record&>(*record))) return record;
+            }
+        }
+        return nullptr;
+    }
 
     static const RecordList& emptyList() {
         static const RecordList empty;

@@ -20,6 +20,7 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "core/Clock.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
@@ -106,6 +107,35 @@ TEST(LocalDataManagerTest, PerUserKeysArePlayerIdFollowedByTheName) {
     store().setStringForKey("jux_user_id", "1001");
     EXPECT_EQ(local()->getUserId(), "1001");
     EXPECT_FALSE(local()->isUserMusicOn());
+}
+
+TEST(LocalDataManagerTest, EachPlayerHasHisOwnStoredAllianceFilter) {
+    GameUser::getInstance()->setId("1001");
+    const std::shared_ptr<AllianceFilterData> fresh = local()->getAllianceFilterData();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getLanuageFilter(), 0);
+    EXPECT_EQ(fresh->getPreferenceFilter(), 0);
+    EXPECT_EQ(local()->getAllianceFilterData(), fresh) << "read once, then the same record";
+
+    fresh->setLanuageFilter(AllianceLanguageFilterEnglish);
+    fresh->setPreferenceFilter(AlliancePreferenceFilterKills);
+    local()->setAllianceFilterData(fresh);
+    const engine::ValueMap stored = local()->getUserValueMap("alliance_filter_data_key");
+    EXPECT_EQ(stored.at("language").asInt(), 2);
+    EXPECT_EQ(stored.at("preference").asInt(), 1);
+    local()->setAllianceFilterData(nullptr);
+    EXPECT_EQ(local()->getAllianceFilterData(), fresh);
+
+    GameUser::getInstance()->setId("1002");
+    EXPECT_EQ(local()->getAllianceFilterData()->getLanuageFilter(), 0) << "another player reads his own";
+
+    GameUser::getInstance()->setId("1001");
+    EXPECT_EQ(local()->getAllianceFilterData()->getLanuageFilter(), 2);
+    engine::Engine::reset();
+    GameUser::getInstance()->setId("1001");
+    store().setStringForKey("1001alliance_filter_data_key", "{\"language\":1,\"preference\":3}");
+    EXPECT_EQ(local()->getAllianceFilterData()->getLanuageFilter(), 1) << "read again after a reset";
+    EXPECT_EQ(local()->getAllianceFilterData()->getPreferenceFilter(), 3);
 }
 
 TEST(LocalDataManagerTest, TheAllianceFilterIsReadOncePerPlayerAndStoredAsItsMap) {

@@ -25,14 +25,10 @@
 
 namespace {
 
-// The player's own rank in the alliance; 0 outside one or while the
-// alliance's members are not stored.
+// The player's own rank in the alliance; 0 outside one.
 int ownAlliancePrivilege() {
-    AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    GameUser* user = GameUser::getInstance();
-    if (alliances == nullptr || user == nullptr || !alliances->hasAlliance()) return 0;
-    const std::shared_ptr<AllianceMember> me = alliances->getMember(alliances->getAllianceId(), user->getId());
-    return me ? me->getPrivilege() : 0;
+    const AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    return alliances != nullptr && alliances->hasAlliance() ? alliances->getMyAlliancePrivilege() : 0;
 }
 
 // One action panel: shown with its caption, icon and the look of its button.

@@ -22,16 +22,10 @@ namespace card = world_city_card;
 
 namespace {
 
-// The player's own alliance rank: his member record in his alliance, 0 while
-// the alliance store holds none.
+// The player's own alliance rank from his membership; 0 outside an alliance.
 int myAlliancePrivilege() {
-    AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    GameUser* user = GameUser::getInstance();
-    if (alliances == nullptr || user == nullptr) return 0;
-    const std::shared_ptr<AllianceMemberInfo> info = alliances->getMemberInfo();
-    if (!info || info->getAllianceId().empty()) return 0;
-    const std::shared_ptr<AllianceMember> member = alliances->getMember(info->getAllianceId(), user->getId());
-    return member ? member->getPrivilege() : 0;
+    const AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    return alliances != nullptr && alliances->hasAlliance() ? alliances->getMyAlliancePrivilege() : 0;
 }
 
 engine::Widget* child(engine::Widget* parent, const char* name) {

@@ -156,6 +156,20 @@ TEST_F(AllianceDataManagerTest, ApplicationsAreKeyedByAllianceAndTheFirstOneStay
     EXPECT_TRUE(store->getMyApplicants().empty());
 }
 
+TEST_F(AllianceDataManagerTest, ACancelledApplicationLeavesBothTheRegistryAndTheApplicationPages) {
+    const auto application = [](const char* alliance, int id) {
+        return Value(ValueMap{{"id", alliance}, {"applicant_id", id}});
+    };
+    store->getAllianceMyApplicationPageData().fromValueMap({{"list", ValueVector{application("A", 3), application("B", 4)}}});
+    ASSERT_EQ(store->getMyApplicants().size(), 2u);
+    EXPECT_EQ(store->getMyApplicants().at("A").id, 3);
+
+    store->removeAllianceMyApplication("A");
+    EXPECT_EQ(store->getMyApplicants().count("A"), 0u);
+    ASSERT_EQ(store->getAllianceMyApplicationPageData().getPage(0).size(), 1u);
+    EXPECT_EQ(store->getAllianceMyApplicationPageData().getPage(0)[0]->allianceData->getId(), "B");
+}
+
 TEST_F(AllianceDataManagerTest, AMemberListIsRefilledInPlaceForItsHolders) {
     store->addMembers("A", {member("m1", 1), member("m2", 2)});
     const std::shared_ptr<AllianceDataManager::MemberMap> held = store->getMembers("A");

@@ -393,10 +393,8 @@ TEST_F(WorldCityWindowsTest, TheOwnCityPopupOffersEnteringAndItsCampRecallAndTro
     const Case cases[] = {{"no rank, no VIP", 0, false, 80}, {"rank and VIP", 3, true, 174}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AllianceDataManager::getInstance()->setAllianceId(c.rank > 0 ? "mine" : "");
-        if (c.rank > 0)
-            AllianceDataManager::getInstance()->addMembers(
-                "mine", ValueVector{Value(ValueMap{{"id", "me"}, {"privilege", c.rank}})});
+        AllianceDataManager::getInstance()->addMemberInfo(
+            {{"id", "me"}, {"alliance_id", c.rank > 0 ? "mine" : ""}, {"privilege", c.rank}});
         const std::shared_ptr<VipData> vip = user()->getVipData();
         ASSERT_NE(vip, nullptr);
         vip->setActive(c.vip ? 1 : 0);
