@@ -443,6 +443,16 @@ bool SceneSession::speedUpStronghold() {
     const int64_t before = remaining(queue);
     NewBuildingLayer* screen = openBuilding(stronghold->getId());
     if (screen == nullptr) return record("speed-up", false, "the stronghold's screen did not open");
+    // A member's first tap on a running upgrade asks the alliance for help;
+    // the speed-up comes once the server has taken the call.
+    if (queue != nullptr && queue->canHelp()) {
+        tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
+        if (!waitFor([&] { return !queue->canHelp(); }, kAnswerSeconds)) {
+            return record("speed-up", false, unanswered("cah"));
+        }
+        frames(2);
+        say("tapped \"help\": the alliance was asked for help (\"cah\") on builder " + std::to_string(queue->getId()));
+    }
     tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
     auto* boost = dynamic_cast<BoostLayer*>(topScreen());
     if (boost == nullptr || boost->getQueue() == nullptr) {
