@@ -12,6 +12,7 @@
 
 #include "2d/ScenePicture.h"
 #include "CommentStage.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "ui/Text.h"
@@ -171,7 +172,7 @@ TEST_F(NewAllianceCommentWidgetTest, ASetOfRowsIsDrawn) {
         ASSERT_NE(stored, nullptr);
         stored->setAllianceName(id == 4 ? "Wolves" : "Harbour Guard");
         stored->setAllianceShortName(id == 4 ? "WLF" : "HG");
-        stored->setCreateTime(0);
+        stored->setCreateTime(static_cast<int32_t>(client_timestamp_seconds()) - 300 * id);
         NewAllianceCommentWidget* widget = row(stored);
         y -= widget->getContentSize().height;
         widget->setPosition(engine::Vec2(0, y));
