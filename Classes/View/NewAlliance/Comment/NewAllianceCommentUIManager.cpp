@@ -20,7 +20,10 @@ NewAllianceCommentUIManager::Measure& measureHook() {
     return hook;
 }
 
-engine::MultiTextRenderInfo measureWithLabel(const std::vector<std::string>& texts, engine::Text* label) {
+}  // namespace
+
+engine::MultiTextRenderInfo NewAllianceCommentUIManager::measureWithLabel(const std::vector<std::string>& texts,
+                                                                          engine::Text* label) {
     engine::TextStyle style;
     style.fontSize = label->getFontSize();
     style.areaWidth = label->getTextAreaSize().width;
@@ -29,14 +32,12 @@ engine::MultiTextRenderInfo measureWithLabel(const std::vector<std::string>& tex
     return engine::TextMetrics::multiTextRenderInfo(texts, style);
 }
 
-}  // namespace
-
 void NewAllianceCommentUIManager::setMeasure(Measure measure) { measureHook() = std::move(measure); }
 
 NewAllianceCommentUIManager* NewAllianceCommentUIManager::getInstance() {
     static NewAllianceCommentUIManager* instance = [] {
         auto* made = new (std::nothrow) NewAllianceCommentUIManager();
-        if (made != nullptr) engine::Engine::addResetHook([made] { made->addObserver(); });
+        if (made != nullptr) engine::Engine::addResetHook([made] { made->reset(); });
         return made;
     }();
     return instance;
@@ -49,6 +50,13 @@ NewAllianceCommentUIManager::~NewAllianceCommentUIManager() {
     if (!engine::NotificationCenter::isInstanceGone()) {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
     }
+}
+
+void NewAllianceCommentUIManager::reset() {
+    // The label belongs to the engine's node world: a reset ends it too.
+    if (measuringText_ != nullptr) measuringText_->release();
+    measuringText_ = nullptr;
+    addObserver();
 }
 
 void NewAllianceCommentUIManager::addObserver() {

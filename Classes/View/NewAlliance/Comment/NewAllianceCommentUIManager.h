@@ -7,7 +7,7 @@
 // Without the player's membership record nothing is measured or posted.
 //
 // One instance for the process, made by the screen facade; it survives
-// engine resets (its observer is added again). GL thread only.
+// engine resets (its observer is added again, its label made anew). GL thread only.
 
 #include <functional>
 #include <string>
@@ -49,10 +49,14 @@ public:
     // calls, returns a wrong count). Empty: the engine's metrics.
     using Measure = std::function<engine::MultiTextRenderInfo(const std::vector<std::string>&, engine::Text*)>;
     static void setMeasure(Measure measure);
+    // The engine's batch measure in the label's font size, width and line breaking.
+    static engine::MultiTextRenderInfo measureWithLabel(const std::vector<std::string>& texts, engine::Text* label);
 
 private:
     NewAllianceCommentUIManager();
     void addObserver();
+    // After an engine reset: the label is made again, the observer added again.
+    void reset();
     void measureKind(bool translated);
 
     engine::Text* measuringText_ = nullptr;

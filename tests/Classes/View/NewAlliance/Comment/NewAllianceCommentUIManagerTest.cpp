@@ -25,11 +25,7 @@ protected:
     void countBatches() {
         NewAllianceCommentUIManager::setMeasure([this](const std::vector<std::string>& texts, engine::Text* label) {
             batches.push_back(texts);
-            engine::TextStyle style;
-            style.fontSize = label->getFontSize();
-            style.areaWidth = label->getTextAreaSize().width;
-            style.lineBreakWithoutSpaces = label->isLineBreakWithoutSpaces();
-            return engine::TextMetrics::multiTextRenderInfo(texts, style);
+            return NewAllianceCommentUIManager::measureWithLabel(texts, label);
         });
     }
     std::vector<std::vector<std::string>> batches;
