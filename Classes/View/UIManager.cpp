@@ -21,6 +21,7 @@
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Chat/ChatUIManager.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentUIManager.h"
 #include "View/PopupLayer.h"
 #include "View/TouchChainNode.h"
 #include "core/Engine.h"
@@ -54,10 +55,11 @@ UIManager::UIManager() {
         waitingItemList = false;
         addObservers();
     });
-    // The UI singletons the screens count on, made in this order; the two
-    // comment text-size caches join after the tutorial's with their screens.
+    // The UI singletons the screens count on, made in this order; the
+    // profile wall's comment text-size cache joins after the alliance's.
     ChatUIManager::getInstance();
     TutorialUIManager::getInstance();
+    NewAllianceCommentUIManager::getInstance();
 }
 
 void UIManager::addObservers() {

@@ -1,14 +1,198 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
 
+#include <cstdio>
+#include <utility>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/InputHelper.h"
+#include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TextField.h"
+
+namespace {
+
+using N = NewAllianceCommentWriteLayer::Names;
+
+struct RefusalAlert {
+    int code;
+    const char* title;
+    const char* message;
+};
+// The refusals the player is told about; every other one ends the wait silently.
+constexpr RefusalAlert kRefusalAlerts[] = {
+    {69, "W400012", "W400013"},
+    {61, "W400014", "W400015"},
+};
+
+}  // namespace
+
+std::string NewAllianceCommentWriteLayer::commentInput;
 
 NewAllianceCommentWriteLayer* NewAllianceCommentWriteLayer::create() {
     return screen_create::zeroFilled<NewAllianceCommentWriteLayer>(
         [](void* storage) { return new (storage) NewAllianceCommentWriteLayer(); });
 }
 
-bool NewAllianceCommentWriteLayer::init() { return TouchChainNodeLayer::init(); }
+NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
 
-bool NewAllianceCommentWriteLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceCommentWriteLayer::init() {
+    if (!TouchChainNodeLayer::init()) return false;
+    addUIMenu("136001");
+    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setContentSize(visibleSize);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+    }
+    addPoolWidget(this, &pool, writePanel, kPanelLayout,
+                  engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kPanelOffset));
+    if (writePanel != nullptr) {
+        writePanel->setEnabled(true);
+        writePanel->setTouchEnabled(true);
+        writePanel->setSwallowTouches(false);
+    }
+    engine::TextField* field = ui_get_child_textfield(writePanel, N::kField);
+    if (field == nullptr) {
+        ENGINE_ASSERT_LOG();
+    } else {
+        editBox = createEditBox(field, this, "ui_9patch_empty.png");
+        if (editBox != nullptr) {
+            editBox->setMaxLength(kMaxLength);
+            editBox->setInputMode(engine::EditBox::InputMode::Any);
+            editBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+            editBox->setReturnType(engine::EditBox::ReturnType::Default);
+            if (field->getParent() != nullptr) field->getParent()->addChild(editBox);
+        }
+    }
+    sendButton = ui_get_child_button(writePanel, N::kSend);
+    if (sendButton == nullptr) {
+        ENGINE_ASSERT_LOG();
+    } else {
+        sendButton->setTitleText(game::ui::getText("B100190"));
+    }
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onWriteUpdated(object); }, kWriteOk);
+    centre.addObserver(this, [this](void* object) { onWriteError(object); }, kWriteError);
+    scheduleUpdate();
+    return true;
+}
 
-void NewAllianceCommentWriteLayer::updateWrite(std::string id) { allianceId = std::move(id); }
+void NewAllianceCommentWriteLayer::updateWrite(std::string id) {
+    allianceId = std::move(id);
+    if (editBox != nullptr) editBox->setText(commentInput);
+    updateContent();
+}
+
+void NewAllianceCommentWriteLayer::updateContent() {
+    if (writePanel == nullptr || editBox == nullptr) return;
+    commentInput = editBox->getText();
+    char counter[32];
+    std::snprintf(counter, sizeof counter, "%d/%d", static_cast<int>(commentInput.size()), kMaxLength);
+    if (ui_get_child_text(writePanel, N::kCounter) == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    game::ui::setText(writePanel, N::kCounter, counter);
+}
+
+void NewAllianceCommentWriteLayer::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& /*text*/) {
+    updateContent();
+}
+
+void NewAllianceCommentWriteLayer::editBoxReturn(engine::EditBox* /*box*/) {}
+
+bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
+    if (sendButton == nullptr || !ui_button_is_clicked(sendButton, touch)) return false;
+    if (editBox == nullptr) return true;
+    const std::string text = editBox->getText();
+    if (text.empty() || sending) return true;
+    sending = true;
+    sentAt = client_timestamp();
+    waitingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
+    if (waitingSprite != nullptr) {
+        waitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Size size = sendButton->getContentSize();
+        waitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        waitingSprite->setScaleX(sendButton->getScaleX());
+        waitingSprite->setScaleY(sendButton->getScaleY());
+        waitingSprite->setLocalZOrder(kWaitingZOrder);
+        waitingSprite->setVisible(true);
+        sendButton->addChild(waitingSprite);
+        waitingSprite->setScaleX(waitingSprite->getScaleX() / 2);
+        waitingSprite->setScaleY(waitingSprite->getScaleY() / 2);
+    }
+    commentInput.clear();
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doWriteAllianceComment(allianceId, text);
+    return true;
+}
+
+void NewAllianceCommentWriteLayer::update(float /*seconds*/) {
+    // An answer that never comes must not block the button for good.
+    if (sending && client_timestamp() - sentAt >= kTimeoutMs) sending = false;
+    if (sending && waitingSprite != nullptr) {
+        float rotation = waitingSprite->getRotation() + 30;
+        while (rotation > 360) rotation -= 360;
+        waitingSprite->setRotation(rotation);
+    } else if (!sending && waitingSprite != nullptr) {
+        waitingSprite->removeFromParent();
+        waitingSprite = nullptr;
+    }
+}
+
+void NewAllianceCommentWriteLayer::endSending() {
+    sending = false;
+    if (waitingSprite != nullptr) {
+        waitingSprite->removeFromParent();
+        waitingSprite = nullptr;
+    }
+}
+
+void NewAllianceCommentWriteLayer::onWriteUpdated(void* /*object*/) {
+    if (!sending) return;
+    endSending();
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAllianceCommentWriteLayer();
+}
+
+void NewAllianceCommentWriteLayer::onWriteError(void* object) {
+    if (!sending) return;
+    endSending();
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer == nullptr || answer->find("response_c") == answer->end()) return;
+    const int code = try_get_int_value(*answer, "response_c", 0);
+    for (const RefusalAlert& alert : kRefusalAlerts) {
+        if (alert.code != code) continue;
+        if (WindowController* windows = WindowController::getInstance()) {
+            windows->showAlertWindow(alert.title, alert.message, nullptr, "B100033");
+        }
+        return;
+    }
+}
+
+void NewAllianceCommentWriteLayer::onExit() {
+    if (editBox != nullptr) {
+        editBox->setVisible(false);
+        editBox->closeKeyboard();
+    }
+    InputHelper::closeEditText();
+    InputHelper::closeKeyboard();
+    TouchChainNodeLayer::onExit();
+}

@@ -1,28 +1,87 @@
 #pragma once
-// The form that writes a comment on an alliance's board.
-// Every member starts from its default, or 0, false or null.
+// The screen that writes a comment on one alliance's board: an edit box with
+// a byte counter ("%d/%d" of 150) and a send button. A send goes to the
+// alliance manager ("wac") while a waiting sprite turns on the button; the
+// accepted comment closes the screen, a refusal (alerts for 69 and 61) or the
+// 30 s time-out ends the wait and the button sends again. The unsent text is
+// one draft shared by every opening; a send clears it.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it (tag 1133)
+// and opens it with updateWrite. GL thread only.
 
+#include <cstdint>
 #include <string>
 
+#include "Constants/ui/widget_util.h"
 #include "View/TouchChainNodeLayer.h"
 #include "ui/EditBox.h"
 
+namespace engine {
+class Button;
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
 class NewAllianceCommentWriteLayer : public TouchChainNodeLayer, public engine::EditBoxDelegate {
 public:
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kPanelLayout = "new/league_main_02_comment02_1";
+    static constexpr const char* kWaitingFrame = "33567.png";
+    static constexpr int kWaitingZOrder = 2147473647;
+    static constexpr int kMaxLength = 150;
+    static constexpr float kPanelOffset = 400.0f;
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr const char* kWriteOk = "ui_write_alliance_comment_ok";
+    static constexpr const char* kWriteError = "ui_write_alliance_comment_error";
+
+    // Widgets of the write panel.
+    struct Names {
+        static constexpr const char* kField = "TextField_7";  // replaced by the edit box
+        static constexpr const char* kCounter = "Label_3";    // bytes typed / 150
+        static constexpr const char* kSend = "Button_4";      // "B100190"
+    };
+
     static NewAllianceCommentWriteLayer* create();
+    ~NewAllianceCommentWriteLayer() override;
 
     bool init() override;
+    void onExit() override;
+    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
+    void editBoxReturn(engine::EditBox* box) override;
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
-    // The opener's refresh for one alliance id; the screen keeps it.
+    // The opener's refresh for one alliance id: the draft goes into the box.
     void updateWrite(std::string id);
+    void updateContent();
+    void onWriteUpdated(void* object);
+    void onWriteError(void* object);
+
     const std::string& getAllianceId() const { return allianceId; }
+    bool isSending() const { return sending; }
+    engine::EditBox* getEditBox() const { return editBox; }
+    engine::Widget* getWritePanel() const { return writePanel; }
+    engine::Button* getSendButton() const { return sendButton; }
+    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
+    static const std::string& getDraft() { return commentInput; }
+    static void setDraft(std::string text) { commentInput = std::move(text); }
 
 protected:
     NewAllianceCommentWriteLayer() = default;
 
+private:
+    void endSending();
+
+    engine::Widget* background = nullptr;
+    engine::Widget* writePanel = nullptr;
+    engine::Button* sendButton = nullptr;
+    engine::EditBox* editBox = nullptr;
     std::string allianceId;
+    bool sending = false;
+    engine::Sprite* waitingSprite = nullptr;
+    int64_t sentAt = 0;
+    WidgetPoolList pool;
+
+    static std::string commentInput;
 };
