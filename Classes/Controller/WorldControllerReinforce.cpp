@@ -20,7 +20,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
-#include "Logic/World/Validator/JoinTeamAttackValidator.h"
+#include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
 #include "Logic/World/WorldManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/BuildingController.h"
 #include "Data/GameUser.h"
@@ -27,6 +28,7 @@ namespace {
 
 // Device keys.
 constexpr const char* kUserIsNew = "user_is_new";
+constexpr const char* kAllianceFilterKey = "alliance_filter_data_key";
 constexpr const char* kLastLoginType = "last_login_type";
 constexpr const char* kBindEmail = "user_bind_email";
 constexpr const char* kBindEmailPassword = "user_bind_email_password";
@@ -451,6 +453,24 @@ void LocalDataManager::resetUserLocalData() {
         store().setIntegerForKey(formatInt("new_user_%d", n), 0);
     }
     store().flush();
+}
+
+std::shared_ptr<AllianceFilterData> LocalDataManager::getAllianceFilterData() const {
+    const std::string user = getUserId();
+    if (!allianceFilter_ || allianceFilterUser_ != user) {
+        auto filter = std::make_shared<AllianceFilterData>();
+        filter->fromValueMap(getUserValueMap(kAllianceFilterKey));
+        allianceFilter_ = std::move(filter);
+        allianceFilterUser_ = user;
+    }
+    return allianceFilter_;
+}
+
+void LocalDataManager::setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter) {
+    if (!filter) return;
+    allianceFilter_ = filter;
+    allianceFilterUser_ = getUserId();
+    setUserValueMap(kAllianceFilterKey, filter->toValueMap());
 }
 
 void LocalDataManager::onUserLoginSuccess(void* /*sender*/) {

@@ -16,9 +16,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/Value.h"
+
+class AllianceFilterData;
 
 class LocalDataManager {
 public:
@@ -151,6 +154,13 @@ public:
     // The new-player event counters back to 0.
     void resetUserLocalData();
 
+    // The player's filter of recommended alliances, never null: read once per
+    // player from the map under "alliance_filter_data_key" (0 for a choice it
+    // lacks), then the same record until another player asks.
+    std::shared_ptr<AllianceFilterData> getAllianceFilterData() const;
+    // Keeps the filter and stores it as {"language", "preference"}; nothing for null.
+    void setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter);
+
     // Remembers the player and reports each stronghold level once per player.
     void onUserLoginSuccess(void* sender);
 
@@ -172,4 +182,7 @@ private:
 
     // The session's pin for the next login; -1 when none.
     mutable int tempPincode_ = -1;
+    // The alliance filter read for that player.
+    mutable std::shared_ptr<AllianceFilterData> allianceFilter_;
+    mutable std::string allianceFilterUser_;
 };

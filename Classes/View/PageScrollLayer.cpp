@@ -5,7 +5,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Log.h"
 #include "ui/ScrollView.h"
 

@@ -3,18 +3,15 @@
 #include "Constants/ValueMapUtils.h"
 
 void AllianceNewsData::fromValueMap(const engine::ValueMap& entry) {
-    _id = try_get_string_value(entry, "id", "");
-    _newsId = try_get_int_value(entry, "news_id", 0);
-    _timestamp = try_get_longlong_value(entry, "timestamp", 0);
-    const engine::ValueMap empty;
-    _params = try_get_value_map(entry, "params", empty);
+    static const engine::ValueMap kNoParams;
+    static const engine::ValueVector kNoLocalParams;
+    setId(try_get_int_value(entry, "id", 0));
+    setNewsId(try_get_int_value(entry, "news_id", 0));
+    setTimestamp(try_get_longlong_value(entry, "timestamp", 0));
+    // The params are copied before the readings inside them, so an entry read
+    // into itself never reads from what it just replaced.
+    const engine::ValueMap params = try_get_value_map(entry, "params", kNoParams);
+    setLocalParams(try_get_value_vector(params, "local_params", kNoLocalParams));
+    setKingdomTitleId(try_get_int_value(params, "kingdom_title_id", 0));
+    setParams(params);
 }
-
-int AllianceNewsData::getNewsId() const { return _newsId; }
-
-engine::ValueVector AllianceNewsData::getLocalParams() const {
-    const engine::ValueVector empty;
-    return try_get_value_vector(_params, "local_params", empty);
-}
-
-int AllianceNewsData::getKingdomTitleId() const { return try_get_int_value(_params, "kingdom_title_id", 0); }

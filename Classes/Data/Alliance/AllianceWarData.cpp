@@ -83,10 +83,10 @@ void AllianceWarData::fromValueMap(const engine::ValueMap& map) {
     }
 }
 
-AllianceWarData::Slot AllianceWarData::getSlot(int index) const {
+std::optional<AllianceWarData::Slot> AllianceWarData::getSlot(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= slots_.size()) {
         ENGINE_ASSERT_LOG();
-        return Slot();
+        return std::nullopt;
     }
     return slots_[static_cast<std::size_t>(index)];
 }

@@ -9,6 +9,7 @@
 // own (the data manager parses under its lock).
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -60,9 +61,9 @@ public:
     bool isAboutRally() const { return type_ == 2 || type_ == 4; }
 
     const std::vector<Slot>& getSlots() const { return slots_; }
-    // Index within getSlots(); outside it the failure is logged and an empty
-    // locked slot comes back.
-    Slot getSlot(int index) const;
+    // The slot at the index of getSlots(); outside it the failure is logged
+    // and none comes back.
+    std::optional<Slot> getSlot(int index) const;
 
     virtual int getId() const { return id_; }
     virtual void setId(int v) { id_ = v; }

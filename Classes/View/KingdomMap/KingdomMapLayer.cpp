@@ -47,8 +47,6 @@ constexpr float kCityBottom = 783;
 constexpr float kCityTop = 857;
 constexpr int kCityTileX = 256;
 constexpr int kCityTileY = 512;
-// The member privilege of the alliance's leader.
-constexpr int kLeaderPrivilege = 5;
 constexpr float kZoomedScale = 5.0f;
 constexpr float kZoomSeconds = 0.2f;
 
@@ -198,7 +196,7 @@ void KingdomMapLayer::updateMapPins() {
             const int y = member->getY();
             const int64_t id = TileData::generateId(
                 WorldPoint{static_cast<float>(x), static_cast<float>(y), static_cast<float>(serverId)});
-            if (member->getPrivilege() == kLeaderPrivilege) {
+            if (member->isAllianceLeader()) {
                 if (isPinTypeShown(AllianceLeader)) addPin(id, kLeaderFrame, kLeaderZOrder, x, y);
             } else if (member->getId() == myId) {
                 if (isPinTypeShown(MyCity)) addPin(id, kMyCityFrame, kMyCityZOrder, x, y);

@@ -22,6 +22,7 @@
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "Data/Recharge/RechargeDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
@@ -199,7 +200,11 @@ void NewMenuLayer::tryShowJoinAlliance() {
 void NewMenuLayer::showAllianceRecommand() {
     const int delay = drawRecommendDelay();
     engine::Action* ask = engine::Sequence::create(engine::Delay::create(static_cast<float>(delay)),
-                                                   engine::Call::create([] { side::sendRecommendAlliance(); }));
+                                                   engine::Call::create([] {
+                                                       side::installRecommendAllianceAnswer();
+                                                       if (AllianceManager* alliances = AllianceManager::getInstance())
+                                                           alliances->doGetRecommendAlliance();
+                                                   }));
     if (ask == nullptr) return;
     ask->setTag(kRecommendActionTag);
     runAction(ask);

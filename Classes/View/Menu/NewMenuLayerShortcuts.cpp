@@ -17,12 +17,17 @@
 
 namespace shortcut {
 
-// The quest and timed-task refreshes, the hero and city buff screens and the
-// membership's privilege test join here with their features.
+// The quest and timed-task refreshes and the hero and city buff screens join
+// here with their features.
 Hooks defaultHooks() {
     Hooks defaults;
     defaults.updateLordInfo = [](NewLordInfoLayer* layer, const std::string& userId) {
         if (layer != nullptr) layer->updateLordInfo(userId);
+    };
+    defaults.hasAlliancePrivilege = [](int functionId) {
+        AllianceDataManager* alliance = AllianceDataManager::getInstance();
+        const std::shared_ptr<AllianceMemberInfo> member = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
+        return member != nullptr && member->hasPrivilege(functionId);
     };
     return defaults;
 }

@@ -4,6 +4,8 @@
 // who may be invited or asked to join.
 #include <gtest/gtest.h>
 
+#include "AllianceRanks.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +52,13 @@ protected:
         GameUser::getInstance()->setId(kMe);
         GameUser::getInstance()->setWorldServerId(kMyKingdom);
         AllianceDataManager::getInstance()->setAllianceId(kMyAlliance);
+        // Recruiting takes rank 4.
+        alliance_ranks::load({{WorldController::kRecruitPrivilege, 4}});
     }
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
+        AllianceRankConfig::clearAllianceRankConfigs();
         engine::Clock::useSystemClock();
     }
 
@@ -334,8 +339,7 @@ TEST_F(WorldControllerIconsTest, OnlyAnotherAllianceLessCityMayBeInvitedAndOnlyA
         SCOPED_TRACE(c.what);
         AllianceDataManager* alliance = AllianceDataManager::getInstance();
         alliance->setAllianceId(c.alliance);
-        if (alliance->getMemberInfo())
-            alliance->getMemberInfo()->setPrivileges(c.mayInvite ? std::vector<int>{1200, 1600} : std::vector<int>{1200});
+        if (alliance->getMemberInfo()) alliance->getMemberInfo()->setAlliancePrivilege(c.mayInvite ? 4 : 3);
         const std::shared_ptr<TileData> tile = city(c.owner, c.ownerAlliance, 5);
         tile->setType(c.kind);
         EXPECT_EQ(WorldController::canRecruitOrJoin(*tile), c.result);

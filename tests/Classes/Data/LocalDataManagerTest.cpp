@@ -11,6 +11,7 @@
 #include "../Plugin/Kivo/FakePlatformSDK.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Controller/BuildingController.h"
+#include "Data/Alliance/AllianceFilterData.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
@@ -105,6 +106,36 @@ TEST(LocalDataManagerTest, PerUserKeysArePlayerIdFollowedByTheName) {
     store().setStringForKey("jux_user_id", "1001");
     EXPECT_EQ(local()->getUserId(), "1001");
     EXPECT_FALSE(local()->isUserMusicOn());
+}
+
+TEST(LocalDataManagerTest, TheAllianceFilterIsReadOncePerPlayerAndStoredAsItsMap) {
+    restartStore();
+    GameUser::getInstance()->setId("2001");
+    store().setStringForKey("2001alliance_filter_data_key", "{\"language\": 2}");
+    const std::shared_ptr<AllianceFilterData> filter = local()->getAllianceFilterData();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->getLanuageFilter(), AllianceLanguageFilterEnglish);
+    EXPECT_EQ(filter->getPreferenceFilter(), AlliancePreferenceFilterPower);
+    EXPECT_EQ(local()->getAllianceFilterData(), filter) << "the same record on later calls";
+
+    filter->setPreferenceFilter(AlliancePreferenceFilterGifts);
+    local()->setAllianceFilterData(filter);
+    const engine::ValueMap stored = local()->getUserValueMap("alliance_filter_data_key");
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at("language").asInt(), 2);
+    EXPECT_EQ(stored.at("preference").asInt(), 2);
+    local()->setAllianceFilterData(nullptr);
+    EXPECT_EQ(local()->getAllianceFilterData(), filter);
+
+    // Another player reads his own filter, zeros when he stored none.
+    GameUser::getInstance()->setId("2002");
+    const std::shared_ptr<AllianceFilterData> other = local()->getAllianceFilterData();
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, filter);
+    EXPECT_EQ(other->getLanuageFilter(), AllianceLanguageFilterUser);
+    EXPECT_EQ(other->getPreferenceFilter(), AlliancePreferenceFilterPower);
+    GameUser::getInstance()->setId("");
+    restartStore();
 }
 
 TEST(LocalDataManagerTest, BalanceServerRotatesAddressesThenPorts) {

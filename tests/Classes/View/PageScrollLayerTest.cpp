@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
-#include "Data/Building/PageScrollDataSource.h"
+#include "Data/Alliance/PageScrollDataSource.h"
 #include "ScrollStage.h"
 #include "core/Clock.h"
 #include "ui/ScrollView.h"

@@ -200,19 +200,6 @@ void installRecommendAllianceAnswer() {
     (void)installed;
 }
 
-void sendRecommendAlliance() {
-    installRecommendAllianceAnswer();
-    send("gra");
-}
-
-void sendJoinAlliance(const std::string& allianceId) {
-    send("ja", {{"alliance_id", engine::Value(allianceId)}, {"from_invited_letter_id", engine::Value(0)}});
-}
-
-void sendApplyJoinAlliance(const std::string& allianceId) {
-    send("aja", {{"alliance_id", engine::Value(allianceId)}});
-}
-
 void sendRate() { send("ra"); }
 void sendFacebookLike() { send("fl"); }
 void sendPrizeComplete() { send("opc"); }

@@ -70,16 +70,11 @@ inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
 inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
 void installPrizeCompleteAnswer();
 
-// The recommended alliance: "gra" asks for one; its answer "egra" posts
-// kRecommendAlliance with the answer when it holds "alliance", and nothing
-// otherwise. Registered once per process.
+// The recommended alliance that the alliance manager's "gra" asks for: its
+// answer "egra" posts kRecommendAlliance with the answer when it holds
+// "alliance", and nothing otherwise. Registered once per process.
 inline constexpr const char* kRecommendAlliance = "ui_get_recommend_alliance";
 void installRecommendAllianceAnswer();
-void sendRecommendAlliance();
-// Joining an open alliance at once ("ja", from no invitation letter) and
-// applying to a closed one ("aja"), as the recommendation window sends them.
-void sendJoinAlliance(const std::string& allianceId);
-void sendApplyJoinAlliance(const std::string& allianceId);
 
 // The plain requests, no parameters.
 void sendRate();

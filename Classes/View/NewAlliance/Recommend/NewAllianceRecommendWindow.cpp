@@ -10,8 +10,8 @@
 #include "Controller/LogController.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Lord/LordInfo.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
-#include "View/Menu/Side/SideSources.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -84,12 +84,12 @@ bool NewAllianceRecommendWindow::onClickAndClose(engine::Touch* touch) {
         return true;
     }
     if (joinButton_ != nullptr && ui_button_is_clicked(joinButton_, touch)) {
-        side::sendJoinAlliance(alliance_->getId());
+        if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doJoinAlliance(alliance_->getId(), 0);
         log("join_alliance");
         return true;
     }
     if (applyButton_ != nullptr && ui_button_is_clicked(applyButton_, touch)) {
-        side::sendApplyJoinAlliance(alliance_->getId());
+        if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doApplyJoinAlliance(alliance_->getId());
         log("apply_alliance");
         return true;
     }

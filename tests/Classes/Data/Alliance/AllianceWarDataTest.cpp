@@ -64,16 +64,17 @@ TEST_F(AllianceWarDataTest, SlotsFollowTheirStatusAndAStatusBelowMinusOneLeavesN
                       Value(ValueMap{{"status", -2}}), Value(ValueMap{})};
     record.fromValueMap({{"id", 1}, {"slots", Value(slots)}});
     ASSERT_EQ(record.getSlots().size(), 4u);
-    EXPECT_EQ(record.getSlot(0).state, 0);
-    EXPECT_EQ(record.getSlot(1).state, 1);
-    EXPECT_EQ(record.getSlot(2).state, 2);
-    EXPECT_EQ(record.getSlot(2).uid, "u9");
-    EXPECT_EQ(record.getSlot(2).nickname, "Ann");
+    EXPECT_EQ(record.getSlot(0)->state, 0);
+    EXPECT_EQ(record.getSlot(1)->state, 1);
+    EXPECT_EQ(record.getSlot(2)->state, 2);
+    EXPECT_EQ(record.getSlot(2)->uid, "u9");
+    EXPECT_EQ(record.getSlot(2)->nickname, "Ann");
     // A slot without "status" is locked.
-    EXPECT_EQ(record.getSlot(3).state, 0);
-    // Outside the list: logged, and an empty locked slot.
-    EXPECT_EQ(record.getSlot(4).state, 0);
-    EXPECT_TRUE(record.getSlot(-1).uid.empty());
+    EXPECT_EQ(record.getSlot(3)->state, 0);
+    // Outside the list: logged, and no slot at all (never a locked one that
+    // would pass for the next to unlock).
+    EXPECT_FALSE(record.getSlot(4).has_value());
+    EXPECT_FALSE(record.getSlot(-1).has_value());
 }
 
 TEST_F(AllianceWarDataTest, MemberListsStayWhenTheirKeyIsAbsentWhileTheTotalsReset) {
@@ -91,6 +92,42 @@ TEST_F(AllianceWarDataTest, MemberListsStayWhenTheirKeyIsAbsentWhileTheTotalsRes
     // The leader is no member of his own rally.
     EXPECT_TRUE(record.isAttackLeader());
     EXPECT_FALSE(record.isAttackMember());
+}
+
+TEST_F(AllianceWarDataTest, WronglyTypedKeysGiveDefaultsAndEmptyLists) {
+    const ValueVector one{Value(ValueMap{{"uid", "u1"}})};
+    const ValueVector slot{Value(ValueMap{{"status", 0}})};
+    struct Case {
+        const char* name;
+        ValueMap map;
+        std::size_t attackers, defenders, slots;
+        int type;
+        std::string attackerId;
+    };
+    const Case cases[] = {
+        {"member lists and slots that are no lists",
+         {{"att_alliance_members", "u1"}, {"def_alliance_members", ValueMap{{"uid", "u1"}}}, {"slots", 3}}, 0, 0, 0,
+         0, ""},
+        {"list elements that are no maps",
+         {{"att_alliance_members", ValueVector{Value(1), Value(ValueMap{{"uid", "u2"}})}},
+          {"slots", ValueVector{Value("x"), Value(ValueVector{}), Value(ValueMap{{"status", 1}})}}},
+         1, 1, 1, 0, ""},
+        {"scalars given as containers",
+         {{"type", ValueMap{}}, {"att_alliance_id", ValueVector{}}, {"starttime", ValueMap{}}}, 1, 1, 1, 0, ""},
+        {"numbers as texts", {{"type", "2"}, {"att_alliance_id", 55}}, 1, 1, 1, 2, "55"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllianceWarData record;
+        record.fromValueMap({{"att_alliance_members", one}, {"def_alliance_members", one}, {"slots", slot}});
+        record.fromValueMap(c.map);
+        EXPECT_EQ(record.getAttackerAllianceMembers().size(), c.attackers);
+        EXPECT_EQ(record.getDefenderAllianceMembers().size(), c.defenders);
+        EXPECT_EQ(record.getSlots().size(), c.slots);
+        EXPECT_EQ(record.getType(), c.type);
+        EXPECT_EQ(record.getAttackerAllianceId(), c.attackerId);
+        EXPECT_EQ(record.getStartTime(), 0);
+    }
 }
 
 TEST_F(AllianceWarDataTest, WarTypesAndSides) {
@@ -115,6 +152,32 @@ TEST_F(AllianceWarDataTest, WarTypesAndSides) {
     AllianceWarData theirs;
     theirs.fromValueMap({{"id", 2}, {"att_alliance_id", "a2"}, {"def_alliance_id", "a3"}});
     EXPECT_EQ(theirs.getWarTag(), WAR_TAG_DEFENCE);
+}
+
+TEST_F(AllianceWarDataTest, TheWarTagIsAttackOnlyWhenThePlayersAllianceAttacks) {
+    struct Case {
+        const char* name;
+        ValueMap map;
+        WarTag tag;
+        bool attackLeader, defenseLeader;
+    };
+    const Case cases[] = {
+        {"our rally led by the player", {{"att_alliance_id", "a1"}, {"att_uid", "7"}}, WAR_TAG_ATTACK, true, false},
+        {"our rally", {{"att_alliance_id", "a1"}, {"def_alliance_id", "a2"}}, WAR_TAG_ATTACK, false, false},
+        {"a rally against the player",
+         {{"att_alliance_id", "a2"}, {"def_alliance_id", "a1"}, {"def_uid", 7}}, WAR_TAG_DEFENCE, false, true},
+        {"neither side ours", {{"att_alliance_id", "a2"}, {"def_alliance_id", "a3"}}, WAR_TAG_DEFENCE, false, false},
+        {"an attacker id of another case", {{"att_alliance_id", "A1"}}, WAR_TAG_DEFENCE, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllianceWarData record;
+        record.fromValueMap(c.map);
+        EXPECT_EQ(record.getWarTag(), c.tag);
+        EXPECT_EQ(record.isAttacker(), c.tag == WAR_TAG_ATTACK);
+        EXPECT_EQ(record.isAttackLeader(), c.attackLeader);
+        EXPECT_EQ(record.isDefenseLeader(), c.defenseLeader);
+    }
 }
 
 TEST_F(AllianceWarDataTest, AWarListReplacesTheStoredWarsWhileAnOlderCopyKeepsItsOwn) {

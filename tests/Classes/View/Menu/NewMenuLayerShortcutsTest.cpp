@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AllianceRanks.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "HudStage.h"
@@ -112,6 +113,26 @@ TEST_F(NewMenuLayerShortcutsTest, WithoutTheFeaturesHooksTheScreensStillOpenAndT
     step();
     EXPECT_TRUE(isOpen(screen_tag::kNewLordInfoLayer));
     EXPECT_FALSE(runShortcutAction("mail", nullptr));
+}
+
+TEST_F(NewMenuLayerShortcutsTest, TheGiftShortcutAsksTheMembershipRankByDefault) {
+    shortcut::hooks() = shortcut::defaultHooks();
+    alliance_ranks::load({{shortcut::kAllianceGiftPrivilege, 3}});
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    const struct {
+        int rank;
+        bool opens;
+    } cases[] = {{2, false}, {3, true}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank));
+        scene->closeUILayers();
+        step();
+        AllianceDataManager::getInstance()->getMemberInfo()->setAlliancePrivilege(c.rank);
+        EXPECT_TRUE(runShortcutAction("alliance_gifts", scene));
+        step();
+        EXPECT_EQ(isOpen(screen_tag::kNewAllianceGiftLayer), c.opens);
+    }
+    AllianceRankConfig::clearAllianceRankConfigs();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../WorldMapStage.h"
+#include "AllianceRanks.h"
 #include "Config/LanguageConfig.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -66,11 +67,14 @@ protected:
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
         WorldDataManager::getInstance()->resetAllData();
         kingdom_list::list({{kOtherKingdom, 1}});
+        // Recruiting takes rank 4.
+        alliance_ranks::load({{WorldController::kRecruitPrivilege, 4}});
     }
     void TearDown() override {
         WindowController::getInstance()->setAlertDisplay(nullptr);
         LanguageConfig::getInstance()->clearStringMap();
         AllianceDataManager::getInstance()->setAllianceId("");
+        AllianceRankConfig::clearAllianceRankConfigs();
         WorldDataManager::getInstance()->resetAllData();
         PrisonDataManager::getInstance()->resetAllData();
         user()->resetAllData();
@@ -202,7 +206,7 @@ TEST_F(WorldCityWindowsTest, EachOccupantGetsItsPopupFilled) {
         SCOPED_TRACE(c.what);
         if (std::string(c.what).find("recruiting") != std::string::npos) {
             // A recruiter: the member record of the privilege to invite.
-            AllianceDataManager::getInstance()->getMemberInfo()->setPrivileges({1600});
+            AllianceDataManager::getInstance()->getMemberInfo()->setAlliancePrivilege(4);
         }
         WorldTileWindow* window = tap(c.tile, c.record);
         EXPECT_EQ(dump(window), c.expected);
@@ -329,7 +333,7 @@ TEST_F(WorldCityWindowsTest, ATappedActionClosesThePopupAndStartsOnALaterFrame) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AllianceDataManager::getInstance()->setAllianceId(c.recruiter ? "mine" : "");
-        if (c.recruiter) AllianceDataManager::getInstance()->getMemberInfo()->setPrivileges({1600});
+        if (c.recruiter) AllianceDataManager::getInstance()->getMemberInfo()->setAlliancePrivilege(4);
         transport.clear();
         WorldTileWindow* window = tap(at(x++, 50), c.record);
         ASSERT_NE(window, nullptr);

@@ -2,7 +2,7 @@
 // Reinforcing the team defence (war types 4, 5, 6) around a member of the
 // player's alliance. A local object of its caller; GL thread.
 
-#include "Logic/World/Validator/TeamWarValidator.h"
+#include "Logic/Alliance/Validator/TeamWarValidator.h"
 
 class ReinforceTeamDefenseValidator : public TeamWarValidator {
 public:

@@ -2,7 +2,7 @@
 // Joining an alliance rally (war type 2) of the player's alliance. A local
 // object of its caller; GL thread.
 
-#include "Logic/World/Validator/TeamWarValidator.h"
+#include "Logic/Alliance/Validator/TeamWarValidator.h"
 
 class JoinTeamAttackValidator : public TeamWarValidator {
 public:

@@ -1,4 +1,4 @@
-#include "Logic/World/Validator/ReinforceTeamDefenseValidator.h"
+#include "Logic/Alliance/Validator/ReinforceTeamDefenseValidator.h"
 
 #include "Data/Alliance/AllianceWarData.h"
 

@@ -1,0 +1,3 @@
+#include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
+
+bool JoinTeamAttackValidator::validate() { return validateSide(rallyAttackers()); }
