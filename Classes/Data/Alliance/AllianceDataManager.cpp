@@ -85,8 +85,11 @@ AllianceDataManager* AllianceDataManager::getInstance() {
 void AllianceDataManager::initInstance() {
     _instance.reset(new AllianceDataManager());
     _instance->init();
+    // An engine reset drops every observer: forget the session and observe again.
     engine::Engine::addResetHook([] {
-        if (_instance) _instance->resetAllData();
+        if (!_instance) return;
+        _instance->resetAllData();
+        _instance->observeLeave();
     });
 }
 
@@ -103,6 +106,10 @@ AllianceDataManager::~AllianceDataManager() {
 
 void AllianceDataManager::init() {
     initData();
+    observeLeave();
+}
+
+void AllianceDataManager::observeLeave() {
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onLeaveLeagueUpdated(object); }, kQuitAllianceOk);
 }

@@ -207,6 +207,7 @@ private:
     AllianceDataManager();
     static void initInstance();
     void init();
+    void observeLeave();
     void initData();
     void destroyData();
     // Empties the containers a leave keeps (a new session's clear).

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
 
 AllianceMyApplicationData::AllianceMyApplicationData() : allianceData(std::make_shared<AllianceData>()) {}
 AllianceMyApplicationData::~AllianceMyApplicationData() = default;
@@ -21,6 +22,12 @@ AllianceMyApplicationPageData::~AllianceMyApplicationPageData() = default;
 
 void AllianceMyApplicationPageData::fromValueMap(const engine::ValueMap& answer) {
     PageScrollData::fromValueMap(answer);
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (store == nullptr) return;
+    // In page order: the store keeps the first application to an alliance.
+    for (const std::shared_ptr<AllianceMyApplicationData>& application : getPage(getCurrentPage())) {
+        store->addMyApplicant(application->allianceData->getId(), application->getApplicantId());
+    }
 }
 
 engine::ValueMap AllianceMyApplicationPageData::toValueMap() const { return engine::ValueMap(); }

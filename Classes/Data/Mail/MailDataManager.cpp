@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 
 #include "base/Log.h"
 #include "core/Engine.h"
@@ -34,4 +35,28 @@ void MailDataManager::setMailCount(int type, int count) {
 
 int MailDataManager::getMailCount(int type) const {
     return known(type) ? counts_[static_cast<std::size_t>(type - kFirstMailType)] : 0;
+}
+
+void MailDataManager::addUserSearchResults(const engine::ValueVector& players) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    try {
+        std::vector<engine::ValueMap> results;
+        for (const engine::Value& player : players) {
+            if (player.getType() == engine::Value::Type::MAP) results.push_back(player.asValueMap());
+        }
+        searchResults_.swap(results);
+    } catch (const std::exception& e) {
+        ENGINE_LOG("MailDataManager error %s", e.what());
+    }
+}
+
+std::vector<engine::ValueMap> MailDataManager::getUserSearchResults() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return searchResults_;
+}
+
+void MailDataManager::resetAllData() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    counts_.fill(0);
+    searchResults_.clear();
 }

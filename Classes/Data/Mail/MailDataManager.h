@@ -1,12 +1,17 @@
 #pragma once
 // The mail's data. For now the count of each mail type as the mail overview
 // sets it (1 inbox, 2 battle report, 3 alliance, 4 system, 5 official, 6 saved,
-// 7 gather report); the lists, threads and contacts come with the mail
-// screens. Every reset of the engine sets the counts back to 0.
+// 7 gather report), and the player search results (one player map each) that
+// the search answers store; the lists, threads and contacts come with the
+// mail screens. Every reset of the engine or the account empties both.
 //
-// GL thread.
+// GL thread; the search results are kept under the mail data's lock.
 
 #include <array>
+#include <mutex>
+#include <vector>
+
+#include "base/Value.h"
 
 class MailDataManager {
 public:
@@ -24,11 +29,17 @@ public:
     void setMailCount(int type, int count);
     // 0 for any other type.
     int getMailCount(int type) const;
-    void resetAllData() { counts_.fill(0); }
+    // Replaces the stored results by one per element that is a map (others
+    // are skipped); a failure is logged and leaves the earlier results.
+    void addUserSearchResults(const engine::ValueVector& players);
+    std::vector<engine::ValueMap> getUserSearchResults() const;
+    void resetAllData();
 
 private:
     MailDataManager() = default;
     static void initInstance();
 
     std::array<int, kLastMailType> counts_{};
+    std::vector<engine::ValueMap> searchResults_;
+    mutable std::recursive_mutex mutex_;
 };

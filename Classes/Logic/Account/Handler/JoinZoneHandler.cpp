@@ -2,6 +2,7 @@
 
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
@@ -124,7 +125,9 @@ void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
         if (const engine::ValueVector* effectList = listAt(params, "effect")) effects->addEffectDatas(*effectList);
     }
 
-    // AllianceDataManager (not yet in the client): addMemberInfo with "alliance_member_info".
+    if (const engine::ValueMap* membership = mapAt(params, "alliance_member_info")) {
+        if (AllianceDataManager* alliance = AllianceDataManager::getInstance()) alliance->addMemberInfo(*membership);
+    }
 
     fillSwitches(user);
     BoundAccounts::store(params);

@@ -1,10 +1,10 @@
 #pragma once
 // The answer to the zone join of a login ("ejzh") and to a reload ("ereload"):
 // fills the player's whole client-side state (the player root, the hero, the
-// city, its queues, troops, traps, research, buffs and effects, switches and
-// the bound login accounts), marks the account loaded and posts
-// "loading_user_login_ok". One instance serves both codes; the fill runs on
-// the GL thread, in the order the later steps rely on.
+// city, its queues, troops, traps, research, buffs and effects, switches, the
+// bound login accounts and the alliance membership), marks the account loaded
+// and posts "loading_user_login_ok". One instance serves both codes; the fill
+// runs on the GL thread, in the order the later steps rely on.
 //
 // An answer that lacks "user", "general", "village" or "queue" as a map, or
 // that carries a failure status other than 300 (which the account manager

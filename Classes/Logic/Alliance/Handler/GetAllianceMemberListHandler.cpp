@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {
@@ -11,6 +12,8 @@ std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getI
 }
 
 GetAllianceMemberListHandler::~GetAllianceMemberListHandler() = default;
+
+void GetAllianceMemberListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     const auto id = params.find("alliance_id");
@@ -21,4 +24,6 @@ void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kMemberListOk, nullptr);
 }
 
-void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    alliance_answer::post("ui_get_alliance_member_list_error", params);
+}

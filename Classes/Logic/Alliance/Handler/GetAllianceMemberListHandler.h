@@ -1,8 +1,8 @@
 #pragma once
-// The answer to the member-list request ("egaml"): with both "alliance_id"
-// and "alliance_member_list" the alliance's members are replaced; either way
-// "ui_get_alliance_member_list_ok" is posted, bare. An error answer changes
-// nothing here (the base posts its error notice).
+// The answer to the member-list request ("egaml"): with both "alliance_id" and "alliance_member_list" the
+// alliance's members are replaced; either way "ui_get_alliance_member_list_ok" is posted, bare. A list that is
+// no list keeps the stored members. A refusal posts "ui_get_alliance_member_list_error" with the answer. GL
+// thread. GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 
@@ -11,11 +11,13 @@
 
 class GetAllianceMemberListHandler : public ResponseHandler {
 public:
+    // The one instance, made on the first call.
     static std::shared_ptr<GetAllianceMemberListHandler> getInstance();
 
     GetAllianceMemberListHandler(const GetAllianceMemberListHandler&) = delete;
     GetAllianceMemberListHandler& operator=(const GetAllianceMemberListHandler&) = delete;
 
+    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
     virtual ~GetAllianceMemberListHandler();

@@ -137,4 +137,30 @@ TYPED_TEST(AllianceMyPagesTest, RemovingAnAllianceTakesOutItsFirstHeldRecordOnly
     }
 }
 
+TEST(AllianceMyApplicationPageDataTest, EveryApplicationReadIsRegisteredAndARegisteredOneKeepsItsId) {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    store->resetAllData();
+    store->addMyApplicant("a2", 900);
+    AllianceMyApplicationPageData pages;
+    ValueVector list;
+    for (const ValueMap& element : std::vector<ValueMap>{
+             {{"id", Value("a1")}, {"applicant_id", Value(11)}},
+             {{"id", Value("a2")}, {"applicant_id", Value(12)}},
+             {{"id", Value("a3")}},
+             {{"id", Value("a1")}, {"applicant_id", Value(13)}},
+         }) {
+        list.push_back(Value(element));
+    }
+    pages.fromValueMap({{"page", Value(0)}, {"list", Value(list)}});
+    const auto& registry = store->getMyApplicants();
+    ASSERT_EQ(registry.size(), 3u);
+    EXPECT_EQ(registry.at("a1").id, 11) << "the first application to an alliance on the page";
+    EXPECT_EQ(registry.at("a2").id, 900) << "an entry held already stays";
+    EXPECT_EQ(registry.at("a3").id, 0) << "no \"applicant_id\": 0 is registered";
+
+    store->removeAllianceMyApplication("a1");
+    EXPECT_EQ(store->getMyApplicants().count("a1"), 0u);
+    store->resetAllData();
+}
+
 }  // namespace

@@ -161,7 +161,9 @@ TYPED_TEST(AlliancePageListTest, AMissingOrWronglyTypedListLeavesThePageAbsentAn
         pages.fromValueMap(answer<TypeParam>(4, c.list));
         EXPECT_EQ(pages.hasPage(4), c.held);
         EXPECT_TRUE(pages.getPage(4).empty());
-        if (!c.held) EXPECT_EQ(&pages.getPage(4), &pages.getPage(99)) << "a page not held is the one shared empty list";
+        if (!c.held) {
+            EXPECT_EQ(&pages.getPage(4), &pages.getPage(99)) << "a page not held is the one shared empty list";
+        }
     }
     TypeParam pages;
     pages.fromValueMap({{"page", Value(1)}});

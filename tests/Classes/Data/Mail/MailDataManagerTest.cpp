@@ -1,4 +1,5 @@
-// The mail counts by type, as the mail overview sets them.
+// The mail counts by type, as the mail overview sets them, and the player
+// search results the search answers store.
 
 #include "Data/Mail/MailDataManager.h"
 
@@ -23,6 +24,16 @@ TEST(MailDataManagerTest, SevenTypesKeepTheirCountAndANegativeCountIsLoggedAndKe
     mail->resetAllData();
     EXPECT_EQ(mail->getMailCount(1), 0);
     EXPECT_EQ(mail->getMailCount(7), 0);
+}
+
+TEST(MailDataManagerTest, SearchResultsAreReplacedWholeSkipOtherElementsAndGoWithAReset) {
+    MailDataManager* mail = MailDataManager::getInstance();
+    mail->addUserSearchResults(engine::ValueVector{engine::ValueMap{{"uid", "lord-1"}}, engine::ValueMap{{"uid", "lord-2"}}});
+    mail->addUserSearchResults(engine::ValueVector{engine::Value("lord-3"), engine::ValueMap{{"uid", "lord-4"}}});
+    ASSERT_EQ(mail->getUserSearchResults().size(), 1u);
+    EXPECT_EQ(mail->getUserSearchResults()[0].at("uid").asString(), "lord-4");
+    mail->resetAllData();
+    EXPECT_TRUE(mail->getUserSearchResults().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -414,6 +415,26 @@ TEST_F(JoinZoneHandlerTest, AnAnswerWithoutARequiredPartIsRefusedWhole) {
             EXPECT_EQ(refusals.posts, 1);
         }
     }
+}
+
+TEST_F(JoinZoneHandlerTest, TheMembershipIsFilledBeforeTheLoginIsAnnounced) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    std::string seen;
+    LoginOkObserver observer([&] { seen = alliance->getMemberInfo()->getAllianceId(); });
+    engine::ValueMap answer = minimalAnswer();
+    answer["alliance_member_info"] =
+        engine::ValueMap{{"id", kOwnId}, {"alliance_id", "a1"}, {"privilege", 3}, {"contribution", 40}};
+    fill(answer);
+    EXPECT_EQ(seen, "a1");
+    EXPECT_TRUE(alliance->hasAlliance());
+    EXPECT_EQ(alliance->getMemberInfo()->getAlliancePrivilege(), 3);
+    EXPECT_EQ(alliance->getMemberInfo()->getContribution(), 40);
+
+    // A membership of the wrong kind is skipped: the one read stays.
+    answer["alliance_member_info"] = engine::ValueVector{};
+    fill(answer);
+    EXPECT_EQ(alliance->getMemberInfo()->getAllianceId(), "a1");
+    EXPECT_EQ(observer.posts, 2);
 }
 
 TEST_F(JoinZoneHandlerTest, OptionalPartsOfTheWrongKindAreSkipped) {

@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/AddAllianceBlackListByAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<AddAllianceBlackListByAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<AddAllianceBlackListByAllianceHandler> AddAllianceBlackListByAllianceHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance =
+            std::shared_ptr<AddAllianceBlackListByAllianceHandler>(new AddAllianceBlackListByAllianceHandler());
+    return g_instance;
+}
+
+AddAllianceBlackListByAllianceHandler::~AddAllianceBlackListByAllianceHandler() = default;
+
+void AddAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AddAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK", params);
+}
+
+void AddAllianceBlackListByAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR", params);
+}

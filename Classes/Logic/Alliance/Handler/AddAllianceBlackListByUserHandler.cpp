@@ -1,0 +1,29 @@
+#include "Logic/Alliance/Handler/AddAllianceBlackListByUserHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<AddAllianceBlackListByUserHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<AddAllianceBlackListByUserHandler> AddAllianceBlackListByUserHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<AddAllianceBlackListByUserHandler>(new AddAllianceBlackListByUserHandler());
+    return g_instance;
+}
+
+AddAllianceBlackListByUserHandler::~AddAllianceBlackListByUserHandler() = default;
+
+void AddAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AddAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
+    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK", params);
+}
+
+void AddAllianceBlackListByUserHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR", params);
+}

@@ -1,0 +1,46 @@
+#include "Logic/Alliance/Handler/AllianceKickMemberHandler.h"
+
+#include <algorithm>
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<AllianceKickMemberHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<AllianceKickMemberHandler> AllianceKickMemberHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<AllianceKickMemberHandler>(new AllianceKickMemberHandler());
+    return g_instance;
+}
+
+AllianceKickMemberHandler::~AllianceKickMemberHandler() = default;
+
+void AllianceKickMemberHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AllianceKickMemberHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "target_id") || !valuemap_contains_key(params, "flag")) return;
+    if (params.at("flag").asBool()) {
+        if (AllianceDataManager* data = AllianceDataManager::getInstance()) {
+            const std::string allianceId = data->getMemberInfo()->getAllianceId();
+            std::shared_ptr<AllianceDataManager::MemberMap> members = data->getMembers(allianceId);
+            if (members->erase(params.at("target_id").asString()) > 0) {
+                // The shared empty record stands for an alliance not cached: it keeps its count.
+                std::shared_ptr<AllianceData> alliance = data->getAllianceData();
+                if (alliance != nullptr && !alliance->getId().empty()) {
+                    alliance->setMember(std::max(0, alliance->getMember() - 1));
+                }
+            }
+        }
+    }
+    post("ui_alliance_kick_member_ok", params);
+}
+
+void AllianceKickMemberHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_alliance_kick_member_error", params);
+}

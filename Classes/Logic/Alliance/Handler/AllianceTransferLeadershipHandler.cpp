@@ -1,0 +1,47 @@
+#include "Logic/Alliance/Handler/AllianceTransferLeadershipHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Data/GameUser.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<AllianceTransferLeadershipHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<AllianceTransferLeadershipHandler> AllianceTransferLeadershipHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<AllianceTransferLeadershipHandler>(new AllianceTransferLeadershipHandler());
+    return g_instance;
+}
+
+AllianceTransferLeadershipHandler::~AllianceTransferLeadershipHandler() = default;
+
+void AllianceTransferLeadershipHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueMap(params, "alliance_info")) return;
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    if (data == nullptr) return;
+    const engine::ValueMap& info = params.at("alliance_info").asValueMap();
+    std::shared_ptr<AllianceData> alliance = ownAllianceRecord(*data, info);
+    if (alliance != nullptr) {
+        if (auto leader = data->getMember(alliance->getId(), alliance->getLeader())) leader->setPrivilege(kLeaderRank);
+    }
+    if (isValueMap(params, "alliance_member_info")) {
+        AllianceMemberInfo& own = *data->getMemberInfo();
+        own.fromValueMap(params.at("alliance_member_info").asValueMap());
+        if (auto self = data->getMember(own.getAllianceId(), GameUser::getInstance()->getId())) {
+            self->setPrivilege(kLowestRank);
+        }
+    }
+    post("ui_alliance_transfer_leadership_ok", params);
+}
+
+void AllianceTransferLeadershipHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_alliance_transfer_leadership_error", params);
+}

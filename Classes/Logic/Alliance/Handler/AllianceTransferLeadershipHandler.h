@@ -1,0 +1,28 @@
+#pragma once
+// The answer to handing the leadership over ("eatl"): the player's alliance record re-reads "alliance_info", the
+// new leader's member entry gets rank 5 and, with "alliance_member_info", the player's membership re-reads it
+// and the player's member entry gets rank 1; then "ui_alliance_transfer_leadership_ok" is posted with the
+// answer. Without "alliance_info" nothing happens. A refusal posts "ui_alliance_transfer_leadership_error" with
+// the answer. GL thread (the base schedules onSuccess and onError there).
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class AllianceTransferLeadershipHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<AllianceTransferLeadershipHandler> getInstance();
+
+    AllianceTransferLeadershipHandler(const AllianceTransferLeadershipHandler&) = delete;
+    AllianceTransferLeadershipHandler& operator=(const AllianceTransferLeadershipHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~AllianceTransferLeadershipHandler();
+
+private:
+    AllianceTransferLeadershipHandler() = default;
+};

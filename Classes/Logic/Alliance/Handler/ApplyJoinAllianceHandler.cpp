@@ -1,0 +1,33 @@
+#include "Logic/Alliance/Handler/ApplyJoinAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<ApplyJoinAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<ApplyJoinAllianceHandler> ApplyJoinAllianceHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<ApplyJoinAllianceHandler>(new ApplyJoinAllianceHandler());
+    return g_instance;
+}
+
+ApplyJoinAllianceHandler::~ApplyJoinAllianceHandler() = default;
+
+void ApplyJoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ApplyJoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    if (isValueVector(params, "alliance_applicant")) {
+        if (AllianceDataManager* data = AllianceDataManager::getInstance()) {
+            data->addMyApplicants(params.at("alliance_applicant").asValueVector());
+        }
+    }
+    post("ui_apply_join_alliance_ok", params);
+}
+
+void ApplyJoinAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_apply_join_alliance_error", params);
+}

@@ -1,0 +1,28 @@
+#include "Logic/Alliance/Handler/CheckAllianceNameHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<CheckAllianceNameHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<CheckAllianceNameHandler> CheckAllianceNameHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<CheckAllianceNameHandler>(new CheckAllianceNameHandler());
+    return g_instance;
+}
+
+CheckAllianceNameHandler::~CheckAllianceNameHandler() = default;
+
+void CheckAllianceNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void CheckAllianceNameHandler::onSuccess(const engine::ValueMap& params) {
+    if (valuemap_contains_key(params, "legal")) post("ui_check_alliance_name_ok", params);
+}
+
+void CheckAllianceNameHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_check_alliance_name_error", params);
+}

@@ -1,0 +1,29 @@
+#include "Logic/Alliance/Handler/CheckAllianceShortNameHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<CheckAllianceShortNameHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<CheckAllianceShortNameHandler> CheckAllianceShortNameHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<CheckAllianceShortNameHandler>(new CheckAllianceShortNameHandler());
+    return g_instance;
+}
+
+CheckAllianceShortNameHandler::~CheckAllianceShortNameHandler() = default;
+
+void CheckAllianceShortNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void CheckAllianceShortNameHandler::onSuccess(const engine::ValueMap& params) {
+    if (valuemap_contains_key(params, "legal")) post("ui_check_alliance_short_name_ok", params);
+}
+
+void CheckAllianceShortNameHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_check_alliance_short_name_error", params);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The answer to the short-name check ("ecasn"): posts "ui_check_alliance_short_name_ok" with the answer only
+// when it holds "legal"; nothing is stored here. A refusal posts "ui_check_alliance_short_name_error" with the
+// answer. GL thread (the base schedules onSuccess and onError there).
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class CheckAllianceShortNameHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<CheckAllianceShortNameHandler> getInstance();
+
+    CheckAllianceShortNameHandler(const CheckAllianceShortNameHandler&) = delete;
+    CheckAllianceShortNameHandler& operator=(const CheckAllianceShortNameHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~CheckAllianceShortNameHandler();
+
+private:
+    CheckAllianceShortNameHandler() = default;
+};

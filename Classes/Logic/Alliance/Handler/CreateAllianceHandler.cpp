@@ -1,0 +1,32 @@
+#include "Logic/Alliance/Handler/CreateAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<CreateAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<CreateAllianceHandler> CreateAllianceHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<CreateAllianceHandler>(new CreateAllianceHandler());
+    return g_instance;
+}
+
+CreateAllianceHandler::~CreateAllianceHandler() = default;
+
+void CreateAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    storeMembership(params);
+    post("ui_alliance_create_succeeded");
+    const auto alliance = params.find("alliance_info");
+    queueEvents("ui_alliance_create_succeeded",
+                alliance != params.end() ? alliance->second : engine::Value(engine::ValueMap()));
+}
+
+void CreateAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_alliance_create_error", params);
+}

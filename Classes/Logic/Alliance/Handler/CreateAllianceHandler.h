@@ -1,0 +1,27 @@
+#pragma once
+// The answer to creating an alliance ("eca"): stores the new alliance's record and the player's membership, each
+// when present, posts "ui_alliance_create_succeeded" bare and queues the info and sound events with the alliance
+// record as data (an empty map when the answer has none). A refusal posts "ui_alliance_create_error" with the
+// answer. GL thread (the base schedules onSuccess and onError there).
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class CreateAllianceHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<CreateAllianceHandler> getInstance();
+
+    CreateAllianceHandler(const CreateAllianceHandler&) = delete;
+    CreateAllianceHandler& operator=(const CreateAllianceHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~CreateAllianceHandler();
+
+private:
+    CreateAllianceHandler() = default;
+};

@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/GetAllianceCommentListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetAllianceCommentListHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetAllianceCommentListHandler> GetAllianceCommentListHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceCommentListHandler>(new GetAllianceCommentListHandler());
+    return g_instance;
+}
+
+GetAllianceCommentListHandler::~GetAllianceCommentListHandler() = default;
+
+void GetAllianceCommentListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceCommentListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!readCommentPage(params)) return;
+    post("ui_get_alliance_comment_list_ok");
+}
+
+void GetAllianceCommentListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_alliance_comment_list_error", params);
+}

@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/GetAllianceGuideListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetAllianceGuideListHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetAllianceGuideListHandler> GetAllianceGuideListHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetAllianceGuideListHandler>(new GetAllianceGuideListHandler());
+    return g_instance;
+}
+
+GetAllianceGuideListHandler::~GetAllianceGuideListHandler() = default;
+
+void GetAllianceGuideListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceGuideListHandler::onSuccess(const engine::ValueMap& params) {
+    readGuidePage(params);
+    post("ui_get_alliance_guide_list_ok");
+}
+
+void GetAllianceGuideListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_alliance_guide_list_error", params);
+}

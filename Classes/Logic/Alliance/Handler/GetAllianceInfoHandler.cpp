@@ -1,0 +1,31 @@
+#include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetAllianceInfoHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetAllianceInfoHandler> GetAllianceInfoHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceInfoHandler>(new GetAllianceInfoHandler());
+    return g_instance;
+}
+
+GetAllianceInfoHandler::~GetAllianceInfoHandler() = default;
+
+void GetAllianceInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueMap(params, "alliance")) return;
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->addAlianceData(params.at("alliance").asValueMap());
+    post("ui_get_alliance_info_ok");
+}
+
+void GetAllianceInfoHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_alliance_info_error", params);
+}

@@ -1,0 +1,40 @@
+#include "Logic/Alliance/Handler/GetAllianceListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetAllianceListHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetAllianceListHandler> GetAllianceListHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceListHandler>(new GetAllianceListHandler());
+    return g_instance;
+}
+
+GetAllianceListHandler::~GetAllianceListHandler() = default;
+
+void GetAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    if (data == nullptr) return;
+    if (isValueVector(params, "alliance_applicant"))
+        data->addMyApplicants(params.at("alliance_applicant").asValueVector());
+    const auto keywords = params.find("keywords");
+    if (keywords != params.end() && !keywords->second.isContainer() && !keywords->second.asString().empty()) {
+        data->getSearchPageData().fromValueMap(params);
+        post("ui_get_alliance_search_list_ok");
+        return;
+    }
+    data->getPageData().fromValueMap(params);
+    post("ui_first_get_alliance_list_ok");
+    post("ui_get_alliance_list_ok");
+}
+
+void GetAllianceListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_alliance_list_error", params);
+}

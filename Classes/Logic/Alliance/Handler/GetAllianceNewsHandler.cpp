@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/GetAllianceNewsHandler.h"
+
+#include "Constants/AllianceListConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetAllianceNewsHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetAllianceNewsHandler> GetAllianceNewsHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceNewsHandler>(new GetAllianceNewsHandler());
+    return g_instance;
+}
+
+GetAllianceNewsHandler::~GetAllianceNewsHandler() = default;
+
+void GetAllianceNewsHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetAllianceNewsHandler::onSuccess(const engine::ValueMap& params) {
+    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->addNews(params);
+    post(UI_GET_ALLIANCE_NEWS);
+}
+
+void GetAllianceNewsHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_alliance_news_error", params);
+}

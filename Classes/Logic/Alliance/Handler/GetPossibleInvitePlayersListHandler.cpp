@@ -1,0 +1,33 @@
+#include "Logic/Alliance/Handler/GetPossibleInvitePlayersListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetPossibleInvitePlayersListHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetPossibleInvitePlayersListHandler> GetPossibleInvitePlayersListHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetPossibleInvitePlayersListHandler>(new GetPossibleInvitePlayersListHandler());
+    return g_instance;
+}
+
+GetPossibleInvitePlayersListHandler::~GetPossibleInvitePlayersListHandler() = default;
+
+void GetPossibleInvitePlayersListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetPossibleInvitePlayersListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "list")) return;
+    if (MailDataManager* mail = MailDataManager::getInstance())
+        mail->addUserSearchResults(params.at("list").asValueVector());
+    post("ui_possible_invite_players_list_updated");
+}
+
+void GetPossibleInvitePlayersListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_possible_invite_players_list_error", params);
+}

@@ -1,0 +1,29 @@
+#include "Logic/Alliance/Handler/GetRecommendAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetRecommendAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetRecommendAllianceHandler> GetRecommendAllianceHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetRecommendAllianceHandler>(new GetRecommendAllianceHandler());
+    return g_instance;
+}
+
+GetRecommendAllianceHandler::~GetRecommendAllianceHandler() = default;
+
+void GetRecommendAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetRecommendAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    if (valuemap_contains_key(params, "alliance")) post("ui_get_recommend_alliance", params);
+}
+
+void GetRecommendAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_recommend_alliance_error", params);
+}

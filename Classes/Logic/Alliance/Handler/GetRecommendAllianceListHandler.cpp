@@ -1,0 +1,31 @@
+#include "Logic/Alliance/Handler/GetRecommendAllianceListHandler.h"
+
+#include "Constants/AllianceListConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<GetRecommendAllianceListHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<GetRecommendAllianceListHandler> GetRecommendAllianceListHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<GetRecommendAllianceListHandler>(new GetRecommendAllianceListHandler());
+    return g_instance;
+}
+
+GetRecommendAllianceListHandler::~GetRecommendAllianceListHandler() = default;
+
+void GetRecommendAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetRecommendAllianceListHandler::onSuccess(const engine::ValueMap& params) {
+    if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->addRecommendList(params);
+    post(UI_GET_RECOMMEND_ALLIANCE_LIST);
+}
+
+void GetRecommendAllianceListHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_get_recommend_alliance_list_error", params);
+}

@@ -1,0 +1,29 @@
+#include "Logic/Alliance/Handler/JoinAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<JoinAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<JoinAllianceHandler> JoinAllianceHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<JoinAllianceHandler>(new JoinAllianceHandler());
+    return g_instance;
+}
+
+JoinAllianceHandler::~JoinAllianceHandler() = default;
+
+void JoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void JoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    storeMembership(params);
+    post("ui_join_alliance_ok", params);
+}
+
+void JoinAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_join_alliance_error", params);
+}

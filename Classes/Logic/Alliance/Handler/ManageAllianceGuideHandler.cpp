@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/ManageAllianceGuideHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<ManageAllianceGuideHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<ManageAllianceGuideHandler> ManageAllianceGuideHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<ManageAllianceGuideHandler>(new ManageAllianceGuideHandler());
+    return g_instance;
+}
+
+ManageAllianceGuideHandler::~ManageAllianceGuideHandler() = default;
+
+void ManageAllianceGuideHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ManageAllianceGuideHandler::onSuccess(const engine::ValueMap& params) {
+    readGuidePage(params);
+    post("ui_manage_alliance_guide_ok");
+}
+
+void ManageAllianceGuideHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_manage_alliance_guide_error", params);
+}

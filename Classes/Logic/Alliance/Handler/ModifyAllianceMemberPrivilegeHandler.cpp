@@ -1,0 +1,38 @@
+#include "Logic/Alliance/Handler/ModifyAllianceMemberPrivilegeHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> ModifyAllianceMemberPrivilegeHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<ModifyAllianceMemberPrivilegeHandler>(new ModifyAllianceMemberPrivilegeHandler());
+    return g_instance;
+}
+
+ModifyAllianceMemberPrivilegeHandler::~ModifyAllianceMemberPrivilegeHandler() = default;
+
+void ModifyAllianceMemberPrivilegeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ModifyAllianceMemberPrivilegeHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "target_id") || !valuemap_contains_key(params, "privilege")) return;
+    if (AllianceDataManager* data = AllianceDataManager::getInstance()) {
+        const std::string allianceId = data->getMemberInfo()->getAllianceId();
+        if (auto member = data->getMember(allianceId, params.at("target_id").asString())) {
+            member->setPrivilege(params.at("privilege").asInt());
+        }
+    }
+    post("ui_modify_alliance_member_privilege_ok", params);
+}
+
+void ModifyAllianceMemberPrivilegeHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_modify_alliance_member_privilege_error", params);
+}

@@ -1,0 +1,37 @@
+#include "Logic/Alliance/Handler/PushAllianceInfoHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<PushAllianceInfoHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<PushAllianceInfoHandler> PushAllianceInfoHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<PushAllianceInfoHandler>(new PushAllianceInfoHandler());
+    return g_instance;
+}
+
+PushAllianceInfoHandler::~PushAllianceInfoHandler() = default;
+
+void PushAllianceInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PushAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    if (data == nullptr) return;
+    if (isValueMap(params, "alliance_info")) {
+        const engine::ValueMap alliance = params.at("alliance_info").asValueMap();
+        data->addAlianceData(alliance);
+        post("ui_alliance_info_updated", alliance);
+    }
+    if (isValueMap(params, "alliance_member_info")) {
+        const engine::ValueMap member = params.at("alliance_member_info").asValueMap();
+        data->addMemberInfo(member);
+        post("ui_alliance_member_info_updated", member);
+    }
+}
+
+void PushAllianceInfoHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

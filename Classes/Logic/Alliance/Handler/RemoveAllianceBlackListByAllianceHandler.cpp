@@ -1,0 +1,34 @@
+#include "Logic/Alliance/Handler/RemoveAllianceBlackListByAllianceHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> RemoveAllianceBlackListByAllianceHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance =
+            std::shared_ptr<RemoveAllianceBlackListByAllianceHandler>(new RemoveAllianceBlackListByAllianceHandler());
+    return g_instance;
+}
+
+RemoveAllianceBlackListByAllianceHandler::~RemoveAllianceBlackListByAllianceHandler() = default;
+
+void RemoveAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) {
+    ResponseHandler::handle(params);
+}
+
+void RemoveAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getAllianceBlackListPageData().fromValueMap(params);
+    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK", params);
+}
+
+void RemoveAllianceBlackListByAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR", params);
+}

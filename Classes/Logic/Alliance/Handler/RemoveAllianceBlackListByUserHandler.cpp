@@ -1,0 +1,31 @@
+#include "Logic/Alliance/Handler/RemoveAllianceBlackListByUserHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<RemoveAllianceBlackListByUserHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<RemoveAllianceBlackListByUserHandler> RemoveAllianceBlackListByUserHandler::getInstance() {
+    if (g_instance == nullptr)
+        g_instance = std::shared_ptr<RemoveAllianceBlackListByUserHandler>(new RemoveAllianceBlackListByUserHandler());
+    return g_instance;
+}
+
+RemoveAllianceBlackListByUserHandler::~RemoveAllianceBlackListByUserHandler() = default;
+
+void RemoveAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void RemoveAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getUserBlackListPageData().fromValueMap(params);
+    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK", params);
+}
+
+void RemoveAllianceBlackListByUserHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR", params);
+}

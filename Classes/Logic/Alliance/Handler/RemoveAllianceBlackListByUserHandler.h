@@ -1,0 +1,27 @@
+#pragma once
+// The answer to removing a player from the blacklist ("erablbu"): the answer is read as the page it carries;
+// "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK" is posted with the answer. A refusal posts
+// "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR" with the answer. GL thread (the base schedules onSuccess and
+// onError there).
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class RemoveAllianceBlackListByUserHandler : public ResponseHandler {
+public:
+    // The one instance, made on the first call.
+    static std::shared_ptr<RemoveAllianceBlackListByUserHandler> getInstance();
+
+    RemoveAllianceBlackListByUserHandler(const RemoveAllianceBlackListByUserHandler&) = delete;
+    RemoveAllianceBlackListByUserHandler& operator=(const RemoveAllianceBlackListByUserHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~RemoveAllianceBlackListByUserHandler();
+
+private:
+    RemoveAllianceBlackListByUserHandler() = default;
+};

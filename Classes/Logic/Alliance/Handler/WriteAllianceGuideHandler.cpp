@@ -1,0 +1,30 @@
+#include "Logic/Alliance/Handler/WriteAllianceGuideHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
+
+using namespace alliance_answer;
+
+namespace {
+std::shared_ptr<WriteAllianceGuideHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<WriteAllianceGuideHandler> WriteAllianceGuideHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<WriteAllianceGuideHandler>(new WriteAllianceGuideHandler());
+    return g_instance;
+}
+
+WriteAllianceGuideHandler::~WriteAllianceGuideHandler() = default;
+
+void WriteAllianceGuideHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void WriteAllianceGuideHandler::onSuccess(const engine::ValueMap& params) {
+    readGuidePage(params);
+    post("ui_write_alliance_guide_ok");
+    post("ui_get_alliance_guide_list_ok");
+}
+
+void WriteAllianceGuideHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    post("ui_write_alliance_guide_error", params);
+}
