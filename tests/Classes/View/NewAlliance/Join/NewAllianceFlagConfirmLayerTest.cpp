@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AllianceJoinStage.h"
+#include "../../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Logic/Alliance/Handler/AllianceSettingHandler.h"
 #include "View/Main/PopupLayer.h"
@@ -30,6 +31,14 @@ protected:
     };
     void SetUp() override {
         AllianceJoinStage::SetUp();
+        // The change costs 300 diamonds ("k4" of "alliance_cost").
+        ASSERT_TRUE(tables.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<database>
+  <table name="data_config">
+    <row id="alliance_cost" k1="500" k2="200" k3="0" k4="300"/>
+  </table>
+</database>
+)"));
         ConfigManager::getInstance()->loadConfig();
         joinAlliance(5, 2, 5, 9);
         setDiamonds(5000);
@@ -68,6 +77,7 @@ protected:
         return {alliance->getFlagShape(), alliance->getFlagColor(), alliance->getFlagIcon()};
     }
 
+    TableDatabaseFile tables;
     NewAllianceFlagLayer* editor = nullptr;
     int flagChanged = 0;
 };
