@@ -10,6 +10,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
+#include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr float kBottomBorder = 150;
-constexpr int kBackgroundZOrder = 1;
 constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
 constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
@@ -57,14 +57,7 @@ bool NewAllianceFlagConfirmLayer::init() {
         this, [this](void* object) { onFlagSettingUpdated(object); }, kFlagChangedName);
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     addUIMenu("135030");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setContentSize(engine::Size(viewWidth, viewHeight));
-        background->setLocalZOrder(kBackgroundZOrder);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    alliance_picker_frame::addBackground(this, background, engine::Size(viewWidth, viewHeight));
     addPoolWidget(container, &pool, pagePanel, kPageLayout,
                   engine::Vec2(0, viewHeight - topBorder - bottomBorder - kPageHeight));
     actualHeight = topBorder + bottomBorder + kPageHeight;

@@ -25,7 +25,6 @@ public:
     // The spinner of the change button re-posts the answer to this page under it.
     static constexpr const char* kFlagChangedName = "Msg_AllianceFlagChanged";
     static constexpr const char* kPageLayout = "new/league_main_09_administrate19_1";
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr float kPageHeight = 768;
 
     static NewAllianceFlagConfirmLayer* create();

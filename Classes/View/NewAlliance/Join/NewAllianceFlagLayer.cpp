@@ -8,6 +8,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -17,9 +18,7 @@
 namespace {
 
 constexpr float kListBottomBorder = 245;
-constexpr float kBottomPanelY = 150;
 constexpr int kListZOrder = 400;
-constexpr int kBackgroundZOrder = 1;
 constexpr int kShapeCount = 6;
 constexpr int kIconCount = 10;
 
@@ -199,20 +198,8 @@ NewAllianceFlagLayer::~NewAllianceFlagLayer() = default;
 bool NewAllianceFlagLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("135030");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(kBackgroundZOrder);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
-    addWidget(this, bottomPanel, kBottomPanelLayout, engine::Vec2(0, kBottomPanelY));
-    engine::Widget* panel = ui_get_child_widget(bottomPanel, "Panel_4");
-    if (panel == nullptr || ui_get_child_widget(bottomPanel, "Panel_5") == nullptr) ENGINE_ASSERT_LOG();
-    game::ui::show(bottomPanel, "Panel_4");
-    game::ui::hide(bottomPanel, "Panel_5");
-    actionButton = ui_get_child_button(panel, "Button_3");
+    alliance_picker_frame::addBackground(this, background, visibleSize);
+    actionButton = alliance_picker_frame::addBottomBar(this, bottomPanel);
     changeButtonText("B100117");
     list = NewAllianceFlagListLayer::create();
     if (list != nullptr) {
@@ -234,14 +221,7 @@ bool NewAllianceFlagLayer::init() {
 }
 
 void NewAllianceFlagLayer::changeButtonText(const std::string& key) {
-    auto* button = dynamic_cast<engine::Button*>(actionButton);
-    if (button == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    button->setVisible(true);
-    const std::string title = game::ui::getText(key);
-    if (button->getTitleText() != title) button->setTitleText(title);
+    alliance_picker_frame::setTitle(dynamic_cast<engine::Button*>(actionButton), key);
 }
 
 void NewAllianceFlagLayer::enter(bool ownAlliance, int shape, int colour, int icon, const char* buttonKey) {

@@ -124,8 +124,6 @@ public:
     int getColour() const;
     int getIcon() const;
 
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
-    static constexpr const char* kBottomPanelLayout = "new/mission_new_06_1";
 
 protected:
     NewAllianceFlagLayer() = default;

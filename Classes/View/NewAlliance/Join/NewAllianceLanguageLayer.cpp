@@ -4,6 +4,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -18,8 +19,6 @@ constexpr float kListBottomBorder = 245;
 constexpr int kListZOrder = 500;
 constexpr int kListPriority = 101;
 constexpr float kTitleBand = 60;
-constexpr float kBottomBarY = 150;
-constexpr int kBackgroundZOrder = 1;
 
 }  // namespace
 
@@ -146,14 +145,7 @@ NewAllianceLanguageLayer::~NewAllianceLanguageLayer() = default;
 bool NewAllianceLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("135042");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(kBackgroundZOrder);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    alliance_picker_frame::addBackground(this, background, visibleSize);
     addWidget(this, titlePanel, kTitlePanelLayout,
               engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTitleBand));
     game::ui::setText(titlePanel, "Label_4", "135043");
@@ -164,17 +156,9 @@ bool NewAllianceLanguageLayer::init() {
         addChild(languageList, kListZOrder);
         addTouchChainNode(languageList);
     }
-    addWidget(this, bottomBar, kBottomBarLayout, engine::Vec2(0, kBottomBarY));
-    engine::Widget* panel = ui_get_child_widget(bottomBar, "Panel_4");
-    if (panel == nullptr || ui_get_child_widget(bottomBar, "Panel_5") == nullptr) ENGINE_ASSERT_LOG();
-    game::ui::show(bottomBar, "Panel_4");
-    game::ui::hide(bottomBar, "Panel_5");
-    confirmButton = ui_get_child_button(panel, "Button_3");
-    if (confirmButton == nullptr) {
-        ENGINE_ASSERT_LOG();
-    } else {
-        game::ui::setButtonText(panel, "Button_3", "B100033");
-    }
+    engine::Button* button = alliance_picker_frame::addBottomBar(this, bottomBar);
+    confirmButton = button;
+    if (button != nullptr) alliance_picker_frame::setTitle(button, "B100033");
     return true;
 }
 

@@ -99,8 +99,6 @@ public:
     engine::Widget* getConfirmButton() const { return confirmButton; }
 
     static constexpr const char* kTitlePanelLayout = "new/league_new_league09_1";
-    static constexpr const char* kBottomBarLayout = "new/mission_new_06_1";
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
 
 protected:
     NewAllianceLanguageLayer() = default;
