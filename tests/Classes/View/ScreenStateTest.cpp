@@ -332,9 +332,10 @@ TEST_F(ScreenState, UnsetCallbacksAreSkipped) {
         icon = i;
     });
     flag->confirmChosenFlag();
-    EXPECT_EQ(shape, 0);
-    EXPECT_EQ(colour, 0);
-    EXPECT_EQ(icon, 0);
+    // A new editor has chosen nothing yet.
+    EXPECT_EQ(shape, -1);
+    EXPECT_EQ(colour, -1);
+    EXPECT_EQ(icon, -1);
 }
 
 TEST_F(ScreenState, TheCityStatisticsRefreshNoResourceBeforeOneIsChosen) {

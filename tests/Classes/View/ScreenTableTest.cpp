@@ -342,11 +342,13 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // (the march list also makes its request mask, and its background
         // where the layout is found; the building frame's init adds its dim
         // layer; the kingdom city and title screens make their title table, the
-        // bookmark list its table, the march setup its request mask).
+        // bookmark list its table, the march setup its request mask, the
+        // alliance language picker and flag editor their lists).
         const std::string name = screen.name;
         const std::size_t own = name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
-                                        name == "WorldBookmarkLayer" || name == "WorldBattleLayer"
+                                        name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
+                                        name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
