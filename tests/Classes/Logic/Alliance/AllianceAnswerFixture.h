@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PostRecorder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,15 +31,7 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kPlayer);
         MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event", "ui_sound_event"});
-        for (const std::string& name : watched()) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    posts.emplace_back(name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
-                                                               : engine::ValueMap{{"_none", true}});
-                },
-                name);
-        }
+        recordPosts(this, watched(), posts);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
@@ -84,7 +78,7 @@ protected:
         return events;
     }
 
-    std::vector<std::pair<std::string, engine::ValueMap>> posts;
+    RecordedPosts posts;
     std::vector<engine::Value> eventData;
 
 private:

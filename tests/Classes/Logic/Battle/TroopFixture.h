@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PostRecorder.h"
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -88,20 +90,16 @@ protected:
         engine::Clock::useManualClock(kNow);
         ASSERT_TRUE(troop_tables::load(tables_));
         resetPlayer();
-        for (const char* name :
-             {"ui_error_message", "ui_training_queues_updated", "ui_soldier_data_updated", "ui_trap_queues_updated",
-              "ui_trap_data_updated", "ui_recover_queues_updated", "ui_hospital_data_updated",
-              "ui_march_queues_updated", "ui_training_immediate_ok", "ui_trap_immediate_ok",
-              "ui_training_soldier_inconsistent", "ui_training_traps_inconsistent", "ui_healing_inconsistent",
-              "user_data_error", "logic_error_message", "ui_info_event", "ui_sound_event"}) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    posts.emplace_back(name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
-                                                               : engine::ValueMap{{"_none", true}});
-                },
-                name);
-        }
+        recordPosts(this,
+                    std::vector<std::string>{"ui_error_message", "ui_training_queues_updated", "ui_soldier_data_updated",
+                                             "ui_trap_queues_updated", "ui_trap_data_updated",
+                                             "ui_recover_queues_updated", "ui_hospital_data_updated",
+                                             "ui_march_queues_updated", "ui_training_immediate_ok",
+                                             "ui_trap_immediate_ok", "ui_training_soldier_inconsistent",
+                                             "ui_training_traps_inconsistent", "ui_healing_inconsistent",
+                                             "user_data_error", "logic_error_message", "ui_info_event",
+                                             "ui_sound_event"},
+                    posts);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
@@ -146,6 +144,6 @@ protected:
         return names;
     }
 
-    std::vector<std::pair<std::string, engine::ValueMap>> posts;
+    RecordedPosts posts;
     TableDatabaseFile tables_;
 };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PostRecorder.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,19 +31,14 @@ protected:
         engine::Clock::useManualClock(kNow);
         ASSERT_TRUE(city_tables::load(tables_));
         resetCity();
-        for (const char* name : {"ui_error_message", "building_not_exists", "building_config_not_exists",
-                                 "building_updated", "ui_building_queues_updated", "building_ui_construction_ok",
-                                 "building_ui_upgrade_ok", "building_ui_upgrade_immediate_ok", "building_ui_free_ok",
-                                 "building_ui_cancel_upgrade_ok", "building_ui_exchange_position_ok",
-                                 "user_data_error", "ui_info_event", "ui_sound_event"}) {
-            engine::NotificationCenter::getInstance().addObserver(
-                this,
-                [this, name](void* object) {
-                    posts.emplace_back(name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
-                                                               : engine::ValueMap{{"_none", true}});
-                },
-                name);
-        }
+        recordPosts(this,
+                    std::vector<std::string>{"ui_error_message", "building_not_exists", "building_config_not_exists",
+                                             "building_updated", "ui_building_queues_updated",
+                                             "building_ui_construction_ok", "building_ui_upgrade_ok",
+                                             "building_ui_upgrade_immediate_ok", "building_ui_free_ok",
+                                             "building_ui_cancel_upgrade_ok", "building_ui_exchange_position_ok",
+                                             "user_data_error", "ui_info_event", "ui_sound_event"},
+                    posts);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
@@ -98,6 +95,6 @@ protected:
         return names;
     }
 
-    std::vector<std::pair<std::string, engine::ValueMap>> posts;
+    RecordedPosts posts;
     TableDatabaseFile tables_;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// The named notifications as the engine's centre posts them, in order, each
+// with a copy of its object; an object-less post is marked "_none". The owner
+// removes its observers itself (removeAllObservers in its tear-down).
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+
+using RecordedPosts = std::vector<std::pair<std::string, engine::ValueMap>>;
+
+template <class Names>
+void recordPosts(void* owner, const Names& names, RecordedPosts& posts) {
+    for (const auto& each : names) {
+        const std::string name = each;
+        engine::NotificationCenter::getInstance().addObserver(
+            owner,
+            [&posts, name](void* object) {
+                posts.emplace_back(name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                                                           : engine::ValueMap{{"_none", true}});
+            },
+            name);
+    }
+}
