@@ -18,7 +18,10 @@
 #include "Data/Alliance/AllianceEmbassyData.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Data/Alliance/AllianceGiftData.h"
+#include "Data/Alliance/AllianceHelpData.h"
 #include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "base/Value.h"
@@ -63,6 +66,17 @@ std::string embassyText() {
            " in " + std::to_string(embassy->getSoldiers().size()) + " kinds";
 }
 
+std::string marchText(int id) {
+    const auto march = GameUser::getInstance()->getMarchQueue(id);
+    return "march " + std::to_string(id) + (march != nullptr ? " status " + std::to_string(march->getStatus()) : " absent");
+}
+
+std::string giftText() {
+    const auto gift = store().getAllianceGiftData(61);
+    return "gift 61 " + (gift != nullptr ? "status " + std::to_string(static_cast<int>(gift->getStatus())) : "absent") +
+           ", level " + std::to_string(store().getGiftLevel());
+}
+
 ValueMap record(const char* key, const Value& id) { return ValueMap{{key, id}}; }
 
 template <class Container>
@@ -87,6 +101,14 @@ struct Row {
 void cacheMembers() {
     store().addMembers("a1", ValueVector{Value(ValueMap{{"id", Value("lord-7")}, {"privilege", Value(5)}}),
                                          Value(ValueMap{{"id", Value("lord-8")}, {"privilege", Value(2)}})});
+}
+
+std::shared_ptr<AllianceWarData> ownRally(int id) {
+    auto war = std::make_shared<AllianceWarData>();
+    war->setId(id);
+    war->setType(2);
+    war->setAttackerAllianceId("a1");
+    return war;
 }
 
 const std::vector<Row>& rows() {
@@ -268,6 +290,38 @@ const std::vector<Row>& rows() {
         {"aablbu", [](AllianceManager& m) { m.doAddUserBlackList("lord-6"); }, "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK",
          "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR", [] { return pageText(store().getUserBlackListPageData()); },
          nullptr},
+        {"casn", [](AllianceManager& m) { m.doCheckAllianceShortName("WLF"); }, "ui_check_alliance_short_name_ok",
+         "ui_check_alliance_short_name_error", [] { return membershipText("a1"); }, nullptr},
+        {"cah", [](AllianceManager& m) { m.doCallAllianceHelp(AllianceManager::kHelpForge, 88); },
+         AllianceManager::kCallHelpOk, "ui_call_alliance_help_error",
+         [] { return pageText(*store().getHelpPageData()); }, nullptr},
+        {"dah", [](AllianceManager& m) { m.doAllianceHelp(71, 0); }, "ui_do_alliance_help_ok",
+         "ui_do_alliance_help_error",
+         [] {
+             const auto page = store().getHelpPageData();
+             return pageText(*page) + ", contribution " + std::to_string(page->getContribution());
+         },
+         "total 2 page 0 holds 2, contribution 45"},
+        {"swlu", [](AllianceManager& m) { m.doSubscribeWarListUI(); }, AllianceManager::kSubscribeWarListOk,
+         "ui_subcribe_war_list_ui_error", [] { return countText(*store().getAllianceWarDatas()); }, nullptr},
+        // The detail's subscription is answered under the list's notice.
+        {"swdu", [](AllianceManager& m) { m.doSubscribeWarDetailUI(70); }, AllianceManager::kSubscribeWarListOk,
+         "ui_subcribe_war_detail_ui_error", [] { return pageText(store().getWarDetailPageData()); }, nullptr},
+        {"atd", [](AllianceManager& m) { m.doDismissAllianceTroops(70); }, "ui_dismiss_alliance_troops_ok",
+         "ui_dismiss_alliance_troops_error", [] { return marchText(61); }, "march 61 status 1"},
+        {"atr", [](AllianceManager& m) { m.doRecallAllianceTroops(70); }, "ui_recall_alliance_troops_ok",
+         "ui_recall_alliance_troops_error", [] { return marchText(62); }, "march 62 status 1"},
+        {"eatml", [](AllianceManager& m) { m.doUnlockTeamAttack(ownRally(70), 9001, 1, 2); },
+         "ui_alliance_team_attack_unlock_ok", "ui_alliance_team_attack_unlock_error",
+         [] { return countText(*store().getAllianceWarDatas()); }, nullptr,
+         [] { GameUser::getInstance()->addItem({{"id", 1}, {"uid", "lord-7"}, {"item_id", 9001}, {"item_nums", 1}}); }},
+        // The caravan leaves on the player's idle march queue.
+        {"rh", [](AllianceManager& m) { EXPECT_EQ(m.doResourceHelp({100, 201, 1}, 10, 20, 30, 40, 50), 63); },
+         "ui_resource_help_ok", "ui_resource_help_error", [] { return marchText(63); }, "march 63 status 1",
+         [] { GameUser::getInstance()->addMarchQueue({{"id", 63}, {"uid", "lord-7"}, {"status", 0}, {"identity", 0}}); }},
+        {"agr", [](AllianceManager& m) { m.doGetGiftReward(61); }, "ui_alliance_gift_reward_ok",
+         "ui_alliance_gift_reward_error", giftText, "gift 61 status 1, level 4",
+         [] { store().addAllianceGiftDatas(ValueVector{Value(ValueMap{{"id", Value(61)}, {"status", Value(0)}})}); }},
     };
     return table;
 }
