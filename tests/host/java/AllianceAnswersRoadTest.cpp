@@ -3,8 +3,8 @@
 // comes back through the Java host, the Android transport and the response
 // registry the manager filled at start-up. An answer changes the alliance
 // store and posts its notice; a refusal (an error status) changes nothing and
-// posts its error notice. The server's own pushes of the alliance record and
-// of wars reach the store without a request. The test thread plays both the
+// posts its error notice. The server's own pushes of the alliance record, of
+// wars and of an invitation arrive without a request. The test thread plays both the
 // worker pump and the GL thread.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "Data/Alliance/AllianceGiftData.h"
 #include "Data/Alliance/AllianceHelpData.h"
 #include "Data/GameUser.h"
+#include "Data/Mail/MailDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
@@ -129,9 +130,15 @@ const std::vector<Row>& rows() {
         {"mamp", [](AllianceManager& m) { m.doModifyMemberPrivilege("lord-8", 4); },
          "ui_modify_alliance_member_privilege_ok", "ui_modify_alliance_member_privilege_error",
          [] { return memberText("a1", "lord-8"); }, "2 members, lord-8 rank 4", cacheMembers},
+        // The expelled member leaves the cached list and the own record's count.
         {"akm", [](AllianceManager& m) { m.doKickMember("lord-8"); }, "ui_alliance_kick_member_ok",
-         "ui_alliance_kick_member_error", [] { return memberText("a1", "lord-8"); }, "1 members, lord-8 absent",
-         cacheMembers},
+         "ui_alliance_kick_member_error",
+         [] { return memberText("a1", "lord-8") + ", counted " + std::to_string(store().getAllianceData()->getMember()); },
+         "1 members, lord-8 absent, counted 1",
+         [] {
+             cacheMembers();
+             store().addAlianceData({{"id", Value("a1")}, {"member", Value(2)}});
+         }},
         {"gal", [](AllianceManager& m) { m.doGetAllianceList("en", 0); }, "ui_get_alliance_list_ok",
          "ui_get_alliance_list_error", [] { return pageText(store().getPageData()) + ", " + membershipText("a8"); },
          "total 2 page 0 holds 2, member of 'a1' rank 0, a8 'Bears'"},
@@ -322,6 +329,12 @@ const std::vector<Row>& rows() {
         {"agr", [](AllianceManager& m) { m.doGetGiftReward(61); }, "ui_alliance_gift_reward_ok",
          "ui_alliance_gift_reward_error", giftText, "gift 61 status 1, level 4",
          [] { store().addAllianceGiftDatas(ValueVector{Value(ValueMap{{"id", Value(61)}, {"status", Value(0)}})}); }},
+        // The players one may invite are held with the mail logic's player search.
+        {"gpipl", [](AllianceManager& m) { m.doGetPossibleInvitePlayersList(); },
+         "ui_possible_invite_players_list_updated", "ui_possible_invite_players_list_error",
+         [] { return countText(MailDataManager::getInstance()->getUserSearchResults()); }, "2 held"},
+        {"wal", [](AllianceManager& m) { m.doWriteAllianceLetter("Meet", "at nine"); }, "ui_write_alliance_letter_ok",
+         "ui_write_alliance_letter_error", [] { return membershipText("a1"); }, nullptr},
     };
     return table;
 }
@@ -383,12 +396,17 @@ TEST_F(AllianceAnswersRoadTest, EachRefusalLeavesTheStoreAndPostsItsErrorNotice)
 
 TEST_F(AllianceAnswersRoadTest, TheServersPushesReachTheStoreWithoutARequest) {
     road::GlPosts posts({"ui_alliance_info_updated", "ui_alliance_member_info_updated", "ui_alliance_war_data_added",
-                         "ui_allliane_war_data_deleted"});
+                         "ui_allliane_war_data_deleted", "ui_get_alliance_invitation"});
     ASSERT_NO_FATAL_FAILURE(logInWith("pushes.json"));
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_allliane_war_data_deleted"); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_get_alliance_invitation"); })) << HostControl::posted();
     EXPECT_EQ(posts.names(), (std::vector<std::string>{"ui_alliance_info_updated", "ui_alliance_member_info_updated",
                                                         "ui_alliance_war_data_added", "ui_alliance_war_data_added",
-                                                        "ui_allliane_war_data_deleted"}));
+                                                        "ui_allliane_war_data_deleted", "ui_get_alliance_invitation"}));
+    // An invitation the server sends on its own reaches the join screen with the inviting alliance.
+    const ValueMap* invitation = posts.last("ui_get_alliance_invitation");
+    ASSERT_NE(invitation, nullptr);
+    EXPECT_EQ(invitation->at("alliance").asValueMap().at("id").asString(), "a6");
     EXPECT_TRUE(store().hasAlliance());
     EXPECT_EQ(membershipText("a3"), "member of 'a3' rank 2, a3 'Owls'");
     EXPECT_EQ(store().getMemberInfo()->getContribution(), 70);
