@@ -86,7 +86,8 @@ std::string countText(const Container& container) {
 }
 
 // One request: the call as a screen makes it, the notices of its answer and
-// of its refusal, what of the store it touches, and that part once answered.
+// of its refusal, a reading of the store it touches, and that reading once
+// answered.
 struct Row {
     const char* code;
     std::function<void(AllianceManager&)> call;
@@ -357,7 +358,7 @@ protected:
     }
     // Each row on a store holding only the player's membership of a1: its
     // request reaches the server, and once its answer's notice (or its error
-    // notice) came, the row's part of the store reads as expected.
+    // notice) came, the row's reading of the store is as expected.
     void runRows(bool refused) {
         for (const Row& row : rows()) {
             SCOPED_TRACE(row.code);
@@ -396,13 +397,14 @@ TEST_F(AllianceAnswersRoadTest, EachRefusalLeavesTheStoreAndPostsItsErrorNotice)
 
 TEST_F(AllianceAnswersRoadTest, TheServersPushesReachTheStoreWithoutARequest) {
     road::GlPosts posts({"ui_alliance_info_updated", "ui_alliance_member_info_updated", "ui_alliance_war_data_added",
-                         "ui_allliane_war_data_deleted", "ui_get_alliance_invitation"});
+                         "ui_allliane_war_data_deleted", AllianceManager::kWarDataUpdated,
+                         "ui_get_alliance_invitation"});
     ASSERT_NO_FATAL_FAILURE(logInWith("pushes.json"));
-    ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_allliane_war_data_deleted"); })) << HostControl::posted();
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_get_alliance_invitation"); })) << HostControl::posted();
     EXPECT_EQ(posts.names(), (std::vector<std::string>{"ui_alliance_info_updated", "ui_alliance_member_info_updated",
                                                         "ui_alliance_war_data_added", "ui_alliance_war_data_added",
-                                                        "ui_allliane_war_data_deleted", "ui_get_alliance_invitation"}));
+                                                        "ui_allliane_war_data_deleted", AllianceManager::kWarDataUpdated,
+                                                        "ui_get_alliance_invitation"}));
     // An invitation the server sends on its own reaches the join screen with the inviting alliance.
     const ValueMap* invitation = posts.last("ui_get_alliance_invitation");
     ASSERT_NE(invitation, nullptr);
@@ -414,5 +416,6 @@ TEST_F(AllianceAnswersRoadTest, TheServersPushesReachTheStoreWithoutARequest) {
     EXPECT_EQ(countText(*store().getAllianceWarDatas()), "1 held");
     ASSERT_NE(store().getAllianceWarData(5), nullptr);
     EXPECT_EQ(store().getAllianceWarData(5)->getType(), 2);
+    EXPECT_EQ(store().getAllianceWarData(5)->getEndTime(), 1700007200000LL);
     EXPECT_EQ(store().getAllianceWarData(4), nullptr);
 }
