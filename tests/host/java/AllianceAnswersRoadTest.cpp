@@ -275,8 +275,15 @@ const std::vector<Row>& rows() {
          }},
         {"alsi", [](AllianceManager& m) { m.doAddShopInventory(9001, 5); }, "ui_add_alliance_shop_inventory_ok",
          "ui_add_alliance_shop_inventory_error", [] { return countText(*store().getInventories()); }, "2 held"},
+        // A purchase also leaves the alliance with its points.
         {"puai", [](AllianceManager& m) { m.doPurchaseItem(9001, 2); }, "ui_purchase_alliance_item_ok",
-         "ui_purchase_alliance_item_error", [] { return countText(*store().getInventories()); }, "1 held"},
+         "ui_purchase_alliance_item_error",
+         [] {
+             return countText(*store().getInventories()) + ", points " +
+                    std::to_string(store().getAllianceData()->getLoyaltyPoints());
+         },
+         "1 held, points 350",
+         [] { store().addAlianceData({{"id", Value("a1")}}); }},
         {"sfai", [](AllianceManager& m) { m.doSubscribeFavoriteItem(9003); }, "ui_subscribe_alliance_item_ok",
          "ui_subscribe_alliance_item_error", [] { return countText(*store().getFavoriteItems()); }, "2 held"},
         {"ufai", [](AllianceManager& m) { m.doUnsubscribeFavoriteItem(9002); }, "ui_unsubscribe_alliance_item_ok",
@@ -330,10 +337,15 @@ const std::vector<Row>& rows() {
         {"agr", [](AllianceManager& m) { m.doGetGiftReward(61); }, "ui_alliance_gift_reward_ok",
          "ui_alliance_gift_reward_error", giftText, "gift 61 status 1, level 4",
          [] { store().addAllianceGiftDatas(ValueVector{Value(ValueMap{{"id", Value(61)}, {"status", Value(0)}})}); }},
-        // The players one may invite are held with the mail logic's player search.
+        // The players one may invite replace the mail logic's player search results.
         {"gpipl", [](AllianceManager& m) { m.doGetPossibleInvitePlayersList(); },
          "ui_possible_invite_players_list_updated", "ui_possible_invite_players_list_error",
-         [] { return countText(MailDataManager::getInstance()->getUserSearchResults()); }, "2 held"},
+         [] { return countText(MailDataManager::getInstance()->getUserSearchResults()); }, "2 held",
+         [] {
+             MailDataManager::getInstance()->addUserSearchResults(
+                 ValueVector{Value(record("uid", Value("lord-2"))), Value(record("uid", Value("lord-1"))),
+                             Value(record("uid", Value("lord-0")))});
+         }},
         {"wal", [](AllianceManager& m) { m.doWriteAllianceLetter("Meet", "at nine"); }, "ui_write_alliance_letter_ok",
          "ui_write_alliance_letter_error", [] { return membershipText("a1"); }, nullptr},
     };
