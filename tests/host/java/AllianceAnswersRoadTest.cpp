@@ -200,8 +200,15 @@ const std::vector<Row>& rows() {
          [] { return countText(*store().getPurchaseHistories()); }, "2 held"},
         {"gfail", [](AllianceManager& m) { m.doGetFavoriteItemList(); }, "ui_favorite_alliance_item_list_updated",
          "ui_get_favorite_alliance_item_list_error", [] { return countText(*store().getFavoriteItems()); }, "1 held"},
+        // The war list replaces every stored war, whatever tag and page it was asked for.
         {"gawl", [](AllianceManager& m) { m.doGetAllianceWarList(0, WAR_TAG_ATTACK); }, "ui_get_alliance_war_ok",
-         "ui_get_alliance_war_error", [] { return countText(*store().getAllianceWarDatas()); }, "2 held"},
+         "ui_get_alliance_war_error",
+         [] {
+             return countText(*store().getAllianceWarDatas()) + ", war 9 " +
+                    (store().getAllianceWarData(9) != nullptr ? "held" : "absent");
+         },
+         "2 held, war 9 absent",
+         [] { store().addAllianceWarData({{"id", Value(9)}, {"type", Value(5)}, {"def_alliance_id", Value("a1")}}); }},
         {"gawd", [](AllianceManager& m) { m.doGetAllianceWarDetail(70, 0); }, "ui_get_alliance_war_detail_ok",
          "ui_get_alliance_war_detail_error",
          [] {
@@ -416,7 +423,7 @@ TEST_F(AllianceAnswersRoadTest, TheServersPushesReachTheStoreWithoutARequest) {
     EXPECT_EQ(posts.names(), (std::vector<std::string>{"ui_alliance_info_updated", "ui_alliance_member_info_updated",
                                                         "ui_alliance_war_data_added", "ui_alliance_war_data_added",
                                                         "ui_allliane_war_data_deleted", AllianceManager::kWarDataUpdated,
-                                                        "ui_get_alliance_invitation"}));
+                                                        AllianceManager::kWarDataUpdated, "ui_get_alliance_invitation"}));
     // An invitation the server sends on its own reaches the join screen with the inviting alliance.
     const ValueMap* invitation = posts.last("ui_get_alliance_invitation");
     ASSERT_NE(invitation, nullptr);
@@ -430,4 +437,6 @@ TEST_F(AllianceAnswersRoadTest, TheServersPushesReachTheStoreWithoutARequest) {
     EXPECT_EQ(store().getAllianceWarData(5)->getType(), 2);
     EXPECT_EQ(store().getAllianceWarData(5)->getEndTime(), 1700007200000LL);
     EXPECT_EQ(store().getAllianceWarData(4), nullptr);
+    // An update of a war not stored adds none.
+    EXPECT_EQ(store().getAllianceWarData(6), nullptr);
 }
