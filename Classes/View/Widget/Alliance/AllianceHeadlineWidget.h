@@ -14,21 +14,19 @@ class Text;
 
 class AllianceHeadlineWidget : public engine::Widget {
 public:
-  static constexpr const char *kCloneName = "text_clone_1";
+    static constexpr const char* kCloneName = "text_clone_1";
 
-  // Null for a null label.
-  static AllianceHeadlineWidget *create(engine::Text *label, float offsetX,
-                                        float offsetY, bool flag);
-  AllianceHeadlineWidget() = default;
+    // Null for a null label.
+    static AllianceHeadlineWidget* create(engine::Text* label, float offsetX, float offsetY, bool flag);
+    AllianceHeadlineWidget() = default;
 
-  bool initWithLabel(engine::Text *label, float offsetX, float offsetY,
-                     bool flag);
-  void setText(const std::string &text);
-  engine::Text *getClone() const { return clone; }
-  const std::string &getText() const { return text; }
+    bool initWithLabel(engine::Text* label, float offsetX, float offsetY, bool flag);
+    void setText(const std::string& text);
+    engine::Text* getClone() const { return clone; }
+    const std::string& getText() const { return text; }
 
 private:
-  engine::Text *label = nullptr;
-  engine::Text *clone = nullptr;
-  std::string text;
+    engine::Text* label = nullptr;
+    engine::Text* clone = nullptr;
+    std::string text;
 };
