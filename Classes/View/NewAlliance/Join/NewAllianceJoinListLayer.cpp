@@ -39,24 +39,7 @@ void NewAllianceJoinListLayer::refreshPageData(int page) {
     requestPage(page, nullptr);
 }
 
-void NewAllianceJoinListLayer::refreshFirstPage() { refreshPageData(0); }
-void NewAllianceJoinListLayer::refreshBeforePage() { refreshPageData(pages().getCurrentPage() - 1); }
-void NewAllianceJoinListLayer::refreshAfterPage() { refreshPageData(pages().getCurrentPage() + 1); }
-
-void NewAllianceJoinListLayer::refreshEndPage() {
-    const int size = pages().getPerPageCount();
-    refreshPageData(size == 0 ? 0 : getMaxPage(pages().getTotalCount(), size) - 1);
-}
-
-void NewAllianceJoinListLayer::refreshShowPageNum() { writePageNumbers(pages()); }
-
-engine::TableCell* NewAllianceJoinListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    return pageCellAtIndex(table, idx, pages());
-}
-
-ssize_t NewAllianceJoinListLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
-    return pageCellCount(pages());
-}
+NewAllianceListBaseLayer::AlliancePages& NewAllianceJoinListLayer::getPages() const { return pages(); }
 
 void NewAllianceJoinListLayer::onPageDataUpdated(void* /*object*/) {
     stopPageLoading();

@@ -54,24 +54,7 @@ void NewAllianceJoinSearchListLayer::refreshPageData(int page) {
     requestPage(page, &text);
 }
 
-void NewAllianceJoinSearchListLayer::refreshFirstPage() { refreshPageData(0); }
-void NewAllianceJoinSearchListLayer::refreshBeforePage() { refreshPageData(pages().getCurrentPage() - 1); }
-void NewAllianceJoinSearchListLayer::refreshAfterPage() { refreshPageData(pages().getCurrentPage() + 1); }
-
-void NewAllianceJoinSearchListLayer::refreshEndPage() {
-    const int size = pages().getPerPageCount();
-    refreshPageData(size == 0 ? 0 : getMaxPage(pages().getTotalCount(), size) - 1);
-}
-
-void NewAllianceJoinSearchListLayer::refreshShowPageNum() { writePageNumbers(pages()); }
-
-engine::TableCell* NewAllianceJoinSearchListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    return pageCellAtIndex(table, idx, pages());
-}
-
-ssize_t NewAllianceJoinSearchListLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
-    return pageCellCount(pages());
-}
+NewAllianceListBaseLayer::AlliancePages& NewAllianceJoinSearchListLayer::getPages() const { return pages(); }
 
 void NewAllianceJoinSearchListLayer::onPageDataUpdated(void* /*object*/) {
     stopPageLoading();

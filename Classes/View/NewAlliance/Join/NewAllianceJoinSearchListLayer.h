@@ -20,13 +20,7 @@ public:
 
     bool init() override;
     void refreshPageData(int page) override;
-    void refreshFirstPage() override;
-    void refreshBeforePage() override;
-    void refreshAfterPage() override;
-    void refreshEndPage() override;
-    void refreshShowPageNum() override;
-    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    AlliancePages& getPages() const override;
     void onPageDataUpdated(void* object);
     using NewAllianceListBaseLayer::getSearchLayer;
 

@@ -159,7 +159,9 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
             NewAllianceListItemWidget::openProfile(id);
             return true;
         }
-        if (!ui_child_button_is_clicked(layout, "Button_4", touch)) continue;
+        // A pending application dims the button and a tap on it withdraws:
+        // the hit test takes a dimmed button too.
+        if (!ui_child_is_clicked(layout, "Button_4", touch)) continue;
         if (store == nullptr || manager == nullptr) return true;
         const AllianceDataManager::ApplicantMap applicants = store->getMyApplicants();
         const auto applied = applicants.find(id);
@@ -306,4 +308,24 @@ void NewAllianceListBaseLayer::requestPage(int page, const std::string* keyword)
         manager->doGetAllianceList(language, page);
     }
     startPageLoading();
+}
+
+void NewAllianceListBaseLayer::refreshFirstPage() { refreshPageData(0); }
+void NewAllianceListBaseLayer::refreshBeforePage() { refreshPageData(getPages().getCurrentPage() - 1); }
+void NewAllianceListBaseLayer::refreshAfterPage() { refreshPageData(getPages().getCurrentPage() + 1); }
+
+void NewAllianceListBaseLayer::refreshEndPage() {
+    const AlliancePages& pages = getPages();
+    const int size = pages.getPerPageCount();
+    refreshPageData(size == 0 ? 0 : getMaxPage(pages.getTotalCount(), size) - 1);
+}
+
+void NewAllianceListBaseLayer::refreshShowPageNum() { writePageNumbers(getPages()); }
+
+engine::TableCell* NewAllianceListBaseLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    return pageCellAtIndex(table, idx, getPages());
+}
+
+ssize_t NewAllianceListBaseLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return pageCellCount(getPages());
 }

@@ -48,11 +48,15 @@ public:
 
     // Page index counted from 0.
     virtual void refreshPageData(int page) = 0;
-    virtual void refreshFirstPage() = 0;
-    virtual void refreshBeforePage() = 0;
-    virtual void refreshAfterPage() = 0;
-    virtual void refreshEndPage() = 0;
-    virtual void refreshShowPageNum() = 0;
+    // The steps and the page numbers are the same for both paged lists: on
+    // the current page of getPages().
+    virtual void refreshFirstPage();
+    virtual void refreshBeforePage();
+    virtual void refreshAfterPage();
+    virtual void refreshEndPage();
+    virtual void refreshShowPageNum();
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
     // Every row refilled from the cache, waiting sprites removed.
     void updateAllItems();
@@ -78,6 +82,8 @@ protected:
 
     // What the two paged lists share.
     using AlliancePages = PageScrollData<AllianceData>;
+    // The page record of the list.
+    virtual AlliancePages& getPages() const = 0;
     // The parent as the search screen, or null.
     NewAllianceSearchLayer* getSearchLayer() const;
     // The row of the current page's alliance at the index, in a reused or new cell.
