@@ -70,6 +70,8 @@ bool NewAllianceListBaseLayer::init() {
         centre.addObserver(
             this, [this](void* object) { onRequestFailed(object); }, name);
     }
+    // A refused page ends the wait: paging works again.
+    centre.addObserver(this, [this](void* /*object*/) { stopPageLoading(); }, kListError);
     topBorder = getUIResourceMenuHeight() + 86 + 45;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
