@@ -135,7 +135,8 @@ TEST_F(AllianceListRows, ApplyingAndWithdrawingFollowTheAnswers) {
     ASSERT_NE(join, nullptr);
     EXPECT_FALSE(join->isBright());
     EXPECT_EQ(stagefixture::WidgetQueries::titleOf(rowOf(list, "a2")->getLayout(), "Button_4"), text("B100188"));
-    // The dimmed button withdraws the application.
+    // The dimmed button withdraws the application (the alert still covers
+    // the screen, so the tap goes to the list itself).
     stagefixture::Touches touches(kHeight);
     EXPECT_TRUE(list->onClick(touches.on(rowOf(list, "a2")->getLayout(), "Button_4")));
     sent = takeSent();
