@@ -142,10 +142,10 @@ TEST_F(ScreenState, ScreensStartWithTheValuesTheirRulesExpect) {
     EXPECT_EQ(NewAllianceMemberLayer::create()->getChosenRank(), -1);
 
     auto* search = NewAllianceSearchLayer::create();
-    EXPECT_EQ(search->getSearchKind(), NewAllianceSearchLayer::LIST);
+    EXPECT_EQ(search->getKeywordList(), nullptr);
     EXPECT_FALSE(search->isSearching());
     EXPECT_TRUE(search->isShowJoinAllianceWindow());
-    EXPECT_FALSE(search->isBenefitWindowShown());
+    EXPECT_FALSE(search->isBenefitWindowOffered());
     EXPECT_TRUE(NewJoinAllianceLayer::create()->isShowJoinAllianceWindow());
 
     auto* pin = JUXAccountPinCodeLayer::create();
