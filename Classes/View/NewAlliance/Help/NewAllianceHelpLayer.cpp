@@ -78,7 +78,7 @@ void NewAllianceHelpLayer::updateHelp() {
 void NewAllianceHelpLayer::onResourceLoaded(engine::Texture* /*texture*/) {
     if (listLoading) return;
     listLoading = true;
-    listSentAt = client_timestamp();
+    listSentAt = help_waiting::now();
     if (background != nullptr) listWaitingSprite = help_waiting::addOver(background, false);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceHelpList(0);
     doInit();
@@ -177,7 +177,7 @@ void NewAllianceHelpLayer::updateContribution() {
                              toThousandSeparatorString(contribution) + "/" + toThousandSeparatorString(maximum));
         return;
     }
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = help_waiting::now();
     const int64_t start = page->getContributionStart();
     const int64_t end = page->getContributionCountdown();
     if (bar != nullptr) {
@@ -189,7 +189,7 @@ void NewAllianceHelpLayer::updateContribution() {
 
 void NewAllianceHelpLayer::update(float /*seconds*/) {
     // An answer that never comes must not keep a wait for good.
-    const int64_t now = client_timestamp();
+    const int64_t now = help_waiting::now();
     if (listLoading && now - listSentAt >= kTimeoutMs) showList();
     if (helpAllRequesting && now - helpAllSentAt >= kTimeoutMs) endHelpAll();
     help_waiting::turn(listWaitingSprite, listLoading);
@@ -208,7 +208,7 @@ bool NewAllianceHelpLayer::onClick(engine::Touch* touch) {
     if (helpAllButton == nullptr || !ui_button_is_clicked(helpAllButton, touch)) return false;
     if (helpAllRequesting) return true;
     helpAllRequesting = true;
-    helpAllSentAt = client_timestamp();
+    helpAllSentAt = help_waiting::now();
     helpAllWaitingSprite = help_waiting::addOver(helpAllButton, true);
     helpAllButton->setBright(false);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(0, 1);

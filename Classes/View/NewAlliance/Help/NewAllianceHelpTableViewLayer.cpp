@@ -107,7 +107,7 @@ bool NewAllianceHelpTableViewLayer::onClick(engine::Touch* touch) {
         }
         if (match == nullptr) continue;
         helpRequesting = true;
-        helpSentAt = client_timestamp();
+        helpSentAt = help_waiting::now();
         helpWaitingSprite = help_waiting::addOver(ui_get_child_button(layout, NewAllianceHelpWidget::Names::kHelp), true);
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(match->getId(), 0);
         return true;
@@ -134,6 +134,6 @@ void NewAllianceHelpTableViewLayer::onHelpError(void* /*object*/) {
 void NewAllianceHelpTableViewLayer::update(float seconds) {
     TableViewLayer::update(seconds);
     // An answer that never comes must not block the help buttons for good.
-    if (helpRequesting && client_timestamp() - helpSentAt >= NewAllianceHelpLayer::kTimeoutMs) endHelp();
+    if (helpRequesting && help_waiting::now() - helpSentAt >= NewAllianceHelpLayer::kTimeoutMs) endHelp();
     help_waiting::turn(helpWaitingSprite, helpRequesting);
 }

@@ -1,10 +1,14 @@
 #include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
 
+#include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
 #include "2d/Sprite.h"
 #include "ui/Widget.h"
 
 namespace help_waiting {
+
+int64_t now() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
 
 engine::Sprite* addOver(engine::Widget* widget, bool halved) {
     if (widget == nullptr) return nullptr;

@@ -8,7 +8,12 @@ class Sprite;
 class Widget;
 }  // namespace engine
 
+#include <cstdint>
+
 namespace help_waiting {
+
+// The server's now in milliseconds, by which the waits time out.
+int64_t now();
 
 // A sprite centred on the widget with the widget's scale (halved on a
 // button), added to it; null when the frame cannot be made.
