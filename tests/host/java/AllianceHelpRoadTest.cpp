@@ -25,6 +25,8 @@
 #include "core/Touch.h"
 #include "ui/Button.h"
 
+#include "Touches.h"
+
 #include "RoadFixtures.h"
 #include "RoadStage.h"
 
@@ -81,12 +83,8 @@ protected:
         EXPECT_TRUE(pumpUntil([&] { return !layer->isListLoading(); })) << HostControl::posted();
         return layer;
     }
-    static bool tap(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        engine::Touch touch;
-        touch.setTouchInfo(0, at, engine::Vec2(at.x, kHeight - at.y));
-        return onClick(&touch);
+    bool tap(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
+        return onClick(touches.onNode(node));
     }
     static engine::Button* rowButton(NewAllianceHelpTableViewLayer* list, int id) {
         for (const auto& entry : list->getVisibleItems()) {
@@ -99,6 +97,7 @@ protected:
     }
 
     engine::Scene* stage = nullptr;
+    stagefixture::Touches touches{kHeight};
 };
 
 TEST_P(AllianceHelpRoadTest, HelpAllAndHelpOneEndTheirWaits) {

@@ -1,7 +1,6 @@
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 
 #include "Config/Building/BuildingConfigManager.h"
@@ -19,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 
@@ -64,14 +64,7 @@ bool queueText(const AllianceHelpData& help, std::string* text) {
 }  // namespace
 
 NewAllianceHelpWidget* NewAllianceHelpWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceHelpWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::createAutoreleased<NewAllianceHelpWidget>();
 }
 
 NewAllianceHelpWidget::~NewAllianceHelpWidget() = default;

@@ -30,6 +30,8 @@ public:
     };
 
     static NewAllianceHelpWidget* create();
+    // For create() only.
+    NewAllianceHelpWidget() = default;
     ~NewAllianceHelpWidget() override;
 
     bool init() override;
@@ -41,9 +43,6 @@ public:
     static float helpPercent(int helps, int maximum);
 
     engine::Widget* getRowLayout() const { return rowLayout; }
-
-protected:
-    NewAllianceHelpWidget() = default;
 
 private:
     engine::Widget* rowLayout = nullptr;
