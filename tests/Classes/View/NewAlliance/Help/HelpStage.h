@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../../Plugin/RecordingPlatformClient.h"
+#include "Touches.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -161,18 +162,15 @@ protected:
     }
     std::vector<std::string> commands() const { return transport_.sentCommands(); }
 
-    // A tap at the middle of the node, in world points.
-    static bool tapOn(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        engine::Touch touch;
-        touch.setTouchInfo(0, at, engine::Vec2(at.x, kViewHeight - at.y));
-        return onClick(&touch);
+    // A tap at the middle of the node, handed to the click handler.
+    bool tapOn(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
+        return onClick(touches_.onNode(node));
     }
 
     engine::GlView* view_ = nullptr;
     engine::Scene* scene_ = nullptr;
     RecordingPlatformClient transport_;
+    stagefixture::Touches touches_{kViewHeight};
     std::vector<std::string> alerts;
 };
 

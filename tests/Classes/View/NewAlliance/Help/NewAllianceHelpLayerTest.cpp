@@ -26,7 +26,7 @@ protected:
     static float percent(NewAllianceHelpLayer* layer) {
         return ui_get_child_loadingbar(layer->getContributionPanel(), "ProgressBar_8")->getPercent();
     }
-    static bool tapHelpAll(NewAllianceHelpLayer* layer) {
+    bool tapHelpAll(NewAllianceHelpLayer* layer) {
         return tapOn(layer->getHelpAllButton(), [layer](engine::Touch* t) { return layer->onClick(t); });
     }
 };

@@ -44,7 +44,7 @@ protected:
     static engine::Button* helpButton(NewAllianceHelpWidget* widget) {
         return ui_get_child_button(widget->getRowLayout(), "Button_10");
     }
-    static bool tapHelp(NewAllianceHelpTableViewLayer* list, int id) {
+    bool tapHelp(NewAllianceHelpTableViewLayer* list, int id) {
         NewAllianceHelpWidget* widget = row(list, id);
         EXPECT_NE(widget, nullptr);
         if (widget == nullptr) return false;
