@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceComment.h"
@@ -181,7 +182,7 @@ bool NewAllianceCommentLayer::init() {
 void NewAllianceCommentLayer::updateComment(std::string id) {
     allianceId = std::move(id);
     requesting = true;
-    requestedAt = client_timestamp();
+    requestedAt = GameUser::correctedNow();
     ++unanswered;
     if (waitingSprite != nullptr) waitingSprite->removeFromParent();
     waitingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
@@ -227,7 +228,7 @@ void NewAllianceCommentLayer::onCommentError(void* /*object*/) {
 
 void NewAllianceCommentLayer::update(float /*seconds*/) {
     // An answer that never comes must not leave the board waiting for good.
-    if (requesting && client_timestamp() - requestedAt >= kTimeoutMs) {
+    if (requesting && GameUser::correctedNow() - requestedAt >= kTimeoutMs) {
         unanswered = 0;
         endWaiting();
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -92,7 +93,7 @@ engine::Sprite* NewAllianceGiftLayer::makeWaitingSprite(engine::Node* parent, fl
 void NewAllianceGiftLayer::updateGift() {
     if (listRequested) return;
     listRequested = true;
-    listSentAt = client_timestamp();
+    listSentAt = GameUser::correctedNow();
     if (listWaitingSprite != nullptr) listWaitingSprite->removeFromParent();
     listWaitingSprite = makeWaitingSprite(this, getScaleX(), getScaleY());
     if (dimMask != nullptr) dimMask->setVisible(true);
@@ -186,7 +187,7 @@ bool NewAllianceGiftLayer::onClick(engine::Touch* touch) {
     if (cleanUpButton == nullptr || !ui_button_is_clicked(cleanUpButton, touch)) return false;
     if (cleanUpRequested) return true;
     cleanUpRequested = true;
-    cleanUpSentAt = client_timestamp();
+    cleanUpSentAt = GameUser::correctedNow();
     cleanUpWaitingSprite = makeWaitingSprite(cleanUpButton, cleanUpButton->getScaleX(), cleanUpButton->getScaleY());
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCleanUpGift(1, 0);
     return true;
@@ -201,7 +202,7 @@ void NewAllianceGiftLayer::onCleanUpGift(void* /*object*/) {
 
 void NewAllianceGiftLayer::update(float /*seconds*/) {
     // A refused or lost answer must not leave the screen waiting for good.
-    const int64_t now = client_timestamp();
+    const int64_t now = GameUser::correctedNow();
     if (listRequested && now - listSentAt >= kTimeoutMs) endListWait();
     if (cleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) endCleanUpWait();
     for (engine::Sprite* sprite : {listWaitingSprite, cleanUpWaitingSprite}) {

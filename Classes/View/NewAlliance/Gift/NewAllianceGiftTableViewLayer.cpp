@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 
 #include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -114,7 +115,7 @@ engine::TableCell* NewAllianceGiftTableViewLayer::tableCellAtIndex(engine::Table
 
 void NewAllianceGiftTableViewLayer::update(float /*seconds*/) {
     // A refused or lost answer must not block its kind of tap for good.
-    const int64_t now = client_timestamp();
+    const int64_t now = GameUser::correctedNow();
     if (claimRequested && now - claimSentAt >= kTimeoutMs) claimRequested = false;
     if (singleCleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) singleCleanUpRequested = false;
     if (frameCounter++ % 10 != 0) return;
@@ -149,7 +150,7 @@ bool NewAllianceGiftTableViewLayer::onGiftItemClicked(engine::Widget* panel, eng
         if (!ui_child_button_is_clicked(panel, "Button_3", touch)) return false;
         if (claimRequested) return true;
         claimRequested = true;
-        claimSentAt = client_timestamp();
+        claimSentAt = GameUser::correctedNow();
         if (manager != nullptr) manager->doGetGiftReward(gift->getId());
         return true;
     }
@@ -157,7 +158,7 @@ bool NewAllianceGiftTableViewLayer::onGiftItemClicked(engine::Widget* panel, eng
         if (!ui_child_button_is_clicked(panel, "Button_4", touch)) return false;
         if (singleCleanUpRequested) return true;
         singleCleanUpRequested = true;
-        cleanUpSentAt = client_timestamp();
+        cleanUpSentAt = GameUser::correctedNow();
         if (manager != nullptr) manager->doCleanUpGift(0, gift->getId());
         return true;
     }
