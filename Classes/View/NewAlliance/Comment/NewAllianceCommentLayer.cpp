@@ -12,6 +12,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
@@ -184,28 +185,15 @@ void NewAllianceCommentLayer::updateComment(std::string id) {
     requesting = true;
     requestedAt = GameUser::correctedNow();
     ++unanswered;
-    if (waitingSprite != nullptr) waitingSprite->removeFromParent();
-    waitingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
-    if (waitingSprite != nullptr) {
-        const engine::Size size = getContentSize();
-        waitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        waitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        waitingSprite->setScaleX(getScaleX());
-        waitingSprite->setScaleY(getScaleY());
-        waitingSprite->setLocalZOrder(kWaitingZOrder);
-        waitingSprite->setVisible(true);
-        addChild(waitingSprite);
-    }
+    alliance_waiting::remove(waitingSprite);
+    waitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimCover != nullptr) dimCover->setVisible(true);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceCommentList(allianceId, 0);
 }
 
 void NewAllianceCommentLayer::endWaiting() {
     requesting = false;
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
+    alliance_waiting::remove(waitingSprite);
     if (dimCover != nullptr) dimCover->setVisible(false);
 }
 

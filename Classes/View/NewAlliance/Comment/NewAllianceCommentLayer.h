@@ -72,8 +72,6 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kPanelLayout = "new/league_main_02_comment03_1";
     static constexpr const char* kWriteName = "Button_3";
-    static constexpr const char* kWaitingFrame = "33567.png";
-    static constexpr int kWaitingZOrder = 2147473647;
     static constexpr int kCoverZOrder = 9998;
     static constexpr int kListZOrder = 400;
     static constexpr int64_t kTimeoutMs = 30 * 1000;

@@ -11,6 +11,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -76,45 +77,25 @@ bool NewAllianceGiftLayer::init() {
     return true;
 }
 
-engine::Sprite* NewAllianceGiftLayer::makeWaitingSprite(engine::Node* parent, float scaleX, float scaleY) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
-    if (sprite == nullptr || parent == nullptr) return nullptr;
-    const engine::Size size = parent->getContentSize();
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(scaleX);
-    sprite->setScaleY(scaleY);
-    sprite->setLocalZOrder(kWaitingZOrder);
-    sprite->setVisible(true);
-    parent->addChild(sprite);
-    return sprite;
-}
-
 void NewAllianceGiftLayer::updateGift() {
     if (listRequested) return;
     listRequested = true;
     listSentAt = GameUser::correctedNow();
-    if (listWaitingSprite != nullptr) listWaitingSprite->removeFromParent();
-    listWaitingSprite = makeWaitingSprite(this, getScaleX(), getScaleY());
+    alliance_waiting::remove(listWaitingSprite);
+    listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimMask != nullptr) dimMask->setVisible(true);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetGiftList(0);
 }
 
 void NewAllianceGiftLayer::endListWait() {
     listRequested = false;
-    if (listWaitingSprite != nullptr) {
-        listWaitingSprite->removeFromParent();
-        listWaitingSprite = nullptr;
-    }
+    alliance_waiting::remove(listWaitingSprite);
     if (dimMask != nullptr) dimMask->setVisible(false);
 }
 
 void NewAllianceGiftLayer::endCleanUpWait() {
     cleanUpRequested = false;
-    if (cleanUpWaitingSprite != nullptr) {
-        cleanUpWaitingSprite->removeFromParent();
-        cleanUpWaitingSprite = nullptr;
-    }
+    alliance_waiting::remove(cleanUpWaitingSprite);
 }
 
 void NewAllianceGiftLayer::onGiftListUpdated(void* /*object*/) {
@@ -188,7 +169,7 @@ bool NewAllianceGiftLayer::onClick(engine::Touch* touch) {
     if (cleanUpRequested) return true;
     cleanUpRequested = true;
     cleanUpSentAt = GameUser::correctedNow();
-    cleanUpWaitingSprite = makeWaitingSprite(cleanUpButton, cleanUpButton->getScaleX(), cleanUpButton->getScaleY());
+    cleanUpWaitingSprite = alliance_waiting::add(cleanUpButton, cleanUpButton->getScaleX(), cleanUpButton->getScaleY());
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCleanUpGift(1, 0);
     return true;
 }
@@ -205,10 +186,6 @@ void NewAllianceGiftLayer::update(float /*seconds*/) {
     const int64_t now = GameUser::correctedNow();
     if (listRequested && now - listSentAt >= kTimeoutMs) endListWait();
     if (cleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) endCleanUpWait();
-    for (engine::Sprite* sprite : {listWaitingSprite, cleanUpWaitingSprite}) {
-        if (sprite == nullptr) continue;
-        float rotation = sprite->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        sprite->setRotation(rotation);
-    }
+    alliance_waiting::turn(listWaitingSprite);
+    alliance_waiting::turn(cleanUpWaitingSprite);
 }

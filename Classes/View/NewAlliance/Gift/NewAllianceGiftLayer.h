@@ -33,8 +33,6 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kLevelLayout = "new/league_main_11_gift_01_1";
     static constexpr const char* kCleanUpLayout = "new/league_main_11_gift_02_1";
-    static constexpr const char* kWaitingFrame = "33567.png";
-    static constexpr int kWaitingZOrder = 2147473647;
     static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kListOk = "ui_get_alliance_gift_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_gift_list_error";
@@ -73,7 +71,6 @@ protected:
 private:
     void endListWait();
     void endCleanUpWait();
-    engine::Sprite* makeWaitingSprite(engine::Node* parent, float scaleX, float scaleY);
 
     NewAllianceGiftTableViewLayer* giftList = nullptr;
     engine::Widget* frameLayout = nullptr;

@@ -80,7 +80,7 @@ TEST_F(NewAllianceCommentLayerTest, OpeningAsksForPageZeroUnderOneTurningSprite)
     open("a42");
     EXPECT_EQ(boardsAsked(), std::vector<std::string>({"a42/0"}));
     EXPECT_TRUE(waiting());
-    EXPECT_EQ(board->getWaitingSprite()->getLocalZOrder(), NewAllianceCommentLayer::kWaitingZOrder);
+    EXPECT_EQ(board->getWaitingSprite()->getLocalZOrder(), 2147473647);
     // The cover stops below the top bar.
     EXPECT_FLOAT_EQ(board->getDimCover()->getContentSize().height, kViewHeight - getUIResourceMenuHeight());
     EXPECT_EQ(board->getWriteButton()->getTitleText(), "Write a Comment");
