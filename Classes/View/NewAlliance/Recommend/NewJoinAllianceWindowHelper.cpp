@@ -42,6 +42,7 @@ NewJoinAllianceWindowHelper::~NewJoinAllianceWindowHelper() {
 
 bool NewJoinAllianceWindowHelper::init() {
     if (!engine::Node::init()) return false;
+    setVisible(false);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onRecommendAllianceUpdated(object); }, kListShown);
     if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
