@@ -14,6 +14,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/InputHelper.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewAllianceJoinListLayer.h"
@@ -316,7 +317,7 @@ void NewAllianceSearchLayer::showJoinAllianceBenifitWindow() {
     if (benefitWindowOffered) return;
     benefitWindowOffered = true;
     if (isNewJoinAlliance()) {
-        // The new join flow's window is not built yet (docs/seams.md).
+        NewJoinAllianceWindowHelper::start(this, false, true);
         return;
     }
     if (benefitWindow == nullptr) {
