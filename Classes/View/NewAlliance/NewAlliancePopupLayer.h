@@ -124,6 +124,10 @@ public:
     engine::Widget* getShopFavoriteWindow() const { return shopFavoriteWindow; }
     engine::TextField* getTextField() const { return textField; }
     bool isInputMethodOpen() const { return inputMethodOpen; }
+    engine::Button* getFirstButton() const { return firstButton; }
+    engine::Button* getSecondButton() const { return secondButton; }
+    engine::Button* getTypedConfirmButton() const { return typedConfirmButton; }
+    engine::Button* getUseItemButton() const { return useItemButton; }
 
     // The text field's listener (attach, detach, insert, delete).
     void onNameTextFieldEvent(engine::Widget* sender, engine::TextField::EventType type);
