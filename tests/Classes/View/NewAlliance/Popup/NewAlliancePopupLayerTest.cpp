@@ -8,7 +8,9 @@
 
 #include "../../Main/PopupStage.h"
 #include "AlliancePopupProbe.h"
+#include "../../../Plugin/RecordingPlatformClient.h"
 #include "2d/Call.h"
+#include "Plugin/SFSClient.h"
 #include "2d/ColorLayer.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -150,6 +152,25 @@ TEST_F(NewAlliancePopupLayerTest, TheUseItemWindowUsesOrOffersToBuy) {
     EXPECT_FALSE(ui_get_child_widget(panel, "Panel_25")->isVisible());
     EXPECT_TRUE(alliance_popup_probe::tap(ui_get_child_widget(panel, "Button_31")));
     EXPECT_EQ(runs, 1);
+    ItemConfig::clearItemConfigs();
+    ItemDesc::clearItemDescs();
+}
+
+// The layer's own callback with one card owned sends the use of one ("ui").
+TEST_F(NewAlliancePopupLayerTest, TheOwnUseItemCallbackUsesAnOwnedItem) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    SFSClient::getInstance()->setPlatformClient(&transport);
+    const int item = 1000081;
+    ItemConfig::addItemConfig({{"id", item}, {"price", 10}});
+    ItemDesc::addItemDesc({{"id", item}, {"name", "Card"}, {"icon", "item_card"}});
+    GameUser::getInstance()->addItem({{"id", 5}, {"uid", "u"}, {"item_id", item}, {"item_nums", 1}});
+    NewAlliancePopupLayer::showUseItemConfirm(item);
+    ASSERT_NE(alliance_popup_probe::useItemButton(), nullptr);
+    EXPECT_TRUE(alliance_popup_probe::tap(alliance_popup_probe::useItemButton()));
+    EXPECT_EQ(transport.sentCommands(), std::vector<std::string>{"ui"});
+    SFSClient::getInstance()->setPlatformClient(nullptr);
     ItemConfig::clearItemConfigs();
     ItemDesc::clearItemDescs();
 }
