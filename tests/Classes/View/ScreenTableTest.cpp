@@ -345,14 +345,16 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // bookmark list its table, the march setup its request mask, the
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
-        // paging bar, alliance list and dim layer).
+        // paging bar, alliance list and dim layer, the alliance popup layer
+        // its mask).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
-                                        name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer"
+                                        name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
+                                        name == "NewAlliancePopupLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
