@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "2d/ScenePicture.h"
 #include "AllianceHomeStage.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Constants/ui/widget_util.h"
@@ -336,6 +341,25 @@ TEST_F(NewAllianceLayerTest, RankAndFlagChangesFetchTheCardAgain) {
         answerFetch();
         EXPECT_TRUE(screen->getMenu()->isVisible());
     }
+}
+
+// The home of a member of the sample alliance is drawn (to
+// KC_ALLIANCE_HOME_PICTURE when set, which is how the picture under
+// docs/pictures is made).
+TEST_F(NewAllianceLayerTest, TheHomeOfAMemberIsDrawn) {
+    joinSample(3);
+    setCounter("alliance_gift_nums", 4);
+    setCounter("alliance_help_times", 2);
+    openHome();
+    answerFetch();
+    const char* wanted = std::getenv("KC_ALLIANCE_HOME_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "alliance_home." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace
