@@ -346,7 +346,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask).
+        // its mask, the alliance home its dim mask).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
@@ -354,7 +354,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer"
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
