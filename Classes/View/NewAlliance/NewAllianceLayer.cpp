@@ -1,4 +1,5 @@
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -297,8 +298,8 @@ void NewAllianceLayer::onAllianceInfoFailed(void* /*object*/) {
 void NewAllianceLayer::doUpdateAllianceInfo(const std::shared_ptr<AllianceData>& alliance) {
     if (alliance == nullptr) return;
     if (leaderCard != nullptr) {
-        setRaw(leaderCard, "Label_10", game::ui::getText(alliance->getLeaderName()));
-        setRaw(leaderCard, "Label_11", game::ui::getText(toThousandSeparatorString(alliance->getPower())));
+        setRaw(leaderCard, "Label_10", alliance->getLeaderName());
+        setRaw(leaderCard, "Label_11", toThousandSeparatorString(alliance->getPower()));
         setRaw(leaderCard, "Label_12", std::to_string(alliance->getMember()));
         updateAllianceFlag(leaderCard, "Image_14", alliance->getFlagShape(), "Image_15", alliance->getFlagColor(),
                            "Image_16", alliance->getFlagIcon());
@@ -309,7 +310,16 @@ void NewAllianceLayer::doUpdateAllianceInfo(const std::shared_ptr<AllianceData>&
         const std::string shortName = alliance->getShortName();
         setRaw(nameCard, "Label_10", shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName());
         if (sloganHeadline != nullptr) sloganHeadline->setText(alliance->getSlogan());
-        game::ui::setText(nameCard, "Label_11", alliance->getLanguage());
+        // The language's name from the picker's table; a code it lacks shows as sent.
+        const std::string language = alliance->getLanguage();
+        std::string languageText = language;
+        for (const alliance_language::Entry& entry : alliance_language::entries()) {
+            if (language == entry.code) {
+                languageText = game::ui::getText(entry.textKey);
+                break;
+            }
+        }
+        setRaw(nameCard, "Label_11", languageText);
         const int gifts = user != nullptr ? user->getAllianceGiftCount() : 0;
         setRaw(nameCard, "Label_8", toThousandSeparatorString(gifts));
         game::ui::setVisible(nameCard, "Image_7", gifts > 0);
