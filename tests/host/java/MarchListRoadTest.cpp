@@ -124,7 +124,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
         {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
     ASSERT_NO_FATAL_FAILURE(openList());
     tapRow(7, "Button_1");
-    ASSERT_NO_FATAL_FAILURE(confirmYes());
+    ASSERT_NO_FATAL_FAILURE(useItemYes());
     ASSERT_TRUE(pumpUntil([&] { return received("rt").size() == 2; })) << HostControl::posted();
     EXPECT_EQ(received("rt").at(1).at("queueid").asInt(), 7);
 

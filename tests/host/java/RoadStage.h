@@ -9,6 +9,8 @@
 // and the GL thread; the helpers that assert are called under
 // ASSERT_NO_FATAL_FAILURE.
 
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/MainSceneRegistry.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -197,6 +199,15 @@ protected:
         return found;
     }
     CommonConfirmWindowWidget* confirmWindow() const { return shownOnPopup<CommonConfirmWindowWidget>(); }
+    // The alliance popup layer's use-item window's button, when that window shows.
+    void useItemYes() {
+        auto* layer = scene != nullptr ? dynamic_cast<NewAlliancePopupLayer*>(
+                                             scene->getChildByTag(screen_tag::kNewAlliancePopupLayer))
+                                       : nullptr;
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->getWindowKind(), NewAlliancePopupLayer::kKindUseItem);
+        tapOn(layer->getUseItemButton());
+    }
     // The confirmation window's yes.
     void confirmYes() {
         CommonConfirmWindowWidget* asked = confirmWindow();
