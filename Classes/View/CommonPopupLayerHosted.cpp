@@ -43,6 +43,7 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 
 namespace {
 
@@ -256,9 +257,8 @@ void CommonPopupLayer::hideBountyWindow() {
 
 void CommonPopupLayer::showJoinAllianceBenefitWindow() {
     if (isNewJoinAlliance()) {
-        // The recommended-alliance window of the new join flow comes with the
-        // alliance screens; this layer shows nothing for it.
-        engine::Log::info("CommonPopupLayer: the recommended alliance window is not built");
+        // The new join flow opens its own window once the recommendations arrive.
+        NewJoinAllianceWindowHelper::start(this, true, false);
         return;
     }
     windowKind = kJoinAlliance;

@@ -14,6 +14,8 @@
 #include "2d/SpriteFrameCache.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "../View/NewAlliance/Popup/AlliancePopupProbe.h"
 #include "Controller/WorldController.h"
 #include "View/MainScene.h"
 #include "View/World/Window/WorldWindowLayer.h"
@@ -264,14 +266,21 @@ TEST_F(WorldControllerMarchActionsTest, TheRecallItemIsHeldBoughtOrMissing) {
     putMarch(march_test::marchRecord(8, 1));
     auto agree = [&] {
         world().showTroopFallback(*march(8));
-        EXPECT_EQ(confirmText(), "Recall");
-        answerConfirm(true);
+        engine::Button* use = alliance_popup_probe::useItemButton();
+        ASSERT_NE(use, nullptr);
+        EXPECT_TRUE(alliance_popup_probe::tap(use));
+        step(1.0f / 60, 2);
+        EXPECT_EQ(alliance_popup_probe::shownLayer(), nullptr);
     };
-    // No record of the item: nothing after the "yes".
-    agree();
+    // No record of the item: the window stays hidden and offers nothing.
+    world().showTroopFallback(*march(8));
+    EXPECT_EQ(alliance_popup_probe::useItemButton(), nullptr);
     EXPECT_TRUE(recalls().empty());
+    if (NewAlliancePopupLayer* open = alliance_popup_probe::shownLayer()) open->closeLayer();
+    step(1.0f / 60, 2);
 
     ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100.7}});
+    ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "Recall"}, {"icon", "item_recall"}});
     // Neither the item nor the gems: only the out-of-gems message.
     setGems(20);
     agree();

@@ -142,10 +142,10 @@ TEST_F(ScreenState, ScreensStartWithTheValuesTheirRulesExpect) {
     EXPECT_EQ(NewAllianceMemberLayer::create()->getChosenRank(), -1);
 
     auto* search = NewAllianceSearchLayer::create();
-    EXPECT_EQ(search->getSearchKind(), NewAllianceSearchLayer::LIST);
+    EXPECT_EQ(search->getKeywordList(), nullptr);
     EXPECT_FALSE(search->isSearching());
     EXPECT_TRUE(search->isShowJoinAllianceWindow());
-    EXPECT_FALSE(search->isBenefitWindowShown());
+    EXPECT_FALSE(search->isBenefitWindowOffered());
     EXPECT_TRUE(NewJoinAllianceLayer::create()->isShowJoinAllianceWindow());
 
     auto* pin = JUXAccountPinCodeLayer::create();
@@ -260,7 +260,7 @@ TEST_F(ScreenState, TheBuildingFrameKeepsOnlyARealBuilding) {
     EXPECT_EQ(frame->getBuildingType(), 100400);
 }
 
-TEST_F(ScreenState, TheJoinScreenHandsItsFlagToItsSearchTab) {
+TEST_F(ScreenState, TheJoinScreenHandsItsFlagToTheSearchTabItMakes) {
     auto* join = NewJoinAllianceLayer::create();
     join->setShowJoinAllianceWindow(false);
     EXPECT_FALSE(join->isShowJoinAllianceWindow());
@@ -270,10 +270,11 @@ TEST_F(ScreenState, TheJoinScreenHandsItsFlagToItsSearchTab) {
     EXPECT_FALSE(search->isShowJoinAllianceWindow());
     EXPECT_EQ(search->getParent(), join);
 
+    // A search tab that exists keeps the flag it was made with.
     join->setShowJoinAllianceWindow(true);
     join->showSearchLayer();
     EXPECT_EQ(join->getSearchLayer(), search);
-    EXPECT_TRUE(search->isShowJoinAllianceWindow());
+    EXPECT_FALSE(search->isShowJoinAllianceWindow());
 }
 
 TEST_F(ScreenState, DefaultCallbacksDoNothingUntilReplaced) {

@@ -343,12 +343,18 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // where the layout is found; the building frame's init adds its dim
         // layer; the kingdom city and title screens make their title table, the
         // bookmark list its table, the march setup its request mask, the
-        // alliance language picker and flag editor their lists).
+        // alliance language picker and flag editor their lists, the alliance
+        // comment board and gift screen their dim masks, the find tab its
+        // paging bar, alliance list and dim layer, the alliance popup layer
+        // its mask, the alliance home its dim mask).
         const std::string name = screen.name;
-        const std::size_t own = name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
+        const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
+                                : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
-                                        name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer"
+                                        name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
+                                        name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

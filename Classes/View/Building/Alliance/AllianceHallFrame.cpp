@@ -9,6 +9,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void AllianceHallFrame::showJoin(const JoinFlowStarter& starter) {
         if (starter) {
             starter(host, true, false);
         } else {
-            engine::Log::info("%s: the recommended-alliance flow is not there yet", name);
+            NewJoinAllianceWindowHelper::start(host, true, false);
         }
         return;
     }

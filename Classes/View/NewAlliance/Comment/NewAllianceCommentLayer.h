@@ -1,27 +1,120 @@
 #pragma once
-// The comment board of an alliance.
-// Every member starts from its default, or 0, false or null.
+// The comment board of an alliance: its comments newest first, one
+// NewAllianceCommentWidget per row, the empty-list tip "135145" when there
+// are none, and the write button that opens the comment editor for the same
+// alliance. Opening it asks the alliance manager for page 0 ("gacl") under a
+// waiting sprite and a dim cover; the wait ends on the measured answer, an
+// error answer or a 30 s time-out. Only the answer to the board's latest
+// request fills it: an answer still on its way for an alliance opened before
+// is left out. A row that switches its translation refills the list where
+// the player had scrolled it.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it (tag 1132)
+// and opens it with updateComment. GL thread only.
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Constants/ui/widget_util.h"
+#include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
-class NewAllianceCommentLayer : public TouchChainMiddleLayer {
+namespace engine {
+class Button;
+class ColorLayer;
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
+class AllianceComment;
+
+class NewAllianceCommentTableViewLayer : public TableViewLayer {
 public:
-    static NewAllianceCommentLayer* create();
+    static constexpr const char* kEmptyTipKey = "135145";
+    static constexpr float kBottomBorder = 250.0f;
+    static constexpr float kNominalRowHeight = 40.0f;
+
+    static NewAllianceCommentTableViewLayer* create();
+    NewAllianceCommentTableViewLayer() = default;
+    ~NewAllianceCommentTableViewLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Widget* createItem(int32_t index) override;
 
-    // The opener's refresh for one alliance id; the screen keeps it.
-    void updateComment(std::string id);
+    // Refills the list from the stored comment pages and reloads the table.
+    void updateComment(const std::string& allianceId);
+    void onAllianceCommentRefresh(void* object);
+    // The height of the row that shows the comment: it follows the text the
+    // row shows (the translation only on another player's comment).
+    static float rowHeight(const AllianceComment& comment);
+
     const std::string& getAllianceId() const { return allianceId; }
+    const std::vector<std::shared_ptr<AllianceComment>>& getComments() const { return comments; }
+    engine::Widget* getEmptyTip() const { return emptyTip; }
+
+private:
+    std::string allianceId;
+    std::vector<std::shared_ptr<AllianceComment>> comments;
+    engine::Widget* emptyTip = nullptr;
+    WidgetPoolList tipPool;
+};
+
+class NewAllianceCommentLayer : public TouchChainMiddleLayer {
+public:
+    static constexpr int kTag = 1132;
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kPanelLayout = "new/league_main_02_comment03_1";
+    static constexpr const char* kWriteName = "Button_3";
+    static constexpr int kCoverZOrder = 9998;
+    static constexpr int kListZOrder = 400;
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr const char* kListMeasured = "ui_update_alliance_comment_list_ok";
+    static constexpr const char* kListError = "ui_get_alliance_comment_list_error";
+
+    static NewAllianceCommentLayer* create();
+    ~NewAllianceCommentLayer() override;
+
+    bool init() override;
+    void update(float seconds) override;
+    bool onClick(engine::Touch* touch) override;
+
+    // The opener's refresh for one alliance id: asks for its board.
+    void updateComment(std::string id);
+    void onCommentUpdated(void* object);
+    void onCommentError(void* object);
+    void initTableViewLayer();
+
+    const std::string& getAllianceId() const { return allianceId; }
+    bool isRequesting() const { return requesting; }
+    NewAllianceCommentTableViewLayer* getListLayer() const { return listLayer; }
+    engine::Widget* getBottomPanel() const { return bottomPanel; }
+    engine::Button* getWriteButton() const { return writeButton; }
+    engine::ColorLayer* getDimCover() const { return dimCover; }
+    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
 
 protected:
     NewAllianceCommentLayer() = default;
 
+private:
+    void endWaiting();
+
+    NewAllianceCommentTableViewLayer* listLayer = nullptr;
+    engine::Widget* background = nullptr;
+    engine::Widget* bottomPanel = nullptr;
+    engine::ColorLayer* dimCover = nullptr;
+    engine::Button* writeButton = nullptr;
     std::string allianceId;
+    bool requesting = false;
+    engine::Sprite* waitingSprite = nullptr;
+    // Board requests not answered yet; answers come in the order sent.
+    int unanswered = 0;
+    int64_t requestedAt = 0;
+    WidgetPoolList pool;
 };

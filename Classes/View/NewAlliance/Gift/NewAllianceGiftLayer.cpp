@@ -1,14 +1,191 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
 
+#include <cmath>
+#include <string>
+
+#include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImagesLoader.h"
+#include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
 
 NewAllianceGiftLayer* NewAllianceGiftLayer::create() {
     return screen_create::zeroFilled<NewAllianceGiftLayer>(
         [](void* storage) { return new (storage) NewAllianceGiftLayer(); });
 }
 
-bool NewAllianceGiftLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceGiftLayer::~NewAllianceGiftLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    sheetLoader.reset();
+}
 
-bool NewAllianceGiftLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceGiftLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onGiftListUpdated(object); }, kListOk);
+    centre.addObserver(this, [this](void* object) { onCleanUpGift(object); }, kCleanUpOk);
+    centre.addObserver(this, [this](void*) { endListWait(); }, kListError);
+    centre.addObserver(this, [this](void*) { endCleanUpWait(); }, kCleanUpError);
+    addUIMenu("135128");
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+    const float menu = getUIResourceMenuHeight();
+    addWidget(this, frameLayout, kBackgroundLayout, engine::Vec2(0, 0));
+    if (frameLayout != nullptr) {
+        frameLayout->setAnchorPoint(engine::Vec2(0, 0));
+        frameLayout->setContentSize(visibleSize);
+        frameLayout->setLocalZOrder(1);
+        frameLayout->setVisible(true);
+        frameLayout->setEnabled(false);
+        frameLayout->setTouchEnabled(false);
+    }
+    addPoolWidget(this, &pool, levelPanel, kLevelLayout, engine::Vec2(0, h - menu - 135));
+    if (levelPanel != nullptr) {
+        levelPanel->setVisible(false);
+        if (ui_get_child_text(levelPanel, "Label_5") == nullptr) ENGINE_ASSERT_LOG();
+        else game::ui::setText(levelPanel, "Label_5", "135126");
+    }
+    addPoolWidget(this, &pool, cleanUpBar, kCleanUpLayout, engine::Vec2(0, h - menu - 135 - 65));
+    if (cleanUpBar != nullptr) {
+        cleanUpBar->setVisible(false);
+        cleanUpButton = ui_get_child_button(cleanUpBar, "Button_3");
+        if (cleanUpButton == nullptr) ENGINE_ASSERT_LOG();
+        else cleanUpButton->setBright(false);
+        if (ui_get_child_text(cleanUpBar, "Label_4") == nullptr) ENGINE_ASSERT_LOG();
+        else game::ui::setText(cleanUpBar, "Label_4", "B100091");
+    }
+    dimMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), w, h);
+    if (dimMask != nullptr) {
+        dimMask->setAnchorPoint(engine::Vec2(0, 0));
+        dimMask->setPosition(engine::Vec2(0, 0));
+        dimMask->setVisible(false);
+        addChild(dimMask, 9998);
+    }
+    scheduleUpdate();
+    return true;
+}
 
-void NewAllianceGiftLayer::updateGift() {}
+void NewAllianceGiftLayer::updateGift() {
+    if (listRequested) return;
+    listRequested = true;
+    listSentAt = GameUser::correctedNow();
+    alliance_waiting::remove(listWaitingSprite);
+    listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (dimMask != nullptr) dimMask->setVisible(true);
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetGiftList(0);
+}
+
+void NewAllianceGiftLayer::endListWait() {
+    listRequested = false;
+    alliance_waiting::remove(listWaitingSprite);
+    if (dimMask != nullptr) dimMask->setVisible(false);
+}
+
+void NewAllianceGiftLayer::endCleanUpWait() {
+    cleanUpRequested = false;
+    alliance_waiting::remove(cleanUpWaitingSprite);
+}
+
+void NewAllianceGiftLayer::onGiftListUpdated(void* /*object*/) {
+    if (!listRequested) return;
+    endListWait();
+    if (sheetLoader) return;
+    sheetLoader = std::make_shared<AsyncImagesLoader>(
+        std::vector<std::string>{"plist/league-0.pvr.ccz", "plist/item-citybuff-0.pvr.ccz"},
+        std::vector<std::string>{"plist/league-0.plist", "plist/item-citybuff-0.plist"},
+        [this]() { loadingResourceFinished(); });
+}
+
+void NewAllianceGiftLayer::loadingResourceFinished() {
+    initTableViewLayer();
+    if (giftList != nullptr) giftList->updateGifts();
+    updateGiftInfo();
+}
+
+void NewAllianceGiftLayer::initTableViewLayer() {
+    if (giftList != nullptr) return;
+    giftList = NewAllianceGiftTableViewLayer::create();
+    if (giftList == nullptr) return;
+    const float menu = getUIResourceMenuHeight();
+    giftList->setAnchorPoint(engine::Vec2(0, 0));
+    giftList->setPosition(engine::Vec2(0, 0));
+    giftList->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - 135 - 65));
+    giftList->setLocalZOrder(400);
+    giftList->setTouchChainPriority(400);
+    giftList->setVisible(true);
+    giftList->setTouchChainEnabled(true);
+    addChild(giftList, 400);
+    addTouchChainNode(giftList);
+    giftList->setVisible(true);
+    giftList->setTouchChainEnabled(true);
+    giftList->onShow();
+}
+
+void NewAllianceGiftLayer::updateGiftInfo() {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    if (data == nullptr) return;
+    const int32_t level = data->getGiftLevel();
+    const int32_t exp = data->getGiftExp();
+    const int32_t max = data->getGiftExpMax();
+    if (levelPanel != nullptr) {
+        ui_set_text_with_arg_1(levelPanel, "Label_7", "135125", std::to_string(level));
+        if (engine::Text* text = ui_get_child_text(levelPanel, "Label_8")) {
+            text->setVisible(true);
+            const std::string shown = toThousandSeparatorString(exp) + "/" + toThousandSeparatorString(max);
+            if (text->getString() != shown) text->setString(shown);
+        } else {
+            ENGINE_ASSERT_LOG();
+        }
+        if (engine::LoadingBar* bar = ui_get_child_loadingbar(levelPanel, "ProgressBar_6")) {
+            bar->setVisible(true);
+            const double percent = max == 0 ? 0.0 : static_cast<double>(exp) * 100 / max;
+            bar->setPercent(static_cast<float>(percent));
+        } else {
+            ENGINE_ASSERT_LOG();
+        }
+        levelPanel->setVisible(true);
+    }
+    const bool empty = !data->getAllianceGiftDatas() || data->getAllianceGiftDatas()->empty();
+    if (cleanUpButton != nullptr) cleanUpButton->setBright(!empty);
+    if (cleanUpBar != nullptr) cleanUpBar->setVisible(!empty);
+    const float menu = getUIResourceMenuHeight();
+    if (giftList != nullptr) giftList->setTopBorder(static_cast<int32_t>(empty ? menu + 135 : menu + 200));
+}
+
+bool NewAllianceGiftLayer::onClick(engine::Touch* touch) {
+    if (cleanUpButton == nullptr || !ui_button_is_clicked(cleanUpButton, touch)) return false;
+    if (cleanUpRequested) return true;
+    cleanUpRequested = true;
+    cleanUpSentAt = GameUser::correctedNow();
+    cleanUpWaitingSprite = alliance_waiting::add(cleanUpButton, cleanUpButton->getScaleX(), cleanUpButton->getScaleY());
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCleanUpGift(1, 0);
+    return true;
+}
+
+void NewAllianceGiftLayer::onCleanUpGift(void* /*object*/) {
+    if (cleanUpRequested) endCleanUpWait();
+    initTableViewLayer();
+    if (giftList != nullptr) giftList->updateGifts();
+    updateGiftInfo();
+}
+
+void NewAllianceGiftLayer::update(float /*seconds*/) {
+    // A refused or lost answer must not leave the screen waiting for good.
+    const int64_t now = GameUser::correctedNow();
+    if (listRequested && now - listSentAt >= kTimeoutMs) endListWait();
+    if (cleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) endCleanUpWait();
+    alliance_waiting::turn(listWaitingSprite);
+    alliance_waiting::turn(cleanUpWaitingSprite);
+}

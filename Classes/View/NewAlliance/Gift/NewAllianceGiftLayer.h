@@ -1,22 +1,89 @@
 #pragma once
-// The alliance gifts the player can open.
-// Every member starts from its default, or 0, false or null.
+// The alliance gift screen: the gift level with its experience bar, the
+// clear-all button (shown only while any gift exists) and the gift list.
+// Opening asks for the gifts ("gagiftl" page 0) under a turning sprite and a
+// dim mask; the list is built once the league and city-buff sheets are
+// loaded. Clear-all sends "cag" mode 1 with a sprite turning on its button.
+// Each wait ends on its answer, an error answer or a 30 s time-out, and its
+// control works again.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it (tag 1134)
+// and opens it with updateGift. GL thread only.
 
+#include <cstdint>
+#include <memory>
+
+#include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+
+namespace engine {
+class Button;
+class ColorLayer;
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
+class AsyncImagesLoader;
+class NewAllianceGiftTableViewLayer;
 
 class NewAllianceGiftLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr int kTag = 1134;
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kLevelLayout = "new/league_main_11_gift_01_1";
+    static constexpr const char* kCleanUpLayout = "new/league_main_11_gift_02_1";
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr const char* kListOk = "ui_get_alliance_gift_list_ok";
+    static constexpr const char* kListError = "ui_get_alliance_gift_list_error";
+    static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
+    static constexpr const char* kCleanUpError = "ui_cleanup_alliance_gift_error";
+
     static NewAllianceGiftLayer* create();
+    ~NewAllianceGiftLayer() override;
 
     bool init() override;
+    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
 
     // The opener's refresh, run on every opening.
     void updateGift();
+    void updateGiftInfo();
+    void initTableViewLayer();
+    void onGiftListUpdated(void* object);
+    void onCleanUpGift(void* object);
+    void loadingResourceFinished();
+
+    NewAllianceGiftTableViewLayer* getGiftList() const { return giftList; }
+    engine::Widget* getLevelPanel() const { return levelPanel; }
+    engine::Widget* getCleanUpBar() const { return cleanUpBar; }
+    engine::Button* getCleanUpButton() const { return cleanUpButton; }
+    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
+    engine::Sprite* getCleanUpWaitingSprite() const { return cleanUpWaitingSprite; }
+    engine::ColorLayer* getDimMask() const { return dimMask; }
+    bool isListRequested() const { return listRequested; }
+    bool isCleanUpRequested() const { return cleanUpRequested; }
+    const std::shared_ptr<AsyncImagesLoader>& getSheetLoader() const { return sheetLoader; }
 
 protected:
     NewAllianceGiftLayer() = default;
+
+private:
+    void endListWait();
+    void endCleanUpWait();
+
+    NewAllianceGiftTableViewLayer* giftList = nullptr;
+    engine::Widget* frameLayout = nullptr;
+    engine::Widget* levelPanel = nullptr;
+    engine::Widget* cleanUpBar = nullptr;
+    engine::Button* cleanUpButton = nullptr;
+    engine::Sprite* listWaitingSprite = nullptr;
+    engine::Sprite* cleanUpWaitingSprite = nullptr;
+    engine::ColorLayer* dimMask = nullptr;
+    std::shared_ptr<AsyncImagesLoader> sheetLoader;
+    bool listRequested = false;
+    bool cleanUpRequested = false;
+    int64_t listSentAt = 0;
+    int64_t cleanUpSentAt = 0;
+    WidgetPoolList pool;
 };

@@ -1,14 +1,231 @@
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
 
+#include <algorithm>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
 #include "View/ScreenCreate.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+#include "ui/Widget.h"
+
+namespace {
+
+using N = NewAllianceHelpLayer::Names;
+constexpr const char* kPerSecondKey = "alliance_help_per_second";
+
+float clampPercent(double percent) { return static_cast<float>(std::clamp(percent, 0.0, 100.0)); }
+
+void setTitleIfDiffers(engine::Button* button, const std::string& key) {
+    const std::string title = game::ui::getText(key);
+    if (button != nullptr && button->getTitleText() != title) button->setTitleText(title);
+}
+
+}  // namespace
 
 NewAllianceHelpLayer* NewAllianceHelpLayer::create() {
     return screen_create::zeroFilled<NewAllianceHelpLayer>(
         [](void* storage) { return new (storage) NewAllianceHelpLayer(); });
 }
 
-bool NewAllianceHelpLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceHelpLayer::~NewAllianceHelpLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+    atlasLoader.reset();
+}
 
-bool NewAllianceHelpLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceHelpLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(engine::Vec2(0, 0));
+        background->setContentSize(visibleSize);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+    }
+    addUIMenu("135154");
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onHelpAllUpdated(object); }, kHelpOk);
+    centre.addObserver(this, [this](void* object) { onHelpListUpdated(object); }, kListOk);
+    // Refusals end the waits too, so the screen never stays stuck.
+    centre.addObserver(this, [this](void* object) { onHelpAllError(object); }, kHelpError);
+    centre.addObserver(this, [this](void* object) { onHelpListError(object); }, kListError);
+    scheduleUpdate();
+    return true;
+}
 
-void NewAllianceHelpLayer::updateHelp() {}
+void NewAllianceHelpLayer::updateHelp() {
+    if (atlasLoader != nullptr) return;
+    atlasLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                     [this](engine::Texture* texture) { onResourceLoaded(texture); });
+}
+
+void NewAllianceHelpLayer::onResourceLoaded(engine::Texture* /*texture*/) {
+    if (listLoading) return;
+    listLoading = true;
+    listSentAt = help_waiting::now();
+    if (background != nullptr) listWaitingSprite = help_waiting::addOver(background, false);
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceHelpList(0);
+    doInit();
+}
+
+void NewAllianceHelpLayer::doInit() {
+    if (contributionPanel == nullptr) {
+        addPoolWidget(this, &pool, contributionPanel, kPanelLayout,
+                      engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kPanelHeight));
+        if (contributionPanel != nullptr) {
+            contributionPanel->setVisible(false);
+            game::ui::setText(contributionPanel, N::kCaption, "135151");
+        }
+    }
+    if (buttonBar == nullptr) {
+        addPoolWidget(this, &pool, buttonBar, kBarLayout, engine::Vec2(0, kPanelHeight));
+        if (buttonBar != nullptr) {
+            buttonBar->setVisible(false);
+            rulesButton = ui_get_child_button(buttonBar, N::kRules);
+            if (rulesButton == nullptr) ENGINE_ASSERT_LOG();
+            setTitleIfDiffers(rulesButton, "B100191");
+            helpAllButton = ui_get_child_button(buttonBar, N::kHelpAll);
+            if (helpAllButton == nullptr) ENGINE_ASSERT_LOG();
+            setTitleIfDiffers(helpAllButton, "B100078");
+        }
+    }
+}
+
+void NewAllianceHelpLayer::onHelpListUpdated(void* /*object*/) { showList(); }
+
+void NewAllianceHelpLayer::onHelpListError(void* /*object*/) {
+    if (listLoading) showList();
+}
+
+void NewAllianceHelpLayer::showList() {
+    listLoading = false;
+    if (listWaitingSprite != nullptr) {
+        listWaitingSprite->removeFromParent();
+        listWaitingSprite = nullptr;
+    }
+    doInit();
+    updateContribution();
+    initTableViewLayer();
+    if (listLayer != nullptr) listLayer->updateHelp();
+    if (contributionPanel != nullptr) contributionPanel->setVisible(true);
+    if (buttonBar != nullptr) buttonBar->setVisible(true);
+    schedule([this](float seconds) { updatePerSecond(seconds); }, 1.0f, kPerSecondKey);
+}
+
+void NewAllianceHelpLayer::initTableViewLayer() {
+    if (listLayer != nullptr) return;
+    listLayer = NewAllianceHelpTableViewLayer::create();
+    if (listLayer == nullptr) return;
+    listLayer->setAnchorPoint(engine::Vec2(0, 0));
+    listLayer->setPosition(engine::Vec2(0, 0));
+    listLayer->setContentSize(engine::Size(
+        visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kPanelHeight - kBarHeight));
+    listLayer->setLocalZOrder(kListZOrder);
+    listLayer->setTouchChainPriority(kListZOrder);
+    listLayer->setVisible(true);
+    listLayer->setTouchChainEnabled(true);
+    addChild(listLayer);
+    addTouchChainNode(listLayer);
+}
+
+float NewAllianceHelpLayer::contributionPercent(int32_t contribution, int32_t maximum) {
+    if (maximum == 0) return 0;
+    return clampPercent(static_cast<double>(contribution) * 100 / maximum);
+}
+
+float NewAllianceHelpLayer::countdownPercent(int64_t now, int64_t start, int64_t end) {
+    if (end == start) return 0;
+    return clampPercent(static_cast<double>((now - start) * 100 / (end - start)));
+}
+
+void NewAllianceHelpLayer::refreshHelpAllBright() {
+    const std::shared_ptr<AllianceHelpPageData> page = AllianceDataManager::getInstance()->getHelpPageData();
+    if (page != nullptr && helpAllButton != nullptr) helpAllButton->setBright(page->hasHelp());
+}
+
+void NewAllianceHelpLayer::updateContribution() {
+    const std::shared_ptr<AllianceHelpPageData> page = AllianceDataManager::getInstance()->getHelpPageData();
+    if (page == nullptr || helpAllButton == nullptr) return;
+    helpAllButton->setBright(page->hasHelp());
+    if (contributionPanel == nullptr) return;
+    const int32_t contribution = page->getContribution();
+    const int32_t maximum = page->getContributionMax();
+    engine::LoadingBar* bar = ui_get_child_loadingbar(contributionPanel, N::kProgress);
+    if (bar == nullptr) ENGINE_ASSERT_LOG();
+    if (contribution < maximum) {
+        if (bar != nullptr) {
+            bar->setVisible(true);
+            bar->setPercent(contributionPercent(contribution, maximum));
+        }
+        game::ui::setRawText(contributionPanel, N::kAmount,
+                             toThousandSeparatorString(contribution) + "/" + toThousandSeparatorString(maximum));
+        return;
+    }
+    const int64_t now = help_waiting::now();
+    const int64_t start = page->getContributionStart();
+    const int64_t end = page->getContributionCountdown();
+    if (bar != nullptr) {
+        bar->setVisible(true);
+        bar->setPercent(countdownPercent(now, start, end));
+    }
+    game::ui::setRawText(contributionPanel, N::kAmount, getTimestampDeviationString(end, true));
+}
+
+void NewAllianceHelpLayer::update(float /*seconds*/) {
+    // An answer that never comes must not keep a wait for good.
+    const int64_t now = help_waiting::now();
+    if (listLoading && now - listSentAt >= kTimeoutMs) showList();
+    if (helpAllRequesting && now - helpAllSentAt >= kTimeoutMs) endHelpAll();
+    help_waiting::turn(listWaitingSprite, listLoading);
+    help_waiting::turn(helpAllWaitingSprite, helpAllRequesting);
+}
+
+void NewAllianceHelpLayer::updatePerSecond(float /*seconds*/) { updateContribution(); }
+
+bool NewAllianceHelpLayer::onClick(engine::Touch* touch) {
+    if (rulesButton != nullptr && ui_button_is_clicked(rulesButton, touch)) {
+        if (WindowController* windows = WindowController::getInstance()) {
+            windows->showAlertWindow("A200020", "A200021", nullptr, "B100033");
+        }
+        return true;
+    }
+    if (helpAllButton == nullptr || !ui_button_is_clicked(helpAllButton, touch)) return false;
+    if (helpAllRequesting) return true;
+    helpAllRequesting = true;
+    helpAllSentAt = help_waiting::now();
+    helpAllWaitingSprite = help_waiting::addOver(helpAllButton, true);
+    helpAllButton->setBright(false);
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(0, 1);
+    return true;
+}
+
+void NewAllianceHelpLayer::endHelpAll() {
+    helpAllRequesting = false;
+    if (helpAllWaitingSprite != nullptr) {
+        helpAllWaitingSprite->removeFromParent();
+        helpAllWaitingSprite = nullptr;
+    }
+    refreshHelpAllBright();
+}
+
+void NewAllianceHelpLayer::onHelpAllUpdated(void* /*object*/) { endHelpAll(); }
+
+void NewAllianceHelpLayer::onHelpAllError(void* /*object*/) {
+    if (helpAllRequesting) endHelpAll();
+}

@@ -1,17 +1,356 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 
+#include <string>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/GameLookupUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/InputHelper.h"
+#include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
+#include "View/NewAlliance/Join/NewAllianceJoinListLayer.h"
+#include "View/NewAlliance/Join/NewAllianceJoinSearchListLayer.h"
+#include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "core/Director.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TextField.h"
+
+namespace {
+
+const char* const kObserved[] = {NewAllianceSearchLayer::kListOk, NewAllianceSearchLayer::kListError,
+                                 NewAllianceSearchLayer::kMainReopen};
+
+constexpr float kBandTop = 86;
+constexpr float kPagerY = 150;
+
+// Shows or hides a list with its touches and its show hook.
+void showListLayer(NewAllianceListBaseLayer* list, bool shown) {
+    if (list == nullptr) return;
+    list->setVisible(shown);
+    list->setTouchChainEnabled(shown);
+    if (shown) {
+        list->onShow();
+    } else {
+        list->onHide();
+    }
+}
+
+void setNoResultShown(engine::Widget* band, bool shown) {
+    for (const char* name : {"Label_8", "Label_9", "Label_10"}) game::ui::setVisible(band, name, shown);
+}
+
+}  // namespace
 
 NewAllianceSearchLayer* NewAllianceSearchLayer::create() {
     return screen_create::zeroFilled<NewAllianceSearchLayer>(
         [](void* storage) { return new (storage) NewAllianceSearchLayer(); });
 }
 
-bool NewAllianceSearchLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceSearchLayer::~NewAllianceSearchLayer() {
+    // A new search screen starts without cached results.
+    if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->resetSearchPageData();
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    for (const char* name : kObserved) engine::NotificationCenter::getInstance().removeObserver(this, name);
+}
 
-bool NewAllianceSearchLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceSearchLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    const float menu = getUIResourceMenuHeight();
+    addPoolWidget(this, &pool, searchBand, kBandLayout, engine::Vec2(0, visible.height - menu - kBandTop - 120));
+    if (searchBand == nullptr) {
+        ENGINE_ASSERT_LOG();
+    } else {
+        game::ui::setButtonText(searchBand, "Button_3", "B100034");
+        game::ui::setText(searchBand, "Label_8", "");
+        game::ui::setText(searchBand, "Label_9", "135112");
+        game::ui::setText(searchBand, "Label_10", "A200011");
+        setNoResultShown(searchBand, false);
+        searchTextField = ui_get_child_textfield(searchBand, "TextField_5");
+        if (searchTextField == nullptr) {
+            ENGINE_ASSERT_LOG();
+        } else {
+            searchTextField->setMaxLength(kMaxLength);
+            searchTextField->setMaxLengthEnabled(true);
+            searchTextField->setEnabled(false);
+            searchTextField->setTouchEnabled(false);
+            searchTextField->setSwallowTouches(false);
+            searchTextField->setVisible(false);
+            searchTextField->setString("");
+        }
+        if (engine::Widget* hole = ui_get_child_widget(searchBand, "Image_kong")) hole->setLocalZOrder(501);
+        editBox = createEditBox(searchTextField, this, "ui_9patch_empty.png");
+        if (editBox != nullptr) {
+            editBox->setMaxLength(kMaxLength);
+            editBox->setInputMode(engine::EditBox::InputMode::SingleLine);
+            editBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+            editBox->setReturnType(engine::EditBox::ReturnType::Search);
+        }
+        searchBand->setEnabled(true);
+        searchBand->setTouchEnabled(true);
+        if (searchTextField != nullptr) {
+            if (auto* parent = dynamic_cast<engine::Widget*>(searchTextField->getParent())) {
+                parent->setEnabled(true);
+                parent->setTouchEnabled(true);
+                if (editBox != nullptr) parent->addChild(editBox);
+            }
+        }
+    }
+    pager = NewAllianceDownPageWidget::create();
+    if (pager != nullptr) {
+        pager->setTouchChainPriority(100);
+        pager->setPageCallFunc([this](int action, int page) { downBarClickFunc(action, page); });
+        pager->setLocalZOrder(9999);
+        pager->setAnchorPoint(engine::Vec2(0, 0));
+        pager->setPosition(0, kPagerY);
+        addChild(pager);
+        addTouchChainNode(pager);
+        pager->setOriginalHeight(pager->getPositionY());
+    }
+    initSearchListLayer();
+    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visible.width, visible.height);
+    if (dimLayer != nullptr) {
+        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+        dimLayer->setPosition(0, 0);
+        dimLayer->setLocalZOrder(9998);
+        dimLayer->setVisible(false);
+        addChild(dimLayer);
+    }
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(
+        this, [this](void* object) { onAllianceListUpdated(object); }, kListOk);
+    centre.addObserver(
+        this, [this](void* object) { onSearchFailed(object); }, kListError);
+    centre.addObserver(
+        this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
+    scheduleUpdate();
+    return true;
+}
+
+void NewAllianceSearchLayer::initSearchListLayer() {
+    if (allianceList != nullptr) return;
+    allianceList = NewAllianceJoinListLayer::create();
+    if (allianceList == nullptr) return;
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    allianceList->setAnchorPoint(engine::Vec2(0, 0));
+    allianceList->setPosition(0, 0);
+    allianceList->setContentSize(
+        engine::Size(visible.width, visible.height - getUIResourceMenuHeight() - kBandTop - 45));
+    allianceList->setLocalZOrder(500);
+    allianceList->setTouchChainPriority(500);
+    allianceList->setVisible(true);
+    allianceList->setTouchChainEnabled(true);
+    addChild(allianceList);
+    addTouchChainNode(allianceList);
+    allianceList->refreshPageData(0);
+}
+
+void NewAllianceSearchLayer::initKeywordSearchListLayer() {
+    if (keywordList != nullptr) return;
+    keywordList = NewAllianceJoinSearchListLayer::create();
+    if (keywordList == nullptr) return;
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    keywordList->setAnchorPoint(engine::Vec2(0, 0));
+    keywordList->setPosition(0, 0);
+    keywordList->setContentSize(
+        engine::Size(visible.width, visible.height - getUIResourceMenuHeight() - kBandTop - 120));
+    keywordList->setLocalZOrder(400);
+    keywordList->setTouchChainPriority(400);
+    keywordList->setVisible(true);
+    keywordList->setTouchChainEnabled(true);
+    addChild(keywordList);
+    addTouchChainNode(keywordList);
+}
+
+void NewAllianceSearchLayer::showList(bool keyword) {
+    showListLayer(keywordList, keyword);
+    showListLayer(allianceList, !keyword);
+}
+
+void NewAllianceSearchLayer::update(float /*delta*/) {
+    if (searching && searchDeadline_ > 0 && client_timestamp_seconds() >= searchDeadline_) onSearchFailed(nullptr);
+    const bool keyword = searchTextField != nullptr && !searchTextField->getString().empty();
+    showList(keyword);
+    game::ui::setBright(searchBand, "Button_3", keyword);
+}
 
 void NewAllianceSearchLayer::setVisible(bool visible) {
     TouchChainMiddleLayer::setVisible(visible);
-    if (inputBox != nullptr) inputBox->setVisible(visible);
+    if (editBox != nullptr) editBox->setTouchEnabled(visible);
+}
+
+bool NewAllianceSearchLayer::isSelfWindowShowing() { return benefitWindow != nullptr && benefitWindow->isVisible(); }
+
+void NewAllianceSearchLayer::editBoxEditingDidBegin(engine::EditBox* /*box*/) {}
+
+void NewAllianceSearchLayer::editBoxEditingDidEnd(engine::EditBox* /*box*/) {}
+
+void NewAllianceSearchLayer::editBoxTextChanged(engine::EditBox* box, const std::string& /*text*/) {
+    if (box != nullptr && searchTextField != nullptr) searchTextField->setString(box->getText());
+}
+
+void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
+    if (box == nullptr || searchTextField == nullptr) return;
+    const std::string text = box->getText();
+    searchTextField->setString(text);
+    if (static_cast<int>(text.size()) < kMinSearchLength) {
+        if (WindowController* windows = WindowController::getInstance()) {
+            windows->showAlertWindow("A200010", "A200011", nullptr, "B100033");
+        }
+        return;
+    }
+    std::string keyword = text;
+    string_trim(&keyword);
+    if (keyword.empty() || searching) return;
+    searching = true;
+    searchDeadline_ = client_timestamp_seconds() + kSearchTimeoutSeconds;
+    engine::Button* clear = ui_get_child_button(searchBand, "Button_3");
+    if (clear != nullptr && searchWaitingSprite == nullptr) {
+        searchWaitingSprite = engine::Sprite::createWithSpriteFrameName(NewAllianceListItemWidget::kWaitingFrame);
+        if (searchWaitingSprite != nullptr) {
+            const engine::Size& size = clear->getContentSize();
+            searchWaitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            searchWaitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+            searchWaitingSprite->setScaleX(clear->getScaleX());
+            searchWaitingSprite->setScaleY(clear->getScaleY());
+            searchWaitingSprite->setLocalZOrder(NewAllianceListItemWidget::kWaitingZOrder);
+            searchWaitingSprite->setVisible(true);
+            clear->addChild(searchWaitingSprite);
+            searchWaitingSprite->setScaleX(searchWaitingSprite->getScaleX() / 2);
+            searchWaitingSprite->setScaleY(searchWaitingSprite->getScaleY() / 2);
+        }
+    }
+    if (clear != nullptr) clear->setBright(false);
+    initKeywordSearchListLayer();
+    showList(true);
+    if (keywordList != nullptr) keywordList->refreshShowPageNum();
+    AllianceManager* manager = AllianceManager::getInstance();
+    LanguageConfig* languages = LanguageConfig::getInstance();
+    if (manager != nullptr) {
+        manager->doGetAllianceList(languages != nullptr ? languages->getUserLanguage() : std::string(), 0, keyword);
+    }
+}
+
+void NewAllianceSearchLayer::removeSearchWaitingSprite() {
+    if (searchWaitingSprite == nullptr) return;
+    searchWaitingSprite->removeFromParent();
+    searchWaitingSprite = nullptr;
+}
+
+void NewAllianceSearchLayer::finishSearch(int totalCount) {
+    searching = false;
+    searchDeadline_ = 0;
+    removeSearchWaitingSprite();
+    game::ui::setBright(searchBand, "Button_3", true);
+    setNoResultShown(searchBand, totalCount == 0);
+}
+
+void NewAllianceSearchLayer::onSearchFailed(void* /*object*/) {
+    if (!searching) return;
+    searching = false;
+    searchDeadline_ = 0;
+    removeSearchWaitingSprite();
+}
+
+bool NewAllianceSearchLayer::onClick(engine::Touch* touch) {
+    if (!isNewJoinAlliance() && benefitWindow != nullptr && benefitWindow->isVisible()) {
+        benefitWindow->onClick(touch);
+        return true;
+    }
+    if (ui_child_button_is_clicked(searchBand, "Button_3", touch)) {
+        if (searchTextField != nullptr) searchTextField->setString("");
+        if (editBox != nullptr) editBox->setText("");
+        initSearchListLayer();
+        showList(false);
+        if (allianceList != nullptr) allianceList->refreshShowPageNum();
+        setNoResultShown(searchBand, false);
+        return true;
+    }
+    return searchBand != nullptr && ui_is_clicked(searchBand, touch);
+}
+
+void NewAllianceSearchLayer::downBarClickFunc(int action, int page) {
+    for (NewAllianceListBaseLayer* list :
+         {static_cast<NewAllianceListBaseLayer*>(allianceList), static_cast<NewAllianceListBaseLayer*>(keywordList)}) {
+        if (list == nullptr || !list->isVisible()) continue;
+        switch (action) {
+            case NewAllianceDownPageWidget::FIRST:
+                list->refreshFirstPage();
+                break;
+            case NewAllianceDownPageWidget::BEFORE:
+                list->refreshBeforePage();
+                break;
+            case NewAllianceDownPageWidget::AFTER:
+                list->refreshAfterPage();
+                break;
+            case NewAllianceDownPageWidget::END:
+                list->refreshEndPage();
+                break;
+            case NewAllianceDownPageWidget::PAGE:
+                list->refreshPageData(page - 1);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void NewAllianceSearchLayer::onAllianceListUpdated(void* /*object*/) {
+    if (showJoinAllianceWindow) showJoinAllianceBenifitWindow();
+}
+
+void NewAllianceSearchLayer::showJoinAllianceBenifitWindow() {
+    if (benefitWindowOffered) return;
+    benefitWindowOffered = true;
+    if (isNewJoinAlliance()) {
+        NewJoinAllianceWindowHelper::start(this, false, true);
+        return;
+    }
+    if (benefitWindow == nullptr) {
+        benefitWindow = JoinAllianceWindowWidget::create();
+        if (benefitWindow == nullptr) return;
+        const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+        benefitWindow->setPosition(0, (visible.height - 355) / 2);
+        benefitWindow->setLocalZOrder(9999);
+        benefitWindow->updateWindow([this] {
+            if (benefitWindow != nullptr) benefitWindow->setVisible(false);
+            if (dimLayer != nullptr) dimLayer->setVisible(false);
+        });
+        addChild(benefitWindow);
+    }
+    benefitWindow->setVisible(true);
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+}
+
+void NewAllianceSearchLayer::joinAllianceUpdated(void* /*object*/) {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return;
+    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
+    scene->showNewAllianceLayer();
+    scene->closeNewAllianceSearchLayer();
+}
+
+void NewAllianceSearchLayer::onExit() {
+    if (editBox != nullptr) {
+        editBox->setVisible(false);
+        editBox->closeKeyboard();
+    }
+    InputHelper::closeEditText();
+    InputHelper::closeKeyboard();
+    TouchChainMiddleLayer::onExit();
 }

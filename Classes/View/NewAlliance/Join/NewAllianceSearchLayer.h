@@ -1,42 +1,99 @@
 #pragma once
-// The alliance list and the search by keyword.
-// Every member starts from its default, or 0, false or null.
-//
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// The find tab of the join-alliance screen: a search band with a text box,
+// the alliance list of the player's language and, once the player has
+// searched, the keyword result list, with one pager under both. A non-empty
+// search text shows the keyword list, an empty one the alliance list (each
+// frame). Offers the join-alliance window once, after the first alliance list
+// answer, and opens the alliance home after a join. A search's wait ends on
+// its answer, its refusal or 30 seconds. Made by create() (null when init
+// fails). GL thread only.
 
+#include <cstdint>
+
+#include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
+class JoinAllianceWindowWidget;
+class NewAllianceDownPageWidget;
+class NewAllianceJoinListLayer;
+class NewAllianceJoinSearchListLayer;
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+class TextField;
+}  // namespace engine
+
 class NewAllianceSearchLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
 public:
+    static constexpr const char* kBandLayout = "new/league_new_league13_1";
+    static constexpr const char* kListOk = "ui_get_alliance_list_ok";
+    static constexpr const char* kListError = "ui_get_alliance_list_error";
+    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
+    static constexpr int kMaxLength = 20;
+    static constexpr int kMinSearchLength = 3;
+    static constexpr int64_t kSearchTimeoutSeconds = 30;
+
     static NewAllianceSearchLayer* create();
+    // For create() only.
+    NewAllianceSearchLayer() = default;
+    ~NewAllianceSearchLayer() override;
 
-    bool init() override;
     bool onClick(engine::Touch* touch) override;
+    bool isSelfWindowShowing() override;
+    void onExit() override;
+    bool init() override;
+    // The edit box's touches follow the screen's visibility.
+    void setVisible(bool visible) override;
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
+    void editBoxEditingDidEnd(engine::EditBox* box) override;
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+    void update(float delta) override;
 
-    // What the list shows.
-    enum SearchKind : int {
-        KEYWORD = 1,  // the alliances a keyword found
-        LIST = 2,     // the plain alliance list
-    };
-
-    // Whether the join-alliance benefit window is offered when the list arrives.
     void setShowJoinAllianceWindow(bool show) { showJoinAllianceWindow = show; }
     bool isShowJoinAllianceWindow() const { return showJoinAllianceWindow; }
-    int getSearchKind() const { return searchKind; }
+    NewAllianceDownPageWidget* getDownBarPageWidget() const { return pager; }
+    engine::TextField* getSearchTextField() const { return searchTextField; }
+    // A result page arrived with this total.
+    void finishSearch(int totalCount);
+    void initSearchListLayer();
+    void initKeywordSearchListLayer();
+    // The pager's action (0 first, 1 previous, 2 next, 3 last, 4 typed page
+    // counted from 1) on each list that exists and is shown.
+    void downBarClickFunc(int action, int page);
+    void onAllianceListUpdated(void* object);
+    void showJoinAllianceBenifitWindow();
+    void joinAllianceUpdated(void* object);
+    // A refused search or its time-out: the search box works again.
+    void onSearchFailed(void* object);
+
+    NewAllianceJoinListLayer* getAllianceList() const { return allianceList; }
+    NewAllianceJoinSearchListLayer* getKeywordList() const { return keywordList; }
+    engine::Widget* getSearchBand() const { return searchBand; }
+    engine::EditBox* getEditBox() const { return editBox; }
+    JoinAllianceWindowWidget* getBenefitWindow() const { return benefitWindow; }
     bool isSearching() const { return searching; }
-    bool isBenefitWindowShown() const { return benefitWindowShown; }
+    bool isBenefitWindowOffered() const { return benefitWindowOffered; }
+    engine::Sprite* getSearchWaitingSprite() const { return searchWaitingSprite; }
 
-    // The input box follows the screen's visibility.
-    void setVisible(bool visible) override;
+private:
+    void showList(bool keyword);
+    void removeSearchWaitingSprite();
 
-protected:
-    NewAllianceSearchLayer() = default;
-
-    engine::EditBox* inputBox = nullptr;
-    int searchKind = LIST;
+    NewAllianceJoinListLayer* allianceList = nullptr;
+    NewAllianceJoinSearchListLayer* keywordList = nullptr;
+    engine::Widget* searchBand = nullptr;
+    engine::EditBox* editBox = nullptr;
+    NewAllianceDownPageWidget* pager = nullptr;
+    JoinAllianceWindowWidget* benefitWindow = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    engine::TextField* searchTextField = nullptr;
     bool searching = false;
     bool showJoinAllianceWindow = true;
-    bool benefitWindowShown = false;
+    bool benefitWindowOffered = false;
+    engine::Sprite* searchWaitingSprite = nullptr;
+    int64_t searchDeadline_ = 0;
+    WidgetPoolList pool;
 };

@@ -1,24 +1,181 @@
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
+#include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "2d/Call.h"
+#include "base/Log.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+namespace {
+
+struct TabRow {
+    const char* button;
+    const char* titleKey;
+    int order;
+};
+constexpr TabRow kTabs[] = {
+    {"Button_3", "135023", 100},
+    {"Button_4", "B100061", 101},
+    {"Button_5", "B100073", 102},
+};
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+}  // namespace
 
 NewJoinAllianceLayer* NewJoinAllianceLayer::create() {
     return screen_create::zeroFilled<NewJoinAllianceLayer>(
         [](void* storage) { return new (storage) NewJoinAllianceLayer(); });
 }
 
-bool NewJoinAllianceLayer::init() { return TouchChainMiddleLayer::init(); }
+// Releasing the loader stops its wait: a late load builds nothing here.
+NewJoinAllianceLayer::~NewJoinAllianceLayer() = default;
 
-bool NewJoinAllianceLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewJoinAllianceLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("135000");
+    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(engine::Vec2(0, 0));
+        background->setContentSize(visibleSize);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+    }
+    if (!atlasLoader) {
+        atlasLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                         [this](engine::Texture* texture) { onResourceLoaded(texture); });
+    }
+    return true;
+}
+
+void NewJoinAllianceLayer::onResourceLoaded(engine::Texture* /*texture*/) { doInit(); }
+
+void NewJoinAllianceLayer::doInit() {
+    if (tabBar == nullptr) {
+        addPoolWidget(this, &pool, tabBar, kTabBarLayout,
+                      engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabBarHeight));
+        for (const TabRow& row : kTabs) {
+            auto* button = dynamic_cast<engine::Button*>(ui_get_child_widget(tabBar, row.button));
+            if (button == nullptr) {
+                ENGINE_ASSERT_LOG();
+                continue;
+            }
+            button->setVisible(true);
+            const std::string title = game::ui::getText(row.titleKey);
+            if (button->getTitleText() != title) button->setTitleText(title);
+        }
+    }
+    showSearchLayer();
+}
+
+bool NewJoinAllianceLayer::onClick(engine::Touch* touch) {
+    if (tabBar == nullptr) return false;
+    for (int tab = CREATE; tab <= INVITATIONS; ++tab) {
+        if (ui_child_is_clicked(tabBar, kTabs[tab].button, touch)) {
+            selectTab(static_cast<Tab>(tab));
+            return true;
+        }
+    }
+    return false;
+}
+
+void NewJoinAllianceLayer::onExit() {
+    MenuBottomLayer::unhighlightBottomTabs();
+    TouchChainMiddleLayer::onExit();
+}
 
 void NewJoinAllianceLayer::setShowJoinAllianceWindow(bool show) { showJoinAllianceWindow = show; }
 
-void NewJoinAllianceLayer::showSearchLayer() {
-    if (searchLayer == nullptr) {
-        searchLayer = NewAllianceSearchLayer::create();
-        if (searchLayer == nullptr) return;
-        addChild(searchLayer);
+void NewJoinAllianceLayer::showCreateScrollLayer() { selectTab(CREATE); }
+void NewJoinAllianceLayer::showSearchLayer() { selectTab(FIND); }
+void NewJoinAllianceLayer::showInvitationLayer() { selectTab(INVITATIONS); }
+
+TouchChainMiddleLayer* NewJoinAllianceLayer::screenOf(Tab tab) const {
+    switch (tab) {
+        case CREATE: return createLayer;
+        case FIND: return searchLayer;
+        default: return invitationLayer;
     }
-    searchLayer->setShowJoinAllianceWindow(showJoinAllianceWindow);
+}
+
+TouchChainMiddleLayer* NewJoinAllianceLayer::makeTabScreen(Tab tab) {
+    switch (tab) {
+        case CREATE: return createLayer = NewCreateAllianceScrollLayer::create();
+        case FIND:
+            searchLayer = NewAllianceSearchLayer::create();
+            if (searchLayer != nullptr) searchLayer->setShowJoinAllianceWindow(showJoinAllianceWindow);
+            return searchLayer;
+        default: return invitationLayer = NewJoinInvitationLayer::create();
+    }
+}
+
+void NewJoinAllianceLayer::selectTab(Tab tab) {
+    for (int other = CREATE; other <= INVITATIONS; ++other) {
+        engine::Widget* button = ui_get_child_widget(tabBar, kTabs[other].button);
+        if (button != nullptr) button->setBright(other == tab);
+    }
+    TouchChainMiddleLayer* screen = screenOf(tab);
+    if (screen == nullptr) {
+        screen = makeTabScreen(tab);
+        if (screen == nullptr) return;
+        screen->setAnchorPoint(engine::Vec2(0, 0));
+        screen->setPosition(engine::Vec2(0, 0));
+        screen->setContentSize(engine::Size(
+            visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabBarHeight - kBottomGap));
+        screen->setLocalZOrder(kTabs[tab].order);
+        screen->setTouchChainPriority(kTabs[tab].order);
+        screen->setVisible(true);
+        screen->setTouchChainEnabled(true);
+        addChild(screen);
+        addTouchChainNode(screen);
+    }
+    // The search screen's own setVisible carries its input box along.
+    screen->setVisible(true);
+    screen->setTouchChainEnabled(true);
+    screen->onShow();
+    for (int other = CREATE; other <= INVITATIONS; ++other) {
+        if (other == tab) continue;
+        TouchChainMiddleLayer* hidden = screenOf(static_cast<Tab>(other));
+        if (hidden == nullptr) continue;
+        hidden->setVisible(false);
+        hidden->setTouchChainEnabled(false);
+        hidden->onHide();
+    }
+}
+
+void NewJoinAllianceLayer::showWelcomeWindow() {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    std::shared_ptr<AllianceData> alliance = store != nullptr ? store->getAllianceData() : nullptr;
+    if (alliance == nullptr || alliance->getId().empty()) return;
+    const std::string shortName = alliance->getShortName();
+    const std::string shown = shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName();
+    WindowController* windows = WindowController::getInstance();
+    if (windows == nullptr) return;
+    windows->showRawAlertWindow("W400000", ui_get_string_with_arg_1("W400001", shown), engine::Call::create([] {
+                                 MainScene* scene = mainScene();
+                                 if (scene == nullptr) return;
+                                 if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
+                                 scene->showNewAllianceLayer();
+                                 scene->closeNewJoinAllianceLayer();
+                             }),
+                             "B100033");
 }

@@ -30,6 +30,7 @@ void showLooked(engine::Widget* root, const char* name, const std::string& text)
         ENGINE_ASSERT_LOG();
         return;
     }
+    game::ui::show(root, name);
     game::ui::setRawText(root, name, LanguageConfig::getInstance()->getString(text));
 }
 
@@ -62,13 +63,18 @@ bool NewAllianceRecommendWindow::init(const std::shared_ptr<AllianceData>& allia
     const std::string shortName = alliance_->getShortName();
     showLooked(layout_, "Label_right",
                shortName.empty() ? alliance_->getName() : "(" + shortName + ")" + alliance_->getName());
+    game::ui::show(layout_, "Label_text");
     game::ui::setText(layout_, "Label_text", "203200");
     moreButton_ = buttonOf(layout_, "Button_left");
-    if (moreButton_ != nullptr) game::ui::setButtonText(layout_, "Button_left", "B100068");
+    if (moreButton_ != nullptr) {
+        moreButton_->setVisible(true);
+        game::ui::setButtonText(layout_, "Button_left", "B100068");
+    }
     engine::Button* right = buttonOf(layout_, "Button_right");
     if (right != nullptr) {
         const bool open = alliance_->getIsOpen() != 0;
         (open ? joinButton_ : applyButton_) = right;
+        right->setVisible(true);
         game::ui::setButtonText(layout_, "Button_right", open ? "B100061" : "B100062");
     }
     return true;

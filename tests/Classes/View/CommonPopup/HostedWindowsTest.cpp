@@ -32,6 +32,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
 
@@ -242,6 +243,8 @@ TEST_F(HostedWindowsTest, TheNewJoinFlowShowsTheLayerButNoWindow) {
     EXPECT_TRUE(layer->isVisible());
     EXPECT_EQ(layer->getWindowKind(), 0);
     EXPECT_TRUE(windowsOf<JoinAllianceWindowWidget>().empty());
+    // The new join flow waits under the layer for the recommendations.
+    EXPECT_EQ(windowsOf<NewJoinAllianceWindowHelper>().size(), 1u);
     EXPECT_FALSE(layer->isWindowShowing());
     GlobalData::purge();
 }

@@ -3,6 +3,10 @@
 // the exchange request answered by the scripted game server.
 #include <gtest/gtest.h>
 
+#include "../NewAlliance/Popup/AlliancePopupProbe.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -118,15 +122,9 @@ protected:
     PopupLayer* popup() const { return scene->getPopupLayer(); }
     // The move item's use confirmation of the alliance popups, answered yes.
     void confirm() {
-        const auto& windows = popup()->getWindows();
-        ASSERT_FALSE(windows.empty());
-        auto* window = dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
-        ASSERT_NE(window, nullptr);
-        engine::Button* button = window->getRightButton();
+        engine::Button* button = alliance_popup_probe::useItemButton();
         ASSERT_NE(button, nullptr);
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        tap(at);
+        EXPECT_TRUE(alliance_popup_probe::tap(button));
         step(1.0f / 60, 3);
     }
     // The scripted server's answer to the last request, from a scenario of
@@ -314,6 +312,9 @@ TEST_F(VillageLayerTouchTest, TheMoveModesPickSwapAndExchangeThroughTheScriptedS
     GameUser::getInstance()->addItem({{"id", engine::Value(77)}, {"uid", engine::Value("1000042")},
                                       {"item_id", engine::Value(VillageLayer::kMoveItemId)},
                                       {"item_nums", engine::Value(1)}});
+    // Its table records, which the use confirmation shows.
+    ItemConfig::addItemConfig({{"id", VillageLayer::kMoveItemId}, {"price", 50}});
+    ItemDesc::addItemDesc({{"id", VillageLayer::kMoveItemId}, {"name", "Move"}, {"icon", "item_move"}});
     int exits = 0;
     count("ui_did_exit_building_edit_mode", &exits);
     engine::NotificationCenter::getInstance().postNotification("ui_enter_building_edit_mode");

@@ -41,6 +41,7 @@ struct Line {
     std::string content;
     std::string translated = "";
     std::string allianceId = "";
+    int createTime = 0;
 };
 
 class CommentStage : public ::testing::Test {
@@ -92,7 +93,8 @@ protected:
                                             {"translated_message", line.translated},
                                             {"alliance_id", line.allianceId},
                                             {"language", "de"},
-                                            {"nickname", "@" + line.uid}});
+                                            {"nickname", "@" + line.uid},
+                                            {"createtime", line.createTime}});
         }
         GetAllianceCommentListHandler::getInstance()->handle(
             {{"page", page}, {"per_page_limit", 10}, {"item_count", 30}, {"list", list}});

@@ -4,6 +4,8 @@
 // filter, order, rows, delete, edit and go-to.
 #include <gtest/gtest.h>
 
+#include "../../NewAlliance/Popup/AlliancePopupProbe.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -190,8 +192,11 @@ TEST_F(WorldBookmarkTest, OkBelowTheCapStoresSendsAndTipsAtTheCapOffersTheItemAn
     EXPECT_TRUE(window->onClickAndClose(on("Button_ok")));
     EXPECT_TRUE(commands().empty());
     EXPECT_TRUE(alerts.empty());
-    ASSERT_EQ(scene->getPopupLayer()->getWindows().size(), windowsBefore + 1);
-    EXPECT_NE(dynamic_cast<CommonConfirmWindowWidget*>(scene->getPopupLayer()->getWindows().back()), nullptr);
+    EXPECT_EQ(scene->getPopupLayer()->getWindows().size(), windowsBefore);
+    NewAlliancePopupLayer* offer = alliance_popup_probe::shownLayer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getWindowKind(), NewAlliancePopupLayer::kKindUseItem);
+    offer->closeLayer();
 
     // Below the cap again, a tile already bookmarked: the alert, nothing sent.
     user()->setFavoriteMax(5);

@@ -1,0 +1,57 @@
+#pragma once
+// The list of the alliance gift screen: every available gift, then settled
+// gifts up to 20 rows, then the description row. A tap on an available gift
+// claims it ("agr"), on a settled one clears it ("cag" mode 0); one request of
+// each kind at a time, ended by its answer, an error answer or a 30 s
+// time-out. The visible gifts are refreshed every tenth frame, so their time
+// left stays current.
+//
+// Made by create() (null when init fails); a child of the gift screen. GL thread only.
+
+#include <cstdint>
+#include <vector>
+
+#include "View/NewAlliance/Gift/NewAllianceGiftWidget.h"
+#include "View/TableViewLayer.h"
+
+class NewAllianceGiftTableViewLayer : public TableViewLayer {
+public:
+    static constexpr int kMaxRows = 20;
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr const char* kRewardOk = "ui_alliance_gift_reward_ok";
+    static constexpr const char* kRewardError = "ui_alliance_gift_reward_error";
+    static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
+    static constexpr const char* kCleanUpError = "ui_cleanup_alliance_gift_error";
+
+    static NewAllianceGiftTableViewLayer* create();
+    NewAllianceGiftTableViewLayer() = default;
+    ~NewAllianceGiftTableViewLayer() override;
+
+    void update(float seconds) override;
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Widget* createItem(int32_t index) override;
+
+    void updateGifts();
+    int numOfAvailableGifts() const;
+    void updateGiftsInPlace();
+    bool onGiftItemClicked(engine::Widget* panel, engine::Touch* touch);
+    void onGetGiftReward(void* object);
+    void onGiftListUpdated(void* object);
+    void onGetGiftRewardError(void* object);
+
+    const std::vector<AllianceGiftCellInfo>& getRows() const { return rows; }
+    bool isClaimRequested() const { return claimRequested; }
+    bool isCleanUpRequested() const { return singleCleanUpRequested; }
+
+private:
+    std::vector<AllianceGiftCellInfo> rows;
+    bool singleCleanUpRequested = false;
+    bool claimRequested = false;
+    int64_t frameCounter = 0;
+    int64_t claimSentAt = 0;
+    int64_t cleanUpSentAt = 0;
+};

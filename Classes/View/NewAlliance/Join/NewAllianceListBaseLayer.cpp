@@ -1,0 +1,333 @@
+#include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "2d/Sprite.h"
+#include "Config/ConfigManager.h"
+#include "Config/DataConfig.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
+#include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
+#include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+
+const char* const kObserved[] = {
+    NewAllianceListBaseLayer::kMainReopen,       NewAllianceListBaseLayer::kApplyOk,
+    NewAllianceListBaseLayer::kCancelApplyOk,    NewAllianceListBaseLayer::kJoinOk,
+    NewAllianceListBaseLayer::kJoinError,        NewAllianceListBaseLayer::kApplyError,
+    NewAllianceListBaseLayer::kCancelApplyError, NewAllianceListBaseLayer::kListError,
+};
+
+std::shared_ptr<AllianceData> cachedAlliance(const std::string& id) {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    return store != nullptr && !id.empty() ? store->getAllianceData(id) : nullptr;
+}
+
+NewAllianceListItemWidget* rowOf(engine::TableCell* cell) {
+    return cell != nullptr ? dynamic_cast<NewAllianceListItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag))
+                           : nullptr;
+}
+
+}  // namespace
+
+NewAllianceListBaseLayer::~NewAllianceListBaseLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    for (const char* name : kObserved) engine::NotificationCenter::getInstance().removeObserver(this, name);
+}
+
+bool NewAllianceListBaseLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(
+        this, [this](void* object) { onJoinUpdated(object); }, kMainReopen);
+    centre.addObserver(
+        this, [this](void* object) { onJoinStatusUpdated(object); }, kApplyOk);
+    centre.addObserver(
+        this, [this](void* object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
+    // The join's answer ends the wait; the move home waits for the message.
+    centre.addObserver(
+        this, [this](void* /*object*/) { requestDeadline_ = 0; }, kJoinOk);
+    for (const char* name : {kJoinError, kApplyError, kCancelApplyError}) {
+        centre.addObserver(
+            this, [this](void* object) { onRequestFailed(object); }, name);
+    }
+    // A refused page ends the wait: paging works again.
+    centre.addObserver(this, [this](void* /*object*/) { stopPageLoading(); }, kListError);
+    topBorder = getUIResourceMenuHeight() + 86 + 45;
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = kCellHeight;
+    initTableView();
+    scheduleUpdate();
+    return true;
+}
+
+void NewAllianceListBaseLayer::onShow() {
+    updateAllItems();
+    TableViewLayer::onShow();
+}
+
+void NewAllianceListBaseLayer::updateAllItems() {
+    if (tableView == nullptr) return;
+    const ssize_t count = tableView->getCellCount();
+    for (ssize_t i = 0; i < count; ++i) {
+        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance();
+    }
+}
+
+void NewAllianceListBaseLayer::update(float /*delta*/) {
+    const int64_t now = client_timestamp_seconds();
+    if (requestPending && requestDeadline_ > 0 && now >= requestDeadline_) onRequestFailed(nullptr);
+    if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) stopPageLoading();
+    if (pageLoading && pageWaitingSprite != nullptr) {
+        float angle = pageWaitingSprite->getRotation() + 30;
+        while (angle > 360) angle -= 360;
+        pageWaitingSprite->setRotation(angle);
+    } else if (!pageLoading && pageWaitingSprite != nullptr) {
+        pageWaitingSprite->removeFromParent();
+        pageWaitingSprite = nullptr;
+    }
+}
+
+void NewAllianceListBaseLayer::startPageLoading() {
+    pageLoading = true;
+    pageDeadline_ = client_timestamp_seconds() + kRequestTimeoutSeconds;
+    if (pageWaitingSprite != nullptr) return;
+    pageWaitingSprite = engine::Sprite::createWithSpriteFrameName(NewAllianceListItemWidget::kWaitingFrame);
+    if (pageWaitingSprite == nullptr) return;
+    const engine::Size& size = getContentSize();
+    pageWaitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    pageWaitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    pageWaitingSprite->setScaleX(getScaleX());
+    pageWaitingSprite->setScaleY(getScaleY());
+    pageWaitingSprite->setLocalZOrder(NewAllianceListItemWidget::kWaitingZOrder);
+    pageWaitingSprite->setVisible(true);
+    addChild(pageWaitingSprite);
+}
+
+void NewAllianceListBaseLayer::stopPageLoading() {
+    pageLoading = false;
+    pageDeadline_ = 0;
+    if (pageWaitingSprite != nullptr) {
+        pageWaitingSprite->removeFromParent();
+        pageWaitingSprite = nullptr;
+    }
+}
+
+int NewAllianceListBaseLayer::getMaxPage(int totalCount, int pageSize) {
+    if (pageSize == 0) return 1;
+    return static_cast<int>(std::ceil(static_cast<double>(totalCount) / pageSize));
+}
+
+template <typename Send>
+void NewAllianceListBaseLayer::sendRequest(NewAllianceListItemWidget* row, Send send) {
+    if (requestPending) return;
+    requestPending = true;
+    requestDeadline_ = client_timestamp_seconds() + kRequestTimeoutSeconds;
+    if (row != nullptr) row->addRequestingSpriteToButton();
+    send();
+}
+
+bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
+    if (tableView == nullptr) return false;
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    AllianceManager* manager = AllianceManager::getInstance();
+    const ssize_t count = tableView->getCellCount();
+    for (ssize_t i = 0; i < count; ++i) {
+        NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i));
+        if (row == nullptr || row->getLayout() == nullptr) continue;
+        engine::Widget* layout = row->getLayout();
+        const std::string id = row->getAllianceId();
+        if (ui_child_button_is_clicked(layout, "Button_3", touch)) {
+            NewAllianceListItemWidget::openProfile(id);
+            return true;
+        }
+        // A pending application dims the button and a tap on it withdraws:
+        // the hit test takes a dimmed button too.
+        if (!ui_child_is_clicked(layout, "Button_4", touch)) continue;
+        if (store == nullptr || manager == nullptr) return true;
+        const AllianceDataManager::ApplicantMap applicants = store->getMyApplicants();
+        const auto applied = applicants.find(id);
+        if (applied != applicants.end()) {
+            const int applicantId = applied->second.id;
+            if (requestPending) return true;
+            withdrawPending_ = true;
+            sendRequest(row, [manager, applicantId] { manager->doCancelApplyJoinAlliance(applicantId); });
+            return true;
+        }
+        const std::shared_ptr<AllianceData> alliance = cachedAlliance(id);
+        if (alliance == nullptr) return true;
+        if (alliance->getIsOpen() > 0) {
+            if (requestPending) return true;
+            withdrawPending_ = false;
+            sendRequest(row, [manager, id] { manager->doJoinAlliance(id, 0); });
+            return true;
+        }
+        ConfigManager* config = ConfigManager::getInstance();
+        const std::shared_ptr<DataConfig> limitRecord = config != nullptr ? config->getDataConfig("max_num") : nullptr;
+        if (limitRecord == nullptr) return true;
+        const double limit = limitRecord->getValue(2);
+        if (static_cast<double>(applicants.size()) > limit) {
+            if (UIManager* ui = UIManager::getInstance()) {
+                ui->showWarning(game::ui::getText(
+                    "W100014", std::vector<std::string>{toThousandSeparatorString(static_cast<long long>(limit))}));
+            }
+            return true;
+        }
+        if (requestPending) return true;
+        appliedAllianceId = id;
+        withdrawPending_ = false;
+        sendRequest(row, [manager, id] { manager->doApplyJoinAlliance(id); });
+        return true;
+    }
+    return false;
+}
+
+void NewAllianceListBaseLayer::onRequestFailed(void* /*object*/) {
+    if (!requestPending) return;
+    requestPending = false;
+    requestDeadline_ = 0;
+    updateAllItems();
+}
+
+void NewAllianceListBaseLayer::onJoinUpdated(void* /*object*/) {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (!requestPending || store == nullptr || !store->hasAlliance()) return;
+    requestPending = false;
+    requestDeadline_ = 0;
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return;
+    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
+    scene->showNewAllianceLayer();
+    scene->closeNewJoinAllianceLayer();
+}
+
+void NewAllianceListBaseLayer::onJoinStatusUpdated(void* /*object*/) {
+    if (!requestPending) return;
+    requestPending = false;
+    requestDeadline_ = 0;
+    const bool withdrawn = withdrawPending_;
+    withdrawPending_ = false;
+    // A withdrawal announces nothing; the rows follow the applications again.
+    const std::shared_ptr<AllianceData> alliance = withdrawn ? nullptr : cachedAlliance(appliedAllianceId);
+    if (alliance != nullptr) {
+        if (WindowController* windows = WindowController::getInstance()) {
+            windows->showRawAlertWindow(
+                "W400002",
+                game::ui::getText("W400003",
+                                  std::vector<std::string>{NewAllianceListItemWidget::displayName(*alliance)}),
+                nullptr, "B100033");
+        }
+    }
+    updateAllItems();
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyApplication(0);
+}
+
+NewAllianceSearchLayer* NewAllianceListBaseLayer::getSearchLayer() const {
+    return dynamic_cast<NewAllianceSearchLayer*>(getParent());
+}
+
+engine::TableCell* NewAllianceListBaseLayer::pageCellAtIndex(engine::TableView* table, ssize_t idx,
+                                                             const AlliancePages& pages) {
+    const AlliancePages::RecordList& alliances = pages.getPage(pages.getCurrentPage());
+    if (idx < 0 || static_cast<std::size_t>(idx) >= alliances.size()) {
+        ENGINE_ASSERT_LOG();
+        return engine::TableCell::create();
+    }
+    engine::TableCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
+    NewAllianceListItemWidget* row = rowOf(cell);
+    if (cell == nullptr) cell = engine::TableCell::create();
+    if (cell == nullptr) return nullptr;
+    if (row == nullptr) {
+        row = NewAllianceListItemWidget::create();
+        if (row == nullptr) return cell;
+        cell->addChild(row);
+    }
+    row->setAnchorPoint(engine::Vec2(0, 0));
+    row->setPosition(0, 0);
+    row->setLocalZOrder(500);
+    row->setVisible(true);
+    row->setTag(kItemTag);
+    visibleItems[static_cast<int32_t>(idx)] = row;
+    row->updateAlliance(alliances[static_cast<std::size_t>(idx)]);
+    return cell;
+}
+
+ssize_t NewAllianceListBaseLayer::pageCellCount(const AlliancePages& pages) {
+    return static_cast<ssize_t>(pages.getPage(pages.getCurrentPage()).size());
+}
+
+void NewAllianceListBaseLayer::writePageNumbers(const AlliancePages& pages) {
+    NewAllianceSearchLayer* search = getSearchLayer();
+    NewAllianceDownPageWidget* pager = search != nullptr ? search->getDownBarPageWidget() : nullptr;
+    if (pager == nullptr) return;
+    if (pages.getTotalCount() == 0) {
+        pager->setPageNum(0, 0);
+        return;
+    }
+    const int shown = pages.getCurrentPage() + 1;
+    int count = getMaxPage(pages.getTotalCount(), pages.getPerPageCount());
+    if (count < shown) count = shown;
+    pager->setPageNum(shown, count);
+}
+
+bool NewAllianceListBaseLayer::showCachedPage(AlliancePages& pages, int page) {
+    if (pages.getPage(page).empty()) return false;
+    pages.setCurrentPage(page);
+    resetTableView();
+    refreshShowPageNum();
+    return true;
+}
+
+void NewAllianceListBaseLayer::requestPage(int page, const std::string* keyword) {
+    AllianceManager* manager = AllianceManager::getInstance();
+    LanguageConfig* languages = LanguageConfig::getInstance();
+    if (manager == nullptr) return;
+    const std::string language = languages != nullptr ? languages->getUserLanguage() : std::string();
+    if (keyword != nullptr) {
+        manager->doGetAllianceList(language, page, *keyword);
+    } else {
+        manager->doGetAllianceList(language, page);
+    }
+    startPageLoading();
+}
+
+void NewAllianceListBaseLayer::refreshFirstPage() { refreshPageData(0); }
+void NewAllianceListBaseLayer::refreshBeforePage() { refreshPageData(getPages().getCurrentPage() - 1); }
+void NewAllianceListBaseLayer::refreshAfterPage() { refreshPageData(getPages().getCurrentPage() + 1); }
+
+void NewAllianceListBaseLayer::refreshEndPage() {
+    const AlliancePages& pages = getPages();
+    const int size = pages.getPerPageCount();
+    refreshPageData(size == 0 ? 0 : getMaxPage(pages.getTotalCount(), size) - 1);
+}
+
+void NewAllianceListBaseLayer::refreshShowPageNum() { writePageNumbers(getPages()); }
+
+engine::TableCell* NewAllianceListBaseLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    return pageCellAtIndex(table, idx, getPages());
+}
+
+ssize_t NewAllianceListBaseLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return pageCellCount(getPages());
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One alliance of the lists a player without an alliance browses: flag, name
+// with short name, leader, level, members, power, kills, language and slogan,
+// a profile button ("Button_3") and a join button ("Button_4") that follows
+// the player's applications. The row keeps only the alliance id (its data id
+// and its layout's) and finds the record again in AllianceDataManager on
+// every refresh and tap. Names show raw. GL thread only.
+
+#include <memory>
+#include <string>
+
+#include "View/Widget/UIWidget.h"
+
+class AllianceData;
+class AllianceHeadlineWidget;
+
+namespace engine {
+class Touch;
+}
+
+class NewAllianceListItemWidget : public UIWidget {
+public:
+    static constexpr float kWidth = 640;
+    static constexpr float kHeight = 125;
+    // The waiting sprite on "Button_4".
+    static constexpr int kWaitingTag = 10001;
+    static constexpr int kWaitingZOrder = 2147483647 - 10000;
+    static constexpr const char* kLayoutName = "new/league_new_league06_1";
+    static constexpr const char* kWaitingFrame = "33567.png";
+
+    static NewAllianceListItemWidget* create();
+    // For create() only.
+    NewAllianceListItemWidget() = default;
+    ~NewAllianceListItemWidget() override;
+
+    bool init() override;
+    // Takes the pooled layout and the headline on first use.
+    void initItem();
+    // Fills the row and its join button; nothing for a null record.
+    void updateAlliance(const std::shared_ptr<AllianceData>& alliance);
+    // Refills from the cache by the row's id and takes the waiting sprite away.
+    void updateAlliance();
+    // The fill of another screen's search: no join button, "Button_4" opens
+    // the profile.
+    void updateSearchedAlliance(const std::shared_ptr<AllianceData>& alliance);
+    void updateItem(engine::Widget* layout, const std::shared_ptr<AllianceData>& alliance);
+    void updateButton(engine::Widget* layout, const std::shared_ptr<AllianceData>& alliance);
+    // The turning sprite on "Button_4" while a request from this row waits.
+    void addRequestingSpriteToButton();
+    void removeRequestingSpriteFromButton();
+    bool hasRequestingSprite() const;
+    // The row's own tap where it is hosted outside the alliance lists: a tap
+    // on the layout is handled; "Button_4" (bright) opens the profile.
+    bool onClick(engine::Touch* touch);
+
+    engine::Widget* getLayout() const { return layout; }
+    AllianceHeadlineWidget* getHeadline() const { return headline; }
+    // The alliance id the row shows, empty before the first fill.
+    std::string getAllianceId() const;
+
+    // "(" + short name + ")" + name, or the name alone without a short name.
+    static std::string displayName(const AllianceData& alliance);
+    // Opens the alliance's profile screen; false when it is not cached.
+    static bool openProfile(const std::string& allianceId);
+
+private:
+    engine::Widget* layout = nullptr;
+    AllianceHeadlineWidget* headline = nullptr;
+};

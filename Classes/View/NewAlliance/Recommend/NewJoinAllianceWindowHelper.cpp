@@ -1,0 +1,61 @@
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
+
+#include <new>
+
+#include "Controller/WindowController.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
+#include "View/Widget/RequestingSprite.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+constexpr const char* kListArrived = "ui_get_recommend_alliance_list";
+constexpr const char* kListShown = "ui_get_recommend_alliance_update";
+}  // namespace
+
+void NewJoinAllianceWindowHelper::start(engine::Node* parent, bool openAllianceLayer, bool showFilterButton) {
+    if (parent == nullptr) return;
+    NewJoinAllianceWindowHelper* starter = create();
+    if (starter == nullptr) return;
+    starter->openAllianceLayer_ = openAllianceLayer;
+    starter->showFilterButton_ = showFilterButton;
+    parent->addChild(starter);
+    // A refusal ends the wait as the time-out does: no window opens.
+    RequestingSprite::addRequestingSprite(parent, kListArrived, kListShown, "ui_get_recommend_alliance_list_error", "",
+                                          "");
+}
+
+NewJoinAllianceWindowHelper* NewJoinAllianceWindowHelper::create() {
+    auto* starter = new (std::nothrow) NewJoinAllianceWindowHelper();
+    if (starter == nullptr) return nullptr;
+    if (!starter->init()) {
+        delete starter;
+        return nullptr;
+    }
+    starter->autorelease();
+    return starter;
+}
+
+NewJoinAllianceWindowHelper::~NewJoinAllianceWindowHelper() {
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool NewJoinAllianceWindowHelper::init() {
+    if (!engine::Node::init()) return false;
+    setVisible(false);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onRecommendAllianceUpdated(object); }, kListShown);
+    if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
+    return true;
+}
+
+void NewJoinAllianceWindowHelper::onRecommendAllianceUpdated(void*) {
+    // Once: the starter's work ends with the window.
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    if (NewJoinAllianceWindow* window = NewJoinAllianceWindow::create()) {
+        window->setOpenAllianceLayer(openAllianceLayer_);
+        window->showRecommendList(showFilterButton_);
+        if (WindowController* windows = WindowController::getInstance()) windows->showWindowInMiddle(window);
+    }
+    if (getParent() != nullptr) removeFromParent();
+}

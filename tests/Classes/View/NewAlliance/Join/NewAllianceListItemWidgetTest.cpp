@@ -1,0 +1,197 @@
+// The alliance rows and the list base under the find tab: what a row shows,
+// its join button following the applications, a profile tap, a join, an
+// application and a withdrawal sent one at a time, and each end of their
+// wait (success, refusal, 30 seconds) leaving the buttons usable.
+
+#include <string>
+#include <vector>
+
+#include "AllianceListStage.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "core/Clock.h"
+#include "ui/Button.h"
+
+namespace {
+
+class AllianceListRows : public AllianceListStage {
+protected:
+    // The find tab showing a first page of an open and a closed alliance.
+    NewAllianceJoinListLayer* openList(ValueMap extra = {}) {
+        if (openSearch() == nullptr) return nullptr;
+        takeSent();
+        ValueMap answer = page(0, 2, 20, {alliance("a1", 1), alliance("a2", 0, "")});
+        for (auto& entry : extra) answer[entry.first] = entry.second;
+        answerList(answer);
+        return search->getAllianceList();
+    }
+    engine::Widget* button(const std::string& id, const char* name) {
+        NewAllianceListItemWidget* row = rowOf(search->getAllianceList(), id);
+        return row != nullptr ? ui_get_child_widget(row->getLayout(), name) : nullptr;
+    }
+};
+
+TEST_F(AllianceListRows, ARowShowsTheAllianceWithRawNames) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    NewAllianceListItemWidget* row = rowOf(list, "a1");
+    ASSERT_NE(row, nullptr);
+    engine::Widget* layout = row->getLayout();
+    using Q = stagefixture::WidgetQueries;
+    struct Case {
+        const char* name;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"Label_12", "12/50"}, Case{"Label_15", "9,876,543"}, Case{"Label_16", "1,234,567"},
+                          Case{"Label_21", "(IR)Name a1"},
+                          Case{"Label_13", game::ui::getText("135004", std::vector<std::string>{"3"})},
+                          Case{"Label_20", game::ui::getText("135045", std::vector<std::string>{"lord_a1"})}}) {
+        EXPECT_EQ(Q::textOf(layout, c.name), c.shown) << c.name;
+    }
+    EXPECT_TRUE(sceneShows(row, "come in"));
+    EXPECT_EQ(Q::titleOf(layout, "Button_3"), text("B100090"));
+    // Without a short name the name shows alone.
+    EXPECT_EQ(Q::textOf(rowOf(list, "a2")->getLayout(), "Label_21"), "Name a2");
+    EXPECT_EQ(NewAllianceListBaseLayer::getMaxPage(0, 0), 1);
+    EXPECT_EQ(NewAllianceListBaseLayer::getMaxPage(0, 20), 0);
+    EXPECT_EQ(NewAllianceListBaseLayer::getMaxPage(41, 20), 3);
+}
+
+TEST_F(AllianceListRows, TheJoinButtonFollowsTheApplications) {
+    struct Case {
+        const char* label;
+        bool inAlliance;
+        std::vector<std::pair<int, std::string>> pending;
+        const char* id;
+        bool visible, bright;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"open alliance", false, {}, "a1", true, true, "B100061"},
+        {"closed alliance", false, {}, "a2", true, true, "B100062"},
+        {"applied", false, {{7, "a2"}}, "a2", true, false, "B100188"},
+        {"in an alliance", true, {}, "a1", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        AllianceDataManager::getInstance()->resetAllData();
+        if (c.inAlliance) joinAlliance(5, 1, 1, 1);
+        ASSERT_NE(openList(applicants(c.pending)), nullptr);
+        auto* join = dynamic_cast<engine::Button*>(button(c.id, "Button_4"));
+        ASSERT_NE(join, nullptr);
+        EXPECT_EQ(join->isVisible(), c.visible);
+        if (!c.visible) continue;
+        EXPECT_EQ(join->isBright(), c.bright);
+        EXPECT_EQ(stagefixture::WidgetQueries::titleOf(rowOf(search->getAllianceList(), c.id)->getLayout(), "Button_4"),
+                  text(c.title));
+        scene->closeNewAllianceSearchLayer();
+        frames();
+    }
+}
+
+TEST_F(AllianceListRows, AProfileTapOpensTheAlliancesProfile) {
+    ASSERT_NE(openList(), nullptr);
+    tap(rowOf(search->getAllianceList(), "a2")->getLayout(), "Button_3");
+    AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getProfileAllianceId(), "a2");
+    EXPECT_TRUE(sentCodes().empty());
+}
+
+TEST_F(AllianceListRows, JoiningAnOpenAllianceSendsOnceAndGoesHomeAfterTheMessage) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    EXPECT_TRUE(list->isRequestPending());
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");  // ignored while waiting
+    const auto sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "ja");
+    EXPECT_EQ(sent[0].second.at("alliance_id").asString(), "a1");
+    EXPECT_TRUE(list->isRequestPending());
+    // The join answered, then the message about it confirmed.
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    store->addMemberInfo({{"id", "lord-1"}, {"alliance_id", "a1"}, {"privilege", 1}});
+    store->addAlianceData(alliance("a1", 1));
+    engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kMainReopen, nullptr);
+    frames();
+    EXPECT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
+}
+
+TEST_F(AllianceListRows, ApplyingAndWithdrawingFollowTheAnswers) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    tap(rowOf(list, "a2")->getLayout(), "Button_4");
+    auto sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "aja");
+    EXPECT_EQ(list->getAppliedAllianceId(), "a2");
+    ApplyJoinAllianceHandler::getInstance()->handle(applicants({{31, "a2"}}));
+    frames();
+    EXPECT_FALSE(list->isRequestPending());
+    // The message names the alliance raw; the applications are asked again.
+    EXPECT_TRUE(sceneShows(scene, game::ui::getText("W400003", std::vector<std::string>{"Name a2"})));
+    EXPECT_EQ(sentCodes(), std::vector<std::string>{"gaabs"});
+    auto* join = dynamic_cast<engine::Button*>(button("a2", "Button_4"));
+    ASSERT_NE(join, nullptr);
+    EXPECT_FALSE(join->isBright());
+    EXPECT_EQ(stagefixture::WidgetQueries::titleOf(rowOf(list, "a2")->getLayout(), "Button_4"), text("B100188"));
+    // The dimmed button withdraws the application (the alert still covers
+    // the screen, so the tap goes to the list itself).
+    stagefixture::Touches touches(kHeight);
+    EXPECT_TRUE(list->onClick(touches.on(rowOf(list, "a2")->getLayout(), "Button_4")));
+    sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "caja");
+    EXPECT_EQ(sent[0].second.at("applicant_id").asInt(), 31);
+}
+
+TEST_F(AllianceListRows, TheApplicationLimitWarnsAndSendsNothing) {
+    struct Case {
+        int pending;
+        bool sent;
+    };
+    for (const Case& c : {Case{5, true}, Case{6, false}}) {
+        SCOPED_TRACE(c.pending);
+        std::vector<std::pair<int, std::string>> pending;
+        for (int i = 0; i < c.pending; ++i) pending.emplace_back(100 + i, "x" + std::to_string(i));
+        AllianceDataManager::getInstance()->resetAllData();
+        NewAllianceJoinListLayer* list = openList(applicants(pending));
+        ASSERT_NE(list, nullptr);
+        tap(rowOf(list, "a2")->getLayout(), "Button_4");
+        EXPECT_EQ(sentCodes().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(sceneShows(scene, game::ui::getText("W100014", std::vector<std::string>{"5"})), !c.sent);
+        scene->closeNewAllianceSearchLayer();
+        frames();
+    }
+}
+
+TEST_F(AllianceListRows, ARefusalOrThirtySecondsEndTheWaitAndTheButtonWorksAgain) {
+    struct Case {
+        const char* label;
+        const char* refusal;  // null: no answer, the clock runs out
+    };
+    for (const Case& c : {Case{"refused", NewAllianceListBaseLayer::kJoinError}, Case{"no answer", nullptr}}) {
+        SCOPED_TRACE(c.label);
+        NewAllianceJoinListLayer* list = openList();
+        ASSERT_NE(list, nullptr);
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        ASSERT_EQ(sentCodes().size(), 1u);
+        if (c.refusal != nullptr) {
+            engine::NotificationCenter::getInstance().postNotification(c.refusal, nullptr);
+        } else {
+            engine::Clock::advance(29000);
+            frames();
+            EXPECT_TRUE(list->isRequestPending());
+            engine::Clock::advance(2000);
+        }
+        frames();
+        EXPECT_FALSE(list->isRequestPending());
+        EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        EXPECT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+        scene->closeNewAllianceSearchLayer();
+        frames();
+    }
+}
+
+}  // namespace

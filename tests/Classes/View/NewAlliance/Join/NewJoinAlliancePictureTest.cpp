@@ -1,0 +1,46 @@
+// The join-alliance screen as the game ships its layouts, on its find tab:
+// the scene dump names its tabs, and its picture is written (to
+// KC_JOIN_ALLIANCE_PICTURE when set, which is how the picture under
+// docs/pictures is made).
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "2d/ScenePicture.h"
+#include "AllianceJoinStage.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/MainSceneRegistry.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+
+namespace {
+
+class JoinAlliancePicture : public AllianceJoinStage {};
+
+TEST_F(JoinAlliancePicture, TheFindTabIsDumpedAndDrawn) {
+    scene->showNewJoinAllianceLayer(true);
+    frames();
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
+    frames();
+    auto* join = dynamic_cast<NewJoinAllianceLayer*>(screenAt(screen_tag::kNewJoinAllianceLayer));
+    ASSERT_NE(join, nullptr);
+    ASSERT_NE(join->getSearchLayer(), nullptr);
+
+    const std::string dump = scene->dump();
+    for (const std::string& part : {std::string("league_new_league02_1"), std::string("Button_5"), text("135023"),
+                                    text("B100073")}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+
+    const char* wanted = std::getenv("KC_JOIN_ALLIANCE_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "join_alliance." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
+}
+
+}  // namespace
