@@ -42,18 +42,21 @@ void AllianceController::onAllianceJoined(void* /*object*/) {
     const std::shared_ptr<AllianceData> alliance = store->getAllianceData();
     const std::string name = alliance != nullptr ? NewAllianceListItemWidget::displayName(*alliance) : std::string();
     // The alliance's name is shown as the server sent it, never looked up.
-    windows->showRawAlertWindow("135017", ui_get_string_with_arg_1("T203001", name), engine::Call::create([] {
-                                    UIManager* ui = UIManager::getInstance();
-                                    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
-                                    if (scene == nullptr) return;
-                                    if (scene->hasUILayers()) {
-                                        engine::NotificationCenter::getInstance().postNotification(kMainReopen);
-                                        return;
-                                    }
-                                    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
-                                    scene->showNewAllianceLayer();
-                                }),
-                                "B100033");
+    windows->showRawAlertWindow("135017", ui_get_string_with_arg_1("T203001", name),
+                                engine::Call::create([] { reopenOrOpenHome(); }), "B100033");
+}
+
+void AllianceController::reopenOrOpenHome() {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return;
+    // Open screens move home themselves, each by its own road.
+    if (scene->hasUILayers()) {
+        engine::NotificationCenter::getInstance().postNotification(kMainReopen);
+        return;
+    }
+    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
+    scene->showNewAllianceLayer();
 }
 
 int AllianceController::getMarchingMax(const std::shared_ptr<AllianceWarData>& war) {

@@ -42,4 +42,6 @@ public:
 
 private:
     AllianceController() = default;
+    // The joined message's button.
+    static void reopenOrOpenHome();
 };

@@ -37,7 +37,8 @@ const NewJoinInvitationLayer::TabSpec kInvitationsTab = {
 }  // namespace
 
 NewJoinInvitationLayer* NewJoinInvitationLayer::create() {
-    return screen_create::zeroFilled<NewJoinInvitationLayer>([](void* storage) { return new (storage) NewJoinInvitationLayer(); });
+    return screen_create::zeroFilled<NewJoinInvitationLayer>(
+        [](void* storage) { return new (storage) NewJoinInvitationLayer(); });
 }
 
 NewJoinInvitationLayer::~NewJoinInvitationLayer() = default;

@@ -25,6 +25,7 @@
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/NewJoinInvitationListItemWidget.h"
+#include "View/ScreenCreate.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -67,8 +68,8 @@ MainScene* mainScene() {
 }
 
 NewJoinInvitationListItemWidget* rowIn(engine::TableCell* cell) {
-    return cell != nullptr ? dynamic_cast<NewJoinInvitationListItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag))
-                           : nullptr;
+    if (cell == nullptr) return nullptr;
+    return dynamic_cast<NewJoinInvitationListItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag));
 }
 
 float tabsTop() { return getUIResourceMenuHeight() + NewJoinInvitationListLayer::kTabsHeight; }
@@ -76,14 +77,8 @@ float tabsTop() { return getUIResourceMenuHeight() + NewJoinInvitationListLayer:
 }  // namespace
 
 NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
-    auto* list = new (std::nothrow) NewJoinInvitationListLayer();
-    if (list == nullptr) return nullptr;
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return screen_create::zeroFilled<NewJoinInvitationListLayer>(
+        [](void* storage) { return new (storage) NewJoinInvitationListLayer(); });
 }
 
 NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {
@@ -300,8 +295,14 @@ void NewJoinInvitationListLayer::onPageFailed(void* /*object*/) {
 
 ssize_t NewJoinInvitationListLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
     switch (showType) {
-        case MY_APPLICATIONS: return static_cast<ssize_t>(applicationPages().getPage(applicationPages().getCurrentPage()).size());
-        case MY_INVITATIONS: return static_cast<ssize_t>(invitationPages().getPage(invitationPages().getCurrentPage()).size());
+        case MY_APPLICATIONS: {
+            const AllianceMyApplicationPageData& pages = applicationPages();
+            return static_cast<ssize_t>(pages.getPage(pages.getCurrentPage()).size());
+        }
+        case MY_INVITATIONS: {
+            const AllianceMyInvitationPageData& pages = invitationPages();
+            return static_cast<ssize_t>(pages.getPage(pages.getCurrentPage()).size());
+        }
         default: return 0;
     }
 }
@@ -442,9 +443,8 @@ void NewJoinInvitationListLayer::startRowWait(RowWait wait, const std::string& a
     *wait.flag = true;
     *wait.deadline = help_waiting::now() + kTimeoutMs;
     NewJoinInvitationListItemWidget* row = rowOf(allianceId);
-    engine::Button* button =
-        row != nullptr && row->getInvitationTipUI() != nullptr ? ui_get_child_button(row->getInvitationTipUI(), buttonName)
-                                                               : nullptr;
+    engine::Widget* panel = row != nullptr ? row->getInvitationTipUI() : nullptr;
+    engine::Button* button = panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr;
     if (button == nullptr) return;
     engine::Sprite* sprite = help_waiting::addOver(button, true);
     if (sprite == nullptr) return;

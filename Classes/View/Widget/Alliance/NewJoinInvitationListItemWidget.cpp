@@ -10,18 +10,13 @@
 #include "Data/Alliance/AllianceMyInvitationData.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
+#include "View/ScreenCreate.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 
 NewJoinInvitationListItemWidget* NewJoinInvitationListItemWidget::create() {
-    auto* row = new (std::nothrow) NewJoinInvitationListItemWidget();
-    if (row == nullptr) return nullptr;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return screen_create::zeroFilled<NewJoinInvitationListItemWidget>(
+        [](void* storage) { return new (storage) NewJoinInvitationListItemWidget(); });
 }
 
 NewJoinInvitationListItemWidget::~NewJoinInvitationListItemWidget() = default;

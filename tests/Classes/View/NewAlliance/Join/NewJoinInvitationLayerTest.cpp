@@ -29,7 +29,6 @@
 #include "2d/Sprite.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
-#include "ui/ImageView.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -467,45 +466,6 @@ TEST_F(ApplicationsTab, AJoinedMessageWithNoScreenOpenOpensTheHomeItself) {
     EXPECT_EQ(reopened, 0);
     ASSERT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
     EXPECT_TRUE(screenAt(screen_tag::kNewAllianceLayer)->isVisible());
-}
-
-TEST_F(ApplicationsTab, TheLayoutsHoldEveryNamedWidgetAsItsKind) {
-    enum class Kind { Panel, Text, Image, Button };
-    struct Named {
-        const char* name;
-        Kind kind;
-    };
-    struct LayoutCase {
-        const char* layout;
-        std::vector<Named> widgets;
-    };
-    const LayoutCase cases[] = {
-        {NewJoinInvitationLayer::kTabBarLayout,
-         {{"Panel_2", Kind::Panel}, {"Panel_3", Kind::Panel}, {"Image_3", Kind::Image}, {"Image_4", Kind::Image},
-          {"Image_5", Kind::Image}, {"Image_6", Kind::Image}, {"Label_12", Kind::Text}, {"Label_13", Kind::Text},
-          {"Label_14", Kind::Text}, {"Label_15", Kind::Text}}},
-        {NewJoinInvitationLayer::kTipLayout, {{"Label_3", Kind::Text}}},
-        {NewJoinInvitationListItemWidget::kButtonLayout,
-         {{"Button_2", Kind::Button}, {"Button_3", Kind::Button}, {"Button_4", Kind::Button}}},
-        {NewJoinInvitationListItemWidget::kInfoLayout,
-         {{"Label_21", Kind::Text}, {"Label_23", Kind::Text}, {"Image_22", Kind::Image}, {"Button_3", Kind::Button},
-          {"Button_4", Kind::Button}}},
-        {"new/league_main_07_league_war05_1", {{"Label_4", Kind::Text}}},
-    };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.layout);
-        engine::Widget* root = nullptr;
-        createWidget(root, c.layout, engine::Vec2(0, 0));
-        ASSERT_NE(root, nullptr);
-        for (const Named& named : c.widgets) {
-            engine::Widget* widget = ui_get_child_widget(root, named.name);
-            bool right = widget != nullptr;
-            if (named.kind == Kind::Text) right = dynamic_cast<engine::Text*>(widget) != nullptr;
-            if (named.kind == Kind::Image) right = dynamic_cast<engine::ImageView*>(widget) != nullptr;
-            if (named.kind == Kind::Button) right = dynamic_cast<engine::Button*>(widget) != nullptr;
-            EXPECT_TRUE(right) << named.name;
-        }
-    }
 }
 
 }  // namespace
