@@ -452,6 +452,23 @@ TEST_F(ApplicationsTab, TheViewButtonOpensTheAlliancesProfile) {
     EXPECT_TRUE(codes().empty());
 }
 
+TEST_F(ApplicationsTab, AJoinMadeElsewhereReachesTheHiddenInvitationsAndLeadsHome) {
+    ASSERT_NE(openApplications(), nullptr);
+    ASSERT_FALSE(tab->getInvitationsList()->isVisible());
+    // A join sent from another list of the join screen, answered and greeted.
+    JoinAllianceHandler::getInstance()->handle(
+        {{"alliance_info", Value(alliance("d"))},
+         {"alliance_member_info", Value(ValueMap{{"alliance_id", Value("d")}, {"privilege", Value(1)}})}});
+    frames();
+    CommonAlertWindowWidget* joined = alert();
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(screenAt(screen_tag::kNewAllianceLayer), nullptr);
+    tapNode(joined->getOkButton());
+    frames();
+    ASSERT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
+    EXPECT_EQ(screenAt(screen_tag::kNewJoinAllianceLayer), nullptr);
+}
+
 TEST_F(ApplicationsTab, AJoinedMessageWithNoScreenOpenOpensTheHomeItself) {
     JoinAllianceHandler::getInstance()->handle(
         {{"alliance_info", Value(alliance("c"))},
