@@ -2,9 +2,16 @@
 // taps through the view: its two lists and their pages, the withdrawal, the
 // refusal and the join from an invitation after their confirmations, the
 // waits that end on an answer, a refusal or 30 seconds, and names shown raw.
+// The invitations' picture is written to KC_APPLICATIONS_PICTURE when set
+// (which is how the picture under docs/pictures is made).
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include "2d/ScenePicture.h"
 
 #include "AllianceJoinStage.h"
 #include "Controller/AllianceController.h"
@@ -202,6 +209,23 @@ TEST_F(ApplicationsTab, TheTabOpensOnTheInvitationsAndWaitsForTheirFirstPage) {
     EXPECT_TRUE(Q::shown(buttons, "Button_3"));
     EXPECT_EQ(Q::titleOf(buttons, "Button_4"), text("B100061"));
     EXPECT_EQ(tab->getDownBarPageWidget()->getCurrentPage(), 1);
+}
+
+TEST_F(ApplicationsTab, TheInvitationsAreDumpedAndDrawn) {
+    ASSERT_NE(openInvitations(), nullptr);
+    const std::string dump = scene->dump();
+    for (const std::string& part : {std::string("(Aa)135121"), std::string("(Ab)135121"), text("B100085"),
+                                    text("B100061"), text("135122"), std::string("league_new_league14_1")}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+    const char* wanted = std::getenv("KC_APPLICATIONS_PICTURE");
+    const std::string path = wanted != nullptr && *wanted != '\0'
+                                 ? std::string(wanted)
+                                 : ::testing::TempDir() + "applications." + std::to_string(getpid()) + ".png";
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.width, 640);
+    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 TEST_F(ApplicationsTab, AnEmptyPageShowsItsTipAndOnlyTheApplicationsMoveTheListDown) {
