@@ -26,7 +26,8 @@ namespace {
 constexpr const char* kWatchKey = "ImageDownloaderNode::watch";
 
 void replaceNode(engine::Node* parent, ImageDownloaderNode* node) {
-    parent->removeChildByTag(ImageDownloaderNode::kTag, true);
+    // A parent without a download under way has no node to replace.
+    if (engine::Node* old = parent->getChildByTag(ImageDownloaderNode::kTag)) parent->removeChild(old, true);
     parent->addChild(node);
 }
 
