@@ -9,7 +9,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceApplicant.h"
 #include "Data/Alliance/AllianceInvited.h"
-#include "Data/Lord/LordInfo.h"
 #include "Data/Mail/UserSearchResult.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Lord/UserComment/UserCommentLayer.h"
@@ -55,7 +54,7 @@ void showCommon(engine::Widget* root, const ButtonsShown& shown) {
 }
 
 void writeFigures(engine::Widget* root, int head, const std::string& name, long long power, long long kills) {
-    game::ui::setImage(root, "Image_7", LordInfo::getLordIcon(head));
+    game::ui::setPlayerHead(root, "Image_7", head);
     game::ui::setRawText(root, "Label_9", name);
     game::ui::setRawText(root, "Label_10", toThousandSeparatorString(power));
     game::ui::setRawText(root, "Label_11", toThousandSeparatorString(kills));
@@ -109,7 +108,8 @@ void NewAllianceInvitationItemWidget::initItem() {
         layout->setVisible(true);
         return;
     }
-    addWidget(this, layout, isNewSearch() ? kNewSearchLayoutName : kLayoutName, engine::Vec2(0, 0));
+    newStyleLayout = isNewSearch();
+    addWidget(this, layout, newStyleLayout ? kNewSearchLayoutName : kLayoutName, engine::Vec2(0, 0));
     if (layout == nullptr) return;
     poolWidgets.push_back(layout);
     // The headline of a dropped layout goes with it: a row shows one headline.
@@ -251,7 +251,10 @@ void NewAllianceInvitationItemWidget::updateItem(engine::Widget* root, const Use
     const std::string& shortName = result.getAllianceShortName();
     const std::string name = shortName.empty() ? result.getNickname() : "(" + shortName + ")" + result.getNickname();
     writeFigures(root, result.getHead(), name, result.getPower(), result.getKills());
-    if (isNewSearch()) game::ui::setText(root, "Label_20", "137300", {std::to_string(result.getLevel())});
+    // The level has its place on the new-style layout only, which a row keeps while it lives.
+    if (isNewSearch() && newStyleLayout) {
+        game::ui::setText(root, "Label_20", "137300", {std::to_string(result.getLevel())});
+    }
 }
 
 void NewAllianceInvitationItemWidget::run(const Action& action, NewAllianceInvitationItemWidget* row) {

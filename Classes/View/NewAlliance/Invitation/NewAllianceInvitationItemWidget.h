@@ -104,4 +104,6 @@ private:
     int kind = kNone;
     std::string keyword;
     engine::Widget* refreshWidget = nullptr;
+    // The layout was built for a new-style search row.
+    bool newStyleLayout = false;
 };
