@@ -154,6 +154,12 @@ protected:
         for (Row* row : rows(list)) out.push_back(textOf(row->getLayout(), "Label_9"));
         return out;
     }
+    // The codes of the requests sent since the last call.
+    std::vector<std::string> codes() {
+        std::vector<std::string> out;
+        for (const auto& entry : takeSent()) out.push_back(entry.first);
+        return out;
+    }
     // Frames of a second each on the client clock.
     static void seconds(int count) { stagefixture::step(1.0f, count); }
     void typeKeyword(const std::string& keyword) {

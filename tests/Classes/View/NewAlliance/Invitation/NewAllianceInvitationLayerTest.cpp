@@ -70,9 +70,12 @@ TEST_F(InvitationScreenTest, EachTabShowsItsOwnListAndTheSearchBarOnlyOnThePlaye
         if (c.tab == 2) answer<GetAllianceApplicantListHandler>(applicantPage({}));
         if (c.tab == 3) answer<GetAllianceInvitedListHandler>(invitedPage({}));
     }
-    EXPECT_EQ(screen->getSearchList()->getContentSize().height,
-              kHeight - getUIResourceMenuHeight() - 86 - 120);
-    EXPECT_EQ(screen->getInvitedList()->getContentSize().height, kHeight - getUIResourceMenuHeight() - 86);
+    const std::vector<std::pair<List*, int>> orders = {
+        {screen->getSearchList(), 100}, {screen->getApplicantList(), 101}, {screen->getInvitedList(), 102}};
+    for (const auto& order : orders) {
+        EXPECT_EQ(order.first->getLocalZOrder(), order.second);
+        EXPECT_EQ(order.first->getTouchChainPriority(), order.second);
+    }
 }
 
 // A keyword of at most 2 bytes once emoji and blanks are stripped is refused

@@ -19,6 +19,8 @@ protected:
     }
     List* searchList() {
         open();
+        answer<GetAllianceApplicantListHandler>(applicantPage({}));
+        takeSent();
         tap(screen->getTabBar(), "Button_3");
         return screen->getSearchList();
     }
@@ -76,7 +78,7 @@ TEST_F(InvitationListTest, AListRequestEndsOnItsRefusalOrAfterThirtySeconds) {
         SCOPED_TRACE(c.what);
         if (!c.member) AllianceDataManager::getInstance()->resetAllData();
         List* list = applicants();
-        EXPECT_EQ(takeSent().size(), c.member ? 1u : 0u);
+        EXPECT_EQ(codes(), c.member ? std::vector<std::string>{"gaal"} : std::vector<std::string>{});
         EXPECT_TRUE(list->isListLoading());
         seconds(29);
         EXPECT_TRUE(list->isListLoading());
@@ -89,7 +91,7 @@ TEST_F(InvitationListTest, AListRequestEndsOnItsRefusalOrAfterThirtySeconds) {
         takeSent();
         seconds(31);
         tap(screen->getTabBar(), "Button_4");
-        EXPECT_EQ(takeSent().size(), c.member ? 1u : 0u);
+        EXPECT_EQ(codes(), c.member ? std::vector<std::string>{"gaal"} : std::vector<std::string>{});
         scene->closeNewAllianceInvitationLayer();
         frames(3);
         joinAlliance(5, 1, 1, 1);
@@ -149,8 +151,9 @@ TEST_F(InvitationListTest, ARefusedOrUnansweredDecisionGivesTheButtonBack) {
         EXPECT_FALSE(RequestingSprite::hasRequestingSprite(ui_get_child_widget(ann->getLayout(), "Button_12")));
         EXPECT_TRUE(bright(ann->getLayout(), "Button_12"));
     }
+    takeSent();
     tapRow(list, "Ann", "Button_13");
-    EXPECT_EQ(takeSent().size(), 1u);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
 }
 
 // Cancel sends "dai"; its answer takes the invitation out of every held page
