@@ -14,6 +14,7 @@
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/GlobalData.h"
 #include "Data/Mail/MailDataManager.h"
 #include "HostControl.h"
 #include "View/MainSceneRegistry.h"
@@ -87,6 +88,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(scenario)));
         joinAllianceAtServerNow();
         useShippedLayouts();
+        // The shipped global settings: the proposed players are on.
+        GlobalData::purge();
         WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
             alerts.push_back(alert.titleKey + "/" + alert.message);
         });
@@ -100,6 +103,7 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
+        GlobalData::purge();
         engine::Clock::useSystemClock();
     }
 
@@ -171,8 +175,8 @@ TEST_P(AllianceInviteRoadTest, TheLeadershipDecidesWithdrawsSearchesAndInvitesOv
     EXPECT_EQ(received("maa")[0].at("applicant_id").asInt(), 31);
     EXPECT_TRUE(received("maa")[0].at("approve").asBool());
     ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), [&] {
-        Row* first = rowNamed(applicants, GetParam() == Answer::Accepted ? "Bo" : "B100033");
-        return first != nullptr && !RequestingSprite::hasRequestingSprite(buttonOf(first, "Button_12"));
+        Row* first = rowNamed(applicants, "B100033");
+        return first == nullptr || !RequestingSprite::hasRequestingSprite(buttonOf(first, "Button_12"));
     }));
     if (GetParam() == Answer::Accepted) {
         EXPECT_EQ(names(applicants), (std::vector<std::string>{"Bo"}));
@@ -197,8 +201,9 @@ TEST_P(AllianceInviteRoadTest, TheLeadershipDecidesWithdrawsSearchesAndInvitesOv
                (rowNamed(invited, "Di") == nullptr ||
                 !RequestingSprite::hasRequestingSprite(buttonOf(rowNamed(invited, "Di"), "Button_10")));
     }));
-    EXPECT_EQ(names(invited), GetParam() == Answer::Accepted ? std::vector<std::string>{"Cy"}
-                                                             : std::vector<std::string>{"Cy", "Di"});
+    const std::vector<std::string> left =
+        GetParam() == Answer::Accepted ? std::vector<std::string>{"Cy"} : std::vector<std::string>{"Cy", "Di"};
+    EXPECT_EQ(names(invited), left);
     EXPECT_EQ(received("gail").size(), 1u);
 
     // The players' tab: the proposed players, then a search by name.

@@ -1,7 +1,5 @@
 #include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
 
-#include <new>
-
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -16,6 +14,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -68,14 +67,7 @@ MainScene* mainScene() {
 }  // namespace
 
 NewAllianceInvitationItemWidget* NewAllianceInvitationItemWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceInvitationItemWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::createAutoreleased<NewAllianceInvitationItemWidget>();
 }
 
 NewAllianceInvitationItemWidget::~NewAllianceInvitationItemWidget() = default;

@@ -46,6 +46,7 @@ public:
     static constexpr const char* kProposedReset = "ui_possible_invite_players_list_reset";
 
     static NewAllianceInvitationItemWidget* create();
+    // For create() only.
     NewAllianceInvitationItemWidget() = default;
     ~NewAllianceInvitationItemWidget() override;
 

@@ -1,6 +1,5 @@
 #include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
 
-#include <new>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -22,6 +21,7 @@
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/TableCell.h"
@@ -91,14 +91,7 @@ NewAllianceInvitationItemWidget* rowOf(engine::Node* cell) {
 }  // namespace
 
 NewAllianceInvitationTableViewLayer* NewAllianceInvitationTableViewLayer::create() {
-    auto* list = new (std::nothrow) NewAllianceInvitationTableViewLayer();
-    if (list == nullptr) return nullptr;
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::createAutoreleased<NewAllianceInvitationTableViewLayer>();
 }
 
 NewAllianceInvitationTableViewLayer::~NewAllianceInvitationTableViewLayer() {

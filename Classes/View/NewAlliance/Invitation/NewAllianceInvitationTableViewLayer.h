@@ -67,6 +67,8 @@ public:
     static constexpr const char* kAfterCancelError = "after_delete_alliance_invite_error";
 
     static NewAllianceInvitationTableViewLayer* create();
+    // For create() only.
+    NewAllianceInvitationTableViewLayer() = default;
     ~NewAllianceInvitationTableViewLayer() override;
 
     void update(float delta) override;
@@ -125,9 +127,6 @@ public:
     engine::Sprite* getInviteWaitingSprite() const { return inviteWaitingSprite; }
     engine::Widget* getEmptyTip() const { return emptyTip; }
     int getTopBorder() const { return static_cast<int>(topBorder); }
-
-protected:
-    NewAllianceInvitationTableViewLayer() = default;
 
 private:
     void decideApplicant(NewAllianceInvitationItemWidget* row, bool approve);
