@@ -115,9 +115,6 @@ void NewAllianceInvitationLayer::initSearchWidget() {
     searchWidget->setSwallowTouches(false);
     if (engine::Button* button = ui_get_child_button(searchWidget, "Button_3")) {
         button->setVisible(true);
-        // The bar is enabled for its field; the screen hit-tests the button
-        // itself, so the button must not claim the touch first.
-        button->setTouchEnabled(false);
         setTitle(button, "B100064");
     } else {
         ENGINE_ASSERT_LOG();
