@@ -2,6 +2,7 @@
 // driven by taps through the view in a running main scene.
 
 #include "InvitationStage.h"
+#include "LogCapture.h"
 
 namespace {
 
@@ -193,12 +194,21 @@ TEST_F(InvitationScreenTest, TheSearchFieldTakesAtMostTwentyCharacters) {
     EXPECT_EQ(titleOf(screen->getSearchWidget(), "Button_3"), text("B100064"));
 }
 
-// The keyboard opens or closes at most once in 500 ms.
+// The keyboard opens or closes at most once in 500 ms; each event of the
+// field is logged.
 TEST_F(InvitationScreenTest, AKeyboardDetachWithinHalfASecondOfOpeningLeavesItOpen) {
     open();
     tap(tabBar(), "Button_3");
     stagefixture::step(1.0f);
+    LogCapture logs;
+    screen->onTextFieldEvent(screen->getSearchField(), 2);
+    screen->onTextFieldEvent(screen->getSearchField(), 3);
+    screen->onTextFieldEvent(screen->getSearchField(), 7);
+    EXPECT_TRUE(logs.contains("insert text"));
+    EXPECT_TRUE(logs.contains("delete backward"));
+    EXPECT_FALSE(screen->isKeyboardOpen());
     screen->onTextFieldEvent(screen->getSearchField(), 0);
+    EXPECT_TRUE(logs.contains("attach with ime"));
     EXPECT_TRUE(screen->isKeyboardOpen());
     stagefixture::step(0.2f);
     screen->onTextFieldEvent(screen->getSearchField(), 1);
@@ -206,6 +216,7 @@ TEST_F(InvitationScreenTest, AKeyboardDetachWithinHalfASecondOfOpeningLeavesItOp
     stagefixture::step(0.4f);
     screen->onTextFieldEvent(screen->getSearchField(), 1);
     EXPECT_FALSE(screen->isKeyboardOpen());
+    EXPECT_TRUE(logs.contains("detach with ime"));
     screen->onTextFieldEvent(screen->getSearchField(), 0);
     EXPECT_FALSE(screen->isKeyboardOpen());
 }
