@@ -346,15 +346,19 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask).
+        // its mask, the alliance home its dim mask, the member management list
+        // its dim layer, the leadership transfer its member list, the member
+        // list its dim layer and table).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
+                                : name == "NewAllianceMemberLayer" ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
+                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

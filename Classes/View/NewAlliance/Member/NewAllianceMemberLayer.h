@@ -20,8 +20,8 @@
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
-class LayerColor;
-class Scale9Sprite;
+class ColorLayer;
+class NineSliceSprite;
 class Sprite;
 class Touch;
 class Widget;
@@ -80,8 +80,8 @@ public:
     void setCallback(std::function<void(engine::Widget*)> value) { callback = std::move(value); }
     engine::Widget* getHeaderWidget() const { return headerWidget; }
     engine::Widget* getMemberWidget() const { return memberWidget; }
-    engine::Scale9Sprite* getBackground() const { return background; }
-    engine::Scale9Sprite* getBottomBorder() const { return bottomBorder; }
+    engine::NineSliceSprite* getBackground() const { return background; }
+    engine::NineSliceSprite* getBottomBorder() const { return bottomBorder; }
     const std::string& getAllianceId() const { return allianceId; }
     int getRank() const { return rank; }
     const std::string& getMemberId() const { return memberId; }
@@ -90,8 +90,8 @@ private:
     std::function<void(engine::Widget*)> callback;
     engine::Widget* headerWidget = nullptr;
     engine::Widget* memberWidget = nullptr;
-    engine::Scale9Sprite* background = nullptr;
-    engine::Scale9Sprite* bottomBorder = nullptr;
+    engine::NineSliceSprite* background = nullptr;
+    engine::NineSliceSprite* bottomBorder = nullptr;
     std::string allianceId;
     int rank = -1;
     std::string memberId;
@@ -140,13 +140,13 @@ public:
     const std::string& getAllianceId() const { return allianceId; }
     bool isRequestPending() const { return requestPending; }
     engine::Sprite* getSpinner() const { return spinner; }
-    engine::LayerColor* getDimLayer() const { return dimLayer; }
+    engine::ColorLayer* getDimLayer() const { return dimLayer; }
 
 private:
     void endLoading();
     void onMemberListError(void* object);
 
-    engine::LayerColor* dimLayer = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
     std::string allianceId;
     bool requestPending = false;
     engine::Sprite* spinner = nullptr;
@@ -204,7 +204,7 @@ public:
     engine::Widget* getRankWindow() const { return rankWindow; }
     const std::vector<engine::Widget*>& getRankRows() const { return rankRows; }
     int getWindowMode() const { return windowMode; }
-    engine::LayerColor* getDimLayer() const { return dimLayer; }
+    engine::ColorLayer* getDimLayer() const { return dimLayer; }
     const std::string& getAllianceId() const { return allianceId; }
     const std::string& getMemberId() const { return memberId; }
     // The rank chosen in the change-rank window; -1 before one is chosen.
@@ -228,7 +228,7 @@ private:
     engine::Widget* rankWindow = nullptr;
     std::vector<engine::Widget*> rankRows;
     int windowMode = kMemberWindow;
-    engine::LayerColor* dimLayer = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
     std::string allianceId;
     std::string memberId;
     int selectedRank = -1;
