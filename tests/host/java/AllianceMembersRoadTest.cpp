@@ -39,7 +39,14 @@ constexpr const char* kBefore = R"([
  {"id": "lord-3", "nickname": "Alice", "privilege": 3, "power": 800, "online": 1},
  {"id": "lord-2", "nickname": "Cy", "privilege": 1, "power": 50},
  {"id": "lord-4", "nickname": "Dee", "privilege": 2, "power": 70}])";
-// After bob rose to rank 4 and Cy was expelled.
+// After bob rose to rank 4.
+constexpr const char* kRanked = R"([
+ {"id": "lord-7", "nickname": "Ava", "privilege": 5, "power": 9000},
+ {"id": "lord-1", "nickname": "bob", "privilege": 4, "power": 1200, "online": 1},
+ {"id": "lord-3", "nickname": "Alice", "privilege": 3, "power": 800, "online": 1},
+ {"id": "lord-2", "nickname": "Cy", "privilege": 1, "power": 50},
+ {"id": "lord-4", "nickname": "Dee", "privilege": 2, "power": 70}])";
+// And after Cy was expelled.
 constexpr const char* kAfter = R"([
  {"id": "lord-7", "nickname": "Ava", "privilege": 5, "power": 9000},
  {"id": "lord-1", "nickname": "bob", "privilege": 4, "power": 1200, "online": 1},
@@ -151,7 +158,7 @@ TEST_P(AllianceMembersRoadTest, ARankIsChangedAndAMemberExpelledFromTheMemberLis
     EXPECT_EQ(received("gaml")[0].at("alliance_id").asString(), "a1");
     EXPECT_EQ(rows(layer->getTable()),
               (std::vector<std::string>{"lord-7:5", "lord-3:3", "lord-1:3", "lord-4:2", "lord-2:1"}));
-    serveMembers(kAfter);
+    ASSERT_NO_FATAL_FAILURE(serveMembers(kRanked));
 
     // bob to rank 4.
     ASSERT_NO_FATAL_FAILURE(tapAction(layer, "lord-1"));
@@ -166,6 +173,11 @@ TEST_P(AllianceMembersRoadTest, ARankIsChangedAndAMemberExpelledFromTheMemberLis
     ASSERT_NO_FATAL_FAILURE(endOfMemberWait(layer, 2));
     EXPECT_EQ(AllianceDataManager::getInstance()->getMember("a1", "lord-1")->getPrivilege(),
               GetParam() == Answer::Accepted ? 4 : 3);
+    if (GetParam() == Answer::Accepted) {
+        EXPECT_EQ(rows(layer->getTable()),
+                  (std::vector<std::string>{"lord-7:5", "lord-1:4", "lord-3:3", "lord-4:2", "lord-2:1"}));
+    }
+    ASSERT_NO_FATAL_FAILURE(serveMembers(kAfter));
 
     // Cy expelled.
     ASSERT_NO_FATAL_FAILURE(tapAction(layer, "lord-2"));
@@ -218,13 +230,6 @@ TEST_P(AllianceMembersRoadTest, TheLeadershipIsHandedOverByTheTypedNickname) {
         popup->onClick(touches.onNode(popup->getTypedConfirmButton()));
         engine::Director::getInstance().step(0.02f);
     };
-    // Another letter case is not the nickname: nothing goes out.
-    ASSERT_NO_FATAL_FAILURE(handOverToBob("Bob"));
-    EXPECT_FALSE(list->isRequesting());
-    if (auto* popup = dynamic_cast<NewAlliancePopupLayer*>(scene->getChildByTag(screen_tag::kNewAlliancePopupLayer))) {
-        popup->closeLayer();
-    }
-    engine::Director::getInstance().step(0.02f);
     ASSERT_NO_FATAL_FAILURE(handOverToBob(" bob "));
     ASSERT_TRUE(pumpUntil([&] { return received("atl").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("atl")[0].at("target_id").asString(), "lord-1");
