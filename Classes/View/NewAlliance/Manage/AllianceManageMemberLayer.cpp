@@ -18,10 +18,9 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
-#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
-#include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -51,22 +50,12 @@ const std::map<int32_t, std::string>& rankTitles() {
 }
 
 std::shared_ptr<AllianceMember> memberOf(const Info& info) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    return store != nullptr ? store->getMember(info.allianceId, info.memberId) : nullptr;
-}
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
+    return member_screen::memberOf(info.allianceId, info.memberId);
 }
 
 // Byte order, case counted; a prefix comes first.
 bool byNickname(const std::shared_ptr<AllianceMember>& a, const std::shared_ptr<AllianceMember>& b) {
-    const std::string left = a->getNickname();
-    const std::string right = b->getNickname();
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+    return member_screen::nicknameBefore(a->getNickname(), b->getNickname(), false);
 }
 
 void checked(engine::Widget* root, const char* name) {
@@ -260,14 +249,11 @@ void AllianceManageMemberTableViewLayer::updateItem(AllianceManageMemberWidget* 
 }
 
 void AllianceManageMemberTableViewLayer::onMailClicked(const std::string& memberId, const std::string& nickname) {
-    MainScene* scene = mainScene();
-    if (scene == nullptr) return;
-    if (MailWriteLayer* mail = scene->getMailWriteLayer()) mail->setReceiveLordInfo({{memberId, nickname}});
-    scene->showMailWriteLayer();
+    member_screen::writeMailTo(memberId, nickname);
 }
 
 void AllianceManageMemberTableViewLayer::onUserHeadClicked(const std::string& memberId) {
-    MainScene* scene = mainScene();
+    MainScene* scene = member_screen::mainScene();
     if (scene == nullptr) return;
     if (NewLordInfoLayer* profile = scene->getNewLordInfoLayer()) profile->updateLordInfo(memberId);
     scene->showNewLordInfoLayer();
@@ -302,23 +288,8 @@ bool AllianceManageMemberLayer::init() {
     // A refusal ends the wait too, so the screen never stays dimmed.
     centre.addObserver(this, [this](void* object) { onMembersListError(object); }, kListError);
     addUIMenu("135500");
-    addWidget(this, root, kBackgroundLayout, engine::Vec2(0, 0));
-    if (root != nullptr) {
-        root->setAnchorPoint(engine::Vec2(0, 0));
-        root->setPosition(engine::Vec2(0, 0));
-        root->setContentSize(visibleSize);
-        root->setLocalZOrder(1);
-        root->setVisible(true);
-        root->setEnabled(false);
-        root->setTouchEnabled(false);
-    }
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, kDimZOrder);
-    }
+    member_screen::addBackground(this, root, visibleSize);
+    dimLayer = member_screen::addDimLayer(this, visibleSize);
     scheduleUpdate();
     return true;
 }

@@ -135,11 +135,9 @@ private:
 class AllianceManageMemberLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 1310;
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/league-0.plist";
     static constexpr int kTableZOrder = 400;
-    static constexpr int kDimZOrder = 9998;
     static constexpr int64_t kTimeoutMs = 30 * 1000;
 
     static AllianceManageMemberLayer* create();

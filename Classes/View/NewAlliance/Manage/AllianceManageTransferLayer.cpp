@@ -14,9 +14,9 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
-#include "View/UIManager.h"
 #include "2d/Call.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -34,8 +34,7 @@ using Info = AllianceManageTransferMemberWidget::Info;
 constexpr const char* kListError = "ui_get_alliance_member_list_error";
 
 std::shared_ptr<AllianceMember> memberOf(const Info& info) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    return store != nullptr ? store->getMember(info.allianceId, info.memberId) : nullptr;
+    return member_screen::memberOf(info.allianceId, info.memberId);
 }
 
 float visibleWidth() { return engine::Director::getInstance().getVisibleSize().width; }
@@ -210,8 +209,7 @@ void AllianceManageTransferMemberList::endWait() {
 void AllianceManageTransferMemberList::onLeaderTransfered(void* /*object*/) {
     if (!requesting) return;
     endWait();
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = member_screen::mainScene();
     if (scene == nullptr) return;
     scene->closeAllianceManageTransferLayer();
     scene->closeNewAllianceManageLayer();
@@ -246,16 +244,7 @@ bool AllianceManageTransferLayer::init() {
     centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     centre.addObserver(this, [this](void* object) { onMembersListError(object); }, kListError);
     addUIMenu("135088");
-    addWidget(this, root, kBackgroundLayout, engine::Vec2(0, 0));
-    if (root != nullptr) {
-        root->setAnchorPoint(engine::Vec2(0, 0));
-        root->setPosition(engine::Vec2(0, 0));
-        root->setContentSize(visibleSize);
-        root->setLocalZOrder(1);
-        root->setVisible(true);
-        root->setEnabled(false);
-        root->setTouchEnabled(false);
-    }
+    member_screen::addBackground(this, root, visibleSize);
     const float belowBar = visibleSize.height - getUIResourceMenuHeight() - AllianceManageTransferMemberList::kHeaderHeight;
     addPoolWidget(this, &pool, header, kHeaderLayout, engine::Vec2(0, belowBar));
     if (header != nullptr) {

@@ -126,7 +126,6 @@ private:
 class AllianceManageTransferLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 1370;
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kHeaderLayout = "new/league_main_09_administrate14_1";
     static constexpr int kListZOrder = 400;
     static constexpr int64_t kTimeoutMs = 30 * 1000;

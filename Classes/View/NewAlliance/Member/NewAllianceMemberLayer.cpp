@@ -15,11 +15,9 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "View/MainScene.h"
-#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
-#include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -41,15 +39,7 @@ constexpr const char* kConfirm = "Button_5";
 constexpr const char* kCancel = "Button_6";
 constexpr int kPickableRanks = 4;
 
-std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const std::string& memberId) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    return store != nullptr ? store->getMember(allianceId, memberId) : nullptr;
-}
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
+using member_screen::memberOf;
 
 bool isShown(engine::Widget* widget) { return widget != nullptr && widget->isVisible(); }
 
@@ -95,23 +85,8 @@ bool NewAllianceMemberLayer::init() {
     centre.addObserver(this, [this](void* object) { onRequestError(object); }, kRankError);
     centre.addObserver(this, [this](void* object) { onRequestError(object); }, kKickError);
     addUIMenu("TODO");
-    addWidget(this, root, kBackgroundLayout, engine::Vec2(0, 0));
-    if (root != nullptr) {
-        root->setAnchorPoint(engine::Vec2(0, 0));
-        root->setPosition(engine::Vec2(0, 0));
-        root->setContentSize(visibleSize);
-        root->setLocalZOrder(1);
-        root->setVisible(true);
-        root->setEnabled(false);
-        root->setTouchEnabled(false);
-    }
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, kDimZOrder);
-    }
+    member_screen::addBackground(this, root, visibleSize);
+    dimLayer = member_screen::addDimLayer(this, visibleSize);
     table = NewAllianceMemberTableViewLayer::create();
     if (table != nullptr) {
         table->setAnchorPoint(engine::Vec2(0, 0));
@@ -212,12 +187,8 @@ bool NewAllianceMemberLayer::onMemberWindowClick(engine::Touch* touch) {
     }
     if (brightHit(panel, kMail, touch)) {
         const std::shared_ptr<AllianceMember> record = memberOf(allianceId, memberId);
-        MainScene* scene = mainScene();
-        if (record == nullptr || scene == nullptr) return true;
-        if (MailWriteLayer* mail = scene->getMailWriteLayer()) {
-            mail->setReceiveLordInfo({{record->getId(), record->getNickname()}});
-        }
-        scene->showMailWriteLayer();
+        if (record == nullptr || member_screen::mainScene() == nullptr) return true;
+        member_screen::writeMailTo(record->getId(), record->getNickname());
         hideWindows();
         return true;
     }

@@ -159,12 +159,10 @@ private:
 class NewAllianceMemberLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 1140;
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kMemberWindowLayout = "new/league_main_Popup_window_05_1";
     static constexpr const char* kRankWindowLayout = "new/league_main_Popup_window_07_1";
     static constexpr int kTableZOrder = 410;
     static constexpr int kWindowZOrder = 9999;
-    static constexpr int kDimZOrder = 9998;
     static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kRankOk = "ui_modify_alliance_member_privilege_ok";
     static constexpr const char* kRankError = "ui_modify_alliance_member_privilege_error";

@@ -18,6 +18,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
@@ -42,22 +43,9 @@ constexpr float kBaseActualHeight = 325;
 constexpr int kLowestRank = 1;
 constexpr int kHighestRank = 5;
 
-std::string folded(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
-// Ascending by nickname, ASCII case ignored, bytes compared unsigned.
+// Ascending by nickname, ASCII case ignored.
 bool byNickname(const std::shared_ptr<AllianceMember>& a, const std::shared_ptr<AllianceMember>& b) {
-    const std::string left = folded(a->getNickname());
-    const std::string right = folded(b->getNickname());
-    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
-                                        [](char x, char y) {
-                                            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                                        });
+    return member_screen::nicknameBefore(a->getNickname(), b->getNickname(), true);
 }
 
 }  // namespace
@@ -96,13 +84,7 @@ bool NewAllianceMemberTableViewLayer::init() {
     cellHeight = kDefaultCellHeight;
     actualHeight = viewHeight;
     initTableView();
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, NewAllianceMemberLayer::kDimZOrder);
-    }
+    dimLayer = member_screen::addDimLayer(this, engine::Size(viewWidth, viewHeight));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
     centre.addObserver(this, [this](void* object) { onMemberListError(object); }, kListError);
@@ -262,8 +244,7 @@ void NewAllianceMemberTableViewLayer::showMemberWindow(const std::string& member
 }
 
 void NewAllianceMemberTableViewLayer::showReinforceWindow(const std::string& memberId) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMember> member = store != nullptr ? store->getMember(allianceId, memberId) : nullptr;
+    const std::shared_ptr<AllianceMember> member = member_screen::memberOf(allianceId, memberId);
     if (member == nullptr) return;
     if (member->getReinforceMax() <= 0) {
         if (WindowController* windows = WindowController::getInstance()) {
@@ -293,7 +274,6 @@ void NewAllianceMemberTableViewLayer::showReinforceWindow(const std::string& mem
 }
 
 void NewAllianceMemberTableViewLayer::showResourceHelpWindow(const std::string& memberId) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMember> member = store != nullptr ? store->getMember(allianceId, memberId) : nullptr;
+    const std::shared_ptr<AllianceMember> member = member_screen::memberOf(allianceId, memberId);
     if (WorldController* world = WorldController::getInstance()) world->showResourceHelp(member);
 }

@@ -9,6 +9,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "2d/NineSliceSprite.h"
 #include "base/Log.h"
@@ -145,9 +146,7 @@ void NewAllianceMemberWidget::updateItem(const AllianceMemberTableInfo& info) {
     initBackground(info);
     initBottom(info);
     if (memberWidget == nullptr) return;
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    const std::shared_ptr<AllianceMember> member =
-        store != nullptr ? store->getMember(info.allianceId, info.memberId) : nullptr;
+    const std::shared_ptr<AllianceMember> member = member_screen::memberOf(info.allianceId, info.memberId);
     if (member == nullptr) return;
     memberWidget->setTextDataId(member->getId());
     // A player's name is shown as typed, never looked up as a text key.
