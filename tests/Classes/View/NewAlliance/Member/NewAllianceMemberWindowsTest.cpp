@@ -149,7 +149,7 @@ TEST_F(NewAllianceMemberWindowsTest, ABrightExpelButtonOpensTheConfirmationWhate
     EXPECT_TRUE(shown(layer->getRankWindow(), "Panel_quit1"));
     EXPECT_FALSE(shown(layer->getRankWindow(), "Panel_lv"));
     EXPECT_EQ(textOf(confirm, "Label_1"), "Expel Olaf from the alliance?");
-    EXPECT_EQ(buttonTitle(layer->getRankWindow(), "Button_6"), "Keep");
+    EXPECT_EQ(buttonTitle(layer->getRankWindow(), "Button_6"), text("B100199"));
 }
 
 TEST_F(NewAllianceMemberWindowsTest, ThePickerSendsTheRankChosenOrTheCurrentOne) {
