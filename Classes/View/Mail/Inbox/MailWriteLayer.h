@@ -20,9 +20,9 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
-    // (player id, nickname) of each recipient, replacing the earlier ones.
+    // The recipients as (player id, nickname) pairs, in place of any before.
     using Recipients = std::vector<std::pair<std::string, std::string>>;
-    void setReceiveLordInfo(const Recipients& recipients) { receivers = recipients; }
+    void setReceiveLordInfo(Recipients recipients) { receivers = std::move(recipients); }
     const Recipients& getReceiveLordInfo() const { return receivers; }
 
 protected:

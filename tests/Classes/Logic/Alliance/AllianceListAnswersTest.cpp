@@ -103,7 +103,7 @@ TEST_F(AllianceListAnswersTest, TheAllianceRecordAnswersPostOnlyWithAnAlliance) 
         Names posted;
     };
     const std::vector<Case> cases{
-        {GetAllianceInfoHandler::getInstance(), {"ui_get_alliance_info_ok"}},
+        {GetAllianceInfoHandler::getInstance(), {"ui_get_alliance_info_ok+"}},
         {GetRecommendAllianceHandler::getInstance(), {"ui_get_recommend_alliance+"}},
         {GetInvitedByAllianceHandler::getInstance(), {"ui_get_alliance_invitation+"}},
     };
