@@ -346,9 +346,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask).
+        // its mask, the alliance home its dim mask; the alliance news its
+        // announcement box and its news list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
+                                : name == "AllianceNewsLayer"    ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
