@@ -348,10 +348,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // paging bar, alliance list and dim layer, the alliance popup layer
         // its mask, the alliance home its dim mask, the member management list
         // its dim layer, the leadership transfer its member list, the member
-        // list its dim layer and table).
+        // list its dim layer and table; the alliance news its announcement box
+        // and its news list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
-                                : name == "NewAllianceMemberLayer" ? 2u
+                                : name == "NewAllianceMemberLayer" || name == "AllianceNewsLayer" ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
