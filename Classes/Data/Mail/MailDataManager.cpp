@@ -55,6 +55,18 @@ std::vector<engine::ValueMap> MailDataManager::getUserSearchResults() const {
     return searchResults_;
 }
 
+std::vector<UserSearchResult> MailDataManager::getUserSearchResultRecords() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<UserSearchResult> records(searchResults_.size());
+    for (std::size_t i = 0; i < searchResults_.size(); ++i) records[i].fromValueMap(searchResults_[i]);
+    return records;
+}
+
+void MailDataManager::resetUserSearchResults() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    searchResults_.clear();
+}
+
 void MailDataManager::resetAllData() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     counts_.fill(0);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Data/Mail/UserSearchResult.h"
 #include "base/Value.h"
 
 class MailDataManager {
@@ -33,6 +34,9 @@ public:
     // are skipped); a failure is logged and leaves the earlier results.
     void addUserSearchResults(const engine::ValueVector& players);
     std::vector<engine::ValueMap> getUserSearchResults() const;
+    // The same results read as found players, in their order.
+    std::vector<UserSearchResult> getUserSearchResultRecords() const;
+    void resetUserSearchResults();
     void resetAllData();
 
 private:

@@ -346,7 +346,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask).
+        // its mask, the alliance home its dim mask, the alliance profile its
+        // description).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
@@ -354,7 +355,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
+                                        name == "AllianceManageProfileLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

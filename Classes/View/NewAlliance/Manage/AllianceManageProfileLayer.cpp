@@ -12,6 +12,7 @@
 #include "Controller/AllianceController.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
@@ -248,7 +249,7 @@ void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
     if (waiting) return;
     allianceId = id;
     waiting = true;
-    waitedSeconds = 0;
+    waitStartedAt = GameUser::correctedNow();
     spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
     if (spinner != nullptr) {
         const engine::Size size = getContentSize();
@@ -262,12 +263,9 @@ void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInfo(id);
 }
 
-void AllianceManageProfileLayer::update(float delta) {
-    if (waiting) {
-        waitedSeconds += delta;
-        // No answer in time: the screen takes a new fetch again.
-        if (waitedSeconds >= kInfoTimeoutSeconds) endWaiting();
-    }
+void AllianceManageProfileLayer::update(float /*delta*/) {
+    // No answer in time: the screen takes a new fetch again.
+    if (waiting && GameUser::correctedNow() - waitStartedAt >= kInfoTimeoutMs) endWaiting();
     if (waiting && spinner != nullptr) {
         float angle = spinner->getRotation() + 30;
         while (angle > 360) angle -= 360;
