@@ -350,10 +350,12 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // paging bar, alliance list and dim layer, the alliance popup layer
         // its mask, the alliance home its dim mask, the applications and
         // invitations tab its pager and invitations list, the alliance profile
-        // its description).
+        // its description; the alliance news its announcement box and its news
+        // list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
+                                : name == "AllianceNewsLayer"    ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
