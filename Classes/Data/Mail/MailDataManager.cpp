@@ -40,9 +40,10 @@ int MailDataManager::getMailCount(int type) const {
 void MailDataManager::addUserSearchResults(const engine::ValueVector& players) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     try {
-        std::vector<engine::ValueMap> results;
+        std::vector<std::shared_ptr<UserSearchResult>> results;
         for (const engine::Value& player : players) {
-            if (player.getType() == engine::Value::Type::MAP) results.push_back(player.asValueMap());
+            if (player.getType() == engine::Value::Type::MAP)
+                results.push_back(std::make_shared<UserSearchResult>(player.asValueMap()));
         }
         searchResults_.swap(results);
     } catch (const std::exception& e) {
@@ -50,16 +51,9 @@ void MailDataManager::addUserSearchResults(const engine::ValueVector& players) {
     }
 }
 
-std::vector<engine::ValueMap> MailDataManager::getUserSearchResults() const {
+std::vector<std::shared_ptr<UserSearchResult>> MailDataManager::getUserSearchResults() const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return searchResults_;
-}
-
-std::vector<UserSearchResult> MailDataManager::getUserSearchResultRecords() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::vector<UserSearchResult> records(searchResults_.size());
-    for (std::size_t i = 0; i < searchResults_.size(); ++i) records[i].fromValueMap(searchResults_[i]);
-    return records;
 }
 
 void MailDataManager::resetUserSearchResults() {

@@ -4,7 +4,6 @@
 
 #include "Constants/AllianceListConstants.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByAllianceHandler.h"
-#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByUserHandler.h"
 #include "Logic/Alliance/Handler/AddAllianceShopInventoryHandler.h"
 #include "Logic/Alliance/Handler/AllianceGiftRewardHandler.h"
@@ -154,8 +153,6 @@ const Row kRows[] = {
     {"erablbu", &instanceOf<RemoveAllianceBlackListByUserHandler>},
     {"eaablba", &instanceOf<AddAllianceBlackListByAllianceHandler>},
     {"eaablbu", &instanceOf<AddAllianceBlackListByUserHandler>},
-    // The blacklist's player search; the mail logic takes it over when it registers.
-    {"esubn", &instanceOf<SearchUserByNickNameHandler>},
     {"egra", &instanceOf<GetRecommendAllianceHandler>},
     {CMD_EGRAL, &instanceOf<GetRecommendAllianceListHandler>},
     {CMD_EGRALBF, &instanceOf<GetRecommendAllianceListHandler>},

@@ -16,6 +16,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/MailManager.h"
 #include "ScriptedGameServer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
@@ -98,6 +99,8 @@ protected:
 )"));
         ConfigManager::getInstance()->loadConfig();
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
+        // The mail logic answers the player search by name, as the session start makes it.
+        ASSERT_NE(MailManager::getInstance(), nullptr);
         AllianceDataManager::getInstance()->resetAllData();
         ASSERT_NO_FATAL_FAILURE(logInOn(session(Answers{})));
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());

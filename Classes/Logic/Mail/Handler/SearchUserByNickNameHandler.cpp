@@ -15,11 +15,12 @@ std::shared_ptr<SearchUserByNickNameHandler> SearchUserByNickNameHandler::getIns
 
 SearchUserByNickNameHandler::~SearchUserByNickNameHandler() = default;
 
-void SearchUserByNickNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SearchUserByNickNameHandler::onSuccess(const engine::ValueMap& params) {
     const auto list = params.find("list");
-    if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) return;
+    if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) {
+        building_answer::post(kError, params);
+        return;
+    }
     if (MailDataManager* mail = MailDataManager::getInstance()) mail->addUserSearchResults(list->second.asValueVector());
     building_answer::post(kOk);
 }

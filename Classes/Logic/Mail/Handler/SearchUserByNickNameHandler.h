@@ -1,9 +1,10 @@
 #pragma once
-// The answer to a search of players by nickname ("esubn"): with "list" the
+// The answer to every player search by name ("esubn"): with "list" the found
 // players replace the stored player search results and
-// "ui_search_user_by_nickname_ok" is posted bare; without, nothing. A refusal
-// posts "ui_search_user_by_nickname_error" with the answer, so a search that
-// waits on it ends. GL thread (the base schedules onSuccess and onError there).
+// "ui_search_user_by_nickname_ok" is posted bare. A refusal, or an answer
+// without "list", posts "ui_search_user_by_nickname_error" with the answer,
+// so that a screen waiting on the search stops waiting. GL thread (the base
+// schedules onSuccess and onError there).
 
 #include <memory>
 
@@ -20,11 +21,10 @@ public:
 
     SearchUserByNickNameHandler(const SearchUserByNickNameHandler&) = delete;
     SearchUserByNickNameHandler& operator=(const SearchUserByNickNameHandler&) = delete;
+    virtual ~SearchUserByNickNameHandler();
 
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~SearchUserByNickNameHandler();
 
 private:
     SearchUserByNickNameHandler() = default;

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,9 @@ constexpr const char* kObserved[] = {kUsersFound,  kUsersError,     kAlliancesFo
 constexpr int64_t kKeyboardGapMs = 499;
 constexpr std::size_t kShortestSearch = 3;
 
-std::vector<UserSearchResult> foundUsers() {
+std::vector<std::shared_ptr<UserSearchResult>> foundUsers() {
     MailDataManager* mail = MailDataManager::getInstance();
-    return mail != nullptr ? mail->getUserSearchResultRecords() : std::vector<UserSearchResult>();
+    return mail != nullptr ? mail->getUserSearchResults() : std::vector<std::shared_ptr<UserSearchResult>>();
 }
 
 const AllianceSearchPageData::RecordList& foundAlliances() {
@@ -233,9 +234,9 @@ engine::TableCell* AllianceBlacklistSearchTableViewLayer::tableCellAtIndex(engin
     if (row == nullptr || index < 0) return cell;
     const auto at = static_cast<std::size_t>(index);
     if (mode == kUsers) {
-        const std::vector<UserSearchResult> users = foundUsers();
-        if (at >= users.size()) return cell;
-        row->updateBlacklist(users[at]);
+        const std::vector<std::shared_ptr<UserSearchResult>> users = foundUsers();
+        if (at >= users.size() || !users[at]) return cell;
+        row->updateBlacklist(*users[at]);
         row->setClickCallback([this](AllianceBlacklistItemWidget* tapped) { blockUser(tapped); });
     } else if (mode == kAlliances) {
         const AllianceSearchPageData::RecordList& alliances = foundAlliances();
