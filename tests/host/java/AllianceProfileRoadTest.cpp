@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Mail/MailDataManager.h"
@@ -32,6 +33,7 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
+#include "../../Classes/View/NewAlliance/Manage/Blacklist/BlacklistRows.h"
 #include "RoadFixtures.h"
 #include "RoadStage.h"
 
@@ -144,31 +146,9 @@ protected:
         scene->closeAllianceManageProfileLayer();
         ASSERT_TRUE(pumpUntil([&] { return profile() == nullptr; }));
     }
-    static std::string textOf(engine::Widget* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::Text*>(ui_get_child_widget(root, name));
-        return label != nullptr ? label->getString() : std::string("<missing>");
-    }
-    static std::vector<AllianceBlacklistItemWidget*> rowsOf(TableViewLayer* list) {
-        std::vector<AllianceBlacklistItemWidget*> rows;
-        engine::TableView* table = list != nullptr ? list->getTableView() : nullptr;
-        if (table == nullptr) return rows;
-        for (ssize_t i = 0; i < table->getCellCount(); ++i) {
-            engine::TableCell* cell = table->cellAtIndex(i);
-            auto* row = cell != nullptr ? dynamic_cast<AllianceBlacklistItemWidget*>(cell->getChildByTag(100)) : nullptr;
-            if (row != nullptr && row->isVisible()) rows.push_back(row);
-        }
-        return rows;
-    }
-    static std::vector<std::string> namesOf(TableViewLayer* list) {
-        std::vector<std::string> names;
-        for (AllianceBlacklistItemWidget* row : rowsOf(list)) {
-            engine::Widget* layout = row->getRowLayout();
-            engine::Widget* player = ui_get_child_widget(layout, "Panel_9");
-            names.push_back(player != nullptr && player->isVisible() ? textOf(layout, "Label_7")
-                                                                     : textOf(layout, "Label_8"));
-        }
-        return names;
-    }
+    static std::string textOf(engine::Widget* root, const std::string& name) { return blacklist_rows::textOf(root, name); }
+    static std::vector<AllianceBlacklistItemWidget*> rowsOf(TableViewLayer* list) { return blacklist_rows::rowsOf(list); }
+    static std::vector<std::string> namesOf(TableViewLayer* list) { return blacklist_rows::namesOf(list); }
 
     TableDatabaseFile tables;
 };

@@ -16,6 +16,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
@@ -174,6 +175,10 @@ void AllianceProfileDescriptionScrollLayer::updateLayer(const std::string& text,
         label->setAnchorPoint(engine::Vec2(0, 0));
         const float before = label->getContentSize().height;
         label->ignoreContentAdaptWithSize(false);
+        // A text without a width of its own wraps at the description's width.
+        if (label->getContentSize().width <= 0 && descriptionWidget != nullptr) {
+            label->setContentSize(engine::Size(descriptionWidget->getContentSize().width, before));
+        }
         game::ui::setMultiLineText(label, text, false, true);
         growth = std::max(0.0f, label->getContentSize().height - before);
     }
@@ -312,9 +317,7 @@ void AllianceManageProfileLayer::doUpdateProfile() {
     setShownRaw(profilePanel, N::kMemberCount, num_to_text(alliance->getMember()));
     updateAllianceFlag(profilePanel, N::kFlagShape, alliance->getFlagShape(), N::kFlagColour, alliance->getFlagColor(),
                        N::kFlagIcon, alliance->getFlagIcon());
-    const std::string shortName = alliance->getShortName();
-    setShownRaw(profilePanel, N::kName,
-                shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName());
+    setShownRaw(profilePanel, N::kName, NewAllianceListItemWidget::displayName(*alliance));
     if (headline != nullptr) headline->setText(alliance->getSlogan());
     ui_set_text_with_arg_1(profilePanel, N::kGiftLevel, "135204", std::to_string(alliance->getGiftLevel()));
     if (required<engine::Text>(profilePanel, N::kLanguage) != nullptr) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../Join/AllianceJoinStage.h"
+#include "BlacklistRows.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByAllianceHandler.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByUserHandler.h"
 #include "Logic/Alliance/Handler/GetAllianceBlackListByAllianceHandler.h"
@@ -87,27 +88,8 @@ protected:
         frames();
     }
 
-    // The rows of the list's live cells, in index order.
-    static std::vector<AllianceBlacklistItemWidget*> rowsOf(TableViewLayer* list) {
-        std::vector<AllianceBlacklistItemWidget*> rows;
-        engine::TableView* table = list != nullptr ? list->getTableView() : nullptr;
-        if (table == nullptr) return rows;
-        for (ssize_t i = 0; i < table->getCellCount(); ++i) {
-            engine::TableCell* cell = table->cellAtIndex(i);
-            auto* row = cell != nullptr ? dynamic_cast<AllianceBlacklistItemWidget*>(cell->getChildByTag(100)) : nullptr;
-            if (row != nullptr && row->isVisible()) rows.push_back(row);
-        }
-        return rows;
-    }
-    // The name shown by each row, player or alliance.
-    static std::vector<std::string> namesOf(TableViewLayer* list) {
-        std::vector<std::string> names;
-        for (AllianceBlacklistItemWidget* row : rowsOf(list)) {
-            engine::Widget* layout = row->getRowLayout();
-            names.push_back(Q::shown(layout, "Panel_9") ? Q::textOf(layout, "Label_7") : Q::textOf(layout, "Label_8"));
-        }
-        return names;
-    }
+    static std::vector<AllianceBlacklistItemWidget*> rowsOf(TableViewLayer* list) { return blacklist_rows::rowsOf(list); }
+    static std::vector<std::string> namesOf(TableViewLayer* list) { return blacklist_rows::namesOf(list); }
     static engine::Sprite* spinnerOn(engine::Node* host) {
         if (host == nullptr) return nullptr;
         for (engine::Node* child : host->getChildren()) {
