@@ -197,8 +197,8 @@ TEST_P(AllianceInviteRoadTest, TheLeadershipDecidesWithdrawsSearchesAndInvitesOv
                (rowNamed(invited, "Di") == nullptr ||
                 !RequestingSprite::hasRequestingSprite(buttonOf(rowNamed(invited, "Di"), "Button_10")));
     }));
-    EXPECT_EQ(names(invited), GetParam() == Answer::Accepted ? std::vector<std::string>{"Cy"}
-                                                             : std::vector<std::string>{"Cy", "Di"});
+    EXPECT_EQ(names(invited), (GetParam() == Answer::Accepted ? std::vector<std::string>{"Cy"}
+                                                              : std::vector<std::string>{"Cy", "Di"}));
     EXPECT_EQ(received("gail").size(), 1u);
 
     // The players' tab: the proposed players, then a search by name.
