@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Constants/ui/text.h"
+#include "Controller/AllianceController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Mail/MailDataManager.h"
@@ -26,6 +27,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Window/CommonAlertWindowWidget.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
 #include "ui/TableCell.h"
@@ -91,6 +93,8 @@ protected:
         startAccount("road-alliance-profile-1");
         openView("alliance-profile-road");
         useShippedLayouts();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.addSearchPath(files.getWritablePath(), true);
         // At most three applications waiting.
         ASSERT_TRUE(tables.write(R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
@@ -100,9 +104,12 @@ protected:
 </database>
 )"));
         ConfigManager::getInstance()->loadConfig();
+        LanguageConfig::getInstance()->clearStringMap();
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
         // The mail logic answers the player search by name, as the session start makes it.
         ASSERT_NE(MailManager::getInstance(), nullptr);
+        // The joined message, as the controller loader starts it.
+        AllianceController::getInstance()->start();
         AllianceDataManager::getInstance()->resetAllData();
         ASSERT_NO_FATAL_FAILURE(logInOn(session(Answers{})));
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
@@ -128,6 +135,14 @@ protected:
             engine::Clock::advance(31000);
             passServerTime(std::chrono::seconds(31));
         });
+    }
+
+    // The alert the answer brought, closed by its button; false when none shows.
+    bool closeAlert() {
+        CommonAlertWindowWidget* alert = shownOnPopup<CommonAlertWindowWidget>();
+        if (alert == nullptr) return false;
+        tapOn(alert->getOkButton());
+        return shownOnPopup<CommonAlertWindowWidget>() == nullptr;
     }
 
     AllianceManageProfileLayer* profile() const {
@@ -218,6 +233,14 @@ TEST_P(AllianceProfileRoadTest, APlayerWithoutAnAllianceJoinsOrAppliesFromThePro
         } else {
             EXPECT_EQ(AllianceDataManager::getInstance()->hasAlliance(), accepted);
             if (!accepted) EXPECT_TRUE(join->isBright());
+            if (accepted) {
+                // The joined message's button brings up the alliance home over the profile.
+                ASSERT_TRUE(closeAlert());
+                ASSERT_TRUE(pumpUntil([&] { return scene->getChildByTag(screen_tag::kNewAllianceLayer) != nullptr; }))
+                    << HostControl::posted();
+                EXPECT_NE(profile(), nullptr);
+                scene->closeNewAllianceLayer();
+            }
         }
         ASSERT_NO_FATAL_FAILURE(closeProfile());
         AllianceDataManager::getInstance()->resetAllData();
@@ -249,6 +272,8 @@ TEST_P(AllianceProfileRoadTest, BlockedPlayersAreListedAndUnblocked) {
     EXPECT_EQ(received("rablbu")[0].at("page").asInt(), 0);
     if (GetParam() == Answer::Accepted) {
         EXPECT_EQ(namesOf(users), std::vector<std::string>{"B100154"});
+        // The unblocked player's alert, closed.
+        EXPECT_TRUE(closeAlert());
     } else {
         EXPECT_EQ(namesOf(users).size(), 2u);
         EXPECT_TRUE(rowsOf(users).at(0)->getButton()->isBright());
@@ -303,8 +328,9 @@ TEST_P(AllianceProfileRoadTest, FoundPlayersAndAlliancesAreBlocked) {
         ASSERT_NO_FATAL_FAILURE(endOfWaitOn(GetParam(), [&] { return !list->isBlocking(); }));
         ASSERT_EQ(received(c.code).size(), 1u);
         EXPECT_EQ(received(c.code)[0].at(c.key).asString(), c.blocked);
-        // Blocked, the button stays dim; otherwise it takes another tap.
+        // Blocked, the button stays dim and an alert names the blocked; otherwise it takes another tap.
         EXPECT_EQ(rows.at(0)->getButton()->isBright(), GetParam() != Answer::Accepted);
+        if (GetParam() == Answer::Accepted) EXPECT_TRUE(closeAlert());
     }
     EXPECT_EQ(received("subn").size(), 1u);
     EXPECT_EQ(received("subn")[0].at("nickname").asString(), "Ragnar");
