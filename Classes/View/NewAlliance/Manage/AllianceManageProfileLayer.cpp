@@ -12,9 +12,11 @@
 #include "Controller/AllianceController.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
@@ -173,6 +175,10 @@ void AllianceProfileDescriptionScrollLayer::updateLayer(const std::string& text,
         label->setAnchorPoint(engine::Vec2(0, 0));
         const float before = label->getContentSize().height;
         label->ignoreContentAdaptWithSize(false);
+        // A text without a width of its own wraps at the description's width.
+        if (label->getContentSize().width <= 0 && descriptionWidget != nullptr) {
+            label->setContentSize(engine::Size(descriptionWidget->getContentSize().width, before));
+        }
         game::ui::setMultiLineText(label, text, false, true);
         growth = std::max(0.0f, label->getContentSize().height - before);
     }
@@ -248,7 +254,7 @@ void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
     if (waiting) return;
     allianceId = id;
     waiting = true;
-    waitedSeconds = 0;
+    waitStartedAt = GameUser::correctedNow();
     spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
     if (spinner != nullptr) {
         const engine::Size size = getContentSize();
@@ -262,12 +268,9 @@ void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInfo(id);
 }
 
-void AllianceManageProfileLayer::update(float delta) {
-    if (waiting) {
-        waitedSeconds += delta;
-        // No answer in time: the screen takes a new fetch again.
-        if (waitedSeconds >= kInfoTimeoutSeconds) endWaiting();
-    }
+void AllianceManageProfileLayer::update(float /*delta*/) {
+    // No answer in time: the screen takes a new fetch again.
+    if (waiting && GameUser::correctedNow() - waitStartedAt >= kInfoTimeoutMs) endWaiting();
     if (waiting && spinner != nullptr) {
         float angle = spinner->getRotation() + 30;
         while (angle > 360) angle -= 360;
@@ -314,9 +317,7 @@ void AllianceManageProfileLayer::doUpdateProfile() {
     setShownRaw(profilePanel, N::kMemberCount, num_to_text(alliance->getMember()));
     updateAllianceFlag(profilePanel, N::kFlagShape, alliance->getFlagShape(), N::kFlagColour, alliance->getFlagColor(),
                        N::kFlagIcon, alliance->getFlagIcon());
-    const std::string shortName = alliance->getShortName();
-    setShownRaw(profilePanel, N::kName,
-                shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName());
+    setShownRaw(profilePanel, N::kName, NewAllianceListItemWidget::displayName(*alliance));
     if (headline != nullptr) headline->setText(alliance->getSlogan());
     ui_set_text_with_arg_1(profilePanel, N::kGiftLevel, "135204", std::to_string(alliance->getGiftLevel()));
     if (required<engine::Text>(profilePanel, N::kLanguage) != nullptr) {

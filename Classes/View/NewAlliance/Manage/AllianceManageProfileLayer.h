@@ -52,8 +52,9 @@ protected:
 
 class AllianceManageProfileLayer : public TouchChainMiddleLayer {
 public:
-    // How long a wait for the record lasts without an answer.
-    static constexpr float kInfoTimeoutSeconds = 30.0f;
+    // How long a wait for the record lasts without an answer, on the
+    // player's corrected clock.
+    static constexpr int64_t kInfoTimeoutMs = 30 * 1000;
 
     static AllianceManageProfileLayer* create();
     ~AllianceManageProfileLayer() override;
@@ -102,6 +103,6 @@ protected:
     engine::Text* headlineAnchor = nullptr;
     AllianceHeadlineWidget* headline = nullptr;
     bool fromJoinAlliance = false;
-    // Seconds since the fetch went out; the wait ends at kInfoTimeoutSeconds.
-    float waitedSeconds = 0.0f;
+    // When the fetch went out; the wait ends kInfoTimeoutMs later.
+    int64_t waitStartedAt = 0;
 };

@@ -201,9 +201,9 @@ TEST_F(AllianceListAnswersTest, InvitingWithdrawingAndRefusingPostTheirNotices) 
 TEST_F(AllianceListAnswersTest, ThePlayersWhoMayBeInvitedReplaceTheSearchResultsOnlyWithAList) {
     MailDataManager* mail = MailDataManager::getInstance();
     answer(*GetPossibleInvitePlayersListHandler::getInstance(),
-           {{"list", ValueVector{ValueMap{{"uid", "lord-3"}}, ValueMap{{"uid", "lord-4"}}, Value(7)}}});
+           {{"list", ValueVector{ValueMap{{"user_id", "lord-3"}}, ValueMap{{"user_id", "lord-4"}}, Value(7)}}});
     ASSERT_EQ(mail->getUserSearchResults().size(), 2u);
-    EXPECT_EQ(mail->getUserSearchResults()[1].at("uid").asString(), "lord-4");
+    EXPECT_EQ(mail->getUserSearchResults()[1]->getUserId(), "lord-4");
     answer(*GetPossibleInvitePlayersListHandler::getInstance(), {{"other", 1}});
     EXPECT_EQ(mail->getUserSearchResults().size(), 2u);
     EXPECT_EQ(direct(), (Names{"ui_possible_invite_players_list_updated"}));
