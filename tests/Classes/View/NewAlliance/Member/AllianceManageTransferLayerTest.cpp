@@ -102,9 +102,10 @@ TEST_F(AllianceManageTransferLayerTest, EveryMemberButThePlayerIsListed) {
     EXPECT_FALSE(shown(ana, "Button_4"));
     EXPECT_FALSE(shown(ana, "Panel_9"));
     EXPECT_TRUE(shown(ana, "Panel_11"));
-    EXPECT_EQ(textOf(ana, "Label_7"), "Ana Lee");
-    EXPECT_EQ(textOf(ana, "Label_6"), "1,234,567");
-    EXPECT_EQ(textOf(rowOf("m-key")->getRowLayout(), "Label_7"), "135088");
+    engine::Widget* shownPanel = ui_get_child_widget(ana, "Panel_11");
+    EXPECT_EQ(textOf(shownPanel, "Label_7"), "Ana Lee");
+    EXPECT_EQ(textOf(shownPanel, "Label_6"), "1,234,567");
+    EXPECT_EQ(textOf(ui_get_child_widget(rowOf("m-key")->getRowLayout(), "Panel_11"), "Label_7"), "135088");
 }
 
 TEST_F(AllianceManageTransferLayerTest, APlayerAloneSeesAnEmptyList) {
