@@ -129,14 +129,20 @@ void NewAllianceMemberLayer::update(float /*seconds*/) {
 
 // ---- member window ----
 
+void NewAllianceMemberLayer::addWindow(engine::Widget*& slot, const char* layout) {
+    if (slot != nullptr) return;
+    addPoolWidget(this, &pool, slot, layout, engine::Vec2(0, 0));
+    if (slot == nullptr) return;
+    slot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    slot->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
+    slot->setLocalZOrder(kWindowZOrder);
+    slot->setVisible(false);
+}
+
 void NewAllianceMemberLayer::initMemberWindow() {
     if (memberWindow != nullptr) return;
-    addPoolWidget(this, &pool, memberWindow, kMemberWindowLayout, engine::Vec2(0, 0));
+    addWindow(memberWindow, kMemberWindowLayout);
     if (memberWindow == nullptr) return;
-    memberWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    memberWindow->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
-    memberWindow->setLocalZOrder(kWindowZOrder);
-    memberWindow->setVisible(false);
     engine::Widget* panel = ui_get_child_widget(memberWindow, kMemberPanel);
     if (panel == nullptr) {
         ENGINE_ASSERT_LOG();
@@ -207,15 +213,7 @@ bool NewAllianceMemberLayer::onMemberWindowClick(engine::Touch* touch) {
 
 // ---- rank picker ----
 
-void NewAllianceMemberLayer::initChangeRankWindow() {
-    if (rankWindow != nullptr) return;
-    addPoolWidget(this, &pool, rankWindow, kRankWindowLayout, engine::Vec2(0, 0));
-    if (rankWindow == nullptr) return;
-    rankWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    rankWindow->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
-    rankWindow->setLocalZOrder(kWindowZOrder);
-    rankWindow->setVisible(false);
-}
+void NewAllianceMemberLayer::initChangeRankWindow() { addWindow(rankWindow, kRankWindowLayout); }
 
 void NewAllianceMemberLayer::showChangeRankWindow() {
     initChangeRankWindow();

@@ -215,6 +215,8 @@ protected:
 
 private:
     void open(NewAllianceMemberTableViewLayer::Mode mode, const std::string& allianceId);
+    // A window of the layout into the slot once: centred, above the dim layer, hidden.
+    void addWindow(engine::Widget*& slot, const char* layout);
     void hideWindows();
     void startRequest();
     void endRequest();
