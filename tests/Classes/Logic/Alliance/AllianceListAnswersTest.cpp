@@ -140,8 +140,10 @@ TEST_F(AllianceListAnswersTest, AMemberListNeedsBothTheIdAndTheListAndAlwaysPost
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_member_list", ValueVector{}}});
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_id", "a1"}});
     EXPECT_EQ(data()->getMembers("a1")->size(), 2u);
-    EXPECT_EQ(direct(), (Names{"ui_get_alliance_member_list_ok", "ui_get_alliance_member_list_ok",
-                               "ui_get_alliance_member_list_ok"}));
+    // Each post carries the answer, so a screen can tell whose list it is.
+    EXPECT_EQ(direct(), (Names{"ui_get_alliance_member_list_ok+", "ui_get_alliance_member_list_ok+",
+                               "ui_get_alliance_member_list_ok+"}));
+    EXPECT_EQ(objectOf("ui_get_alliance_member_list_ok").at("alliance_id").asString(), "a1");
 }
 
 TEST_F(AllianceListAnswersTest, ApplicantPagesChangeOnlyWithTheApplicantListAndBothAnswersAlwaysPost) {
