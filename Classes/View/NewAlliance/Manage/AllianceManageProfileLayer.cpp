@@ -337,7 +337,9 @@ bool AllianceManageProfileLayer::onClick(engine::Touch* touch) {
     }
     if (ui_child_button_is_clicked(profilePanel, N::kMembers, touch)) {
         if (scene != nullptr) {
-            scene->getAllianceManageMemberLayer();
+            if (AllianceManageMemberLayer* members = scene->getAllianceManageMemberLayer()) {
+                members->updateMembers(allianceId);
+            }
             scene->showAllianceManageMemberLayer();
         }
         return true;

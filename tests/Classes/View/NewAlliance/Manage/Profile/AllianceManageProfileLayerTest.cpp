@@ -14,6 +14,7 @@
 #include "Data/Alliance/AllianceComment.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
@@ -320,6 +321,10 @@ TEST_F(AllianceProfileTest, TheShortcutsOpenTheirScreensForTheAllianceShown) {
         tap(panel(), c.button);
         EXPECT_NE(screenAt(c.tag), nullptr);
     }
+    // The member management list is handed the alliance shown.
+    auto* members = dynamic_cast<AllianceManageMemberLayer*>(screenAt(screen_tag::kAllianceManageMemberLayer));
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->getAllianceId(), "a7");
     auto* summary = dynamic_cast<NewAllianceSummaryLayer*>(screenAt(screen_tag::kNewAllianceSummaryLayer));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->getAllianceId(), "a7");
