@@ -24,6 +24,7 @@
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -127,13 +128,7 @@ std::string answeredAllianceId(void* object) {
 // ---- description ----
 
 AllianceProfileDescriptionScrollLayer* AllianceProfileDescriptionScrollLayer::create() {
-    auto* layer = new (std::nothrow) AllianceProfileDescriptionScrollLayer();
-    if (layer != nullptr && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createAutoreleased<AllianceProfileDescriptionScrollLayer>();
 }
 
 AllianceProfileDescriptionScrollLayer::~AllianceProfileDescriptionScrollLayer() = default;

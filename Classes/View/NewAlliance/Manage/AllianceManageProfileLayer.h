@@ -34,6 +34,7 @@ class AllianceHeadlineWidget;
 class AllianceProfileDescriptionScrollLayer : public ScrollLayer {
 public:
     static AllianceProfileDescriptionScrollLayer* create();
+    AllianceProfileDescriptionScrollLayer() = default;
     ~AllianceProfileDescriptionScrollLayer() override;
 
     bool init() override;
@@ -45,8 +46,6 @@ public:
     engine::Widget* getDescriptionWidget() const { return descriptionWidget; }
 
 protected:
-    AllianceProfileDescriptionScrollLayer() = default;
-
     engine::Widget* descriptionWidget = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 
-#include <new>
 #include <string>
 
 #include "Constants/ui/feature_display.h"
@@ -14,6 +13,7 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/Mail/UserSearchResult.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 
 namespace {
@@ -36,14 +36,7 @@ void showRaw(engine::Widget* root, const char* name, const std::string& text) {
 }  // namespace
 
 AllianceBlacklistItemWidget* AllianceBlacklistItemWidget::create() {
-    auto* row = new (std::nothrow) AllianceBlacklistItemWidget();
-    if (row == nullptr) return nullptr;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return engine::createAutoreleased<AllianceBlacklistItemWidget>();
 }
 
 AllianceBlacklistItemWidget::~AllianceBlacklistItemWidget() = default;

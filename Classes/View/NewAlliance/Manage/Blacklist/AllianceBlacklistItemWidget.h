@@ -47,6 +47,7 @@ public:
     using ClickCallback = std::function<void(AllianceBlacklistItemWidget*)>;
 
     static AllianceBlacklistItemWidget* create();
+    AllianceBlacklistItemWidget() = default;
     ~AllianceBlacklistItemWidget() override;
 
     bool init() override;
@@ -65,8 +66,6 @@ public:
     engine::Button* getButton() const;
 
 protected:
-    AllianceBlacklistItemWidget() = default;
-
     void initItem();
     void showPanels(bool player, const char* buttonKey);
     void updateItem(const AllianceUserBlackList& blocked);

@@ -11,7 +11,9 @@
 #include "../../Join/AllianceListStage.h"
 #include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "Data/Alliance/AllianceComment.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
@@ -319,6 +321,10 @@ TEST_F(AllianceProfileTest, TheShortcutsOpenTheirScreensForTheAllianceShown) {
         tap(panel(), c.button);
         EXPECT_NE(screenAt(c.tag), nullptr);
     }
+    // The member management list is handed the alliance shown.
+    auto* members = dynamic_cast<AllianceManageMemberLayer*>(screenAt(screen_tag::kAllianceManageMemberLayer));
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->getAllianceId(), "a7");
     auto* summary = dynamic_cast<NewAllianceSummaryLayer*>(screenAt(screen_tag::kNewAllianceSummaryLayer));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->getAllianceId(), "a7");
@@ -361,6 +367,30 @@ TEST_F(AllianceProfileTest, OpenedFromTheJoinWindowItsGoingBringsTheWindowBack) 
         EXPECT_EQ(profile(), nullptr);
         EXPECT_EQ(shown, fromJoin ? 1 : 0);
     }
+}
+
+TEST_F(AllianceProfileTest, AWritersFlagOnTheCommentBoardOpensTheWritersAlliance) {
+    auto comment = std::make_shared<AllianceComment>();
+    comment->setId(5);
+    comment->setUserId("u9");
+    comment->setMessage("hello");
+    comment->setMessageSize(engine::Size(100, 24));
+    comment->setAllianceId("a9");
+    comment->setAllianceName("Wolves");
+    NewAllianceCommentWidget* row = NewAllianceCommentWidget::create();
+    ASSERT_NE(row, nullptr);
+    scene->addChild(row, 5000);
+    row->updateAllianceComment("board", comment);
+    takeSent();
+    stagefixture::Touches touches(kHeight);
+    EXPECT_TRUE(row->onClick(touches.on(row->getRowLayout(), NewAllianceCommentWidget::Names::kFlag)));
+    frames();
+    ASSERT_NE(profile(), nullptr);
+    EXPECT_EQ(profile()->getProfileAllianceId(), "a9");
+    const auto sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "gai");
+    EXPECT_EQ(sent[0].second.at("alliance_id").asString(), "a9");
 }
 
 }  // namespace
