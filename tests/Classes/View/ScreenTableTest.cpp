@@ -133,6 +133,7 @@
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 #include "View/UIManager.h"
+#include "Constants/GameLookupUtils.h"
 #include "View/ZoomScrollLayer.h"
 #include "base/RefCounted.h"
 #include "ui/EditBox.h"
@@ -295,6 +296,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         UIManager::getInstance();
+        // The global settings too, which the alliance management menu reads.
+        isNewAllianceNewsAnnouncement();
     }
 };
 
@@ -346,7 +349,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask).
+        // its mask, the alliance home its dim mask, the management menu, rank
+        // privileges and rename screens their lists, the alliance language
+        // screen its language list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
@@ -354,7 +359,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
+                                        name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
+                                        name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
