@@ -19,6 +19,25 @@
 #include "core/Clock.h"
 #include "ui/Button.h"
 
+// The ends of a setting's wait other than its acceptance, for tables of cases.
+namespace ManageStageEnds {
+inline void answerFlag(bool flag) {
+    ExtensionHandler::getInstance()->handle(
+        {{"cmd", engine::Value("eas")}, {"params", engine::Value(engine::ValueMap{{"flag", flag}})}});
+    stagefixture::step(1.0f / 60, 2);
+}
+inline void refuseSetting() {
+    ExtensionHandler::getInstance()->handle(
+        {{"cmd", engine::Value("eas")},
+         {"params", engine::Value(engine::ValueMap{{"response_status", 400}, {"error_code", 1}})}});
+    stagefixture::step(1.0f / 60, 2);
+}
+inline void timeOut() {
+    engine::Clock::advance(AllianceManageWait::kTimeoutMs + 1000);
+    stagefixture::step(1.0f / 60, 2);
+}
+}  // namespace ManageStageEnds
+
 class ManageStage : public AllianceHomeStage {
 protected:
     void SetUp() override {
