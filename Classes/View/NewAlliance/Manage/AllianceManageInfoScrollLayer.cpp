@@ -10,7 +10,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/AllianceNameValidator.h"
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
-#include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
@@ -336,12 +335,6 @@ void AllianceManageInfoScrollLayer::onAllianceInfoChanged(void* object) {
 }
 
 void AllianceManageInfoScrollLayer::onExit() {
-    for (Field* field : {&name, &shortName}) {
-        if (field->box == nullptr) continue;
-        field->box->setVisible(false);
-        field->box->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    alliance_manage::closeInput({name.box, shortName.box});
     ScrollLayer::onExit();
 }

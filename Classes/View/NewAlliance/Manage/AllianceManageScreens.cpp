@@ -13,11 +13,13 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
+#include "Plugin/InputHelper.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "ui/Button.h"
+#include "ui/EditBox.h"
 #include "ui/Widget.h"
 
 namespace alliance_manage {
@@ -107,6 +109,16 @@ void confirmThen(const char* titleKey, const char* messageKey, std::function<voi
     windows->showConfirmWindow(titleKey, messageKey,
                                engine::Call::create([step = std::move(step)] { nextFrame(step); }), nullptr,
                                "B100033", "B100034", nullptr);
+}
+
+void closeInput(std::initializer_list<engine::EditBox*> boxes) {
+    for (engine::EditBox* box : boxes) {
+        if (box == nullptr) continue;
+        box->setVisible(false);
+        box->closeKeyboard();
+    }
+    InputHelper::closeEditText();
+    InputHelper::closeKeyboard();
 }
 
 bool answerFlag(void* object) {

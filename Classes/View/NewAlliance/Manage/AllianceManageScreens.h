@@ -5,6 +5,7 @@
 // setting answer. GL thread only.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ class AllianceMemberInfo;
 class MainScene;
 namespace engine {
 class Button;
+class EditBox;
 class Node;
 class Widget;
 }  // namespace engine
@@ -63,6 +65,10 @@ engine::Button* addLeavingPopup(TouchChainMiddleLayer* screen, WidgetPoolList* p
 // The common confirmation with "B100033" and "B100034", its confirm
 // running the step at the next frame.
 void confirmThen(const char* titleKey, const char* messageKey, std::function<void()> step);
+
+// A leaving screen's edit boxes hidden with their keyboards closed, then
+// the host's text input and keyboard closed. Null boxes are skipped.
+void closeInput(std::initializer_list<engine::EditBox*> boxes);
 
 // True when the notification's object is a value map whose "flag" reads true.
 bool answerFlag(void* object);

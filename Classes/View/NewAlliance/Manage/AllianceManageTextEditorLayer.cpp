@@ -4,7 +4,6 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceData.h"
-#include "Plugin/InputHelper.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "base/Log.h"
@@ -105,11 +104,6 @@ void AllianceManageTextEditorLayer::onTextUpdated(void* object) {
 }
 
 void AllianceManageTextEditorLayer::onExit() {
-    if (editBox != nullptr) {
-        editBox->setVisible(false);
-        editBox->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    alliance_manage::closeInput({editBox});
     TouchChainMiddleLayer::onExit();
 }
