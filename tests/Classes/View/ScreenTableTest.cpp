@@ -80,6 +80,7 @@
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
@@ -177,6 +178,7 @@ const std::vector<ScreenRow>& screens() {
         row<NewAllianceHelpLayer>("NewAllianceHelpLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceSearchLayer>("NewAllianceSearchLayer", Base::Middle, true, Construction::ZeroFilled),
         row<NewJoinAllianceLayer>("NewJoinAllianceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewJoinInvitationLayer>("NewJoinInvitationLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceLanguageLayer>("NewAllianceLanguageLayer", Base::Middle, false, Construction::Own),
         row<NewAllianceFlagLayer>("NewAllianceFlagLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", Base::Scroll, false, Construction::ZeroFilled),
@@ -349,17 +351,26 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask, the management menu, rank
-        // privileges and rename screens their lists, the alliance language
-        // screen its language list).
+        // its mask, the alliance home its dim mask, the applications and
+        // invitations tab its pager and invitations list, the alliance profile
+        // its description, the member management list its dim layer, the
+        // leadership transfer its member list, the member list its dim layer
+        // and table; the alliance news its announcement box and its news
+        // list; the management menu, rank privileges and rename screens their
+        // lists, the alliance language screen its language list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
+                                : name == "NewJoinInvitationLayer" ? 2u
+                                : name == "AllianceNewsLayer"    ? 2u
+                                : name == "NewAllianceMemberLayer" ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
                                         name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
+                                        name == "AllianceManageProfileLayer" ||
+                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer" ||
                                         name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer"
                                     ? 1u

@@ -43,7 +43,9 @@ void openOwnProfile() {
 void openTransfer() {
     MainScene* scene = alliance_manage::mainScene();
     if (scene == nullptr) return;
-    scene->getAllianceManageTransferLayer();
+    if (AllianceManageTransferLayer* transfer = scene->getAllianceManageTransferLayer()) {
+        transfer->updateMembers(ownAllianceId());
+    }
     scene->showAllianceManageTransferLayer();
 }
 
