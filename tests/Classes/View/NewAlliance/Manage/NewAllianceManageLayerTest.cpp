@@ -13,6 +13,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "ManageStage.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
 #include "ui/ScrollView.h"
@@ -135,6 +136,10 @@ TEST_F(NewAllianceManageLayerTest, ARowTapOpensItsScreen) {
         if (c.tag == screen_tag::kAllianceManageProfileLayer) {
             // The profile of the member's own alliance.
             EXPECT_EQ(dynamic_cast<AllianceManageProfileLayer*>(opened)->getProfileAllianceId(), "a42");
+        }
+        if (c.tag == screen_tag::kAllianceManageTransferLayer) {
+            // The members of the member's own alliance.
+            EXPECT_EQ(dynamic_cast<AllianceManageTransferLayer*>(opened)->getAllianceId(), "a42");
         }
         scene->closeTopUILayer();
         frames();
