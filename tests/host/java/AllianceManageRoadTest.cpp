@@ -4,10 +4,9 @@
 // with the server's live checks ("can", "casn") paid by item or gold, the
 // language, the recruitment setting and both announcements ("as") each reach
 // the server once, and each wait ends on the server's answer, on its refusal
-// or after 30 s without one, with the control working again. Buttons are
-// tapped through the view; the alliance popup layer's windows take their
-// taps through the layer's own click. The test thread plays both the worker
-// pump and the GL thread.
+// or after 30 s without one, with the control working again. Every tap goes
+// through the view. The test thread plays both the worker pump and the GL
+// thread.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +21,6 @@
 #include "Data/GameUser.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "Touches.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
@@ -124,13 +122,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(confirmYes());
         engine::Director::getInstance().step(0.02f);
     }
-    // A tap handed to the alliance popup layer's own click.
+    // A tap through the view on a window of the alliance popup layer.
     void popupTap(engine::Node* node) {
-        auto* layer = dynamic_cast<NewAlliancePopupLayer*>(screenAt(screen_tag::kNewAlliancePopupLayer));
-        ASSERT_NE(layer, nullptr);
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(layer->onClick(touches.onNode(node)));
-        engine::Director::getInstance().step(0.02f);
+        ASSERT_NE(popupLayer(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(tapOn(node));
     }
     NewAlliancePopupLayer* popupLayer() const {
         return dynamic_cast<NewAlliancePopupLayer*>(screenAt(screen_tag::kNewAlliancePopupLayer));
@@ -155,8 +150,6 @@ protected:
         box->setText(text);
         list->editBoxTextChanged(box, text);
     }
-
-    stagefixture::Touches touches{kHeight};
 };
 
 TEST_P(AllianceManageRoadTest, TheLeadersMenuShowsEveryEntryAndARowOpensItsScreen) {
