@@ -73,8 +73,7 @@ protected:
     void confirmAndUse() {
         tapConfirm();
         ASSERT_NE(alliance_popup_probe::useItemButton(), nullptr);
-        EXPECT_TRUE(alliance_popup_probe::tap(alliance_popup_probe::useItemButton()));
-        frames();
+        tapNode(alliance_popup_probe::useItemButton());
     }
     void own(int count) {
         GameUser::getInstance()->addItem(

@@ -4,7 +4,6 @@
 // refusal or the time-out with the button working again; success closes the
 // screens beneath.
 
-#include "../Popup/AlliancePopupProbe.h"
 #include "ManageStage.h"
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
@@ -49,8 +48,7 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(popup->getTextField(), nullptr);
         popup->getTextField()->setString(typed);
-        alliance_popup_probe::tap(popup->getTypedConfirmButton());
-        frames();
+        tapNode(popup->getTypedConfirmButton());
     }
     std::vector<std::string> shownLines(engine::Widget* popup) const {
         engine::Widget* panel = ui_get_child_widget(popup, "Panel_1");
@@ -128,8 +126,7 @@ TEST_F(AllianceManageLeaveTest, TheTypedNameIsTheAllianceNameAsItStands) {
     NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
     ASSERT_NE(popup, nullptr);
     popup->getTextField()->setString("B100033");
-    alliance_popup_probe::tap(popup->getTypedConfirmButton());
-        frames();
+    tapNode(popup->getTypedConfirmButton());
     EXPECT_EQ(sentOf("ad").size(), 1u);
     EXPECT_TRUE(dismiss()->isDismissPending());
     EXPECT_NE(dismiss()->getWaitingSprite(), nullptr);
