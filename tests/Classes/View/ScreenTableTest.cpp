@@ -134,6 +134,7 @@
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 #include "View/UIManager.h"
+#include "Constants/GameLookupUtils.h"
 #include "View/ZoomScrollLayer.h"
 #include "base/RefCounted.h"
 #include "ui/EditBox.h"
@@ -297,6 +298,8 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         UIManager::getInstance();
+        // The global settings too, which the alliance management menu reads.
+        isNewAllianceNewsAnnouncement();
     }
 };
 
@@ -353,7 +356,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // its description, the member management list its dim layer, the
         // leadership transfer its member list, the member list its dim layer
         // and table; the alliance news its announcement box and its news
-        // list).
+        // list; the management menu, rank privileges and rename screens their
+        // lists, the alliance language screen its language list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -366,7 +370,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
                                         name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
                                         name == "AllianceManageProfileLayer" ||
-                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer"
+                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer" ||
+                                        name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
+                                        name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -1,5 +1,9 @@
 #include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
 
+#include "Data/Alliance/AllianceData.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
 
 AllianceManageDescLayer* AllianceManageDescLayer::create() {
@@ -7,6 +11,16 @@ AllianceManageDescLayer* AllianceManageDescLayer::create() {
         [](void* storage) { return new (storage) AllianceManageDescLayer(); });
 }
 
-bool AllianceManageDescLayer::init() { return TouchChainMiddleLayer::init(); }
+AllianceManageDescLayer::AllianceManageDescLayer()
+    : AllianceManageTextEditorLayer(
+          {"135085", "135104", "A200035", [](const AllianceData& alliance) { return alliance.getAnnouncement(); },
+           [](const std::string& text) {
+               if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeAnnouncement(text);
+           },
+           [](AllianceData& alliance, const std::string& text) { alliance.setAnnouncement(text); },
+           [] {
+               if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageDescLayer();
+           },
+           false}) {}
 
-bool AllianceManageDescLayer::onClick(engine::Touch* /*touch*/) { return false; }
+AllianceManageDescLayer::~AllianceManageDescLayer() = default;

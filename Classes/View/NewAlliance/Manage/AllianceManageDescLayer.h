@@ -1,20 +1,21 @@
 #pragma once
-// The editor of the alliance's description.
-// Every member starts from its default, or 0, false or null.
+// The editor of the alliance's announcement (title "135085"): saves with
+// "as" and "announcement", an empty text included; an accepted text goes
+// into the record's announcement and the confirmation says "A200035". The
+// shared editing is AllianceManageTextEditorLayer's.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under tag
+// 1300. GL thread only.
 
-#include "View/TouchChainMiddleLayer.h"
-#include "ui/EditBox.h"
+#include "View/NewAlliance/Manage/AllianceManageTextEditorLayer.h"
 
-class AllianceManageDescLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
+class AllianceManageDescLayer : public AllianceManageTextEditorLayer {
 public:
     static AllianceManageDescLayer* create();
 
-    bool init() override;
-    bool onClick(engine::Touch* touch) override;
+    ~AllianceManageDescLayer() override;
+    void onAllianceDescUpdated(void* object) { onTextUpdated(object); }
 
 protected:
-    AllianceManageDescLayer() = default;
+    AllianceManageDescLayer();
 };

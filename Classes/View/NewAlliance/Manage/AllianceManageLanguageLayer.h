@@ -1,19 +1,58 @@
 #pragma once
-// The change of the alliance's language.
-// Every member starts from its default, or 0, false or null.
+// The alliance's language: the heading "135043", the language list with the
+// alliance's language selected, and the confirm button that sends the
+// selected code ("as" with "language") under a waiting sprite. The wait
+// ends on the answer, the refusal ("ui_change_alliance_setting_error") or
+// 30 s, and the button works again. The record takes the code only when the
+// server accepts it ("flag" true), and the screen then closes.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under tag
+// 1320. GL thread only.
 
+#include <string>
+
+#include "Constants/ui/widget_util.h"
+#include "View/NewAlliance/Manage/AllianceManageWait.h"
 #include "View/TouchChainMiddleLayer.h"
+
+namespace engine {
+class Button;
+class Sprite;
+class Widget;
+}  // namespace engine
+
+class NewAllianceLanguageScrollLayer;
 
 class AllianceManageLanguageLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
+    static constexpr const char* kSettingError = "ui_change_alliance_setting_error";
+
     static AllianceManageLanguageLayer* create();
 
+    ~AllianceManageLanguageLayer() override;
     bool init() override;
+    void update(float elapsed) override;
+    // The confirm button; taps while waiting are taken and do nothing.
     bool onClick(engine::Touch* touch) override;
+    void onAllianceLanguageUpdated(void* object);
+
+    NewAllianceLanguageScrollLayer* getLanguageList() const { return languageList; }
+    engine::Button* getConfirmButton() const { return confirmButton; }
+    bool isWaiting() const { return change.isPending(); }
+    engine::Sprite* getWaitingSprite() const { return change.getSprite(); }
 
 protected:
     AllianceManageLanguageLayer() = default;
+
+private:
+    AllianceManageWait change;
+    // The code sent, written into the record once accepted.
+    std::string sentCode;
+    engine::Widget* frameWidget = nullptr;
+    engine::Widget* headerWidget = nullptr;
+    engine::Widget* buttonWidget = nullptr;
+    engine::Button* confirmButton = nullptr;
+    NewAllianceLanguageScrollLayer* languageList = nullptr;
+    WidgetPoolList pool;
 };

@@ -1,5 +1,9 @@
 #include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
 
+#include "Data/Alliance/AllianceData.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
 
 AllianceManageNewsAnnouncementLayer* AllianceManageNewsAnnouncementLayer::create() {
@@ -7,6 +11,16 @@ AllianceManageNewsAnnouncementLayer* AllianceManageNewsAnnouncementLayer::create
         [](void* storage) { return new (storage) AllianceManageNewsAnnouncementLayer(); });
 }
 
-bool AllianceManageNewsAnnouncementLayer::init() { return TouchChainMiddleLayer::init(); }
+AllianceManageNewsAnnouncementLayer::AllianceManageNewsAnnouncementLayer()
+    : AllianceManageTextEditorLayer(
+          {"137200", "137201", "W30009", [](const AllianceData& alliance) { return alliance.getNewsAnnouncement(); },
+           [](const std::string& text) {
+               if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeNewsAnnouncement(text);
+           },
+           [](AllianceData& alliance, const std::string& text) { alliance.setNewsAnnouncement(text); },
+           [] {
+               if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageNewsAnnouncementLayer();
+           },
+           true}) {}
 
-bool AllianceManageNewsAnnouncementLayer::onClick(engine::Touch* /*touch*/) { return false; }
+AllianceManageNewsAnnouncementLayer::~AllianceManageNewsAnnouncementLayer() = default;

@@ -1,20 +1,22 @@
 #pragma once
-// The editor of the alliance's announcement.
-// Every member starts from its default, or 0, false or null.
+// The editor of the alliance's news announcement (title "137200"): saves
+// with "as" and "news_announcement"; an empty text is not sent and does not
+// wait. An accepted text goes into the record's news announcement and the
+// confirmation says "W30009". The shared editing is
+// AllianceManageTextEditorLayer's.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under tag
+// 1760. GL thread only.
 
-#include "View/TouchChainMiddleLayer.h"
-#include "ui/EditBox.h"
+#include "View/NewAlliance/Manage/AllianceManageTextEditorLayer.h"
 
-class AllianceManageNewsAnnouncementLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
+class AllianceManageNewsAnnouncementLayer : public AllianceManageTextEditorLayer {
 public:
     static AllianceManageNewsAnnouncementLayer* create();
 
-    bool init() override;
-    bool onClick(engine::Touch* touch) override;
+    ~AllianceManageNewsAnnouncementLayer() override;
+    void onAllianceNewsAnnouncementUpdated(void* object) { onTextUpdated(object); }
 
 protected:
-    AllianceManageNewsAnnouncementLayer() = default;
+    AllianceManageNewsAnnouncementLayer();
 };

@@ -1,12 +1,60 @@
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 
+#include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/Widget/RequestingSprite.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
 
 AllianceManageQuitLayer* AllianceManageQuitLayer::create() {
     return screen_create::zeroFilled<AllianceManageQuitLayer>(
         [](void* storage) { return new (storage) AllianceManageQuitLayer(); });
 }
 
-bool AllianceManageQuitLayer::init() { return TouchChainMiddleLayer::init(); }
+AllianceManageQuitLayer::~AllianceManageQuitLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
 
-bool AllianceManageQuitLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool AllianceManageQuitLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("B100255");
+    confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,
+                                                     {{"136600", "136601", "136602", "136603"}, "B100255", true});
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onAllianceQuited(object); }, kQuitOk);
+    centre.addObserver(this, [this](void* object) { onStartQuitAllianceEvent(object); }, kStartEvent);
+    return true;
+}
+
+bool AllianceManageQuitLayer::onClick(engine::Touch* touch) {
+    if (confirmButton == nullptr || !ui_is_clicked(confirmButton, touch)) return false;
+    if (RequestingSprite::hasRequestingSprite(confirmButton)) return true;
+    alliance_manage::confirmThen("A200036", "A200163", [] {
+        alliance_manage::confirmThen("A200036", "A200165", [] {
+            engine::NotificationCenter::getInstance().postNotification(kStartEvent);
+        });
+    });
+    return true;
+}
+
+void AllianceManageQuitLayer::onStartQuitAllianceEvent(void* /*object*/) {
+    if (confirmButton == nullptr || RequestingSprite::hasRequestingSprite(confirmButton)) return;
+    // A refusal or 30 s without an answer end the spinner as the answer does.
+    RequestingSprite::addRequestingSprite(confirmButton, kQuitOk, "", kQuitError, "", "");
+    RequestingSprite::sendAwaited(confirmButton, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doQuitAlliance();
+    });
+}
+
+void AllianceManageQuitLayer::onAllianceQuited(void* object) {
+    if (!isVisible() || !alliance_manage::answerFlag(object)) return;
+    if (std::shared_ptr<AllianceMemberInfo> member = alliance_manage::membership()) member->clear();
+    if (MainScene* scene = alliance_manage::mainScene()) {
+        scene->closeAllianceManageQuitLayer();
+        scene->closeNewAllianceLayer();
+    }
+}

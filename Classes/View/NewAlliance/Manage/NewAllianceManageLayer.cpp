@@ -1,5 +1,9 @@
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 
+#include "Constants/ui/widget_util.h"
+#include "View/NewAlliance/Join/AlliancePickerFrame.h"
+#include "View/NewAlliance/Manage/AllianceManageScreens.h"
+#include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
 #include "View/ScreenCreate.h"
 
 NewAllianceManageLayer* NewAllianceManageLayer::create() {
@@ -7,6 +11,15 @@ NewAllianceManageLayer* NewAllianceManageLayer::create() {
         [](void* storage) { return new (storage) NewAllianceManageLayer(); });
 }
 
-bool NewAllianceManageLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceManageLayer::~NewAllianceManageLayer() = default;
+
+bool NewAllianceManageLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("135015");
+    alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
+    listLayer = NewAllianceManageListLayer::create();
+    alliance_manage::addList(this, listLayer, visibleSize);
+    return true;
+}
 
 bool NewAllianceManageLayer::onClick(engine::Touch* /*touch*/) { return false; }
