@@ -22,6 +22,7 @@
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/EditBoxInputRows.h"
 #include "2d/ColorLayer.h"
@@ -97,30 +98,12 @@ bool NewAllianceCaravanLayer::init() {
     taxRate = terms.taxRate;
 
     const float menu = getUIResourceMenuHeight();
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    alliance_screen::addBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135009");
 
     listLayer = NewAllianceCaravanListLayer::create();
-    if (listLayer != nullptr) {
-        listLayer->setAnchorPoint(engine::Vec2(0, 0));
-        listLayer->setPosition(engine::Vec2(0, 0));
-        listLayer->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand));
-        listLayer->setLocalZOrder(kListZOrder);
-        listLayer->setTouchChainPriority(kListZOrder);
-        listLayer->setVisible(true);
-        listLayer->setTouchChainEnabled(true);
-        addChild(listLayer);
-        addTouchChainNode(listLayer);
-    }
+    alliance_screen::addList(this, listLayer,
+                             engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand), kListZOrder);
 
     addWidget(this, resourcePanel, kResourceLayout, engine::Vec2(0, visibleSize.height - menu - 70));
     updateResource();
