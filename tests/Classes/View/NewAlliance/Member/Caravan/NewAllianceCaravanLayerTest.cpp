@@ -84,6 +84,38 @@ TEST_F(CaravanScreenTest, TheInfoPanelShowsTaxNetLoadTimeAndBonus) {
     }
 }
 
+TEST_F(CaravanScreenTest, TheMarchTimeFollowsTheDistanceAndTheTradeMarchBonus) {
+    const struct {
+        const char* label;
+        int x;
+        int y;
+        double bonus;  // percent of the trade march speed effect
+        int seconds;
+        const char* shownBonus;
+    } cases[] = {
+        {"five tiles", 103, 104, 0, 75, "+0%"},
+        {"ten tiles", 110, 100, 0, 150, "+0%"},
+        {"a quarter faster", 103, 104, 25, 60, "+25%"},
+        {"rounded up", 103, 104, 12.5, 67, "+12.50%"},
+        {"the own tile", 100, 100, 0, 0, "+0%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EffectDataManager::getInstance()->resetAllData();
+        if (c.bonus > 0) {
+            EffectDataManager::getInstance()->addEffectData(
+                {{"id", 1}, {"uid", "me"}, {"effect_id", 4081}, {"effect_value", 0}, {"effect_percent", c.bonus}});
+        }
+        NewAllianceCaravanLayer* screen = open(1);
+        ASSERT_NE(screen, nullptr);
+        answerProfile(c.x, c.y);
+        EXPECT_EQ(textOf(screen->getInfoPanel(), N::kTime), "Time: " + getTimeDiffDeviationString(c.seconds));
+        EXPECT_EQ(textOf(screen->getInfoPanel(), N::kBonus), std::string("Speed bonus: ") + c.shownBonus);
+        scene_->closeNewAllianceCaravanLayer();
+        frames(2);
+    }
+}
+
 TEST_F(CaravanScreenTest, TheTaxNeverDividesNorGoesNegative) {
     const struct {
         int load;
