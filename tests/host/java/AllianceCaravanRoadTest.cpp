@@ -4,7 +4,9 @@
 // confirmation, through the alliance manager, the game-server client, the
 // Android transport and the Java host's TCP connection to the scripted game
 // server, whose answer (the started march, a refusal, or none) ends the
-// screen's wait. The test thread plays both the worker pump and the GL thread.
+// screen's wait. The alliance's news ("gan") on the same road are shown newest
+// first under their 10-minute headers. The test thread plays both the worker
+// pump and the GL thread.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "Config/Building/BuildingConfig.h"
 #include "Constants/ResourceType.h"
+#include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
@@ -21,6 +24,9 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/NewAlliance/News/AllianceNewsLayer.h"
+#include "View/NewAlliance/News/AllianceNewsTableViewLayer.h"
+#include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmEventWindow.h"
 #include "base/Value.h"
 #include "ui/EditBox.h"
@@ -43,6 +49,10 @@ constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
   <table name="building_des">
     <row id="100000" name="N_STRONGHOLD" icon="icon_stronghold"/>
     <row id="101200" name="N_TRADE" icon="icon_trade" des_fuction="F_TRADE"/>
+  </table>
+  <table name="alliancenews_des">
+    <row id="1" type="0" icon="news_help" color="0" description="{0} sent a caravan"/>
+    <row id="2" type="0" icon="news_join" color="1" description="{0} joined"/>
   </table>
   <table name="data_config">
     <row id="march_speed" k1="2" k2="4" k3="5"/>
@@ -167,6 +177,35 @@ TEST_F(AllianceCaravanRoadTest, ARefusedCaravanEndsItsWaitAndTheButtonWorksAgain
 
 TEST_F(AllianceCaravanRoadTest, AnUnansweredCaravanEndsItsWaitAfterThirtySecondsOfServerTime) {
     ASSERT_NO_FATAL_FAILURE(expectWaitEnds(Answer::Unanswered));
+}
+
+TEST_F(AllianceCaravanRoadTest, TheAnsweredNewsAreShownNewestFirstUnderTenMinuteHeaders) {
+    ASSERT_NO_FATAL_FAILURE(enterCity(road::replaced(road::fixture("alliance_caravan/city.json"), "\"@RH@\"", kUnanswered),
+                                      13, false));
+    scene->showAllianceNewsLayer();
+    engine::Director::getInstance().step(0.02f);
+    auto* news = dynamic_cast<AllianceNewsLayer*>(scene->getChildByTag(AllianceNewsLayer::kTag));
+    ASSERT_NE(news, nullptr);
+    AllianceNewsTableViewLayer* list = news->getListLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !RequestingSprite::hasRequestingSprite(list); })) << HostControl::posted();
+    ASSERT_EQ(received("gan").size(), 1u);
+    EXPECT_EQ(received("gan")[0].at("page").asInt(), 0);
+
+    // Headers by their minutes before the server's now, news rows by their ids.
+    std::vector<std::string> rows;
+    for (const AllianceNewsInfo& row : list->getRows()) {
+        rows.push_back(row.kind == AllianceNewsInfo::kHeader
+                           ? "H" + std::to_string((kServerNow - row.time) / 60000)
+                           : std::to_string(row.news->getId()));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"H0", "1", "2", "3", "H11", "4"}));
+    EXPECT_FALSE(list->getShade()->isVisible());
+    const std::string dump = scene->dump();
+    for (const std::string& part : {std::string("Nora sent a caravan"), std::string("Nora joined"),
+                                    getTimeDateString_minutes(kServerNow / 1000)}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part;
+    }
 }
 
 }  // namespace
