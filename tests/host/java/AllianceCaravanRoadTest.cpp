@@ -44,7 +44,8 @@ constexpr const char* kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="building">
     <row id="100000" type="100000" level="1" build="" time="0" num="1" destroy_time="0" power="100" para1=""/>
-    <row id="101200" type="101200" level="1" build="" time="5" num="1" destroy_time="3" power="20" para1="50000" para2="30"/>
+    <row id="101200" type="101200" level="1" build="" time="5" num="1" destroy_time="3" power="20"
+         para1="50000" para2="30"/>
   </table>
   <table name="building_des">
     <row id="100000" name="N_STRONGHOLD" icon="icon_stronghold"/>
@@ -180,8 +181,9 @@ TEST_F(AllianceCaravanRoadTest, AnUnansweredCaravanEndsItsWaitAfterThirtySeconds
 }
 
 TEST_F(AllianceCaravanRoadTest, TheAnsweredNewsAreShownNewestFirstUnderTenMinuteHeaders) {
-    ASSERT_NO_FATAL_FAILURE(enterCity(road::replaced(road::fixture("alliance_caravan/city.json"), "\"@RH@\"", kUnanswered),
-                                      13, false));
+    const std::string scenario =
+        road::replaced(road::fixture("alliance_caravan/city.json"), "\"@RH@\"", kUnanswered);
+    ASSERT_NO_FATAL_FAILURE(enterCity(scenario, 13, false));
     scene->showAllianceNewsLayer();
     engine::Director::getInstance().step(0.02f);
     auto* news = dynamic_cast<AllianceNewsLayer*>(scene->getChildByTag(AllianceNewsLayer::kTag));

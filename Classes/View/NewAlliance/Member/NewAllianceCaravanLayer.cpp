@@ -243,8 +243,8 @@ bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
     const std::shared_ptr<LordInfo> profile = targetProfile();
     int32_t seconds = 0;
     if (profile == nullptr || !marchTime(&seconds)) return true;
-    const std::string message =
-        game::ui::getText("A200025", std::vector<std::string>{profile->getNickname(), getTimeDiffDeviationString(seconds)});
+    const std::vector<std::string> args{profile->getNickname(), getTimeDiffDeviationString(seconds)};
+    const std::string message = game::ui::getText("A200025", args);
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showConfirmWindow("A200024", message, kWillStart, "", "B100198", "B100199", "");
     }

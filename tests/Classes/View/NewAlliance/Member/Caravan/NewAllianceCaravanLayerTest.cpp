@@ -309,8 +309,8 @@ TEST_F(CaravanScreenTest, AStartedCaravanClosesTheScreenAndFollowsTheMarchOnTheW
     ASSERT_NE(screen, nullptr);
     type(list(screen), WOOD, "10");
     ASSERT_EQ(codes(send(screen)), (std::vector<std::string>{"rh"}));
-    answerCaravan({{"id", kIdleQueue}, {"uid", "me"}, {"status", 1}, {"march_type", 22}, {"startX", 100}, {"startY", 100},
-                   {"endX", 103}, {"endY", 104}});
+    answerCaravan({{"id", kIdleQueue}, {"uid", "me"}, {"status", 1}, {"march_type", 22}, {"startX", 100},
+                   {"startY", 100}, {"endX", 103}, {"endY", 104}});
     const std::shared_ptr<MarchQueue> march = GameUser::getInstance()->getMarchQueue(kIdleQueue);
     ASSERT_NE(march, nullptr);
     EXPECT_TRUE(march->isResourceHelping());
