@@ -21,6 +21,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
 #include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/UIManager.h"
@@ -39,8 +40,6 @@ namespace {
 
 using N = NewAllianceCaravanLayer::Names;
 
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
-
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
     return ui != nullptr ? ui->getMainScene() : nullptr;
@@ -55,11 +54,7 @@ engine::Sprite* makeSpinner() {
     return sprite;
 }
 
-void removeSpinner(engine::Sprite*& sprite) {
-    if (sprite == nullptr) return;
-    sprite->removeFromParent();
-    sprite = nullptr;
-}
+void removeSpinner(engine::Sprite*& sprite) { help_waiting::turn(sprite, false); }
 
 // A widget the layout must hold: a missing one is logged.
 engine::Widget* required(engine::Widget* root, const char* name) {
@@ -143,7 +138,7 @@ NewAllianceCaravanLayer::Stage NewAllianceCaravanLayer::getStage() const {
 void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
     if (waitingForProfile) return;
     waitingForProfile = true;
-    profileAskedAt = serverNow();
+    profileAskedAt = help_waiting::now();
     lordId = std::move(id);
     removeSpinner(profileSpinner);
     profileSpinner = makeSpinner();
@@ -169,15 +164,9 @@ void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
 }
 
 void NewAllianceCaravanLayer::update(float /*elapsed*/) {
-    if (waitingForProfile && profileSpinner != nullptr) {
-        float rotation = profileSpinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        profileSpinner->setRotation(rotation);
-    } else if (!waitingForProfile) {
-        removeSpinner(profileSpinner);
-    }
+    help_waiting::turn(profileSpinner, waitingForProfile);
     // An answer that never comes must not hold a wait for good.
-    const int64_t now = serverNow();
+    const int64_t now = help_waiting::now();
     if (waitingForProfile && now - profileAskedAt >= kTimeoutMs) endProfileWait();
     if (sending && now - sendStartedAt >= kTimeoutMs) endSending();
     if (frameCounter++ % 10 == 0) updateResource();
@@ -260,17 +249,8 @@ void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
     // The range check shows its own alert.
     if (world == nullptr || !world->checkMarchDistance(target)) return;
     sending = true;
-    sendStartedAt = serverNow();
-    if (sendButton != nullptr) {
-        sendSpinner = makeSpinner();
-        if (sendSpinner != nullptr) {
-            const engine::Size size = sendButton->getContentSize();
-            sendSpinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            sendSpinner->setScaleX(sendButton->getScaleX() / 2);
-            sendSpinner->setScaleY(sendButton->getScaleY() / 2);
-            sendButton->addChild(sendSpinner);
-        }
-    }
+    sendStartedAt = help_waiting::now();
+    sendSpinner = help_waiting::addOver(sendButton, true);
     std::map<ResourceType, int> amounts = listLayer->getResources();
     AllianceManager* manager = AllianceManager::getInstance();
     marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],
