@@ -350,6 +350,29 @@ TEST_F(CaravanScreenTest, WithoutATradeHallTheScreenStaysEmpty) {
     EXPECT_EQ(codes(takeSent()), (std::vector<std::string>{"gu"}));
 }
 
+TEST_F(CaravanScreenTest, TheKeyboardIsKeptOpenWhileItShowsAndLetGoWhenItHides) {
+    NewAllianceCaravanLayer* screen = ready();
+    ASSERT_NE(screen, nullptr);
+    engine::KeyboardInfo info;
+    info.end = engine::Rect(0, 0, 640, 400);
+    screen->onKeyboardWillShow(info);
+    EXPECT_TRUE(view_->isKeepKeyboardOpen());
+    screen->onKeyboardWillHide(info);
+    EXPECT_FALSE(view_->isKeepKeyboardOpen());
+    // Closing the screen hides every number box.
+    NewAllianceCaravanListLayer* rows = list(screen);
+    ASSERT_NE(rows, nullptr);
+    rows->retain();
+    EXPECT_TRUE(rows->getNumberBox(WOOD)->isVisible());
+    scene_->closeNewAllianceCaravanLayer();
+    frames(2);
+    EXPECT_EQ(scene_->getChildByTag(NewAllianceCaravanLayer::kTag), nullptr);
+    for (const ResourceConfig& config : NewAllianceCaravanListLayer::getResourceConfigs()) {
+        EXPECT_FALSE(rows->getNumberBox(config.type)->isVisible()) << config.type;
+    }
+    rows->release();
+}
+
 // The picture under docs/pictures is written with KC_CARAVAN_PICTURE set.
 TEST_F(CaravanScreenTest, TheScreenWithAChosenLoadIsDumpedAndDrawn) {
     NewAllianceCaravanLayer* screen = ready();
