@@ -21,7 +21,9 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/EditBoxInputRows.h"
 #include "2d/ColorLayer.h"
@@ -38,8 +40,6 @@ namespace {
 
 using N = NewAllianceCaravanLayer::Names;
 
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
-
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
     return ui != nullptr ? ui->getMainScene() : nullptr;
@@ -54,11 +54,7 @@ engine::Sprite* makeSpinner() {
     return sprite;
 }
 
-void removeSpinner(engine::Sprite*& sprite) {
-    if (sprite == nullptr) return;
-    sprite->removeFromParent();
-    sprite = nullptr;
-}
+void removeSpinner(engine::Sprite*& sprite) { help_waiting::turn(sprite, false); }
 
 // A widget the layout must hold: a missing one is logged.
 engine::Widget* required(engine::Widget* root, const char* name) {
@@ -97,30 +93,12 @@ bool NewAllianceCaravanLayer::init() {
     taxRate = terms.taxRate;
 
     const float menu = getUIResourceMenuHeight();
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    alliance_screen::addBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135009");
 
     listLayer = NewAllianceCaravanListLayer::create();
-    if (listLayer != nullptr) {
-        listLayer->setAnchorPoint(engine::Vec2(0, 0));
-        listLayer->setPosition(engine::Vec2(0, 0));
-        listLayer->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand));
-        listLayer->setLocalZOrder(kListZOrder);
-        listLayer->setTouchChainPriority(kListZOrder);
-        listLayer->setVisible(true);
-        listLayer->setTouchChainEnabled(true);
-        addChild(listLayer);
-        addTouchChainNode(listLayer);
-    }
+    alliance_screen::addList(this, listLayer,
+                             engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand), kListZOrder);
 
     addWidget(this, resourcePanel, kResourceLayout, engine::Vec2(0, visibleSize.height - menu - 70));
     updateResource();
@@ -160,7 +138,7 @@ NewAllianceCaravanLayer::Stage NewAllianceCaravanLayer::getStage() const {
 void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
     if (waitingForProfile) return;
     waitingForProfile = true;
-    profileAskedAt = serverNow();
+    profileAskedAt = help_waiting::now();
     lordId = std::move(id);
     removeSpinner(profileSpinner);
     profileSpinner = makeSpinner();
@@ -186,15 +164,9 @@ void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
 }
 
 void NewAllianceCaravanLayer::update(float /*elapsed*/) {
-    if (waitingForProfile && profileSpinner != nullptr) {
-        float rotation = profileSpinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        profileSpinner->setRotation(rotation);
-    } else if (!waitingForProfile) {
-        removeSpinner(profileSpinner);
-    }
+    help_waiting::turn(profileSpinner, waitingForProfile);
     // An answer that never comes must not hold a wait for good.
-    const int64_t now = serverNow();
+    const int64_t now = help_waiting::now();
     if (waitingForProfile && now - profileAskedAt >= kTimeoutMs) endProfileWait();
     if (sending && now - sendStartedAt >= kTimeoutMs) endSending();
     if (frameCounter++ % 10 == 0) updateResource();
@@ -260,8 +232,8 @@ bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
     const std::shared_ptr<LordInfo> profile = targetProfile();
     int32_t seconds = 0;
     if (profile == nullptr || !marchTime(&seconds)) return true;
-    const std::string message =
-        game::ui::getText("A200025", std::vector<std::string>{profile->getNickname(), getTimeDiffDeviationString(seconds)});
+    const std::vector<std::string> args{profile->getNickname(), getTimeDiffDeviationString(seconds)};
+    const std::string message = game::ui::getText("A200025", args);
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showConfirmWindow("A200024", message, kWillStart, "", "B100198", "B100199", "");
     }
@@ -277,17 +249,8 @@ void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
     // The range check shows its own alert.
     if (world == nullptr || !world->checkMarchDistance(target)) return;
     sending = true;
-    sendStartedAt = serverNow();
-    if (sendButton != nullptr) {
-        sendSpinner = makeSpinner();
-        if (sendSpinner != nullptr) {
-            const engine::Size size = sendButton->getContentSize();
-            sendSpinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            sendSpinner->setScaleX(sendButton->getScaleX() / 2);
-            sendSpinner->setScaleY(sendButton->getScaleY() / 2);
-            sendButton->addChild(sendSpinner);
-        }
-    }
+    sendStartedAt = help_waiting::now();
+    sendSpinner = help_waiting::addOver(sendButton, true);
     std::map<ResourceType, int> amounts = listLayer->getResources();
     AllianceManager* manager = AllianceManager::getInstance();
     marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],

@@ -69,7 +69,8 @@ long long leadingNumber(const std::string& text) {
 CaravanTerms CaravanTerms::read() {
     CaravanTerms terms;
     BuildingDataManager* buildings = BuildingDataManager::getInstance();
-    const std::shared_ptr<Building> hall = buildings != nullptr ? buildings->getBuildingByType(kTradeHallType) : nullptr;
+    const std::shared_ptr<Building> hall =
+        buildings != nullptr ? buildings->getBuildingByType(kTradeHallType) : nullptr;
     if (!hall) return terms;
     terms.hasTradeHall = true;
     const std::shared_ptr<BuildingConfig> row = BuildingConfig::getBuildingConfig(kTradeHallType, hall->getLevel());
@@ -219,7 +220,9 @@ int NewAllianceCaravanListLayer::convertLoadToPercent(int load, ResourceType typ
 void NewAllianceCaravanListLayer::showRow(ResourceType type) {
     const int load = getLoad(type);
     const auto slider = sliders.find(type);
-    if (slider != sliders.end() && slider->second != nullptr) slider->second->setPercent(convertLoadToPercent(load, type));
+    if (slider != sliders.end() && slider->second != nullptr) {
+        slider->second->setPercent(convertLoadToPercent(load, type));
+    }
     const auto box = numberBoxes.find(type);
     if (box != numberBoxes.end() && box->second != nullptr) {
         box->second->setText(num_to_int_string(convertLoadToResource(type, load)));

@@ -9,6 +9,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
 #include "View/NewAlliance/News/AllianceNewsTableViewLayer.h"
 #include "base/RefCounted.h"
@@ -27,16 +28,7 @@ bool AllianceNewsLayer::init() {
     const float h = visibleSize.height;
     const float menu = getUIResourceMenuHeight();
 
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    alliance_screen::addBackground(this, background, kBackgroundLayout, visibleSize);
     topWidget = game::ui::createWidget(this, kTopLayout, menu);
 
     std::string text = game::ui::getText("137101");
@@ -58,15 +50,7 @@ bool AllianceNewsLayer::init() {
     listLayer = AllianceNewsTableViewLayer::create();
     if (listLayer != nullptr) {
         const float topHeight = topWidget != nullptr ? topWidget->getContentSize().height : 0;
-        listLayer->setAnchorPoint(engine::Vec2(0, 0));
-        listLayer->setPosition(engine::Vec2(0, 0));
-        listLayer->setContentSize(engine::Size(w, h - menu - topHeight));
-        listLayer->setLocalZOrder(kListZOrder);
-        listLayer->setTouchChainPriority(kListZOrder);
-        listLayer->setVisible(true);
-        listLayer->setTouchChainEnabled(true);
-        addChild(listLayer);
-        addTouchChainNode(listLayer);
+        alliance_screen::addList(this, listLayer, engine::Size(w, h - menu - topHeight), kListZOrder);
         listLayer->onShow();
         listLayer->updateNews();
     }

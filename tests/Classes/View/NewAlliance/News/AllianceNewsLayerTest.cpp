@@ -180,8 +180,9 @@ TEST_F(AllianceNewsTest, OpeningAsksOnceUnderAShadeAndTheAnswerDrawsTheRows) {
     EXPECT_EQ(shape(list->getRows()), (std::vector<std::string>{"H0", "1", "2", "H30", "3"}));
     EXPECT_EQ(list->getTableView()->getCellCount(), 5);
     const std::string dump = scene_->dump();
-    for (const std::string& part : {getTimeDateString_minutes(kT / 1000), std::string("P1 did thing 1"),
-                                    std::string("P3 did thing 3"), getTimeDateString_minutes((kT - 30 * kMinute) / 1000)}) {
+    for (const std::string& part :
+         {getTimeDateString_minutes(kT / 1000), std::string("P1 did thing 1"), std::string("P3 did thing 3"),
+          getTimeDateString_minutes((kT - 30 * kMinute) / 1000)}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part;
     }
 
@@ -201,7 +202,8 @@ TEST_F(AllianceNewsTest, TheShadeLeavesOnARefusalOrAfterThirtySeconds) {
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->getShade()->isVisible());
         if (ending == "refusal") {
-            GetAllianceNewsHandler::getInstance()->handle(engine::ValueMap{{"response_status", 500}, {"error_code", 4}});
+            GetAllianceNewsHandler::getInstance()->handle(
+                engine::ValueMap{{"response_status", 500}, {"error_code", 4}});
             frames(2);
         } else {
             engine::Clock::advance(29 * 1000);

@@ -84,6 +84,38 @@ TEST_F(CaravanScreenTest, TheInfoPanelShowsTaxNetLoadTimeAndBonus) {
     }
 }
 
+TEST_F(CaravanScreenTest, TheMarchTimeFollowsTheDistanceAndTheTradeMarchBonus) {
+    const struct {
+        const char* label;
+        int x;
+        int y;
+        double bonus;  // percent of the trade march speed effect
+        int seconds;
+        const char* shownBonus;
+    } cases[] = {
+        {"five tiles", 103, 104, 0, 75, "+0%"},
+        {"ten tiles", 110, 100, 0, 150, "+0%"},
+        {"a quarter faster", 103, 104, 25, 60, "+25%"},
+        {"rounded up", 103, 104, 12.5, 67, "+12.50%"},
+        {"the own tile", 100, 100, 0, 0, "+0%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EffectDataManager::getInstance()->resetAllData();
+        if (c.bonus > 0) {
+            EffectDataManager::getInstance()->addEffectData(
+                {{"id", 1}, {"uid", "me"}, {"effect_id", 4081}, {"effect_value", 0}, {"effect_percent", c.bonus}});
+        }
+        NewAllianceCaravanLayer* screen = open(1);
+        ASSERT_NE(screen, nullptr);
+        answerProfile(c.x, c.y);
+        EXPECT_EQ(textOf(screen->getInfoPanel(), N::kTime), "Time: " + getTimeDiffDeviationString(c.seconds));
+        EXPECT_EQ(textOf(screen->getInfoPanel(), N::kBonus), std::string("Speed bonus: ") + c.shownBonus);
+        scene_->closeNewAllianceCaravanLayer();
+        frames(2);
+    }
+}
+
 TEST_F(CaravanScreenTest, TheTaxNeverDividesNorGoesNegative) {
     const struct {
         int load;
@@ -277,8 +309,11 @@ TEST_F(CaravanScreenTest, AStartedCaravanClosesTheScreenAndFollowsTheMarchOnTheW
     ASSERT_NE(screen, nullptr);
     type(list(screen), WOOD, "10");
     ASSERT_EQ(codes(send(screen)), (std::vector<std::string>{"rh"}));
-    answerCaravan({{"id", kIdleQueue}, {"uid", "me"}, {"status", 1}, {"type", 22}, {"start_x", 100}, {"start_y", 100},
-                   {"end_x", 103}, {"end_y", 104}});
+    answerCaravan({{"id", kIdleQueue}, {"uid", "me"}, {"status", 1}, {"march_type", 22}, {"startX", 100},
+                   {"startY", 100}, {"endX", 103}, {"endY", 104}});
+    const std::shared_ptr<MarchQueue> march = GameUser::getInstance()->getMarchQueue(kIdleQueue);
+    ASSERT_NE(march, nullptr);
+    EXPECT_TRUE(march->isResourceHelping());
     EXPECT_EQ(scene_->getChildByTag(NewAllianceCaravanLayer::kTag), nullptr);
     EXPECT_EQ(scene_->getSceneMode(), MainScene::World);
 }
@@ -313,6 +348,29 @@ TEST_F(CaravanScreenTest, WithoutATradeHallTheScreenStaysEmpty) {
     engine::NotificationCenter::getInstance().postNotification(NewAllianceCaravanLayer::kWillStart);
     frames();
     EXPECT_EQ(codes(takeSent()), (std::vector<std::string>{"gu"}));
+}
+
+TEST_F(CaravanScreenTest, TheKeyboardIsKeptOpenWhileItShowsAndLetGoWhenItHides) {
+    NewAllianceCaravanLayer* screen = ready();
+    ASSERT_NE(screen, nullptr);
+    engine::KeyboardInfo info;
+    info.end = engine::Rect(0, 0, 640, 400);
+    screen->onKeyboardWillShow(info);
+    EXPECT_TRUE(view_->isKeepKeyboardOpen());
+    screen->onKeyboardWillHide(info);
+    EXPECT_FALSE(view_->isKeepKeyboardOpen());
+    // Closing the screen hides every number box.
+    NewAllianceCaravanListLayer* rows = list(screen);
+    ASSERT_NE(rows, nullptr);
+    rows->retain();
+    EXPECT_TRUE(rows->getNumberBox(WOOD)->isVisible());
+    scene_->closeNewAllianceCaravanLayer();
+    frames(2);
+    EXPECT_EQ(scene_->getChildByTag(NewAllianceCaravanLayer::kTag), nullptr);
+    for (const ResourceConfig& config : NewAllianceCaravanListLayer::getResourceConfigs()) {
+        EXPECT_FALSE(rows->getNumberBox(config.type)->isVisible()) << config.type;
+    }
+    rows->release();
 }
 
 // The picture under docs/pictures is written with KC_CARAVAN_PICTURE set.
