@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Config/ConfigManager.h"
@@ -317,8 +318,10 @@ void NewCreateAllianceScrollLayer::validate(const Field& field) {
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
     engine::Widget* panel = ui_get_child_widget(field.section, "Panel_text3");
     if (panel != nullptr) {
-        ui_set_text_with_arg_1(panel, "Label_1", "135027",
-                               std::to_string(field.limit - static_cast<int>(text.size())));
+        // The box limits characters and the counter counts bytes: letters of
+        // several bytes (which the rules refuse) read as nothing left.
+        const int left = std::max(0, field.limit - static_cast<int>(text.size()));
+        ui_set_text_with_arg_1(panel, "Label_1", "135027", std::to_string(left));
     }
     *field.accepted = false;
     updateCreateButton();

@@ -261,12 +261,16 @@ TEST_F(CreateAllianceForm, TypedNamesPassTheRulesBeforeTheServerIsAsked) {
         const char* mark;
         int left;
     };
+    std::string elevenTwoByteLetters;
+    for (int i = 0; i < 11; ++i) elevenTwoByteLetters += "\xC3\xA7";
     const Case cases[] = {
         {Field::Name, "", false, "none", 20},
         {Field::Name, "Ab", false, "refused", 18},
         {Field::Name, "Abc", true, "none", 17},
         // A letter outside ASCII (two bytes) fails the rules the server might pass.
         {Field::Name, "Ab\xC3\xA7", false, "refused", 16},
+        // More bytes than the limit: nothing left, never below.
+        {Field::Name, elevenTwoByteLetters, false, "refused", 0},
         // The rules check a trimmed copy; the server gets the blanks too.
         {Field::Name, " Iron Wolves ", true, "none", 7},
         {Field::ShortName, "AB", false, "refused", 2},
