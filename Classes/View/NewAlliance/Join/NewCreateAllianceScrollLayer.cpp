@@ -6,6 +6,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
@@ -18,7 +19,7 @@
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
@@ -96,7 +97,26 @@ void setPanelsShown(engine::Widget* section, std::initializer_list<const char*> 
     for (const char* name : shown) game::ui::show(section, name);
 }
 
-void removeWaitingSprite(engine::Sprite*& sprite) { help_waiting::turn(sprite, false); }
+// On the parent with half its scale.
+engine::Sprite* addWaitingSprite(engine::Node* parent) {
+    if (parent == nullptr) return nullptr;
+    return alliance_waiting::add(parent, parent->getScaleX() / 2, parent->getScaleY() / 2);
+}
+
+// While the wait lasts the sprite turns; after it, it goes.
+void followWait(engine::Sprite*& sprite, bool waiting) {
+    if (waiting) {
+        alliance_waiting::turn(sprite);
+    } else {
+        alliance_waiting::remove(sprite);
+    }
+}
+
+// The server's now in milliseconds, by which the waits time out.
+int64_t serverNow() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+}
 
 }  // namespace
 
@@ -342,10 +362,10 @@ void NewCreateAllianceScrollLayer::validate(const Field& field) {
 void NewCreateAllianceScrollLayer::startCheck(const Field& field, const std::string& text) {
     *field.checking = true;
     *field.asked = text;
-    *field.sentAt = help_waiting::now();
+    *field.sentAt = serverNow();
     engine::Widget* panel = ui_get_child_widget(field.section, "Panel_text3");
-    removeWaitingSprite(*field.waitingSprite);
-    *field.waitingSprite = help_waiting::addOver(ui_get_child_widget(panel, "Panel_21"), true);
+    alliance_waiting::remove(*field.waitingSprite);
+    *field.waitingSprite = addWaitingSprite(ui_get_child_widget(panel, "Panel_21"));
     AllianceManager* manager = AllianceManager::getInstance();
     if (manager == nullptr) return;
     if (field.shortName) {
@@ -369,7 +389,7 @@ void NewCreateAllianceScrollLayer::onCheckAnswered(const Field& field, void* obj
     if (valuemap_contains_key(*answer, echoKey) && answer->at(echoKey).asString() != *field.asked) return;
     const bool wasChecking = *field.checking;
     *field.checking = false;
-    removeWaitingSprite(*field.waitingSprite);
+    alliance_waiting::remove(*field.waitingSprite);
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
     // A verdict on a text the field no longer holds says nothing about it: the
     // text now there is checked in its turn.
@@ -391,7 +411,7 @@ void NewCreateAllianceScrollLayer::onCheckAllianceShortNameFailed(void* /*object
 void NewCreateAllianceScrollLayer::onCheckFailed(const Field& field) {
     if (!*field.checking) return;
     *field.checking = false;
-    removeWaitingSprite(*field.waitingSprite);
+    alliance_waiting::remove(*field.waitingSprite);
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
     // A text typed meanwhile gets its own check; the asked one stays unmarked
     // until the player edits it or presses return.
@@ -491,9 +511,9 @@ void NewCreateAllianceScrollLayer::creationSteps() {
         return;
     }
     creating = true;
-    createSentAt = help_waiting::now();
-    removeWaitingSprite(createWaitingSprite);
-    createWaitingSprite = help_waiting::addOver(createButton, true);
+    createSentAt = serverNow();
+    alliance_waiting::remove(createWaitingSprite);
+    createWaitingSprite = addWaitingSprite(createButton);
     if (AllianceManager* manager = AllianceManager::getInstance()) {
         manager->doCreateAlliance(name, shortName, bannerShape, bannerColour, bannerIcon, languageCode);
     }
@@ -502,7 +522,7 @@ void NewCreateAllianceScrollLayer::creationSteps() {
 void NewCreateAllianceScrollLayer::onAllianceCreateSucceeded(void* /*object*/) {
     if (!creating) return;
     creating = false;
-    removeWaitingSprite(createWaitingSprite);
+    alliance_waiting::remove(createWaitingSprite);
     MainScene* scene = mainScene();
     if (NewJoinAllianceLayer* join = scene != nullptr ? scene->getNewJoinAllianceLayer() : nullptr) {
         join->showWelcomeWindow();
@@ -512,20 +532,20 @@ void NewCreateAllianceScrollLayer::onAllianceCreateSucceeded(void* /*object*/) {
 void NewCreateAllianceScrollLayer::onAllianceCreateFailed(void* /*object*/) {
     if (!creating) return;
     creating = false;
-    removeWaitingSprite(createWaitingSprite);
+    alliance_waiting::remove(createWaitingSprite);
 }
 
 // ---- Frames and leaving.
 
 void NewCreateAllianceScrollLayer::update(float /*delta*/) {
     // An answer that never comes must not hold a wait for good.
-    const int64_t now = help_waiting::now();
+    const int64_t now = serverNow();
     if (creating && now - createSentAt >= kTimeoutMs) onAllianceCreateFailed(nullptr);
     if (nameChecking && now - nameSentAt >= kTimeoutMs) onCheckFailed(nameField());
     if (shortNameChecking && now - shortNameSentAt >= kTimeoutMs) onCheckFailed(shortNameField());
-    help_waiting::turn(createWaitingSprite, creating);
-    help_waiting::turn(nameWaitingSprite, nameChecking);
-    help_waiting::turn(shortNameWaitingSprite, shortNameChecking);
+    followWait(createWaitingSprite, creating);
+    followWait(nameWaitingSprite, nameChecking);
+    followWait(shortNameWaitingSprite, shortNameChecking);
 }
 
 void NewCreateAllianceScrollLayer::onExit() {
