@@ -548,6 +548,13 @@ void NewCreateAllianceScrollLayer::update(float /*delta*/) {
     followWait(shortNameWaitingSprite, shortNameChecking);
 }
 
+void NewCreateAllianceScrollLayer::onHide() {
+    for (engine::EditBox* box : {nameBox, shortNameBox}) {
+        if (box != nullptr) box->closeKeyboard();
+    }
+    ScrollLayer::onHide();
+}
+
 void NewCreateAllianceScrollLayer::onExit() {
     for (engine::EditBox* box : {nameBox, shortNameBox}) {
         if (box == nullptr) continue;

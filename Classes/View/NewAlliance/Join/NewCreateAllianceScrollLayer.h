@@ -66,6 +66,8 @@ public:
     ~NewCreateAllianceScrollLayer() override;
     // Closes the text input before the form leaves the scene.
     void onExit() override;
+    // A hidden tab takes no typing: the keyboards close.
+    void onHide() override;
     // Turns the waiting sprites and ends the waits that timed out.
     void update(float delta) override;
     bool init() override;

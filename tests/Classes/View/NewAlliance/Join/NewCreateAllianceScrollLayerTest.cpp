@@ -648,6 +648,18 @@ TEST_F(CreateAllianceForm, ATextTypedDuringARefusedCheckIsCheckedInItsTurn) {
     EXPECT_TRUE(form->isNameChecking());
 }
 
+TEST_F(CreateAllianceForm, AnotherTabTakesTheKeyboardAwayAndTheTextStays) {
+    ASSERT_NE(openForm(), nullptr);
+    tapNode(form->getNameBox());
+    ASSERT_TRUE(view->typeText("Iron"));
+    ASSERT_TRUE(form->getNameBox()->isEditing());
+    tap(join->getTabBar(), "Button_4");
+    EXPECT_FALSE(form->getNameBox()->isEditing());
+    EXPECT_FALSE(view->typeText("x"));
+    tap(join->getTabBar(), "Button_3");
+    EXPECT_EQ(form->getNameBox()->getText(), "Iron");
+}
+
 TEST_F(CreateAllianceForm, LeavingTheSceneClosesTheKeyboard) {
     ASSERT_NE(openForm(), nullptr);
     tapNode(form->getShortNameBox());
