@@ -32,6 +32,14 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<std::size_t>(std::count(levels_.begin(), levels_.end(), engine::LogLevel::Error));
     }
+    // The error lines, one per line: a failure message that says what went wrong.
+    std::string errorLines() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::string joined;
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (levels_[i] == engine::LogLevel::Error) joined += lines_[i] + "\n";
+        return joined;
+    }
     void clear() {
         std::lock_guard<std::mutex> lock(mutex_);
         lines_.clear();

@@ -13,6 +13,7 @@
 
 #include "2d/Scene.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldDataManager.h"
@@ -127,6 +128,7 @@ protected:
     }
     void TearDown() override {
         ItemConfig::clearItemConfigs();
+        ItemDesc::clearItemDescs();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
@@ -212,6 +214,7 @@ TEST_F(BookmarkScreenRoadTest, AtTheCapTheOfferedItemRaisesItOnTheServerAndTheNe
     // Four stored, four allowed; the player holds one cap item.
     GameUser::getInstance()->setFavoriteMax(4);
     ItemConfig::addItemConfig({{"id", 1000110}, {"price", 100}});
+    ItemDesc::addItemDesc({{"id", 1000110}, {"name", "cap"}, {"icon", "cap"}});
     GameUser::getInstance()->addItem(ValueMap{{"id", 1000110}, {"uid", "lord-9"}, {"item_id", 1000110}, {"item_nums", 1}});
     stagefixture::Touches touches(engine::Director::getInstance().getVisibleSize().height);
     WorldBookmarkWindow* window = WorldBookmarkWindow::create();
@@ -222,7 +225,7 @@ TEST_F(BookmarkScreenRoadTest, AtTheCapTheOfferedItemRaisesItOnTheServerAndTheNe
 
     EXPECT_TRUE(window->onClick(touches.on(window->getRootWidget(), "Button_ok")));
     EXPECT_EQ(WorldDataManager::getInstance()->getTileMapBookmarks().size(), 4u);
-    ASSERT_NO_FATAL_FAILURE(confirmYes());
+    ASSERT_NO_FATAL_FAILURE(useItemYes());
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_favorite_max_update"); })) << HostControl::posted();
     ASSERT_EQ(received("ui").size(), 1u);
     EXPECT_EQ(road::sortedText(received("ui")[0]),

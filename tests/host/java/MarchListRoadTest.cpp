@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override {
         ItemConfig::clearItemConfigs();
+        ItemDesc::clearItemDescs();
         RoadTest::TearDown();
     }
 
@@ -120,6 +122,7 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
 
     // The scout recalled with the recall item the player holds.
     ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "recall"}, {"icon", "recall"}});
     GameUser::getInstance()->addItem(
         {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
     ASSERT_NO_FATAL_FAILURE(openList());
@@ -197,11 +200,11 @@ TEST_F(MarchListRoadTest, ARecallWithTheRecallItemThatTheServerRefusesChangesNot
     logIn("refusals.json");
     road::GlPosts posts({"logic_error_message"});
     ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "recall"}, {"icon", "recall"}});
     GameUser::getInstance()->addItem(
         {{"id", 1}, {"uid", "lord-9"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 1}});
     WorldController::getInstance()->showTroopFallback(*GameUser::getInstance()->getMarchQueue(3));
-    ASSERT_TRUE(pumpUntil([&] { return confirmWindow() != nullptr; }));
-    ASSERT_NO_FATAL_FAILURE(confirmYes());
+    ASSERT_NO_FATAL_FAILURE(useItemYes());
     ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 1; })) << HostControl::posted();
     ASSERT_EQ(received("rt").size(), 1u);
     EXPECT_EQ(received("rt").at(0).at("queueid").asInt(), 3);

@@ -134,12 +134,9 @@ protected:
         scene = MainScene::create();
         ASSERT_NE(scene, nullptr);
         engine::Director::getInstance().runWithScene(scene);
-        popup = PopupLayer::create();
+        // The scene's own popup layer, as the game has it.
+        popup = scene->getPopupLayer();
         ASSERT_NE(popup, nullptr);
-        popup->setTouchChainPriority(PopupLayer::kLayerTag);
-        scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
-        scene->addTouchChainNode(popup);
-        scene->setPopupLayer(popup);
         engine::Director::getInstance().step(0.02f);
     }
 
@@ -199,14 +196,18 @@ protected:
         return found;
     }
     CommonConfirmWindowWidget* confirmWindow() const { return shownOnPopup<CommonConfirmWindowWidget>(); }
-    // The alliance popup layer's use-item window's button, when that window shows.
-    void useItemYes() {
+    // The alliance popup layer's use-item window, once it shows; null until then.
+    NewAlliancePopupLayer* useItemLayer() const {
         auto* layer = scene != nullptr ? dynamic_cast<NewAlliancePopupLayer*>(
                                              scene->getChildByTag(screen_tag::kNewAlliancePopupLayer))
                                        : nullptr;
-        ASSERT_NE(layer, nullptr);
-        ASSERT_EQ(layer->getWindowKind(), NewAlliancePopupLayer::kKindUseItem);
-        tapOn(layer->getUseItemButton());
+        if (layer == nullptr || layer->getWindowKind() != NewAlliancePopupLayer::kKindUseItem) return nullptr;
+        return layer->getUseItemButton() != nullptr && layer->isWindowShowing() ? layer : nullptr;
+    }
+    // The use-item window's use (or buy) button, tapped through the view.
+    void useItemYes() {
+        ASSERT_TRUE(pumpUntil([&] { return useItemLayer() != nullptr; }));
+        tapOn(useItemLayer()->getUseItemButton());
     }
     // The confirmation window's yes.
     void confirmYes() {

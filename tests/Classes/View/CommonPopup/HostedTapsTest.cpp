@@ -14,6 +14,7 @@
 #include "2d/Texture.h"
 #include "CommonPopupStage.h"
 #include "LogCapture.h"
+#include "../../Plugin/Kivo/FakePlatformSDK.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../../Plugin/RecordingSupportPlatform.h"
 #include "Plugin/HelpshiftSDK.h"
@@ -160,7 +161,9 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     std::filesystem::create_directories(only, error);
     std::filesystem::create_directory_symlink(std::string(KC_TEST_FIXTURES) + GetParam() + "ui", only + "ui", error);
     ASSERT_FALSE(error) << error.message();
-    files.setSearchPaths({only});
+    // The join benefit's tap opens the join screen, the alliance screens' own
+    // layouts and frame lists: those come from the game's assets.
+    files.setSearchPaths({only, std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
     // The main scene's HUD asks the host for deep links; no host runs here.
     const std::shared_ptr<NotificationPlatformSDK> platform = NotificationSDK::getInstance()->getPlatform();
     NotificationSDK::getInstance()->setPlatform(nullptr);
@@ -172,17 +175,22 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     RecordingPlatformClient server;
     server.connected = true;
     SFSClient::getInstance()->setPlatformClient(&server);
+    // The join benefit's new flow asks the device's language.
+    const std::shared_ptr<ZUBPlatformSDK> previousDevice = VUVIVO::getInstance()->getPlatform();
+    VUVIVO::getInstance()->setPlatform(std::make_shared<FakePlatformSDK>());
     struct Restore {
         std::shared_ptr<HelpshiftPlatformSDK> support;
+        std::shared_ptr<ZUBPlatformSDK> device;
         ~Restore() {
             SFSClient::getInstance()->setPlatformClient(nullptr);
             HelpshiftSDK::getInstance()->setPlatform(support);
+            VUVIVO::getInstance()->setPlatform(device);
         }
-    } restore{previousSupport};
+    } restore{previousSupport, previousDevice};
     LogCapture log;
     runCases();
     NotificationSDK::getInstance()->setPlatform(platform);
-    EXPECT_EQ(log.errorCount(), 0u);
+    EXPECT_EQ(log.errorCount(), 0u) << log.errorLines();
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HostedTapsTableTest, ::testing::Values("/hosted/", "/../../../assets/"));
