@@ -109,7 +109,7 @@ void NewJoinAllianceLayer::showCreateScrollLayer() { selectTab(CREATE); }
 void NewJoinAllianceLayer::showSearchLayer() { selectTab(FIND); }
 void NewJoinAllianceLayer::showInvitationLayer() { selectTab(INVITATIONS); }
 
-TouchChainMiddleLayer* NewJoinAllianceLayer::screenOf(Tab tab) const {
+TouchChainNode* NewJoinAllianceLayer::screenOf(Tab tab) const {
     switch (tab) {
         case CREATE: return createLayer;
         case FIND: return searchLayer;
@@ -117,7 +117,7 @@ TouchChainMiddleLayer* NewJoinAllianceLayer::screenOf(Tab tab) const {
     }
 }
 
-TouchChainMiddleLayer* NewJoinAllianceLayer::makeTabScreen(Tab tab) {
+TouchChainNode* NewJoinAllianceLayer::makeTabScreen(Tab tab) {
     switch (tab) {
         case CREATE: return createLayer = NewCreateAllianceScrollLayer::create();
         case FIND:
@@ -133,7 +133,7 @@ void NewJoinAllianceLayer::selectTab(Tab tab) {
         engine::Widget* button = ui_get_child_widget(tabBar, kTabs[other].button);
         if (button != nullptr) button->setBright(other == tab);
     }
-    TouchChainMiddleLayer* screen = screenOf(tab);
+    TouchChainNode* screen = screenOf(tab);
     if (screen == nullptr) {
         screen = makeTabScreen(tab);
         if (screen == nullptr) return;
@@ -154,7 +154,7 @@ void NewJoinAllianceLayer::selectTab(Tab tab) {
     screen->onShow();
     for (int other = CREATE; other <= INVITATIONS; ++other) {
         if (other == tab) continue;
-        TouchChainMiddleLayer* hidden = screenOf(static_cast<Tab>(other));
+        TouchChainNode* hidden = screenOf(static_cast<Tab>(other));
         if (hidden == nullptr) continue;
         hidden->setVisible(false);
         hidden->setTouchChainEnabled(false);

@@ -71,8 +71,8 @@ private:
     // Brightens the tab's button, makes its screen on first use, shows it and
     // hides the others.
     void selectTab(Tab tab);
-    TouchChainMiddleLayer* makeTabScreen(Tab tab);
-    TouchChainMiddleLayer* screenOf(Tab tab) const;
+    TouchChainNode* makeTabScreen(Tab tab);
+    TouchChainNode* screenOf(Tab tab) const;
 
     engine::Widget* background = nullptr;
     engine::Widget* tabBar = nullptr;

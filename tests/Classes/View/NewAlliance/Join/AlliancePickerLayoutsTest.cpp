@@ -1,6 +1,7 @@
-// The shipped layouts of the alliance language picker, flag editor and flag
-// confirmation, and of the applications and invitations tab, hold every
-// widget those screens name, each of the kind the screen uses it as.
+// The shipped layouts of the alliance language picker, flag editor, flag
+// confirmation and creation form, and of the applications and invitations
+// tab, hold every widget those screens name, each of the kind the screen uses
+// it as.
 
 #include <string>
 #include <vector>
@@ -72,6 +73,20 @@ TEST_F(AlliancePickerLayouts, EveryNamedWidgetIsThereAsItsKind) {
          {{"Panel_1", Kind::Panel}, {"Label_1", Kind::Text}, {"Label_2", Kind::Text}, {"Label_3", Kind::Text},
           {"Label_4", Kind::Text}, {"Button_1", Kind::Button}, {"Button_2", Kind::Button}, {"Panel_2", Kind::Panel},
           {"Label_5", Kind::Text}, {"Button_3", Kind::Button}}},
+        {"new/league_main_Popup_window_04_1",
+         {{"Panel_bg", Kind::Panel}, {"Label_3", Kind::Text}, {"Button_4", Kind::Button}, {"Panel_text1", Kind::Panel},
+          {"Panel_text2", Kind::Panel}, {"Panel_text3", Kind::Panel}, {"TextField_40", Kind::Panel},
+          {"Label_1", Kind::Text}, {"Label_2", Kind::Text}, {"Panel_21", Kind::Panel}, {"Image_19", Kind::Image},
+          {"Image_20", Kind::Image}}},
+        {"new/league_main_Popup_window_02_1",
+         {{"Panel_bg", Kind::Panel}, {"Button_4", Kind::Button}, {"Button_5", Kind::Button}, {"Panel_t1", Kind::Panel},
+          {"Image_31", Kind::Image}, {"Image_32", Kind::Image}, {"Image_33", Kind::Image}, {"Label_1", Kind::Text},
+          {"Label_2", Kind::Text}}},
+        {"new/league_main_Popup_window_01_1",
+         {{"Panel_bg", Kind::Panel}, {"Button_4", Kind::Button}, {"Panel_button1", Kind::Panel},
+          {"Panel_button2", Kind::Panel}, {"Panel_button3", Kind::Panel}, {"Panel_text1", Kind::Panel},
+          {"Panel_text2", Kind::Panel}, {"Panel_text3", Kind::Panel}, {"Button_5", Kind::Button},
+          {"Button_6", Kind::Button}, {"Label_1", Kind::Text}, {"Label_42", Kind::Text}, {"Image_39", Kind::Image}}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.layout);

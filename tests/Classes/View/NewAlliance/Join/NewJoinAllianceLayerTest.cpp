@@ -38,7 +38,7 @@ protected:
         }
         return bright;
     }
-    static bool shown(TouchChainMiddleLayer* screen) {
+    static bool shown(TouchChainNode* screen) {
         return screen != nullptr && screen->isVisible() && screen->isTouchChainEnabled();
     }
     CommonAlertWindowWidget* alert() const {
@@ -89,7 +89,7 @@ TEST_F(NewJoinAllianceLayerTest, ATapSelectsItsTabAndKeepsTheOthersHidden) {
     for (const Case& c : cases) {
         tap(join->getTabBar(), c.button);
         EXPECT_EQ(brightTab(join), c.button);
-        TouchChainMiddleLayer* screens[] = {join->getCreateLayer(), join->getSearchLayer(), join->getInvitationLayer()};
+        TouchChainNode* screens[] = {join->getCreateLayer(), join->getSearchLayer(), join->getInvitationLayer()};
         const int selected = c.order - 100;
         ASSERT_NE(screens[selected], nullptr) << c.button;
         EXPECT_TRUE(shown(screens[selected])) << c.button;
