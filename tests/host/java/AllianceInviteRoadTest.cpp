@@ -47,21 +47,23 @@ struct Replies {
     const char* iam;
 };
 
+// Each answer comes a little after its request, so a test sees the wait
+// before it ends, also on a busy machine.
 const Replies& replies(Answer answer) {
     static const Replies accepted{
         R"({"reply": [{"cmd": "emaa", "params": {"response_status": 200, "per_page_limit": 20, "item_count": 1,
  "page": 0, "alliance_applicant": [
- {"id": 32, "uid": "lord-32", "head": 0, "nickname": "Bo", "headlines": "", "power": 800, "kills": 1}]}}]})",
-        R"({"reply": [{"cmd": "edai", "params": {"response_status": 200, "invited_id": "${param.invited_id}"}}]})",
+ {"id": 32, "uid": "lord-32", "head": 0, "nickname": "Bo", "headlines": "", "power": 800, "kills": 1}]}, "delay_ms": 250}]})",
+        R"({"reply": [{"cmd": "edai", "params": {"response_status": 200, "invited_id": "${param.invited_id}"}, "delay_ms": 250}]})",
         R"({"reply": [{"cmd": "esubn", "params": {"response_status": 200, "list": [
- {"user_id": "lord-61", "nickname": "Kimberly", "head": 5, "stronghold_lv": 20, "power": 1234567, "kills": 7}]}}]})",
+ {"user_id": "lord-61", "nickname": "Kimberly", "head": 5, "stronghold_lv": 20, "power": 1234567, "kills": 7}]}, "delay_ms": 250}]})",
         R"({"reply": [{"cmd": "eiam", "params": {"response_status": 200, "success": true,
- "target_uid": "${param.target_uid}"}}]})"};
+ "target_uid": "${param.target_uid}"}, "delay_ms": 250}]})"};
     static const Replies refused{
-        R"({"reply": [{"cmd": "emaa", "params": {"response_status": 400, "response_c": 7}}]})",
-        R"({"reply": [{"cmd": "edai", "params": {"response_status": 400, "response_c": 7}}]})",
-        R"({"reply": [{"cmd": "esubn", "params": {"response_status": 400, "response_c": 7}}]})",
-        R"({"reply": [{"cmd": "eiam", "params": {"response_status": 400, "response_c": 7}}]})"};
+        R"({"reply": [{"cmd": "emaa", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})",
+        R"({"reply": [{"cmd": "edai", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})",
+        R"({"reply": [{"cmd": "esubn", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})",
+        R"({"reply": [{"cmd": "eiam", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})"};
     static const Replies unanswered{"{}", "{}", "{}", "{}"};
     switch (answer) {
         case Answer::Accepted: return accepted;
