@@ -36,10 +36,13 @@ int get_affordable_item_count(int itemId, int points) {
     return static_cast<int>(std::trunc(static_cast<double>(points) / config->getPriceAlliance()));
 }
 
-void set_widget_enabled(engine::Widget* widget, bool enabled) {
+// The panel and its buttons take their taps through the rack's onClick: a
+// touchable widget would swallow them before the rack sees them, so only the
+// slider, which the player drags, takes touches of its own.
+void set_widget_enabled(engine::Widget* widget, bool enabled, bool ownTouches) {
     if (widget == nullptr) return;
     widget->setEnabled(enabled);
-    widget->setTouchEnabled(enabled);
+    widget->setTouchEnabled(ownTouches && enabled);
     widget->setBright(enabled);
 }
 
@@ -58,7 +61,6 @@ bool NewAllianceShopCommandWidget::init() {
     addPoolWidget(this, &pool, rootWidget, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget == nullptr) return true;
-    rootWidget->setTouchEnabled(true);
     rootWidget->setEnabled(true);
     countTextField = ui_get_child_textfield(rootWidget, "TextField_16");
     countSlider = ui_get_child_slider(rootWidget, "Slider_15");
@@ -267,11 +269,11 @@ void NewAllianceShopCommandWidget::updateConsume() {
 }
 
 void NewAllianceShopCommandWidget::setCommandEnabled(bool enabled) {
-    set_widget_enabled(this, enabled);
-    set_widget_enabled(rootWidget, enabled);
-    set_widget_enabled(countSlider, enabled);
-    set_widget_enabled(ui_get_child_widget(rootWidget, "Button_5"), enabled);
-    set_widget_enabled(ui_get_child_widget(rootWidget, "Button_6"), enabled);
+    set_widget_enabled(this, enabled, false);
+    set_widget_enabled(rootWidget, enabled, false);
+    set_widget_enabled(countSlider, enabled, true);
+    set_widget_enabled(ui_get_child_widget(rootWidget, "Button_5"), enabled, false);
+    set_widget_enabled(ui_get_child_widget(rootWidget, "Button_6"), enabled, false);
 }
 
 bool NewAllianceShopCommandWidget::onClick(engine::Touch* touch) {

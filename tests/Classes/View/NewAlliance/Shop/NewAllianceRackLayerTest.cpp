@@ -43,19 +43,6 @@ protected:
         director().step(0.0f);
         return screen;
     }
-    std::vector<std::string> sent(const std::string& command) {
-        std::vector<std::string> out;
-        for (const SFSExtensionRequest& request : transport_.sent()) {
-            if (request.getCommand() != command) continue;
-            std::vector<std::string> pairs;
-            for (const auto& [key, value] : request.getParams()) pairs.push_back(key + "=" + value.asString() + " ");
-            std::sort(pairs.begin(), pairs.end());
-            std::string line;
-            for (const std::string& pair : pairs) line += pair;
-            out.push_back(line);
-        }
-        return out;
-    }
     std::string headerText(const char* name) const { return ui_get_child_text(screen->getHeaderWidget(), name)->getString(); }
     static std::string language(const char* key) { return LanguageConfig::getInstance()->getString(key); }
     // The cell of the item among the drawn rows.

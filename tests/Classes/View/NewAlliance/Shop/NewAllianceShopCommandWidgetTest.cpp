@@ -207,6 +207,15 @@ TEST_F(ShopCommandWidgetTest, OnlyARealCommandReachesTheOwner) {
     EXPECT_TRUE(tap(button("Button_5")));
     EXPECT_EQ(calls, std::vector<std::string>({"members 700", "stock 700 x1"}));
 
+    // Enabled, only the slider takes touches of its own: the panel and its
+    // buttons leave their taps to the owner's touch chain.
+    widget->setCommandEnabled(true);
+    EXPECT_TRUE(widget->getCountSlider()->isTouchEnabled());
+    for (engine::Widget* part : {static_cast<engine::Widget*>(widget), widget->getRootWidget(), button("Button_5"),
+                                 button("Button_6")}) {
+        EXPECT_FALSE(part->isTouchEnabled()) << part->getName();
+    }
+
     // A disabled panel passes nothing on.
     calls.clear();
     widget->setCommandEnabled(false);
