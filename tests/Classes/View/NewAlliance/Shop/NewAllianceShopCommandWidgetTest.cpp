@@ -92,8 +92,8 @@ TEST_F(ShopCommandWidgetTest, TheCountRangeFollowsWhatIsAffordableAndInStock) {
         contribution(c.contribution);
         widget->setCommandEnabled(true);
         widget->updateCommand(700, c.mode);
-        if (c.mode == ALLIANCE_SHOP_MODE_PURCHASE) EXPECT_EQ(widget->getAffordableItemCount(), c.affordable);
-        if (c.mode == ALLIANCE_SHOP_MODE_STOCK) EXPECT_EQ(widget->getAffordableStockItemCount(), c.affordable);
+        if (c.mode == ALLIANCE_SHOP_MODE_PURCHASE) { EXPECT_EQ(widget->getAffordableItemCount(), c.affordable); }
+        if (c.mode == ALLIANCE_SHOP_MODE_STOCK) { EXPECT_EQ(widget->getAffordableStockItemCount(), c.affordable); }
         EXPECT_EQ(widget->getItemCountRange(), c.range);
         if (c.priceShown < 0) continue;
         EXPECT_EQ(widget->getItemCount(), c.range.first);

@@ -55,7 +55,7 @@ TEST_F(StaredMembersTest, TheNamesInTheirOrderOrOneLineForNobody) {
             EXPECT_TRUE(visible(row, "Label_38"));
             EXPECT_EQ(text(row, "Label_38"), LanguageConfig::getInstance()->getString("135142"));
             EXPECT_FALSE(visible(row, "Label_37"));
-            if (c.where == List::CONTAINER_WINDOW_WIDGET) EXPECT_FALSE(visible(row, "Image_13"));
+            if (c.where == List::CONTAINER_WINDOW_WIDGET) { EXPECT_FALSE(visible(row, "Image_13")); }
             continue;
         }
         ASSERT_EQ(list->numberOfCellsInTableView(nullptr), static_cast<ssize_t>(c.names.size()));
@@ -66,7 +66,7 @@ TEST_F(StaredMembersTest, TheNamesInTheirOrderOrOneLineForNobody) {
             EXPECT_EQ(text(row, "Label_37"), c.names[i]);
             EXPECT_TRUE(visible(row, "Label_37"));
             EXPECT_FALSE(visible(row, "Label_38"));
-            if (c.where == List::CONTAINER_WINDOW_WIDGET) EXPECT_TRUE(visible(row, "Image_13"));
+            if (c.where == List::CONTAINER_WINDOW_WIDGET) { EXPECT_TRUE(visible(row, "Image_13")); }
         }
     }
 }
