@@ -357,7 +357,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // leadership transfer its member list, the member list its dim layer
         // and table; the alliance news its announcement box and its news
         // list; the management menu, rank privileges and rename screens their
-        // lists, the alliance language screen its language list).
+        // lists, the alliance language screen its language list, the shop rack its
+        // mask).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -372,7 +373,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "AllianceManageProfileLayer" ||
                                         name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer" ||
                                         name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
-                                        name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer"
+                                        name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
+                                        name == "NewAllianceRackLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -1,12 +1,484 @@
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceInventory.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Data/GameUser.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/NewAlliance/Shop/NewAllianceRackTabelViewLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceShopCommandWidget.h"
+#include "View/NewAlliance/Shop/NewAllianceShopStaredMembersWidget.h"
 #include "View/ScreenCreate.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/ImageView.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/View/NewAlliance/Shop/NewAllianceRackLayer";
+
+constexpr const char* kInventoryUpdated = "ui_alliance_shop_inventory_updated";
+constexpr const char* kFavoritesUpdated = "ui_favorite_alliance_item_list_updated";
+constexpr const char* kSubscribeOk = "ui_subscribe_alliance_item_ok";
+constexpr const char* kUnsubscribeOk = "ui_unsubscribe_alliance_item_ok";
+constexpr const char* kMemberInfoUpdated = "ui_alliance_member_info_updated";
+constexpr const char* kAllianceUpdated = "ui_alliance_info_updated";
+constexpr const char* kPurchaseOk = "ui_purchase_alliance_item_ok";
+constexpr const char* kStockOk = "ui_add_alliance_shop_inventory_ok";
+// Refusals: they end the wait of their request.
+constexpr const char* kInventoryError = "ui_get_alliance_shop_inventory_error";
+constexpr const char* kFavoritesError = "ui_get_favorite_alliance_item_list_error";
+constexpr const char* kPurchaseError = "ui_purchase_alliance_item_error";
+constexpr const char* kStockError = "ui_add_alliance_shop_inventory_error";
+
+// Bag order; an item without a description goes after every other.
+bool bagOrderLess(int a, int b) {
+    const std::shared_ptr<ItemDesc> left = ItemDesc::getItemDesc(a);
+    const std::shared_ptr<ItemDesc> right = ItemDesc::getItemDesc(b);
+    if (!left) return false;
+    if (!right) return true;
+    return left->getOrderBag() < right->getOrderBag();
+}
+
+void sortByBagOrder(std::vector<int>& ids) { std::stable_sort(ids.begin(), ids.end(), bagOrderLess); }
+
+AllianceManager* manager() { return AllianceManager::getInstance(); }
+
+}  // namespace
 
 NewAllianceRackLayer* NewAllianceRackLayer::create() {
     return screen_create::zeroFilled<NewAllianceRackLayer>(
         [](void* storage) { return new (storage) NewAllianceRackLayer(); });
 }
 
-bool NewAllianceRackLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceRackLayer::~NewAllianceRackLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    atlasLoader.reset();
+}
 
-bool NewAllianceRackLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceRackLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onInventoriesUpdated(object); }, kInventoryUpdated);
+    centre.addObserver(this, [this](void* object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
+    centre.addObserver(this, [this](void* object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
+    centre.addObserver(this, [this](void* object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
+    centre.addObserver(this, [this](void* object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+    centre.addObserver(this, [this](void* object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
+    centre.addObserver(this, [this](void* object) { onPurchaseSuccess(object); }, kPurchaseOk);
+    centre.addObserver(this, [this](void* object) { onStockSuccess(object); }, kStockOk);
+    centre.addObserver(this, [this](void*) { endListWait(isInventoryRequesting, inventorySpinner); }, kInventoryError);
+    centre.addObserver(this, [this](void*) { endListWait(isFavoriteRequesting, favoriteSpinner); }, kFavoritesError);
+    centre.addObserver(this, [this](void*) { endCommandWait(isPurchaseRequesting, purchaseSpinner, true); },
+                       kPurchaseError);
+    centre.addObserver(this, [this](void*) { endCommandWait(isStockRequesting, stockSpinner, true); }, kStockError);
+    addUIMenu("");
+    addWidget(this, screenFrameWidget, kFrameLayout, engine::Vec2(0, 0));
+    if (screenFrameWidget != nullptr) {
+        screenFrameWidget->setAnchorPoint(engine::Vec2(0, 0));
+        screenFrameWidget->setPosition(engine::Vec2(0, 0));
+        screenFrameWidget->setContentSize(visibleSize);
+        screenFrameWidget->setLocalZOrder(1);
+        screenFrameWidget->setVisible(true);
+        screenFrameWidget->setEnabled(false);
+        screenFrameWidget->setTouchEnabled(false);
+    }
+    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
+    if (maskLayer != nullptr) {
+        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
+        maskLayer->setPosition(engine::Vec2(0, 0));
+        maskLayer->setVisible(false);
+        addChild(maskLayer, 9998);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void NewAllianceRackLayer::updateRack(AllianceShopMode mode) {
+    shopMode = mode;
+    if (atlasLoader) return;
+    atlasLoader = std::make_shared<AsyncImageLoader>("plist/league-0.pvr.ccz", "plist/league-0.plist",
+                                                     [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+}
+
+void NewAllianceRackLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    initWidgets();
+    if (shopMode == ALLIANCE_SHOP_MODE_PURCHASE) {
+        setUIMenu("135130");
+        game::ui::setImage(headerWidget, "Image_3", "loyalty_icon");
+        if (ui_get_child_text(headerWidget, "Label_4") == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
+        else game::ui::setText(headerWidget, "Label_4", "135129");
+        updateInventories();
+    } else if (shopMode == ALLIANCE_SHOP_MODE_FAVORITE || shopMode == ALLIANCE_SHOP_MODE_STOCK) {
+        setUIMenu("135131");
+        game::ui::setImage(headerWidget, "Image_3", "glory_icon");
+        if (ui_get_child_text(headerWidget, "Label_4") == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
+        else game::ui::setText(headerWidget, "Label_4", "135137");
+        updateFavoriteItems();
+    }
+}
+
+void NewAllianceRackLayer::initWidgets() {
+    if (isWidgetsInited) return;
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+    const float top = h - getUIResourceMenuHeight() - kHeaderHeight;
+    addPoolWidget(this, &pool, headerWidget, kHeaderLayout, engine::Vec2(0, top));
+    if (headerWidget != nullptr) {
+        if (ui_get_child_text(headerWidget, "Label_4") == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
+        else game::ui::setText(headerWidget, "Label_4", "135129");
+        if (ui_get_child_text(headerWidget, "Label_5") == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
+        else game::ui::setText(headerWidget, "Label_5", "0");
+        infoButton = ui_get_child_widget(headerWidget, "Button_8");
+    }
+    addPoolWidget(this, &pool, panelWidget, kPanelLayout, engine::Vec2(0, 0));
+    if (panelWidget != nullptr) {
+        if (engine::Widget* image = ui_get_child_widget(panelWidget, "Image_2")) {
+            image->setContentSize(engine::Size(w, top));
+            image->setPosition(engine::Vec2(w / 2, top / 2));
+        }
+        panelWidget->setLocalZOrder(399);
+    }
+    commandWidget = NewAllianceShopCommandWidget::create();
+    if (commandWidget != nullptr) {
+        commandWidget->setLocalZOrder(500);
+        commandWidget->setVisible(false);
+        commandWidget->onBuyItemsClicked = [this](engine::Widget* button, int id, int count) {
+            onBuyItemsClicked(button, id, count);
+        };
+        commandWidget->onStockItemsClicked = [this](engine::Widget* button, int id, int count) {
+            onStockItemsClicked(button, id, count);
+        };
+        commandWidget->onStarItemClicked = [this](engine::Widget* button, int id, bool starred) {
+            onStarItemClicked(button, id, starred);
+        };
+        commandWidget->onStarClicked = [this](int id) { onStarClicked(id); };
+        commandWidget->setPositionY(kCommandY);
+        addChild(commandWidget, 500);
+    }
+    isWidgetsInited = true;
+}
+
+void NewAllianceRackLayer::updateTopInfo() {
+    if (headerWidget == nullptr) return;
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    if (data == nullptr) return;
+    int value = 0;
+    if (shopMode == ALLIANCE_SHOP_MODE_PURCHASE) {
+        value = data->getMemberInfo() ? data->getMemberInfo()->getContribution() : 0;
+    } else if (shopMode == ALLIANCE_SHOP_MODE_FAVORITE || shopMode == ALLIANCE_SHOP_MODE_STOCK) {
+        const std::shared_ptr<AllianceData> alliance = data->getAllianceData();
+        value = alliance ? alliance->getLoyaltyPoints() : 0;
+    } else {
+        return;
+    }
+    if (ui_get_child_text(headerWidget, "Label_5") == nullptr) {
+        engine::Log::assertion(kSource, __func__, __LINE__);
+        return;
+    }
+    game::ui::setText(headerWidget, "Label_5", toThousandSeparatorString(value));
+}
+
+void NewAllianceRackLayer::itemOnClick(int itemId) { showShopCommand(itemId); }
+
+void NewAllianceRackLayer::showShopCommand(int itemId) {
+    if (commandWidget == nullptr) return;
+    commandWidget->setVisible(true);
+    commandWidget->setCommandEnabled(true);
+    commandWidget->updateCommand(itemId, shopMode);
+    if (tableView != nullptr) tableView->setTouchChainEnabled(false);
+}
+
+void NewAllianceRackLayer::hideShopCommand() {
+    if (commandWidget != nullptr) {
+        commandWidget->setVisible(false);
+        commandWidget->setCommandEnabled(false);
+    }
+    if (tableView != nullptr) {
+        tableView->unselectItems();
+        tableView->setTouchChainEnabled(true);
+    }
+}
+
+void NewAllianceRackLayer::onStarClicked(int itemId) { showMembersWindow(itemId); }
+
+void NewAllianceRackLayer::showMembersWindow(int itemId) {
+    if (membersWindow == nullptr) {
+        membersWindow = NewAllianceShopStaredMembersWindowWidget::create();
+        if (membersWindow == nullptr) return;
+        const engine::ViewPoint origin = engine::Director::getInstance().getVisibleOrigin();
+        const engine::Vec2 centre(origin.x + visibleSize.width / 2, origin.y + visibleSize.height / 2);
+        membersWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        membersWindow->setPosition(convertToNodeSpaceAR(centre));
+        membersWindow->setScale(getScale() != 0 ? 1 / getScale() : 1);
+        membersWindow->setVisible(true);
+        addChild(membersWindow, 9999);
+    }
+    membersWindow->updateStaredMembers(itemId);
+    membersWindow->setVisible(true);
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+}
+
+void NewAllianceRackLayer::hideMembersWindow() {
+    if (membersWindow != nullptr) membersWindow->setVisible(false);
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
+}
+
+bool NewAllianceRackLayer::isSelfRequesting() {
+    return isInventoryRequesting || isFavoriteRequesting || isPurchaseRequesting || isStockRequesting;
+}
+
+bool NewAllianceRackLayer::onClick(engine::Touch* touch) {
+    if (isSelfRequesting()) return true;
+    if (membersWindow != nullptr && membersWindow->isVisible()) {
+        if (membersWindow->isCanBeClosed(touch)) hideMembersWindow();
+        return true;
+    }
+    if (commandWidget != nullptr && commandWidget->isVisible()) {
+        if (!commandWidget->onClick(touch)) hideShopCommand();
+        return true;
+    }
+    if (infoButton != nullptr && ui_button_is_clicked(infoButton, touch)) {
+        if (shopMode == ALLIANCE_SHOP_MODE_PURCHASE) NewAlliancePopupLayer::showShopContribution();
+        else if (shopMode == ALLIANCE_SHOP_MODE_FAVORITE || shopMode == ALLIANCE_SHOP_MODE_STOCK)
+            NewAlliancePopupLayer::showShopLoyalty();
+    }
+    return false;
+}
+
+void NewAllianceRackLayer::update(float /*seconds*/) {
+    // A refused or lost answer must not leave the rack waiting for good.
+    const int64_t now = GameUser::correctedNow();
+    if (isInventoryRequesting && now - inventorySentAt >= kTimeoutMs) endListWait(isInventoryRequesting, inventorySpinner);
+    if (isFavoriteRequesting && now - favoriteSentAt >= kTimeoutMs) endListWait(isFavoriteRequesting, favoriteSpinner);
+    if (isPurchaseRequesting && now - purchaseSentAt >= kTimeoutMs)
+        endCommandWait(isPurchaseRequesting, purchaseSpinner, true);
+    if (isStockRequesting && now - stockSentAt >= kTimeoutMs) endCommandWait(isStockRequesting, stockSpinner, true);
+    const std::pair<bool, engine::Sprite**> pairs[] = {{isInventoryRequesting, &inventorySpinner},
+                                                       {isFavoriteRequesting, &favoriteSpinner},
+                                                       {isPurchaseRequesting, &purchaseSpinner},
+                                                       {isStockRequesting, &stockSpinner}};
+    for (const auto& [flag, spinner] : pairs) {
+        if (*spinner == nullptr) continue;
+        if (flag) alliance_waiting::turn(*spinner);
+        else alliance_waiting::remove(*spinner);
+    }
+}
+
+// ---- Lists, sections and shop requests.
+
+void NewAllianceRackLayer::updateInventories() {
+    if (isInventoryRequesting) return;
+    isInventoryRequesting = true;
+    inventorySentAt = GameUser::correctedNow();
+    alliance_waiting::remove(inventorySpinner);
+    inventorySpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    updateTopInfo();
+    if (AllianceManager* requests = manager()) requests->doGetShopInventory();
+}
+
+void NewAllianceRackLayer::updateFavoriteItems() {
+    if (isFavoriteRequesting) return;
+    isFavoriteRequesting = true;
+    favoriteSentAt = GameUser::correctedNow();
+    alliance_waiting::remove(favoriteSpinner);
+    favoriteSpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    updateTopInfo();
+    if (AllianceManager* requests = manager()) requests->doGetFavoriteItemList();
+}
+
+void NewAllianceRackLayer::endListWait(bool& flag, engine::Sprite*& spinner) {
+    if (!flag) return;
+    flag = false;
+    alliance_waiting::remove(spinner);
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
+}
+
+void NewAllianceRackLayer::endCommandWait(bool& flag, engine::Sprite*& spinner, bool failed) {
+    if (!flag) return;
+    flag = false;
+    alliance_waiting::remove(spinner);
+    // After a refusal or a lost answer the panel stays open and works again.
+    if (failed && commandWidget != nullptr && commandWidget->isVisible()) {
+        commandWidget->setCommandEnabled(true);
+        commandWidget->updateCommand();
+    }
+}
+
+std::string NewAllianceRackLayer::get_shop_tab_title(int tab) {
+    static const std::map<int, std::string> titles{
+        {0, "200703"}, {1, "200704"}, {2, "200705"}, {3, "200706"}, {4, "200707"}};
+    const auto found = titles.find(tab);
+    return found != titles.end() ? found->second : std::string();
+}
+
+void NewAllianceRackLayer::updateItems() {
+    if (tableView == nullptr) {
+        tableView = NewAllianceRackTabelViewLayer::create();
+        if (tableView == nullptr) return;
+        const float menu = getUIResourceMenuHeight();
+        tableView->setAnchorPoint(engine::Vec2(0, 0));
+        tableView->setPosition(engine::Vec2(0, 0));
+        tableView->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - kHeaderHeight - 75));
+        tableView->setLocalZOrder(400);
+        tableView->setTouchChainPriority(400);
+        tableView->setVisible(true);
+        tableView->setTouchChainEnabled(true);
+        addChild(tableView, 400);
+        addTouchChainNode(tableView);
+    }
+    std::vector<NewAllianceRackTabelViewLayer::ItemSection> sections;
+    if (shopMode == ALLIANCE_SHOP_MODE_PURCHASE) {
+        NewAllianceRackTabelViewLayer::ItemSection always{"135134", {}};
+        for (const auto& [id, config] : ItemConfig::getItemConfigs()) {
+            if (config && config->getPriceAlliance() > 0 && config->getNumAlliance() == 0) always.itemIds.push_back(id);
+        }
+        sortByBagOrder(always.itemIds);
+        NewAllianceRackTabelViewLayer::ItemSection stocked{"135135", {}};
+        AllianceDataManager* data = AllianceDataManager::getInstance();
+        if (const auto stock = data != nullptr ? data->getInventories() : nullptr) {
+            for (const auto& [entry, inventory] : *stock) {
+                if (inventory) stocked.itemIds.push_back(inventory->getItemId());
+            }
+        }
+        // The stock map has no order of its own: ids first, so equal bag orders stay put.
+        std::sort(stocked.itemIds.begin(), stocked.itemIds.end());
+        sortByBagOrder(stocked.itemIds);
+        sections.push_back(std::move(always));
+        sections.push_back(std::move(stocked));
+        tableView->updateItems(shopMode, sections, true, false);
+    } else if (shopMode == ALLIANCE_SHOP_MODE_FAVORITE || shopMode == ALLIANCE_SHOP_MODE_STOCK) {
+        std::map<int, std::vector<int>> groups;
+        for (const auto& [id, config] : ItemConfig::getItemConfigs()) {
+            const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(id);
+            if (!desc || !config) continue;
+            std::vector<int>& group = groups[desc->getTab()];
+            if (config->getPriceAlliance() > 0 && config->getNumAlliance() == 1) group.push_back(id);
+        }
+        for (auto& [tab, ids] : groups) {
+            sortByBagOrder(ids);
+            sections.push_back({get_shop_tab_title(tab), std::move(ids)});
+        }
+        tableView->updateItems(shopMode, sections, false, true);
+    }
+    tableView->setItemOnClickCallFunc([this](int itemId) { itemOnClick(itemId); });
+}
+
+engine::Sprite* NewAllianceRackLayer::addButtonSpinner(engine::Widget* button) {
+    engine::Node* parent = button->getParent();
+    engine::Sprite* spinner = alliance_waiting::add(parent, parent->getScaleX(), parent->getScaleY());
+    if (spinner != nullptr) {
+        spinner->setScaleX(spinner->getScaleX() / 2);
+        spinner->setScaleY(spinner->getScaleY() / 2);
+    }
+    return spinner;
+}
+
+void NewAllianceRackLayer::onBuyItemsClicked(engine::Widget* button, int itemId, int count) {
+    if (button == nullptr || button->getParent() == nullptr || isPurchaseRequesting) return;
+    isPurchaseRequesting = true;
+    purchaseSentAt = GameUser::correctedNow();
+    purchaseSpinner = addButtonSpinner(button);
+    if (AllianceManager* requests = manager()) requests->doPurchaseItem(itemId, count);
+    if (commandWidget != nullptr) commandWidget->setCommandEnabled(false);
+}
+
+void NewAllianceRackLayer::onStockItemsClicked(engine::Widget* button, int itemId, int count) {
+    if (button == nullptr || button->getParent() == nullptr || isStockRequesting) return;
+    isStockRequesting = true;
+    stockSentAt = GameUser::correctedNow();
+    stockSpinner = addButtonSpinner(button);
+    if (AllianceManager* requests = manager()) requests->doAddShopInventory(itemId, count);
+    if (commandWidget != nullptr) commandWidget->setCommandEnabled(false);
+}
+
+void NewAllianceRackLayer::onStarItemClicked(engine::Widget* /*button*/, int itemId, bool starred) {
+    AllianceManager* requests = manager();
+    if (requests == nullptr) return;
+    if (starred) requests->doUnsubscribeFavoriteItem(itemId);
+    else requests->doSubscribeFavoriteItem(itemId);
+}
+
+void NewAllianceRackLayer::onInventoriesUpdated(void* /*object*/) {
+    endListWait(isInventoryRequesting, inventorySpinner);
+    updateItems();
+}
+
+void NewAllianceRackLayer::onFavoriteItemsUpdated(void* /*object*/) {
+    endListWait(isFavoriteRequesting, favoriteSpinner);
+    updateItems();
+    if (commandWidget != nullptr && commandWidget->isVisible()) commandWidget->updateCommand();
+}
+
+void NewAllianceRackLayer::onSubscribeItemSuccess(void* /*object*/) {
+    NewAlliancePopupLayer::showShopFavorite("A200016", "A200017");
+}
+
+void NewAllianceRackLayer::onUnsubscribeItemSuccess(void* /*object*/) {
+    NewAlliancePopupLayer::showShopFavorite("A200018", "A200019");
+}
+
+void NewAllianceRackLayer::onMemberInfoUpdated(void* /*object*/) { updateTopInfo(); }
+
+void NewAllianceRackLayer::onAllianceDataUpdated(void* /*object*/) { updateTopInfo(); }
+
+std::tuple<bool, int, int> NewAllianceRackLayer::get_item_id_and_nums(const engine::ValueMap* values) {
+    if (values == nullptr) return {false, 0, 0};
+    const auto id = values->find("item_id");
+    const auto nums = values->find("item_nums");
+    if (id == values->end() || nums == values->end()) return {false, 0, 0};
+    return {true, id->second.asInt(), nums->second.asInt()};
+}
+
+void NewAllianceRackLayer::onPurchaseSuccess(void* object) {
+    if (!isPurchaseRequesting) return;
+    endCommandWait(isPurchaseRequesting, purchaseSpinner, false);
+    hideShopCommand();
+    updateTopInfo();
+    const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));
+    const std::shared_ptr<ItemDesc> desc = found ? ItemDesc::getItemDesc(itemId) : nullptr;
+    if (!desc) return;
+    auto* toast = new engine::ValueMap{
+        {"name", engine::Value("ui_alliance_purchase_ok")},
+        {"data", engine::Value(engine::ValueMap{{"item_icon", engine::Value(desc->getIcon())},
+                                                {"item_nums", engine::Value(count)},
+                                                {"item_name", engine::Value(desc->getName())}})}};
+    MTNotificationQueue::getInstance()->postUINotification("ui_info_event", toast);
+}
+
+void NewAllianceRackLayer::onStockSuccess(void* object) {
+    if (!isStockRequesting) return;
+    endCommandWait(isStockRequesting, stockSpinner, false);
+    hideShopCommand();
+    updateTopInfo();
+    const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));
+    (void)count;
+    const std::shared_ptr<ItemDesc> desc = found ? ItemDesc::getItemDesc(itemId) : nullptr;
+    if (!desc) return;
+    auto* toast = new engine::ValueMap{
+        {"name", engine::Value("ui_alliance_stock_success")},
+        {"data", engine::Value(engine::ValueMap{{"item_icon", engine::Value(desc->getIcon())},
+                                                {"item_name", engine::Value(desc->getName())}})}};
+    MTNotificationQueue::getInstance()->postUINotification("ui_info_event", toast);
+}

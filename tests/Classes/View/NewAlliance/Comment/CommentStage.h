@@ -106,6 +106,20 @@ protected:
     std::size_t count(const std::string& name) const {
         return static_cast<std::size_t>(std::count(posted.begin(), posted.end(), name));
     }
+    // The parameters of each request of the command sent, as "key=value " pairs in key order.
+    std::vector<std::string> sent(const std::string& command) {
+        std::vector<std::string> out;
+        for (const SFSExtensionRequest& request : transport_.sent()) {
+            if (request.getCommand() != command) continue;
+            std::vector<std::string> pairs;
+            for (const auto& [key, value] : request.getParams()) pairs.push_back(key + "=" + value.asString() + " ");
+            std::sort(pairs.begin(), pairs.end());
+            std::string line;
+            for (const std::string& pair : pairs) line += pair;
+            out.push_back(line);
+        }
+        return out;
+    }
     // A tap at the middle of the node, in world points.
     static bool tapOn(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
         const engine::Size size = node->getContentSize();

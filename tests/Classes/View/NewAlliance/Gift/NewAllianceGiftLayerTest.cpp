@@ -89,19 +89,6 @@ protected:
         engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
         director().step(0.0f);
     }
-    std::vector<std::string> sent(const std::string& command) {
-        std::vector<std::string> out;
-        for (const SFSExtensionRequest& request : transport_.sent()) {
-            if (request.getCommand() != command) continue;
-            std::vector<std::string> pairs;
-            for (const auto& [key, value] : request.getParams()) pairs.push_back(key + "=" + value.asString() + " ");
-            std::sort(pairs.begin(), pairs.end());
-            std::string line;
-            for (const std::string& pair : pairs) line += pair;
-            out.push_back(line);
-        }
-        return out;
-    }
     NewAllianceGiftWidget* row(int giftId) {
         for (const auto& [index, widget] : screen->getGiftList()->getVisibleItems()) {
             auto* gift = dynamic_cast<NewAllianceGiftWidget*>(widget);
