@@ -1,4 +1,5 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <string>
 
@@ -32,7 +33,8 @@
 namespace {
 
 const char* const kObserved[] = {NewAllianceSearchLayer::kListOk, NewAllianceSearchLayer::kListError,
-                                 NewAllianceSearchLayer::kMainReopen};
+                                 NewAllianceSearchLayer::kMainReopen, NewAllianceSearchLayer::kJoinWindowOpen,
+                                 NewAllianceSearchLayer::kJoinWindowClose};
 
 constexpr float kBandTop = 86;
 constexpr float kPagerY = 150;
@@ -137,6 +139,8 @@ bool NewAllianceSearchLayer::init() {
         this, [this](void* object) { onSearchFailed(object); }, kListError);
     centre.addObserver(
         this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
+    centre.addObserver(this, [this](void* object) { onJoinWindowOpened(object); }, kJoinWindowOpen);
+    centre.addObserver(this, [this](void* object) { onJoinWindowClosed(object); }, kJoinWindowClose);
     scheduleUpdate();
     return true;
 }
@@ -219,21 +223,7 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     searching = true;
     searchDeadline_ = client_timestamp_seconds() + kSearchTimeoutSeconds;
     engine::Button* clear = ui_get_child_button(searchBand, "Button_3");
-    if (clear != nullptr && searchWaitingSprite == nullptr) {
-        searchWaitingSprite = engine::Sprite::createWithSpriteFrameName(NewAllianceListItemWidget::kWaitingFrame);
-        if (searchWaitingSprite != nullptr) {
-            const engine::Size& size = clear->getContentSize();
-            searchWaitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            searchWaitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            searchWaitingSprite->setScaleX(clear->getScaleX());
-            searchWaitingSprite->setScaleY(clear->getScaleY());
-            searchWaitingSprite->setLocalZOrder(NewAllianceListItemWidget::kWaitingZOrder);
-            searchWaitingSprite->setVisible(true);
-            clear->addChild(searchWaitingSprite);
-            searchWaitingSprite->setScaleX(searchWaitingSprite->getScaleX() / 2);
-            searchWaitingSprite->setScaleY(searchWaitingSprite->getScaleY() / 2);
-        }
-    }
+    if (clear != nullptr && searchWaitingSprite == nullptr) searchWaitingSprite = alliance_waiting::addOver(clear, true);
     if (clear != nullptr) clear->setBright(false);
     initKeywordSearchListLayer();
     showList(true);
@@ -245,11 +235,7 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     }
 }
 
-void NewAllianceSearchLayer::removeSearchWaitingSprite() {
-    if (searchWaitingSprite == nullptr) return;
-    searchWaitingSprite->removeFromParent();
-    searchWaitingSprite = nullptr;
-}
+void NewAllianceSearchLayer::removeSearchWaitingSprite() { alliance_waiting::remove(searchWaitingSprite); }
 
 void NewAllianceSearchLayer::finishSearch(int totalCount) {
     searching = false;
@@ -264,6 +250,18 @@ void NewAllianceSearchLayer::onSearchFailed(void* /*object*/) {
     searching = false;
     searchDeadline_ = 0;
     removeSearchWaitingSprite();
+}
+
+void NewAllianceSearchLayer::onJoinWindowOpened(void* /*object*/) {
+    ++joinWindowsOpen_;
+    if (editBox == nullptr) return;
+    editBox->closeKeyboard();
+    editBox->setVisible(false);
+}
+
+void NewAllianceSearchLayer::onJoinWindowClosed(void* /*object*/) {
+    if (joinWindowsOpen_ > 0) --joinWindowsOpen_;
+    if (joinWindowsOpen_ == 0 && editBox != nullptr) editBox->setVisible(true);
 }
 
 bool NewAllianceSearchLayer::onClick(engine::Touch* touch) {
@@ -343,6 +341,10 @@ void NewAllianceSearchLayer::joinAllianceUpdated(void* /*object*/) {
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
     scene->showNewAllianceLayer();
     scene->closeNewAllianceSearchLayer();
+    // A join that no list of this screen started (the recommended window's)
+    // leaves no join screen behind the home either.
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (store != nullptr && store->hasAlliance()) scene->closeNewJoinAllianceLayer();
 }
 
 void NewAllianceSearchLayer::onExit() {

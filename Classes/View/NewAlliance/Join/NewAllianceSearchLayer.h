@@ -31,6 +31,8 @@ public:
     static constexpr const char* kListOk = "ui_get_alliance_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_list_error";
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
+    static constexpr const char* kJoinWindowOpen = "ui_join_alliance_window_open";
+    static constexpr const char* kJoinWindowClose = "ui_join_alliance_window_close";
     static constexpr int kMaxLength = 20;
     static constexpr int kMinSearchLength = 3;
     static constexpr int64_t kSearchTimeoutSeconds = 30;
@@ -68,6 +70,10 @@ public:
     void joinAllianceUpdated(void* object);
     // A refused search or its time-out: the search box works again.
     void onSearchFailed(void* object);
+    // The native search box would float above a join window and take its
+    // taps: it is hidden while one is open.
+    void onJoinWindowOpened(void* object);
+    void onJoinWindowClosed(void* object);
 
     NewAllianceJoinListLayer* getAllianceList() const { return allianceList; }
     NewAllianceJoinSearchListLayer* getKeywordList() const { return keywordList; }
@@ -95,5 +101,6 @@ private:
     bool benefitWindowOffered = false;
     engine::Sprite* searchWaitingSprite = nullptr;
     int64_t searchDeadline_ = 0;
+    int joinWindowsOpen_ = 0;
     WidgetPoolList pool;
 };

@@ -336,6 +336,13 @@ void NewJoinAllianceWindow::initWindow() {
     game::ui::setVisible(layout_, "Panel_5", joined == 0);
     game::ui::hide(layout_, "Button_sx");
     layoutSize_ = layout_->getContentSize();
+    // The title, the benefits and the close button keep their place under
+    // the window's top edge as the rows or the filter make it taller.
+    headerNodes_.clear();
+    for (engine::Node* child : layout_->getChildren()) {
+        const std::string& name = child->getName();
+        if (name != "Panel_1" && name != "Button_sx") headerNodes_.emplace_back(child, child->getPositionY());
+    }
 }
 
 void NewJoinAllianceWindow::initAllianceWidgets() {
@@ -382,6 +389,8 @@ void NewJoinAllianceWindow::doResetSize(const engine::Size& size) {
     if (engine::Widget* panel = ui_get_child_widget(layout_, "Panel_1")) panel->setContentSize(size);
     layout_->setContentSize(size);
     setContentSize(size);
+    const float growth = size.height - layoutSize_.height;
+    for (const auto& [node, y] : headerNodes_) node->setPositionY(y + growth);
 }
 
 bool NewJoinAllianceWindow::onClickAndClose(engine::Touch* touch) {
