@@ -3,7 +3,6 @@
 #include <new>
 
 #include "Controller/AccountController.h"
-#include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
@@ -36,7 +35,7 @@ void ControllerLoader::initInstance() {
 
 void ControllerLoader::start() {
     AccountController::getInstance();
-    AllianceController::getInstance();
+    // AllianceController joins here with the alliance features.
     AudioController::getInstance();
     // BattleController joins here with the troop logic.
     BuildingController::getInstance();
