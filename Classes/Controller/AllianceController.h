@@ -1,6 +1,8 @@
 #pragma once
-// Alliance rules the march setup needs. Only the march capacity now; the
-// alliance features' controller joins here. GL thread only.
+// Alliance rules the march setup needs, the apply button of the alliance
+// rows and the message that greets a join. The joined message is shown once
+// start() ran (the controller loader runs it; a later start() after an
+// engine reset registers again). GL thread only.
 
 #include <memory>
 
@@ -13,6 +15,21 @@ class Button;
 
 class AllianceController {
 public:
+    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
+    // Posted by the joined message's button while screens are open.
+    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
+
+    // The process-wide instance, made once; null only when it could not be allocated.
+    static AllianceController* getInstance();
+    AllianceController(const AllianceController&) = delete;
+    AllianceController& operator=(const AllianceController&) = delete;
+
+    // Observes the join's answer; a second call adds nothing.
+    void start();
+    // The joined message with the new alliance's display name; its button
+    // posts kMainReopen while screens are open, else opens the alliance home.
+    void onAllianceJoined(void* object);
+
     // The lord's march capacity (Building::getMarchingMax); for a rally
     // lowered to the attackers' room left, for a team defence to the
     // defenders' room left, when that is smaller. Never below 0.
@@ -22,4 +39,9 @@ public:
     // is pending, bright with "B100061" for an open alliance or "B100062".
     // Nothing for a null button or record.
     static void updateAllianceApplyButton(engine::Button* button, const std::shared_ptr<AllianceData>& alliance);
+
+private:
+    AllianceController() = default;
+    // The joined message's button.
+    static void reopenOrOpenHome();
 };

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Controller/AccountController.h"
+#include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
@@ -35,7 +36,7 @@ void ControllerLoader::initInstance() {
 
 void ControllerLoader::start() {
     AccountController::getInstance();
-    // AllianceController joins here with the alliance features.
+    if (AllianceController* alliance = AllianceController::getInstance()) alliance->start();
     AudioController::getInstance();
     // BattleController joins here with the troop logic.
     BuildingController::getInstance();

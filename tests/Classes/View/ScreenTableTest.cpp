@@ -80,6 +80,7 @@
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
@@ -176,6 +177,7 @@ const std::vector<ScreenRow>& screens() {
         row<NewAllianceHelpLayer>("NewAllianceHelpLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceSearchLayer>("NewAllianceSearchLayer", Base::Middle, true, Construction::ZeroFilled),
         row<NewJoinAllianceLayer>("NewJoinAllianceLayer", Base::Middle, false, Construction::ZeroFilled),
+        row<NewJoinInvitationLayer>("NewJoinInvitationLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceLanguageLayer>("NewAllianceLanguageLayer", Base::Middle, false, Construction::Own),
         row<NewAllianceFlagLayer>("NewAllianceFlagLayer", Base::Middle, false, Construction::ZeroFilled),
         row<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", Base::Scroll, false, Construction::ZeroFilled),
@@ -346,9 +348,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // alliance language picker and flag editor their lists, the alliance
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask).
+        // its mask, the alliance home its dim mask, the applications and
+        // invitations tab its pager and invitations list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
+                                : name == "NewJoinInvitationLayer" ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||

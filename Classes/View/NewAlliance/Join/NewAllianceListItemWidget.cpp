@@ -124,18 +124,24 @@ void NewAllianceListItemWidget::updateSearchedAlliance(const std::shared_ptr<All
 void NewAllianceListItemWidget::updateItem(engine::Widget* root, const std::shared_ptr<AllianceData>& alliance) {
     if (root == nullptr || alliance == nullptr) return;
     game::ui::setButtonText(root, "Button_3", "B100090");
-    setRaw(root, "Label_12", std::to_string(alliance->getMember()) + "/" + std::to_string(alliance->getMemberMax()));
-    game::ui::setText(root, "Label_13", "135004", {std::to_string(alliance->getGiftLevel())});
-    game::ui::setLanguageText(root, "Label_14", alliance->getLanguage());
-    setRaw(root, "Label_15", toThousandSeparatorString(static_cast<long long>(alliance->getPower())));
-    setRaw(root, "Label_16", toThousandSeparatorString(static_cast<long long>(alliance->getKills())));
-    game::ui::setText(root, "Label_20", "135045", {alliance->getLeaderName()});
-    setRaw(root, "Label_21", displayName(*alliance));
-    if (headline != nullptr) headline->setText(alliance->getSlogan());
-    updateAllianceFlag(root, "Image_22", alliance->getFlagShape(), "Image_23", alliance->getFlagColor(), "Image_24",
-                       alliance->getFlagIcon());
-    root->setTextDataId(alliance->getId());
+    fillAlliance(root, headline, *alliance);
     setTextDataId(alliance->getId());
+}
+
+void NewAllianceListItemWidget::fillAlliance(engine::Widget* root, AllianceHeadlineWidget* headline,
+                                             const AllianceData& alliance) {
+    if (root == nullptr) return;
+    setRaw(root, "Label_12", std::to_string(alliance.getMember()) + "/" + std::to_string(alliance.getMemberMax()));
+    game::ui::setText(root, "Label_13", "135004", {std::to_string(alliance.getGiftLevel())});
+    game::ui::setLanguageText(root, "Label_14", alliance.getLanguage());
+    setRaw(root, "Label_15", toThousandSeparatorString(static_cast<long long>(alliance.getPower())));
+    setRaw(root, "Label_16", toThousandSeparatorString(static_cast<long long>(alliance.getKills())));
+    game::ui::setText(root, "Label_20", "135045", {alliance.getLeaderName()});
+    setRaw(root, "Label_21", displayName(alliance));
+    if (headline != nullptr) headline->setText(alliance.getSlogan());
+    updateAllianceFlag(root, "Image_22", alliance.getFlagShape(), "Image_23", alliance.getFlagColor(), "Image_24",
+                       alliance.getFlagIcon());
+    root->setTextDataId(alliance.getId());
 }
 
 void NewAllianceListItemWidget::updateButton(engine::Widget* root, const std::shared_ptr<AllianceData>& alliance) {

@@ -42,6 +42,10 @@ public:
     // the profile.
     void updateSearchedAlliance(const std::shared_ptr<AllianceData>& alliance);
     void updateItem(engine::Widget* layout, const std::shared_ptr<AllianceData>& alliance);
+    // The alliance's flag, names, figures and slogan (on the headline when
+    // given) into a layout of this row's kind, names raw; the layout keeps the
+    // alliance id as its data id.
+    static void fillAlliance(engine::Widget* layout, AllianceHeadlineWidget* headline, const AllianceData& alliance);
     void updateButton(engine::Widget* layout, const std::shared_ptr<AllianceData>& alliance);
     // The turning sprite on "Button_4" while a request from this row waits.
     void addRequestingSpriteToButton();

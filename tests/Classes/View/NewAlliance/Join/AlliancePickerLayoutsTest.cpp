@@ -1,6 +1,6 @@
 // The shipped layouts of the alliance language picker, flag editor and flag
-// confirmation hold every widget those screens name, each of the kind the
-// screen uses it as.
+// confirmation, and of the applications and invitations tab, hold every
+// widget those screens name, each of the kind the screen uses it as.
 
 #include <string>
 #include <vector>
@@ -50,6 +50,18 @@ TEST_F(AlliancePickerLayouts, EveryNamedWidgetIsThereAsItsKind) {
         {"new/general_4_1", {}},
         {"new/mission_new_06_1", {{"Panel_4", Kind::Panel}, {"Panel_5", Kind::Panel}, {"Button_3", Kind::Button}}},
         {"new/league_new_league09_1", {{"Label_4", Kind::Text}}},
+        // The applications and invitations tab: tabs, tip strip, row buttons, row card, empty tip.
+        {"new/league_new_league14_1",
+         {{"Panel_2", Kind::Panel}, {"Panel_3", Kind::Panel}, {"Image_3", Kind::Image}, {"Image_4", Kind::Image},
+          {"Image_5", Kind::Image}, {"Image_6", Kind::Image}, {"Label_12", Kind::Text}, {"Label_13", Kind::Text},
+          {"Label_14", Kind::Text}, {"Label_15", Kind::Text}}},
+        {"new/league_new_league12_1", {{"Label_3", Kind::Text}}},
+        {"new/league_new_league08_1",
+         {{"Button_2", Kind::Button}, {"Button_3", Kind::Button}, {"Button_4", Kind::Button}}},
+        {"new/league_new_league06_1",
+         {{"Label_21", Kind::Text}, {"Label_20", Kind::Text}, {"Label_23", Kind::Text}, {"Image_22", Kind::Image},
+          {"Button_3", Kind::Button}, {"Button_4", Kind::Button}}},
+        {"new/league_main_07_league_war05_1", {{"Label_4", Kind::Text}, {"Button_2", Kind::Button}}},
         {"new/league_new_league10_1",
          {{"Label_3", Kind::Text}, {"Image_2", Kind::Image}, {"Image_3", Kind::Image}, {"Image_4", Kind::Panel},
           {"Image_5", Kind::Image}}},

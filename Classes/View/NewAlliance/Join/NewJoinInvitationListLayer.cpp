@@ -1,0 +1,486 @@
+#include "View/NewAlliance/Join/NewJoinInvitationListLayer.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "2d/Call.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMyApplicationData.h"
+#include "Data/Alliance/AllianceMyInvitationData.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
+#include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/UIManager.h"
+#include "View/Widget/Alliance/NewJoinInvitationListItemWidget.h"
+#include "View/ScreenCreate.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+
+const char* const kEmptyTipKey = "135118";
+const char* const kEmptyApplicationsKey = "136500";
+const char* const kEmptyInvitationsKey = "136501";
+const char* const kConfirmButton = "B100198";
+const char* const kOtherButton = "B100199";
+
+AllianceMyApplicationPageData& applicationPages() {
+    return AllianceDataManager::getInstance()->getAllianceMyApplicationPageData();
+}
+AllianceMyInvitationPageData& invitationPages() {
+    return AllianceDataManager::getInstance()->getAllianceMyInvitationPageData();
+}
+
+// A cached page with records becomes current without a request; false when
+// the page is out of range (nothing to do) or must be asked for.
+template <class Pages>
+bool outOfRangeOrCached(Pages& pages, int page, bool* cached) {
+    *cached = false;
+    if (page < 0 || page >= NewAllianceListBaseLayer::getMaxPage(pages.getTotalCount(), pages.getPerPageCount())) {
+        return true;
+    }
+    if (pages.getPage(page).empty()) return false;
+    pages.setCurrentPage(page);
+    *cached = true;
+    return true;
+}
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+NewJoinInvitationListItemWidget* rowIn(engine::TableCell* cell) {
+    if (cell == nullptr) return nullptr;
+    return dynamic_cast<NewJoinInvitationListItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag));
+}
+
+float tabsTop() { return getUIResourceMenuHeight() + NewJoinInvitationListLayer::kTabsHeight; }
+
+}  // namespace
+
+NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
+    return screen_create::zeroFilled<NewJoinInvitationListLayer>(
+        [](void* storage) { return new (storage) NewJoinInvitationListLayer(); });
+}
+
+NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {
+    for (RowWait wait : {cancelWait(), joinWait(), refuseWait()}) stopRowWait(wait);
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool NewJoinInvitationListLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    topBorder = tabsTop();
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = kCellHeight;
+    initTableView();
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    dimMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visible.width, visible.height);
+    if (dimMask != nullptr) {
+        dimMask->setAnchorPoint(engine::Vec2(0, 0));
+        dimMask->setPosition(0, 0);
+        dimMask->setLocalZOrder(kMaskZOrder);
+        dimMask->setVisible(false);
+        addChild(dimMask);
+    }
+    addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
+    // Shown once a page has come and holds nothing.
+    if (emptyTip != nullptr) emptyTip->setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void NewJoinInvitationListLayer::update(float /*delta*/) {
+    const int64_t now = help_waiting::now();
+    if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) onPageFailed(nullptr);
+    for (RowWait wait : {cancelWait(), joinWait(), refuseWait()}) {
+        if (*wait.flag && *wait.deadline > 0 && now >= *wait.deadline) stopRowWait(wait);
+    }
+    if (pageLoading) {
+        alliance_waiting::turn(listWaitingSprite);
+    } else {
+        alliance_waiting::remove(listWaitingSprite);
+    }
+    if (joining) {
+        alliance_waiting::turn(joinWaitingSprite);
+    } else {
+        stopRowWait(joinWait());
+    }
+}
+
+void NewJoinInvitationListLayer::observeKind() {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    const auto on = [this, &centre](const char* name, void (NewJoinInvitationListLayer::*handler)(void*)) {
+        centre.addObserver(
+            this, [this, handler](void* object) { (this->*handler)(object); }, name);
+    };
+    if (showType == MY_APPLICATIONS) {
+        on(kApplicationsOk, &NewJoinInvitationListLayer::updateData);
+        on(kApplicationsError, &NewJoinInvitationListLayer::onPageFailed);
+        on(kCancelOk, &NewJoinInvitationListLayer::cancelMyApplication);
+        centre.addObserver(
+            this, [this](void*) { stopRowWait(cancelWait()); }, kCancelError);
+        return;
+    }
+    on(kInvitationsOk, &NewJoinInvitationListLayer::updateData);
+    on(kInvitationsError, &NewJoinInvitationListLayer::onPageFailed);
+    on(kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
+    on(kRefuseOk, &NewJoinInvitationListLayer::refuseInvitationUpdated);
+    // The join's answer or refusal ends its wait; the move home waits for
+    // the joined message's button.
+    for (const char* name : {kJoinOk, kJoinError}) {
+        centre.addObserver(
+            this, [this](void*) { stopRowWait(joinWait()); }, name);
+    }
+    centre.addObserver(
+        this, [this](void*) { stopRowWait(refuseWait()); }, kRefuseError);
+}
+
+void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {
+    showType = type;
+    observeKind();
+    if (showType == MY_APPLICATIONS) {
+        initMyApplicationData(0);
+        setEmptyTipText(emptyTip, kEmptyApplicationsKey);
+    } else {
+        initInvitationData(0);
+        setEmptyTipText(emptyTip, kEmptyInvitationsKey);
+    }
+}
+
+void NewJoinInvitationListLayer::startPageLoading() {
+    pageLoading = true;
+    pageDeadline_ = help_waiting::now() + kTimeoutMs;
+    if (listWaitingSprite == nullptr) {
+        listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+    }
+    if (dimMask != nullptr) dimMask->setVisible(true);
+}
+
+void NewJoinInvitationListLayer::stopPageLoading() {
+    pageLoading = false;
+    pageDeadline_ = 0;
+    alliance_waiting::remove(listWaitingSprite);
+    if (dimMask != nullptr) dimMask->setVisible(false);
+}
+
+void NewJoinInvitationListLayer::initMyApplicationData(int page) {
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyApplication(page);
+    startPageLoading();
+}
+
+void NewJoinInvitationListLayer::initInvitationData(int page) {
+    startPageLoading();
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyInvitation(page);
+}
+
+int NewJoinInvitationListLayer::getMaxPage(int totalCount, int perPageCount) {
+    return NewAllianceListBaseLayer::getMaxPage(totalCount, perPageCount);
+}
+
+void NewJoinInvitationListLayer::sendMyApplicationData(int page) {
+    bool cached = false;
+    if (!outOfRangeOrCached(applicationPages(), page, &cached)) {
+        initMyApplicationData(page);
+    } else if (cached) {
+        resetTableView();
+        refreshShowPageNum();
+    }
+}
+
+void NewJoinInvitationListLayer::sendInvitationData(int page) {
+    bool cached = false;
+    if (!outOfRangeOrCached(invitationPages(), page, &cached)) {
+        initInvitationData(page);
+    } else if (cached) {
+        resetTableView();
+        refreshShowPageNum();
+    }
+}
+
+void NewJoinInvitationListLayer::refreshPageData(int page) {
+    if (pageLoading) return;
+    if (showType == MY_APPLICATIONS) {
+        sendMyApplicationData(page);
+    } else if (showType == MY_INVITATIONS) {
+        sendInvitationData(page);
+    }
+}
+
+const PageScrollDataSource& NewJoinInvitationListLayer::pageSource() const {
+    if (showType == MY_APPLICATIONS) return applicationPages();
+    return invitationPages();
+}
+
+void NewJoinInvitationListLayer::refreshFirstPage() { refreshPageData(0); }
+
+void NewJoinInvitationListLayer::refreshBeforePage() {
+    const PageScrollDataSource& pages = pageSource();
+    refreshPageData(pages.getCurrentPage() - 1);
+}
+
+void NewJoinInvitationListLayer::refreshAfterPage() {
+    const PageScrollDataSource& pages = pageSource();
+    refreshPageData(pages.getCurrentPage() + 1);
+}
+
+void NewJoinInvitationListLayer::refreshEndPage() {
+    const PageScrollDataSource& pages = pageSource();
+    const int perPage = pages.getPerPageCount();
+    refreshPageData(perPage == 0 ? 0 : getMaxPage(pages.getTotalCount(), perPage) - 1);
+}
+
+void NewJoinInvitationListLayer::refreshShowPageNum() {
+    NewJoinInvitationLayer* parent = getInvitationLayer();
+    NewAllianceDownPageWidget* pager = parent != nullptr ? parent->getDownBarPageWidget() : nullptr;
+    if (pager == nullptr) return;
+    const PageScrollDataSource& pages = pageSource();
+    if (pages.getTotalCount() == 0) {
+        pager->setPageNum(0, 0);
+        return;
+    }
+    const int shown = pages.getCurrentPage() + 1;
+    const int count = getMaxPage(pages.getTotalCount(), pages.getPerPageCount());
+    pager->setPageNum(shown, count > shown ? count : shown);
+}
+
+NewJoinInvitationLayer* NewJoinInvitationListLayer::getInvitationLayer() const {
+    NewJoinInvitationLayer* parent = getParentLayer<NewJoinInvitationLayer>();
+    if (parent == nullptr && getParent() != nullptr) ENGINE_ASSERT_LOG();
+    return parent;
+}
+
+void NewJoinInvitationListLayer::updateData(void* /*object*/) {
+    if (!pageLoading) return;
+    stopPageLoading();
+    const ssize_t count = numberOfCellsInTableView(tableView);
+    NewJoinInvitationLayer* parent = getInvitationLayer();
+    if (parent != nullptr) parent->showTip(false);
+    if (emptyTip != nullptr) {
+        emptyTip->setVisible(count <= 0);
+        setEmptyTipText(emptyTip, showType == MY_APPLICATIONS ? kEmptyApplicationsKey : kEmptyInvitationsKey);
+        game::ui::setVisible(emptyTip, "Label_4", true);
+    }
+    if (showType == MY_APPLICATIONS) {
+        if (parent != nullptr && count <= 0) parent->showTip(true);
+        setTopBorder(static_cast<int32_t>(tabsTop() + (count > 0 ? 0 : kTipHeight)));
+    }
+    resetTableView();
+    refreshShowPageNum();
+}
+
+void NewJoinInvitationListLayer::onPageFailed(void* /*object*/) {
+    if (pageLoading) stopPageLoading();
+}
+
+ssize_t NewJoinInvitationListLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    switch (showType) {
+        case MY_APPLICATIONS: {
+            const AllianceMyApplicationPageData& pages = applicationPages();
+            return static_cast<ssize_t>(pages.getPage(pages.getCurrentPage()).size());
+        }
+        case MY_INVITATIONS: {
+            const AllianceMyInvitationPageData& pages = invitationPages();
+            return static_cast<ssize_t>(pages.getPage(pages.getCurrentPage()).size());
+        }
+        default: return 0;
+    }
+}
+
+engine::Widget* NewJoinInvitationListLayer::createItem(int32_t /*index*/) {
+    NewJoinInvitationListItemWidget* row = NewJoinInvitationListItemWidget::create();
+    if (row != nullptr) row->setEnabled(false);
+    return row;
+}
+
+engine::TableCell* NewJoinInvitationListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    const ssize_t count = numberOfCellsInTableView(table);
+    if (idx < 0 || idx >= count) {
+        ENGINE_ASSERT_LOG();
+        return engine::TableCell::create();
+    }
+    engine::Widget* item = nullptr;
+    engine::TableCell* cell = cellWithItem(table, idx, &item);
+    auto* row = dynamic_cast<NewJoinInvitationListItemWidget*>(item);
+    if (row == nullptr) return cell;
+    row->setEnabled(false);
+    const std::size_t at = static_cast<std::size_t>(idx);
+    if (showType == MY_APPLICATIONS) {
+        updateItem(row, applicationPages().getPage(applicationPages().getCurrentPage())[at].get());
+    } else {
+        updateItem(row, invitationPages().getPage(invitationPages().getCurrentPage())[at].get());
+    }
+    return cell;
+}
+
+void NewJoinInvitationListLayer::updateItem(NewJoinInvitationListItemWidget* row,
+                                            AllianceMyApplicationData* application) {
+    if (row == nullptr) return;
+    row->updateUI(application);
+    row->setViewCallback([this](NewJoinInvitationListItemWidget* r, const std::string& id) { viewAlliance(r, id); });
+    row->setCancelCallback([this](NewJoinInvitationListItemWidget* r, const std::string& id) { cancelRequest(r, id); });
+    row->setAcceptCallback(nullptr);
+    row->setRefuseCallback(nullptr);
+}
+
+void NewJoinInvitationListLayer::updateItem(NewJoinInvitationListItemWidget* row,
+                                            AllianceMyInvitationData* invitation) {
+    if (row == nullptr) return;
+    row->updateUI(invitation);
+    row->setViewCallback([this](NewJoinInvitationListItemWidget* r, const std::string& id) { viewAlliance(r, id); });
+    row->setCancelCallback(nullptr);
+    row->setAcceptCallback([this](NewJoinInvitationListItemWidget* r, const std::string& id, int letter) {
+        acceptInvitation(r, id, letter);
+    });
+    row->setRefuseCallback([this](NewJoinInvitationListItemWidget* r, const std::string& id, int letter) {
+        refuseInvitation(r, id, letter);
+    });
+}
+
+NewJoinInvitationListItemWidget* NewJoinInvitationListLayer::rowOf(const std::string& allianceId) const {
+    if (tableView == nullptr) return nullptr;
+    const ssize_t count = tableView->getCellCount();
+    for (ssize_t i = 0; i < count; ++i) {
+        NewJoinInvitationListItemWidget* row = rowIn(tableView->cellAtIndex(i));
+        if (row != nullptr && row->getAllianceId() == allianceId) return row;
+    }
+    return nullptr;
+}
+
+bool NewJoinInvitationListLayer::onClick(engine::Touch* touch) {
+    if (tableView == nullptr) return false;
+    const ssize_t count = tableView->getCellCount();
+    for (ssize_t i = 0; i < count; ++i) {
+        NewJoinInvitationListItemWidget* row = rowIn(tableView->cellAtIndex(i));
+        if (row != nullptr && row->onClick(touch)) return true;
+    }
+    return false;
+}
+
+void NewJoinInvitationListLayer::viewAlliance(NewJoinInvitationListItemWidget* /*row*/, const std::string& allianceId) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    if (AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer()) {
+        profile->updateAllianceProfile(allianceId);
+    }
+    scene->showAllianceManageProfileLayer();
+}
+
+void NewJoinInvitationListLayer::confirm(const char* title, const char* message,
+                                         std::function<void(NewJoinInvitationListLayer*)> action) {
+    WindowController* windows = WindowController::getInstance();
+    if (windows == nullptr) return;
+    std::weak_ptr<char> life = life_;
+    windows->showConfirmWindow(title, message, engine::Call::create([this, life, action] {
+                                   if (!life.expired()) action(this);
+                               }),
+                               nullptr, kConfirmButton, kOtherButton, nullptr);
+}
+
+void NewJoinInvitationListLayer::cancelRequest(NewJoinInvitationListItemWidget* row, const std::string& allianceId) {
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || cancelling) return;
+    const int rowApplicantId = row->getApplicantId();
+    confirm("A200014", "A200015", [allianceId, rowApplicantId](NewJoinInvitationListLayer* list) {
+        if (list->cancelling) return;
+        // The registry of pending applications knows the application; a row
+        // read before it holds its own id.
+        int applicantId = rowApplicantId;
+        if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
+            const auto& applicants = store->getMyApplicants();
+            const auto found = applicants.find(allianceId);
+            if (found != applicants.end()) applicantId = found->second.id;
+        }
+        if (applicantId <= 0) return;
+        list->startRowWait(list->cancelWait(), allianceId, "Button_4");
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCancelApplyJoinAlliance(applicantId);
+    });
+}
+
+void NewJoinInvitationListLayer::acceptInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId,
+                                                  int letterId) {
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || joining) return;
+    confirm("A200160", "A200161", [allianceId, letterId](NewJoinInvitationListLayer* list) {
+        if (list->joining) return;
+        list->startRowWait(list->joinWait(), allianceId, "Button_4");
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doJoinAlliance(allianceId, letterId);
+    });
+}
+
+void NewJoinInvitationListLayer::refuseInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId,
+                                                  int letterId) {
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || refusing) return;
+    confirm("A200158", "A200159", [allianceId, letterId](NewJoinInvitationListLayer* list) {
+        if (list->refusing) return;
+        list->startRowWait(list->refuseWait(), allianceId, "Button_3");
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            manager->doRefuseAllianceInvite(allianceId, letterId);
+        }
+    });
+}
+
+void NewJoinInvitationListLayer::startRowWait(RowWait wait, const std::string& allianceId, const char* buttonName) {
+    stopRowWait(wait);
+    *wait.flag = true;
+    *wait.deadline = help_waiting::now() + kTimeoutMs;
+    NewJoinInvitationListItemWidget* row = rowOf(allianceId);
+    engine::Widget* panel = row != nullptr ? row->getInvitationTipUI() : nullptr;
+    engine::Button* button = panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr;
+    if (button == nullptr) return;
+    engine::Sprite* sprite = help_waiting::addOver(button, true);
+    if (sprite == nullptr) return;
+    // Held, so that a row dropped by a reload leaves no dangling sprite.
+    sprite->retain();
+    *wait.sprite = sprite;
+}
+
+void NewJoinInvitationListLayer::stopRowWait(RowWait wait) {
+    *wait.flag = false;
+    *wait.deadline = 0;
+    engine::Sprite* sprite = *wait.sprite;
+    if (sprite == nullptr) return;
+    *wait.sprite = nullptr;
+    sprite->removeFromParent();
+    sprite->release();
+}
+
+void NewJoinInvitationListLayer::cancelMyApplication(void* /*object*/) {
+    stopRowWait(cancelWait());
+    if (showType == MY_APPLICATIONS) initMyApplicationData(applicationPages().getCurrentPage());
+}
+
+void NewJoinInvitationListLayer::joinAllianceUpdated(void* /*object*/) {
+    stopRowWait(joinWait());
+    if (showType != MY_INVITATIONS) return;
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    MainScene* scene = mainScene();
+    // Only a join that made the player a member leads home.
+    if (store == nullptr || !store->hasAlliance() || scene == nullptr) return;
+    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo(store->getAllianceData());
+    scene->showNewAllianceLayer();
+    scene->closeNewJoinAllianceLayer();
+}
+
+void NewJoinInvitationListLayer::refuseInvitationUpdated(void* /*object*/) {
+    stopRowWait(refuseWait());
+    if (showType == MY_INVITATIONS) initInvitationData(invitationPages().getCurrentPage());
+}

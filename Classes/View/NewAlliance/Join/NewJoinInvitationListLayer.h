@@ -1,0 +1,180 @@
+#pragma once
+// One server-paged list of the applications and invitations tab: the
+// player's applications (kind 1) or the invitations the player received
+// (kind 2), a page at a time, with the rows' view, withdraw, join and refuse
+// actions. Each of the three actions asks for confirmation first and runs
+// once at a time per list. Every wait (a page, a withdrawal, a join, a
+// refusal) ends on its answer, its refusal or 30 seconds, and its control
+// works again. A confirmed join's answer ends the join's wait; the move to
+// the alliance home waits for the joined message's button. A child of the
+// tab content, whose pager shows the list's page numbers and whose tip strip
+// stands above an empty applications list.
+//
+// Made by create() (null when init fails); the tab content owns it once it is
+// added. A confirmation answered after the list is gone does nothing. GL
+// thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Constants/ui/widget_util.h"
+#include "View/TableViewLayer.h"
+
+class AllianceMyApplicationData;
+class PageScrollDataSource;
+class AllianceMyInvitationData;
+class NewJoinInvitationLayer;
+class NewJoinInvitationListItemWidget;
+
+namespace engine {
+class Button;
+class ColorLayer;
+class Sprite;
+}  // namespace engine
+
+class NewJoinInvitationListLayer : public TableViewLayer {
+public:
+    enum ENJILLShowType : int {
+        // Not chosen yet: no records, no observers.
+        UNSET = 0,
+        // The alliances the player applied to.
+        MY_APPLICATIONS = 1,
+        // The alliances that invited the player.
+        MY_INVITATIONS = 2,
+    };
+
+    static constexpr float kCellHeight = 270;
+    static constexpr float kBottomBorder = 230;
+    // Under the top bar: the join screen's tabs and this tab's own tab bar.
+    static constexpr float kTabsHeight = 86 + 54;
+    // The tip strip's height, added above an empty applications list.
+    static constexpr float kTipHeight = 37;
+    static constexpr int kMaskZOrder = 9998;
+    // Server-clock milliseconds a request waits before it is given up.
+    static constexpr int64_t kTimeoutMs = 30000;
+
+    static constexpr const char* kApplicationsOk = "ui_get_alliance_applicannt_by_self";
+    static constexpr const char* kApplicationsError = "ui_get_alliance_applicannt_by_self_error";
+    static constexpr const char* kCancelOk = "ui_cancel_apply_join_alliance_ok";
+    static constexpr const char* kCancelError = "ui_cancel_apply_join_alliance_error";
+    static constexpr const char* kInvitationsOk = "ui_get_alliance_applicant_by_be_invitation";
+    static constexpr const char* kInvitationsError = "ui_get_alliance_applicant_by_be_invitation_error";
+    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
+    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
+    static constexpr const char* kJoinError = "ui_join_alliance_error";
+    static constexpr const char* kRefuseOk = "ui_refuse_alliance_invite";
+    static constexpr const char* kRefuseError = "ui_refuse_alliance_invite_error";
+
+    static NewJoinInvitationListLayer* create();
+    ~NewJoinInvitationListLayer() override;
+
+    // Turns the page's and the join's waiting sprites and ends waits past 30 s.
+    void update(float delta) override;
+    bool init() override;
+    // The first row whose button takes the tap.
+    bool onClick(engine::Touch* touch) override;
+    engine::Widget* createItem(int32_t index) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+
+    // Sets the kind, observes its answers and asks for page 0 (every call).
+    void showInvitationList(ENJILLShowType type);
+
+    // Pages counted from 0; nothing while a page loads.
+    void refreshFirstPage();
+    void refreshBeforePage();
+    void refreshAfterPage();
+    void refreshEndPage();
+    void refreshPageData(int page);
+    void refreshShowPageNum();
+    // 1 for a page size of 0, else the total divided by it, rounded up.
+    static int getMaxPage(int totalCount, int perPageCount);
+    // The parent tab content; null (logged) under another parent.
+    NewJoinInvitationLayer* getInvitationLayer() const;
+
+    // The rows' actions.
+    void viewAlliance(NewJoinInvitationListItemWidget* row, const std::string& allianceId);
+    void cancelRequest(NewJoinInvitationListItemWidget* row, const std::string& allianceId);
+    void acceptInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId, int letterId);
+    void refuseInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId, int letterId);
+
+    // The answers.
+    void updateData(void* object);
+    void cancelMyApplication(void* object);
+    void joinAllianceUpdated(void* object);
+    void refuseInvitationUpdated(void* object);
+    // A refused page or its time-out: paging works again.
+    void onPageFailed(void* object);
+
+    // Ask for the page and wait.
+    void initMyApplicationData(int page);
+    void initInvitationData(int page);
+    // Show a cached page, else ask for it.
+    void sendMyApplicationData(int page);
+    void sendInvitationData(int page);
+
+    void updateItem(NewJoinInvitationListItemWidget* row, AllianceMyApplicationData* application);
+    void updateItem(NewJoinInvitationListItemWidget* row, AllianceMyInvitationData* invitation);
+
+    ENJILLShowType getShowType() const { return showType; }
+    bool isPageLoading() const { return pageLoading; }
+    bool isCancelling() const { return cancelling; }
+    bool isJoining() const { return joining; }
+    bool isRefusing() const { return refusing; }
+    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
+    engine::Sprite* getCancelWaitingSprite() const { return cancelWaitingSprite; }
+    engine::Sprite* getJoinWaitingSprite() const { return joinWaitingSprite; }
+    engine::Sprite* getRefuseWaitingSprite() const { return refuseWaitingSprite; }
+    engine::ColorLayer* getDimMask() const { return dimMask; }
+    engine::Widget* getEmptyTip() const { return emptyTip; }
+    // The row that shows the alliance, or null.
+    NewJoinInvitationListItemWidget* rowOf(const std::string& allianceId) const;
+
+protected:
+    NewJoinInvitationListLayer() = default;
+
+private:
+    // One row action's wait: its flag, its sprite on the row's button and its
+    // deadline (server-clock milliseconds, 0 when not waiting).
+    struct RowWait {
+        bool* flag;
+        engine::Sprite** sprite;
+        int64_t* deadline;
+    };
+    RowWait cancelWait() { return {&cancelling, &cancelWaitingSprite, &cancelDeadline_}; }
+    RowWait joinWait() { return {&joining, &joinWaitingSprite, &joinDeadline_}; }
+    RowWait refuseWait() { return {&refusing, &refuseWaitingSprite, &refuseDeadline_}; }
+
+    void startPageLoading();
+    void stopPageLoading();
+    // Sets the wait and puts its sprite on the named button of the alliance's row.
+    void startRowWait(RowWait wait, const std::string& allianceId, const char* buttonName);
+    static void stopRowWait(RowWait wait);
+    // Asks the confirmation; its confirm runs the action while this list lives.
+    void confirm(const char* title, const char* message, std::function<void(NewJoinInvitationListLayer*)> action);
+    void observeKind();
+    // The applications' page data for kind 1, the invitations' otherwise.
+    const PageScrollDataSource& pageSource() const;
+
+    ENJILLShowType showType = UNSET;
+    bool pageLoading = false;
+    engine::Sprite* listWaitingSprite = nullptr;
+    bool cancelling = false;
+    engine::Sprite* cancelWaitingSprite = nullptr;
+    bool joining = false;
+    engine::Sprite* joinWaitingSprite = nullptr;
+    bool refusing = false;
+    engine::Sprite* refuseWaitingSprite = nullptr;
+    engine::ColorLayer* dimMask = nullptr;
+    engine::Widget* emptyTip = nullptr;
+    WidgetPoolList pool;
+
+    int64_t pageDeadline_ = 0;
+    int64_t cancelDeadline_ = 0;
+    int64_t joinDeadline_ = 0;
+    int64_t refuseDeadline_ = 0;
+    // Confirmations hold it weakly.
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+};
