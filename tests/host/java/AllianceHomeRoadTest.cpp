@@ -113,8 +113,8 @@ protected:
         ASSERT_TRUE(box->isEditing());
         box->setText("");
         ASSERT_TRUE(view->typeText(slogan));
+        // No frame after it: the answer may come with the next one.
         ASSERT_TRUE(view->pressReturn());
-        engine::Director::getInstance().step(0.02f);
     }
 
     size_t fetches = 0;

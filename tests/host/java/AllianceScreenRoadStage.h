@@ -41,6 +41,7 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         ASSERT_NE(UserManager::getInstance(), nullptr);
         ASSERT_NE(AllianceController::getInstance(), nullptr);
+        AllianceController::getInstance()->start();
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();

@@ -58,8 +58,8 @@ bool NewAllianceDownPageWidget::init() {
         ENGINE_ASSERT_LOG();
         return true;
     }
-    layout->setEnabled(true);
-    layout->setTouchEnabled(true);
+    // Left disabled: its buttons would take the taps for themselves, and the
+    // bar's taps go through onClick's hit tests.
     openEditBox();
     return true;
 }

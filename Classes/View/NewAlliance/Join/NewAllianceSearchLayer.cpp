@@ -33,8 +33,7 @@
 namespace {
 
 const char* const kObserved[] = {NewAllianceSearchLayer::kListOk, NewAllianceSearchLayer::kListError,
-                                 NewAllianceSearchLayer::kMainReopen, NewAllianceSearchLayer::kJoinWindowOpen,
-                                 NewAllianceSearchLayer::kJoinWindowClose};
+                                 NewAllianceSearchLayer::kMainReopen};
 
 constexpr float kBandTop = 86;
 constexpr float kPagerY = 150;
@@ -102,12 +101,10 @@ bool NewAllianceSearchLayer::init() {
             editBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
             editBox->setReturnType(engine::EditBox::ReturnType::Search);
         }
-        searchBand->setEnabled(true);
-        searchBand->setTouchEnabled(true);
+        // The band stays disabled: its buttons would take the taps for
+        // themselves, and the band's taps go through onClick's hit tests.
         if (searchTextField != nullptr) {
             if (auto* parent = dynamic_cast<engine::Widget*>(searchTextField->getParent())) {
-                parent->setEnabled(true);
-                parent->setTouchEnabled(true);
                 if (editBox != nullptr) parent->addChild(editBox);
             }
         }
@@ -139,8 +136,6 @@ bool NewAllianceSearchLayer::init() {
         this, [this](void* object) { onSearchFailed(object); }, kListError);
     centre.addObserver(
         this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
-    centre.addObserver(this, [this](void* object) { onJoinWindowOpened(object); }, kJoinWindowOpen);
-    centre.addObserver(this, [this](void* object) { onJoinWindowClosed(object); }, kJoinWindowClose);
     scheduleUpdate();
     return true;
 }
@@ -186,6 +181,7 @@ void NewAllianceSearchLayer::showList(bool keyword) {
 }
 
 void NewAllianceSearchLayer::update(float /*delta*/) {
+    followWindows();
     if (searching && searchDeadline_ > 0 && client_timestamp_seconds() >= searchDeadline_) onSearchFailed(nullptr);
     const bool keyword = searchTextField != nullptr && !searchTextField->getString().empty();
     showList(keyword);
@@ -252,16 +248,15 @@ void NewAllianceSearchLayer::onSearchFailed(void* /*object*/) {
     removeSearchWaitingSprite();
 }
 
-void NewAllianceSearchLayer::onJoinWindowOpened(void* /*object*/) {
-    ++joinWindowsOpen_;
+void NewAllianceSearchLayer::followWindows() {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    const bool covered = scene != nullptr && scene->isChildWindowShowing();
+    if (covered == coveredByWindow_) return;
+    coveredByWindow_ = covered;
     if (editBox == nullptr) return;
-    editBox->closeKeyboard();
-    editBox->setVisible(false);
-}
-
-void NewAllianceSearchLayer::onJoinWindowClosed(void* /*object*/) {
-    if (joinWindowsOpen_ > 0) --joinWindowsOpen_;
-    if (joinWindowsOpen_ == 0 && editBox != nullptr) editBox->setVisible(true);
+    if (covered) editBox->closeKeyboard();
+    editBox->setVisible(!covered);
 }
 
 bool NewAllianceSearchLayer::onClick(engine::Touch* touch) {

@@ -31,8 +31,6 @@ public:
     static constexpr const char* kListOk = "ui_get_alliance_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_list_error";
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
-    static constexpr const char* kJoinWindowOpen = "ui_join_alliance_window_open";
-    static constexpr const char* kJoinWindowClose = "ui_join_alliance_window_close";
     static constexpr int kMaxLength = 20;
     static constexpr int kMinSearchLength = 3;
     static constexpr int64_t kSearchTimeoutSeconds = 30;
@@ -70,10 +68,6 @@ public:
     void joinAllianceUpdated(void* object);
     // A refused search or its time-out: the search box works again.
     void onSearchFailed(void* object);
-    // The native search box would float above a join window and take its
-    // taps: it is hidden while one is open.
-    void onJoinWindowOpened(void* object);
-    void onJoinWindowClosed(void* object);
 
     NewAllianceJoinListLayer* getAllianceList() const { return allianceList; }
     NewAllianceJoinSearchListLayer* getKeywordList() const { return keywordList; }
@@ -86,6 +80,9 @@ public:
 
 private:
     void showList(bool keyword);
+    // The native search box would float above a window of the main scene
+    // and take its taps: it is hidden while one shows.
+    void followWindows();
     void removeSearchWaitingSprite();
 
     NewAllianceJoinListLayer* allianceList = nullptr;
@@ -101,6 +98,6 @@ private:
     bool benefitWindowOffered = false;
     engine::Sprite* searchWaitingSprite = nullptr;
     int64_t searchDeadline_ = 0;
-    int joinWindowsOpen_ = 0;
+    bool coveredByWindow_ = false;
     WidgetPoolList pool;
 };

@@ -158,10 +158,11 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
         if (!alliance && entry->getId() == allianceId_) alliance = entry;
     }
     if (!alliance) return false;
+    engine::Widget* button = ui_get_child_widget(layout_, "Button_ok");
+    // One request at a time: the dimmed button waits for its answer, and a
+    // tap on it meanwhile opens nothing either.
+    if (RequestingSprite::hasRequestingSprite(button) && ui_child_is_clicked(layout_, "Button_ok", touch)) return true;
     if (ui_child_button_is_clicked(layout_, "Button_ok", touch)) {
-        engine::Widget* button = ui_get_child_widget(layout_, "Button_ok");
-        // One request at a time: the dimmed button waits for its answer.
-        if (RequestingSprite::hasRequestingSprite(button)) return true;
         const bool open = alliance->getIsOpen() > 0;
         // A refusal ends the wait too: the button works again and the window stays.
         RequestingSprite::addRequestingSprite(button, open ? "ui_join_alliance_ok" : "ui_apply_join_alliance_ok",
