@@ -61,6 +61,8 @@ bool NewAllianceDownPageWidget::init() {
     // Left disabled: its buttons would take the taps for themselves, and the
     // bar's taps go through onClick's hit tests.
     openEditBox();
+    // Until its owner's first page the bar offers no page to go to.
+    setPageNum(currentPage, totalPages);
     return true;
 }
 
