@@ -39,25 +39,6 @@ constexpr const char* kRecord = R"({"reply": [{"cmd": "egai", "params": {"respon
 constexpr const char* kRecordRefused = R"({"reply": [{"cmd": "egai", "params": {"response_status": 400, "response_c": 7}}]})";
 constexpr const char* kSloganTaken = R"({"reply": [{"cmd": "eas", "params": {"response_status": 200, "flag": true}}]})";
 constexpr const char* kSloganRefused = R"({"reply": [{"cmd": "eas", "params": {"response_status": 400, "response_c": 7}}]})";
-constexpr const char* kUnanswered = R"({})";
-
-const char* recordAnswer(Answer answer) {
-    switch (answer) {
-        case Answer::Accepted: return kRecord;
-        case Answer::Refused: return kRecordRefused;
-        case Answer::Unanswered: return kUnanswered;
-    }
-    return kUnanswered;
-}
-const char* sloganAnswer(Answer answer) {
-    switch (answer) {
-        case Answer::Accepted: return kSloganTaken;
-        case Answer::Refused: return kSloganRefused;
-        case Answer::Unanswered: return kUnanswered;
-    }
-    return kUnanswered;
-}
-
 constexpr int kLeader = 5;
 constexpr int kKnight = 3;
 
@@ -123,7 +104,7 @@ protected:
 class AllianceHomeRoadTest : public AllianceHomeRoad, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(AllianceHomeRoadTest, TheHomeFetchesItsCardAndTheWaitEndsWithTheMenuUsable) {
-    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, recordAnswer(GetParam()), kUnanswered));
+    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, scripted(GetParam(), kRecord, kRecordRefused), kNoAnswer));
     NewAllianceLayer* home = openHome();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(received("gai")[0].at("alliance_id").asString(), "a42");
@@ -174,7 +155,7 @@ TEST_P(AllianceHomeRoadTest, TheHomeFetchesItsCardAndTheWaitEndsWithTheMenuUsabl
 }
 
 TEST_P(AllianceHomeRoadTest, TheLeaderChangesTheSloganInPlace) {
-    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, kRecord, sloganAnswer(GetParam())));
+    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, kRecord, scripted(GetParam(), kSloganTaken, kSloganRefused)));
     NewAllianceLayer* home = openAnsweredHome();
     ASSERT_NE(home, nullptr);
     ASSERT_NO_FATAL_FAILURE(typeSlogan(home, "Hold the ford"));
@@ -213,7 +194,8 @@ TEST_F(AllianceHomeRoad, AKnightIsToldTheRankIsTooLowAndMayLeave) {
     ASSERT_EQ(home->getMenu()->getItems().size(), 11u);
     EXPECT_EQ(home->getMenu()->getItems().back().titleKey, "135016");
     EXPECT_FALSE(bright(home->getButtonRow(), "Button_2"));
-    EXPECT_TRUE(bright(home->getButtonRow(), "Button_3"));
+    // The applicants pushed after the record light the applicants button.
+    EXPECT_TRUE(pumpUntil([&] { return bright(home->getButtonRow(), "Button_3"); })) << HostControl::posted();
 
     ASSERT_NO_FATAL_FAILURE(tapOn(home->getNameCard(), "Panel_13"));
     EXPECT_FALSE(home->getSloganInput()->isVisible());

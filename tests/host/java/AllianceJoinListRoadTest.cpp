@@ -33,6 +33,7 @@
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 
+#include "AllianceListRows.h"
 #include "AllianceScreenRoadStage.h"
 
 namespace {
@@ -49,25 +50,6 @@ constexpr const char* kJoinRefused = R"({"reply": [{"cmd": "eja", "params": {"re
 constexpr const char* kApplied = R"({"reply": [{"cmd": "eaja", "params": {"response_status": 200,
  "alliance_applicant": [{"id": 31, "uid": "lord-8", "alliance_id": "${param.alliance_id}"}]}}]})";
 constexpr const char* kApplyRefused = R"({"reply": [{"cmd": "eaja", "params": {"response_status": 400, "response_c": 7}}]})";
-constexpr const char* kUnanswered = R"({})";
-
-const char* joinAnswer(Answer answer) {
-    switch (answer) {
-        case Answer::Accepted: return kJoined;
-        case Answer::Refused: return kJoinRefused;
-        case Answer::Unanswered: return kUnanswered;
-    }
-    return kUnanswered;
-}
-const char* applyAnswer(Answer answer) {
-    switch (answer) {
-        case Answer::Accepted: return kApplied;
-        case Answer::Refused: return kApplyRefused;
-        case Answer::Unanswered: return kUnanswered;
-    }
-    return kUnanswered;
-}
-
 class AllianceJoinListRoadTest : public road::AllianceScreenRoadStage, public ::testing::WithParamInterface<Answer> {
 protected:
     void SetUp() override {
@@ -128,16 +110,8 @@ protected:
         for (NewJoinAllianceWidget* row : window->getRows()) ids.push_back(row->getAllianceId());
         return ids;
     }
-    // The row of the alliance among the list's cells; null when none shows it.
     static NewAllianceListItemWidget* rowOf(NewAllianceListBaseLayer* list, const std::string& id) {
-        engine::TableView* table = list != nullptr ? list->getTableView() : nullptr;
-        if (table == nullptr) return nullptr;
-        for (ssize_t i = 0; i < table->getCellCount(); ++i) {
-            engine::TableCell* cell = table->cellAtIndex(i);
-            auto* row = cell != nullptr ? dynamic_cast<NewAllianceListItemWidget*>(cell->getChildByTag(100)) : nullptr;
-            if (row != nullptr && row->getAllianceId() == id) return row;
-        }
-        return nullptr;
+        return alliance_list::rowOf(list, id);
     }
     static engine::Button* joinButtonOf(NewAllianceListBaseLayer* list, const std::string& id) {
         NewAllianceListItemWidget* row = rowOf(list, id);
@@ -176,7 +150,7 @@ protected:
 };
 
 TEST_P(AllianceJoinListRoadTest, JoinFromThePagedList) {
-    ASSERT_NO_FATAL_FAILURE(enterWith(joinAnswer(GetParam()), kUnanswered));
+    ASSERT_NO_FATAL_FAILURE(enterWith(scripted(GetParam(), kJoined, kJoinRefused), kNoAnswer));
     ASSERT_NO_FATAL_FAILURE(openJoinScreen());
     ASSERT_NO_FATAL_FAILURE(closeRecommendations());
     NewAllianceJoinListLayer* list = search->getAllianceList();
@@ -224,7 +198,7 @@ TEST_P(AllianceJoinListRoadTest, JoinFromThePagedList) {
 }
 
 TEST_P(AllianceJoinListRoadTest, ApplyFromTheKeywordSearch) {
-    ASSERT_NO_FATAL_FAILURE(enterWith(kUnanswered, applyAnswer(GetParam())));
+    ASSERT_NO_FATAL_FAILURE(enterWith(kNoAnswer, scripted(GetParam(), kApplied, kApplyRefused)));
     ASSERT_NO_FATAL_FAILURE(openJoinScreen());
     ASSERT_NO_FATAL_FAILURE(closeRecommendations());
     ASSERT_NO_FATAL_FAILURE(tapOn(search->getEditBox()));
@@ -274,7 +248,7 @@ TEST_P(AllianceJoinListRoadTest, ApplyFromTheKeywordSearch) {
 }
 
 TEST_P(AllianceJoinListRoadTest, JoinFromTheRecommendationsWithTheStoredFilter) {
-    ASSERT_NO_FATAL_FAILURE(enterWith(joinAnswer(GetParam()), kUnanswered));
+    ASSERT_NO_FATAL_FAILURE(enterWith(scripted(GetParam(), kJoined, kJoinRefused), kNoAnswer));
     ASSERT_NO_FATAL_FAILURE(openJoinScreen());
     NewJoinAllianceWindow* window = recommendations();
     EXPECT_EQ(recommendedIds(window), (std::vector<std::string>{"r-open", "r-closed"}));

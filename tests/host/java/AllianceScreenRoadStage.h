@@ -27,10 +27,11 @@
 
 #include "RoadFixtures.h"
 #include "RoadStage.h"
+#include "WidgetQueries.h"
 
 namespace road {
 
-class AllianceScreenRoadStage : public CityRoadStage {
+class AllianceScreenRoadStage : public CityRoadStage, public stagefixture::WidgetQueries {
 protected:
     // The game's tables, the player's managers and the alliance controller,
     // on a clock that only the frames move.
@@ -95,18 +96,16 @@ protected:
         }
         return false;
     }
-    static std::string textOf(engine::Widget* root, const std::string& name) {
-        auto* label = dynamic_cast<engine::Text*>(ui_get_child_widget(root, name));
-        return label != nullptr ? label->getString() : std::string("<missing>");
+    // The scenario entry of a command: the answer taken, the refusal, or no answer.
+    static const char* scripted(Answer answer, const char* accepted, const char* refused) {
+        switch (answer) {
+            case Answer::Accepted: return accepted;
+            case Answer::Refused: return refused;
+            case Answer::Unanswered: return kNoAnswer;
+        }
+        return kNoAnswer;
     }
-    static bool shown(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        return widget != nullptr && widget->isVisible();
-    }
-    static bool bright(engine::Widget* root, const std::string& name) {
-        engine::Widget* widget = ui_get_child_widget(root, name);
-        return widget != nullptr && widget->isBright();
-    }
+    static constexpr const char* kNoAnswer = "{}";
 };
 
 }  // namespace road

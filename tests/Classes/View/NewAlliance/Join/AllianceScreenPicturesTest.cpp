@@ -44,13 +44,8 @@ protected:
 };
 
 TEST_F(AllianceScreenPictures, TheFindTabWithAPageOfAlliances) {
-    scene->showNewJoinAllianceLayer(false);
-    frames();
-    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
-    frames();
-    auto* join = dynamic_cast<NewJoinAllianceLayer*>(screenAt(screen_tag::kNewJoinAllianceLayer));
+    NewJoinAllianceLayer* join = openJoinScreen(false);
     ASSERT_NE(join, nullptr);
-    ASSERT_NE(join->getSearchLayer(), nullptr);
     ValueMap wolves = alliance("a1", 1, "WLF");
     wolves["name"] = Value("Iron Wolves");
     wolves["leader_nickname"] = Value("Ragna");
