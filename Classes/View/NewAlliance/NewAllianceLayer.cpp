@@ -128,17 +128,7 @@ bool NewAllianceLayer::init() {
     }
     addUIMenu("135000");
     const engine::Size screen = screenSizeNow();
-    createWidget(baseLayout, kBaseLayout, engine::Vec2(0, 0));
-    if (baseLayout != nullptr) {
-        addChild(baseLayout, 1);
-        baseLayout->setAnchorPoint(engine::Vec2(0, 0));
-        baseLayout->setPosition(engine::Vec2(0, 0));
-        baseLayout->setContentSize(screen);
-        baseLayout->setLocalZOrder(1);
-        baseLayout->setVisible(true);
-        baseLayout->setEnabled(false);
-        baseLayout->setTouchEnabled(false);
-    }
+    addScreenBackground(this, baseLayout, kBaseLayout, screen);
     dimmer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width,
                                         screen.height - getUIResourceMenuHeight());
     dimmer->setPosition(engine::Vec2(0, 0));

@@ -54,15 +54,7 @@ NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
 bool NewAllianceCommentWriteLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     addUIMenu("136001");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, writePanel, kPanelLayout,
                   engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kPanelOffset));
     if (writePanel != nullptr) {

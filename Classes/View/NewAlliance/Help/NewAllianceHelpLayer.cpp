@@ -48,16 +48,7 @@ NewAllianceHelpLayer::~NewAllianceHelpLayer() {
 
 bool NewAllianceHelpLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135154");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onHelpAllUpdated(object); }, kHelpOk);

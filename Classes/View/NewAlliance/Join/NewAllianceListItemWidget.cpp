@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ void setRaw(engine::Widget* layout, const char* name, const std::string& text) {
 }  // namespace
 
 NewAllianceListItemWidget* NewAllianceListItemWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceListItemWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceListItemWidget());
 }
 
 NewAllianceListItemWidget::~NewAllianceListItemWidget() = default;

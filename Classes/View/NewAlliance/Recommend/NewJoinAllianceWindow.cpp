@@ -25,6 +25,7 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/LayoutReader.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -64,16 +65,6 @@ const std::map<std::string, std::string>& languageNames() {
     return names;
 }
 
-template <class T>
-T* created(T* made) {
-    if (made == nullptr) return nullptr;
-    if (!made->init()) {
-        delete made;
-        return nullptr;
-    }
-    made->autorelease();
-    return made;
-}
 
 // The layout as a child of owner, which takes its size; null (logged) when unreadable.
 engine::Widget* addLayout(engine::Widget* owner, const char* name) {
@@ -119,7 +110,7 @@ std::string get_translation_language_id(const std::string& code) {
 
 // ---- row ----
 
-NewJoinAllianceWidget* NewJoinAllianceWidget::create() { return created(new (std::nothrow) NewJoinAllianceWidget()); }
+NewJoinAllianceWidget* NewJoinAllianceWidget::create() { return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceWidget()); }
 
 bool NewJoinAllianceWidget::init() {
     if (!UIWidget::init()) return false;
@@ -186,7 +177,7 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
 // ---- filter panel ----
 
 NewJoinAllianceFilterWidget* NewJoinAllianceFilterWidget::create() {
-    return created(new (std::nothrow) NewJoinAllianceFilterWidget());
+    return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceFilterWidget());
 }
 
 bool NewJoinAllianceFilterWidget::init() {
@@ -259,7 +250,7 @@ bool NewJoinAllianceFilterWidget::onCloseClick(engine::Touch* touch) {
 
 // ---- window ----
 
-NewJoinAllianceWindow* NewJoinAllianceWindow::create() { return created(new (std::nothrow) NewJoinAllianceWindow()); }
+NewJoinAllianceWindow* NewJoinAllianceWindow::create() { return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceWindow()); }
 
 void NewJoinAllianceWindow::showFilterWindow() {
     NewJoinAllianceWindow* window = create();
