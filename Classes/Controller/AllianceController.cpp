@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "Config/ConfigManager.h"
+#include "Config/DataConfig.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceData.h"
@@ -83,4 +85,18 @@ void AllianceController::updateAllianceApplyButton(engine::Button* button, const
     const bool applied = store->getMyApplicants().count(alliance->getId()) > 0;
     button->setBright(!applied);
     game::ui::setButtonText(button, applied ? "B100188" : alliance->getIsOpen() > 0 ? "B100061" : "B100062");
+}
+
+bool AllianceController::mayApplyForMore() {
+    ConfigManager* config = ConfigManager::getInstance();
+    const std::shared_ptr<DataConfig> record = config != nullptr ? config->getDataConfig("max_num") : nullptr;
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (record == nullptr || store == nullptr) return false;
+    const double limit = record->getValue(2);
+    if (static_cast<double>(store->getMyApplicants().size()) <= limit) return true;
+    if (UIManager* ui = UIManager::getInstance()) {
+        ui->showWarning(game::ui::getText(
+            "W100014", std::vector<std::string>{toThousandSeparatorString(static_cast<long long>(limit))}));
+    }
+    return false;
 }

@@ -39,6 +39,10 @@ public:
     // is pending, bright with "B100061" for an open alliance or "B100062".
     // Nothing for a null button or record.
     static void updateAllianceApplyButton(engine::Button* button, const std::shared_ptr<AllianceData>& alliance);
+    // Whether one more application may go out: false without the "max_num"
+    // record, and false with the warning "W100014" when the player's pending
+    // applications already exceed its limit ("k3"); a count equal to it passes.
+    static bool mayApplyForMore();
 
 private:
     AllianceController() = default;

@@ -6,6 +6,8 @@
 
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 
 namespace {
@@ -25,3 +27,9 @@ bool ItemController::hasItem(int itemId) const {
 }
 
 void ItemController::openCityBuffLayer() { engine::Log::info("ItemController: openCityBuffLayer"); }
+
+void ItemController::showGiftMode(const std::string& playerId, int32_t /*worldServerId*/, const std::string& nickname) {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene != nullptr) scene->showGiftModeLayer(playerId, nickname);
+}

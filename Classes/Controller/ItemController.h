@@ -1,8 +1,11 @@
 #pragma once
-// Stand-in for the item controller: whether the player owns an item, and
-// the city buff screen's opening.
+// Stand-in for the item controller: whether the player owns an item, the
+// city buff screen's opening and the gift flow to a player.
 //
 // Use: ItemController::getInstance()->hasItem(1000012). GL thread only.
+
+#include <cstdint>
+#include <string>
 
 class ItemController {
 public:
@@ -17,6 +20,9 @@ public:
     // The city buff screen; until it is built the opening is only logged
     // ("ItemController: openCityBuffLayer").
     void openCityBuffLayer();
+    // The gift screen for that player; nothing without a main scene. The
+    // world server id waits for the gift screen's request.
+    void showGiftMode(const std::string& playerId, int32_t worldServerId, const std::string& nickname);
 
 private:
     ItemController() = default;

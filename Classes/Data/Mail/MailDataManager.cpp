@@ -40,9 +40,10 @@ int MailDataManager::getMailCount(int type) const {
 void MailDataManager::addUserSearchResults(const engine::ValueVector& players) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     try {
-        std::vector<engine::ValueMap> results;
+        std::vector<std::shared_ptr<UserSearchResult>> results;
         for (const engine::Value& player : players) {
-            if (player.getType() == engine::Value::Type::MAP) results.push_back(player.asValueMap());
+            if (player.getType() == engine::Value::Type::MAP)
+                results.push_back(std::make_shared<UserSearchResult>(player.asValueMap()));
         }
         searchResults_.swap(results);
     } catch (const std::exception& e) {
@@ -50,9 +51,14 @@ void MailDataManager::addUserSearchResults(const engine::ValueVector& players) {
     }
 }
 
-std::vector<engine::ValueMap> MailDataManager::getUserSearchResults() const {
+std::vector<std::shared_ptr<UserSearchResult>> MailDataManager::getUserSearchResults() const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return searchResults_;
+}
+
+void MailDataManager::resetUserSearchResults() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    searchResults_.clear();
 }
 
 void MailDataManager::resetAllData() {

@@ -1,16 +1,18 @@
 #pragma once
 // The mail's data. For now the count of each mail type as the mail overview
 // sets it (1 inbox, 2 battle report, 3 alliance, 4 system, 5 official, 6 saved,
-// 7 gather report), and the player search results (one player map each) that
+// 7 gather report), and the player search results (one record each) that
 // the search answers store; the lists, threads and contacts come with the
 // mail screens. Every reset of the engine or the account empties both.
 //
 // GL thread; the search results are kept under the mail data's lock.
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "Data/Mail/UserSearchResult.h"
 #include "base/Value.h"
 
 class MailDataManager {
@@ -32,7 +34,8 @@ public:
     // Replaces the stored results by one per element that is a map (others
     // are skipped); a failure is logged and leaves the earlier results.
     void addUserSearchResults(const engine::ValueVector& players);
-    std::vector<engine::ValueMap> getUserSearchResults() const;
+    std::vector<std::shared_ptr<UserSearchResult>> getUserSearchResults() const;
+    void resetUserSearchResults();
     void resetAllData();
 
 private:
@@ -40,6 +43,6 @@ private:
     static void initInstance();
 
     std::array<int, kLastMailType> counts_{};
-    std::vector<engine::ValueMap> searchResults_;
+    std::vector<std::shared_ptr<UserSearchResult>> searchResults_;
     mutable std::recursive_mutex mutex_;
 };

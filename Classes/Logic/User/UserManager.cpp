@@ -7,6 +7,7 @@
 #include "Logic/User/Handler/AddFavoriteMaxHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
+#include "Logic/User/Handler/GetLordInfoHandler.h"
 #include "Logic/User/Handler/GeneralUpgradeHandler.h"
 #include "Logic/User/Handler/MainUIHandler.h"
 #include "Logic/User/Handler/PushPowerHandler.h"
@@ -42,6 +43,7 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"eab", AddBlacklistHandler::getInstance()},
         {"edb", DeleteBlacklistHandler::getInstance()},
         {"egcml", GetChatMessageListHandler::getInstance()},
+        {"egu", GetLordInfoHandler::getInstance()},
         {"pr", ResourceUpdateHandler::getInstance()},
         {"ppower", PushPowerHandler::getInstance()},
         {"pgl", GeneralUpgradeHandler::getInstance()},
@@ -73,6 +75,8 @@ void UserManager::doDeleteBlacklistInfo(const std::vector<int>& entryIds) {
     for (int id : entryIds) ids.emplace_back(id);
     send("db", {{"ids", engine::Value(std::move(ids))}});
 }
+
+void UserManager::doGetLordInfo(const std::string& userId) { send("gu", {{"target_id", userId}}); }
 
 void UserManager::doGetMessageList(int channel) { send("gcml", {{"chat_channel", engine::Value(channel)}}); }
 

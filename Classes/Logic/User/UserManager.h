@@ -47,6 +47,10 @@ public:
     void doAddBlacklist(const std::string& userId);
     // "db" with {"ids": the entry ids, in order, as integers}.
     void doDeleteBlacklistInfo(const std::vector<int>& entryIds);
+    // "gu" with {"target_id": the player id}: another player's profile; its
+    // answer "egu" stores it (GameUser::getLordInfo) and posts
+    // "ui_lord_info_updated", a refusal "ui_get_lord_info_error".
+    void doGetLordInfo(const std::string& userId);
     // "gcml" with {"chat_channel": the channel}, whatever its value.
     void doGetMessageList(int channel);
     // "ui" with {"item_id", "item_nums", "bag_flag"}: uses items of the bag.

@@ -22,6 +22,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Mail/MailManager.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/VipManager.h"
 #include "Logic/World/WorldManager.h"
@@ -76,6 +77,7 @@ void startSessionByDefault() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
     AllianceManager::getInstance();
+    MailManager::getInstance();
     BattleManager::getInstance();
     BuildingManager::getInstance();
     UserManager::getInstance();

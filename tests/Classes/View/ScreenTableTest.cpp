@@ -349,16 +349,24 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // comment board and gift screen their dim masks, the find tab its
         // paging bar, alliance list and dim layer, the alliance popup layer
         // its mask, the alliance home its dim mask, the applications and
-        // invitations tab its pager and invitations list).
+        // invitations tab its pager and invitations list, the alliance profile
+        // its description, the member management list its dim layer, the
+        // leadership transfer its member list, the member list its dim layer
+        // and table; the alliance news its announcement box and its news
+        // list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
+                                : name == "AllianceNewsLayer"    ? 2u
+                                : name == "NewAllianceMemberLayer" ? 2u
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
                                         name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
                                         name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer"
+                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
+                                        name == "AllianceManageProfileLayer" ||
+                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

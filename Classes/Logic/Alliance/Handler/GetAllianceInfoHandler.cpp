@@ -23,7 +23,7 @@ void GetAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "alliance")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->addAlianceData(params.at("alliance").asValueMap());
-    post("ui_get_alliance_info_ok");
+    post("ui_get_alliance_info_ok", params);
 }
 
 void GetAllianceInfoHandler::onError(int /*status*/, const engine::ValueMap& params) {

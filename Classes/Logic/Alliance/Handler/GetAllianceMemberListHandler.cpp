@@ -4,7 +4,6 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
-#include "core/NotificationCenter.h"
 
 std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {
     static const std::shared_ptr<GetAllianceMemberListHandler> instance(new GetAllianceMemberListHandler());
@@ -21,7 +20,8 @@ void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     if (id != params.end() && list != params.end() && list->second.getType() == engine::Value::Type::VECTOR) {
         AllianceDataManager::getInstance()->addMembers(id->second.asString(), list->second.asValueVector());
     }
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kMemberListOk, nullptr);
+    // With the answer, so a screen takes only the list of the alliance it shows.
+    alliance_answer::post(AllianceManager::kMemberListOk, params);
 }
 
 void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& params) {

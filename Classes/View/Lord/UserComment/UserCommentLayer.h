@@ -5,6 +5,8 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <string>
+
 #include "View/TouchChainMiddleLayer.h"
 
 class UserCommentLayer : public TouchChainMiddleLayer {
@@ -14,6 +16,13 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // The player whose wall the screen shows; the wall's comments come with
+    // the lord screens.
+    void updateComments(const std::string& userId) { commentUserId = userId; }
+    const std::string& getCommentUserId() const { return commentUserId; }
+
 protected:
     UserCommentLayer() = default;
+
+    std::string commentUserId;
 };

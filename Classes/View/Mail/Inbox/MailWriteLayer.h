@@ -6,6 +6,10 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
@@ -16,6 +20,13 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // The recipients as (player id, nickname) pairs, in place of any before.
+    using Recipients = std::vector<std::pair<std::string, std::string>>;
+    void setReceiveLordInfo(Recipients recipients) { receivers = std::move(recipients); }
+    const Recipients& getReceiveLordInfo() const { return receivers; }
+
 protected:
     MailWriteLayer();
+
+    Recipients receivers;
 };

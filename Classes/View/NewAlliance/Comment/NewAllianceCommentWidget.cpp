@@ -12,6 +12,7 @@
 #include "Data/Alliance/AllianceComment.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentUIManager.h"
 #include "View/UIManager.h"
@@ -168,7 +169,9 @@ bool NewAllianceCommentWidget::onClick(engine::Touch* touch) {
     if (flagPanel != nullptr && ui_is_clicked(flagPanel, touch)) {
         if (allianceId.empty()) return true;
         if (MainScene* scene = mainScene()) {
-            scene->getAllianceManageProfileLayer();
+            if (AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer()) {
+                profile->updateAllianceProfile(allianceId);
+            }
             scene->showAllianceManageProfileLayer();
         }
         return true;

@@ -10,6 +10,7 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -130,21 +131,23 @@ void NewAllianceListLayer::initItems() {
     add(kCaravan, "135009", "trade_icon",
         [] {
             if (!caravanAllowed()) return;
-            allianceOpener([](MainScene& s, const std::string&) {
-                s.getNewAllianceMemberLayer();
+            allianceOpener([](MainScene& s, const std::string& id) {
+                if (NewAllianceMemberLayer* screen = s.getNewAllianceMemberLayer()) {
+                    screen->updateResourceHelpMembers(id);
+                }
                 s.showNewAllianceMemberLayer();
             })();
         },
         nullptr);
-    add(kReinforce, "135010", "reinforce_icon", allianceOpener([](MainScene& s, const std::string&) {
-            s.getNewAllianceMemberLayer();
+    add(kReinforce, "135010", "reinforce_icon", allianceOpener([](MainScene& s, const std::string& id) {
+            if (NewAllianceMemberLayer* screen = s.getNewAllianceMemberLayer()) screen->updateReinforceMembers(id);
             s.showNewAllianceMemberLayer();
         }),
         nullptr);
     add(kHelp, "135011", "alliance_help_icon", opener([](MainScene& s) { s.showNewAllianceHelpLayer(); }),
         badge(slots + kHelp, [](GameUser& u) { return static_cast<int>(u.getAllianceHelpTimes()); }));
-    add(kMembers, "135012", "members_icon", allianceOpener([](MainScene& s, const std::string&) {
-            s.getNewAllianceMemberLayer();
+    add(kMembers, "135012", "members_icon", allianceOpener([](MainScene& s, const std::string& id) {
+            if (NewAllianceMemberLayer* screen = s.getNewAllianceMemberLayer()) screen->updateMembers(id);
             s.showNewAllianceMemberLayer();
         }),
         nullptr);

@@ -14,6 +14,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/AllianceController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -163,17 +164,7 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
             sendRequest(row, [manager, id] { manager->doJoinAlliance(id, 0); });
             return true;
         }
-        ConfigManager* config = ConfigManager::getInstance();
-        const std::shared_ptr<DataConfig> limitRecord = config != nullptr ? config->getDataConfig("max_num") : nullptr;
-        if (limitRecord == nullptr) return true;
-        const double limit = limitRecord->getValue(2);
-        if (static_cast<double>(applicants.size()) > limit) {
-            if (UIManager* ui = UIManager::getInstance()) {
-                ui->showWarning(game::ui::getText(
-                    "W100014", std::vector<std::string>{toThousandSeparatorString(static_cast<long long>(limit))}));
-            }
-            return true;
-        }
+        if (!AllianceController::mayApplyForMore()) return true;
         if (requestPending) return true;
         appliedAllianceId = id;
         withdrawPending_ = false;

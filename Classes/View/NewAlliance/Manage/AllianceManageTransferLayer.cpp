@@ -1,12 +1,301 @@
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 
+#include <memory>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Data/GameUser.h"
+#include "Data/Lord/LordInfo.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "2d/Call.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+
+using N = AllianceManageTransferMemberWidget::Names;
+using Info = AllianceManageTransferMemberWidget::Info;
+
+constexpr const char* kListError = "ui_get_alliance_member_list_error";
+
+std::shared_ptr<AllianceMember> memberOf(const Info& info) {
+    return member_screen::memberOf(info.allianceId, info.memberId);
+}
+
+float visibleWidth() { return engine::Director::getInstance().getVisibleSize().width; }
+
+}  // namespace
+
+// ---- row ----
+
+AllianceManageTransferMemberWidget* AllianceManageTransferMemberWidget::create() {
+    return engine::createAutoreleased<AllianceManageTransferMemberWidget>();
+}
+
+AllianceManageTransferMemberWidget::~AllianceManageTransferMemberWidget() = default;
+
+bool AllianceManageTransferMemberWidget::init() {
+    if (!UIWidget::init()) return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    return true;
+}
+
+void AllianceManageTransferMemberWidget::onExit() {
+    recycleMemberWidget();
+    UIWidget::onExit();
+}
+
+void AllianceManageTransferMemberWidget::recycleMemberWidget() { recycleWidget(&rowLayout); }
+
+void AllianceManageTransferMemberWidget::updateMember(const Info& value) {
+    info = value;
+    updateMemberWidget();
+}
+
+void AllianceManageTransferMemberWidget::updateMemberWidget() {
+    const std::shared_ptr<AllianceMember> member = memberOf(info);
+    if (member == nullptr) return;
+    if (rowLayout == nullptr) {
+        addWidget(this, rowLayout, kLayout, engine::Vec2(0, 0));
+        if (rowLayout != nullptr) poolWidgets.push_back(rowLayout);
+    }
+    if (rowLayout != nullptr) {
+        for (const char* name : {"Button_4", "Panel_9", "Panel_10", N::kPanel}) {
+            if (ui_get_child_widget(rowLayout, name) == nullptr) ENGINE_ASSERT_LOG();
+        }
+        game::ui::hide(rowLayout, "Button_4");
+        game::ui::hide(rowLayout, "Panel_9");
+        game::ui::hide(rowLayout, "Panel_10");
+        game::ui::show(rowLayout, N::kPanel);
+        engine::Widget* panel = ui_get_child_widget(rowLayout, N::kPanel);
+        if (ui_get_child_widget(panel, N::kPortrait) == nullptr) ENGINE_ASSERT_LOG();
+        game::ui::setImage(panel, N::kPortrait, LordInfo::getLordIcon(member->getHead()));
+        // A player's name is shown as typed, never looked up as a text key.
+        game::ui::setRawText(panel, N::kNickname, member->getNickname());
+        game::ui::setRawText(panel, N::kPower, toThousandSeparatorString(member->getPower()));
+    }
+    setContentSize(engine::Size(visibleWidth(), getHeight()));
+}
+
+bool AllianceManageTransferMemberWidget::onClick(engine::Touch* touch) {
+    if (rowLayout == nullptr || !rowLayout->isVisible()) return false;
+    const std::shared_ptr<AllianceMember> member = memberOf(info);
+    if (member == nullptr || !ui_is_clicked(rowLayout, touch)) return false;
+    onMemberClicked(member->getId(), member->getHead(), member->getNickname());
+    return true;
+}
+
+// ---- list ----
+
+AllianceManageTransferMemberList* AllianceManageTransferMemberList::create() {
+    return engine::createAutoreleased<AllianceManageTransferMemberList>();
+}
+
+AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool AllianceManageTransferMemberList::init() {
+    if (!TableViewLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onLeaderTransfered(object); }, kTransferOk);
+    // A refusal ends the wait too, so another member can be chosen.
+    centre.addObserver(this, [this](void* object) { onTransferError(object); }, kTransferError);
+    topBorder = getUIResourceMenuHeight() + kHeaderHeight;
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = AllianceManageTransferMemberWidget::getHeight();
+    initTableView();
+    scheduleUpdate();
+    return true;
+}
+
+void AllianceManageTransferMemberList::updateMembers(const std::string& allianceId) {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (store == nullptr) return;
+    const std::shared_ptr<AllianceMemberInfo>& own = store->getMemberInfo();
+    const std::string self = own != nullptr ? own->getId() : std::string();
+    rows.clear();
+    for (const auto& entry : *store->getMembers(allianceId)) {
+        if (entry.second == nullptr || entry.second->getId() == self) continue;
+        rows.emplace_back(allianceId, entry.second->getId());
+    }
+    resetTableView();
+}
+
+ssize_t AllianceManageTransferMemberList::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return static_cast<ssize_t>(rows.size());
+}
+
+engine::Size AllianceManageTransferMemberList::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t /*idx*/) {
+    return engine::Size(viewWidth, AllianceManageTransferMemberWidget::getHeight());
+}
+
+engine::Widget* AllianceManageTransferMemberList::createItem(int32_t /*index*/) {
+    return AllianceManageTransferMemberWidget::create();
+}
+
+engine::TableCell* AllianceManageTransferMemberList::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    if (idx < 0 || static_cast<std::size_t>(idx) >= rows.size()) {
+        ENGINE_ASSERT_LOG();
+        return engine::TableCell::create();
+    }
+    engine::Widget* item = nullptr;
+    engine::TableCell* cell = cellWithItem(table, idx, &item);
+    if (auto* row = dynamic_cast<AllianceManageTransferMemberWidget*>(item)) {
+        row->setEnabled(false);
+        updateItem(row, rows[static_cast<std::size_t>(idx)]);
+    }
+    return cell != nullptr ? cell : engine::TableCell::create();
+}
+
+void AllianceManageTransferMemberList::updateItem(AllianceManageTransferMemberWidget* widget, const Info& info) {
+    if (widget == nullptr) return;
+    widget->updateMember(info);
+    widget->onMemberClicked = [this](const std::string& id, int32_t head, const std::string& nickname) {
+        onMemberClicked(id, head, nickname);
+    };
+}
+
+bool AllianceManageTransferMemberList::onClick(engine::Touch* touch) {
+    for (const auto& entry : visibleItems) {
+        auto* row = dynamic_cast<AllianceManageTransferMemberWidget*>(entry.second);
+        if (row != nullptr && row->onClick(touch)) return true;
+    }
+    return false;
+}
+
+void AllianceManageTransferMemberList::onMemberClicked(const std::string& memberId, int32_t head,
+                                                       const std::string& nickname) {
+    const std::weak_ptr<bool> token = alive;
+    // The nickname as typed by its owner: the confirmation compares it raw.
+    NewAlliancePopupLayer::showLeaderTransfer(nickname, head, engine::Call::create(std::function<void()>([this, token,
+                                                                                                           memberId] {
+                                                  if (token.expired()) return;
+                                                  transferTo(memberId);
+                                              })));
+}
+
+void AllianceManageTransferMemberList::transferTo(const std::string& memberId) {
+    if (requesting) return;
+    requesting = true;
+    sentAt = GameUser::correctedNow();
+    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doTransferLeadership(memberId);
+}
+
+void AllianceManageTransferMemberList::endWait() {
+    requesting = false;
+    alliance_waiting::remove(spinner);
+}
+
+void AllianceManageTransferMemberList::onLeaderTransfered(void* /*object*/) {
+    if (!requesting) return;
+    endWait();
+    MainScene* scene = member_screen::mainScene();
+    if (scene == nullptr) return;
+    scene->closeAllianceManageTransferLayer();
+    scene->closeNewAllianceManageLayer();
+}
+
+void AllianceManageTransferMemberList::onTransferError(void* /*object*/) {
+    if (requesting) endWait();
+}
+
+void AllianceManageTransferMemberList::update(float seconds) {
+    TableViewLayer::update(seconds);
+    // A hand-over that is never answered must not block the list for good.
+    if (requesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
+}
+
+// ---- screen ----
 
 AllianceManageTransferLayer* AllianceManageTransferLayer::create() {
     return screen_create::zeroFilled<AllianceManageTransferLayer>(
         [](void* storage) { return new (storage) AllianceManageTransferLayer(); });
 }
 
-bool AllianceManageTransferLayer::init() { return TouchChainMiddleLayer::init(); }
+AllianceManageTransferLayer::~AllianceManageTransferLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool AllianceManageTransferLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(this, [this](void* object) { onMembersListError(object); }, kListError);
+    addUIMenu("135088");
+    member_screen::addBackground(this, root, visibleSize);
+    const float belowBar = visibleSize.height - getUIResourceMenuHeight() - AllianceManageTransferMemberList::kHeaderHeight;
+    addPoolWidget(this, &pool, header, kHeaderLayout, engine::Vec2(0, belowBar));
+    if (header != nullptr) {
+        game::ui::setText(header, "Label_5", "135109");
+        game::ui::setText(header, "Label_7", "135110");
+        game::ui::setText(header, "Label_6", "135111");
+    }
+    list = AllianceManageTransferMemberList::create();
+    if (list != nullptr) {
+        list->setAnchorPoint(engine::Vec2(0, 0));
+        list->setPosition(engine::Vec2(0, 0));
+        list->setContentSize(engine::Size(visibleSize.width, belowBar));
+        list->setTouchChainPriority(kListZOrder);
+        list->setVisible(true);
+        list->setTouchChainEnabled(true);
+        addChild(list, kListZOrder);
+        addTouchChainNode(list);
+        list->onShow();
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void AllianceManageTransferLayer::updateMembers(const std::string& id) {
+    if (requesting) return;
+    allianceId = id;
+    requesting = true;
+    sentAt = GameUser::correctedNow();
+    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(id);
+}
+
+void AllianceManageTransferLayer::endWait() {
+    requesting = false;
+    alliance_waiting::remove(spinner);
+    if (list != nullptr) list->updateMembers(allianceId);
+}
+
+void AllianceManageTransferLayer::onMembersListUpdated(void* object) {
+    // Another screen's list of another alliance is not this one.
+    if (!requesting || !AllianceManageMemberLayer::isListOf(object, allianceId)) return;
+    endWait();
+}
+
+void AllianceManageTransferLayer::onMembersListError(void* /*object*/) {
+    if (requesting) endWait();
+}
+
+void AllianceManageTransferLayer::update(float /*seconds*/) {
+    // A list that never comes must not leave the screen empty for good.
+    if (requesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
+}
 
 bool AllianceManageTransferLayer::onClick(engine::Touch* /*touch*/) { return false; }

@@ -1,13 +1,358 @@
 #include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
 
-NewAllianceCaravanLayer* NewAllianceCaravanLayer::create() {
-    return engine::initAutoreleased(new NewAllianceCaravanLayer());
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <new>
+#include <vector>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ResourceType.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Controller/WorldController.h"
+#include "Data/GameUser.h"
+#include "Data/Lord/LordInfo.h"
+#include "Data/Village.h"
+#include "Data/World/MarchQueue.h"
+#include "Data/World/WorldPoint.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/User/UserManager.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/UIManager.h"
+#include "View/Widget/EditBoxInputRows.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+namespace {
+
+using N = NewAllianceCaravanLayer::Names;
+
+int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
-NewAllianceCaravanLayer::NewAllianceCaravanLayer() = default;
+engine::Sprite* makeSpinner() {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(NewAllianceCaravanLayer::kSpinnerFrame);
+    if (sprite == nullptr) return nullptr;
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setLocalZOrder(NewAllianceCaravanLayer::kSpinnerZOrder);
+    sprite->setVisible(true);
+    return sprite;
+}
 
-bool NewAllianceCaravanLayer::init() { return TouchChainMiddleLayer::init(); }
+void removeSpinner(engine::Sprite*& sprite) {
+    if (sprite == nullptr) return;
+    sprite->removeFromParent();
+    sprite = nullptr;
+}
 
-bool NewAllianceCaravanLayer::onClick(engine::Touch* /*touch*/) { return false; }
+// A widget the layout must hold: a missing one is logged.
+engine::Widget* required(engine::Widget* root, const char* name) {
+    engine::Widget* widget = ui_get_child_widget(root, name);
+    if (widget == nullptr) ENGINE_ASSERT_LOG();
+    return widget;
+}
 
-void NewAllianceCaravanLayer::updateLordInfo(std::string id) { lordId = std::move(id); }
+}  // namespace
+
+NewAllianceCaravanLayer* NewAllianceCaravanLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceCaravanLayer());
+}
+
+NewAllianceCaravanLayer::~NewAllianceCaravanLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool NewAllianceCaravanLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
+    centre.addObserver(this, [this](void* o) { onResourceHelpWillStart(o); }, kWillStart);
+    centre.addObserver(this, [this](void* o) { onCaravanStarted(o); }, kStarted);
+    // Refusals end the waits too, so the screen never stays stuck.
+    centre.addObserver(this, [this](void* o) { onLordInfoRefused(o); }, kLordInfoRefused);
+    centre.addObserver(this, [this](void* o) { onCaravanRefused(o); }, kRefused);
+    // The waits time out even on an empty screen.
+    scheduleUpdate();
+
+    const CaravanTerms terms = CaravanTerms::read();
+    if (!terms.hasTradeHall) return true;
+    caravanLoad = terms.netCapacity;
+    taxRate = terms.taxRate;
+
+    const float menu = getUIResourceMenuHeight();
+    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(engine::Vec2(0, 0));
+        background->setContentSize(visibleSize);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+    }
+    addUIMenu("135009");
+
+    listLayer = NewAllianceCaravanListLayer::create();
+    if (listLayer != nullptr) {
+        listLayer->setAnchorPoint(engine::Vec2(0, 0));
+        listLayer->setPosition(engine::Vec2(0, 0));
+        listLayer->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand));
+        listLayer->setLocalZOrder(kListZOrder);
+        listLayer->setTouchChainPriority(kListZOrder);
+        listLayer->setVisible(true);
+        listLayer->setTouchChainEnabled(true);
+        addChild(listLayer);
+        addTouchChainNode(listLayer);
+    }
+
+    addWidget(this, resourcePanel, kResourceLayout, engine::Vec2(0, visibleSize.height - menu - 70));
+    updateResource();
+
+    addWidget(this, infoPanel, kInfoLayout, engine::Vec2(0, kInfoY));
+    if (infoPanel != nullptr) {
+        game::ui::setText(infoPanel, N::kTaxCaption, "143300");
+        const int percent = static_cast<int>(taxRate * 100.0f);
+        game::ui::setRawText(infoPanel, N::kTaxRate, std::to_string(percent) + "%");
+        game::ui::setText(infoPanel, N::kLoadCaption, "135156");
+        game::ui::setText(infoPanel, N::kTimeCaption, "135157");
+        game::ui::setText(infoPanel, N::kTitle, "135009");
+        sendButton = ui_get_child_button(infoPanel, N::kSend);
+        if (sendButton == nullptr) ENGINE_ASSERT_LOG();
+        if (sendButton != nullptr) sendButton->setBright(false);
+        for (const char* name : {N::kTax, N::kLoad, N::kTime, N::kBonus}) required(infoPanel, name);
+    }
+
+    numberInput = NumTextInputWidget::create();
+    if (numberInput != nullptr) {
+        numberInput->setVisible(false);
+        numberInput->setLocalZOrder(kInputZOrder);
+        numberInput->setOnKeyboardWillShow([this](const engine::KeyboardInfo& info) { onKeyboardWillShow(info); });
+        numberInput->setOnKeyboardWillHide([this](const engine::KeyboardInfo& info) { onKeyboardWillHide(info); });
+        numberInput->onCompleteEdit = [this](int value) { onCompleteEdit(value); };
+        addChild(numberInput);
+    }
+    return true;
+}
+
+NewAllianceCaravanLayer::Stage NewAllianceCaravanLayer::getStage() const {
+    if (sending) return Stage::Sending;
+    if (waitingForProfile) return Stage::LoadingProfile;
+    return Stage::Ready;
+}
+
+void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
+    if (waitingForProfile) return;
+    waitingForProfile = true;
+    profileAskedAt = serverNow();
+    lordId = std::move(id);
+    removeSpinner(profileSpinner);
+    profileSpinner = makeSpinner();
+    if (profileSpinner != nullptr) {
+        profileSpinner->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
+        profileSpinner->setScaleX(getScaleX());
+        profileSpinner->setScaleY(getScaleY());
+        addChild(profileSpinner);
+    }
+    if (dimLayer == nullptr) {
+        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), visibleSize.width,
+                                              visibleSize.height - getUIResourceMenuHeight());
+        if (dimLayer != nullptr) {
+            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+            dimLayer->setPosition(engine::Vec2(0, 0));
+            dimLayer->setLocalZOrder(kDimZOrder);
+            dimLayer->setVisible(false);
+            addChild(dimLayer);
+        }
+    }
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    if (UserManager* users = UserManager::getInstance()) users->doGetLordInfo(lordId);
+}
+
+void NewAllianceCaravanLayer::update(float /*elapsed*/) {
+    if (waitingForProfile && profileSpinner != nullptr) {
+        float rotation = profileSpinner->getRotation() + 30;
+        while (rotation > 360) rotation -= 360;
+        profileSpinner->setRotation(rotation);
+    } else if (!waitingForProfile) {
+        removeSpinner(profileSpinner);
+    }
+    // An answer that never comes must not hold a wait for good.
+    const int64_t now = serverNow();
+    if (waitingForProfile && now - profileAskedAt >= kTimeoutMs) endProfileWait();
+    if (sending && now - sendStartedAt >= kTimeoutMs) endSending();
+    if (frameCounter++ % 10 == 0) updateResource();
+}
+
+void NewAllianceCaravanLayer::updateResource() {
+    if (resourcePanel == nullptr) return;
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Village> city = user != nullptr ? user->getVillage() : nullptr;
+    if (city == nullptr) return;
+    static const std::pair<ResourceType, const char*> kinds[] = {
+        {STONE, N::kStone}, {WOOD, N::kWood}, {IRON, N::kIron}, {FOOD, N::kFood}, {GOLD, N::kSilver}};
+    for (const auto& kind : kinds) {
+        const double stock = city->getResource(kind.first);
+        const long long whole = std::isfinite(stock) ? static_cast<long long>(std::max(stock, 0.0)) : 0;
+        game::ui::setRawText(resourcePanel, kind.second, num_to_text<long long>(whole));
+    }
+}
+
+int NewAllianceCaravanLayer::taxOf(int load, float rate) {
+    if (load <= 0 || !(rate > 0)) return 0;
+    const float tax = std::floor(static_cast<float>(load) * std::min(rate, 1.0f));
+    return std::clamp(static_cast<int>(tax), 0, load);
+}
+
+std::shared_ptr<LordInfo> NewAllianceCaravanLayer::targetProfile() const {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && !lordId.empty() ? user->getLordInfo(lordId) : nullptr;
+}
+
+bool NewAllianceCaravanLayer::marchTime(int32_t* seconds) const {
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Village> city = user != nullptr ? user->getVillage() : nullptr;
+    const std::shared_ptr<LordInfo> profile = targetProfile();
+    WorldController* world = WorldController::getInstance();
+    if (city == nullptr || profile == nullptr || world == nullptr) return false;
+    const WorldPoint from{static_cast<float>(city->getX()), static_cast<float>(city->getY()),
+                          static_cast<float>(user->getWorldServerId())};
+    const WorldPoint to{static_cast<float>(profile->getX()), static_cast<float>(profile->getY()),
+                        static_cast<float>(profile->getWorldServerId())};
+    *seconds = world->getTradeMarchTime(from, to);
+    return true;
+}
+
+void NewAllianceCaravanLayer::updateLoadInfo() {
+    if (infoPanel == nullptr) return;
+    if (sendButton != nullptr) sendButton->setBright(currentLoad > 0);
+    const int tax = taxOf(currentLoad, taxRate);
+    game::ui::setRawText(infoPanel, N::kTax, toThousandSeparatorString(-tax));
+    game::ui::setText(infoPanel, N::kLoad, "900300",
+                      {toThousandSeparatorString(currentLoad - tax), toThousandSeparatorString(caravanLoad)});
+    int32_t seconds = 0;
+    if (!marchTime(&seconds)) return;
+    game::ui::setText(infoPanel, N::kTime, "135158", {getTimeDiffDeviationString(seconds)});
+    WorldController* world = WorldController::getInstance();
+    const float bonus = world != nullptr ? world->getTradeMarchBuff() : 0;
+    game::ui::setText(infoPanel, N::kBonus, "135159", {"+" + toThousandSeparatorString(bonus) + "%"});
+}
+
+bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
+    if (sendButton == nullptr || !ui_button_is_clicked(sendButton, touch) || !sendButton->isBright()) return false;
+    if (sending) return true;
+    const std::shared_ptr<LordInfo> profile = targetProfile();
+    int32_t seconds = 0;
+    if (profile == nullptr || !marchTime(&seconds)) return true;
+    const std::string message =
+        game::ui::getText("A200025", std::vector<std::string>{profile->getNickname(), getTimeDiffDeviationString(seconds)});
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow("A200024", message, kWillStart, "", "B100198", "B100199", "");
+    }
+    return true;
+}
+
+void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
+    const std::shared_ptr<LordInfo> profile = targetProfile();
+    if (sending || profile == nullptr || listLayer == nullptr) return;
+    const WorldPoint target{static_cast<float>(profile->getX()), static_cast<float>(profile->getY()),
+                            static_cast<float>(profile->getWorldServerId())};
+    WorldController* world = WorldController::getInstance();
+    // The range check shows its own alert.
+    if (world == nullptr || !world->checkMarchDistance(target)) return;
+    sending = true;
+    sendStartedAt = serverNow();
+    if (sendButton != nullptr) {
+        sendSpinner = makeSpinner();
+        if (sendSpinner != nullptr) {
+            const engine::Size size = sendButton->getContentSize();
+            sendSpinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+            sendSpinner->setScaleX(sendButton->getScaleX() / 2);
+            sendSpinner->setScaleY(sendButton->getScaleY() / 2);
+            sendButton->addChild(sendSpinner);
+        }
+    }
+    std::map<ResourceType, int> amounts = listLayer->getResources();
+    AllianceManager* manager = AllianceManager::getInstance();
+    marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],
+                                                                amounts[IRON], amounts[FOOD], amounts[GOLD],
+                                                                amounts[STONE])
+                                      : 0;
+    // Nothing went out (no idle march queue: the manager told the player).
+    if (marchQueueId <= 0) endSending();
+}
+
+void NewAllianceCaravanLayer::endSending() {
+    sending = false;
+    removeSpinner(sendSpinner);
+}
+
+void NewAllianceCaravanLayer::onCaravanStarted(void* /*object*/) {
+    if (sending) endSending();
+    if (MainScene* scene = mainScene()) scene->closeNewAllianceCaravanLayer();
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<MarchQueue> march =
+        marchQueueId > 0 && user != nullptr ? user->getMarchQueue(marchQueueId) : nullptr;
+    WorldController* world = WorldController::getInstance();
+    if (march != nullptr && world != nullptr) world->goToMap(*march);
+}
+
+void NewAllianceCaravanLayer::onCaravanRefused(void* /*object*/) {
+    if (sending) endSending();
+}
+
+void NewAllianceCaravanLayer::endProfileWait() {
+    waitingForProfile = false;
+    removeSpinner(profileSpinner);
+    if (dimLayer != nullptr) dimLayer->setVisible(false);
+}
+
+void NewAllianceCaravanLayer::onLordInfoUpdated(void* /*object*/) {
+    if (!waitingForProfile) return;
+    endProfileWait();
+    if (targetProfile() != nullptr) updateLoadInfo();
+}
+
+void NewAllianceCaravanLayer::onLordInfoRefused(void* /*object*/) {
+    if (waitingForProfile) endProfileWait();
+}
+
+void NewAllianceCaravanLayer::openTextInput(int maxValue, int value) {
+    if (numberInput != nullptr) numberInput->openInput(maxValue, value);
+}
+
+void NewAllianceCaravanLayer::updateTargetLordInfo(const std::shared_ptr<LordInfo>& /*info*/) {}
+
+void NewAllianceCaravanLayer::onCompleteEdit(int /*value*/) {}
+
+void NewAllianceCaravanLayer::onKeyboardWillShow(const engine::KeyboardInfo& info) {
+    if (numberInput != nullptr) {
+        numberInput->setVisible(true);
+        numberInput->setPositionY(info.end.size.height);
+    }
+    if (engine::GlView* view = engine::Director::getInstance().getGlView()) view->setKeepKeyboardOpen(true);
+}
+
+void NewAllianceCaravanLayer::onKeyboardWillHide(const engine::KeyboardInfo& info) {
+    if (numberInput != nullptr) {
+        numberInput->setVisible(false);
+        numberInput->setPositionY(info.end.origin.y);
+    }
+    if (engine::GlView* view = engine::Director::getInstance().getGlView()) view->setKeepKeyboardOpen(false);
+}

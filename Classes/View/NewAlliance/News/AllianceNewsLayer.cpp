@@ -1,9 +1,76 @@
 #include "View/NewAlliance/News/AllianceNewsLayer.h"
 
-AllianceNewsLayer* AllianceNewsLayer::create() { return engine::initAutoreleased(new AllianceNewsLayer()); }
+#include <memory>
+#include <new>
+#include <string>
 
-AllianceNewsLayer::AllianceNewsLayer() = default;
+#include "Constants/ui/new_widget.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/Alliance/AllianceData.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
+#include "View/NewAlliance/News/AllianceNewsTableViewLayer.h"
+#include "base/RefCounted.h"
+#include "ui/Widget.h"
 
-bool AllianceNewsLayer::init() { return TouchChainMiddleLayer::init(); }
+AllianceNewsLayer* AllianceNewsLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) AllianceNewsLayer());
+}
+
+AllianceNewsLayer::~AllianceNewsLayer() = default;
+
+bool AllianceNewsLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("137100");
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+    const float menu = getUIResourceMenuHeight();
+
+    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(engine::Vec2(0, 0));
+        background->setContentSize(visibleSize);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+    }
+    topWidget = game::ui::createWidget(this, kTopLayout, menu);
+
+    std::string text = game::ui::getText("137101");
+    if (AllianceDataManager* alliances = AllianceDataManager::getInstance()) {
+        const std::shared_ptr<AllianceData> own = alliances->getAllianceData();
+        // The alliance's own words: shown as they are.
+        if (own != nullptr && !own->getNewsAnnouncement().empty()) text = own->getNewsAnnouncement();
+    }
+    announcementView = AllianceNewsAnnouncementScrollLayer::create();
+    if (announcementView != nullptr) {
+        addChild(announcementView);
+        announcementView->setVisible(true);
+        announcementView->setTouchChainEnabled(true);
+        announcementView->onShow();
+        announcementView->updateLayer(text, menu + kBoxGap, h - menu - kBoxGap - kBoxHeight, kBoxWidth, kBoxHeight,
+                                      engine::Vec2(kBoxLeft, 0), engine::Color4B(255, 255, 255, 255));
+    }
+
+    listLayer = AllianceNewsTableViewLayer::create();
+    if (listLayer != nullptr) {
+        const float topHeight = topWidget != nullptr ? topWidget->getContentSize().height : 0;
+        listLayer->setAnchorPoint(engine::Vec2(0, 0));
+        listLayer->setPosition(engine::Vec2(0, 0));
+        listLayer->setContentSize(engine::Size(w, h - menu - topHeight));
+        listLayer->setLocalZOrder(kListZOrder);
+        listLayer->setTouchChainPriority(kListZOrder);
+        listLayer->setVisible(true);
+        listLayer->setTouchChainEnabled(true);
+        addChild(listLayer);
+        addTouchChainNode(listLayer);
+        listLayer->onShow();
+        listLayer->updateNews();
+    }
+    return true;
+}
 
 bool AllianceNewsLayer::onClick(engine::Touch* /*touch*/) { return false; }

@@ -19,6 +19,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -167,7 +168,11 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
     }
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
-    if (scene != nullptr && scene->getAllianceManageProfileLayer() != nullptr) {
+    AllianceManageProfileLayer* profile = scene != nullptr ? scene->getAllianceManageProfileLayer() : nullptr;
+    if (profile != nullptr) {
+        profile->updateAllianceProfile(alliance->getId());
+        // The profile's going brings the window back.
+        profile->setFromJoinAlliance(true);
         scene->showAllianceManageProfileLayer();
         engine::NotificationCenter::getInstance().postNotification(kWindowHide);
     }

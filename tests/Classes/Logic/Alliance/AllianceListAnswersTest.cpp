@@ -103,7 +103,7 @@ TEST_F(AllianceListAnswersTest, TheAllianceRecordAnswersPostOnlyWithAnAlliance) 
         Names posted;
     };
     const std::vector<Case> cases{
-        {GetAllianceInfoHandler::getInstance(), {"ui_get_alliance_info_ok"}},
+        {GetAllianceInfoHandler::getInstance(), {"ui_get_alliance_info_ok+"}},
         {GetRecommendAllianceHandler::getInstance(), {"ui_get_recommend_alliance+"}},
         {GetInvitedByAllianceHandler::getInstance(), {"ui_get_alliance_invitation+"}},
     };
@@ -140,8 +140,10 @@ TEST_F(AllianceListAnswersTest, AMemberListNeedsBothTheIdAndTheListAndAlwaysPost
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_member_list", ValueVector{}}});
     answer(*GetAllianceMemberListHandler::getInstance(), {{"alliance_id", "a1"}});
     EXPECT_EQ(data()->getMembers("a1")->size(), 2u);
-    EXPECT_EQ(direct(), (Names{"ui_get_alliance_member_list_ok", "ui_get_alliance_member_list_ok",
-                               "ui_get_alliance_member_list_ok"}));
+    // Each post carries the answer, so a screen can tell whose list it is.
+    EXPECT_EQ(direct(), (Names{"ui_get_alliance_member_list_ok+", "ui_get_alliance_member_list_ok+",
+                               "ui_get_alliance_member_list_ok+"}));
+    EXPECT_EQ(objectOf("ui_get_alliance_member_list_ok").at("alliance_id").asString(), "a1");
 }
 
 TEST_F(AllianceListAnswersTest, ApplicantPagesChangeOnlyWithTheApplicantListAndBothAnswersAlwaysPost) {
@@ -199,9 +201,9 @@ TEST_F(AllianceListAnswersTest, InvitingWithdrawingAndRefusingPostTheirNotices) 
 TEST_F(AllianceListAnswersTest, ThePlayersWhoMayBeInvitedReplaceTheSearchResultsOnlyWithAList) {
     MailDataManager* mail = MailDataManager::getInstance();
     answer(*GetPossibleInvitePlayersListHandler::getInstance(),
-           {{"list", ValueVector{ValueMap{{"uid", "lord-3"}}, ValueMap{{"uid", "lord-4"}}, Value(7)}}});
+           {{"list", ValueVector{ValueMap{{"user_id", "lord-3"}}, ValueMap{{"user_id", "lord-4"}}, Value(7)}}});
     ASSERT_EQ(mail->getUserSearchResults().size(), 2u);
-    EXPECT_EQ(mail->getUserSearchResults()[1].at("uid").asString(), "lord-4");
+    EXPECT_EQ(mail->getUserSearchResults()[1]->getUserId(), "lord-4");
     answer(*GetPossibleInvitePlayersListHandler::getInstance(), {{"other", 1}});
     EXPECT_EQ(mail->getUserSearchResults().size(), 2u);
     EXPECT_EQ(direct(), (Names{"ui_possible_invite_players_list_updated"}));

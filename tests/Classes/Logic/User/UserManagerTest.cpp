@@ -7,6 +7,7 @@
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Data/GameUser.h"
+#include "Data/Lord/LordInfo.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
@@ -115,6 +116,49 @@ TEST_F(UserManagerTest, ARefusedAnswerChangesNothingAndPostsNoBlacklistNotice) {
     answer("edb", {{"response_status", 500}, {"blacklist", ValueVector{}}});
     EXPECT_TRUE(posts.empty());
     EXPECT_TRUE(GameUser::getInstance()->isInBlacklist("u1"));
+}
+
+TEST_F(UserManagerTest, AProfileRequestStoresTheAnsweredProfileOrReportsTheRefusal) {
+    transport.clear();
+    UserManager::getInstance()->doGetLordInfo("u42");
+    const auto sent = transport.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getCommand(), "gu");
+    EXPECT_EQ(sent[0].getParams(), (ValueMap{{"target_id", "u42"}}));
+
+    std::vector<std::string> seen;
+    auto& center = engine::NotificationCenter::getInstance();
+    for (const char* name : {"ui_lord_info_updated", "ui_get_lord_info_error"}) {
+        const std::string n = name;
+        center.addObserver(this, [&seen, n](void*) { seen.push_back(n); }, name);
+    }
+    const struct {
+        const char* label;
+        ValueMap answer;
+        bool stored;
+        const char* posted;
+    } cases[] = {
+        {"profile", {{"target_id", "u42"}, {"nickname", "Nora"}, {"x", 7}, {"y", 9}, {"world_server_id", 3}}, true,
+         "ui_lord_info_updated"},
+        {"no id", {{"nickname", "Nobody"}}, false, "ui_lord_info_updated"},
+        {"refused", {{"response_status", 500}, {"target_id", "u42"}, {"nickname", "Other"}}, false,
+         "ui_get_lord_info_error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameUser::getInstance()->resetAllData();
+        seen.clear();
+        answer("egu", c.answer);
+        EXPECT_EQ(seen, (std::vector<std::string>{c.posted}));
+        const auto lord = GameUser::getInstance()->getLordInfo("u42");
+        ASSERT_EQ(lord != nullptr, c.stored);
+        if (lord) {
+            EXPECT_EQ(lord->getNickname(), "Nora");
+            EXPECT_EQ(lord->getX(), 7);
+            EXPECT_EQ(lord->getY(), 9);
+            EXPECT_EQ(lord->getWorldServerId(), 3);
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,266 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
 
+#include <string>
+#include <vector>
+
+#include "2d/Sprite.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceBlackList.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceUserBlackList.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 #include "View/ScreenCreate.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TableCell.h"
+
+using namespace alliance_blacklist;
+
+namespace {
+
+constexpr const char* kUsersOk = "UI_GET_ALLIANCE_BLACK_LIST_BY_USER_OK";
+constexpr const char* kAlliancesOk = "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK";
+constexpr const char* kUserRemoved = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK";
+constexpr const char* kAllianceRemoved = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK";
+constexpr const char* kUsersError = "UI_GET_ALLIANCE_BLACK_LIST_BY_USER_ERROR";
+constexpr const char* kAlliancesError = "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
+constexpr const char* kUserRemoveError = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR";
+constexpr const char* kAllianceRemoveError = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
+constexpr const char* kObserved[] = {kUsersOk,    kAlliancesOk,      kUserRemoved,         kAllianceRemoved,
+                                     kUsersError, kAlliancesError,   kUserRemoveError,     kAllianceRemoveError};
+
+const AllianceUserBlackListPageData::RecordList& blockedUsers() {
+    return AllianceDataManager::getInstance()->getUserBlackListPageData().getPage(0);
+}
+
+const AllianceBlackListPageData::RecordList& blockedAlliances() {
+    return AllianceDataManager::getInstance()->getAllianceBlackListPageData().getPage(0);
+}
+
+engine::Size visibleSizeNow() {
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    return engine::Size(size.width, size.height);
+}
+
+}  // namespace
+
+// ---- list ----
+
+AllianceBlacklistTableViewLayer* AllianceBlacklistTableViewLayer::create() {
+    return engine::createAutoreleased<AllianceBlacklistTableViewLayer>();
+}
+
+AllianceBlacklistTableViewLayer::~AllianceBlacklistTableViewLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : kObserved) centre.removeObserver(this, name);
+}
+
+bool AllianceBlacklistTableViewLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    setUpTable(getUIResourceMenuHeight() + kTabBarOffset);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onUserBlacklistUpdated(object); }, kUsersOk);
+    centre.addObserver(this, [this](void* object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
+    centre.addObserver(this, [this](void* object) { onUserBlacklistRemoved(object); }, kUserRemoved);
+    centre.addObserver(this, [this](void* object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
+    centre.addObserver(this, [this](void*) { onBlacklistFailed(kUsers); }, kUsersError);
+    centre.addObserver(this, [this](void*) { onBlacklistFailed(kAlliances); }, kAlliancesError);
+    centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kUserRemoveError);
+    centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kAllianceRemoveError);
+    scheduleUpdate();
+    return true;
+}
+
+void AllianceBlacklistTableViewLayer::onExit() { AllianceBlacklistTableBase::onExit(); }
+
+void AllianceBlacklistTableViewLayer::showUserBlacklist() { start(kUsers); }
+
+void AllianceBlacklistTableViewLayer::showAllianceBlacklist() { start(kAlliances); }
+
+void AllianceBlacklistTableViewLayer::start(int32_t listMode) {
+    if (mode == listMode || loading.active) return;
+    mode = listMode;
+    rowCount = 0;
+    resetTableView();
+    const engine::Size size = getContentSize();
+    loading.begin(addSpinnerAt(this, size.width / 2, size.height / 2));
+    if (loading.spinner != nullptr) {
+        loading.spinner->setScaleX(getScaleX());
+        loading.spinner->setScaleY(getScaleY());
+    }
+    AllianceManager* manager = AllianceManager::getInstance();
+    if (manager == nullptr) return;
+    if (listMode == kUsers) {
+        manager->doGetUserBlackList(0);
+    } else {
+        manager->doGetAllianceBlackList(0);
+    }
+}
+
+void AllianceBlacklistTableViewLayer::update(float /*delta*/) {
+    // A page that never came: the next show of the tab asks again.
+    if (loading.ranOut()) {
+        loading.end();
+        mode = kNoMode;
+    }
+    if (removing.ranOut()) onRemoveFailed();
+    loading.step(true);
+    removing.step(false);
+}
+
+void AllianceBlacklistTableViewLayer::resetTableViewLayer(int32_t rows) {
+    loading.end();
+    rowCount = rows;
+    if (emptyTip != nullptr) emptyTip->setVisible(rows < 1);
+    resetTableView();
+}
+
+void AllianceBlacklistTableViewLayer::resetUserBlacklist() {
+    resetTableViewLayer(static_cast<int32_t>(blockedUsers().size()));
+}
+
+void AllianceBlacklistTableViewLayer::resetAllianceBlacklist() {
+    resetTableViewLayer(static_cast<int32_t>(blockedAlliances().size()));
+}
+
+engine::TableCell* AllianceBlacklistTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {
+    AllianceBlacklistItemWidget* row = nullptr;
+    engine::TableCell* cell = rowCell(table, index, &row);
+    if (row == nullptr || index < 0) return cell;
+    const auto at = static_cast<std::size_t>(index);
+    if (mode == kUsers && at < blockedUsers().size() && blockedUsers()[at]) {
+        row->updateBlacklist(*blockedUsers()[at]);
+        row->setClickCallback([this](AllianceBlacklistItemWidget* tapped) { removeUserBlacklist(tapped); });
+    } else if (mode == kAlliances && at < blockedAlliances().size() && blockedAlliances()[at]) {
+        row->updateBlacklist(*blockedAlliances()[at]);
+        row->setClickCallback([this](AllianceBlacklistItemWidget* tapped) { removeAllianceBlacklist(tapped); });
+    }
+    return cell;
+}
+
+void AllianceBlacklistTableViewLayer::removeUserBlacklist(AllianceBlacklistItemWidget* row) { remove(kUsers, row); }
+
+void AllianceBlacklistTableViewLayer::removeAllianceBlacklist(AllianceBlacklistItemWidget* row) {
+    remove(kAlliances, row);
+}
+
+void AllianceBlacklistTableViewLayer::remove(int32_t listMode, AllianceBlacklistItemWidget* row) {
+    if (mode != listMode || removing.active || row == nullptr) return;
+    engine::Button* button = row->getButton();
+    removing.begin(addSpinner(button, 0.5f));
+    removingButton = button;
+    if (button != nullptr) button->setBright(false);
+    const auto entryId = static_cast<int32_t>(row->getDataIndex());
+    AllianceManager* manager = AllianceManager::getInstance();
+    if (manager == nullptr) return;
+    if (listMode == kUsers) {
+        manager->doRemoveUserBlackList(entryId, 0);
+    } else {
+        manager->doRemoveAllianceBlackList(entryId, 0);
+    }
+}
+
+void AllianceBlacklistTableViewLayer::onUserBlacklistUpdated(void* /*object*/) {
+    if (mode == kUsers) resetUserBlacklist();
+}
+
+void AllianceBlacklistTableViewLayer::onAllianceBlacklistUpdated(void* /*object*/) {
+    if (mode == kAlliances) resetAllianceBlacklist();
+}
+
+void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(void* object) { onRemoved(kUsers, object); }
+
+void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(void* object) { onRemoved(kAlliances, object); }
+
+void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, void* object) {
+    removing.end();
+    removingButton = nullptr;
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (mode != listMode || answer == nullptr) return;
+    const bool users = listMode == kUsers;
+    const auto name = answer->find(users ? "black_nickname" : "black_alliance_name");
+    if (name == answer->end()) return;
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showRawAlertWindow(users ? "W400008" : "W400010",
+                                 game::ui::getText(users ? "W400009" : "W400011",
+                                                   std::vector<std::string>{name->second.asString()}),
+                                 nullptr, "B100033");
+    }
+    if (users) {
+        resetUserBlacklist();
+    } else {
+        resetAllianceBlacklist();
+    }
+}
+
+void AllianceBlacklistTableViewLayer::onBlacklistFailed(int32_t ofMode) {
+    // The refused page is asked again on the tab's next show.
+    if (mode != ofMode || !loading.active) return;
+    loading.end();
+    mode = kNoMode;
+}
+
+void AllianceBlacklistTableViewLayer::onRemoveFailed() {
+    if (!removing.active && removingButton == nullptr) return;
+    removing.end();
+    // The row stays listed and its button takes a new tap.
+    if (removingButton != nullptr) removingButton->setBright(true);
+    removingButton = nullptr;
+}
+
+// ---- screen ----
 
 AllianceBlacklistLayer* AllianceBlacklistLayer::create() {
     return screen_create::zeroFilled<AllianceBlacklistLayer>(
         [](void* storage) { return new (storage) AllianceBlacklistLayer(); });
 }
 
-bool AllianceBlacklistLayer::init() { return TouchChainMiddleLayer::init(); }
+bool AllianceBlacklistLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("135080");
+    buildFrame(this, &pool, rootLayout, tabBar);
+    return true;
+}
 
-bool AllianceBlacklistLayer::onClick(engine::Touch* /*touch*/) { return false; }
+void AllianceBlacklistLayer::showUserBlacklist() { showTab(kUsersTab); }
 
-void AllianceBlacklistLayer::showUserBlacklist() {}
+void AllianceBlacklistLayer::showAllianceBlacklist() { showTab(kAlliancesTab); }
+
+void AllianceBlacklistLayer::showTab(int32_t tab) {
+    if (currentTab == tab) return;
+    currentTab = tab;
+    const bool users = tab == kUsersTab;
+    markTab(tabBar, users);
+    AllianceBlacklistTableViewLayer*& list = users ? userList : allianceList;
+    if (list == nullptr) {
+        list = AllianceBlacklistTableViewLayer::create();
+        placeList(this, list, visibleSizeNow().height - getUIResourceMenuHeight() - kTabBarOffset, users ? 102 : 101);
+    }
+    showList(list, users ? allianceList : userList);
+    if (list == nullptr) return;
+    if (users) {
+        list->showUserBlacklist();
+    } else {
+        list->showAllianceBlacklist();
+    }
+}
+
+bool AllianceBlacklistLayer::onClick(engine::Touch* touch) {
+    if (tabBar == nullptr) return false;
+    if (ui_child_is_clicked(tabBar, Tabs::kPlayers, touch)) {
+        showUserBlacklist();
+        return true;
+    }
+    if (ui_child_is_clicked(tabBar, Tabs::kAlliances, touch)) {
+        showAllianceBlacklist();
+        return true;
+    }
+    return false;
+}

@@ -94,7 +94,11 @@ TEST_F(AllianceListRows, AProfileTapOpensTheAlliancesProfile) {
     AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer();
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getProfileAllianceId(), "a2");
-    EXPECT_TRUE(sentCodes().empty());
+    // The profile fetches the row's alliance.
+    const auto sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "gai");
+    EXPECT_EQ(sent[0].second.at("alliance_id").asString(), "a2");
 }
 
 TEST_F(AllianceListRows, JoiningAnOpenAllianceSendsOnceAndGoesHomeAfterTheMessage) {

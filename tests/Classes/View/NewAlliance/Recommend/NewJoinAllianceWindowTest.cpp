@@ -200,9 +200,9 @@ TEST_F(NewJoinAllianceWindowTest, JoinOrApplyWaitsForItsAnswer) {
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[1].first, "glog");
         EXPECT_TRUE(RequestingSprite::hasRequestingSprite(button));
-        // A second tap while waiting sends nothing.
+        // A second tap while waiting sends no second request of its kind.
         tap(window->getRows()[c.row]->getLayout(), "Button_ok");
-        EXPECT_TRUE(takeSent().empty());
+        for (const std::string& code : codes(takeSent())) EXPECT_NE(code, c.code);
         if (c.ending.empty()) {
             engine::Clock::advance(31000);
         } else {
@@ -272,8 +272,13 @@ TEST_F(NewJoinAllianceWindowTest, RowTapOutsideItsButtonHidesTheJoinWindows) {
     NewJoinAllianceWindow* window = openList(2, false);
     ASSERT_NE(window, nullptr);
     tap(window->getRows()[0]->getLayout(), "Label_name");
-    EXPECT_TRUE(takeSent().empty());
+    // The profile opens on the row's alliance and fetches it.
+    const auto sent = takeSent();
+    ASSERT_EQ(codes(sent), std::vector<std::string>{"gai"});
+    EXPECT_EQ(sent[0].second.at("alliance_id").asString(), "r1");
     EXPECT_FALSE(window->isVisible());
-    post("ui_join_alliance_window_show");
+    // The profile's going brings the window back.
+    scene->closeAllianceManageProfileLayer();
+    frames();
     EXPECT_TRUE(window->isVisible());
 }

@@ -1,0 +1,30 @@
+#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Building/Handler/BuildingAnswer.h"
+
+namespace {
+std::shared_ptr<SearchUserByNickNameHandler> g_instance;
+}  // namespace
+
+std::shared_ptr<SearchUserByNickNameHandler> SearchUserByNickNameHandler::getInstance() {
+    if (g_instance == nullptr) g_instance = std::shared_ptr<SearchUserByNickNameHandler>(new SearchUserByNickNameHandler());
+    return g_instance;
+}
+
+SearchUserByNickNameHandler::~SearchUserByNickNameHandler() = default;
+
+void SearchUserByNickNameHandler::onSuccess(const engine::ValueMap& params) {
+    const auto list = params.find("list");
+    if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) {
+        building_answer::post(kError, params);
+        return;
+    }
+    if (MailDataManager* mail = MailDataManager::getInstance()) mail->addUserSearchResults(list->second.asValueVector());
+    building_answer::post(kOk);
+}
+
+void SearchUserByNickNameHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    building_answer::post(kError, params);
+}

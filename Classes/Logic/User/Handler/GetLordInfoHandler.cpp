@@ -1,0 +1,23 @@
+#include "Logic/User/Handler/GetLordInfoHandler.h"
+
+#include "Data/GameUser.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetLordInfoHandler> GetLordInfoHandler::getInstance() {
+    static const std::shared_ptr<GetLordInfoHandler> instance(new GetLordInfoHandler());
+    return instance;
+}
+
+GetLordInfoHandler::~GetLordInfoHandler() = default;
+
+void GetLordInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetLordInfoHandler::onSuccess(const engine::ValueMap& params) {
+    if (GameUser* user = GameUser::getInstance()) user->addLordInfo(params);
+    engine::NotificationCenter::getInstance().postNotification(kUpdated);
+}
+
+void GetLordInfoHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    engine::ValueMap copy = params;
+    engine::NotificationCenter::getInstance().postNotification(kError, &copy);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The answer "egu" to a player's profile request: the answer is the profile
+// (keyed by its "target_id"); it is stored (GameUser::addLordInfo) and
+// "ui_lord_info_updated" is posted without an object. An answer without a
+// usable "target_id" stores nothing and still posts, so a waiting screen
+// stops waiting. A refusal posts "ui_get_lord_info_error" with the answer.
+// GL thread.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class GetLordInfoHandler : public ResponseHandler {
+public:
+    static constexpr const char* kUpdated = "ui_lord_info_updated";
+    static constexpr const char* kError = "ui_get_lord_info_error";
+
+    static std::shared_ptr<GetLordInfoHandler> getInstance();
+
+    GetLordInfoHandler(const GetLordInfoHandler&) = delete;
+    GetLordInfoHandler& operator=(const GetLordInfoHandler&) = delete;
+    virtual ~GetLordInfoHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    GetLordInfoHandler() = default;
+};

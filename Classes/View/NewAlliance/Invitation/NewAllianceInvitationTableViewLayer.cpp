@@ -1,0 +1,485 @@
+#include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
+
+#include <new>
+#include <vector>
+
+#include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/GameLookupUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceApplicant.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceInvited.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/MailManager.h"
+#include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
+#include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/Widget/RequestingSprite.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+
+using List = NewAllianceInvitationTableViewLayer;
+
+std::vector<std::shared_ptr<UserSearchResult>> searchResults() {
+    MailDataManager* mail = MailDataManager::getInstance();
+    return mail != nullptr ? mail->getUserSearchResults() : std::vector<std::shared_ptr<UserSearchResult>>();
+}
+
+void resetSearchResults() {
+    if (MailDataManager* mail = MailDataManager::getInstance()) mail->resetUserSearchResults();
+}
+
+std::string ownAllianceId() {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> member = data != nullptr ? data->getMemberInfo() : nullptr;
+    return member != nullptr ? member->getAllianceId() : std::string();
+}
+
+// A waiting sprite that lives on another screen's widget or a row's button:
+// held here so that a widget which leaves first cannot leave it dangling.
+engine::Sprite* addHeld(engine::Node* parent, float scaleX, float scaleY) {
+    engine::Sprite* sprite = alliance_waiting::add(parent, scaleX, scaleY);
+    if (sprite != nullptr) sprite->retain();
+    return sprite;
+}
+
+void removeHeld(engine::Sprite*& sprite) {
+    if (sprite == nullptr) return;
+    sprite->removeFromParent();
+    sprite->release();
+    sprite = nullptr;
+}
+
+// Turns the sprite while its wait runs; removes it once the wait is over.
+void follow(bool waiting, engine::Sprite*& sprite) {
+    if (sprite == nullptr) return;
+    if (waiting) {
+        alliance_waiting::turn(sprite);
+    } else {
+        removeHeld(sprite);
+    }
+}
+
+engine::Button* searchButton(NewAllianceInvitationLayer* screen) {
+    engine::Widget* bar = screen != nullptr ? screen->getSearchWidget() : nullptr;
+    engine::Button* button = bar != nullptr ? ui_get_child_button(bar, "Button_3") : nullptr;
+    if (bar != nullptr && button == nullptr) ENGINE_ASSERT_LOG();
+    return button;
+}
+
+void alert(const char* title, const char* message) {
+    if (WindowController* windows = WindowController::getInstance())
+        windows->showAlertWindow(title, message, nullptr, "B100033");
+}
+
+NewAllianceInvitationItemWidget* rowOf(engine::Node* cell) {
+    return cell != nullptr ? dynamic_cast<NewAllianceInvitationItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag))
+                           : nullptr;
+}
+
+}  // namespace
+
+NewAllianceInvitationTableViewLayer* NewAllianceInvitationTableViewLayer::create() {
+    auto* list = new (std::nothrow) NewAllianceInvitationTableViewLayer();
+    if (list == nullptr) return nullptr;
+    if (!list->init()) {
+        delete list;
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+NewAllianceInvitationTableViewLayer::~NewAllianceInvitationTableViewLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    removeHeld(searchWaitingSprite);
+    removeHeld(inviteWaitingSprite);
+}
+
+float NewAllianceInvitationTableViewLayer::menuHeight() const { return getUIResourceMenuHeight(); }
+
+bool NewAllianceInvitationTableViewLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    topBorder = static_cast<int>(menuHeight() + kTabBarHeight);
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = kCellHeight;
+    initTableView();
+    addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    const struct {
+        const char* name;
+        void (List::*handler)(void*);
+    } observed[] = {
+        {kSearchOk, &List::onSearchListUpdate},
+        {kProposedOk, &List::onPossibleInvitePlayersListUpdated},
+        {kProposedReset, &List::onPossibleInvitePlayersListReset},
+        {kInviteOk, &List::onInviteUserUpdate},
+        {kApplicantsOk, &List::onAllianceApplicantListUpdate},
+        {kAfterManageOk, &List::onManageApplicantUpdated},
+        {kAfterManageError, &List::onManageApplicantUpdated},
+        {kInvitedOk, &List::onAllianceInvitedListUpdate},
+        {kAfterCancelOk, &List::onCancelInvitationUpdated},
+        {kAfterCancelError, &List::onCancelInvitationUpdated},
+        {kSearchError, &List::onSearchFailed},
+        {kInviteError, &List::onInviteFailed},
+        {kApplicantsError, &List::onApplicantListFailed},
+        {kInvitedError, &List::onInvitedListFailed},
+    };
+    for (const auto& entry : observed) {
+        const auto handler = entry.handler;
+        centre.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.name);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+NewAllianceInvitationLayer* NewAllianceInvitationTableViewLayer::getInvitationLayer() const {
+    auto* screen = dynamic_cast<NewAllianceInvitationLayer*>(getParent());
+    if (screen == nullptr) ENGINE_ASSERT_LOG();
+    return screen;
+}
+
+void NewAllianceInvitationTableViewLayer::update(float /*delta*/) {
+    const int64_t now = client_timestamp();
+    if (listLoading && now >= listDeadline_) onListFailed(nullptr);
+    if (searchRunning && now >= searchDeadline_) onSearchFailed(nullptr);
+    if (inviteRunning && now >= inviteDeadline_) onInviteFailed(nullptr);
+    if (listWaitingSprite != nullptr) {
+        if (listLoading) {
+            alliance_waiting::turn(listWaitingSprite);
+        } else {
+            alliance_waiting::remove(listWaitingSprite);
+        }
+    }
+    follow(searchRunning, searchWaitingSprite);
+    follow(inviteRunning, inviteWaitingSprite);
+}
+
+// Cells.
+
+engine::Widget* NewAllianceInvitationTableViewLayer::createItem(int32_t /*index*/) {
+    return NewAllianceInvitationItemWidget::create();
+}
+
+bool NewAllianceInvitationTableViewLayer::isLastProposedRow(ssize_t idx) const {
+    return listMode == kSearchList && keyword.empty() && isNewJoinAllianceProcess() && idx == rowCount - 1;
+}
+
+engine::Size NewAllianceInvitationTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {
+    return engine::Size(NewAllianceInvitationItemWidget::kWidth, isLastProposedRow(idx) ? kRefreshCellHeight : kCellHeight);
+}
+
+ssize_t NewAllianceInvitationTableViewLayer::numberOfCellsInTableView(engine::TableView* /*table*/) { return rowCount; }
+
+engine::TableCell* NewAllianceInvitationTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::Widget* item = nullptr;
+    engine::TableCell* cell = cellWithItem(table, idx, &item);
+    auto* row = dynamic_cast<NewAllianceInvitationItemWidget*>(item);
+    if (row == nullptr) return nullptr;
+    row->setTag(kItemTag);
+    row->clearActions();
+    const auto index = static_cast<std::size_t>(idx);
+    // A row past the stored records (the earlier rows of a search still
+    // out) shows nothing and takes no action.
+    bool filled = false;
+    switch (listMode) {
+        case kSearchList: {
+            const auto results = searchResults();
+            if (idx >= 0 && index < results.size()) {
+                row->updateItem(results[index], keyword, static_cast<int>(idx), rowCount);
+                row->inviteAction = [this](NewAllianceInvitationItemWidget* tapped) { inviteUser(tapped); };
+                filled = true;
+            }
+            break;
+        }
+        case kApplicantList: {
+            AllianceDataManager* data = AllianceDataManager::getInstance();
+            if (data == nullptr) break;
+            const auto& applicants = data->getApplicantPageData().getPage(0);
+            if (idx >= 0 && index < applicants.size()) {
+                row->updateItem(applicants[index]);
+                row->acceptAction = [this](NewAllianceInvitationItemWidget* tapped) { acceptApplicant(tapped); };
+                row->refuseAction = [this](NewAllianceInvitationItemWidget* tapped) { refuseApplicant(tapped); };
+                filled = true;
+            }
+            break;
+        }
+        case kInvitedList: {
+            AllianceDataManager* data = AllianceDataManager::getInstance();
+            if (data == nullptr) break;
+            const auto& invited = data->getInvitedPageData().getPage(0);
+            if (idx >= 0 && index < invited.size()) {
+                row->updateItem(invited[index]);
+                row->cancelAction = [this](NewAllianceInvitationItemWidget* tapped) { cancelInvitation(tapped); };
+                filled = true;
+            }
+            break;
+        }
+        default:
+            filled = true;
+            break;
+    }
+    if (!filled) row->setVisible(false);
+    return cell;
+}
+
+bool NewAllianceInvitationTableViewLayer::onClick(engine::Touch* touch) {
+    engine::TableView* table = getTableView();
+    engine::Node* container = table != nullptr ? table->getContainer() : nullptr;
+    if (container == nullptr) return false;
+    for (engine::Node* cell : container->getChildren()) {
+        NewAllianceInvitationItemWidget* row = rowOf(cell);
+        if (row != nullptr && row->isVisible() && row->onClick(touch)) return true;
+    }
+    return false;
+}
+
+// Counts, tips and borders.
+
+void NewAllianceInvitationTableViewLayer::resetTableViewLayer(int count) {
+    alliance_waiting::remove(listWaitingSprite);
+    listLoading = false;
+    rowCount = count;
+    if (emptyTip != nullptr) {
+        if (listMode == kSearchList) {
+            const bool shown = !keyword.empty() && count <= 0;
+            emptyTip->setVisible(shown);
+            if (shown) setEmptyTipText(emptyTip, game::ui::getText(kNoPlayerFoundKey, std::vector<std::string>{keyword}));
+        } else {
+            emptyTip->setVisible(count <= 0);
+            setEmptyTipText(emptyTip, kEmptyTipKey);
+        }
+    }
+    resetTableView();
+}
+
+void NewAllianceInvitationTableViewLayer::resetSearchList() {
+    const int count = static_cast<int>(searchResults().size());
+    resetTableViewLayer(count);
+    NewAllianceInvitationLayer* screen = getInvitationLayer();
+    if (count > 0) {
+        if (screen != nullptr) screen->hideSearchTip();
+        setTopBorder(static_cast<int>(menuHeight() + kTabBarHeight + kSearchBarWithRows));
+    } else {
+        if (screen != nullptr) screen->showSearchTip();
+        setTopBorder(static_cast<int>(menuHeight() + kTabBarHeight + kSearchBarWithTip));
+    }
+}
+
+void NewAllianceInvitationTableViewLayer::resetApplicantList() {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    resetTableViewLayer(data != nullptr ? static_cast<int>(data->getApplicantPageData().getPage(0).size()) : 0);
+}
+
+void NewAllianceInvitationTableViewLayer::resetInvitedList() {
+    AllianceDataManager* data = AllianceDataManager::getInstance();
+    resetTableViewLayer(data != nullptr ? static_cast<int>(data->getInvitedPageData().getPage(0).size()) : 0);
+}
+
+void NewAllianceInvitationTableViewLayer::initTableViewLayer() {
+    rowCount = 0;
+    resetTableView();
+    listLoading = true;
+    listDeadline_ = client_timestamp() + kTimeoutMs;
+    if (listWaitingSprite == nullptr) listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+}
+
+// Requests.
+
+void NewAllianceInvitationTableViewLayer::showSearchList() {
+    if (listMode == kSearchList) return;
+    listMode = kSearchList;
+    keyword.clear();
+    resetSearchResults();
+    resetSearchList();
+    if (!isNewJoinAllianceProcess()) return;
+    RequestingSprite::addRequestingSprite(this, kProposedOk, "", kProposedError, "", "", nullptr);
+    resetSearchResults();
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetPossibleInvitePlayersList();
+}
+
+void NewAllianceInvitationTableViewLayer::showSearchList(const std::string& searchKeyword) {
+    if (listMode != kSearchList || searchRunning) return;
+    engine::Button* button = searchButton(getInvitationLayer());
+    if (button == nullptr) return;
+    keyword = searchKeyword;
+    searchRunning = true;
+    searchDeadline_ = client_timestamp() + kTimeoutMs;
+    if (searchWaitingSprite == nullptr) searchWaitingSprite = addHeld(button, button->getScaleX(), button->getScaleY());
+    button->setBright(false);
+    resetSearchResults();
+    if (MailManager* mail = MailManager::getInstance()) mail->doSearchUserForInvitation(keyword);
+}
+
+void NewAllianceInvitationTableViewLayer::showApplicantList() {
+    if (listMode == kSearchList || listMode == kInvitedList || listLoading) return;
+    listMode = kApplicantList;
+    initTableViewLayer();
+    const std::string allianceId = ownAllianceId();
+    if (allianceId.empty()) return;
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceApplicantList(allianceId, 0);
+}
+
+void NewAllianceInvitationTableViewLayer::showInvitedList() {
+    if (listMode == kSearchList || listMode == kApplicantList || listLoading) return;
+    listMode = kInvitedList;
+    initTableViewLayer();
+    const std::string allianceId = ownAllianceId();
+    if (allianceId.empty()) return;
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInvitedList(allianceId, 0);
+}
+
+// Row actions.
+
+void NewAllianceInvitationTableViewLayer::inviteUser(NewAllianceInvitationItemWidget* row) {
+    if (row == nullptr || listMode != kSearchList || inviteRunning) return;
+    engine::Button* button = row->getLayout() != nullptr ? ui_get_child_button(row->getLayout(), "Button_11") : nullptr;
+    if (button == nullptr) return;
+    inviteRunning = true;
+    inviteDeadline_ = client_timestamp() + kTimeoutMs;
+    removeHeld(inviteWaitingSprite);
+    inviteWaitingSprite = addHeld(button, button->getScaleX() / 2, button->getScaleY() / 2);
+    button->setBright(false);
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doInviteAllianceMember(row->getTextDataId());
+}
+
+bool NewAllianceInvitationTableViewLayer::rowIsWaiting(NewAllianceInvitationItemWidget* row) const {
+    engine::Widget* layout = row->getLayout();
+    for (const char* name : {"Button_10", "Button_12", "Button_13"}) {
+        if (RequestingSprite::hasRequestingSprite(ui_get_child_button(layout, name))) return true;
+    }
+    return false;
+}
+
+void NewAllianceInvitationTableViewLayer::decideApplicant(NewAllianceInvitationItemWidget* row, bool approve) {
+    if (row == nullptr || row->getLayout() == nullptr || listMode != kApplicantList || rowIsWaiting(row)) return;
+    engine::Button* button = ui_get_child_button(row->getLayout(), approve ? "Button_12" : "Button_13");
+    if (button == nullptr) return;
+    RequestingSprite::addRequestingSprite(button, kManageOk, kAfterManageOk, kManageError, kAfterManageError, "",
+                                          nullptr);
+    if (AllianceManager* manager = AllianceManager::getInstance())
+        manager->doManageAllianceApplicant(static_cast<int>(row->getDataIndex()), approve, 0);
+}
+
+void NewAllianceInvitationTableViewLayer::acceptApplicant(NewAllianceInvitationItemWidget* row) {
+    decideApplicant(row, true);
+}
+
+void NewAllianceInvitationTableViewLayer::refuseApplicant(NewAllianceInvitationItemWidget* row) {
+    decideApplicant(row, false);
+}
+
+void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitationItemWidget* row) {
+    if (row == nullptr || row->getLayout() == nullptr || listMode != kInvitedList || rowIsWaiting(row)) return;
+    engine::Button* button = ui_get_child_button(row->getLayout(), "Button_10");
+    if (button == nullptr) return;
+    RequestingSprite::addRequestingSprite(button, kCancelOk, kAfterCancelOk, kCancelError, kAfterCancelError, "",
+                                          nullptr);
+    if (AllianceManager* manager = AllianceManager::getInstance())
+        manager->doDelAllianceInvited(static_cast<int>(row->getDataIndex()));
+}
+
+// Answers.
+
+void NewAllianceInvitationTableViewLayer::endSearch() {
+    searchRunning = false;
+    removeHeld(searchWaitingSprite);
+    if (engine::Button* button = searchButton(getInvitationLayer())) button->setBright(true);
+    resetSearchList();
+}
+
+void NewAllianceInvitationTableViewLayer::onSearchListUpdate(void* /*object*/) {
+    if (listMode != kSearchList || !searchRunning || searchButton(getInvitationLayer()) == nullptr) return;
+    endSearch();
+}
+
+void NewAllianceInvitationTableViewLayer::onSearchFailed(void* /*object*/) {
+    if (listMode != kSearchList || !searchRunning) return;
+    endSearch();
+}
+
+void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListUpdated(void* /*object*/) {
+    if (listMode == kSearchList) resetSearchList();
+}
+
+void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListReset(void* /*object*/) {
+    if (listMode != kSearchList) return;
+    listMode = kNoList;
+    showSearchList();
+}
+
+void NewAllianceInvitationTableViewLayer::endInvite() {
+    inviteRunning = false;
+    removeHeld(inviteWaitingSprite);
+}
+
+void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(void* object) {
+    if (listMode != kSearchList || !inviteRunning) return;
+    endInvite();
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer == nullptr || !valuemap_contains_key(*answer, "success")) return;
+    if (try_get_bool_value(*answer, "success", false)) {
+        alert("W300088", "W300089");
+    } else {
+        alert("W300090", "W300091");
+    }
+}
+
+void NewAllianceInvitationTableViewLayer::onInviteFailed(void* /*object*/) {
+    if (listMode != kSearchList || !inviteRunning) return;
+    endInvite();
+    // The rows are filled again: the invite buttons follow the records.
+    resetTableView();
+}
+
+void NewAllianceInvitationTableViewLayer::onAllianceApplicantListUpdate(void* /*object*/) {
+    if (listMode == kApplicantList) resetApplicantList();
+}
+
+void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(void* /*object*/) {
+    if (listMode == kInvitedList) resetInvitedList();
+}
+
+void NewAllianceInvitationTableViewLayer::onListFailed(void* /*object*/) {
+    if (!listLoading) return;
+    if (listMode == kApplicantList) {
+        resetApplicantList();
+    } else if (listMode == kInvitedList) {
+        resetInvitedList();
+    } else {
+        resetTableViewLayer(rowCount);
+    }
+}
+
+void NewAllianceInvitationTableViewLayer::onApplicantListFailed(void* /*object*/) {
+    if (listLoading && listMode == kApplicantList) resetApplicantList();
+}
+
+void NewAllianceInvitationTableViewLayer::onInvitedListFailed(void* /*object*/) {
+    if (listLoading && listMode == kInvitedList) resetInvitedList();
+}
+
+void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(void* /*object*/) {
+    if (listMode == kApplicantList) resetApplicantList();
+}
+
+void NewAllianceInvitationTableViewLayer::onCancelInvitationUpdated(void* object) {
+    if (listMode != kInvitedList || object == nullptr) return;
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (!valuemap_contains_key(*answer, "invited_id")) return;
+    if (AllianceDataManager* data = AllianceDataManager::getInstance())
+        data->getInvitedPageData().removeInvitedData(try_get_int_value(*answer, "invited_id", 0));
+    resetInvitedList();
+}

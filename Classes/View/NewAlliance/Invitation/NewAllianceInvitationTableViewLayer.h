@@ -1,0 +1,155 @@
+#pragma once
+// One list of the alliance invitation screen: the player search (players the
+// server proposes, then players found by name, each with an invite button),
+// the alliance's applicants (accept, refuse) or the players it invited
+// (cancel). The list requests its data, fills its rows, runs their actions and
+// follows the answers through notifications; only page 0 of the applicants
+// and the invited players is shown.
+//
+// One request of a kind at a time. Every wait (the list's sprite, the search
+// button's, an invite button's, an accept, refuse or cancel button's) ends on
+// the answer, on the refusal or after 30 seconds on the client clock, and the
+// control works again. A row is never filled from past the stored records:
+// while a name search is out the table may still count the earlier rows, and
+// those without a record show nothing. GL thread only.
+
+#include <cstdint>
+#include <string>
+
+#include "Constants/ui/widget_util.h"
+#include "View/TableViewLayer.h"
+
+class NewAllianceInvitationItemWidget;
+class NewAllianceInvitationLayer;
+
+namespace engine {
+class Sprite;
+}
+
+class NewAllianceInvitationTableViewLayer : public TableViewLayer {
+public:
+    enum Mode : int {
+        kNoList = 0,
+        kSearchList = 1,
+        kApplicantList = 2,
+        kInvitedList = 3,
+    };
+
+    static constexpr float kCellHeight = 135;
+    static constexpr float kRefreshCellHeight = 205;
+    static constexpr float kBottomBorder = 150;
+    // The tab bar under the top bar, and the search bar with or without its tip.
+    static constexpr float kTabBarHeight = 86;
+    static constexpr float kSearchBarWithRows = 45;
+    static constexpr float kSearchBarWithTip = 120;
+    static constexpr int64_t kTimeoutMs = 30000;
+    static constexpr const char* kEmptyTipKey = "131501";
+    static constexpr const char* kNoPlayerFoundKey = "135113";
+
+    static constexpr const char* kSearchOk = "ui_search_user_by_nickname_ok";
+    static constexpr const char* kSearchError = "ui_search_user_by_nickname_error";
+    static constexpr const char* kProposedOk = "ui_possible_invite_players_list_updated";
+    static constexpr const char* kProposedError = "ui_possible_invite_players_list_error";
+    static constexpr const char* kProposedReset = "ui_possible_invite_players_list_reset";
+    static constexpr const char* kInviteOk = "ui_invite_alliance_member_ok";
+    static constexpr const char* kInviteError = "ui_invite_alliance_member_error";
+    static constexpr const char* kApplicantsOk = "ui_get_alliance_applicant_list_ok";
+    static constexpr const char* kApplicantsError = "ui_get_alliance_applicant_list_error";
+    static constexpr const char* kInvitedOk = "ui_get_alliance_invited_list_ok";
+    static constexpr const char* kInvitedError = "ui_get_alliance_invited_list_error";
+    static constexpr const char* kManageOk = "ui_manage_alliance_applicant_list_ok";
+    static constexpr const char* kManageError = "ui_manage_alliance_applicant_list_error";
+    static constexpr const char* kAfterManageOk = "after_manage_alliance_applicant_list_ok";
+    static constexpr const char* kAfterManageError = "after_manage_alliance_applicant_list_error";
+    static constexpr const char* kCancelOk = "ui_delete_alliance_invite_ok";
+    static constexpr const char* kCancelError = "ui_delete_alliance_invite_error";
+    static constexpr const char* kAfterCancelOk = "after_delete_alliance_invite_ok";
+    static constexpr const char* kAfterCancelError = "after_delete_alliance_invite_error";
+
+    static NewAllianceInvitationTableViewLayer* create();
+    ~NewAllianceInvitationTableViewLayer() override;
+
+    void update(float delta) override;
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Widget* createItem(int32_t index) override;
+
+    // The player search; proposed players while the new join process is on.
+    void showSearchList();
+    // A name search; nothing while one is out or outside the player search.
+    void showSearchList(const std::string& keyword);
+    void showApplicantList();
+    void showInvitedList();
+
+    void inviteUser(NewAllianceInvitationItemWidget* row);
+    void acceptApplicant(NewAllianceInvitationItemWidget* row);
+    void refuseApplicant(NewAllianceInvitationItemWidget* row);
+    void cancelInvitation(NewAllianceInvitationItemWidget* row);
+
+    void onSearchListUpdate(void* object);
+    void onPossibleInvitePlayersListUpdated(void* object);
+    void onPossibleInvitePlayersListReset(void* object);
+    void onInviteUserUpdate(void* object);
+    void onAllianceApplicantListUpdate(void* object);
+    void onAllianceInvitedListUpdate(void* object);
+    void onManageApplicantUpdated(void* object);
+    void onCancelInvitationUpdated(void* object);
+    // The refusals and time-outs of the list's own waits.
+    void onSearchFailed(void* object);
+    void onInviteFailed(void* object);
+    void onApplicantListFailed(void* object);
+    void onInvitedListFailed(void* object);
+    // The list request's time-out.
+    void onListFailed(void* object);
+
+    void resetTableViewLayer(int count);
+    void resetSearchList();
+    void resetApplicantList();
+    void resetInvitedList();
+    void initTableViewLayer();
+
+    // The parent screen; null (logged) when the list hangs elsewhere.
+    NewAllianceInvitationLayer* getInvitationLayer() const;
+
+    int getListMode() const { return listMode; }
+    int getRowCount() const { return rowCount; }
+    const std::string& getKeyword() const { return keyword; }
+    bool isListLoading() const { return listLoading; }
+    bool isSearchRunning() const { return searchRunning; }
+    bool isInviteRunning() const { return inviteRunning; }
+    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
+    engine::Sprite* getSearchWaitingSprite() const { return searchWaitingSprite; }
+    engine::Sprite* getInviteWaitingSprite() const { return inviteWaitingSprite; }
+    engine::Widget* getEmptyTip() const { return emptyTip; }
+    int getTopBorder() const { return static_cast<int>(topBorder); }
+
+protected:
+    NewAllianceInvitationTableViewLayer() = default;
+
+private:
+    void decideApplicant(NewAllianceInvitationItemWidget* row, bool approve);
+    bool rowIsWaiting(NewAllianceInvitationItemWidget* row) const;
+    void endSearch();
+    void endInvite();
+    bool isLastProposedRow(ssize_t idx) const;
+    float menuHeight() const;
+
+    bool listLoading = false;
+    bool searchRunning = false;
+    bool inviteRunning = false;
+    engine::Sprite* listWaitingSprite = nullptr;
+    engine::Sprite* searchWaitingSprite = nullptr;
+    engine::Sprite* inviteWaitingSprite = nullptr;
+    int listMode = kNoList;
+    int rowCount = 0;
+    std::string keyword;
+    engine::Widget* emptyTip = nullptr;
+    WidgetPoolList pool;
+    // Client time in ms by which each wait gives up.
+    int64_t listDeadline_ = 0;
+    int64_t searchDeadline_ = 0;
+    int64_t inviteDeadline_ = 0;
+};

@@ -1,0 +1,177 @@
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
+
+#include "2d/Sprite.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
+#include "View/TouchChainMiddleLayer.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "ui/TableCell.h"
+#include "ui/Widget.h"
+
+namespace alliance_blacklist {
+
+namespace {
+
+constexpr const char* kSpinnerFrame = "33567.png";
+constexpr int kSpinnerOrder = 2147473647;
+
+engine::Size visibleSizeNow() {
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    return engine::Size(size.width, size.height);
+}
+
+void markPanel(engine::Widget* tabBar, const char* panelName, bool selected) {
+    engine::Widget* panel = ui_get_child_widget(tabBar, panelName);
+    if (panel == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    game::ui::setVisible(panel, Tabs::kSelected, selected);
+    game::ui::setVisible(panel, Tabs::kUnselected, !selected);
+}
+
+}  // namespace
+
+void Wait::begin(engine::Sprite* turning) {
+    if (spinner != nullptr) spinner->removeFromParent();
+    active = true;
+    startedAt = GameUser::correctedNow();
+    spinner = turning;
+}
+
+void Wait::end() {
+    active = false;
+    startedAt = 0;
+    if (spinner != nullptr) spinner->removeFromParent();
+    spinner = nullptr;
+}
+
+bool Wait::ranOut() const { return active && GameUser::correctedNow() - startedAt >= kWaitMs; }
+
+void Wait::step(bool turn) {
+    if (!active) {
+        if (spinner != nullptr) end();
+        return;
+    }
+    if (turn && spinner != nullptr) {
+        float angle = spinner->getRotation() + 30;
+        while (angle > 360) angle -= 360;
+        spinner->setRotation(angle);
+    }
+}
+
+engine::Sprite* addSpinnerAt(engine::Node* host, float x, float y) {
+    if (host == nullptr) return nullptr;
+    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
+    if (spinner == nullptr) return nullptr;
+    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    spinner->setPosition(engine::Vec2(x, y));
+    spinner->setScaleX(host->getScaleX());
+    spinner->setScaleY(host->getScaleY());
+    spinner->setVisible(true);
+    host->addChild(spinner, kSpinnerOrder);
+    return spinner;
+}
+
+engine::Sprite* addSpinner(engine::Node* host, float scaleFactor) {
+    if (host == nullptr) return nullptr;
+    const engine::Size size = host->getContentSize();
+    engine::Sprite* spinner = addSpinnerAt(host, size.width / 2, size.height / 2);
+    if (spinner != nullptr) {
+        spinner->setScaleX(spinner->getScaleX() * scaleFactor);
+        spinner->setScaleY(spinner->getScaleY() * scaleFactor);
+    }
+    return spinner;
+}
+
+void buildFrame(engine::Node* screen, WidgetPoolList* pool, engine::Widget*& frame, engine::Widget*& tabBar) {
+    const engine::Size size = visibleSizeNow();
+    createWidget(frame, kFrameLayout, engine::Vec2(0, 0));
+    if (frame != nullptr) {
+        frame->setAnchorPoint(engine::Vec2(0, 0));
+        frame->setPosition(engine::Vec2(0, 0));
+        frame->setContentSize(size);
+        frame->setVisible(true);
+        frame->setEnabled(false);
+        frame->setTouchEnabled(false);
+        screen->addChild(frame, 1);
+    }
+    addPoolWidget(screen, pool, tabBar, kTabBarLayout,
+                  engine::Vec2(0, size.height - getUIResourceMenuHeight() - kTabBarOffset));
+    if (tabBar == nullptr) return;
+    for (const char* badge : {"Image_13", "Label_15", "Image_15", "Label_17"}) game::ui::setVisible(tabBar, badge, false);
+    ui_set_text_with_arg_1(tabBar, Tabs::kPlayersTitle, "136300", "");
+    ui_set_text_with_arg_1(tabBar, Tabs::kAlliancesTitle, "136301", "");
+}
+
+void markTab(engine::Widget* tabBar, bool players) {
+    markPanel(tabBar, Tabs::kPlayers, players);
+    markPanel(tabBar, Tabs::kAlliances, !players);
+}
+
+void showList(TouchChainNode* shown, TouchChainNode* hidden) {
+    if (shown != nullptr) {
+        shown->setVisible(true);
+        shown->setTouchChainEnabled(true);
+        shown->onShow();
+    }
+    if (hidden != nullptr) {
+        hidden->setVisible(false);
+        hidden->setTouchChainEnabled(false);
+        hidden->onHide();
+    }
+}
+
+void placeList(TouchChainMiddleLayer* screen, TouchChainNode* list, float height, int order) {
+    if (screen == nullptr || list == nullptr) return;
+    list->setAnchorPoint(engine::Vec2(0, 0));
+    list->setPosition(engine::Vec2(0, 0));
+    list->setContentSize(engine::Size(visibleSizeNow().width, height));
+    list->setTouchChainPriority(order);
+    list->setVisible(true);
+    list->setTouchChainEnabled(true);
+    screen->addChild(list, order);
+    screen->addTouchChainNode(list);
+}
+
+}  // namespace alliance_blacklist
+
+ssize_t AllianceBlacklistTableBase::numberOfCellsInTableView(engine::TableView* /*table*/) { return rowCount; }
+
+engine::Widget* AllianceBlacklistTableBase::createItem(int32_t /*index*/) { return AllianceBlacklistItemWidget::create(); }
+
+bool AllianceBlacklistTableBase::setUpTable(float top) {
+    actualHeight = viewHeight;
+    topBorder = top;
+    bottomBorder = 150;
+    cellWidth = viewWidth;
+    cellHeight = AllianceBlacklistItemWidget::kHeight;
+    initTableView();
+    addEmptyTipWidget(this, &pool, emptyTip, "131501");
+    return true;
+}
+
+engine::TableCell* AllianceBlacklistTableBase::rowCell(engine::TableView* table, ssize_t index,
+                                                       AllianceBlacklistItemWidget** row) {
+    engine::Widget* item = nullptr;
+    engine::TableCell* cell = cellWithItem(table, index, &item);
+    auto* blacklistRow = dynamic_cast<AllianceBlacklistItemWidget*>(item);
+    if (blacklistRow != nullptr) {
+        blacklistRow->setTag(kItemTag);
+        blacklistRow->setClickCallback(nullptr);
+    }
+    if (row != nullptr) *row = blacklistRow;
+    return cell != nullptr ? cell : engine::TableCell::create();
+}
+
+bool AllianceBlacklistTableBase::onClick(engine::Touch* touch) {
+    if (tableView == nullptr || tableView->getContainer() == nullptr) return false;
+    for (engine::Node* cell : tableView->getContainer()->getChildren()) {
+        auto* row = dynamic_cast<AllianceBlacklistItemWidget*>(cell->getChildByTag(kItemTag));
+        if (row != nullptr && row->onClick(touch)) return true;
+    }
+    return false;
+}

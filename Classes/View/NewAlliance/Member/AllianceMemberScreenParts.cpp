@@ -1,0 +1,64 @@
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
+
+#include <algorithm>
+
+#include "Constants/ui/widget_util.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+#include "2d/ColorLayer.h"
+#include "ui/Widget.h"
+
+namespace member_screen {
+
+void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Size& size) {
+    addWidget(screen, slot, kBackgroundLayout, engine::Vec2(0, 0));
+    if (slot == nullptr) return;
+    slot->setAnchorPoint(engine::Vec2(0, 0));
+    slot->setPosition(engine::Vec2(0, 0));
+    slot->setContentSize(size);
+    slot->setLocalZOrder(1);
+    slot->setVisible(true);
+    slot->setEnabled(false);
+    slot->setTouchEnabled(false);
+}
+
+engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size) {
+    engine::ColorLayer* dim = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
+    if (dim == nullptr || parent == nullptr) return dim;
+    dim->setAnchorPoint(engine::Vec2(0, 0));
+    dim->setPosition(engine::Vec2(0, 0));
+    dim->setVisible(false);
+    parent->addChild(dim, kDimZOrder);
+    return dim;
+}
+
+std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const std::string& memberId) {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    return store != nullptr ? store->getMember(allianceId, memberId) : nullptr;
+}
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+void writeMailTo(const std::string& memberId, const std::string& nickname) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    if (MailWriteLayer* mail = scene->getMailWriteLayer()) mail->setReceiveLordInfo({{memberId, nickname}});
+    scene->showMailWriteLayer();
+}
+
+bool nicknameBefore(const std::string& a, const std::string& b, bool foldCase) {
+    const auto byte = [foldCase](char c) {
+        const auto value = static_cast<unsigned char>(c);
+        return foldCase && value >= 'A' && value <= 'Z' ? static_cast<unsigned char>(value - 'A' + 'a') : value;
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&byte](char x, char y) { return byte(x) < byte(y); });
+}
+
+}  // namespace member_screen
