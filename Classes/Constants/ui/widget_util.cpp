@@ -89,6 +89,14 @@ void addWidget(engine::Node* parent, engine::Widget*& slot, const std::string& n
     if (fillSlot(slot, name, position, __func__, __LINE__)) parent->addChild(slot);
 }
 
+void addScreenBackground(engine::Node* parent, engine::Widget*& slot, const std::string& name,
+                         const engine::Size& size) {
+    addWidget(parent, slot, name, engine::Vec2(0, 0));
+    if (slot == nullptr) return;
+    slot->setContentSize(size);
+    slot->setLocalZOrder(1);
+}
+
 void addCacheWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name,
                     const engine::Vec2& position) {
     if (parent == nullptr || slot != nullptr) return;

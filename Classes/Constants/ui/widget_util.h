@@ -35,6 +35,10 @@ void initWidget(engine::Widget* widget, const engine::Vec2& position);
 // null parent or a filled slot; an unreadable layout is logged as a soft
 // assertion and the slot stays empty.
 void addWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name, const engine::Vec2& position);
+// A screen's background: the layout read into the slot at the origin with the
+// given size, z-order 1, shown, neither enabled nor touch-enabled.
+void addScreenBackground(engine::Node* parent, engine::Widget*& slot, const std::string& name,
+                         const engine::Size& size);
 void addCacheWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name,
                     const engine::Vec2& position);
 // The same, and nothing at all without a pool list.

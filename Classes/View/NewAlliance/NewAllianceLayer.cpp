@@ -28,6 +28,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
@@ -50,7 +51,6 @@ constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 constexpr const char* kRefreshNames[] = {"ui_alliance_info_refresh", "ui_alliance_kick_member_ok",
                                          "ui_alliance_transfer_leadership_ok",
                                          "ui_modify_alliance_member_privilege_ok", "ui_alliance_flag_changed"};
-constexpr int kSpinnerOrder = 2147473647;
 constexpr int kDimmerOrder = 9998;
 constexpr int kInputOrder = 500;
 constexpr int kMenuOrder = 400;
@@ -99,13 +99,6 @@ engine::Size screenSizeNow() {
 
 float heightOf(engine::Widget* widget) { return widget != nullptr ? widget->getContentSize().height : 0; }
 
-// Turns the spinner by 30 degrees a frame.
-void turn(engine::Sprite* spinner) {
-    float angle = spinner->getRotation() + 30;
-    while (angle > 360) angle -= 360;
-    spinner->setRotation(angle);
-}
-
 }  // namespace
 
 NewAllianceLayer* NewAllianceLayer::create() {
@@ -135,17 +128,7 @@ bool NewAllianceLayer::init() {
     }
     addUIMenu("135000");
     const engine::Size screen = screenSizeNow();
-    createWidget(baseLayout, kBaseLayout, engine::Vec2(0, 0));
-    if (baseLayout != nullptr) {
-        addChild(baseLayout, 1);
-        baseLayout->setAnchorPoint(engine::Vec2(0, 0));
-        baseLayout->setPosition(engine::Vec2(0, 0));
-        baseLayout->setContentSize(screen);
-        baseLayout->setLocalZOrder(1);
-        baseLayout->setVisible(true);
-        baseLayout->setEnabled(false);
-        baseLayout->setTouchEnabled(false);
-    }
+    addScreenBackground(this, baseLayout, kBaseLayout, screen);
     dimmer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width,
                                         screen.height - getUIResourceMenuHeight());
     dimmer->setPosition(engine::Vec2(0, 0));
@@ -243,16 +226,12 @@ void NewAllianceLayer::addHeadline(const std::string& slogan) {
 }
 
 engine::Sprite* NewAllianceLayer::addSpinner() {
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    if (spinner == nullptr) return nullptr;
+    engine::GlView* view = engine::Director::getInstance().getGlView();
+    engine::Sprite* spinner = alliance_waiting::add(this, view != nullptr ? view->getScaleX() : 1.0f,
+                                                    view != nullptr ? view->getScaleY() : 1.0f);
+    // In the middle of the screen, whatever the layer's own size.
     const engine::Size screen = screenSizeNow();
-    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
-    if (engine::GlView* view = engine::Director::getInstance().getGlView()) {
-        spinner->setScaleX(view->getScaleX());
-        spinner->setScaleY(view->getScaleY());
-    }
-    addChild(spinner, kSpinnerOrder);
+    if (spinner != nullptr) spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
     return spinner;
 }
 
@@ -269,15 +248,13 @@ void NewAllianceLayer::doUpdateAllianceInfo() {
 
 void NewAllianceLayer::endInfoWait() {
     infoPending = false;
-    if (infoSpinner != nullptr) infoSpinner->removeFromParent();
-    infoSpinner = nullptr;
+    alliance_waiting::remove(infoSpinner);
     if (dimmer != nullptr) dimmer->setVisible(sloganPending);
 }
 
 void NewAllianceLayer::endSloganWait() {
     sloganPending = false;
-    if (sloganSpinner != nullptr) sloganSpinner->removeFromParent();
-    sloganSpinner = nullptr;
+    alliance_waiting::remove(sloganSpinner);
     if (dimmer != nullptr) dimmer->setVisible(infoPending);
 }
 
@@ -291,8 +268,16 @@ void NewAllianceLayer::onAllianceInfoUpdated(void* /*object*/) {
 }
 
 void NewAllianceLayer::onAllianceInfoFailed(void* /*object*/) {
-    // A refusal ends the wait; the cards keep what they showed.
-    if (infoPending) endInfoWait();
+    if (infoPending) giveUpInfoWait();
+}
+
+void NewAllianceLayer::giveUpInfoWait() {
+    endInfoWait();
+    // The home stays usable: the cards show what is known of the alliance
+    // and the menu opens its screens.
+    std::shared_ptr<AllianceData> alliance = ownAlliance();
+    if (alliance != nullptr && !alliance->getId().empty()) doUpdateAllianceInfo(alliance);
+    doUpdateAllianceList();
 }
 
 void NewAllianceLayer::doUpdateAllianceInfo(const std::shared_ptr<AllianceData>& alliance) {
@@ -397,28 +382,14 @@ void NewAllianceLayer::onAllianceInfoRefresh(void* /*object*/) { doRefresh(); }
 void NewAllianceLayer::update(float elapsed) {
     if (infoPending) {
         infoWaited += elapsed;
-        if (infoWaited >= kWaitSeconds) endInfoWait();
+        if (infoWaited >= kWaitSeconds) giveUpInfoWait();
     }
     if (sloganPending) {
         sloganWaited += elapsed;
         if (sloganWaited >= kWaitSeconds) endSloganWait();
     }
-    if (infoSpinner != nullptr) {
-        if (infoPending) {
-            turn(infoSpinner);
-        } else {
-            infoSpinner->removeFromParent();
-            infoSpinner = nullptr;
-        }
-    }
-    if (sloganSpinner != nullptr) {
-        if (sloganPending) {
-            turn(sloganSpinner);
-        } else {
-            sloganSpinner->removeFromParent();
-            sloganSpinner = nullptr;
-        }
-    }
+    alliance_waiting::follow(infoSpinner, infoPending);
+    alliance_waiting::follow(sloganSpinner, sloganPending);
 }
 
 bool NewAllianceLayer::onClick(engine::Touch* touch) {

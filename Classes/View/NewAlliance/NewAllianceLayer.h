@@ -37,7 +37,6 @@ public:
     static constexpr const char* kButtonRowLayout = "league_main_00_view_03_1";
     static constexpr const char* kAtlasTexture = "plist/league-0.pvr.ccz";
     static constexpr const char* kAtlasList = "plist/league-0.plist";
-    static constexpr const char* kSpinnerFrame = "33567.png";
     static constexpr int kSloganMaxLength = 20;
     static constexpr int kMailFunction = 0;
     static constexpr int kApplicantsFunction = 1601;
@@ -95,6 +94,8 @@ protected:
 private:
     engine::Sprite* addSpinner();
     void endInfoWait();
+    // A refused or unanswered fetch: the known cards and the menu.
+    void giveUpInfoWait();
     void endSloganWait();
     void addHeadline(const std::string& slogan);
 

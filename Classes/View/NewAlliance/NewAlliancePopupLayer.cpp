@@ -36,7 +36,6 @@ namespace {
 constexpr int kMaskOpacity = 175;
 constexpr int kMaskZOrder = 1;
 constexpr int kWindowZOrder = 9999;
-constexpr int kImeToggleMs = 499;
 constexpr int kTradeHall = 101200;
 constexpr float kLoyaltyHeight = 350.0f;
 constexpr float kContributionMargin = 60.0f;
@@ -280,22 +279,11 @@ bool NewAlliancePopupLayer::initShopFavoriteWindow() {
 
 void NewAlliancePopupLayer::setUpTextField(engine::TextField* field) {
     textField = field;
-    if (field == nullptr) return;
-    field->setEnabled(true);
-    field->setTouchEnabled(true);
-    field->setSwallowTouches(false);
-    field->setTextHorizontalAlignment(engine::HAlign::Center);
-    field->setTextVerticalAlignment(engine::VAlign::Center);
-    field->setLineBreakWithoutSpaces(true);
-    field->setFontName("Thonburi");
-    field->setFontSize(18);
-    field->setMaxLengthEnabled(true);
-    field->setMaxLength(typedNameMaxLength);
-    field->setPasswordEnabled(false);
-    field->addEventListener(
-        [this](engine::Widget* sender, engine::TextField::EventType type) { onNameTextFieldEvent(sender, type); });
-    field->setPlaceHolder("");
-    field->setString("");
+    TypedFieldInput::Setup setup;
+    setup.fontSize = 18;
+    setup.fieldMaxLength = typedNameMaxLength;
+    setup.inputMaxLength = typedNameMaxLength;
+    typedInput.bind(this, field, setup, {});
 }
 
 void NewAlliancePopupLayer::setExpectedText(const std::string& text) {
@@ -588,56 +576,9 @@ void NewAlliancePopupLayer::closeLayer() {
 // ---- Text input.
 
 void NewAlliancePopupLayer::onNameTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {
-    using Type = engine::TextField::EventType;
-    const bool settled = client_timestamp() - inputMethodTime > kImeToggleMs;
-    switch (type) {
-        case Type::AttachWithIme:
-            if (inputMethodOpen || !settled) return;
-            ui_open_ime(&inputMethodOpen, &inputMethodTime);
-            initInputWidget(textField, typedNameMaxLength);
-            return;
-        case Type::DetachWithIme:
-            if (!inputMethodOpen || !settled) return;
-            ui_close_ime(&inputMethodOpen, &inputMethodTime);
-            removeInputWidget();
-            return;
-        case Type::InsertText:
-            engine::Log::info("insert text");
-            return;
-        case Type::DeleteBackward:
-            engine::Log::info("delete backward");
-            return;
-    }
+    typedInput.onEvent(type);
 }
 
-void NewAlliancePopupLayer::initInputWidget(engine::TextField* field, int maxLength) {
-    if (field == nullptr) return;
-    if (inputWrapper == nullptr) {
-        inputWrapper = InputWidgetWrapper::create(field, maxLength);
-        if (inputWrapper == nullptr) return;
-        addChild(inputWrapper);
-    }
-    inputWrapper->openEditText();
-    inputWrapper->onTextUpdated = [this](const std::string& text) { onNameTextUpdated(text); };
-    inputWrapper->onTextDone = [this](const std::string& text) { onNameTextCompleted(text); };
-}
+void NewAlliancePopupLayer::onTextUpdated(const std::string& text) { typedInput.onUpdated(text); }
 
-void NewAlliancePopupLayer::removeInputWidget() {
-    if (inputWrapper == nullptr) return;
-    InputWidgetWrapper* wrapper = inputWrapper;
-    inputWrapper = nullptr;
-    wrapper->removeFromParent();
-}
-
-void NewAlliancePopupLayer::onNameTextUpdated(const std::string& text) {
-    if (textField != nullptr) textField->setString(text);
-}
-
-void NewAlliancePopupLayer::onNameTextCompleted(const std::string& text) {
-    if (textField != nullptr) textField->setString(text);
-    removeInputWidget();
-}
-
-void NewAlliancePopupLayer::onTextUpdated(const std::string& text) { onNameTextUpdated(text); }
-
-void NewAlliancePopupLayer::onTextCompleted(const std::string& text) { onNameTextCompleted(text); }
+void NewAlliancePopupLayer::onTextCompleted(const std::string& text) { typedInput.onCompleted(text); }

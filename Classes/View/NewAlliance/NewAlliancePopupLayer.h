@@ -20,6 +20,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainNodeLayer.h"
 #include "View/Widget/TextFieldWrapper.h"
+#include "View/Widget/TypedFieldInput.h"
 
 namespace engine {
 class Button;
@@ -123,7 +124,7 @@ public:
     engine::Widget* getShopLoyaltyWindow() const { return shopLoyaltyWindow; }
     engine::Widget* getShopFavoriteWindow() const { return shopFavoriteWindow; }
     engine::TextField* getTextField() const { return textField; }
-    bool isInputMethodOpen() const { return inputMethodOpen; }
+    bool isInputMethodOpen() const { return typedInput.isKeyboardOpen(); }
     engine::Button* getFirstButton() const { return firstButton; }
     engine::Button* getSecondButton() const { return secondButton; }
     engine::Button* getTypedConfirmButton() const { return typedConfirmButton; }
@@ -153,10 +154,6 @@ protected:
     bool onShopLoyaltyWindowClick(engine::Touch* touch);
     bool onShopFavoriteWindowClick(engine::Touch* touch);
 
-    void initInputWidget(engine::TextField* field, int maxLength);
-    void removeInputWidget();
-    void onNameTextUpdated(const std::string& text);
-    void onNameTextCompleted(const std::string& text);
     void onTextUpdated(const std::string& text);
     void onTextCompleted(const std::string& text);
 
@@ -187,9 +184,8 @@ protected:
     int windowKind = kKindNone;
     int typedNameMaxLength = kTypedNameMaxLength;
     engine::TextField* textField = nullptr;
-    bool inputMethodOpen = false;
-    int64_t inputMethodTime = 0;
-    InputWidgetWrapper* inputWrapper = nullptr;
+    // The typed confirmation's keyboard and the host's text input over it.
+    TypedFieldInput typedInput;
     std::string expectedText;
     WidgetPoolList widgetPool;
 };

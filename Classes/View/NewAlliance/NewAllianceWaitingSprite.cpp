@@ -1,6 +1,8 @@
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Data/GameUser.h"
 
 namespace alliance_waiting {
 
@@ -30,6 +32,29 @@ void remove(engine::Sprite*& sprite) {
     if (sprite == nullptr) return;
     sprite->removeFromParent();
     sprite = nullptr;
+}
+
+engine::Sprite* addOver(engine::Node* parent, bool halved) {
+    if (parent == nullptr) return nullptr;
+    engine::Sprite* sprite = add(parent, parent->getScaleX(), parent->getScaleY());
+    if (sprite != nullptr && halved) {
+        sprite->setScaleX(sprite->getScaleX() / 2);
+        sprite->setScaleY(sprite->getScaleY() / 2);
+    }
+    return sprite;
+}
+
+void follow(engine::Sprite*& sprite, bool waiting) {
+    if (waiting) {
+        turn(sprite);
+    } else {
+        remove(sprite);
+    }
+}
+
+int64_t serverNow() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
 }
 
 }  // namespace alliance_waiting

@@ -7,8 +7,6 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "View/Widget/TextFieldWrapper.h"
-#include "base/Log.h"
 #include "ui/Slider.h"
 #include "ui/TextField.h"
 
@@ -33,21 +31,16 @@ void CountSelectLayer::bindCountInput(engine::Widget* panel, const std::string& 
         countSlider->addEventListener([this](engine::Slider*, engine::Slider::EventType) { onSliderChanged(); });
     }
     countTextField = ui_get_child_textfield(panel, fieldName);
-    if (countTextField == nullptr) return;
-    countTextField->setEnabled(true);
-    countTextField->setTouchEnabled(true);
-    countTextField->setSwallowTouches(false);
-    countTextField->setTextHorizontalAlignment(engine::HAlign::Center);
-    countTextField->setTextVerticalAlignment(engine::VAlign::Center);
-    countTextField->setLineBreakWithoutSpaces(true);
-    countTextField->setFontName("Thonburi");
-    countTextField->setFontSize(20);
-    countTextField->setMaxLengthEnabled(true);
-    countTextField->setMaxLength(kFieldMaxLength);
-    countTextField->setPasswordEnabled(false);
-    countTextField->setPlaceHolder("");
-    countTextField->addEventListener(
-        [this](engine::Widget*, engine::TextField::EventType type) { onTextFieldEvent(static_cast<int>(type)); });
+    TypedFieldInput::Setup setup;
+    setup.fontSize = 20;
+    setup.fieldMaxLength = kFieldMaxLength;
+    setup.inputMaxLength = kInputMaxLength;
+    // The shown count carries separators: they are read whole here too.
+    countInput.bind(this, countTextField, setup,
+                    {[this](const std::string& text) { updateSelectedNum(readCount(text)); },
+                     [this] {
+                         if (countTextField != nullptr) updateSelectedNum(readCount(countTextField->getString()));
+                     }});
 }
 
 void CountSelectLayer::showCount() {
@@ -76,58 +69,9 @@ void CountSelectLayer::onSliderChanged() {
 }
 
 void CountSelectLayer::onTextFieldEvent(int eventType) {
-    using Type = engine::TextField::EventType;
-    const bool settled = client_timestamp() - imeTime >= kImeToggleMs;
-    switch (static_cast<Type>(eventType)) {
-        case Type::AttachWithIme:
-            if (imeOpen || !settled) return;
-            ui_open_ime(&imeOpen, &imeTime);
-            initInputWidget(
-                countTextField, [this](const std::string& text) { onTextUpdated(text); },
-                [this](const std::string& text) { onTextCompleted(text); });
-            return;
-        case Type::DetachWithIme:
-            if (!imeOpen || !settled) return;
-            ui_close_ime(&imeOpen, &imeTime);
-            removeInputWidget();
-            if (countTextField != nullptr) updateSelectedNum(readCount(countTextField->getString()));
-            return;
-        case Type::InsertText:
-            engine::Log::info("insert text");
-            return;
-        case Type::DeleteBackward:
-            engine::Log::info("delete backward");
-            return;
-    }
+    countInput.onEvent(static_cast<engine::TextField::EventType>(eventType));
 }
 
-void CountSelectLayer::initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
-                                       std::function<void(const std::string&)> onCompleted) {
-    if (field == nullptr) return;
-    if (inputWrapper == nullptr) {
-        inputWrapper = InputWidgetWrapper::create(field, kInputMaxLength);
-        if (inputWrapper == nullptr) return;
-        addChild(inputWrapper);
-    }
-    inputWrapper->openEditText();
-    inputWrapper->onTextUpdated = std::move(onUpdated);
-    inputWrapper->onTextDone = std::move(onCompleted);
-}
+void CountSelectLayer::onTextUpdated(const std::string& text) { countInput.onUpdated(text); }
 
-void CountSelectLayer::removeInputWidget() {
-    if (inputWrapper == nullptr) return;
-    InputWidgetWrapper* wrapper = inputWrapper;
-    inputWrapper = nullptr;
-    wrapper->removeFromParent();
-}
-
-void CountSelectLayer::onTextUpdated(const std::string& text) {
-    if (countTextField != nullptr) countTextField->setString(text);
-}
-
-void CountSelectLayer::onTextCompleted(const std::string& text) {
-    if (countTextField != nullptr) countTextField->setString(text);
-    removeInputWidget();
-    // The shown count carries separators: they are read whole here too.
-    updateSelectedNum(readCount(text));
-}
+void CountSelectLayer::onTextCompleted(const std::string& text) { countInput.onCompleted(text); }

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "View/TouchChainMiddleLayer.h"
+#include "View/Widget/TypedFieldInput.h"
 
 namespace engine {
 class Slider;
@@ -29,12 +30,10 @@ class TextField;
 class Widget;
 }  // namespace engine
 
-class InputWidgetWrapper;
-
 class CountSelectLayer : public TouchChainMiddleLayer {
 public:
     // Between two keyboard toggles.
-    static constexpr int64_t kImeToggleMs = 500;
+    static constexpr int64_t kImeToggleMs = TypedFieldInput::kToggleMs;
     // The number field's longest text, and the input bridge's.
     static constexpr int kFieldMaxLength = 10;
     static constexpr int kInputMaxLength = 500;
@@ -74,16 +73,11 @@ protected:
     void bindCountInput(engine::Widget* panel, const std::string& sliderName, const std::string& fieldName);
     // The field shows the count, the slider its percent.
     void showCount();
-    void initInputWidget(engine::TextField* field, std::function<void(const std::string&)> onUpdated,
-                         std::function<void(const std::string&)> onCompleted);
-    void removeInputWidget();
 
     engine::Slider* countSlider = nullptr;
     engine::TextField* countTextField = nullptr;
-    InputWidgetWrapper* inputWrapper = nullptr;
-    bool imeOpen = false;
-    // Client time of the last keyboard open or close, ms.
-    int64_t imeTime = 0;
+    // The number field's keyboard and the host's text input over it.
+    TypedFieldInput countInput;
     int selectedCount = 0;
     int maxCount = 0;
     // The slider moved since the last frame.

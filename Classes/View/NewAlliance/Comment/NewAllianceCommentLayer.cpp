@@ -144,15 +144,7 @@ NewAllianceCommentLayer::~NewAllianceCommentLayer() { removeObservers(this); }
 bool NewAllianceCommentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("135008");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, bottomPanel, kPanelLayout, engine::Vec2(0, 150));
     writeButton = ui_get_child_button(bottomPanel, kWriteName);
     if (writeButton == nullptr) {

@@ -19,6 +19,7 @@
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -43,14 +44,7 @@ MainScene* mainScene() {
 }  // namespace
 
 NewAllianceCommentWidget* NewAllianceCommentWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceCommentWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceCommentWidget());
 }
 
 bool NewAllianceCommentWidget::init() {

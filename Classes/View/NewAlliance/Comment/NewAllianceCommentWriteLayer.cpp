@@ -1,4 +1,5 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <cstdio>
 #include <utility>
@@ -53,15 +54,7 @@ NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
 bool NewAllianceCommentWriteLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     addUIMenu("136001");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, writePanel, kPanelLayout,
                   engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kPanelOffset));
     if (writePanel != nullptr) {
@@ -126,19 +119,8 @@ bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
     if (text.empty() || sending) return true;
     sending = true;
     sentAt = client_timestamp();
-    waitingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
-    if (waitingSprite != nullptr) {
-        waitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        const engine::Size size = sendButton->getContentSize();
-        waitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        waitingSprite->setScaleX(sendButton->getScaleX());
-        waitingSprite->setScaleY(sendButton->getScaleY());
-        waitingSprite->setLocalZOrder(kWaitingZOrder);
-        waitingSprite->setVisible(true);
-        sendButton->addChild(waitingSprite);
-        waitingSprite->setScaleX(waitingSprite->getScaleX() / 2);
-        waitingSprite->setScaleY(waitingSprite->getScaleY() / 2);
-    }
+    alliance_waiting::remove(waitingSprite);
+    waitingSprite = alliance_waiting::addOver(sendButton, true);
     commentInput.clear();
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doWriteAllianceComment(allianceId, text);
     return true;
@@ -147,22 +129,12 @@ bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
 void NewAllianceCommentWriteLayer::update(float /*seconds*/) {
     // An answer that never comes must not block the button for good.
     if (sending && client_timestamp() - sentAt >= kTimeoutMs) sending = false;
-    if (sending && waitingSprite != nullptr) {
-        float rotation = waitingSprite->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        waitingSprite->setRotation(rotation);
-    } else if (!sending && waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
+    alliance_waiting::follow(waitingSprite, sending);
 }
 
 void NewAllianceCommentWriteLayer::endSending() {
     sending = false;
-    if (waitingSprite != nullptr) {
-        waitingSprite->removeFromParent();
-        waitingSprite = nullptr;
-    }
+    alliance_waiting::remove(waitingSprite);
 }
 
 void NewAllianceCommentWriteLayer::onWriteUpdated(void* /*object*/) {

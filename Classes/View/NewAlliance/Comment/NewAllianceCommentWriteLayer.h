@@ -27,8 +27,6 @@ class NewAllianceCommentWriteLayer : public TouchChainNodeLayer, public engine::
 public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kPanelLayout = "new/league_main_02_comment02_1";
-    static constexpr const char* kWaitingFrame = "33567.png";
-    static constexpr int kWaitingZOrder = 2147473647;
     static constexpr int kMaxLength = 150;
     static constexpr float kPanelOffset = 400.0f;
     static constexpr int64_t kTimeoutMs = 30 * 1000;

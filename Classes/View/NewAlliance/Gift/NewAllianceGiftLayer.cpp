@@ -42,15 +42,7 @@ bool NewAllianceGiftLayer::init() {
     const float w = visibleSize.width;
     const float h = visibleSize.height;
     const float menu = getUIResourceMenuHeight();
-    addWidget(this, frameLayout, kBackgroundLayout, engine::Vec2(0, 0));
-    if (frameLayout != nullptr) {
-        frameLayout->setAnchorPoint(engine::Vec2(0, 0));
-        frameLayout->setContentSize(visibleSize);
-        frameLayout->setLocalZOrder(1);
-        frameLayout->setVisible(true);
-        frameLayout->setEnabled(false);
-        frameLayout->setTouchEnabled(false);
-    }
+    addScreenBackground(this, frameLayout, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, levelPanel, kLevelLayout, engine::Vec2(0, h - menu - 135));
     if (levelPanel != nullptr) {
         levelPanel->setVisible(false);

@@ -18,6 +18,7 @@
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "base/Log.h"
 #include "ui/Button.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -46,14 +47,7 @@ NewAllianceGiftWidget::RewardInfo reward(int32_t kind, std::string icon, std::st
 const NewAllianceGiftWidget::RewardInfo NewAllianceGiftWidget::EMPTY_REWARD_INFO{};
 
 NewAllianceGiftWidget* NewAllianceGiftWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceGiftWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceGiftWidget());
 }
 
 bool NewAllianceGiftWidget::init() {

@@ -11,7 +11,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
-#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -48,16 +48,7 @@ NewAllianceHelpLayer::~NewAllianceHelpLayer() {
 
 bool NewAllianceHelpLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135154");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onHelpAllUpdated(object); }, kHelpOk);
@@ -78,8 +69,8 @@ void NewAllianceHelpLayer::updateHelp() {
 void NewAllianceHelpLayer::onResourceLoaded(engine::Texture* /*texture*/) {
     if (listLoading) return;
     listLoading = true;
-    listSentAt = help_waiting::now();
-    if (background != nullptr) listWaitingSprite = help_waiting::addOver(background, false);
+    listSentAt = alliance_waiting::serverNow();
+    if (background != nullptr) listWaitingSprite = alliance_waiting::addOver(background, false);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceHelpList(0);
     doInit();
 }
@@ -177,7 +168,7 @@ void NewAllianceHelpLayer::updateContribution() {
                              toThousandSeparatorString(contribution) + "/" + toThousandSeparatorString(maximum));
         return;
     }
-    const int64_t now = help_waiting::now();
+    const int64_t now = alliance_waiting::serverNow();
     const int64_t start = page->getContributionStart();
     const int64_t end = page->getContributionCountdown();
     if (bar != nullptr) {
@@ -189,11 +180,11 @@ void NewAllianceHelpLayer::updateContribution() {
 
 void NewAllianceHelpLayer::update(float /*seconds*/) {
     // An answer that never comes must not keep a wait for good.
-    const int64_t now = help_waiting::now();
+    const int64_t now = alliance_waiting::serverNow();
     if (listLoading && now - listSentAt >= kTimeoutMs) showList();
     if (helpAllRequesting && now - helpAllSentAt >= kTimeoutMs) endHelpAll();
-    help_waiting::turn(listWaitingSprite, listLoading);
-    help_waiting::turn(helpAllWaitingSprite, helpAllRequesting);
+    alliance_waiting::follow(listWaitingSprite, listLoading);
+    alliance_waiting::follow(helpAllWaitingSprite, helpAllRequesting);
 }
 
 void NewAllianceHelpLayer::updatePerSecond(float /*seconds*/) { updateContribution(); }
@@ -208,8 +199,8 @@ bool NewAllianceHelpLayer::onClick(engine::Touch* touch) {
     if (helpAllButton == nullptr || !ui_button_is_clicked(helpAllButton, touch)) return false;
     if (helpAllRequesting) return true;
     helpAllRequesting = true;
-    helpAllSentAt = help_waiting::now();
-    helpAllWaitingSprite = help_waiting::addOver(helpAllButton, true);
+    helpAllSentAt = alliance_waiting::serverNow();
+    helpAllWaitingSprite = alliance_waiting::addOver(helpAllButton, true);
     helpAllButton->setBright(false);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(0, 1);
     return true;

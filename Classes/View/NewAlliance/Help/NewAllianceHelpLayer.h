@@ -34,8 +34,6 @@ public:
     static constexpr const char* kBarLayout = "new/league_main_05_league_help03_1";
     static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/league-0.plist";
-    static constexpr const char* kWaitingFrame = "33567.png";
-    static constexpr int kWaitingZOrder = 2147473647;
     static constexpr float kPanelHeight = 150;
     static constexpr float kBarHeight = 105;
     static constexpr int kListZOrder = 400;

@@ -9,7 +9,7 @@
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
-#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -107,8 +107,8 @@ bool NewAllianceHelpTableViewLayer::onClick(engine::Touch* touch) {
         }
         if (match == nullptr) continue;
         helpRequesting = true;
-        helpSentAt = help_waiting::now();
-        helpWaitingSprite = help_waiting::addOver(ui_get_child_button(layout, NewAllianceHelpWidget::Names::kHelp), true);
+        helpSentAt = alliance_waiting::serverNow();
+        helpWaitingSprite = alliance_waiting::addOver(ui_get_child_button(layout, NewAllianceHelpWidget::Names::kHelp), true);
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(match->getId(), 0);
         return true;
     }
@@ -134,6 +134,6 @@ void NewAllianceHelpTableViewLayer::onHelpError(void* /*object*/) {
 void NewAllianceHelpTableViewLayer::update(float seconds) {
     TableViewLayer::update(seconds);
     // An answer that never comes must not block the help buttons for good.
-    if (helpRequesting && help_waiting::now() - helpSentAt >= NewAllianceHelpLayer::kTimeoutMs) endHelp();
-    help_waiting::turn(helpWaitingSprite, helpRequesting);
+    if (helpRequesting && alliance_waiting::serverNow() - helpSentAt >= NewAllianceHelpLayer::kTimeoutMs) endHelp();
+    alliance_waiting::follow(helpWaitingSprite, helpRequesting);
 }

@@ -58,9 +58,11 @@ bool NewAllianceDownPageWidget::init() {
         ENGINE_ASSERT_LOG();
         return true;
     }
-    layout->setEnabled(true);
-    layout->setTouchEnabled(true);
+    // Left disabled: its buttons would take the taps for themselves, and the
+    // bar's taps go through onClick's hit tests.
     openEditBox();
+    // Until its owner's first page the bar offers no page to go to.
+    setPageNum(currentPage, totalPages);
     return true;
 }
 

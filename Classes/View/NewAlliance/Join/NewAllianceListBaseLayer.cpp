@@ -1,4 +1,5 @@
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <cmath>
 #include <memory>
@@ -99,39 +100,19 @@ void NewAllianceListBaseLayer::update(float /*delta*/) {
     const int64_t now = client_timestamp_seconds();
     if (requestPending && requestDeadline_ > 0 && now >= requestDeadline_) onRequestFailed(nullptr);
     if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) stopPageLoading();
-    if (pageLoading && pageWaitingSprite != nullptr) {
-        float angle = pageWaitingSprite->getRotation() + 30;
-        while (angle > 360) angle -= 360;
-        pageWaitingSprite->setRotation(angle);
-    } else if (!pageLoading && pageWaitingSprite != nullptr) {
-        pageWaitingSprite->removeFromParent();
-        pageWaitingSprite = nullptr;
-    }
+    alliance_waiting::follow(pageWaitingSprite, pageLoading);
 }
 
 void NewAllianceListBaseLayer::startPageLoading() {
     pageLoading = true;
     pageDeadline_ = client_timestamp_seconds() + kRequestTimeoutSeconds;
-    if (pageWaitingSprite != nullptr) return;
-    pageWaitingSprite = engine::Sprite::createWithSpriteFrameName(NewAllianceListItemWidget::kWaitingFrame);
-    if (pageWaitingSprite == nullptr) return;
-    const engine::Size& size = getContentSize();
-    pageWaitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    pageWaitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    pageWaitingSprite->setScaleX(getScaleX());
-    pageWaitingSprite->setScaleY(getScaleY());
-    pageWaitingSprite->setLocalZOrder(NewAllianceListItemWidget::kWaitingZOrder);
-    pageWaitingSprite->setVisible(true);
-    addChild(pageWaitingSprite);
+    if (pageWaitingSprite == nullptr) pageWaitingSprite = alliance_waiting::addOver(this, false);
 }
 
 void NewAllianceListBaseLayer::stopPageLoading() {
     pageLoading = false;
     pageDeadline_ = 0;
-    if (pageWaitingSprite != nullptr) {
-        pageWaitingSprite->removeFromParent();
-        pageWaitingSprite = nullptr;
-    }
+    alliance_waiting::remove(pageWaitingSprite);
 }
 
 int NewAllianceListBaseLayer::getMaxPage(int totalCount, int pageSize) {

@@ -1,4 +1,5 @@
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <new>
 
@@ -19,6 +20,7 @@
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -35,14 +37,7 @@ void setRaw(engine::Widget* layout, const char* name, const std::string& text) {
 }  // namespace
 
 NewAllianceListItemWidget* NewAllianceListItemWidget::create() {
-    auto* widget = new (std::nothrow) NewAllianceListItemWidget();
-    if (widget == nullptr) return nullptr;
-    if (!widget->init()) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceListItemWidget());
 }
 
 NewAllianceListItemWidget::~NewAllianceListItemWidget() = default;
@@ -155,19 +150,9 @@ void NewAllianceListItemWidget::updateButton(engine::Widget* root, const std::sh
 void NewAllianceListItemWidget::addRequestingSpriteToButton() {
     engine::Button* button = layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
     if (button == nullptr || button->getChildByTag(kWaitingTag) != nullptr) return;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
+    engine::Sprite* sprite = alliance_waiting::addOver(button, true);
     if (sprite == nullptr) return;
-    const engine::Size& size = button->getContentSize();
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(button->getScaleX());
-    sprite->setScaleY(button->getScaleY());
-    sprite->setLocalZOrder(kWaitingZOrder);
-    sprite->setVisible(true);
     sprite->setTag(kWaitingTag);
-    button->addChild(sprite);
-    sprite->setScaleX(sprite->getScaleX() / 2);
-    sprite->setScaleY(sprite->getScaleY() / 2);
     if (engine::RotateBy* turn = engine::RotateBy::create(1.0f, 360.0f)) {
         if (engine::RepeatForever* forever = engine::RepeatForever::create(turn)) sprite->runAction(forever);
     }

@@ -24,9 +24,7 @@ public:
     static constexpr float kHeight = 125;
     // The waiting sprite on "Button_4".
     static constexpr int kWaitingTag = 10001;
-    static constexpr int kWaitingZOrder = 2147483647 - 10000;
     static constexpr const char* kLayoutName = "new/league_new_league06_1";
-    static constexpr const char* kWaitingFrame = "33567.png";
 
     static NewAllianceListItemWidget* create();
     // For create() only.

@@ -1,4 +1,5 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <string>
 
@@ -100,12 +101,10 @@ bool NewAllianceSearchLayer::init() {
             editBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
             editBox->setReturnType(engine::EditBox::ReturnType::Search);
         }
-        searchBand->setEnabled(true);
-        searchBand->setTouchEnabled(true);
+        // The band stays disabled: its buttons would take the taps for
+        // themselves, and the band's taps go through onClick's hit tests.
         if (searchTextField != nullptr) {
             if (auto* parent = dynamic_cast<engine::Widget*>(searchTextField->getParent())) {
-                parent->setEnabled(true);
-                parent->setTouchEnabled(true);
                 if (editBox != nullptr) parent->addChild(editBox);
             }
         }
@@ -182,6 +181,7 @@ void NewAllianceSearchLayer::showList(bool keyword) {
 }
 
 void NewAllianceSearchLayer::update(float /*delta*/) {
+    followWindows();
     if (searching && searchDeadline_ > 0 && client_timestamp_seconds() >= searchDeadline_) onSearchFailed(nullptr);
     const bool keyword = searchTextField != nullptr && !searchTextField->getString().empty();
     showList(keyword);
@@ -219,21 +219,7 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     searching = true;
     searchDeadline_ = client_timestamp_seconds() + kSearchTimeoutSeconds;
     engine::Button* clear = ui_get_child_button(searchBand, "Button_3");
-    if (clear != nullptr && searchWaitingSprite == nullptr) {
-        searchWaitingSprite = engine::Sprite::createWithSpriteFrameName(NewAllianceListItemWidget::kWaitingFrame);
-        if (searchWaitingSprite != nullptr) {
-            const engine::Size& size = clear->getContentSize();
-            searchWaitingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            searchWaitingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            searchWaitingSprite->setScaleX(clear->getScaleX());
-            searchWaitingSprite->setScaleY(clear->getScaleY());
-            searchWaitingSprite->setLocalZOrder(NewAllianceListItemWidget::kWaitingZOrder);
-            searchWaitingSprite->setVisible(true);
-            clear->addChild(searchWaitingSprite);
-            searchWaitingSprite->setScaleX(searchWaitingSprite->getScaleX() / 2);
-            searchWaitingSprite->setScaleY(searchWaitingSprite->getScaleY() / 2);
-        }
-    }
+    if (clear != nullptr && searchWaitingSprite == nullptr) searchWaitingSprite = alliance_waiting::addOver(clear, true);
     if (clear != nullptr) clear->setBright(false);
     initKeywordSearchListLayer();
     showList(true);
@@ -245,11 +231,7 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     }
 }
 
-void NewAllianceSearchLayer::removeSearchWaitingSprite() {
-    if (searchWaitingSprite == nullptr) return;
-    searchWaitingSprite->removeFromParent();
-    searchWaitingSprite = nullptr;
-}
+void NewAllianceSearchLayer::removeSearchWaitingSprite() { alliance_waiting::remove(searchWaitingSprite); }
 
 void NewAllianceSearchLayer::finishSearch(int totalCount) {
     searching = false;
@@ -264,6 +246,17 @@ void NewAllianceSearchLayer::onSearchFailed(void* /*object*/) {
     searching = false;
     searchDeadline_ = 0;
     removeSearchWaitingSprite();
+}
+
+void NewAllianceSearchLayer::followWindows() {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    const bool covered = scene != nullptr && scene->isChildWindowShowing();
+    if (covered == coveredByWindow_) return;
+    coveredByWindow_ = covered;
+    if (editBox == nullptr) return;
+    if (covered) editBox->closeKeyboard();
+    editBox->setVisible(!covered);
 }
 
 bool NewAllianceSearchLayer::onClick(engine::Touch* touch) {
@@ -343,6 +336,10 @@ void NewAllianceSearchLayer::joinAllianceUpdated(void* /*object*/) {
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
     scene->showNewAllianceLayer();
     scene->closeNewAllianceSearchLayer();
+    // A join that no list of this screen started (the recommended window's)
+    // leaves no join screen behind the home either.
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    if (store != nullptr && store->hasAlliance()) scene->closeNewJoinAllianceLayer();
 }
 
 void NewAllianceSearchLayer::onExit() {

@@ -80,6 +80,9 @@ public:
 
 private:
     void showList(bool keyword);
+    // The native search box would float above a window of the main scene
+    // and take its taps: it is hidden while one shows.
+    void followWindows();
     void removeSearchWaitingSprite();
 
     NewAllianceJoinListLayer* allianceList = nullptr;
@@ -95,5 +98,6 @@ private:
     bool benefitWindowOffered = false;
     engine::Sprite* searchWaitingSprite = nullptr;
     int64_t searchDeadline_ = 0;
+    bool coveredByWindow_ = false;
     WidgetPoolList pool;
 };

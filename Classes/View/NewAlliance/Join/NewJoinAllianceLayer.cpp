@@ -50,16 +50,7 @@ NewJoinAllianceLayer::~NewJoinAllianceLayer() = default;
 bool NewJoinAllianceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("135000");
-    addWidget(this, background, kBackgroundLayout, engine::Vec2(0, 0));
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(visibleSize);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     if (!atlasLoader) {
         atlasLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                          [this](engine::Texture* texture) { onResourceLoaded(texture); });

@@ -18,7 +18,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
-#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
@@ -111,7 +111,7 @@ bool NewJoinInvitationListLayer::init() {
 }
 
 void NewJoinInvitationListLayer::update(float /*delta*/) {
-    const int64_t now = help_waiting::now();
+    const int64_t now = alliance_waiting::serverNow();
     if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) onPageFailed(nullptr);
     for (RowWait wait : {cancelWait(), joinWait(), refuseWait()}) {
         if (*wait.flag && *wait.deadline > 0 && now >= *wait.deadline) stopRowWait(wait);
@@ -170,7 +170,7 @@ void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {
 
 void NewJoinInvitationListLayer::startPageLoading() {
     pageLoading = true;
-    pageDeadline_ = help_waiting::now() + kTimeoutMs;
+    pageDeadline_ = alliance_waiting::serverNow() + kTimeoutMs;
     if (listWaitingSprite == nullptr) {
         listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
     }
@@ -441,12 +441,12 @@ void NewJoinInvitationListLayer::refuseInvitation(NewJoinInvitationListItemWidge
 void NewJoinInvitationListLayer::startRowWait(RowWait wait, const std::string& allianceId, const char* buttonName) {
     stopRowWait(wait);
     *wait.flag = true;
-    *wait.deadline = help_waiting::now() + kTimeoutMs;
+    *wait.deadline = alliance_waiting::serverNow() + kTimeoutMs;
     NewJoinInvitationListItemWidget* row = rowOf(allianceId);
     engine::Widget* panel = row != nullptr ? row->getInvitationTipUI() : nullptr;
     engine::Button* button = panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr;
     if (button == nullptr) return;
-    engine::Sprite* sprite = help_waiting::addOver(button, true);
+    engine::Sprite* sprite = alliance_waiting::addOver(button, true);
     if (sprite == nullptr) return;
     // Held, so that a row dropped by a reload leaves no dangling sprite.
     sprite->retain();

@@ -15,6 +15,7 @@
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ void log(const char* operation) {
 }  // namespace
 
 NewAllianceRecommendWindow* NewAllianceRecommendWindow::create(const std::shared_ptr<AllianceData>& alliance) {
-    auto* window = new (std::nothrow) NewAllianceRecommendWindow();
-    if (window == nullptr) return nullptr;
-    if (!window->init(alliance)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceRecommendWindow(), alliance);
 }
 
 bool NewAllianceRecommendWindow::init(const std::shared_ptr<AllianceData>& alliance) {

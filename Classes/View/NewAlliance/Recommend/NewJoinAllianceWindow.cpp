@@ -26,6 +26,7 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/LayoutReader.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -65,16 +66,6 @@ const std::map<std::string, std::string>& languageNames() {
     return names;
 }
 
-template <class T>
-T* created(T* made) {
-    if (made == nullptr) return nullptr;
-    if (!made->init()) {
-        delete made;
-        return nullptr;
-    }
-    made->autorelease();
-    return made;
-}
 
 // The layout as a child of owner, which takes its size; null (logged) when unreadable.
 engine::Widget* addLayout(engine::Widget* owner, const char* name) {
@@ -120,7 +111,7 @@ std::string get_translation_language_id(const std::string& code) {
 
 // ---- row ----
 
-NewJoinAllianceWidget* NewJoinAllianceWidget::create() { return created(new (std::nothrow) NewJoinAllianceWidget()); }
+NewJoinAllianceWidget* NewJoinAllianceWidget::create() { return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceWidget()); }
 
 bool NewJoinAllianceWidget::init() {
     if (!UIWidget::init()) return false;
@@ -159,10 +150,11 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
         if (!alliance && entry->getId() == allianceId_) alliance = entry;
     }
     if (!alliance) return false;
+    engine::Widget* button = ui_get_child_widget(layout_, "Button_ok");
+    // One request at a time: the dimmed button waits for its answer, and a
+    // tap on it meanwhile opens nothing either.
+    if (RequestingSprite::hasRequestingSprite(button) && ui_child_is_clicked(layout_, "Button_ok", touch)) return true;
     if (ui_child_button_is_clicked(layout_, "Button_ok", touch)) {
-        engine::Widget* button = ui_get_child_widget(layout_, "Button_ok");
-        // One request at a time: the dimmed button waits for its answer.
-        if (RequestingSprite::hasRequestingSprite(button)) return true;
         const bool open = alliance->getIsOpen() > 0;
         // A refusal ends the wait too: the button works again and the window stays.
         RequestingSprite::addRequestingSprite(button, open ? "ui_join_alliance_ok" : "ui_apply_join_alliance_ok",
@@ -190,7 +182,7 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
 // ---- filter panel ----
 
 NewJoinAllianceFilterWidget* NewJoinAllianceFilterWidget::create() {
-    return created(new (std::nothrow) NewJoinAllianceFilterWidget());
+    return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceFilterWidget());
 }
 
 bool NewJoinAllianceFilterWidget::init() {
@@ -263,7 +255,7 @@ bool NewJoinAllianceFilterWidget::onCloseClick(engine::Touch* touch) {
 
 // ---- window ----
 
-NewJoinAllianceWindow* NewJoinAllianceWindow::create() { return created(new (std::nothrow) NewJoinAllianceWindow()); }
+NewJoinAllianceWindow* NewJoinAllianceWindow::create() { return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceWindow()); }
 
 void NewJoinAllianceWindow::showFilterWindow() {
     NewJoinAllianceWindow* window = create();
@@ -341,6 +333,13 @@ void NewJoinAllianceWindow::initWindow() {
     game::ui::setVisible(layout_, "Panel_5", joined == 0);
     game::ui::hide(layout_, "Button_sx");
     layoutSize_ = layout_->getContentSize();
+    // The title, the benefits and the close button keep their place under
+    // the window's top edge as the rows or the filter make it taller.
+    headerNodes_.clear();
+    for (engine::Node* child : layout_->getChildren()) {
+        const std::string& name = child->getName();
+        if (name != "Panel_1" && name != "Button_sx") headerNodes_.emplace_back(child, child->getPositionY());
+    }
 }
 
 void NewJoinAllianceWindow::initAllianceWidgets() {
@@ -387,6 +386,8 @@ void NewJoinAllianceWindow::doResetSize(const engine::Size& size) {
     if (engine::Widget* panel = ui_get_child_widget(layout_, "Panel_1")) panel->setContentSize(size);
     layout_->setContentSize(size);
     setContentSize(size);
+    const float growth = size.height - layoutSize_.height;
+    for (const auto& [node, y] : headerNodes_) node->setPositionY(y + growth);
 }
 
 bool NewJoinAllianceWindow::onClickAndClose(engine::Touch* touch) {

@@ -8,12 +8,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
 
 namespace engine {
+class Node;
 class Touch;
 }  // namespace engine
 
@@ -121,4 +123,6 @@ private:
     int mode_ = kListMode;
     bool showFilterButton_ = false;
     engine::Size layoutSize_;
+    // The layout's own content with its Y in the layout as loaded.
+    std::vector<std::pair<engine::Node*, float>> headerNodes_;
 };

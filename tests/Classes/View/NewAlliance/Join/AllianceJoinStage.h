@@ -25,6 +25,9 @@
 #include "WidgetQueries.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
+#include "View/MainSceneRegistry.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/UIManager.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -114,6 +117,19 @@ protected:
     void tapNode(engine::Node* node) {
         stagefixture::tapThroughView(view, kHeight, node);
         frames();
+    }
+    // The join screen opened by the main scene with its sheet loaded, on its
+    // find tab; null (a failure) when it or its search screen is missing.
+    NewJoinAllianceLayer* openJoinScreen(bool showJoinWindow) {
+        scene->showNewJoinAllianceLayer(showJoinWindow);
+        frames();
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
+        frames();
+        auto* join = dynamic_cast<NewJoinAllianceLayer*>(screenAt(screen_tag::kNewJoinAllianceLayer));
+        EXPECT_NE(join, nullptr);
+        if (join == nullptr) return nullptr;
+        EXPECT_NE(join->getSearchLayer(), nullptr);
+        return join->getSearchLayer() != nullptr ? join : nullptr;
     }
     // The main scene's screen under the tag; null when it is closed.
     engine::Node* screenAt(int tag) const { return scene->getChildByTag(tag); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AllianceJoinStage.h"
+#include "AllianceListRows.h"
 #include "../../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Logic/Alliance/Handler/ApplyJoinAllianceHandler.h"
@@ -82,14 +83,7 @@ protected:
     }
     // The row showing the alliance among the live cells of the list, or null.
     static NewAllianceListItemWidget* rowOf(NewAllianceListBaseLayer* list, const std::string& id) {
-        engine::TableView* table = list != nullptr ? list->getTableView() : nullptr;
-        if (table == nullptr) return nullptr;
-        for (ssize_t i = 0; i < table->getCellCount(); ++i) {
-            engine::TableCell* cell = table->cellAtIndex(i);
-            auto* row = cell != nullptr ? dynamic_cast<NewAllianceListItemWidget*>(cell->getChildByTag(100)) : nullptr;
-            if (row != nullptr && row->getAllianceId() == id) return row;
-        }
-        return nullptr;
+        return alliance_list::rowOf(list, id);
     }
     // Any text of the scene that shows exactly this string.
     static bool sceneShows(engine::Node* node, const std::string& string) {

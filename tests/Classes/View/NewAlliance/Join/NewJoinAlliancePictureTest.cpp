@@ -19,13 +19,8 @@ namespace {
 class JoinAlliancePicture : public AllianceJoinStage {};
 
 TEST_F(JoinAlliancePicture, TheFindTabIsDumpedAndDrawn) {
-    scene->showNewJoinAllianceLayer(true);
-    frames();
-    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
-    frames();
-    auto* join = dynamic_cast<NewJoinAllianceLayer*>(screenAt(screen_tag::kNewJoinAllianceLayer));
+    NewJoinAllianceLayer* join = openJoinScreen(true);
     ASSERT_NE(join, nullptr);
-    ASSERT_NE(join->getSearchLayer(), nullptr);
 
     const std::string dump = scene->dump();
     for (const std::string& part : {std::string("league_new_league02_1"), std::string("Button_5"), text("135023"),

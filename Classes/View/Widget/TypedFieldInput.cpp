@@ -1,0 +1,83 @@
+#include "View/Widget/TypedFieldInput.h"
+
+#include <utility>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/ui.h"
+#include "View/Widget/TextFieldWrapper.h"
+#include "base/Log.h"
+
+void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks) {
+    owner_ = owner;
+    field_ = field;
+    inputMaxLength_ = setup.inputMaxLength;
+    hooks_ = std::move(hooks);
+    if (field == nullptr) return;
+    field->setEnabled(true);
+    field->setTouchEnabled(true);
+    field->setSwallowTouches(false);
+    field->setTextHorizontalAlignment(engine::HAlign::Center);
+    field->setTextVerticalAlignment(engine::VAlign::Center);
+    field->setLineBreakWithoutSpaces(true);
+    field->setFontName("Thonburi");
+    field->setFontSize(setup.fontSize);
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(setup.fieldMaxLength);
+    field->setPasswordEnabled(false);
+    field->setPlaceHolder("");
+    field->setString("");
+    field->addEventListener([this](engine::Widget*, engine::TextField::EventType type) { onEvent(type); });
+}
+
+void TypedFieldInput::onEvent(engine::TextField::EventType type) {
+    using Type = engine::TextField::EventType;
+    const bool settled = client_timestamp() - toggledAt_ >= kToggleMs;
+    switch (type) {
+        case Type::AttachWithIme:
+            if (keyboardOpen_ || !settled) return;
+            ui_open_ime(&keyboardOpen_, &toggledAt_);
+            open();
+            return;
+        case Type::DetachWithIme:
+            if (!keyboardOpen_ || !settled) return;
+            ui_close_ime(&keyboardOpen_, &toggledAt_);
+            close();
+            if (hooks_.detached) hooks_.detached();
+            return;
+        case Type::InsertText:
+            engine::Log::info("insert text");
+            return;
+        case Type::DeleteBackward:
+            engine::Log::info("delete backward");
+            return;
+    }
+}
+
+void TypedFieldInput::onUpdated(const std::string& text) {
+    if (field_ != nullptr) field_->setString(text);
+}
+
+void TypedFieldInput::onCompleted(const std::string& text) {
+    if (field_ != nullptr) field_->setString(text);
+    close();
+    if (hooks_.completed) hooks_.completed(text);
+}
+
+void TypedFieldInput::open() {
+    if (field_ == nullptr || owner_ == nullptr) return;
+    if (wrapper_ == nullptr) {
+        wrapper_ = InputWidgetWrapper::create(field_, inputMaxLength_);
+        if (wrapper_ == nullptr) return;
+        owner_->addChild(wrapper_);
+    }
+    wrapper_->openEditText();
+    wrapper_->onTextUpdated = [this](const std::string& text) { onUpdated(text); };
+    wrapper_->onTextDone = [this](const std::string& text) { onCompleted(text); };
+}
+
+void TypedFieldInput::close() {
+    if (wrapper_ == nullptr) return;
+    InputWidgetWrapper* wrapper = wrapper_;
+    wrapper_ = nullptr;
+    wrapper->removeFromParent();
+}
