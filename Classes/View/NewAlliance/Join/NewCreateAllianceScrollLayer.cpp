@@ -97,27 +97,6 @@ void setPanelsShown(engine::Widget* section, std::initializer_list<const char*> 
     for (const char* name : shown) game::ui::show(section, name);
 }
 
-// On the parent with half its scale.
-engine::Sprite* addWaitingSprite(engine::Node* parent) {
-    if (parent == nullptr) return nullptr;
-    return alliance_waiting::add(parent, parent->getScaleX() / 2, parent->getScaleY() / 2);
-}
-
-// While the wait lasts the sprite turns; after it, it goes.
-void followWait(engine::Sprite*& sprite, bool waiting) {
-    if (waiting) {
-        alliance_waiting::turn(sprite);
-    } else {
-        alliance_waiting::remove(sprite);
-    }
-}
-
-// The server's now in milliseconds, by which the waits time out.
-int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
-
 }  // namespace
 
 // What differs between the name field and the short-name field.
@@ -362,10 +341,10 @@ void NewCreateAllianceScrollLayer::validate(const Field& field) {
 void NewCreateAllianceScrollLayer::startCheck(const Field& field, const std::string& text) {
     *field.checking = true;
     *field.asked = text;
-    *field.sentAt = serverNow();
+    *field.sentAt = alliance_waiting::serverNow();
     engine::Widget* panel = ui_get_child_widget(field.section, "Panel_text3");
     alliance_waiting::remove(*field.waitingSprite);
-    *field.waitingSprite = addWaitingSprite(ui_get_child_widget(panel, "Panel_21"));
+    *field.waitingSprite = alliance_waiting::addOver(ui_get_child_widget(panel, "Panel_21"), true);
     AllianceManager* manager = AllianceManager::getInstance();
     if (manager == nullptr) return;
     if (field.shortName) {
@@ -511,9 +490,9 @@ void NewCreateAllianceScrollLayer::creationSteps() {
         return;
     }
     creating = true;
-    createSentAt = serverNow();
+    createSentAt = alliance_waiting::serverNow();
     alliance_waiting::remove(createWaitingSprite);
-    createWaitingSprite = addWaitingSprite(createButton);
+    createWaitingSprite = alliance_waiting::addOver(createButton, true);
     if (AllianceManager* manager = AllianceManager::getInstance()) {
         manager->doCreateAlliance(name, shortName, bannerShape, bannerColour, bannerIcon, languageCode);
     }
@@ -539,13 +518,13 @@ void NewCreateAllianceScrollLayer::onAllianceCreateFailed(void* /*object*/) {
 
 void NewCreateAllianceScrollLayer::update(float /*delta*/) {
     // An answer that never comes must not hold a wait for good.
-    const int64_t now = serverNow();
+    const int64_t now = alliance_waiting::serverNow();
     if (creating && now - createSentAt >= kTimeoutMs) onAllianceCreateFailed(nullptr);
     if (nameChecking && now - nameSentAt >= kTimeoutMs) onCheckFailed(nameField());
     if (shortNameChecking && now - shortNameSentAt >= kTimeoutMs) onCheckFailed(shortNameField());
-    followWait(createWaitingSprite, creating);
-    followWait(nameWaitingSprite, nameChecking);
-    followWait(shortNameWaitingSprite, shortNameChecking);
+    alliance_waiting::follow(createWaitingSprite, creating);
+    alliance_waiting::follow(nameWaitingSprite, nameChecking);
+    alliance_waiting::follow(shortNameWaitingSprite, shortNameChecking);
 }
 
 void NewCreateAllianceScrollLayer::onHide() {

@@ -21,7 +21,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/Help/NewAllianceHelpWaiting.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
 #include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/UIManager.h"
@@ -54,7 +54,7 @@ engine::Sprite* makeSpinner() {
     return sprite;
 }
 
-void removeSpinner(engine::Sprite*& sprite) { help_waiting::turn(sprite, false); }
+void removeSpinner(engine::Sprite*& sprite) { alliance_waiting::follow(sprite, false); }
 
 // A widget the layout must hold: a missing one is logged.
 engine::Widget* required(engine::Widget* root, const char* name) {
@@ -138,7 +138,7 @@ NewAllianceCaravanLayer::Stage NewAllianceCaravanLayer::getStage() const {
 void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
     if (waitingForProfile) return;
     waitingForProfile = true;
-    profileAskedAt = help_waiting::now();
+    profileAskedAt = alliance_waiting::serverNow();
     lordId = std::move(id);
     removeSpinner(profileSpinner);
     profileSpinner = makeSpinner();
@@ -164,9 +164,9 @@ void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
 }
 
 void NewAllianceCaravanLayer::update(float /*elapsed*/) {
-    help_waiting::turn(profileSpinner, waitingForProfile);
+    alliance_waiting::follow(profileSpinner, waitingForProfile);
     // An answer that never comes must not hold a wait for good.
-    const int64_t now = help_waiting::now();
+    const int64_t now = alliance_waiting::serverNow();
     if (waitingForProfile && now - profileAskedAt >= kTimeoutMs) endProfileWait();
     if (sending && now - sendStartedAt >= kTimeoutMs) endSending();
     if (frameCounter++ % 10 == 0) updateResource();
@@ -249,8 +249,8 @@ void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
     // The range check shows its own alert.
     if (world == nullptr || !world->checkMarchDistance(target)) return;
     sending = true;
-    sendStartedAt = help_waiting::now();
-    sendSpinner = help_waiting::addOver(sendButton, true);
+    sendStartedAt = alliance_waiting::serverNow();
+    sendSpinner = alliance_waiting::addOver(sendButton, true);
     std::map<ResourceType, int> amounts = listLayer->getResources();
     AllianceManager* manager = AllianceManager::getInstance();
     marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],
