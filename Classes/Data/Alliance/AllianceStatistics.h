@@ -81,6 +81,8 @@ public:
     const AllianceStatisticsData& getStatisticsData() const { return statistics_; }
     const AllianceRankData& getRankData() const { return ranks_; }
     const std::vector<AllianceMemberPowerData>& getMemberPowers() const { return memberPowers_; }
+    // The summary orders the shared list in place.
+    std::vector<AllianceMemberPowerData>& getMemberPowers() { return memberPowers_; }
 
     // Reads the whole answer: the id from "alliance_id"; the totals, rates
     // and ranks from the "statistics" map (a missing key inside it gives 0;

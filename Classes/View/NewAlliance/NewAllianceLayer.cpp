@@ -219,7 +219,7 @@ void NewAllianceLayer::doInit() {
 
 void NewAllianceLayer::addHeadline(const std::string& slogan) {
     auto* label = required<engine::Text>(nameCard, "Label_14");
-    sloganHeadline = AllianceHeadlineWidget::create(label, 0, 0, false);
+    sloganHeadline = AllianceHeadlineWidget::create(label, engine::Vec2(), engine::Vec2(), false);
     if (sloganHeadline == nullptr) return;
     if (label->getParent() != nullptr) label->getParent()->addChild(sloganHeadline);
     sloganHeadline->setText(slogan);

@@ -342,7 +342,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         EXPECT_FALSE(made->isTouchEndedSwallowing());
         EXPECT_FALSE(made->isRemoveableOnHide());
         EXPECT_FALSE(made->isWindowShowing());
-        EXPECT_FALSE(made->isRequesting());
+        // The shop history asks for its first tab's list from its init.
+        EXPECT_EQ(made->isRequesting(), std::string(screen.name) == "NewAllianceShopHistoryLayer");
         // Construction and init load nothing: only a list's own scroll view
         // (the march list also makes its request mask, and its background
         // where the layout is found; the building frame's init adds its dim
@@ -358,7 +359,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // and table; the alliance news its announcement box and its news
         // list; the management menu, rank privileges and rename screens their
         // lists, the alliance language screen its language list, the shop rack its
-        // mask).
+        // mask; the alliance summary its dimmer, the shop history its first tab's list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -374,7 +375,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer" ||
                                         name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
-                                        name == "NewAllianceRackLayer"
+                                        name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
+                                        name == "NewAllianceShopHistoryLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -14,7 +14,8 @@ void GetAllianceStatisticsHandler::handle(const engine::ValueMap& params) { Resp
 
 void GetAllianceStatisticsHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->addAllianceStatistics(params);
-    building_answer::post("ui_get_alliance_statistics_ok");
+    // With the answer, so a screen takes only the statistics of the alliance it shows.
+    building_answer::post("ui_get_alliance_statistics_ok", params);
 }
 
 void GetAllianceStatisticsHandler::onError(int /*status*/, const engine::ValueMap& params) {

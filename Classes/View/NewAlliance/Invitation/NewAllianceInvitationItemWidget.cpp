@@ -114,7 +114,7 @@ void NewAllianceInvitationItemWidget::initItem() {
         ENGINE_ASSERT_LOG();
         return;
     }
-    headline = AllianceHeadlineWidget::create(label, 0, 0, false);
+    headline = AllianceHeadlineWidget::create(label, engine::Vec2(), engine::Vec2(), false);
     if (headline != nullptr) addChild(headline);
 }
 

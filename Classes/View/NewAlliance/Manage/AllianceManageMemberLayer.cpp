@@ -134,7 +134,7 @@ void AllianceManageMemberWidget::updateMemberWidget() {
     if (memberLayout != nullptr) {
         engine::Text* label = ui_get_child_text(memberLayout, N::kHeadline);
         if (label == nullptr) ENGINE_ASSERT_LOG();
-        headline = AllianceHeadlineWidget::create(label, 0, 0, false);
+        headline = AllianceHeadlineWidget::create(label, engine::Vec2(), engine::Vec2(), false);
         if (headline != nullptr) {
             addChild(headline);
             headline->setText(member->getHeadlines());

@@ -229,7 +229,7 @@ bool AllianceManageProfileLayer::init() {
     captionButton(profilePanel, N::kJoin, "B100061");
     joinButton = ui_get_child_button(profilePanel, N::kJoin);
     headlineAnchor = required<engine::Text>(profilePanel, N::kHeadline);
-    headline = AllianceHeadlineWidget::create(headlineAnchor, 0, 0, false);
+    if (headlineAnchor != nullptr) headline = AllianceHeadlineWidget::create(headlineAnchor, engine::Vec2(), engine::Vec2(), false);
     if (headline != nullptr) addChild(headline);
     descriptionLayer = AllianceProfileDescriptionScrollLayer::create();
     if (descriptionLayer != nullptr) {

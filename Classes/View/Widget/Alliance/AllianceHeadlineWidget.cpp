@@ -1,15 +1,79 @@
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <new>
 
+#include "2d/MoveTo.h"
+#include "2d/Place.h"
+#include "2d/RepeatForever.h"
+#include "2d/Sequence.h"
 #include "Constants/ui/ui.h"
+#include "ui/LayoutDescription.h"
 #include "ui/Text.h"
 
-AllianceHeadlineWidget* AllianceHeadlineWidget::create(engine::Text* label, float offsetX, float offsetY, bool flag) {
-    if (label == nullptr) return nullptr;
+namespace {
+
+// The UTF-16 units of a UTF-8 text would all lie below 127; false with
+// *valid false for a text that is no UTF-8.
+bool allBelow127(const std::string& text, bool* valid) {
+    *valid = true;
+    bool plain = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        uint32_t code = 0;
+        if (lead < 0x80) {
+            code = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            more = 1;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            more = 2;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            more = 3;
+            code = lead & 0x07;
+        } else {
+            *valid = false;
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size() && more > 0) {
+            *valid = false;
+            return false;
+        }
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                *valid = false;
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        static const uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            *valid = false;
+            return false;
+        }
+        if (code >= 127) plain = false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return plain;
+}
+
+engine::Text* childText(engine::Node* parent, const char* name) {
+    return parent != nullptr ? dynamic_cast<engine::Text*>(parent->getChildByName(name)) : nullptr;
+}
+
+}  // namespace
+
+AllianceHeadlineWidget* AllianceHeadlineWidget::create(engine::Text* label, const engine::Vec2& anchor,
+                                                       const engine::Vec2& position, bool alignTop) {
     auto* widget = new (std::nothrow) AllianceHeadlineWidget();
     if (widget == nullptr) return nullptr;
-    if (!widget->initWithLabel(label, offsetX, offsetY, flag)) {
+    if (!widget->init(label, anchor, position, alignTop)) {
         delete widget;
         return nullptr;
     }
@@ -17,24 +81,137 @@ AllianceHeadlineWidget* AllianceHeadlineWidget::create(engine::Text* label, floa
     return widget;
 }
 
-bool AllianceHeadlineWidget::initWithLabel(engine::Text* bound, float offsetX, float offsetY, bool /*flag*/) {
-    if (!engine::Widget::init() || bound == nullptr) return false;
-    label = bound;
-    clone = text_clone(bound);
-    if (clone == nullptr) return false;
-    clone->setName(kCloneName);
-    clone->setPosition(engine::Vec2(bound->getPositionX() + offsetX, bound->getPositionY() + offsetY));
-    clone->setString("");
-    // The copy stands in the label's place in the label's own layout.
-    if (engine::Node* parent = bound->getParent()) parent->addChild(clone);
-    bound->setVisible(false);
-    clone->setVisible(false);
+bool AllianceHeadlineWidget::init(engine::Text* label, const engine::Vec2& anchorPoint, const engine::Vec2& at,
+                                  bool top) {
+    if (!engine::Widget::init()) return false;
+    if (label == nullptr) return true;
+    label->setVisible(false);
+    engine::Node* parent = label->getParent();
+    if (parent != nullptr) area = parent->getContentSize();
+    anchor = anchorPoint;
+    position = at;
+    alignTop = top;
+    engine::Text* primary = childText(parent, kCloneName);
+    if (primary == nullptr) {
+        primary = text_clone(label);
+        if (primary == nullptr) return true;
+        if (parent != nullptr) parent->addChild(primary);
+    }
+    setUp(primary);
+    primary->setVisible(true);
+    primary->setName(kCloneName);
+    primary->setString("");
+    primary->setTextDataId("");
+    labels.push_back(primary);
     return true;
 }
 
+void AllianceHeadlineWidget::setUp(engine::Text* copy) const {
+    copy->setFontName(kFontName);
+    copy->setTextHorizontalAlignment(engine::HAlign::Left);
+    copy->setTextVerticalAlignment(engine::VAlign::Center);
+    copy->setAnchorPoint(anchor);
+    copy->setPosition(position);
+    copy->setTextAreaSize(engine::Size(kAreaWidth, 0));
+    copy->setLineBreakWithoutSpaces(true);
+    copy->ignoreContentAdaptWithSize(false);
+}
+
+engine::Text* AllianceHeadlineWidget::getClone() const { return labels.empty() ? nullptr : labels[0]; }
+
+engine::Text* AllianceHeadlineWidget::getSecondClone() const { return labels.size() > 1 ? labels[1] : nullptr; }
+
+int AllianceHeadlineWidget::paddingSpaces(float textWidth, float areaWidth) {
+    if (areaWidth <= 0) return 0;
+    const double whole = std::ceil(textWidth / areaWidth) * areaWidth;
+    return static_cast<int>(std::ceil((whole - textWidth) / kSpaceWidth));
+}
+
 void AllianceHeadlineWidget::setText(const std::string& value) {
+    if (value.empty()) doHideText();
+    else doSetText(value);
+}
+
+void AllianceHeadlineWidget::doSetText(const std::string& value) {
+    engine::Text* primary = getClone();
+    if (primary == nullptr) return;
+    scrolling = false;
     text = value;
-    if (clone == nullptr) return;
-    if (clone->getString() != value) clone->setString(value);
-    clone->setVisible(!value.empty());
+    displayText = value;
+    bool valid = true;
+    const bool plain = allBelow127(value, &valid);
+    if (!valid) return;
+    scrolling = plain;
+    if (!scrolling) {
+        primary->stopAllActions();
+        primary->setString(value);
+        primary->setTextDataId(value);
+        primary->setPosition(position);
+        primary->setVisible(true);
+        if (engine::Text* second = getSecondClone()) {
+            second->stopAllActions();
+            second->setString(value);
+            second->setTextDataId(value);
+            second->setPosition(position);
+            second->setVisible(false);
+        }
+        return;
+    }
+    // The same text already runs: leave the ticker where it is.
+    if (primary->getNumberOfRunningActions() > 0 && primary->getTextDataId() == value) return;
+    setUp(primary);
+    primary->setString(displayText);
+    const float w = primary->getRenderedSize().width;
+    displayText.append(static_cast<std::size_t>(std::max(0, paddingSpaces(w, area.width))), ' ');
+    primary->setString(displayText);
+    primary->setTextDataId(value);
+    const engine::Size measured = primary->getRenderedSize();
+    primary->setContentSize(measured);
+    engine::Node* parent = primary->getParent();
+    engine::Text* second = childText(parent, kSecondCloneName);
+    if (second == nullptr) {
+        second = text_clone(primary);
+        if (second != nullptr && parent != nullptr) parent->addChild(second);
+    }
+    if (second != nullptr) {
+        setUp(second);
+        second->setName(kSecondCloneName);
+        second->setString(displayText);
+        second->setTextDataId(value);
+        second->setContentSize(measured);
+        if (labels.size() < 2) labels.push_back(second);
+        else labels[1] = second;
+    }
+    engine::Vec2 start = position;
+    if (alignTop) start.y += area.height - measured.height;
+    const float wide = measured.width;
+    const float seconds = wide / kSpeed;
+    const engine::Vec2 left(start.x - wide, start.y);
+    const engine::Vec2 right(start.x + wide, start.y);
+    primary->stopAllActions();
+    primary->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Place::create(start), engine::MoveTo::create(seconds, left), engine::Place::create(right),
+        engine::MoveTo::create(seconds, start))));
+    primary->setVisible(true);
+    if (second != nullptr) {
+        second->stopAllActions();
+        second->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::Place::create(right), engine::MoveTo::create(seconds, start), engine::Place::create(start),
+            engine::MoveTo::create(seconds, left))));
+        second->setVisible(true);
+    }
+}
+
+void AllianceHeadlineWidget::doHideText() {
+    engine::Text* primary = getClone();
+    if (primary == nullptr) return;
+    engine::Text* second = childText(primary->getParent(), kSecondCloneName);
+    for (engine::Text* copy : {primary, second}) {
+        if (copy == nullptr) continue;
+        copy->stopAllActions();
+        copy->setString("");
+        copy->setTextDataId("");
+        copy->setPosition(position);
+        copy->setVisible(false);
+    }
 }

@@ -54,7 +54,7 @@ void NewJoinInvitationListItemWidget::updateUI(const std::shared_ptr<AllianceDat
             engine::Text* label = ui_get_child_text(allianceInfo, "Label_23");
             if (label == nullptr) {
                 ENGINE_ASSERT_LOG();
-            } else if ((headline = AllianceHeadlineWidget::create(label, 0, 0, false)) != nullptr) {
+            } else if ((headline = AllianceHeadlineWidget::create(label, engine::Vec2(), engine::Vec2(), false)) != nullptr) {
                 addChild(headline);
             }
         }

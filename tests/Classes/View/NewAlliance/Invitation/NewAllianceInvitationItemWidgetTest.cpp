@@ -114,7 +114,8 @@ TEST_F(InvitationRowTest, RowsKeepTheirRecordIdAndShowAHeadlineOnlyWithText) {
     ASSERT_NE(row->getHeadline(), nullptr);
     ASSERT_NE(row->getHeadline()->getClone(), nullptr);
     EXPECT_TRUE(row->getHeadline()->getClone()->isVisible());
-    EXPECT_EQ(row->getHeadline()->getClone()->getString(), "Warlord");
+    // A plain slogan scrolls: the copy shows it padded, the text itself kept unpadded.
+    EXPECT_EQ(row->getHeadline()->getClone()->getTextDataId(), "Warlord");
     row->updateItem(found(player("lord-9", "Kim")), "kim", 0, 1);
     EXPECT_EQ(row->getTextDataId(), "lord-9");
     EXPECT_EQ(row->getLayout()->getTextDataId(), "lord-9");

@@ -89,7 +89,11 @@ protected:
     static bool sceneShows(engine::Node* node, const std::string& string) {
         if (node == nullptr) return false;
         if (auto* text = dynamic_cast<engine::Text*>(node)) {
-            if (text->getString() == string && text->isVisible()) return true;
+            // A scrolling headline's copy shows its text padded with spaces.
+            const std::string& shown = text->getString();
+            const bool padded = shown.size() >= string.size() && shown.compare(0, string.size(), string) == 0 &&
+                                shown.find_first_not_of(' ', string.size()) == std::string::npos;
+            if (padded && text->isVisible()) return true;
         }
         for (engine::Node* child : node->getChildren()) {
             if (sceneShows(child, string)) return true;
