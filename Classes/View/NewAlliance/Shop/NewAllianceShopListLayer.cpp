@@ -7,6 +7,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "ui/ScrollView.h"
@@ -15,8 +16,6 @@
 float NewAllianceShopListLayer::shop_list_row_height = 0;
 
 namespace {
-
-int rackMode = -1;
 
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
@@ -31,21 +30,18 @@ NewAllianceShopListLayer* NewAllianceShopListLayer::create() {
 
 NewAllianceShopListLayer::~NewAllianceShopListLayer() { entries.clear(); }
 
-int NewAllianceShopListLayer::itemEntryMode() {
+AllianceShopMode NewAllianceShopListLayer::itemEntryMode() {
     AllianceDataManager* data = AllianceDataManager::getInstance();
     const std::shared_ptr<AllianceMemberInfo> member = data != nullptr ? data->getMemberInfo() : nullptr;
     return member != nullptr && member->hasPrivilege(kStockFunction) ? kStockMode : kFavoriteMode;
 }
 
-void NewAllianceShopListLayer::openRack(int mode) {
-    rackMode = mode;
+void NewAllianceShopListLayer::openRack(AllianceShopMode mode) {
     MainScene* scene = mainScene();
     if (scene == nullptr) return;
-    scene->getNewAllianceRackLayer();
+    if (NewAllianceRackLayer* rack = scene->getNewAllianceRackLayer()) rack->updateRack(mode);
     scene->showNewAllianceRackLayer();
 }
-
-int NewAllianceShopListLayer::lastRackMode() { return rackMode; }
 
 bool NewAllianceShopListLayer::init() {
     if (!ScrollLayer::init()) return false;

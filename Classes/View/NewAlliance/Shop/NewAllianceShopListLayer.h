@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "View/NewAlliance/Shop/AllianceShopMode.h"
 #include "View/ScrollLayer.h"
 
 namespace engine {
@@ -29,9 +30,9 @@ public:
     static constexpr float kHeaderHeight = 82;
     // The rack's modes: every member buys, members star their wishes,
     // members with the stock function stock the shop.
-    static constexpr int kPurchaseMode = 0;
-    static constexpr int kFavoriteMode = 1;
-    static constexpr int kStockMode = 2;
+    static constexpr AllianceShopMode kPurchaseMode = ALLIANCE_SHOP_MODE_PURCHASE;
+    static constexpr AllianceShopMode kFavoriteMode = ALLIANCE_SHOP_MODE_FAVORITE;
+    static constexpr AllianceShopMode kStockMode = ALLIANCE_SHOP_MODE_STOCK;
     // The rank function of stocking the shop.
     static constexpr int kStockFunction = 1606;
 
@@ -44,12 +45,10 @@ public:
     void initItems();
 
     // The rack's mode of the second entry for the player's membership.
-    static int itemEntryMode();
+    static AllianceShopMode itemEntryMode();
     static float getRowHeight() { return shop_list_row_height; }
-    // Opens the rack in the mode; the mode last asked for stays readable
-    // until the rack takes it itself.
-    static void openRack(int mode);
-    static int lastRackMode();
+    // Opens the rack in the mode.
+    static void openRack(AllianceShopMode mode);
 
     const std::vector<SNASLLShopInfo>& getEntries() const { return entries; }
     engine::Widget* getBuyEntryWidget() const { return buyEntryWidget; }

@@ -130,7 +130,9 @@ TEST_F(NewAllianceShopLayerTest, EachEntryOpensItsScreen) {
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         if (c.mode >= 0) {
-            EXPECT_EQ(NewAllianceShopListLayer::lastRackMode(), c.mode);
+            auto* rack = dynamic_cast<NewAllianceRackLayer*>(opened);
+            ASSERT_NE(rack, nullptr);
+            EXPECT_EQ(rack->getShopMode(), c.mode);
         }
         if (c.tag == kHistoryTag) {
             const auto sent = takeSent();
