@@ -11,6 +11,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "View/Widget/Alliance/AllianceWarItemWidget.h"
 #include "base/RefCounted.h"
 #include "ui/LoadingBar.h"
 
@@ -257,9 +258,8 @@ void AllianceWarSlotWidget::updateMarchProgress() {
     AllianceWarDetail* march = AllianceDataManager::getInstance()->getWarDetailData(slotCode);
     if (march == nullptr) return;
     const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
-    const int64_t start = march->getStartTime();
     const int64_t end = march->getEndTime();
-    const float percent = end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+    const float percent = AllianceWarItemWidget::percentPassed(march->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(root, "ProgressBar_28")) {
         bar->setVisible(true);
         bar->setPercent(percent);

@@ -12,16 +12,9 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "View/Widget/Alliance/AllianceWarItemWidget.h"
 #include "base/RefCounted.h"
 #include "ui/LoadingBar.h"
-
-namespace {
-
-std::string sideLabel(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
-}
-
-}  // namespace
 
 AllianceWarTitleWidget* AllianceWarTitleWidget::create() {
     return engine::createAutoreleased<AllianceWarTitleWidget>();
@@ -64,13 +57,13 @@ void AllianceWarTitleWidget::updateWarTitle(int32_t id) {
     game::ui::setButtonText(middleBlock, "Button_9", "B100200");
     // Players' and alliances' own names are arguments, shown as they are.
     ui_set_text_with_arg_1(topBlock, "Label_4", "135168",
-                           sideLabel(war->getAttackerAllianceShortName(), war->getAttackerName()));
+                           AllianceWarItemWidget::sideName(war->getAttackerAllianceShortName(), war->getAttackerName()));
     game::ui::setText(middleBlock, "Label_3", "135169");
     if (WorldController::isInKingdomCitySpriteZone(war->getEndX(), war->getEndY())) {
         game::ui::setText(middleBlock, "Label_9", "302100");
     } else {
         game::ui::setRawText(middleBlock, "Label_9",
-                             sideLabel(war->getDefenderAllianceShortName(), war->getDefenderName()));
+                             AllianceWarItemWidget::sideName(war->getDefenderAllianceShortName(), war->getDefenderName()));
     }
     game::ui::setText(middleBlock, "Label_4", "135170");
     game::ui::setRawText(middleBlock, "Label_8",
@@ -106,9 +99,8 @@ void AllianceWarTitleWidget::updateWarProgress() {
     const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
     if (war == nullptr) return;
     const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
-    const int64_t start = war->getStartTime();
     const int64_t end = war->getEndTime();
-    const float percent = end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+    const float percent = AllianceWarItemWidget::percentPassed(war->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(middleBlock, "ProgressBar_14")) {
         bar->setVisible(true);
         bar->setPercent(percent);
