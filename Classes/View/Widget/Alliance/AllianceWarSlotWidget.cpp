@@ -1,5 +1,6 @@
 #include "View/Widget/Alliance/AllianceWarSlotWidget.h"
 
+#include <optional>
 #include <string>
 
 #include "Config/Arm/ArmDesc.h"
@@ -127,12 +128,13 @@ void AllianceWarSlotWidget::updateOwndSlot() {
     game::ui::show(root, "Panel_22");
     game::ui::hide(root, "Image_16");
     const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
-    if (war != nullptr) {
-        const std::optional<AllianceWarData::Slot> slot = war->getSlot(slotIndex);
-        if (slot && slot->state == 2) {
-            game::ui::setRawText(root, "Label_17", slot->nickname);
-            game::ui::setBright(root, "Button_15", slot->uid == GameUser::getInstance()->getId());
-        }
+    const std::optional<AllianceWarData::Slot> slot = war != nullptr ? war->getSlot(slotIndex) : std::nullopt;
+    if (slot && slot->state == 2) {
+        game::ui::setRawText(root, "Label_17", slot->nickname);
+        game::ui::setBright(root, "Button_15", slot->uid == GameUser::getInstance()->getId());
+    } else {
+        // No holder known: no name, rather than another place's text.
+        game::ui::setRawText(root, "Label_17", "");
     }
     closeSlot();
 }

@@ -86,6 +86,8 @@ TEST_F(AllianceWarSlotWidgetTest, EachSlotCodeSetsItsOwnLookAndTapsOnAReusedRow)
         // The holder's name is shown as it is, even when it reads like a text key.
         {"held by another", 3, Slot::HELD_SLOT, false, Slot::STATE_HELD, {"Panel_22"}, {"Image_16"}, "Label_17",
          "B100202", "Button_15", ""},
+        {"held place the war does not hold", 8, Slot::HELD_SLOT, false, Slot::STATE_HELD, {"Panel_22"}, {"Image_16"},
+         "Label_17", "", "Button_15", "join"},
         {"free defence place", 4, Slot::EMPTY_SLOT, false, Slot::STATE_EMPTY, {"Image_16", "Image_3"},
          {"Panel_4", "Panel_22", "Panel_24", "Panel_23", "Label_7"}, nullptr, nullptr, "root", ""},
         {"march on the way", 5, 501, false, Slot::STATE_RALLING, {"Panel_23", "Panel_27", "ProgressBar_28", "Label_8"},
