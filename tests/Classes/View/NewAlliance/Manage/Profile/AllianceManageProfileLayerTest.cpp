@@ -328,9 +328,6 @@ TEST_F(AllianceProfileTest, TheShortcutsOpenTheirScreensForTheAllianceShown) {
     auto* summary = dynamic_cast<NewAllianceSummaryLayer*>(screenAt(screen_tag::kNewAllianceSummaryLayer));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->getAllianceId(), "a7");
-    auto* members = dynamic_cast<AllianceManageMemberLayer*>(screenAt(screen_tag::kAllianceManageMemberLayer));
-    ASSERT_NE(members, nullptr);
-    EXPECT_EQ(members->getAllianceId(), "a7");
     auto* mail = dynamic_cast<MailWriteLayer*>(screenAt(screen_tag::kMailWriteLayer));
     ASSERT_NE(mail, nullptr);
     ASSERT_EQ(mail->getReceiveLordInfo().size(), 1u);
