@@ -21,6 +21,7 @@
 #include "View/NewAlliance/War/AllianceWarDetailTableViewLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 #include "View/Widget/Alliance/AllianceWarSlotWidget.h"
+#include "2d/ColorLayer.h"
 #include "core/Director.h"
 
 #include "RoadFixtures.h"
@@ -32,6 +33,16 @@ using road::Answer;
 
 constexpr int kWar = 7;
 constexpr int kItem = 1000060;
+
+std::string marchesReply(Answer answer) {
+    switch (answer) {
+        case Answer::Accepted: return road::fixture("alliance_war_detail/gawd_ok.json");
+        case Answer::Refused:
+            return R"({"reply": [{"cmd": "egawd", "params": {"response_status": 400, "response_c": 7}}]})";
+        case Answer::Unanswered: return "{}";
+    }
+    return "{}";
+}
 
 std::string unlockReply(Answer answer) {
     switch (answer) {
@@ -46,11 +57,14 @@ std::string unlockReply(Answer answer) {
 
 class AllianceWarDetailRoadTest : public road::RoadStage, public ::testing::WithParamInterface<Answer> {
 protected:
-    void SetUp() override {
+    void SetUp() override {}
+    // The session with the marches answered as given and the unlock answered by the test's answer.
+    void start(Answer marches) {
         startAccount("road-alliance-war-detail-1");
         openView("alliance-war-detail-road");
         AllianceDataManager::getInstance()->resetAllData();
         std::string text = road::fixture("alliance_war_detail/session.json");
+        text = road::replaced(text, "\"@GAWD@\"", marchesReply(marches));
         text = road::replaced(text, "\"@EATML@\"", unlockReply(GetParam()));
         ASSERT_NO_FATAL_FAILURE(logInOn(text));
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
@@ -71,7 +85,26 @@ protected:
     }
 };
 
+TEST_P(AllianceWarDetailRoadTest, TheMarchesWaitEndsOnItsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(start(GetParam()));
+    NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer();
+    ASSERT_NE(detail, nullptr);
+    detail->updateWarDetail(kWar);
+    scene->showNewAllianceWarDetailLayer();
+    ASSERT_TRUE(pumpUntil([&] { return detail->getTable() != nullptr && received("gawd").size() == 1u; }))
+        << HostControl::posted();
+    AllianceWarDetailTableViewLayer* table = detail->getTable();
+    EXPECT_TRUE(table->isRequesting());
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequesting(); },
+                                      [] { passServerTime(std::chrono::seconds(30)); }));
+    EXPECT_EQ(table->getSpinner(), nullptr);
+    EXPECT_FALSE(table->getMask()->isVisible());
+    // Only an answer brings the war and its places.
+    EXPECT_EQ(table->getSlotCodes().size(), GetParam() == Answer::Accepted ? 4u : 0u);
+}
+
 TEST_P(AllianceWarDetailRoadTest, ALockedPlaceIsUnlockedForTheAlliance) {
+    ASSERT_NO_FATAL_FAILURE(start(Answer::Accepted));
     NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer();
     ASSERT_NE(detail, nullptr);
     detail->updateWarDetail(kWar);
