@@ -137,7 +137,7 @@ void MainScene::showChatLayer() {
 
 void MainScene::showNewAllianceWarLayer() {
     openScreen(getNewAllianceWarLayer(),
-               [](NewAllianceWarLayer& screen) { screen.updateWars(NewAllianceWarLayer::ATTACK); });
+               [](NewAllianceWarLayer& screen) { screen.updateWars(WAR_TAG_ATTACK); });
 }
 
 void MainScene::showNewAllianceLayer() {

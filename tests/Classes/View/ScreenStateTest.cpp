@@ -208,8 +208,8 @@ TEST_F(ScreenState, SettersKeepWhatTheOpenersGiveThem) {
     EXPECT_EQ(warDetail->getSlotNumber(), 4);
 
     auto* wars = NewAllianceWarLayer::create();
-    wars->updateWars(NewAllianceWarLayer::DEFENCE);
-    EXPECT_EQ(wars->getWarTag(), NewAllianceWarLayer::DEFENCE);
+    wars->updateWars(WAR_TAG_DEFENCE);
+    EXPECT_EQ(wars->getWarTag(), WAR_TAG_DEFENCE);
 
     auto* kingdom = WorldKingdomCityLayer::create();
     kingdom->updateInfo(31);

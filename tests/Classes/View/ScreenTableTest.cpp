@@ -363,6 +363,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "NewJoinInvitationLayer" ? 2u
                                 : name == "AllianceNewsLayer"    ? 2u
                                 : name == "NewAllianceMemberLayer" ? 2u
+                                : name == "NewAllianceWarLayer" ? 2u  // the war list's dim layer and tab bar
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||

@@ -54,13 +54,14 @@ namespace {
 using road::Answer;
 
 // One command's answer as the scenario sends it: accepted (with the given
-// params), refused (status 400) or none.
+// params), refused (status 400) or none. An answer comes a little after its
+// request, so a test sees the wait before it ends, also on a busy machine.
 std::string reply(Answer answer, const std::string& code, const std::string& params) {
     switch (answer) {
         case Answer::Accepted:
-            return R"({"reply": [{"cmd": ")" + code + R"(", "params": {"response_status": 200, )" + params + "}}]}";
+            return R"({"reply": [{"cmd": ")" + code + R"(", "params": {"response_status": 200, )" + params + R"(}, "delay_ms": 250}]})";
         case Answer::Refused:
-            return R"({"reply": [{"cmd": ")" + code + R"(", "params": {"response_status": 400, "response_c": 7}}]})";
+            return R"({"reply": [{"cmd": ")" + code + R"(", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})";
         case Answer::Unanswered: return "{}";
     }
     return "{}";
@@ -203,8 +204,10 @@ TEST_P(AllianceManageRoadTest, ADismissalByTheTypedNameReachesTheServerOnceAndIt
     ASSERT_NE(typed, nullptr);
     ASSERT_NE(typed->getTextField(), nullptr);
     typed->getTextField()->setString("Iron Wolves");
-    ASSERT_NO_FATAL_FAILURE(popupTap(typed->getTypedConfirmButton()));
+    // The tap alone, before a frame can take the answer: the wait is on.
+    ASSERT_NO_FATAL_FAILURE(tapOnly(typed->getTypedConfirmButton()));
     EXPECT_TRUE(dismiss->isDismissPending());
+    engine::Director::getInstance().step(0.02f);
     if (accepted()) {
         ASSERT_TRUE(pumpUntil([&] { return screenAt(screen_tag::kAllianceManageDismissLayer) == nullptr; }))
             << HostControl::posted();
@@ -278,7 +281,8 @@ TEST_P(AllianceManageRoadTest, LanguageAndRecruitmentChangeOnlyWhatTheServerAcce
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->getLanguageList()->getSelectLanguageCode().second, "en");
     language->getLanguageList()->setCurSelectLanguageCode("fr");
-    ASSERT_NO_FATAL_FAILURE(tapOn(language->getConfirmButton()));
+    // A second tap before any answer can come sends nothing more.
+    ASSERT_NO_FATAL_FAILURE(tapOnly(language->getConfirmButton()));
     ASSERT_NO_FATAL_FAILURE(tapOn(language->getConfirmButton()));
     if (accepted()) {
         ASSERT_TRUE(pumpUntil([&] { return screenAt(screen_tag::kAllianceManageLanguageLayer) == nullptr; }))
@@ -296,7 +300,7 @@ TEST_P(AllianceManageRoadTest, LanguageAndRecruitmentChangeOnlyWhatTheServerAcce
                                                      screen_tag::kAllianceManageRecruitLayer);
     ASSERT_NE(recruit, nullptr);
     EXPECT_FALSE(recruit->isOpen());
-    ASSERT_NO_FATAL_FAILURE(tapOn(recruit->getCheckBox()));
+    ASSERT_NO_FATAL_FAILURE(tapOnly(recruit->getCheckBox()));
     ASSERT_NO_FATAL_FAILURE(tapOn(recruit->getCheckBox()));
     ASSERT_NO_FATAL_FAILURE(endOfWait([&] { return !recruit->isWaiting(); }));
     ASSERT_EQ(received("as").size(), 2u);
@@ -389,7 +393,7 @@ TEST_P(AllianceManageRoadTest, BothAnnouncementsAreSavedOnlyWhenTheServerAccepts
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getEditBox()->getText(), editor.before);
         layer->getEditBox()->setText("Gather at dawn");
-        ASSERT_NO_FATAL_FAILURE(tapOn(layer->getSaveButton()));
+        ASSERT_NO_FATAL_FAILURE(tapOnly(layer->getSaveButton()));
         ASSERT_NO_FATAL_FAILURE(tapOn(layer->getSaveButton()));
         ++saves;
         if (accepted()) {

@@ -58,9 +58,9 @@ std::string answerOf(Answer answer, const std::string& answerCode, const std::st
     switch (answer) {
         case Answer::Accepted:
             return R"({"reply": [{"cmd": ")" + answerCode + R"(", "params": {"response_status": 200, )" +
-                   acceptedParams + "}}]}";
+                   acceptedParams + R"(}, "delay_ms": 250}]})";
         case Answer::Refused:
-            return R"({"reply": [{"cmd": ")" + answerCode + R"(", "params": {"response_status": 400, "response_c": 7}}]})";
+            return R"({"reply": [{"cmd": ")" + answerCode + R"(", "params": {"response_status": 400, "response_c": 7}, "delay_ms": 250}]})";
         case Answer::Unanswered:
             return kUnanswered;
     }
@@ -323,7 +323,7 @@ TEST_P(AllianceProfileRoadTest, FoundPlayersAndAlliancesAreBlocked) {
             // The one already blocked has a dim button.
             EXPECT_FALSE(rows.at(1)->getButton()->isBright());
         }
-        ASSERT_NO_FATAL_FAILURE(tapOn(rows.at(0)->getRowLayout(), "Button_4"));
+        ASSERT_NO_FATAL_FAILURE(tapOnly(rows.at(0)->getRowLayout(), "Button_4"));
         EXPECT_TRUE(list->isBlocking());
         ASSERT_NO_FATAL_FAILURE(endOfWaitOn(GetParam(), [&] { return !list->isBlocking(); }));
         ASSERT_EQ(received(c.code).size(), 1u);

@@ -66,8 +66,9 @@ std::string createAnswer(Answer answer) {
  "alliance_info": {"id": "a9", "name": "${param.alliance_name}", "short_name": "${param.alliance_shortname}",
   "banner1": "${param.banner1}", "banner2": "${param.banner2}", "banner3": "${param.banner3}",
   "language": "${param.language}"},
- "alliance_member_info": {"id": "lord-5", "alliance_id": "a9", "privilege": 5}}}]})";
-        case Answer::Refused: return R"({"reply": [{"cmd": "eca", "params": {"response_status": 400, "response_c": 9}}]})";
+ "alliance_member_info": {"id": "lord-5", "alliance_id": "a9", "privilege": 5}}, "delay_ms": 250}]})";
+        case Answer::Refused:
+            return R"({"reply": [{"cmd": "eca", "params": {"response_status": 400, "response_c": 9}, "delay_ms": 250}]})";
         case Answer::Unanswered: return "{}";
     }
     return "{}";

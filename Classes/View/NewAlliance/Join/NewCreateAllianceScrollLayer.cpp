@@ -209,7 +209,7 @@ void NewCreateAllianceScrollLayer::initNameSection(const Field& field, const cha
     if (box == nullptr) ENGINE_ASSERT_LOG();
     (field.shortName ? shortNameBox : nameBox) = box;
     ui_set_text_with_arg_1(panel, "Label_1", "135027", std::to_string(field.limit));
-    game::ui::setText(section, "Label_2", hintKey);
+    game::ui::setText(panel, "Label_2", hintKey);
 }
 
 void NewCreateAllianceScrollLayer::initNameWidget() {

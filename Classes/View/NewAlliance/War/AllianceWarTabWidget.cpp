@@ -20,7 +20,7 @@ bool tabHit(engine::Widget* root, const char* tab, engine::Touch* touch) {
 
 void showBadge(engine::Widget* root, const char* tab, const char* badge, const char* label, int count) {
     engine::Widget* panel = ui_get_child_widget(root, tab);
-    game::ui::setText(panel, label, num_to_text<int>(count));
+    game::ui::setRawText(panel, label, num_to_text<int>(count));
     game::ui::setVisible(panel, badge, count > 0);
     game::ui::setVisible(panel, label, count > 0);
 }

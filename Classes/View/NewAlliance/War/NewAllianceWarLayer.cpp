@@ -1,14 +1,131 @@
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 
+#include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
+#include "View/NewAlliance/War/AllianceWarTabWidget.h"
 #include "View/ScreenCreate.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "core/NotificationCenter.h"
 
 NewAllianceWarLayer* NewAllianceWarLayer::create() {
     return screen_create::zeroFilled<NewAllianceWarLayer>(
         [](void* storage) { return new (storage) NewAllianceWarLayer(); });
 }
 
-bool NewAllianceWarLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceWarLayer::~NewAllianceWarLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doUnsubscribeWarListUI();
+    atlasLoader.reset();
+}
 
-bool NewAllianceWarLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceWarLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {kWarAdded, kWarDeleted, kWarUpdated, kWarListOk}) {
+        centre.addObserver(this, [this](void* object) { onWarListUpdated(object); }, name);
+    }
+    centre.addObserver(this, [this](void* object) { onWarListRefresh(object); },
+                       AllianceWarListTableViewLayer::kListRefresh);
+    // A refusal ends the wait as well, so the tabs work again.
+    centre.addObserver(this, [this](void*) { endLoading(); }, kWarListError);
+    warTag = WAR_TAG_ATTACK;
+    addUIMenu("135013");
+    member_screen::addBackground(this, backdrop, getContentSize());
+    dimLayer = member_screen::addDimLayer(this, getContentSize());
+    tabBar = AllianceWarTabWidget::create();
+    if (tabBar != nullptr) {
+        tabBar->setLocalZOrder(kTabZOrder);
+        tabBar->setPositionY(getContentSize().height - getUIResourceMenuHeight() - 100);
+        tabBar->showTab(warTag);
+        tabBar->updateTab();
+        tabBar->onTabClicked = [this](WarTag tag) { onTabClicked(tag); };
+        addChild(tabBar);
+    }
+    scheduleUpdate();
+    return true;
+}
 
-void NewAllianceWarLayer::updateWars(WarTag tag) { warTag = tag; }
+bool NewAllianceWarLayer::onClick(engine::Touch* touch) {
+    // While the list is out the tap stays here and changes nothing.
+    if (loading) return true;
+    return tabBar != nullptr && tabBar->onClick(touch);
+}
+
+void NewAllianceWarLayer::updateWars(WarTag tag) {
+    warTag = tag;
+    if (atlasLoader != nullptr) {
+        doUpdateWars(tag);
+        return;
+    }
+    atlasLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                     [this](engine::Texture* texture) { onResourceLoaded(texture); });
+}
+
+void NewAllianceWarLayer::onResourceLoaded(engine::Texture* /*texture*/) { doUpdateWars(warTag); }
+
+void NewAllianceWarLayer::doUpdateWars(WarTag tag) {
+    if (!loading) {
+        loading = true;
+        spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+        if (dimLayer != nullptr) dimLayer->setVisible(true);
+    }
+    sentAt = GameUser::correctedNow();
+    warTag = tag;
+    AllianceManager* manager = AllianceManager::getInstance();
+    if (manager == nullptr) return;
+    manager->doGetAllianceWarList(0, tag);
+    manager->doSubscribeWarListUI();
+}
+
+void NewAllianceWarLayer::update(float /*delta*/) {
+    if (loading && GameUser::correctedNow() - sentAt >= kTimeoutMs) endLoading();
+    if (spinner == nullptr) return;
+    if (loading) {
+        alliance_waiting::turn(spinner);
+    } else {
+        alliance_waiting::remove(spinner);
+    }
+}
+
+void NewAllianceWarLayer::endLoading() {
+    loading = false;
+    alliance_waiting::remove(spinner);
+    if (dimLayer != nullptr) dimLayer->setVisible(false);
+}
+
+void NewAllianceWarLayer::onWarListUpdated(void* /*object*/) {
+    if (loading) endLoading();
+    if (warList == nullptr) {
+        warList = AllianceWarListTableViewLayer::create();
+        if (warList != nullptr) {
+            warList->setAnchorPoint(engine::Vec2(0, 0));
+            warList->setPosition(engine::Vec2(0, 0));
+            const engine::Size size = getContentSize();
+            warList->setContentSize(engine::Size(size.width, size.height - getUIResourceMenuHeight() - 100));
+            warList->setLocalZOrder(kTableZOrder);
+            warList->setTouchChainPriority(kTableZOrder);
+            warList->setVisible(true);
+            warList->setTouchChainEnabled(true);
+            addChild(warList);
+            addTouchChainNode(warList);
+        }
+    }
+    if (warList != nullptr) warList->updateWars(warTag, true);
+    if (tabBar != nullptr) tabBar->updateTab();
+    engine::NotificationCenter::getInstance().postNotification(kWarShowed, nullptr);
+}
+
+void NewAllianceWarLayer::onWarListRefresh(void* /*object*/) { doUpdateWars(warTag); }
+
+void NewAllianceWarLayer::onTabClicked(WarTag tag) {
+    if (tag == warTag) return;
+    updateWars(tag);
+}

@@ -1,33 +1,84 @@
 #pragma once
-// The alliance's wars: attacks and defences.
-// Every member starts from its default, or 0, false or null.
+// The wars of the player's alliance: the attack tab (rallies the alliance
+// leads) and the defence tab (wars aimed at it), each badged with the war
+// count the player's state holds. The screen asks for the list ("gawl") and
+// subscribes to its live changes ("swlu") on every refresh, and ends the
+// subscription when it goes. Pushes, the list answer and an ended war
+// refresh the table; a wait for the list ends on its answer, a refusal or
+// after 30 s, and the tabs work again. A tap on a war opens its detail (the
+// table does that).
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
 #include <cstdint>
+#include <memory>
 
+#include "Data/Alliance/AllianceWarData.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class AllianceWarListTableViewLayer;
+class AllianceWarTabWidget;
+class AsyncImageLoader;
+namespace engine {
+class ColorLayer;
+class Sprite;
+class Texture;
+class Widget;
+}  // namespace engine
 
 class NewAllianceWarLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr int kTag = 540;
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr const char* kWarAdded = "ui_alliance_war_data_added";
+    static constexpr const char* kWarDeleted = "ui_allliane_war_data_deleted";
+    static constexpr const char* kWarUpdated = "ui_alliance_war_data_updated";
+    static constexpr const char* kWarListOk = "ui_get_alliance_war_ok";
+    static constexpr const char* kWarListError = "ui_get_alliance_war_error";
+    static constexpr const char* kWarShowed = "ui_alliance_war_showed";
+    static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
+    static constexpr const char* kSheetList = "plist/league-0.plist";
+    static constexpr int kTableZOrder = 400;
+    static constexpr int kTabZOrder = 500;
+
     static NewAllianceWarLayer* create();
+    ~NewAllianceWarLayer() override;
 
-    bool init() override;
     bool onClick(engine::Touch* touch) override;
+    bool init() override;
+    void update(float delta) override;
+    bool isSelfRequesting() override { return loading; }
 
-    // The side of a war as the player sees it.
-    enum WarTag : int32_t {
-        ATTACK = 0,   // the player's alliance attacks
-        DEFENCE = 1,  // every other war
-    };
-
-    // The opener's refresh with the side to list; the screen keeps it.
+    // The list of that side; the first call loads the alliance atlas first.
     void updateWars(WarTag tag);
+    void doUpdateWars(WarTag tag);
+    void onResourceLoaded(engine::Texture* texture);
+    void onWarListUpdated(void* object);
+    void onWarListRefresh(void* object);
+    void onTabClicked(WarTag tag);
+
     WarTag getWarTag() const { return warTag; }
+    bool isLoading() const { return loading; }
+    AllianceWarListTableViewLayer* getWarList() const { return warList; }
+    AllianceWarTabWidget* getTabBar() const { return tabBar; }
+    engine::Widget* getBackdrop() const { return backdrop; }
+    engine::Sprite* getSpinner() const { return spinner; }
+    engine::ColorLayer* getDimLayer() const { return dimLayer; }
 
 protected:
     NewAllianceWarLayer() = default;
 
-    WarTag warTag = ATTACK;
+private:
+    void endLoading();
+
+    WarTag warTag = WAR_TAG_ATTACK;
+    AllianceWarListTableViewLayer* warList = nullptr;
+    AllianceWarTabWidget* tabBar = nullptr;
+    engine::Widget* backdrop = nullptr;
+    engine::Sprite* spinner = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    bool loading = false;
+    int64_t sentAt = 0;
+    std::shared_ptr<AsyncImageLoader> atlasLoader;
 };

@@ -20,11 +20,15 @@ using Names = AllianceWarItemWidget::Names;
 
 constexpr float kClosingMinHeight = 75;
 
-std::string sideName(const std::string& shortName, const std::string& name) {
+}  // namespace
+
+std::string AllianceWarItemWidget::sideName(const std::string& shortName, const std::string& name) {
     return shortName.empty() ? name : "(" + shortName + ")" + name;
 }
 
-}  // namespace
+float AllianceWarItemWidget::percentPassed(int64_t start, int64_t end, int64_t now) {
+    return end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+}
 
 AllianceWarItemWidget* AllianceWarItemWidget::create() {
     return engine::createAutoreleased<AllianceWarItemWidget>();
@@ -102,9 +106,8 @@ void AllianceWarItemWidget::updateWarProgress() {
     const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
     if (war == nullptr) return;
     const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
-    const int64_t start = war->getStartTime();
     const int64_t end = war->getEndTime();
-    const float percent = end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+    const float percent = percentPassed(war->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(warRow, Names::kProgress)) {
         bar->setVisible(true);
         bar->setPercent(percent);

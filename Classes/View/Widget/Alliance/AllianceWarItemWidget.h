@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Widget/UIWidget.h"
@@ -34,6 +35,12 @@ public:
         static constexpr const char* kNoWars = "Label_4";          // closing row: the no-wars text
         static constexpr const char* kMoreInfo = "Button_2";       // closing row: the war hall button
     };
+
+    // "(" + short name + ")" + name, or the name alone without a short name.
+    static std::string sideName(const std::string& shortName, const std::string& name);
+    // The part of [start, end] passed at now, in percent (integer arithmetic,
+    // quotient truncated); 0 when the span is empty.
+    static float percentPassed(int64_t start, int64_t end, int64_t now);
 
     static AllianceWarItemWidget* create();
     // For create() only.

@@ -142,9 +142,9 @@ TEST_F(MainSceneOpenersTest, AnOpenerHandsItsArgumentsToItsScreen) {
     // The war screen always opens on the attack wars.
     NewAllianceWarLayer* wars = scene->getNewAllianceWarLayer();
     ASSERT_NE(wars, nullptr);
-    wars->updateWars(NewAllianceWarLayer::DEFENCE);
+    wars->updateWars(WAR_TAG_DEFENCE);
     scene->showNewAllianceWarLayer();
-    EXPECT_EQ(wars->getWarTag(), NewAllianceWarLayer::ATTACK);
+    EXPECT_EQ(wars->getWarTag(), WAR_TAG_ATTACK);
 
     scene->showWorldKingdomCityLayer(5);
     auto* kingdom = dynamic_cast<WorldKingdomCityLayer*>(scene->getChildByTag(1710));
