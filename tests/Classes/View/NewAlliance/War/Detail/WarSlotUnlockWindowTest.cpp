@@ -6,6 +6,8 @@
 // while the window's own purchase is pending. Taps go through the view.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "WarDetailStage.h"
 
 namespace war_detail_test {
@@ -45,6 +47,18 @@ protected:
         engine::ValueVector list{engine::Value(stack(count))};
         PushItemListHandler::getInstance()->handle({{"item_list", list}});
         frames(1);
+    }
+    // The wait ends by an error answer of the handler's request, or by 30 s
+    // without an answer (still pending a second before).
+    static void endWait(bool byError, ResponseHandler& handler, const std::function<bool()>& pending) {
+        if (byError) {
+            refuse(handler);
+            return;
+        }
+        engine::Clock::advance(29 * 1000);
+        frames(1);
+        EXPECT_TRUE(pending());
+        timeOut();
     }
     static void answerUnlock(int flag) {
         ExpandAllianceTroopMemberLimitHandler::getInstance()->handle({{"flag", flag}});
@@ -157,14 +171,8 @@ TEST_F(UnlockWindowTest, TheUnlockWaitEndsOnAnErrorAnswerOr30Seconds) {
         detail->unlockSLot(4);
         tapPanel(detail, "Panel_t5", "Button_9");
         ASSERT_TRUE(detail->isUnlockPending());
-        if (c.error) {
-            refuse(*ExpandAllianceTroopMemberLimitHandler::getInstance());
-        } else {
-            engine::Clock::advance(29 * 1000);
-            frames(1);
-            EXPECT_TRUE(detail->isUnlockPending());
-            timeOut();
-        }
+        endWait(c.error, *ExpandAllianceTroopMemberLimitHandler::getInstance(),
+                [detail] { return detail->isUnlockPending(); });
         EXPECT_FALSE(detail->isUnlockPending());
         EXPECT_EQ(detail->getUnlockSpinner(), nullptr);
         // The window stays and its button sends again.
@@ -266,14 +274,7 @@ TEST_F(UnlockWindowTest, ThePurchaseWaitEndsOnAnErrorAnswerOr30Seconds) {
         detail->unlockSLot(4);
         tapPanel(detail, "Panel_t3", "Button_9");
         ASSERT_TRUE(detail->isPurchasePending());
-        if (c.error) {
-            refuse(*BuyItemHandler::getInstance());
-        } else {
-            engine::Clock::advance(29 * 1000);
-            frames(1);
-            EXPECT_TRUE(detail->isPurchasePending());
-            timeOut();
-        }
+        endWait(c.error, *BuyItemHandler::getInstance(), [detail] { return detail->isPurchasePending(); });
         EXPECT_FALSE(detail->isPurchasePending());
         EXPECT_EQ(detail->getPurchaseSpinner(), nullptr);
         // A later push is no longer this window's.
