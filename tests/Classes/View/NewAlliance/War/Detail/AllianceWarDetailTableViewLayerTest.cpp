@@ -115,6 +115,33 @@ TEST_F(WarDetailTableTest, TheMarchWaitEndsOnItsAnswerAnErrorOr30Seconds) {
     }
 }
 
+TEST_F(WarDetailTableTest, AnOpenPlacesJoinTapJoinsTheRallyUntilItSetsOff) {
+    struct Case {
+        const char* what;
+        int type;
+        bool joins;
+    };
+    const Case cases[] = {{"gathering", 2, true}, {"set off", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeWar(warMap(kWar, true, {open()}, c.type));
+        AllianceWarDetailTableViewLayer* table = openTable();
+        ASSERT_NE(table, nullptr);
+        answerMarches({});
+        auto* row = dynamic_cast<AllianceWarSlotWidget*>(table->getVisibleItems().at(0));
+        ASSERT_NE(row, nullptr);
+        // Joining checks the rally first; each refusal it meets is said aloud.
+        int refusals = 0;
+        count("ui_error_message", &refusals);
+        alerts.clear();
+        tap(row->getRoot(), "Button_35");
+        EXPECT_EQ(refusals + static_cast<int>(alerts.size()) > 0, c.joins);
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+        scene->closeNewAllianceWarDetailLayer();
+        frames(3);
+    }
+}
+
 TEST_F(WarDetailTableTest, UnlockingAnyLockedRowOffersTheFirstLockedPlace) {
     storeWar(warMap(kWar, true, {open(), open(), open(), locked(), locked()}));
     own(5);
