@@ -4,12 +4,14 @@
 #include <new>
 
 #include "Logic/User/Handler/AddBlacklistHandler.h"
+#include "Logic/User/Handler/BuyItemHandler.h"
 #include "Logic/User/Handler/AddFavoriteMaxHandler.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
 #include "Logic/User/Handler/GetLordInfoHandler.h"
 #include "Logic/User/Handler/GeneralUpgradeHandler.h"
 #include "Logic/User/Handler/MainUIHandler.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/Handler/PushPowerHandler.h"
 #include "Logic/User/Handler/ResourceUpdateHandler.h"
 #include "Config/Item/ItemConfig.h"
@@ -49,6 +51,8 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"pgl", GeneralUpgradeHandler::getInstance()},
         {"pmui", MainUIHandler::getInstance()},
         {"pfmu", AddFavoriteMaxHandler::getInstance()},
+        {"ebi", BuyItemHandler::getInstance()},
+        {"pil", PushItemListHandler::getInstance()},
     };
 }
 

@@ -136,7 +136,7 @@ TEST_F(ScreenState, ScreensStartWithTheValuesTheirRulesExpect) {
     EXPECT_EQ(removeGem->getGemId(), INT_MAX);
     auto* warDetail = NewAllianceWarDetailLayer::create();
     EXPECT_EQ(warDetail->getWarId(), INT_MAX);
-    EXPECT_EQ(warDetail->getSlotToUnlock(), INT_MAX);
+    EXPECT_EQ(warDetail->getSlotNumber(), INT_MAX);
 
     EXPECT_EQ(NewAlliancePopupLayer::create()->getTypedNameMaxLength(), 20);
     EXPECT_EQ(NewAllianceMemberLayer::create()->getChosenRank(), -1);
@@ -205,7 +205,7 @@ TEST_F(ScreenState, SettersKeepWhatTheOpenersGiveThem) {
     warDetail->updateWarDetail(12);
     warDetail->unlockSLot(4);
     EXPECT_EQ(warDetail->getWarId(), 12);
-    EXPECT_EQ(warDetail->getSlotToUnlock(), 4);
+    EXPECT_EQ(warDetail->getSlotNumber(), 4);
 
     auto* wars = NewAllianceWarLayer::create();
     wars->updateWars(WAR_TAG_DEFENCE);

@@ -366,6 +366,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "AllianceNewsLayer"    ? 2u
                                 : name == "NewAllianceMemberLayer" ? 2u
                                 : name == "NewAllianceWarLayer" ? 2u  // the war list's dim layer and tab bar
+                                : name == "NewAllianceWarDetailLayer" ? 1u  // the war detail's window mask
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||

@@ -1,16 +1,431 @@
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 
-#include "View/ScreenCreate.h"
+#include <cmath>
+#include <string>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/WorldController.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/User/Item.h"
+#include "Data/World/WorldPoint.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Logic/ErrorAnswer.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/CommonPopupLayer.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/NewAlliance/War/AllianceWarDetailTableViewLayer.h"
+#include "View/UIManager.h"
+#include "View/Widget/Alliance/AllianceWarTitleWidget.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr int kTitleZOrder = 500;
+constexpr int kTableZOrder = 400;
+constexpr int kMaskZOrder = 9998;
+constexpr int kWindowZOrder = 9999;
+constexpr int kFrameZOrder = 1;
+constexpr int kEveryFrames = 10;
+
+const char* const kPanels[] = {"Panel_t1", "Panel_t2", "Panel_t3", "Panel_t4", "Panel_t5", "Panel_t6"};
+
+int ownedUnlockItems(int itemId) {
+    const std::shared_ptr<Item> stack = GameUser::getInstance()->getItem(itemId);
+    return stack ? stack->getCount() : 0;
+}
+
+std::shared_ptr<AllianceWarData> warOf(int warId) {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    return alliance != nullptr ? alliance->getAllianceWarData(warId) : nullptr;
+}
+
+// The push's "war_id" names this war.
+bool namesWar(void* payload, int warId) {
+    const auto* push = static_cast<const engine::ValueMap*>(payload);
+    return push != nullptr && valuemap_contains_key(*push, "war_id") && try_get_int_value(*push, "war_id", 0) == warId;
+}
+
+// The waiting sprite on a button: the button's scale, then halved.
+engine::Sprite* spinnerOn(engine::Widget* button) {
+    if (button == nullptr) return nullptr;
+    engine::Sprite* sprite = alliance_waiting::add(button, button->getScaleX(), button->getScaleY());
+    if (sprite != nullptr) {
+        sprite->setScaleX(sprite->getScaleX() / 2);
+        sprite->setScaleY(sprite->getScaleY() / 2);
+    }
+    return sprite;
+}
+
+void turnOrDrop(engine::Sprite*& sprite, bool pending) {
+    if (sprite == nullptr) return;
+    if (pending) {
+        alliance_waiting::turn(sprite);
+    } else {
+        alliance_waiting::remove(sprite);
+    }
+}
+
+}  // namespace
 
 NewAllianceWarDetailLayer* NewAllianceWarDetailLayer::create() {
     return screen_create::zeroFilled<NewAllianceWarDetailLayer>(
         [](void* storage) { return new (storage) NewAllianceWarDetailLayer(); });
 }
 
-bool NewAllianceWarDetailLayer::init() { return TouchChainMiddleLayer::init(); }
+NewAllianceWarDetailLayer::~NewAllianceWarDetailLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doUnsubscrbeWarDetailUI(warId);
+    atlasLoader.reset();
+}
 
-bool NewAllianceWarDetailLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewAllianceWarDetailLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* p) { onWarDataUpdated(p); }, kWarUpdated);
+    centre.addObserver(this, [this](void* p) { onWarDataDeleted(p); }, kWarDeleted);
+    centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kItemListPushed);
+    centre.addObserver(this, [this](void* p) { onSlotUnlocked(p); }, kUnlockOk);
+    centre.addObserver(this, [this](void* p) { onUnlockFailed(p); }, kUnlockError);
+    centre.addObserver(this, [this](void* p) { onPurchaseFailed(p); }, kBuyError);
+    addUIMenu(kTitleKey);
+    const engine::Size screen = visibleSize;
+    createWidget(frameRoot, kFrameLayout, engine::Vec2(0, 0));
+    if (frameRoot != nullptr) {
+        frameRoot->setAnchorPoint(engine::Vec2(0, 0));
+        frameRoot->setPosition(engine::Vec2(0, 0));
+        frameRoot->setContentSize(screen);
+        frameRoot->setVisible(true);
+        frameRoot->setEnabled(false);
+        frameRoot->setTouchEnabled(false);
+        addChild(frameRoot, kFrameZOrder);
+    }
+    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
+    if (mask != nullptr) {
+        mask->setAnchorPoint(engine::Vec2(0, 0));
+        mask->setPosition(engine::Vec2(0, 0));
+        mask->setVisible(false);
+        addChild(mask, kMaskZOrder);
+    }
+    scheduleUpdate();
+    return true;
+}
 
-void NewAllianceWarDetailLayer::updateWarDetail(int id) { warId = id; }
+void NewAllianceWarDetailLayer::updateWarDetail(int id) {
+    if (atlasLoader) return;
+    warId = id;
+    atlasLoader = std::make_shared<AsyncImageLoader>(kAtlasTexture, kAtlasList,
+                                                     [this](engine::Texture* texture) { onResourceLoaded(texture); });
+}
 
-void NewAllianceWarDetailLayer::unlockSLot(int slot) { slotToUnlock = slot; }
+void NewAllianceWarDetailLayer::onResourceLoaded(engine::Texture* /*texture*/) { doUpdateWarDetail(warId); }
+
+void NewAllianceWarDetailLayer::doUpdateWarDetail(int id) {
+    warId = id;
+    const engine::Size screen = visibleSize;
+    const float menuH = getUIResourceMenuHeight();
+    if (titleWidget == nullptr) {
+        titleWidget = AllianceWarTitleWidget::create();
+        if (titleWidget == nullptr) return;
+        titleWidget->onGotoButtonClicked = [this](int32_t war) { onGotoButtonClicked(war); };
+        titleWidget->onReinforceButtonClicked = [this](int32_t war) { onReinforceButtonClicked(war); };
+        addChild(titleWidget, kTitleZOrder);
+    }
+    titleWidget->updateWarTitle(id);
+    const float titleH = titleWidget->getContentSize().height;
+    titleWidget->setPosition(engine::Vec2(0, screen.height - menuH - titleH));
+    if (table == nullptr) {
+        table = AllianceWarDetailTableViewLayer::create();
+        if (table == nullptr) return;
+        table->setAnchorPoint(engine::Vec2(0, 0));
+        table->setPosition(engine::Vec2(0, 0));
+        table->setContentSize(engine::Size(screen.width, screen.height - menuH - menuH - titleH));
+        table->setTouchChainPriority(kTableZOrder);
+        table->setVisible(true);
+        table->setTouchChainEnabled(true);
+        addChild(table, kTableZOrder);
+        addTouchChainNode(table);
+    }
+    table->updateWarDetail(id, static_cast<int>(menuH + titleH));
+    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doSubscribeWarDetailUI(id);
+}
+
+void NewAllianceWarDetailLayer::onWarDataUpdated(void* payload) {
+    if (titleWidget == nullptr || table == nullptr || !namesWar(payload, warId)) return;
+    titleWidget->updateWarTitle(warId);
+    table->updateWarDetail();
+}
+
+void NewAllianceWarDetailLayer::onWarDataDeleted(void* payload) {
+    if (namesWar(payload, warId)) closeLayers();
+}
+
+void NewAllianceWarDetailLayer::closeLayers() {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (scene == nullptr) return;
+    scene->closeNewAllianceWarDetailLayer();
+    scene->closeNewAllianceWarLayer();
+    scene->closeNewAllianceLayer();
+}
+
+void NewAllianceWarDetailLayer::onGotoButtonClicked(int id) {
+    const std::shared_ptr<AllianceWarData> war = warOf(id);
+    if (!war) return;
+    WorldPoint point;
+    if (war->getWarTag() == WAR_TAG_ATTACK) {
+        point = WorldPoint{static_cast<float>(war->getStartX()), static_cast<float>(war->getStartY()),
+                           static_cast<float>(war->getStartServerId())};
+    } else {
+        point = WorldPoint{static_cast<float>(war->getEndX()), static_cast<float>(war->getEndY()),
+                           static_cast<float>(war->getEndServerId())};
+    }
+    WorldController::getInstance()->goToWorldMapFromUI(point);
+}
+
+void NewAllianceWarDetailLayer::onReinforceButtonClicked(int id) {
+    const std::shared_ptr<AllianceWarData> war = warOf(id);
+    if (war) CommonPopupLayer::showAllianceWarReinforce(*war);
+}
+
+void NewAllianceWarDetailLayer::update(float /*delta*/) {
+    endExpiredWaits();
+    turnOrDrop(purchaseSpinner, purchasePending);
+    turnOrDrop(unlockSpinner, unlockPending);
+    const int64_t c = frameCount++;
+    if (c % kEveryFrames != 0 || titleWidget == nullptr) return;
+    titleWidget->updateWarProgress();
+    const std::shared_ptr<AllianceWarData> war = warOf(titleWidget->getWarId());
+    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    if (war && now >= war->getEndTime()) closeLayers();
+}
+
+bool NewAllianceWarDetailLayer::onClick(engine::Touch* touch) {
+    if (window != nullptr && window->isVisible()) {
+        if (ui_is_clicked(window, touch) && !ui_child_is_clicked(window, "Button_4", touch)) {
+            onWindowClicked(touch);
+        } else if (!purchasePending && !unlockPending) {
+            hideWindow();
+        }
+        return true;
+    }
+    return titleWidget != nullptr && titleWidget->onClick(touch);
+}
+
+bool NewAllianceWarDetailLayer::isSelfWindowShowing() { return window != nullptr && window->isVisible(); }
+
+// ---- The unlock window.
+
+int NewAllianceWarDetailLayer::numItemsToUnlockSlot(int n) {
+    const int exponent = static_cast<int>(static_cast<float>(n - 1) / 3.0) - 1;
+    return static_cast<int>(std::pow(2.0, exponent));
+}
+
+bool NewAllianceWarDetailLayer::canUnlockSlotForMyself() const {
+    const std::shared_ptr<AllianceWarData> war = warOf(warId);
+    if (!war) return false;
+    const std::string me = GameUser::getInstance()->getId();
+    for (const AllianceWarData::Slot& slot : war->getSlots()) {
+        if (slot.state == 2 && slot.uid == me) return false;
+    }
+    return true;
+}
+
+void NewAllianceWarDetailLayer::unlockSLot(int n) {
+    slotNumber = n;
+    const int needed = numItemsToUnlockSlot(n);
+    if (ownedUnlockItems(kUnlockItemId) < needed) {
+        windowKind = kWindowKindBuy;
+        showBuyItemsWindow(needed);
+    } else {
+        windowKind = kWindowKindUnlock;
+        showUnlockSlotWindow(needed);
+    }
+}
+
+void NewAllianceWarDetailLayer::initWindow() {
+    if (window == nullptr) {
+        addPoolWidget(this, &widgetPool, window, kWindowLayout, engine::Vec2(0, 0));
+        if (window == nullptr) return;
+        window->setLocalZOrder(kWindowZOrder);
+        window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
+        window->setPosition(convertToNodeSpaceAR(centre));
+        const float scale = getScale();
+        window->setScale(scale != 0 ? 1 / scale : 1);
+        window->setVisible(true);
+    }
+    for (const char* panel : kPanels) game::ui::hide(window, panel);
+}
+
+void NewAllianceWarDetailLayer::showUnlockSlotWindow(int needed) {
+    if (windowKind != kWindowKindUnlock) return;
+    initWindow();
+    const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(kUnlockItemId);
+    if (window == nullptr || !desc) return;
+    engine::Widget* panel = game::ui::getWidget(window, "Panel_t5");
+    if (panel == nullptr) return;
+    panel->setVisible(true);
+    const std::string count = toThousandSeparatorString(needed);
+    game::ui::setText(window, "Label_3", "136100");
+    game::ui::setText(panel, "Label_1", "136101");
+    game::ui::setText(panel, "Label_3", "136102");
+    game::ui::setText(panel, "Label_2", "136103");
+    game::ui::setImage(panel, "Image_57", desc->getIcon());
+    game::ui::setImage(panel, "Image_56", desc->getIcon());
+    game::ui::setText(panel, "Label_52", "B100217");
+    game::ui::setRawText(panel, "Label_59", count);
+    game::ui::setText(panel, "Label_53", "B100216");
+    game::ui::setRawText(panel, "Label_58", count);
+    game::ui::setBright(panel, "Button_8", canUnlockSlotForMyself());
+    window->setVisible(true);
+    if (mask != nullptr) mask->setVisible(true);
+}
+
+void NewAllianceWarDetailLayer::showBuyItemsWindow(int needed) {
+    if (windowKind != kWindowKindBuy) return;
+    initWindow();
+    const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(kUnlockItemId);
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(kUnlockItemId);
+    if (window == nullptr || !desc || !config) return;
+    engine::Widget* panel = game::ui::getWidget(window, "Panel_t3");
+    if (panel == nullptr) return;
+    const int owned = ownedUnlockItems(desc->getId());
+    panel->setVisible(true);
+    game::ui::setText(window, "Label_3", "136200");
+    ui_set_text_with_arg_1(panel, "Label_1", "136201", toThousandSeparatorString(needed));
+    LanguageDownloaderNode::setText(panel, "Label_3", desc->getName(), "", false);
+    ui_set_text_with_arg_1(panel, "Label_2", "136202", toThousandSeparatorString(owned));
+    LanguageDownloaderNode::setText(panel, "Label_4", desc->getDescription(), "", true);
+    game::ui::setImage(panel, "Image_50", desc->getIcon());
+    const double price = static_cast<double>(needed - owned) * config->getPrice();
+    game::ui::setRawText(panel, "Label_50", num_to_english_text(static_cast<int64_t>(price)));
+    game::ui::setText(panel, "Label_49", "B100189");
+    game::ui::setButtonText(panel, "Button_8", "B100034");
+    window->setVisible(true);
+    if (mask != nullptr) mask->setVisible(true);
+}
+
+void NewAllianceWarDetailLayer::hideWindow() {
+    if (window != nullptr) window->setVisible(false);
+    if (mask != nullptr) mask->setVisible(false);
+}
+
+void NewAllianceWarDetailLayer::onWindowClicked(engine::Touch* touch) {
+    if (window == nullptr) return;
+    if (windowKind == kWindowKindUnlock) {
+        if (!warOf(warId) || !ItemDesc::getItemDesc(kUnlockItemId) || slotNumber == kNoWar) return;
+        engine::Widget* panel = game::ui::getWidget(window, "Panel_t5");
+        if (ui_child_button_is_clicked(panel, "Button_8", touch)) {
+            joinAfterUnlock = true;
+            unlockWith(1, game::ui::getWidget(panel, "Button_8"));
+        } else if (ui_child_button_is_clicked(panel, "Button_9", touch)) {
+            unlockWith(0, game::ui::getWidget(panel, "Button_9"));
+        }
+        return;
+    }
+    engine::Widget* panel = game::ui::getWidget(window, "Panel_t3");
+    if (ui_child_button_is_clicked(panel, "Button_8", touch)) {
+        if (!purchasePending) hideWindow();
+    } else if (ui_child_button_is_clicked(panel, "Button_9", touch) && slotNumber != kNoWar && !purchasePending) {
+        const int count = numItemsToUnlockSlot(slotNumber) - ownedUnlockItems(kUnlockItemId);
+        purchasePending = true;
+        purchaseSentAt = GameUser::correctedNow();
+        alliance_waiting::remove(purchaseSpinner);
+        purchaseSpinner = spinnerOn(game::ui::getWidget(panel, "Button_9"));
+        error_answer::AwaitedRequests sent;
+        sent.send([count] {
+            if (UserManager* users = UserManager::getInstance()) users->doBuyItem(kUnlockItemId, count, false);
+        });
+        // Refused before sending: nothing to wait for.
+        if (sent.commands().empty()) endPurchase();
+    }
+}
+
+void NewAllianceWarDetailLayer::unlockWith(int slotType, engine::Widget* button) {
+    if (unlockPending) return;
+    unlockPending = true;
+    unlockSentAt = GameUser::correctedNow();
+    alliance_waiting::remove(unlockSpinner);
+    unlockSpinner = spinnerOn(button);
+    const std::shared_ptr<AllianceWarData> war = warOf(warId);
+    const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(kUnlockItemId);
+    const int itemId = desc ? desc->getId() : kUnlockItemId;
+    const int count = numItemsToUnlockSlot(slotNumber);
+    error_answer::AwaitedRequests sent;
+    sent.send([&] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            manager->doUnlockTeamAttack(war, itemId, count, slotType);
+        }
+    });
+    if (sent.commands().empty()) {
+        joinAfterUnlock = false;
+        endUnlock();
+    }
+}
+
+void NewAllianceWarDetailLayer::endPurchase() {
+    purchasePending = false;
+    alliance_waiting::remove(purchaseSpinner);
+}
+
+void NewAllianceWarDetailLayer::endUnlock() {
+    unlockPending = false;
+    alliance_waiting::remove(unlockSpinner);
+}
+
+void NewAllianceWarDetailLayer::endExpiredWaits() {
+    const int64_t now = GameUser::correctedNow();
+    if (purchasePending && now - purchaseSentAt >= kWaitMs) endPurchase();
+    if (unlockPending && now - unlockSentAt >= kWaitMs) {
+        joinAfterUnlock = false;
+        endUnlock();
+    }
+}
+
+void NewAllianceWarDetailLayer::onPurchaseFailed(void* /*payload*/) {
+    if (purchasePending) endPurchase();
+}
+
+void NewAllianceWarDetailLayer::onUnlockFailed(void* /*payload*/) {
+    if (!unlockPending) return;
+    joinAfterUnlock = false;
+    endUnlock();
+}
+
+void NewAllianceWarDetailLayer::onItemListUpdated(void* /*payload*/) {
+    if (!purchasePending) return;
+    endPurchase();
+    const int needed = numItemsToUnlockSlot(slotNumber);
+    if (ownedUnlockItems(kUnlockItemId) < needed) {
+        hideWindow();
+    } else {
+        unlockSLot(slotNumber);
+    }
+}
+
+void NewAllianceWarDetailLayer::onSlotUnlocked(void* payload) {
+    if (!unlockPending) return;
+    endUnlock();
+    const auto* answer = static_cast<const engine::ValueMap*>(payload);
+    if (!warOf(warId) || answer == nullptr || !valuemap_contains_key(*answer, "flag")) return;
+    const bool unlocked = try_get_int_value(*answer, "flag", 0) != 0;
+    // Decided either way: a later unlock for the alliance must not join.
+    const bool join = unlocked && joinAfterUnlock;
+    joinAfterUnlock = false;
+    if (join) WorldController::getInstance()->joinTeamRally(warId);
+    hideWindow();
+}

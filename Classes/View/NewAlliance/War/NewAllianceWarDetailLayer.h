@@ -1,29 +1,126 @@
 #pragma once
-// One alliance war with its rally slots.
-// Every member starts from its default, or 0, false or null.
+// One alliance war in full: the top bar, the war's title block and the table
+// of its places, with a live subscription ("swdu") from the moment the
+// alliance atlas has loaded until the screen goes. A war that ends (its end
+// time passes or a "DEL" push names it) closes this screen, the war list and
+// the alliance home. The screen also holds the modal window that unlocks the
+// first locked place for the player or for the alliance, buying the unlock
+// items first when the player owns too few.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Every wait of the window (an unlock, a purchase) ends on its answer, an
+// error answer of its request or 30 s on the server clock; a request the
+// validators refuse leaves no wait behind. Made by create() (null when init
+// fails); the main scene owns it once it is added. GL thread only.
 
+#include <cstdint>
+#include <memory>
+
+#include "Constants/ui/widget_util.h"
 #include "View/ScreenCreate.h"
 #include "View/TouchChainMiddleLayer.h"
 
+class AllianceWarDetailTableViewLayer;
+class AllianceWarTitleWidget;
+class AsyncImageLoader;
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+class Texture;
+class Widget;
+}  // namespace engine
+
 class NewAllianceWarDetailLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kFrameLayout = "new/general_4_1";
+    static constexpr const char* kWindowLayout = "new/league_main_Popup_window_05_1";
+    static constexpr const char* kAtlasTexture = "plist/league-0.pvr.ccz";
+    static constexpr const char* kAtlasList = "plist/league-0.plist";
+    static constexpr const char* kTitleKey = "135013";
+    static constexpr int kUnlockItemId = 1000060;
+    static constexpr int kNoWar = 2147483647;
+    static constexpr int64_t kWaitMs = 30 * 1000;
+    static constexpr int kWindowKindUnlock = 0;
+    static constexpr int kWindowKindBuy = 1;
+
+    static constexpr const char* kWarUpdated = "ui_alliance_war_data_updated";
+    static constexpr const char* kWarDeleted = "ui_allliane_war_data_deleted";
+    static constexpr const char* kItemListPushed = "ui_push_item_list";
+    static constexpr const char* kUnlockOk = "ui_alliance_team_attack_unlock_ok";
+    static constexpr const char* kUnlockError = "ui_alliance_team_attack_unlock_error";
+    static constexpr const char* kBuyError = "ui_buy_item_error";
+
     static NewAllianceWarDetailLayer* create();
+    ~NewAllianceWarDetailLayer() override;
 
-    bool init() override;
     bool onClick(engine::Touch* touch) override;
+    bool isSelfWindowShowing() override;
+    bool init() override;
+    void update(float delta) override;
 
+    // The opening call: the first one keeps the war and loads the atlas; later
+    // ones are ignored (a screen shows one war for its whole life).
     void updateWarDetail(int warId);
-    // The rally slot the player is about to unlock.
-    void unlockSLot(int slot);
+    void onResourceLoaded(engine::Texture* texture);
+    void doUpdateWarDetail(int warId);
+    void onGotoButtonClicked(int warId);
+    void onReinforceButtonClicked(int warId);
+    void closeLayers();
+    void onWarDataUpdated(void* payload);
+    void onWarDataDeleted(void* payload);
+
+    // The unlock window.
+    void unlockSLot(int slotNumber);
+    static int numItemsToUnlockSlot(int slotNumber);
+    bool canUnlockSlotForMyself() const;
+    void initWindow();
+    void showUnlockSlotWindow(int itemsNeeded);
+    void showBuyItemsWindow(int itemsNeeded);
+    void hideWindow();
+    void onWindowClicked(engine::Touch* touch);
+    void onItemListUpdated(void* payload);
+    void onSlotUnlocked(void* payload);
+
     int getWarId() const { return warId; }
-    int getSlotToUnlock() const { return slotToUnlock; }
+    int getSlotNumber() const { return slotNumber; }
+    int getWindowKind() const { return windowKind; }
+    bool isPurchasePending() const { return purchasePending; }
+    bool isUnlockPending() const { return unlockPending; }
+    AllianceWarTitleWidget* getTitleWidget() const { return titleWidget; }
+    AllianceWarDetailTableViewLayer* getTable() const { return table; }
+    engine::Widget* getWindow() const { return window; }
+    engine::ColorLayer* getMask() const { return mask; }
+    engine::Sprite* getPurchaseSpinner() const { return purchaseSpinner; }
+    engine::Sprite* getUnlockSpinner() const { return unlockSpinner; }
 
 protected:
     NewAllianceWarDetailLayer() = default;
 
-    int warId = screen_create::kNoneChosen;
-    int slotToUnlock = screen_create::kNoneChosen;
+    // The unlock request with slot type 1 (for the player) or 0 (for the alliance).
+    void unlockWith(int slotType, engine::Widget* button);
+    void endPurchase();
+    void endUnlock();
+    void onPurchaseFailed(void* payload);
+    void onUnlockFailed(void* payload);
+    void endExpiredWaits();
+
+    AllianceWarTitleWidget* titleWidget = nullptr;
+    AllianceWarDetailTableViewLayer* table = nullptr;
+    engine::Widget* frameRoot = nullptr;
+    engine::Widget* window = nullptr;
+    engine::ColorLayer* mask = nullptr;
+    engine::Sprite* purchaseSpinner = nullptr;
+    engine::Sprite* unlockSpinner = nullptr;
+    int windowKind = kWindowKindUnlock;
+    int warId = kNoWar;
+    int slotNumber = kNoWar;
+    int64_t frameCount = 0;
+    bool joinAfterUnlock = false;
+    bool purchasePending = false;
+    bool unlockPending = false;
+    std::shared_ptr<AsyncImageLoader> atlasLoader;
+    // When each wait began, on the server clock.
+    int64_t purchaseSentAt = 0;
+    int64_t unlockSentAt = 0;
+    WidgetPoolList widgetPool;
 };

@@ -1,0 +1,19 @@
+#include "Logic/User/Handler/BuyItemHandler.h"
+
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<BuyItemHandler> BuyItemHandler::getInstance() {
+    static const std::shared_ptr<BuyItemHandler> instance(new BuyItemHandler());
+    return instance;
+}
+
+BuyItemHandler::~BuyItemHandler() = default;
+
+void BuyItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void BuyItemHandler::onSuccess(const engine::ValueMap& /*params*/) {}
+
+void BuyItemHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    engine::ValueMap answer = params;
+    engine::NotificationCenter::getInstance().postNotification(kError, &answer);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The push "pil": the items of its "item_list" join the player's items
+// (each record updates its stack in place) and "ui_push_item_list" is posted
+// without payload. A push without a list posts nothing. onError does nothing.
+// GL thread.
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class PushItemListHandler : public ResponseHandler {
+public:
+    static constexpr const char* kPushed = "ui_push_item_list";
+
+    static std::shared_ptr<PushItemListHandler> getInstance();
+
+    PushItemListHandler(const PushItemListHandler&) = delete;
+    PushItemListHandler& operator=(const PushItemListHandler&) = delete;
+    virtual ~PushItemListHandler();
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+
+private:
+    PushItemListHandler() = default;
+};
