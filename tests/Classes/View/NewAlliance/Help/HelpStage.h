@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../AllianceSceneStage.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "Touches.h"
 #include "2d/Scene.h"
@@ -35,10 +36,11 @@
 
 namespace help_test {
 
-inline constexpr float kViewWidth = 640;
-inline constexpr float kViewHeight = 1136;
-inline constexpr const char* kPlayer = "lord-7";
-inline constexpr int64_t kStartMs = 5000000;
+using alliance_stage::kPlayer;
+using alliance_stage::kStartMs;
+using alliance_stage::kViewHeight;
+using alliance_stage::kViewWidth;
+
 
 // One request as the server sends it.
 struct Request {
@@ -59,42 +61,20 @@ struct Counters {
     long long end = 0;
 };
 
-class HelpStage : public ::testing::Test {
+class HelpStage : public alliance_stage::SceneStage {
 protected:
+    HelpStage() : SceneStage("help") {}
     void SetUp() override {
-        engine::Clock::useManualClock(kStartMs);
-        const std::string assets = std::string(KC_TEST_FIXTURES) + "/../../../assets";
-        engine::FileUtils::getInstance().setSearchPaths({assets});
-        LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
-        view_ = engine::GlView::create("help", kViewWidth, kViewHeight);
-        view_->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::ExactFit);
-        director().setGlView(view_);
-        scene_ = engine::Scene::create();
-        director().runWithScene(scene_);
-        GameUser::getInstance()->resetAllData();
-        GameUser::getInstance()->setId(kPlayer);
-        AllianceDataManager::getInstance()->resetAllData();
-        transport_.connected = true;
-        transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
+        SceneStage::SetUp();
         WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
             alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
         });
     }
     void TearDown() override {
         WindowController::getInstance()->setAlertDisplay({});
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        AllianceDataManager::getInstance()->resetAllData();
-        GameUser::getInstance()->resetAllData();
+        SceneStage::TearDown();
     }
 
-    static engine::Director& director() { return engine::Director::getInstance(); }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) director().step(1.0f / 60);
-    }
 
     // The screen opened as the main scene opens it, before the sheet loads.
     NewAllianceHelpLayer* open() {
@@ -160,17 +140,12 @@ protected:
         }
         return out;
     }
-    std::vector<std::string> commands() const { return transport_.sentCommands(); }
 
     // A tap at the middle of the node, handed to the click handler.
     bool tapOn(engine::Node* node, const std::function<bool(engine::Touch*)>& onClick) {
         return onClick(touches_.onNode(node));
     }
 
-    engine::GlView* view_ = nullptr;
-    engine::Scene* scene_ = nullptr;
-    RecordingPlatformClient transport_;
-    stagefixture::Touches touches_{kViewHeight};
     std::vector<std::string> alerts;
 };
 

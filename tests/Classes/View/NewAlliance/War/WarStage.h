@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../AllianceSceneStage.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "Touches.h"
 #include "2d/Scene.h"
@@ -34,11 +35,12 @@
 
 namespace war_test {
 
-inline constexpr float kViewWidth = 640;
-inline constexpr float kViewHeight = 1136;
-inline constexpr const char* kPlayer = "lord-7";
+using alliance_stage::kPlayer;
+using alliance_stage::kStartMs;
+using alliance_stage::kViewHeight;
+using alliance_stage::kViewWidth;
+
 inline constexpr const char* kAlliance = "a1";
-inline constexpr int64_t kStartMs = 5000000;
 
 // One war as the war list gives it.
 struct War {
@@ -68,39 +70,13 @@ struct March {
     int queueId = 0;
 };
 
-class WarStage : public ::testing::Test {
+class WarStage : public alliance_stage::SceneStage {
 protected:
+    WarStage() : SceneStage("war") {}
     void SetUp() override {
-        engine::Clock::useManualClock(kStartMs);
-        const std::string assets = std::string(KC_TEST_FIXTURES) + "/../../../assets";
-        engine::FileUtils::getInstance().setSearchPaths({assets});
-        LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
-        view_ = engine::GlView::create("war", kViewWidth, kViewHeight);
-        view_->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::ExactFit);
-        director().setGlView(view_);
-        scene_ = engine::Scene::create();
-        director().runWithScene(scene_);
-        GameUser::getInstance()->resetAllData();
-        GameUser::getInstance()->setId(kPlayer);
-        AllianceDataManager::getInstance()->resetAllData();
+        SceneStage::SetUp();
         AllianceDataManager::getInstance()->setAllianceId(kAlliance);
         AllianceDataManager::getInstance()->addMemberInfo({{"alliance_id", kAlliance}, {"uid", kPlayer}});
-        transport_.connected = true;
-        transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
-        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
-        engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-    }
-    void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        AllianceDataManager::getInstance()->resetAllData();
-        GameUser::getInstance()->resetAllData();
-    }
-
-    static engine::Director& director() { return engine::Director::getInstance(); }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) director().step(1.0f / 60);
     }
     static void advance(int64_t ms) { engine::Clock::advance(ms); }
 
@@ -166,14 +142,9 @@ protected:
         return button != nullptr && button->isBright();
     }
 
-    std::vector<std::string> commands() const { return transport_.sentCommands(); }
     engine::ValueMap params(std::size_t i) const { return transport_.sent()[i].getParams(); }
     engine::Touch* touchOn(engine::Node* node) { return touches_.onNode(node); }
 
-    engine::GlView* view_ = nullptr;
-    engine::Scene* scene_ = nullptr;
-    RecordingPlatformClient transport_;
-    stagefixture::Touches touches_{kViewHeight};
 };
 
 }  // namespace war_test
