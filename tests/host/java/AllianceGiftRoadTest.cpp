@@ -93,10 +93,12 @@ TEST_F(AllianceGiftRoadTest, TheGiftsArriveAndClearAllEndsOnEveryAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(answerCleanUpWith(c.answer));
-        ASSERT_NO_FATAL_FAILURE(tapOn(screen->getCleanUpButton()));
+        // The tap alone, before a frame can take the answer: the wait is on,
+        // and a second tap meanwhile sends nothing.
+        ASSERT_NO_FATAL_FAILURE(tapOnly(screen->getCleanUpButton()));
         ASSERT_TRUE(screen->isCleanUpRequested());
         ASSERT_NE(screen->getCleanUpWaitingSprite(), nullptr);
-        ASSERT_NO_FATAL_FAILURE(tapOn(screen->getCleanUpButton()));  // a second tap meanwhile sends nothing
+        ASSERT_NO_FATAL_FAILURE(tapOn(screen->getCleanUpButton()));
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !screen->isCleanUpRequested(); },
                                           [] { passServerTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getCleanUpWaitingSprite(), nullptr);

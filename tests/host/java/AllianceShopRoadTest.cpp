@@ -169,8 +169,9 @@ TEST_P(AllianceShopRoadTest, AnItemIsBoughtWithinTheContributionAndTheStock) {
     EXPECT_EQ(ui_get_child_text(panel->getRootWidget(), "Label_20")->getString(), "200");
     ASSERT_NO_FATAL_FAILURE(serve(GetParam()));
     road::GlPosts toasts({"ui_info_event"});
+    // Two taps before a frame can take the answer: one purchase goes out.
+    ASSERT_NO_FATAL_FAILURE(tapOnly(command(rack, "Button_5")));
     ASSERT_NO_FATAL_FAILURE(tapOn(command(rack, "Button_5")));
-    ASSERT_NO_FATAL_FAILURE(tapOn(command(rack, "Button_5")));  // meanwhile nothing more goes out
     ASSERT_TRUE(pumpUntil([&] { return received("puai").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("puai")[0].at("item_id").asInt(), kStocked);
     EXPECT_EQ(received("puai")[0].at("item_nums").asInt(), 2);
