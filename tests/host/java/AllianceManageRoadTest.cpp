@@ -310,7 +310,7 @@ TEST_P(AllianceManageRoadTest, LanguageAndRecruitmentChangeOnlyWhatTheServerAcce
     EXPECT_EQ(ui_get_child_widget(recruit->getRecruitPanel(), "Image_4")->isVisible(), accepted());
     EXPECT_EQ(alliance()->getIsOpen(), accepted() ? 1 : 0);
     // The box works again.
-    ASSERT_NO_FATAL_FAILURE(tapOn(recruit->getCheckBox()));
+    ASSERT_NO_FATAL_FAILURE(tapOnly(recruit->getCheckBox()));
     EXPECT_TRUE(recruit->isWaiting());
 }
 
