@@ -9,7 +9,7 @@
 #include "ui/Widget.h"
 
 // What tells the two tabs apart.
-struct NewJoinInvitationLayer::TabSpec {
+struct NewJoinInvitationLayer::TabLook {
     const char* panel;
     NewJoinInvitationListLayer::ENJILLShowType kind;
     int order;
@@ -27,10 +27,10 @@ const char* const kApplicationsKey = "135121";
 const char* const kInvitationsKey = "135122";
 const char* const kTipKey = "135117";
 
-const NewJoinInvitationLayer::TabSpec kApplicationsTab = {
+const NewJoinInvitationLayer::TabLook kApplicationsTab = {
     "Panel_2", NewJoinInvitationListLayer::MY_APPLICATIONS, NewJoinInvitationLayer::kApplicationsOrder,
     "Image_3", "Label_12", "Image_4", "Label_13"};
-const NewJoinInvitationLayer::TabSpec kInvitationsTab = {
+const NewJoinInvitationLayer::TabLook kInvitationsTab = {
     "Panel_3", NewJoinInvitationListLayer::MY_INVITATIONS, NewJoinInvitationLayer::kInvitationsOrder,
     "Image_5", "Label_14", "Image_6", "Label_15"};
 
@@ -77,7 +77,7 @@ bool NewJoinInvitationLayer::init() {
 }
 
 bool NewJoinInvitationLayer::onClick(engine::Touch* touch) {
-    for (const TabSpec* tab : {&kApplicationsTab, &kInvitationsTab}) {
+    for (const TabLook* tab : {&kApplicationsTab, &kInvitationsTab}) {
         if (!ui_child_is_clicked(tabBar, tab->panel, touch)) continue;
         NewJoinInvitationListLayer* list = listOf(*tab);
         if (list == nullptr || !list->isVisible()) selectTab(*tab);
@@ -89,12 +89,12 @@ bool NewJoinInvitationLayer::onClick(engine::Touch* touch) {
 void NewJoinInvitationLayer::showHaveApplyList() { selectTab(kApplicationsTab); }
 void NewJoinInvitationLayer::showInvitationList() { selectTab(kInvitationsTab); }
 
-NewJoinInvitationListLayer*& NewJoinInvitationLayer::listOf(const TabSpec& tab) {
+NewJoinInvitationListLayer*& NewJoinInvitationLayer::listOf(const TabLook& tab) {
     return tab.kind == NewJoinInvitationListLayer::MY_APPLICATIONS ? applicationsList : invitationsList;
 }
 
-void NewJoinInvitationLayer::selectTab(const TabSpec& tab) {
-    const TabSpec& other = &tab == &kApplicationsTab ? kInvitationsTab : kApplicationsTab;
+void NewJoinInvitationLayer::selectTab(const TabLook& tab) {
+    const TabLook& other = &tab == &kApplicationsTab ? kInvitationsTab : kApplicationsTab;
     NewJoinInvitationListLayer*& list = listOf(tab);
     if (list == nullptr) {
         list = NewJoinInvitationListLayer::create();
@@ -120,11 +120,11 @@ void NewJoinInvitationLayer::selectTab(const TabSpec& tab) {
     }
     showTip(false);
     list->showInvitationList(tab.kind);
-    const auto look = [this](const TabSpec& spec, bool selected) {
-        game::ui::setVisible(tabBar, spec.selectedImage, selected);
-        game::ui::setVisible(tabBar, spec.selectedLabel, selected);
-        game::ui::setVisible(tabBar, spec.unselectedImage, !selected);
-        game::ui::setVisible(tabBar, spec.unselectedLabel, !selected);
+    const auto look = [this](const TabLook& tab, bool selected) {
+        game::ui::setVisible(tabBar, tab.selectedImage, selected);
+        game::ui::setVisible(tabBar, tab.selectedLabel, selected);
+        game::ui::setVisible(tabBar, tab.unselectedImage, !selected);
+        game::ui::setVisible(tabBar, tab.unselectedLabel, !selected);
     };
     look(tab, true);
     look(other, false);

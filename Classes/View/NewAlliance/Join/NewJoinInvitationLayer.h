@@ -57,12 +57,12 @@ protected:
 
 public:
     // What tells the two tabs apart (the panel, the kind, the looks).
-    struct TabSpec;
+    struct TabLook;
 
 private:
     // The steps both tabs share, with the tab's own table of names.
-    void selectTab(const TabSpec& tab);
-    NewJoinInvitationListLayer*& listOf(const TabSpec& tab);
+    void selectTab(const TabLook& tab);
+    NewJoinInvitationListLayer*& listOf(const TabLook& tab);
 
     engine::Widget* tabBar = nullptr;
     engine::Widget* tipStrip = nullptr;

@@ -1,3 +1,4 @@
+#include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 
 #include <memory>
@@ -83,8 +84,15 @@ void WorldKingdomCityLayer::doUpdateInfo() {
 void WorldKingdomCityLayer::doUpdateKingInfo() {
     const std::shared_ptr<KingdomWarData> data = warDataOf(serverId);
     if (!data || kingPanel == nullptr) return;
-    // The king's alliance's headline is the alliance's own text.
-    game::ui::setRawText(kingPanel, "Label_text", data->getKingHeadline());
+    // The king's alliance's headline is the alliance's own text, scrolled
+    // over its label when it is too long for it.
+    if (kingHeadline == nullptr) {
+        if (engine::Text* label = ui_get_child_text(kingPanel, "Label_text")) {
+            kingHeadline = AllianceHeadlineWidget::create(label, engine::Vec2(), engine::Vec2(), false);
+            if (kingHeadline != nullptr && label->getParent() != nullptr) label->getParent()->addChild(kingHeadline);
+        }
+    }
+    if (kingHeadline != nullptr) kingHeadline->setText(data->getKingHeadline());
 
     const bool hasKing = !data->getKingUserId().empty();
     game::ui::setText(kingPanel, "Label_1", "302201", {kingdom_city_screens::kingAllianceText(*data)});

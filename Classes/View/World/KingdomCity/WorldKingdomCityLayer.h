@@ -14,6 +14,7 @@
 
 class WorldKingdomCityTableViewLayer;
 
+class AllianceHeadlineWidget;
 class WorldKingdomCityLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kRootLayout = "new/general_4_1";
@@ -41,6 +42,7 @@ public:
     int32_t getServerId() const { return serverId; }
     engine::Widget* getKingPanel() const { return kingPanel; }
     WorldKingdomCityTableViewLayer* getTitleTable() const { return titleTable; }
+    AllianceHeadlineWidget* getKingHeadline() const { return kingHeadline; }
 
 protected:
     WorldKingdomCityLayer() = default;
@@ -48,5 +50,7 @@ protected:
     engine::Widget* rootWidget = nullptr;
     engine::Widget* kingPanel = nullptr;
     WorldKingdomCityTableViewLayer* titleTable = nullptr;
+    // Over the king panel's "Label_text", made with its first text.
+    AllianceHeadlineWidget* kingHeadline = nullptr;
     int32_t serverId = 0;
 };

@@ -20,6 +20,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
+#include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
 #include "Touches.h"
 #include "View/Widget/RequestingSprite.h"
@@ -97,6 +98,7 @@ protected:
             {"kingdom_nickname", Value("Rex")}, {"alliance_id", Value("a1")}, {"alliance_shortname", Value("ABC")},
             {"alliance_name", Value("Lions")}, {"kingdom_server_id", Value(9)}, {"kingdom_x", Value(11)},
             {"kingdom_y", Value(22)},       {"kingdom_vip_status", Value(1)},
+            {"kingdom_headlines", Value("B100033")},
             {"kingdom_title_list",
              Value(ValueVector{Value(ValueMap{{"kingdom_title", Value(2)}, {"uid", Value("bob")},
                                               {"nickname", Value("Bob")}, {"alliance_shortname", Value("ABC")}}),
@@ -149,6 +151,10 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     engine::Widget* panel = screen->getKingPanel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(text(panel, "Label_2"), "Rex");
+    // The headline as the alliance wrote it, even when it reads like a text key.
+    ASSERT_NE(screen->getKingHeadline(), nullptr);
+    EXPECT_EQ(screen->getKingHeadline()->getText(), "B100033");
+    EXPECT_EQ(screen->getKingHeadline()->getClone()->getString().find("B100033"), 0u);
     EXPECT_EQ(text(panel, "Label_1"), fmt("302201", {"(ABC)Lions"}));
     EXPECT_EQ(text(panel, "Label_3"), fmt("302202", {"7"}));
     EXPECT_EQ(text(panel, "Label_4"), fmt("302104", {"9", "11", "22"}));
