@@ -6,7 +6,8 @@
 // store filled to 30 and to 10,000 buildings, a tap on a building
 // through the touch chain until its screen shows, the resident size after a
 // session, and the live-node count around opening and closing every screen
-// of the city and the HUD a hundred times.
+// of the city and the HUD, and every world and alliance screen, a hundred
+// times.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "CityScreens.h"
+#include "WorldAllianceScreens.h"
 #include "SampleSession.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -58,6 +60,7 @@ namespace {
 using city_screens::everyScreen;
 using city_screens::openAndClose;
 using city_screens::ScreenOpen;
+using city_screens::worldAndAllianceScreens;
 using sample_session::closeSession;
 using sample_session::director;
 using sample_session::kFrame;
@@ -241,6 +244,7 @@ void BM_SessionResidentSize(benchmark::State& state) {
         if (!whole(state, scene)) return;
         const double built = residentMb();
         for (const ScreenOpen& screen : everyScreen()) openAndClose(*scene, screen);
+        for (const ScreenOpen& screen : worldAndAllianceScreens()) openAndClose(*scene, screen);
         state.counters["world_scene_nodes"] = static_cast<double>(worldAndBack(*scene));
         step(600);
         state.counters["start_MB"] = start;
@@ -255,10 +259,9 @@ BENCHMARK(BM_SessionResidentSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every screen opened and closed a hundred times, after one round that
 // settles what is made once: the live-node count must come back.
-void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
+void screensOpenedAndClosed100Times(benchmark::State& state, const std::vector<ScreenOpen>& screens) {
     MainScene* scene = openSession();
     if (!whole(state, scene)) return;
-    const std::vector<ScreenOpen> screens = everyScreen();
     int shown = 0;
     for (const ScreenOpen& screen : screens) {
         if (openAndClose(*scene, screen) > 0) {
@@ -300,6 +303,16 @@ void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
     }
     closeSession();
 }
+void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
+    screensOpenedAndClosed100Times(state, everyScreen());
+}
 BENCHMARK(BM_EveryScreenOpenedAndClosed100Times)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same over the world and alliance screens (those waiting for an answer
+// closed on their wait: the bench has no server).
+void BM_WorldAndAllianceScreensOpenedAndClosed100Times(benchmark::State& state) {
+    screensOpenedAndClosed100Times(state, worldAndAllianceScreens());
+}
+BENCHMARK(BM_WorldAndAllianceScreensOpenedAndClosed100Times)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,10 @@
 //                          ring re-centred, terrain, content and marches
 //                          drawn under the per-frame budget; wall time and
 //                          frames until the map has no work left
+//   BM_WorldMapScrollAreas  the view moved area by area across 100 areas
+//                          and back to the start: areas streamed in per
+//                          second of wall and of game time, and the live
+//                          and shown nodes back at the start
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "2d/Node.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/TileData.h"
@@ -28,6 +33,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "SampleSession.h"
 #include "View/MainScene.h"
+#include "View/Menu/NewMenuLayer.h"
 #include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
 #include "View/World/Layers/WorldMapAnimationLayer.h"
@@ -197,6 +203,14 @@ WorldStage openWorld() {
     return stage;
 }
 
+// Nodes drawn: those whose ancestors up to the root are all shown.
+std::size_t shownNodes(engine::Node* root) {
+    if (!root->isVisible()) return 0;
+    std::size_t count = 1;
+    for (engine::Node* child : root->getChildren()) count += shownNodes(child);
+    return count;
+}
+
 bool whole(benchmark::State& state, const WorldStage& stage) {
     if (stage.background != nullptr) return true;
     state.SkipWithError("the world map over the sample session was not built");
@@ -230,6 +244,9 @@ void BM_WorldMapFrame(benchmark::State& state) {
     state.counters["median_cpu_us"] = cpu[kFrames / 2];
     state.counters["worst_cpu_us"] = cpu.back();
     state.counters["median_of_budget"] = us[kFrames / 2] / (kBudgetMs * 1000);
+    state.counters["worst_of_budget"] = us.back() / (kBudgetMs * 1000);
+    state.counters["worst_cpu_of_budget"] = cpu.back() / (kBudgetMs * 1000);
+    state.counters["hud"] = stage.scene->getMenuLayer() != nullptr && stage.scene->getMenuLayer()->isVisible() ? 1 : 0;
     state.counters["tiles"] = static_cast<double>(stage.tiles);
     state.counters["marches"] = static_cast<double>(stage.background->getAnimationLayer()->getMarchSprites().size());
     state.counters["nodes"] = static_cast<double>(stage.scene->countNodes());
@@ -266,5 +283,55 @@ void BM_WorldMapStreamArea(benchmark::State& state) {
     sample_session::closeSession();
 }
 BENCHMARK(BM_WorldMapStreamArea)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WorldMapScrollAreas(benchmark::State& state) {
+    WorldStage stage = openWorld();
+    if (!whole(state, stage)) return;
+    const engine::Vec2 centre = MapViewArea::getAllServerTileFromTile(stage.home);
+    const int kAreas = static_cast<int>(state.range(0));
+    const auto moveTo = [&stage](const engine::Vec2& target) {
+        stage.background->goTo(MapViewArea::getTileFromAllServerTile(target), false, false);
+        deliver(ringAnswer(target, stage.home, kMarches));
+        return stage.settle();
+    };
+    for (auto _ : state) {
+        // One trip first, so what is made once is made before the count.
+        moveTo(engine::Vec2(centre.x + MapViewArea::kWidth, centre.y));
+        moveTo(centre);
+        const std::size_t nodesAtStart = engine::Node::liveNodeCount();
+        const std::size_t shownAtStart = shownNodes(stage.scene);
+        long frames = 0;
+        int stuck = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        // Ten rows of ten areas, east then west on alternate rows, one area north between rows.
+        for (int i = 1; i <= kAreas; ++i) {
+            const int row = (i - 1) / 10, column = (i - 1) % 10;
+            const int dx = row % 2 == 0 ? column + 1 : 10 - column;
+            const int moved = moveTo(engine::Vec2(centre.x + static_cast<float>(MapViewArea::kWidth * dx),
+                                                  centre.y + static_cast<float>(MapViewArea::kHeight * row)));
+            if (moved < 0) ++stuck;
+            frames += moved > 0 ? moved : 0;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        moveTo(centre);
+        step(2, 0);
+        // Each one-area move brings the three areas of the ring's new edge in.
+        state.counters["areas_in"] = 3 * kAreas;
+        state.counters["areas_per_s"] = 3 * kAreas / seconds;
+        state.counters["areas_per_game_s"] = 3 * kAreas / (static_cast<double>(frames) * kFrame);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["stuck"] = stuck;
+        state.counters["nodes_at_start"] = static_cast<double>(nodesAtStart);
+        state.counters["nodes_back_at_start"] = static_cast<double>(engine::Node::liveNodeCount());
+        // Elements that left the window wait hidden in their pools: the
+        // shown nodes come back, the pools keep their high-water mark.
+        state.counters["shown_at_start"] = static_cast<double>(shownAtStart);
+        state.counters["shown_back_at_start"] = static_cast<double>(shownNodes(stage.scene));
+        state.counters["nodes_left"] =
+            static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(nodesAtStart);
+    }
+    sample_session::closeSession();
+}
+BENCHMARK(BM_WorldMapScrollAreas)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

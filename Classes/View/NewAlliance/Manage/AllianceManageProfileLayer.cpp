@@ -236,6 +236,8 @@ bool AllianceManageProfileLayer::init() {
         addChild(descriptionLayer);
         descriptionLayer->setVisible(true);
         descriptionLayer->setTouchChainEnabled(true);
+        // Ranked by its z-order among the screen's own chain nodes.
+        descriptionLayer->setTouchChainPriority(500);
         descriptionLayer->onShow();
         addTouchChainNode(descriptionLayer);
         descriptionLayer->setVisible(false);

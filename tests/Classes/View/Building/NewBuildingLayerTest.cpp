@@ -32,6 +32,7 @@
 #include "Data/User/UserDataManager.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -108,15 +109,10 @@ TEST_F(NewBuildingLayerTest, OpensFilledFromTheTablesAndTheStoresAndIsDrawn) {
     EXPECT_NE(dump.find("\"1/2\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"" + game::ui::getText("B100006") + "\""), std::string::npos) << dump;
 
-    const char* wanted = std::getenv("KC_BUILDING_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "building_screen." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_BUILDING_PICTURE", "building_screen");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
     EXPECT_EQ(result.height, 1136);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 TEST_F(NewBuildingLayerTest, ABuildingAtItsTopShowsTheNoticeAndNoUpgradeNorDeconstruct) {

@@ -1,7 +1,9 @@
 // Every screen reached from the sample city and its HUD, opened and closed
 // once over the whole main scene, leaves the live-node count where it was:
 // the building screen of each type the city holds (the barracks and the wall
-// among them), the dismiss screen, and the screens the HUD's buttons open.
+// among them), the dismiss screen, the screens the HUD's buttons open, and
+// the world and alliance screens (those waiting for an answer closed on
+// their wait).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 
 #include "2d/Node.h"
 #include "CityScreens.h"
+#include "WorldAllianceScreens.h"
 #include "VillageStage.h"
 
 namespace {
@@ -49,6 +52,27 @@ TEST_F(CityScreensLiveNodesTest, EachScreenOpenedAndClosedOnceLeavesTheLiveNodeC
     EXPECT_EQ(engine::Node::liveNodeCount(), start);
     EXPECT_FALSE(scene->hasUILayers());
     EXPECT_TRUE(city->isVisible());
+}
+
+TEST_F(CityScreensLiveNodesTest, EachWorldAndAllianceScreenOpenedAndClosedLeavesTheLiveNodeCountWhereItWas) {
+    const std::vector<ScreenOpen> screens = city_screens::worldAndAllianceScreens();
+    for (const ScreenOpen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        EXPECT_GT(openAndClose(screen), 0) << "the screen did not show";
+    }
+    const std::size_t start = engine::Node::liveNodeCount();
+    const std::set<int> tags = sceneTags();
+    for (int round = 0; round < 3; ++round) {
+        for (const ScreenOpen& screen : screens) {
+            SCOPED_TRACE(screen.name);
+            const std::size_t before = engine::Node::liveNodeCount();
+            openAndClose(screen);
+            EXPECT_EQ(engine::Node::liveNodeCount(), before);
+            EXPECT_EQ(sceneTags(), tags);
+        }
+    }
+    EXPECT_EQ(engine::Node::liveNodeCount(), start);
+    EXPECT_FALSE(scene->hasUILayers());
 }
 
 }  // namespace

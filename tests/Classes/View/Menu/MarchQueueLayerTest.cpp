@@ -31,6 +31,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/ScenePicture.h"
 #include "core/NotificationCenter.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -362,15 +363,10 @@ TEST_F(MarchQueueLayerTest, TheListIsDumpedAndDrawnWithItsRows) {
     EXPECT_NE(dump.find("K:7 X:120 Y:340"), std::string::npos) << dump;
     EXPECT_NE(dump.find("texts=[\"Cancel\"]"), std::string::npos) << dump;
 
-    const char* wanted = std::getenv("KC_MARCH_LIST_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "march_list." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_MARCH_LIST_PICTURE", "march_list");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
     EXPECT_EQ(result.height, 1136);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 #include "ui/Button.h"
 #include "ui/TableView.h"
+#include "PictureFile.h"
 
 namespace comment_test {
 namespace {
@@ -230,15 +231,10 @@ TEST_F(NewAllianceCommentLayerTest, PictureOfTheBoard) {
                {2, kPlayer, "I will bring the grain.", "", "", 400},
                {3, "u3", "Wir kommen morgen.", "We come tomorrow.", "", 200}});
     frames(2);
-    const char* wanted = std::getenv("KC_COMMENT_BOARD_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "comment_board." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene_, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene_, "KC_COMMENT_BOARD_PICTURE", "comment_board");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
     EXPECT_EQ(result.height, 1136);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

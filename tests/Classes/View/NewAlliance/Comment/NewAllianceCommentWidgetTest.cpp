@@ -16,6 +16,7 @@
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "ui/Text.h"
+#include "PictureFile.h"
 
 namespace comment_test {
 namespace {
@@ -178,15 +179,10 @@ TEST_F(NewAllianceCommentWidgetTest, ASetOfRowsIsDrawn) {
         widget->setPosition(engine::Vec2(0, y));
     }
     frames(1);
-    const char* wanted = std::getenv("KC_COMMENT_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "comment_rows." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene_, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene_, "KC_COMMENT_PICTURE", "comment_rows");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
     EXPECT_EQ(result.height, 1136);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

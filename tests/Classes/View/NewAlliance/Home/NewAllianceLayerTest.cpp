@@ -14,6 +14,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "ui/Button.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -352,14 +353,9 @@ TEST_F(NewAllianceLayerTest, TheHomeOfAMemberIsDrawn) {
     setCounter("alliance_help_times", 2);
     openHome();
     answerFetch();
-    const char* wanted = std::getenv("KC_ALLIANCE_HOME_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "alliance_home." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_ALLIANCE_HOME_PICTURE", "alliance_home");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "2d/ScenePicture.h"
 #include "AllianceListStage.h"
 #include "Logic/Alliance/Handler/GetAllianceCommentListHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentUIManager.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -28,14 +28,7 @@ protected:
     }
     // The scene's picture, at the path of the variable when it is set.
     void draw(const char* variable, const char* name) {
-        const char* wanted = std::getenv(variable);
-        const std::string path = wanted != nullptr && *wanted != '\0'
-                                     ? std::string(wanted)
-                                     : ::testing::TempDir() + name + std::to_string(getpid()) + ".png";
-        const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-        ASSERT_TRUE(result.written) << result.error;
-        EXPECT_EQ(result.width, 640);
-        if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
+        EXPECT_EQ(picture_file::write(scene, variable, name).width, 640);
     }
     void expectShown(const std::vector<std::string>& parts) {
         const std::string dump = scene->dump();
@@ -57,7 +50,7 @@ TEST_F(AllianceScreenPictures, TheFindTabWithAPageOfAlliances) {
     EXPECT_EQ(join->getSearchLayer()->getAllianceList()->getPageWaitingSprite(), nullptr);
     expectShown({"(WLF)Iron Wolves", "Ridge Keepers", text("B100061"), text("B100062"), text("B100090"),
                  "9,876,543"});
-    draw("KC_JOIN_ALLIANCE_LIST_PICTURE", "join_alliance_list.");
+    draw("KC_JOIN_ALLIANCE_LIST_PICTURE", "join_alliance_list");
 }
 
 TEST_F(AllianceScreenPictures, TheCommentBoardOfTheAlliance) {
@@ -92,7 +85,7 @@ TEST_F(AllianceScreenPictures, TheCommentBoardOfTheAlliance) {
         {{"page", Value(0)}, {"per_page_limit", Value(10)}, {"item_count", Value(3)}, {"list", Value(list)}});
     frames(3);
     expectShown({"I will bring the grain.", "Gate at dawn, bring carts.", "We come tomorrow.", "Lord lord-3"});
-    draw("KC_ALLIANCE_COMMENT_BOARD_PICTURE", "alliance_comment_board.");
+    draw("KC_ALLIANCE_COMMENT_BOARD_PICTURE", "alliance_comment_board");
 }
 
 }  // namespace

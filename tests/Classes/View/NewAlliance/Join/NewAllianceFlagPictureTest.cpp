@@ -11,6 +11,7 @@
 #include "2d/ScenePicture.h"
 #include "AllianceJoinStage.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -30,14 +31,9 @@ TEST_F(FlagEditorPicture, TheEditorWithAChosenFlagIsDumpedAndDrawn) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
 
-    const char* wanted = std::getenv("KC_FLAG_EDITOR_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "flag_editor." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_FLAG_EDITOR_PICTURE", "flag_editor");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

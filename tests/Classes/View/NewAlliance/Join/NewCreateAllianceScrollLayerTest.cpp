@@ -37,6 +37,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/Text.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -686,14 +687,9 @@ TEST_F(CreateAllianceForm, TheFormIsDumpedAndDrawn) {
                                     std::string("Iron Wolves"), std::string("IRW")}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
-    const char* wanted = std::getenv("KC_CREATE_ALLIANCE_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "create_alliance." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_CREATE_ALLIANCE_PICTURE", "create_alliance");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

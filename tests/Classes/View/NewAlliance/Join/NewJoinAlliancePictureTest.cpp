@@ -13,6 +13,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -28,14 +29,9 @@ TEST_F(JoinAlliancePicture, TheFindTabIsDumpedAndDrawn) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
 
-    const char* wanted = std::getenv("KC_JOIN_ALLIANCE_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "join_alliance." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_JOIN_ALLIANCE_PICTURE", "join_alliance");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

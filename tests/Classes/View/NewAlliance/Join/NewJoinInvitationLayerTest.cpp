@@ -39,6 +39,7 @@
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -218,14 +219,9 @@ TEST_F(ApplicationsTab, TheInvitationsAreDumpedAndDrawn) {
                                     text("B100061"), text("135122"), std::string("league_new_league14_1")}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
-    const char* wanted = std::getenv("KC_APPLICATIONS_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "applications." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_APPLICATIONS_PICTURE", "applications");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 TEST_F(ApplicationsTab, AnEmptyPageShowsItsTipAndOnlyTheApplicationsMoveTheListDown) {

@@ -17,6 +17,7 @@
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
 #include "ui/ScrollView.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -190,14 +191,9 @@ TEST_F(NewAllianceManageLayerTest, TheLeadersMenuIsDumpedAndDrawn) {
                                     text("137200")}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
-    const char* wanted = std::getenv("KC_ALLIANCE_MANAGE_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "alliance_manage." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_ALLIANCE_MANAGE_PICTURE", "alliance_manage");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

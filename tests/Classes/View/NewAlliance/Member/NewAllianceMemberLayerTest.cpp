@@ -21,6 +21,7 @@
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
 #include "ui/TableView.h"
+#include "PictureFile.h"
 
 namespace member_test {
 namespace {
@@ -299,14 +300,9 @@ TEST_F(NewAllianceMemberLayerTest, TheMemberListIsDrawn) {
     open(Table::kMembers);
     answerList(kAlliance, kSeven);
     frames();
-    const char* wanted = std::getenv("KC_ALLIANCE_MEMBERS_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "alliance_members." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_ALLIANCE_MEMBERS_PICTURE", "alliance_members");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "View/Widget/Alliance/NewAllianceShopListItemWidget.h"
 #include "core/Clock.h"
 #include "ui/Text.h"
+#include "PictureFile.h"
 
 namespace shop_test {
 namespace {
@@ -397,6 +398,22 @@ TEST_F(RackLayerTest, TheHeaderFollowsTheMembershipAndTheAlliance) {
     EXPECT_EQ(NewAllianceRackLayer::get_item_id_and_nums(&half), std::make_tuple(false, 0, 0));
     const engine::ValueMap whole{{"item_id", 4}, {"item_nums", 3}};
     EXPECT_EQ(NewAllianceRackLayer::get_item_id_and_nums(&whole), std::make_tuple(true, 4, 3));
+}
+
+// The rack in its purchase mode with the stock listed and an item's command
+// panel open, drawn (to KC_ALLIANCE_SHOP_RACK_PICTURE when set, which is how
+// the picture under docs/pictures is made).
+TEST_F(RackLayerTest, ThePurchaseRackWithAnItemsCommandIsDrawn) {
+    contribution(1250);
+    open(ALLIANCE_SHOP_MODE_PURCHASE);
+    stocked({{3, 2}, {4, 9}, {5, 1}});
+    tapItem(4);
+    ASSERT_TRUE(screen->getCommandWidget()->isVisible());
+    const std::string dump = scene_->dump();
+    for (const std::string& part : {language("135129"), std::string("1,250"), language("135134"), language("135135")}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+    EXPECT_EQ(picture_file::write(scene_, "KC_ALLIANCE_SHOP_RACK_PICTURE", "alliance_shop_rack").width, 640);
 }
 
 }  // namespace

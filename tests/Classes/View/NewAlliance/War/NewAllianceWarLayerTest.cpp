@@ -22,6 +22,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "WarStage.h"
+#include "PictureFile.h"
 
 namespace war_test {
 namespace {
@@ -273,6 +274,32 @@ TEST_F(NewAllianceWarLayerTest, ClosingEndsTheSubscription) {
     layer->removeFromParent();
     frames(1);
     EXPECT_EQ(sent(), std::vector<std::string>{"swlu:1:a1"});
+}
+
+// The attacks tab with a rally and a team defence under way, the defences
+// tab's badge counting one, drawn (to KC_ALLIANCE_WAR_LIST_PICTURE when set,
+// which is how the picture under docs/pictures is made).
+TEST_F(NewAllianceWarLayerTest, TheAttacksTabIsDrawn) {
+    War rally{1, kStartMs + 95000};
+    rally.attacker = "Ragna";
+    rally.defender = "Hollow Keep";
+    War gathering{2, kStartMs + 600000};
+    gathering.type = 3;
+    gathering.attacker = "Sigrun";
+    gathering.defenderShort = "RK";
+    gathering.defender = "Ridge";
+    War defence{3, kStartMs + 300000, "other"};
+    defence.attackerShort = "FOE";
+    NewAllianceWarLayer* layer = open();
+    answerList({rally, gathering, defence});
+    advance(15000);
+    frames(2);
+    EXPECT_TRUE(idle(layer));
+    const std::string dump = scene_->dump();
+    for (const char* part : {"Attacker: (AB)Ragna", "Target: (RK)Ridge", "1,200/5,000"}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+    EXPECT_EQ(picture_file::write(scene_, "KC_ALLIANCE_WAR_LIST_PICTURE", "alliance_war_list").width, 640);
 }
 
 }  // namespace

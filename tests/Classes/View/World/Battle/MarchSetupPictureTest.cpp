@@ -11,6 +11,7 @@
 
 #include "MarchSetupStage.h"
 #include "2d/ScenePicture.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -29,15 +30,10 @@ TEST_F(MarchSetupPictureTest, TheFilledMarchSetupIsDumpedAndDrawn) {
     EXPECT_NE(dump.find("Auto Select"), std::string::npos) << dump;
     EXPECT_NE(dump.find("Sir {0} <b>"), std::string::npos) << dump;
 
-    const char* wanted = std::getenv("KC_MARCH_SETUP_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "march_setup." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene_, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene_, "KC_MARCH_SETUP_PICTURE", "march_setup");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
     EXPECT_EQ(result.height, 960);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

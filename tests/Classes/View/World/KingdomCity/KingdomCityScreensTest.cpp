@@ -44,6 +44,7 @@
 #include <set>
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -344,14 +345,9 @@ TEST_F(KingdomCityScreensTest, APictureOfTheKingdomCityScreen) {
     for (const char* shown : {"(ABC)Bob", "Rex", "Alliance: (ABC)Lions", "Kingdom: #7", "K:9 X:11 Y:22", "Kingdom Titles"})
         EXPECT_NE(dump.find(shown), std::string::npos) << shown << "\n" << dump;
 
-    const char* wanted = std::getenv("KC_KINGDOM_CITY_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "kingdom_city." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_KINGDOM_CITY_PICTURE", "kingdom_city");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
     LanguageConfig::getInstance()->clearStringMap();
 }
 

@@ -13,6 +13,7 @@
 #include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -50,14 +51,9 @@ TEST_F(AllianceProfilePicture, TheFilledProfileIsDumpedAndDrawn) {
         EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
     }
 
-    const char* wanted = std::getenv("KC_ALLIANCE_PROFILE_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "alliance_profile." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene, "KC_ALLIANCE_PROFILE_PICTURE", "alliance_profile");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

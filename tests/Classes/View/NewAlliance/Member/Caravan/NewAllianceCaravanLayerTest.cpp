@@ -16,6 +16,7 @@
 #include "CaravanStage.h"
 #include "Data/World/MarchQueue.h"
 #include "ui/Button.h"
+#include "PictureFile.h"
 
 namespace {
 
@@ -385,14 +386,9 @@ TEST_F(CaravanScreenTest, TheScreenWithAChosenLoadIsDumpedAndDrawn) {
                                     std::string("-")}) {
         EXPECT_NE(dump.find(part), std::string::npos) << part;
     }
-    const char* wanted = std::getenv("KC_CARAVAN_PICTURE");
-    const std::string path = wanted != nullptr && *wanted != '\0'
-                                 ? std::string(wanted)
-                                 : ::testing::TempDir() + "caravan." + std::to_string(getpid()) + ".png";
-    const engine::ScenePictureResult result = engine::writeScenePicture(scene_, path);
-    ASSERT_TRUE(result.written) << result.error;
+    const engine::ScenePictureResult result = picture_file::write(scene_, "KC_CARAVAN_PICTURE", "caravan");
+    ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
-    if (wanted == nullptr || *wanted == '\0') std::remove(path.c_str());
 }
 
 }  // namespace

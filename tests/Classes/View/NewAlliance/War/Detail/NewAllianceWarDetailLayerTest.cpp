@@ -9,6 +9,7 @@
 #include "View/World/WorldMapLayer.h"
 #include "View/Widget/Alliance/AllianceWarTitleWidget.h"
 #include "WarDetailStage.h"
+#include "PictureFile.h"
 
 namespace war_detail_test {
 namespace {
@@ -159,6 +160,24 @@ TEST_F(WarDetailScreenTest, GotoForAWarNotHeldStaysOnTheScreen) {
     detail->onGotoButtonClicked(kWar);
     frames(20);
     EXPECT_EQ(detailOnScreen(), detail);
+}
+
+// A rally with its places in every state (a member's march on its way, a
+// place held, open places and locked ones), drawn (to
+// KC_ALLIANCE_WAR_DETAIL_PICTURE when set, which is how the picture under
+// docs/pictures is made).
+TEST_F(WarDetailScreenTest, TheRallysPlacesAreDrawn) {
+    storeWar(warMap(kWar, true, {taken("lord-5", "Five"), taken("lord-6", "Six"), open(), open(), locked(), locked()}));
+    NewAllianceWarDetailLayer* detail = openDetail();
+    ASSERT_NE(detail, nullptr);
+    answerMarches({march(41, "lord-5")});
+    frames();
+    ASSERT_NE(detail->getTable(), nullptr);
+    const std::string dump = scene->dump();
+    for (const char* part : {"Leader", "Target", "m41"}) {
+        EXPECT_NE(dump.find(part), std::string::npos) << part << "\n" << dump;
+    }
+    EXPECT_EQ(picture_file::write(scene, "KC_ALLIANCE_WAR_DETAIL_PICTURE", "alliance_war_detail").width, 640);
 }
 
 }  // namespace
