@@ -58,24 +58,10 @@ std::string state() {
                        rows(store().getMailListData(kMailTypeSystem)) + "; counts " + counts;
     const auto& contacts = store().getContactPages();
     text += "; contacts " + std::to_string(contacts.size());
-    const auto details = store().getBattleReportDetailPageData();
-    text += "; details " + std::to_string(details->getMailId()) + "/" + std::to_string(details->getPage(0).size());
-    text += "; found " + std::to_string(store().getUserSearchResults().size());
-    return text;
+    return text + "; " + mail_wire::pagesText();
 }
 
-// The inbox holds 10 (unread), 11 (read, saved) and the folder 12 of thread
-// 40; the system box 20 with an uncollected reward.
-void seed() {
-    store().addMailListData(kMailTypeInbox,
-                            ValueVector{Value(mail(10, 300, {{"viewed", 0}, {"archived", 0}})),
-                                        Value(mail(11, 200, {{"viewed", 1}, {"archived", 1}})),
-                                        Value(mail(12, 100, {{"reply_id", 40}, {"group_size", 2}, {"viewed", 0}, {"archived", 0}}))},
-                            3);
-    store().addMailListData(kMailTypeInbox, 40, ValueVector{Value(mail(12, 100, {{"reply_id", 40}})), Value(mail(40, 50))}, 2);
-    store().addMailListData(kMailTypeSystem,
-                            ValueVector{Value(mail(20, 90, {{"attachment", R"({"gold":5})"}, {"attached", 0}}))}, 1);
-}
+void seed() { mail_wire::seedStore(true); }
 
 const char* const kSeeded =
     "inbox 10:v0a0 11:v1a1 12:v0a0 of 3; thread 12 40; system 20; counts 0000000; contacts 0; details 0/0; found 0";
