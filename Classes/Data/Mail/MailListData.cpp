@@ -46,17 +46,28 @@ void MailListData::addDataAndSort(const engine::ValueMap& map) {
     sort();
 }
 
+namespace {
+bool newerFirst(const std::shared_ptr<MailData>& a, const std::shared_ptr<MailData>& b) {
+    return a->getDateTime() > b->getDateTime();
+}
+}  // namespace
+
 void MailListData::addDataAndSort(const std::shared_ptr<MailData>& mail) {
     if (mail == nullptr) return;
     removeData(mail->getId());
+    // A sorted list takes the mail in its place, which is what a sort after
+    // appending it gives.
+    if (std::is_sorted(mails_.begin(), mails_.end(), newerFirst)) {
+        mails_.insert(std::upper_bound(mails_.begin(), mails_.end(), mail, newerFirst), mail);
+        return;
+    }
     mails_.push_back(mail);
     sort();
 }
 
+// A list already in order (a page that only updated held mails) is left as it is.
 void MailListData::sort() {
-    std::sort(mails_.begin(), mails_.end(), [](const std::shared_ptr<MailData>& a, const std::shared_ptr<MailData>& b) {
-        return a->getDateTime() > b->getDateTime();
-    });
+    if (!std::is_sorted(mails_.begin(), mails_.end(), newerFirst)) std::sort(mails_.begin(), mails_.end(), newerFirst);
 }
 
 void MailListData::removeData(int mailId) {

@@ -66,6 +66,34 @@ TEST(MailListDataTest, AMailObjectReplacesTheHeldRecordOfItsId) {
     EXPECT_NE(list.getMailData(7), old);
 }
 
+// A mail object goes to its place by date whether the list was in order or
+// not (a single merge leaves it unsorted).
+TEST(MailListDataTest, AMailObjectTakesItsPlaceByDate) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> held;  // id, date, merged one by one without a sort
+        int time;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"into the middle", {{1, 300}, {2, 100}}, 200, {1, 9, 2}},
+        {"to the front", {{1, 300}, {2, 100}}, 400, {9, 1, 2}},
+        {"to the end", {{1, 300}, {2, 100}}, -5, {1, 2, 9}},
+        {"into an empty list", {}, 7, {9}},
+        {"into a list out of order", {{2, 100}, {1, 300}}, 200, {1, 9, 2}},
+        {"replacing its own id", {{1, 300}, {9, 250}, {2, 100}}, 50, {1, 2, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailListData list;
+        for (const auto& held : c.held) list.addData(mail(held.first, held.second));
+        auto added = std::make_shared<MailData>();
+        added->fromValueMap(mail(9, c.time));
+        list.addDataAndSort(added);
+        EXPECT_EQ(ids(list), c.order);
+    }
+}
+
 // In a box a reply of a thread of several shows as a folder; in the thread
 // no message does.
 TEST(MailListDataTest, ABoxShowsAThreadOfSeveralAsAFolderAndAThreadShowsNone) {
