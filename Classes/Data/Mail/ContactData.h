@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Value.h"

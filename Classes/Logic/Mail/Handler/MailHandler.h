@@ -5,6 +5,7 @@
 // every handler makes (a scalar under a key, a list under a key).
 
 #include <memory>
+#include <vector>
 
 #include "Logic/ResponseHandler.h"
 #include "base/Value.h"

@@ -12,6 +12,7 @@
 
 #include "Data/GameUser.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "MailWire.h"
 #include "Plugin/ExtensionHandler.h"
@@ -79,6 +80,10 @@ class MailAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(MailManager::getInstance(), nullptr);
+        // The session's order: the alliance logic registers its codes first and
+        // the mail logic's "ewal" wins. Alliance tests of this program register
+        // theirs again later, so the mail one is put back as the start leaves it.
+        ExtensionHandler::getInstance()->addHandler("ewal", MailAllianceHandler::getInstance());
         store().resetAllData();
         GameUser::getInstance()->resetAllData();
         MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event", "ui_sound_event"});
