@@ -25,6 +25,9 @@
 #include "Data/World/MarchQueue.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
+#include "Logic/Mail/MailManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "base/Value.h"
 
 #include "RoadFixtures.h"
@@ -353,8 +356,9 @@ const std::vector<Row>& rows() {
                  ValueVector{Value(record("uid", Value("lord-2"))), Value(record("uid", Value("lord-1"))),
                              Value(record("uid", Value("lord-0")))});
          }},
-        {"wal", [](AllianceManager& m) { m.doWriteAllianceLetter("Meet", "at nine"); }, "ui_write_alliance_letter_ok",
-         "ui_write_alliance_letter_error", [] { return membershipText("a1"); }, nullptr},
+        // The mail logic, made after the alliance logic, takes the letter's answer.
+        {"wal", [](AllianceManager& m) { m.doWriteAllianceLetter("Meet", "at nine"); }, "ui_mail_alliance",
+         "ui_mail_fail", [] { return membershipText("a1"); }, nullptr},
     };
     return table;
 }
@@ -365,6 +369,11 @@ protected:
         startAccount("road-alliance-answers-1");
         openView("alliance-answers-road");
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
+        // As at the session's start: the mail logic registers after the
+        // alliance logic (other tests of this program may have made them in
+        // another order).
+        ASSERT_NE(MailManager::getInstance(), nullptr);
+        ExtensionHandler::getInstance()->addHandler("ewal", MailAllianceHandler::getInstance());
         AllianceDataManager::getInstance()->resetAllData();
     }
     void TearDown() override {
