@@ -3,10 +3,10 @@
 #include "Constants/ValueMapUtils.h"
 
 void UserSearchResult::fromValueMap(const engine::ValueMap& map) {
-    userId_ = try_get_name_value(map, "user_id", "");
-    serverId_ = try_get_int_value(map, "server_id", 0);
     nickname_ = try_get_string_value(map, "nickname", "");
     headlines_ = try_get_string_value(map, "headlines", "");
+    userId_ = try_get_name_value(map, "user_id", "");
+    serverId_ = try_get_int_value(map, "server_id", 0);
     allianceId_ = try_get_name_value(map, "alliance_id", "");
     allianceShortName_ = try_get_string_value(map, "alliance_shortname", "");
     head_ = try_get_int_value(map, "head", 0);

@@ -12,20 +12,34 @@ public:
     UserSearchResult() = default;
     explicit UserSearchResult(const engine::ValueMap& map) { fromValueMap(map); }
 
+    virtual ~UserSearchResult() = default;
+
     void fromValueMap(const engine::ValueMap& map);
 
-    const std::string& getUserId() const { return userId_; }
-    int32_t getServerId() const { return serverId_; }
-    const std::string& getNickname() const { return nickname_; }
-    const std::string& getHeadlines() const { return headlines_; }
-    const std::string& getAllianceId() const { return allianceId_; }
-    const std::string& getAllianceShortName() const { return allianceShortName_; }
-    int32_t getHead() const { return head_; }
-    int32_t getLevel() const { return level_; }
-    int64_t getPower() const { return power_; }
-    int64_t getKills() const { return kills_; }
-    int32_t getInvitedId() const { return invitedId_; }
-    int32_t getBlackId() const { return blackId_; }
+    virtual std::string getUserId() const { return userId_; }
+    virtual void setUserId(std::string id) { userId_ = std::move(id); }
+    virtual int32_t getServerId() const { return serverId_; }
+    virtual void setServerId(int32_t id) { serverId_ = id; }
+    virtual std::string getNickname() const { return nickname_; }
+    virtual void setNickname(std::string name) { nickname_ = std::move(name); }
+    virtual std::string getHeadlines() const { return headlines_; }
+    virtual void setHeadlines(std::string headlines) { headlines_ = std::move(headlines); }
+    virtual std::string getAllianceId() const { return allianceId_; }
+    virtual void setAllianceId(std::string id) { allianceId_ = std::move(id); }
+    virtual std::string getAllianceShortName() const { return allianceShortName_; }
+    virtual void setAllianceShortName(std::string name) { allianceShortName_ = std::move(name); }
+    virtual int32_t getHead() const { return head_; }
+    virtual void setHead(int32_t head) { head_ = head; }
+    virtual int32_t getLevel() const { return level_; }
+    virtual void setLevel(int32_t level) { level_ = level; }
+    virtual int64_t getPower() const { return power_; }
+    virtual void setPower(int64_t power) { power_ = power; }
+    virtual int64_t getKills() const { return kills_; }
+    virtual void setKills(int64_t kills) { kills_ = kills; }
+    virtual int32_t getInvitedId() const { return invitedId_; }
+    virtual void setInvitedId(int32_t id) { invitedId_ = id; }
+    virtual int32_t getBlackId() const { return blackId_; }
+    virtual void setBlackId(int32_t id) { blackId_ = id; }
 
     // No pending invitation and no alliance.
     bool canInvited() const { return invitedId_ <= 0 && allianceId_.empty(); }

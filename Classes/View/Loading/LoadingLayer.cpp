@@ -77,9 +77,9 @@ void startSessionByDefault() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
     AllianceManager::getInstance();
-    MailManager::getInstance();
     BattleManager::getInstance();
     BuildingManager::getInstance();
+    MailManager::getInstance();
     UserManager::getInstance();
     VipManager::getInstance();
     if (WorldManager* world = WorldManager::getInstance()) world->start();

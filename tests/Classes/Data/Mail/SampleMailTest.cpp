@@ -1,0 +1,56 @@
+// The sample account of the launcher's game server has mail in every box:
+// the messages the server sends at login, through the mail logic's
+// registrations, give a reply thread, every report subtype, reward and
+// notice mails with attachments, an alliance invitation, a saved copy and
+// contacts.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Mail/MailManager.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "core/Director.h"
+
+TEST(SampleMailTest, TheSampleLoginFillsEveryBoxWithItsKindsOfMail) {
+    ASSERT_NE(MailManager::getInstance(), nullptr);
+    MailDataManager& store = *MailDataManager::getInstance();
+    store.resetAllData();
+    const engine::Value scenario =
+        RapidJSONUtil::getValueFromJsonFile(std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json");
+    const engine::ValueVector& reply = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+    for (size_t i = 1; i < reply.size(); ++i) ExtensionHandler::getInstance()->handle(reply[i].asValueMap());
+    engine::Director::getInstance().step(0.0f);
+
+    std::set<int> subtypes;
+    bool rewardToCollect = false;
+    for (int type = kFirstMailType; type <= kLastMailType; ++type) {
+        const auto list = store.getMailListData(static_cast<MailType>(type));
+        ASSERT_NE(list, nullptr) << type;
+        EXPECT_FALSE(list->empty()) << type;
+        for (const auto& mail : list->getMails()) {
+            subtypes.insert(mail->getSubType());
+            rewardToCollect = rewardToCollect || (!mail->getAttachment().empty() && mail->getAttached() == 0);
+        }
+        EXPECT_GT(store.getMailCount(type) + (type == kMailTypeSaved ? 1 : 0), 0) << type;
+    }
+    for (int report : {4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 24}) EXPECT_EQ(subtypes.count(report), 1u) << report;
+    for (int notice : {1, 2, 3, 13, 14, 15, 17, 19, 20, 23, 29, 30}) EXPECT_EQ(subtypes.count(notice), 1u) << notice;
+    EXPECT_TRUE(rewardToCollect);
+
+    const auto folder = store.getMailListData(kMailTypeInbox)->getMailDataByReplyId(101);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(folder->isFolderShowing());
+    const auto thread = store.getMailReplyListData(kMailTypeInbox, 101);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(thread->size(), 2u);
+    const auto saved = store.getMailListData(kMailTypeSaved)->getMailData(101);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getType(), kMailTypeInbox);
+    EXPECT_EQ(saved->getArchived(), 1);
+    EXPECT_EQ(store.getMailListData(kMailTypeAlliance)->getMailSubType(3).at(0)->getParam().at("status").asInt(), 0);
+    EXPECT_EQ(store.getContactPageData(0)->getPage(0).size(), 2u);
+    store.resetAllData();
+}
