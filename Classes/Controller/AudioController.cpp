@@ -153,6 +153,7 @@ AudioController::~AudioController() {
 void AudioController::clear() {
     lastEffectId_ = 0;
     lastEffectStart_ = 0;
+    passQueued_ = false;
     musicTick_ = 0;
     currentTrack_.clear();
 }
@@ -208,13 +209,23 @@ void AudioController::doPlayEffect(int soundId) {
     engine::AudioEngine::getInstance().playEffect(effectFile(sound->getResource()), false, 1.0f, 0.0f, 1.0f);
 }
 
+void AudioController::queueLoadPass() {
+    // A restart while a pass waits keeps that one: one chain of passes only.
+    if (passQueued_) return;
+    passQueued_ = true;
+    engine::Director::getInstance().getScheduler().runOnGlThread([this] {
+        passQueued_ = false;
+        loadAudio();
+    });
+}
+
 void AudioController::loadAudio() {
     if (doCheckAudioLoaded()) return;
     for (int i = 0; i < kFilesPerPass; ++i) {
         doLoadAudio();
         if (doCheckAudioLoaded()) return;
     }
-    engine::Director::getInstance().getScheduler().runOnGlThread([this] { loadAudio(); });
+    queueLoadPass();
 }
 
 void AudioController::doLoadAudio() {
@@ -292,7 +303,7 @@ void AudioController::onLoadingInitStarted(void*) {
         underLock(countLock_, [this] {
             if (count_ > 0) count_ = 0;
         });
-        engine::Director::getInstance().getScheduler().runOnGlThread([this] { loadAudio(); });
+        queueLoadPass();
         return;
     }
     if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) queue->postUINotification(UI_AUDIO_LOADING_FINISHED);

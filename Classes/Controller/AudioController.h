@@ -83,6 +83,7 @@ private:
     AudioController() = default;
     static void initInstance();
     void clear();
+    void queueLoadPass();
 
     int lastEffectId_ = 0;
     int64_t lastEffectStart_ = 0;
@@ -90,6 +91,7 @@ private:
     int total_ = 0;
     std::vector<std::string> names_;
     mutable std::recursive_mutex countLock_;
+    bool passQueued_ = false;
     int musicTick_ = 0;
     std::string currentTrack_;
 };

@@ -12,6 +12,7 @@
 #include "Controller/HeartbeatController.h"
 #include "Controller/LoadingController.h"
 #include "Controller/LogController.h"
+#include "Controller/MailController.h"
 #include "Controller/MainController.h"
 #include "Controller/NetworkController.h"
 #include "Controller/PayController.h"
@@ -52,7 +53,7 @@ void ControllerLoader::start() {
     // HeroController joins here once it is a singleton (now only a static helper).
     LoadingController::getInstance();
     if (LogController* log = LogController::getInstance()) log->start();
-    // MailController joins here with the mail features.
+    MailController::getInstance();
     MainController::getInstance();
     NetworkController::getInstance();
     PayController::getInstance();

@@ -99,6 +99,7 @@ TEST_F(AudioControllerTest, ALoadingStartRestartsAnUnfinishedPreloadAndOnlyAnnou
     centre.postNotification("ui_loading_init_started");
     EXPECT_EQ(audio->getAudioCount(), 0);
     pass();
+    EXPECT_EQ(audio->getAudioCount(), 5) << "still one pass of five at a time";
     EXPECT_EQ(callsOf("preloadEffect").front(), "audio/sound/all_button.ogg");
     for (int i = 0; i < 20 && finished == 0; ++i) pass();
     ASSERT_EQ(finished, 1);

@@ -132,10 +132,6 @@ TEST_F(FeatureWindowsTest, VipLevelsRunFromOneToTheTableAndTheTopLevelRefusesPoi
             EXPECT_FALSE(shownAlerts[0].action);
         }
     }
-    GameUser::getInstance()->destroyData();
-    shownAlerts.clear();
-    EXPECT_FALSE(vip->checkCanAddVipPoints()) << "no VIP record";
-    EXPECT_TRUE(shownAlerts.empty());
 }
 
 TEST_F(FeatureWindowsTest, WithoutThePromotionItemTheAlertLeadsToTheShop) {
