@@ -9,9 +9,15 @@ int GuideMailData::getMailDescId() const { return getGuideMailId(); }
 
 // InviteAllianceMail
 
-std::string InviteAllianceMail::getAllianceId() const { return mailData->getOwnerAllianceId(); }
-std::string InviteAllianceMail::getAllianceName() const { return mailData->getOwnerAllianceName(); }
-bool InviteAllianceMail::isDealWith() const { return !valuemap_contains_key(params(), "status") || intParam("status", 0) != 0; }
+std::string InviteAllianceMail::getAllianceId() const {
+    return mailData != nullptr ? mailData->getOwnerAllianceId() : std::string();
+}
+std::string InviteAllianceMail::getAllianceName() const {
+    return mailData != nullptr ? mailData->getOwnerAllianceName() : std::string();
+}
+bool InviteAllianceMail::isDealWith() const {
+    return !valuemap_contains_key(params(), "status") || intParam("status", 0) != 0;
+}
 
 void InviteAllianceMail::setDealWith(bool dealt) {
     if (mailData == nullptr || !valuemap_contains_key(params(), "status")) return;

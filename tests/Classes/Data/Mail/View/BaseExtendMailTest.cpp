@@ -126,3 +126,25 @@ TEST(BaseExtendMailTest, TheBattleServerFallsBackToTheGivenServerAndKeysOfAnothe
 }
 
 }  // namespace
+
+namespace {
+
+// A view made by its caller reads its defaults until it is handed a mail.
+TEST(BaseExtendMailTest, AViewWithoutAMailReadsItsDefaults) {
+    InviteAllianceMail invite;
+    EXPECT_EQ(invite.getAllianceId(), "");
+    EXPECT_EQ(invite.getAllianceName(), "");
+    EXPECT_TRUE(invite.isDealWith());
+    invite.setDealWith(false);
+    EXPECT_TRUE(invite.isDealWith());
+    BeScoutReport scouted;
+    EXPECT_EQ(scouted.getHead(), 1);
+    EXPECT_EQ(scouted.getBattleLocaleServerId(4), 4);
+    SystemCompensateMail compensate;
+    EXPECT_EQ(compensate.getVersion(), "");
+    ScoutReport scout;
+    EXPECT_TRUE(scout.getTroop().empty());
+    EXPECT_EQ(scout.getLordInfo().level, -1);
+}
+
+}  // namespace
