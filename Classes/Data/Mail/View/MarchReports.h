@@ -81,7 +81,8 @@ public:
     std::string getTargetNickname() const;
     std::string getTargetAllianceShortName() const;
     const MailIdMap& getTroop();
-    // Trap id to count; of two entries of one trap the first stays.
+    // Trap id to count; of two entries of one trap the first stays, and an
+    // entry without "trap_id" or "trap_nums" is skipped.
     const MailIdMap& getTraps();
     const MailIdMap& getReinforceTroop();
     const MailIdMap& getRallyTroop();

@@ -11,6 +11,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
+#include "LogCapture.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "StageFixture.h"
@@ -103,8 +104,13 @@ TEST_F(ChatDataManagerTest, WithoutAnAllianceOnlyItemsThatNameNoneAreKeptAndType
 }
 
 TEST_F(ChatDataManagerTest, TheResetEmptiesBothChannelsAndClearingAnEmptyOneKeepsItEmpty) {
-    chat().clearWorldMessageDatas();
-    EXPECT_TRUE(chat().getWorldMessageDatas().empty());
+    {
+        LogCapture logs;
+        chat().clearWorldMessageDatas();
+        chat().clearAllianceMessageDatas();
+        EXPECT_TRUE(chat().getWorldMessageDatas().empty());
+        EXPECT_TRUE(logs.lines().empty());
+    }
     chat().addWorldMessageData(item("31", "w"));
     chat().addAllianceMessageData(item("32", "a"));
     const auto kept = chat().getWorldMessageData(31);
