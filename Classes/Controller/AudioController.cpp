@@ -1,75 +1,353 @@
 #include "Controller/AudioController.h"
 
+#include <map>
 #include <new>
+#include <stdexcept>
 
 #include "Config/ConfigManager.h"
 #include "Config/Sound/SoundDesc.h"
+#include "Constants/AppConstants.h"
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Controller/ResourceController.h"
+#include "Data/Building/Building.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "audio/AudioEngine.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
-AudioController* AudioController::getInstance() {
-    static AudioController* instance = [] {
-        AudioController* created = new (std::nothrow) AudioController();
-        if (created != nullptr) created->init();
-        return created;
-    }();
-    return instance;
+namespace {
+std::once_flag g_once;
+AudioController* g_instance = nullptr;
+
+// Runs `work` under the count lock; a failure to take it is logged and the
+// work is skipped.
+template <typename Work>
+bool underLock(std::recursive_mutex& lock, Work&& work) {
+    try {
+        std::lock_guard<std::recursive_mutex> held(lock);
+        work();
+        return true;
+    } catch (const std::logic_error& e) {
+        engine::Log::error("AudioController logic error %s", e.what());
+    } catch (const std::exception& e) {
+        engine::Log::error("AudioController error %s", e.what());
+    }
+    return false;
 }
 
-AudioController::~AudioController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+const SoundDesc* soundOf(int soundId) {
+    ConfigManager* tables = ConfigManager::getInstance();
+    return tables != nullptr ? tables->getSoundDesc(soundId) : nullptr;
+}
+
+bool isOwnUid(const engine::ValueMap& data) {
+    const auto uid = data.find("uid");
+    const GameUser* user = GameUser::getInstance();
+    return uid != data.end() && !uid->second.isContainer() && !uid->second.isNull() && user != nullptr && uid->second.asString() == user->getId();
+}
+
+// The names that always give one sound.
+const std::map<std::string, int>& fixedSounds() {
+    static const std::map<std::string, int> table{
+        {"building_ui_construction_immediate_ok", 35013},
+        {"building_ui_upgrade_immediate_ok", 35013},
+        {"building_ui_free_ok_info", 35013},
+        {"building_ui_complete_ok", 35013},
+        {"ui_research_ok", 35016},
+        {"ui_research_complete_ok", 35017},
+        {"ui_training_ok", 35018},
+        {"ui_recover_ok", 35018},
+        {"ui_training_complete_ok", 35019},
+        {"ui_training_immediate_ok", 35019},
+        {"ui_recover_complete_ok", 35019},
+        {"ui_recover_immediate_ok", 35019},
+        {"ui_trap_ok", 35020},
+        {"ui_trap_complete_ok", 35021},
+        {"ui_trap_immediate_ok", 35021},
+        {"building_ui_remove_ok", 35014},
+        {"building_ui_burn_up_ok", 35015},
+        {"building_ui_remove_complete_ok", 35015},
+        {"ui_mail_delete", 35022},
+        {"ui_mail_write", 35023},
+        {"ui_write_alliance_letter_ok", 35023},
+        {"ui_write_alliance_comment_ok", 35023},
+        {"ui_message_sent", 35024},
+        {"ui_scount_ok", 35028},
+        {"world_move_city_ok", 35029},
+        {"ui_equipment_inlay_gem_ok", 35030},
+        {"ui_equipment_remove_gem_ok", 35031},
+        {"ui_equipment_put_on_ok", 35032},
+        {"ui_equipment_put_off_ok", 35033},
+        {"ui_equipment_material_composed_ok", 35036},
+        {"ui_equipment_gem_composed_ok", 35036},
+        {"ui_equipment_forge_complete", 35035},
+        {"ui_equipment_forge_immediate_ok", 35035},
+        {"ui_exchange_sound", 35038},
+        {"ui_new_mail_pushed", 35037},
+        {"ui_learn_skill_point_ok", 35039},
+        {"ui_do_alliance_help_ok", 35040},
+        {"building_ui_capture_executed", 35042},
+        {"building_ui_capture_released", 35043},
+        {"ui_tick_task_refreshed", 35045},
+        {"ui_use_item_ok", 35046},
+        {"ui_alliance_create_succeeded", 35049},
+        {"ui_tick_task_list_reward_claimed", 35010},
+        {"ui_quest_claim_reward_ok", 35010},
+        {"ui_mail_attachment_reward_update", 35010},
+        {"ui_alliance_gift_reward_ok", 35009},
+    };
+    return table;
+}
+
+constexpr int kDefaultResultSound = 35008;
+}  // namespace
+
+const std::vector<std::string>& AudioController::effectNames() {
+    static const std::vector<std::string> names{
+        "all_button",      "bank_click",         "build_complete",   "build_start",       "chat_swipe",
+        "city_nav",        "click_academy",      "click_altar",      "click_barrack",     "click_embassy",
+        "click_farm",      "click_hallofheroes", "click_hallofwar",  "click_hospital",    "click_lumbermill",
+        "click_market",    "click_mine",         "click_prison",     "click_quarry",      "click_residence",
+        "click_smithy",    "click_stronghold",   "click_wall",       "click_warehouse",   "click_watchtower",
+        "destroy_complete", "destroy_start",     "forge_start",      "gather_start",      "gear_install",
+        "gear_remove",     "gem_install",        "gem_remove",       "inbox_received",    "kingdom_tile",
+        "kingdom_top",     "mail_delete",        "mail_send",        "march_attack",      "march_start",
+        "message_send",    "purchase_success",   "report_normal",    "research_complete", "research_start",
+        "scout_start",     "spend_talent",       "teleport_finish",  "training_complete", "training_start",
+        "trap_complete",   "trap_start"};
+    return names;
+}
+
+std::string AudioController::effectFile(const std::string& stem) { return "audio/sound/" + stem + ".ogg"; }
+
+AudioController* AudioController::getInstance() {
+    std::call_once(g_once, &AudioController::initInstance);
+    return g_instance;
+}
+
+void AudioController::initInstance() {
+    g_instance = new (std::nothrow) AudioController();
+    if (g_instance == nullptr) return;
+    g_instance->init();
+    engine::Engine::addResetHook([] {
+        if (g_instance == nullptr) return;
+        g_instance->clear();
+        g_instance->init();
+    });
+}
+
+AudioController::~AudioController() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+void AudioController::clear() {
+    lastEffectId_ = 0;
+    lastEffectStart_ = 0;
+    passQueued_ = false;
+    musicTick_ = 0;
+    currentTrack_.clear();
+}
 
 bool AudioController::init() {
-    engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
+    names_ = effectNames();
+    underLock(countLock_, [this] {
+        total_ = static_cast<int>(names_.size());
+        count_ = 0;
+    });
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
+    centre.addObserver(this, [this](void* object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    centre.addObserver(this, [this](void* object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
     return true;
 }
 
-void AudioController::onLoadingInitStarted(void*) {
-    std::vector<std::string> files;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        count_ = 0;
-        files = effects_;
-    }
-    for (const std::string& file : files) {
-        engine::AudioEngine::getInstance().preloadEffect(file);
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++count_;
-    }
-    engine::NotificationCenter::getInstance().postNotification(UI_AUDIO_LOADING_FINISHED);
+void AudioController::triggerClientAudioEffect(int soundId) { playEffect(soundId); }
+
+void AudioController::triggerServerAudioEffect(int soundId) { playEffect(soundId); }
+
+int AudioController::soundOfBuilding(int buildingType) {
+    static const std::map<int, int> table{
+        {100000, 35055}, {100100, 35056}, {100200, 35057}, {100300, 35058}, {100400, 35059},
+        {100800, 35060}, {100900, 35061}, {101000, 35062}, {101100, 35063}, {101200, 35064},
+        {101300, 35065}, {101400, 35066}, {101500, 35067}, {101600, 35068}, {101700, 35069},
+        {101800, 35070}, {101900, 35071}, {102000, 35072}, {102500, 35073}};
+    const auto found = table.find(buildingType);
+    return found != table.end() ? found->second : 0;
 }
 
-void AudioController::setPreloadEffects(const std::vector<std::string>& files) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    effects_ = files;
-    count_ = 0;
+void AudioController::triggerBuilidngAuidoEffect(int buildingType) {
+    const int sound = soundOfBuilding(buildingType);
+    if (sound != 0) triggerClientAudioEffect(sound);
+}
+
+void AudioController::playEffect(int soundId) {
+    if (getAudioCount() < getAudioTotal()) return;
+    const SoundDesc* sound = soundOf(soundId);
+    if (sound == nullptr) return;
+    if (!sound->mayInterrupt(soundOf(lastEffectId_), lastEffectStart_, GameUser::correctedNow())) return;
+    doPlayEffect(soundId);
+}
+
+void AudioController::doPlayEffect(int soundId) {
+    if (getAudioCount() < getAudioTotal()) return;
+    const SoundDesc* sound = soundOf(soundId);
+    if (sound == nullptr) return;
+    lastEffectId_ = soundId;
+    lastEffectStart_ = GameUser::correctedNow();
+    const LocalDataManager* settings = LocalDataManager::getInstance();
+    if (settings == nullptr || !settings->isUserMusicEffectOn()) return;
+    engine::AudioEngine::getInstance().playEffect(effectFile(sound->getResource()), false, 1.0f, 0.0f, 1.0f);
+}
+
+void AudioController::queueLoadPass() {
+    // A restart while a pass waits keeps that one: one chain of passes only.
+    if (passQueued_) return;
+    passQueued_ = true;
+    engine::Director::getInstance().getScheduler().runOnGlThread([this] {
+        passQueued_ = false;
+        loadAudio();
+    });
+}
+
+void AudioController::loadAudio() {
+    if (doCheckAudioLoaded()) return;
+    for (int i = 0; i < kFilesPerPass; ++i) {
+        doLoadAudio();
+        if (doCheckAudioLoaded()) return;
+    }
+    queueLoadPass();
+}
+
+void AudioController::doLoadAudio() {
+    const int next = getAudioCount();
+    if (next < 0 || next >= static_cast<int>(names_.size())) return;
+    engine::AudioEngine::getInstance().preloadEffect(effectFile(names_[static_cast<size_t>(next)]));
+    underLock(countLock_, [this] { ++count_; });
+}
+
+bool AudioController::doCheckAudioLoaded() {
+    if (getAudioCount() < getAudioTotal()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.postNotification(UI_AUDIO_LOADING_FINISHED);
+    centre.addObserver(this, [this](void* object) { onNotifyAudioPlay(object); }, UI_SOUND_EVENT);
+    return true;
 }
 
 int AudioController::getAudioCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return count_;
+    int count = 0;
+    underLock(countLock_, [this, &count] { count = count_; });
+    return count;
 }
 
 int AudioController::getAudioTotal() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return static_cast<int>(effects_.size());
+    int total = 0;
+    underLock(countLock_, [this, &total] { total = total_; });
+    return total;
 }
 
-void AudioController::triggerClientAudioEffect(int soundId) {
-    if (getAudioCount() < getAudioTotal()) return;
-    ConfigManager* tables = ConfigManager::getInstance();
-    const SoundDesc* sound = tables != nullptr ? tables->getSoundDesc(soundId) : nullptr;
-    if (sound == nullptr) return;
-    const int64_t now = GameUser::correctedNow();
-    if (!sound->mayInterrupt(tables->getSoundDesc(lastEffectId_), lastEffectStart_, now)) return;
-    lastEffectId_ = soundId;
-    lastEffectStart_ = now;
+int AudioController::soundOfResult(const std::string& name, const engine::Value& data) {
+    const bool isMap = data.getType() == engine::Value::Type::MAP;
+    static const engine::ValueMap kNone;
+    const engine::ValueMap& map = isMap ? data.asValueMap() : kNone;
+    if (name == "building_ui_construction_ok" || name == "building_ui_upgrade_ok") {
+        if (!isMap || !containsKey(map, "id")) return 0;
+        BuildingDataManager* buildings = BuildingDataManager::getInstance();
+        const std::shared_ptr<Building> building =
+            buildings != nullptr ? buildings->getBuilding(try_get_int_value(map, "id", 0)) : nullptr;
+        return building != nullptr && building->getStatus() != 0 ? 35012 : 0;
+    }
+    const auto fixed = fixedSounds().find(name);
+    if (fixed != fixedSounds().end()) return fixed->second;
+    if (name == "ui_march_ok") {
+        if (!isMap || !isBaseType(map, "march_type")) return 0;
+        return try_get_int_value(map, "march_type", 0) == 3 ? 35026 : 35025;
+    }
+    if (name == "ui_march_queues_updated") {
+        return isMap && isOwnUid(map) && isBaseType(map, "march_type") && try_get_int_value(map, "march_type", -1) == 0
+                   ? kDefaultResultSound
+                   : 0;
+    }
+    if (name == "world_push_battle_animation") return isMap && isOwnUid(map) ? 35027 : 0;
+    if (name == "ui_equipment_forge_ok") {
+        if (!isMap || !containsKey(map, "equipment_forge_queue")) return 0;
+        const engine::Value& queue = map.at("equipment_forge_queue");
+        const bool boosted =
+            queue.getType() == engine::Value::Type::MAP && containsKey(queue.asValueMap(), "boost_info");
+        return boosted ? 0 : 35034;
+    }
+    return kDefaultResultSound;
+}
+
+void AudioController::onNotifyAudioPlay(void* object) {
+    if (object == nullptr) return;
+    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+    const auto name = payload.find("name");
+    const auto data = payload.find("data");
+    if (name == payload.end() || data == payload.end() || name->second.isContainer()) return;
+    const int sound = soundOfResult(name->second.asString(), data->second);
+    if (sound != 0) triggerServerAudioEffect(sound);
+}
+
+void AudioController::onLoadingInitStarted(void*) {
+    if (getAudioCount() < getAudioTotal()) {
+        underLock(countLock_, [this] {
+            if (count_ > 0) count_ = 0;
+        });
+        queueLoadPass();
+        return;
+    }
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) queue->postUINotification(UI_AUDIO_LOADING_FINISHED);
+}
+
+void AudioController::onAppDidEnterMainScene(void*) {
+    currentTrack_.clear();
+    musicTick_ = 0;
+    engine::Director& director = engine::Director::getInstance();
+    if (!director.isValid()) return;
+    director.getScheduler().schedule([this](float dt) { updateMusic(dt); }, this, kMusicInterval, false, kMusicTick);
+}
+
+void AudioController::onAppDidExitMainScene(void*) {
+    currentTrack_.clear();
+    musicTick_ = 0;
+    engine::Director::getInstance().getScheduler().unschedule(kMusicTick, this);
+}
+
+void AudioController::updateMusic(float) {
+    const int tick = musicTick_++;
+    if (tick % 10 != 0) return;
+    UIManager* ui = UIManager::getInstance();
+    const MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return;
     const LocalDataManager* settings = LocalDataManager::getInstance();
-    if (settings != nullptr && settings->isUserMusicEffectOn()) {
-        engine::AudioEngine::getInstance().playEffect("audio/sound/" + sound->getResource() + ".ogg");
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (settings != nullptr && settings->isUserMusicOn()) {
+        const std::string track = scene->getSceneMode() != MainScene::City ? "audio/world.mp3" : "audio/city.mp3";
+        if (!audio.isBackgroundMusicPlaying() || currentTrack_ != track) {
+            audio.playBackgroundMusic(track, true);
+            currentTrack_ = track;
+        }
+    } else if (audio.isBackgroundMusicPlaying()) {
+        audio.pauseBackgroundMusic();
+    }
+}
+
+void AudioController::resetMusic() {
+    const LocalDataManager* settings = LocalDataManager::getInstance();
+    engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    if (settings != nullptr && settings->isUserMusicOn()) {
+        audio.playBackgroundMusic(ResourceController::getBackgroundMusic(), true);
+    } else {
+        audio.pauseBackgroundMusic();
     }
 }

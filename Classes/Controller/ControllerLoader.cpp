@@ -7,13 +7,19 @@
 #include "Controller/AudioController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
+#include "Controller/EventController.h"
 #include "Controller/GameController.h"
 #include "Controller/HeartbeatController.h"
 #include "Controller/LoadingController.h"
 #include "Controller/LogController.h"
+#include "Controller/MailController.h"
 #include "Controller/MainController.h"
 #include "Controller/NetworkController.h"
+#include "Controller/PayController.h"
 #include "Controller/PopupEffectController.h"
+#include "Controller/RechargeController.h"
+#include "Controller/ResourceController.h"
+#include "Controller/SystemNoticeController.h"
 #include "Controller/TaskController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -41,20 +47,21 @@ void ControllerLoader::start() {
     // BattleController joins here with the troop logic.
     BuildingController::getInstance();
     ErrorController::getInstance();
-    // EventController joins here with the events.
+    EventController::getInstance();
     GameController::getInstance();
     HeartbeatController::getInstance();
     // HeroController joins here once it is a singleton (now only a static helper).
     LoadingController::getInstance();
     if (LogController* log = LogController::getInstance()) log->start();
-    // MailController joins here with the mail features.
+    MailController::getInstance();
     MainController::getInstance();
     NetworkController::getInstance();
-    // PayController joins here with the shop.
+    PayController::getInstance();
     if (PopupEffectController* effects = PopupEffectController::getInstance()) effects->start();
-    // RechargeController, ResearchController, ResourceController (now only a
-    // static helper) and SystemNoticeController join here, in this order,
-    // with their features.
+    RechargeController::getInstance();
+    // ResearchController joins here with the research shortcuts.
+    ResourceController::getInstance();
+    SystemNoticeController::getInstance();
     TaskController::getInstance();
     WindowController::getInstance();
     WorldController::getInstance();

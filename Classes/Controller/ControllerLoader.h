@@ -14,7 +14,8 @@ public:
     static ControllerLoader* getInstance();
 
     bool init() { return true; }
-    // The controllers in alphabetical order of their classes.
+    // The controllers in alphabetical order of their classes; the item and
+    // VIP controllers are made on their first use instead.
     void start();
 
 private:

@@ -10,6 +10,7 @@
 #include "2d/Sequence.h"
 #include "View/Main/PopupLayer.h"
 #include "core/Director.h"
+#include "core/NotificationCenter.h"
 #include "ui/LayoutReader.h"
 
 namespace {
@@ -77,6 +78,9 @@ void GoldPrizeEffect::launchCoin(int) {
 
 void GoldPrizeEffect::coinArrived(engine::Node* coin) {
     coin->removeFromParent();
+    // Told with the effect as object: each effect answers its own coins, so
+    // two effects on the screen never take each other's.
+    engine::NotificationCenter::getInstance().postNotification(kCoinArrived, this);
     engine::Node* flash = loadPiece(kArrivalLayout);
     flash->setPosition(endPoint);
     addChild(flash, kArrivalZOrder);
@@ -86,6 +90,7 @@ void GoldPrizeEffect::coinArrived(engine::Node* coin) {
 
 void GoldPrizeEffect::flashEnded(engine::Node* flash) {
     flash->removeFromParent();
+    engine::NotificationCenter::getInstance().postNotification(kFlashEnded, this);
     if (remainingCount > 0) --remainingCount;
     // The last flash's own action is still running: leave at the next frame.
     if (remainingCount == 0 && getChildrenCount() == 0) runAction(engine::RemoveSelf::create());

@@ -29,6 +29,10 @@ public:
     // The coin and the arrival flash, read from these layouts when they exist.
     static constexpr const char* kCoinLayout = "new/gold_01";
     static constexpr const char* kArrivalLayout = "new/gold_02";
+    // Posted with the effect as object when a coin arrives and when its
+    // arrival flash ends.
+    static constexpr const char* kCoinArrived = "ui_join_alliance_reward_move_to_end";
+    static constexpr const char* kFlashEnded = "ui_join_alliance_reward_disappear";
 
     static GoldPrizeEffect* create();
 

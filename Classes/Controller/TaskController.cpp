@@ -4,7 +4,9 @@
 #include <mutex>
 #include <new>
 
+#include "Controller/LogController.h"
 #include "View/MainScene.h"
+#include "View/Task/TaskEntranceLayer.h"
 #include "View/UIManager.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
@@ -30,7 +32,6 @@ void TaskController::initInstance() {
 
 void TaskController::init() {
     entranceOpened_ = false;
-    entranceRequests_ = 0;
 }
 
 std::string TaskController::getTaskTypeIcon(int type) {
@@ -54,7 +55,9 @@ void TaskController::openTaskEntranceLayer() {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene == nullptr) return;
     scene->closeUILayers();
-    // The entrance screen, its quest list request and the "task" log line
-    // come with the quest screens.
-    ++entranceRequests_;
+    TaskEntranceLayer* entrance = TaskEntranceLayer::create();
+    if (entrance == nullptr) return;
+    entrance->updateTask();
+    UIManager::getInstance()->openLayer(entrance);
+    if (LogController* log = LogController::getInstance()) log->logOperation(LogController::kOperationTask, "", "");
 }

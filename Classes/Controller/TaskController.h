@@ -3,10 +3,7 @@
 // follows the life of the quest entrance screen (true from its init to its
 // destruction), so that a second opening refreshes the open screen instead.
 //
-// The entrance screen itself comes with the quest screens: until then an
-// opening closes the other screens and is counted (getEntranceRequests).
-//
-// GL thread only. Every reset of the engine clears the flag and the count.
+// GL thread only. Every reset of the engine clears the flag.
 
 #include <string>
 
@@ -29,10 +26,9 @@ public:
     // 0 hero, 1 alliance, 2 VIP, any other the city's icon.
     static std::string getTaskTypeIcon(int type);
     // With the entrance open, posts the refresh; else, on the running main
-    // scene, closes every screen and opens the entrance.
+    // scene, closes every screen, opens the entrance on top with its list
+    // asked for, and logs the operation "task".
     void openTaskEntranceLayer();
-    // Openings that reached the main scene.
-    int getEntranceRequests() const { return entranceRequests_; }
 
 private:
     TaskController() = default;
@@ -40,5 +36,4 @@ private:
     void init();
 
     bool entranceOpened_ = false;
-    int entranceRequests_ = 0;
 };

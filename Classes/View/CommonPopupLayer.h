@@ -211,10 +211,9 @@ public:
     // windows. Their click rules and the two windows shown without the mask
     // are the host's (CommonPopupLayerWorld.cpp).
     // BEGIN hosted windows
-    // Where the rich gift pack looks its pack up and buys; the shop's
-    // purchase comes with the shop screens. By default a pack exists when the
-    // shop store holds it, and a purchase is only logged. Empty functions
-    // restore the defaults.
+    // Where the rich gift pack looks its pack up and buys. By default a pack
+    // exists when the shop store holds it, and the recharge controller buys
+    // it. Empty functions restore the defaults.
     using GiftBagExists = std::function<bool(int giftBagId)>;
     using BuyProduct = std::function<void(int giftBagId)>;
     static void setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct);

@@ -38,6 +38,7 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/TouchChainShowing.h"
 #include "View/UIManager.h"
+#include "Controller/RechargeController.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -55,11 +56,13 @@ bool storedGiftBag(int giftBagId) {
     return store != nullptr && store->getGiftBagData(giftBagId) != nullptr;
 }
 
-void purchaseNotBuilt(int giftBagId) { engine::Log::info("CommonPopupLayer: no shop to buy gift pack %d", giftBagId); }
+void buyFromStore(int giftBagId) {
+    if (RechargeController* recharge = RechargeController::getInstance()) recharge->buyProduct(giftBagId);
+}
 
 struct ShopHooks {
     CommonPopupLayer::GiftBagExists giftBagExists = storedGiftBag;
-    CommonPopupLayer::BuyProduct buyProduct = purchaseNotBuilt;
+    CommonPopupLayer::BuyProduct buyProduct = buyFromStore;
 };
 
 ShopHooks& shopHooks() {
@@ -83,7 +86,7 @@ void postOpenAllianceLayer() {
 
 void CommonPopupLayer::setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct) {
     shopHooks().giftBagExists = giftBagExists ? std::move(giftBagExists) : GiftBagExists(storedGiftBag);
-    shopHooks().buyProduct = buyProduct ? std::move(buyProduct) : BuyProduct(purchaseNotBuilt);
+    shopHooks().buyProduct = buyProduct ? std::move(buyProduct) : BuyProduct(buyFromStore);
 }
 
 // ---- Placement.

@@ -35,7 +35,6 @@ public:
     using BuffMap = std::unordered_map<int, std::shared_ptr<CityBuffData>>;
 
     MessageData() = default;
-    virtual ~MessageData() = default;
     MessageData(const MessageData&) = delete;
     MessageData& operator=(const MessageData&) = delete;
 
@@ -86,6 +85,9 @@ public:
     // The language text of the local id with {0}, {1}, ... taken from the JSON
     // array of the params; empty when either is empty or the params are no array.
     virtual std::string getSystemMessage(const std::string& localId, const std::string& localParams);
+    // After the accessors, so they keep their slots; records of the kingdom
+    // title are freed through the base.
+    virtual ~MessageData() = default;
 
     // The sender is the player.
     bool isSelf() const;

@@ -1,5 +1,11 @@
 #include "Controller/PopupEffectController.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/NotificationCenter.h"
+
 #include <gtest/gtest.h>
 
 #include "../View/Main/PopupStage.h"
@@ -46,6 +52,11 @@ TEST_F(PopupEffectControllerTest, WithoutALayerTheGoldEffectRunsIntoNothingAndIs
 TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheEffectLeaves) {
     const engine::Vec2 from(305, 290);
     const engine::Vec2 to(665, 1020);
+    std::vector<std::pair<std::string, void*>> told;
+    for (const char* name : {GoldPrizeEffect::kCoinArrived, GoldPrizeEffect::kFlashEnded}) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [&told, name](void* object) { told.emplace_back(name, object); }, name);
+    }
     effects()->showGoldPrizeEffect(from, to, 1.0f, 10);
     GoldPrizeEffect* effect = shownEffect();
     ASSERT_NE(effect, nullptr);
@@ -73,6 +84,16 @@ TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheE
 
     step(0.1f, 20);
     EXPECT_FALSE(popup->hasPopupEffect());
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    ASSERT_EQ(told.size(), 6u);
+    int arrivals = 0;
+    for (const auto& [name, object] : told) {
+        EXPECT_EQ(object, static_cast<void*>(effect)) << name;
+        if (name == GoldPrizeEffect::kCoinArrived) ++arrivals;
+    }
+    EXPECT_EQ(arrivals, 3);
+    EXPECT_EQ(told.front().first, GoldPrizeEffect::kCoinArrived);
+    EXPECT_EQ(told.back().first, GoldPrizeEffect::kFlashEnded);
 }
 
 }  // namespace

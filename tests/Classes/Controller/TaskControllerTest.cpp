@@ -3,6 +3,7 @@
 #include "Controller/TaskController.h"
 
 #include "../View/MainScene/MainSceneStage.h"
+#include "View/Task/TaskEntranceLayer.h"
 
 namespace scene_test {
 namespace {
@@ -13,6 +14,13 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         SceneStage::TearDown();
     }
+    std::vector<TaskEntranceLayer*> entrances() const {
+        std::vector<TaskEntranceLayer*> found;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* entrance = dynamic_cast<TaskEntranceLayer*>(child)) found.push_back(entrance);
+        }
+        return found;
+    }
 };
 
 TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefreshedInstead) {
@@ -21,26 +29,34 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
     engine::NotificationCenter::getInstance().addObserver(
         this, [&refreshes](void*) { ++refreshes; }, TaskController::kRefreshTaskEntrance);
     scene->showTaskLayer();
+    step();
     ASSERT_TRUE(scene->hasUILayers());
+    EXPECT_FALSE(tasks->isTaskEntranceOpened());
     tasks->openTaskEntranceLayer();
-    EXPECT_FALSE(scene->hasUILayers());
-    EXPECT_EQ(tasks->getEntranceRequests(), 1);
+    step();
+    ASSERT_EQ(entrances().size(), 1u);
+    TaskEntranceLayer* entrance = entrances().front();
+    EXPECT_TRUE(tasks->isTaskEntranceOpened());
+    EXPECT_EQ(entrance->getUpdateCount(), 1) << "the list is asked for at the opening";
     EXPECT_EQ(refreshes, 0);
 
-    tasks->setTaskEntranceOpened(true);
-    scene->showTaskLayer();
     tasks->openTaskEntranceLayer();
+    step();
     EXPECT_EQ(refreshes, 1);
-    EXPECT_TRUE(scene->hasUILayers());
-    EXPECT_EQ(tasks->getEntranceRequests(), 1);
+    EXPECT_EQ(entrances().size(), 1u) << "no second entrance";
+    EXPECT_EQ(entrance->getUpdateCount(), 2) << "the open entrance refreshes itself";
+
+    scene->closeUILayers();
+    for (int i = 0; i < 3 && !entrances().empty(); ++i) step();
+    EXPECT_TRUE(entrances().empty());
+    EXPECT_FALSE(tasks->isTaskEntranceOpened()) << "the flag follows the screen's life";
 }
 
 TEST_F(TaskControllerTest, EachQuestTypeHasItsIcon) {
-    EXPECT_EQ(TaskController::getTaskTypeIcon(0), "quest_hero_icon");
-    EXPECT_EQ(TaskController::getTaskTypeIcon(1), "quest_alliance_icon");
-    EXPECT_EQ(TaskController::getTaskTypeIcon(2), "quest_vip_icon");
-    EXPECT_EQ(TaskController::getTaskTypeIcon(3), "quest_city_icon");
-    EXPECT_EQ(TaskController::getTaskTypeIcon(-1), "quest_city_icon");
+    const std::vector<std::pair<int, std::string>> cases{{0, "quest_hero_icon"},  {1, "quest_alliance_icon"},
+                                                         {2, "quest_vip_icon"},   {3, "quest_city_icon"},
+                                                         {-1, "quest_city_icon"}, {99, "quest_city_icon"}};
+    for (const auto& [type, icon] : cases) EXPECT_EQ(TaskController::getTaskTypeIcon(type), icon) << type;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Config/TableDatabaseFile.h"
+#include "AudioPreload.h"
 #include "Config/ConfigManager.h"
 #include "Data/LocalDataManager.h"
 #include "TouchChainStage.h"
@@ -30,6 +31,7 @@ protected:
         Stage::SetUp();
         ASSERT_TRUE(database.write(kSounds));
         ConfigManager::getInstance()->loadConfig();
+        preloadAllAudio();
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
         engine::AudioEngine::getInstance().clearCalls();
     }

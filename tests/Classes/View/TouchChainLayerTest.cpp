@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../Config/TableDatabaseFile.h"
+#include "AudioPreload.h"
 #include "Config/ConfigManager.h"
 #include "Data/LocalDataManager.h"
 #include "TouchChainStage.h"
@@ -114,6 +115,7 @@ protected:
         Stage::SetUp();
         ASSERT_TRUE(database.write(kSounds));
         ConfigManager::getInstance()->loadConfig();
+        preloadAllAudio();
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
         engine::AudioEngine::getInstance().clearCalls();
     }

@@ -7,6 +7,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
 #include "Controller/BuildingController.h"
+#include "Controller/SystemNoticeController.h"
 #include "View/Dialog/OnlinePrizeRegisterDialog.h"
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 #include "View/MainScene.h"
@@ -24,18 +25,23 @@
 namespace side {
 
 namespace {
-std::vector<Notice>& noticeStore() {
-    static std::vector<Notice> store;
-    return store;
-}
-
+// The notice controller's list, each notice with its display text.
 NoticeSource defaultNoticeSource() {
-    return NoticeSource{[] { return noticeStore(); },
+    return NoticeSource{[] {
+                            std::vector<Notice> list;
+                            SystemNoticeController* notices = SystemNoticeController::getInstance();
+                            if (notices == nullptr) return list;
+                            // A copy: reading a text may not change the list walked.
+                            const SystemNoticeController::Notices held = notices->getSystemNotices();
+                            for (const std::shared_ptr<SystemNotice>& n : held) {
+                                list.push_back(Notice{n->getNotice(), n->noticeId, n->showTime, n->playCount});
+                            }
+                            return list;
+                        },
                         [](int64_t nowMs) {
-                            auto& store = noticeStore();
-                            store.erase(std::remove_if(store.begin(), store.end(),
-                                                       [nowMs](const Notice& n) { return n.showTimeMs <= nowMs; }),
-                                        store.end());
+                            if (SystemNoticeController* notices = SystemNoticeController::getInstance()) {
+                                notices->removeExpiredSystemNotices(nowMs);
+                            }
                         }};
 }
 
@@ -128,13 +134,19 @@ NoticeSource& noticeSource() {
 }
 
 void addNotice(const Notice& notice) {
-    auto& store = noticeStore();
-    auto at = std::upper_bound(store.begin(), store.end(), notice,
-                               [](const Notice& a, const Notice& b) { return a.showTimeMs < b.showTimeMs; });
-    store.insert(at, notice);
+    SystemNoticeController* notices = SystemNoticeController::getInstance();
+    if (notices == nullptr) return;
+    auto record = std::make_shared<SystemNotice>();
+    record->noticeId = notice.descId;
+    record->showTime = notice.showTimeMs;
+    record->playCount = notice.times;
+    record->content = notice.text;
+    notices->addSystemNotice(std::move(record));
 }
 
-void clearNotices() { noticeStore().clear(); }
+void clearNotices() {
+    if (SystemNoticeController* notices = SystemNoticeController::getInstance()) notices->clearSystemNotices();
+}
 
 void OnlinePrize::fromValueMap(const engine::ValueMap& record) {
     auto read = [&record](const char* key, auto& field) {

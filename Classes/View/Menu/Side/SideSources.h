@@ -32,13 +32,13 @@ struct Notice {
 };
 
 // The notice list: read as a copy, and trimmed of every notice due at or
-// before a time. The default is the in-memory list below.
+// before a time. The default is the notice controller's list.
 struct NoticeSource {
     std::function<std::vector<Notice>()> list;
     std::function<void(int64_t)> removeExpired;
 };
 NoticeSource& noticeSource();
-// The in-memory list behind the default source, kept in show-time order.
+// A notice of the text into the notice controller's list, in show-time order.
 void addNotice(const Notice& notice);
 void clearNotices();
 

@@ -11,6 +11,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
+#include "LogCapture.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "StageFixture.h"
@@ -78,6 +79,47 @@ TEST_F(ChatDataManagerTest, AnAllianceItemOfAnotherAllianceIsDroppedAndOneWithou
     EXPECT_NE(chat().getAllianceMessageData(3), nullptr);
     chat().clearAllianceMessageDatas();
     EXPECT_TRUE(chat().getAllianceMessageDatas().empty());
+}
+
+TEST_F(ChatDataManagerTest, WithoutAnAllianceOnlyItemsThatNameNoneAreKeptAndTypeDefaultsToZero) {
+    struct Case {
+        const char* name;
+        const char* allianceId;  // null: no "a_id"
+        bool kept;
+    };
+    const Case cases[] = {{"no alliance named", nullptr, true}, {"empty alliance", "", true}, {"an alliance", "a1", false}};
+    int64_t id = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueMap entry = item(std::to_string(++id), c.name);
+        if (c.allianceId != nullptr) entry["a_id"] = Value(c.allianceId);
+        chat().addAllianceMessageData(entry);
+        const auto stored = chat().getAllianceMessageData(id);
+        EXPECT_EQ(stored != nullptr, c.kept);
+        if (stored != nullptr) {
+            EXPECT_EQ(stored->getType(), 0);
+        }
+        EXPECT_EQ(chat().getWorldMessageData(id), nullptr);
+    }
+}
+
+TEST_F(ChatDataManagerTest, TheResetEmptiesBothChannelsAndClearingAnEmptyOneKeepsItEmpty) {
+    {
+        LogCapture logs;
+        chat().clearWorldMessageDatas();
+        chat().clearAllianceMessageDatas();
+        EXPECT_TRUE(chat().getWorldMessageDatas().empty());
+        EXPECT_TRUE(logs.lines().empty());
+    }
+    chat().addWorldMessageData(item("31", "w"));
+    chat().addAllianceMessageData(item("32", "a"));
+    const auto kept = chat().getWorldMessageData(31);
+    GameUser::getInstance()->resetAllData();
+    EXPECT_TRUE(chat().getWorldMessageDatas().empty());
+    EXPECT_TRUE(chat().getAllianceMessageDatas().empty());
+    // The screens' references outlive the store's.
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getMessage(), "w");
 }
 
 TEST_F(ChatDataManagerTest, TheFilterDropsBlockedSendersAndAllianceCardsUnlessTheSwitchIsOn) {

@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "../../Config/TableRows.h"
 #include "Config/LanguageConfig.h"
+#include "Config/World/WorldConfigManager.h"
+#include "Data/Effect/CityBuffData.h"
 #include "Data/GameUser.h"
 #include "base/Value.h"
 
@@ -93,6 +96,93 @@ TEST_F(MessageDataTest, SystemMessagesAreBuiltFromTheirLocalTextAndParameters) {
         EXPECT_TRUE(MessageData::isValidMessage(c.type));
     }
     EXPECT_FALSE(MessageData::isValidMessage(4));
+}
+
+}  // namespace
+
+namespace {
+
+class KingdomTitleMessageTest : public MessageDataTest {
+protected:
+    void SetUp() override {
+        MessageDataTest::SetUp();
+        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/maildata/texts.properties");
+        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
+            tableOfRows({{{"id", Value("3")}, {"name", Value("title_3")}}}));
+    }
+    void TearDown() override {
+        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(tableOfRows({}));
+        MessageDataTest::TearDown();
+    }
+};
+
+TEST_F(KingdomTitleMessageTest, TheSecondOfTwoParametersNamesAKnownTitle) {
+    const struct {
+        const char* params;
+        const char* message;
+    } cases[] = {
+        {R"(["Ann", 3])", "Ann is crowned Duke"},
+        {R"(["Ann", "3"])", "Ann is crowned Duke"},
+        // An unknown title stays a number; so does a title among three parameters.
+        {R"(["Ann", 9])", "Ann is crowned 9"},
+        {R"(["Ann", 3, "x"])", "Ann is crowned 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.params);
+        KingdomTitleMessageData data;
+        data.fromValueMap({{"id", Value("4")},
+                           {"type", Value(1)},
+                           {"local_id", Value("203601")},
+                           {"local_params", Value(c.params)}});
+        EXPECT_EQ(data.getMessage(), c.message);
+        EXPECT_EQ(data.getNickname(), "System");
+        // A plain record does not name titles.
+        MessageData plain;
+        plain.fromValueMap({{"id", Value("4")},
+                            {"type", Value(3)},
+                            {"local_id", Value("203601")},
+                            {"local_params", Value(c.params)}});
+        EXPECT_EQ(plain.getMessage().find("Duke"), std::string::npos);
+    }
+}
+
+TEST_F(MessageDataTest, KeysOfAnotherKindAreConvertedAndAbsentOnesKeepTheirValues) {
+    MessageData data;
+    data.fromValueMap({{"id", Value(77)},
+                       {"head", Value("5")},
+                       {"vip_status", Value(2.0)},
+                       {"title", Value(true)},
+                       {"timestamp", Value(1700000000)},
+                       {"nickname", Value(12)}});
+    EXPECT_EQ(data.getId(), 77);
+    EXPECT_EQ(data.getHead(), 5);
+    EXPECT_EQ(data.getVIPStatus(), 2);
+    EXPECT_EQ(data.getTitle(), 1);
+    EXPECT_EQ(data.getTime(), 1700000000);
+    EXPECT_EQ(data.getNickname(), "12");
+    EXPECT_EQ(data.getUID(), "");
+    EXPECT_EQ(data.getVIP(), 0);
+    EXPECT_EQ(data.getType(), 0);
+    EXPECT_EQ(data.getTranslateState(), MessageData::kNotTranslated);
+    EXPECT_EQ(data.getMessageSize().width, 0.0f);
+    // A text that is no number reads as id 0.
+    MessageData bad;
+    bad.fromValueMap({{"id", Value("abc")}});
+    EXPECT_EQ(bad.getId(), 0);
+}
+
+TEST_F(MessageDataTest, TheFirstBuffOfATypeStaysAndABuffListOfAnotherKindEmptiesThem) {
+    MessageData data;
+    data.fromValueMap({{"id", Value("1")},
+                       {"buff", Value(engine::ValueVector{
+                                    Value(ValueMap{{"id", Value(1)}, {"buff_type", Value(4)}, {"uid", Value("a")}}),
+                                    Value(7),
+                                    Value(ValueMap{{"id", Value(2)}, {"buff_type", Value(4)}, {"uid", Value("b")}}),
+                                    Value(ValueMap{{"id", Value(3)}, {"buff_type", Value(5)}, {"uid", Value("c")}})})}});
+    ASSERT_EQ(data.getBuffs().size(), 2u);
+    EXPECT_EQ(data.getBuffs().at(4)->getId(), 1);
+    data.fromValueMap({{"id", Value("1")}, {"buff", Value("none")}});
+    EXPECT_TRUE(data.getBuffs().empty());
 }
 
 }  // namespace

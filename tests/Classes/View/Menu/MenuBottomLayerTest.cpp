@@ -103,7 +103,6 @@ TEST_F(MenuBottomLayerTest, ATabOpensItsScreenThroughTheSceneAndHighlightsOnlyIt
         const char* highlight;
         std::function<bool()> opened;
     };
-    const int tasksBefore = TaskController::getInstance()->getEntranceRequests();
     const Case cases[] = {
         {"Button_11", "Image_81", [this] { return screenShown(screen_tag::kItemLayer); }},
         {"Button_12", "Image_82",
@@ -114,9 +113,7 @@ TEST_F(MenuBottomLayerTest, ATabOpensItsScreenThroughTheSceneAndHighlightsOnlyIt
         {"Button_13", "Image_83", [this] { return screenShown(screen_tag::kNewMailLayer); }},
         {"Button_14", "Image_84", [this] { return screenShown(screen_tag::kSettingLayer); }},
         {"Button_10", "Image_80",
-         [tasksBefore] {
-             return TaskController::getInstance()->getEntranceRequests() == tasksBefore + 1;
-         }},
+         [] { return TaskController::getInstance()->isTaskEntranceOpened(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

@@ -7,6 +7,7 @@
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Constants/WorldConstants.h"
+#include "AudioPreload.h"
 #include "Controller/AudioController.h"
 #include "HudStage.h"
 #include "core/Clock.h"
@@ -179,6 +180,7 @@ TEST_F(WorldMenuWidgetTest, AHandledModeButtonPlaysTheMenusSoundAndACounterTapDo
   </table>
 </database>)"));
     ConfigManager::getInstance()->loadConfig();
+    preloadAllAudio();
     // Whatever played before lies far in the past.
     engine::Clock::advance(3'600'000);
     AudioController* audio = AudioController::getInstance();

@@ -21,6 +21,7 @@
 #include "../../Controller/ControllerTestSupport.h"
 #include "../MainScene/MainSceneStage.h"
 #include "2d/TextureCache.h"
+#include "AudioPreload.h"
 #include "Config/ConfigManager.h"
 #include "Data/LocalDataManager.h"
 #include "Logic/World/WorldManager.h"
@@ -98,6 +99,7 @@ protected:
         database = std::make_unique<TableDatabaseFile>();
         ASSERT_TRUE(database->write(databaseXml()));
         ConfigManager::getInstance()->loadConfig();
+        preloadAllAudio();
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.createDirectory(folder + "plist");
         writeSheets();

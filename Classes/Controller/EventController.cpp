@@ -1,0 +1,83 @@
+#include "Controller/EventController.h"
+
+#include <mutex>
+#include <new>
+
+#include "Constants/ValueMapUtils.h"
+#include "Controller/WindowController.h"
+#include "View/Event/EventRewardReachWindowWidget.h"
+#include "View/Event/NewEventRewardInfoWindow.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+std::once_flag g_once;
+EventController* g_instance = nullptr;
+
+void showWindow(AbstractWindowWidget* window) {
+    if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
+}
+}  // namespace
+
+EventController* EventController::getInstance() {
+    std::call_once(g_once, &EventController::initInstance);
+    return g_instance;
+}
+
+void EventController::initInstance() {
+    g_instance = new (std::nothrow) EventController();
+    if (g_instance == nullptr) return;
+    g_instance->init();
+    engine::Engine::addResetHook([] {
+        if (g_instance != nullptr) g_instance->init();
+    });
+}
+
+EventController::~EventController() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool EventController::init() {
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onEventStateReached(object); }, kStageReached);
+    return true;
+}
+
+void EventController::onEventStateReached(void* object) {
+    if (object == nullptr) return;
+    const auto& push = *static_cast<const engine::ValueMap*>(object);
+    EventRewardReachWindowWidget* window = EventRewardReachWindowWidget::create();
+    if (window == nullptr) return;
+    window->showRewardReach(try_get_int_value(push, "event_type", 0), try_get_int_value(push, "event_id", 0),
+                            try_get_int_value(push, "my_score", 0), try_get_int_value(push, "achieve_stage", 0));
+    showWindow(window);
+}
+
+NewEventRewardInfoWindow* EventController::openRewardInfoWindow() {
+    NewEventRewardInfoWindow* window = NewEventRewardInfoWindow::create();
+    showWindow(window);
+    if (window == nullptr) return nullptr;
+    const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
+    window->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    window->setPosition(visible.width * 0.5f, visible.height * 0.95f);
+    return window;
+}
+
+void EventController::showAllRankRewardInfoWindow(int eventId) {
+    if (NewEventRewardInfoWindow* window = openRewardInfoWindow()) window->showAllRankRewardInfoWindow(eventId);
+}
+
+void EventController::showRankRewardInfoWindow(int eventId, int band, int rank, const std::string& name) {
+    if (NewEventRewardInfoWindow* window = openRewardInfoWindow()) {
+        window->showRankRewardInfoWindow(eventId, band, rank, name);
+    }
+}
+
+void EventController::showAllianceRankRewardInfoWindow(int eventId, int band, int rank, int score,
+                                                       const std::string& name) {
+    if (NewEventRewardInfoWindow* window = openRewardInfoWindow()) {
+        window->showAllianceRankRewardInfoWindow(eventId, band, rank, score, name);
+    }
+}

@@ -1,0 +1,72 @@
+#include "Controller/PayController.h"
+
+#include <mutex>
+#include <new>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
+#include "base/Value.h"
+#include "core/Engine.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+std::once_flag g_once;
+PayController* g_instance = nullptr;
+constexpr size_t kBuckets = 10;
+}  // namespace
+
+PayController* PayController::getInstance() {
+    std::call_once(g_once, &PayController::initInstance);
+    return g_instance;
+}
+
+void PayController::initInstance() {
+    g_instance = new (std::nothrow) PayController();
+    if (g_instance == nullptr) return;
+    g_instance->init();
+    engine::Engine::addResetHook([] {
+        if (g_instance == nullptr) return;
+        g_instance->products_ = decltype(products_)(kBuckets);
+        g_instance->init();
+    });
+}
+
+PayController::PayController() : products_(kBuckets) {}
+
+PayController::~PayController() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool PayController::init() {
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onProductQuery(object); }, kProductQuery);
+    return true;
+}
+
+void PayController::onProductQuery(void* object) {
+    if (object == nullptr) return;
+    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+    static const engine::ValueVector kNone;
+    const engine::ValueVector& list = try_get_value_vector(payload, "list", kNone);
+    if (list.empty()) return;
+    products_ = decltype(products_)(kBuckets);
+    for (const engine::Value& element : list) {
+        if (element.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& row = element.asValueMap();
+        auto product = std::make_shared<PaymentProduct>();
+        product->productId = try_get_string_value(row, "id", "");
+        product->price = try_get_string_value(row, "price", "");
+        product->currency = try_get_string_value(row, "currency", "");
+        products_.emplace(product->productId, product);
+    }
+}
+
+std::shared_ptr<PaymentProduct> PayController::getProduct(const std::string& productId) const {
+    const auto found = products_.find(productId);
+    return found != products_.end() ? found->second : nullptr;
+}
+
+std::string PayController::getLocalPrice(const std::string& productId, double dollars) const {
+    if (const std::shared_ptr<PaymentProduct> product = getProduct(productId)) return product->price;
+    return "$" + money_to_text(dollars);
+}

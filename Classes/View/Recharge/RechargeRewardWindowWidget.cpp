@@ -1,0 +1,6 @@
+#include "View/Recharge/RechargeRewardWindowWidget.h"
+
+#include "base/RefCounted.h"
+
+RechargeRewardWindowWidget* RechargeRewardWindowWidget::create() { return engine::createAutoreleased<RechargeRewardWindowWidget>(); }
+
