@@ -10,6 +10,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/ResourceController.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -22,12 +23,9 @@
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-AudioController* g_instance = nullptr;
 
 // Runs `work` under the count lock; a failure to take it is logged and the
 // work is skipped.
@@ -131,19 +129,12 @@ const std::vector<std::string>& AudioController::effectNames() {
 std::string AudioController::effectFile(const std::string& stem) { return "audio/sound/" + stem + ".ogg"; }
 
 AudioController* AudioController::getInstance() {
-    std::call_once(g_once, &AudioController::initInstance);
-    return g_instance;
-}
-
-void AudioController::initInstance() {
-    g_instance = new (std::nothrow) AudioController();
-    if (g_instance == nullptr) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance == nullptr) return;
-        g_instance->clear();
-        g_instance->init();
-    });
+    return controller_instance::once<AudioController>(
+        [] { return new (std::nothrow) AudioController(); },
+        [](AudioController& audio) {
+            audio.clear();
+            audio.init();
+        });
 }
 
 AudioController::~AudioController() {

@@ -81,7 +81,6 @@ public:
 
 private:
     AudioController() = default;
-    static void initInstance();
     void clear();
     void queueLoadPass();
 

@@ -1,20 +1,17 @@
 #include "Controller/EventController.h"
 
-#include <mutex>
 #include <new>
 
 #include "Constants/ValueMapUtils.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/WindowController.h"
 #include "View/Event/EventRewardReachWindowWidget.h"
 #include "View/Event/NewEventRewardInfoWindow.h"
 #include "base/Value.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-EventController* g_instance = nullptr;
 
 void showWindow(AbstractWindowWidget* window) {
     if (WindowController* windows = WindowController::getInstance()) windows->showWindow(window);
@@ -22,17 +19,9 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 EventController* EventController::getInstance() {
-    std::call_once(g_once, &EventController::initInstance);
-    return g_instance;
-}
-
-void EventController::initInstance() {
-    g_instance = new (std::nothrow) EventController();
-    if (g_instance == nullptr) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance != nullptr) g_instance->init();
-    });
+    return controller_instance::once<EventController>(
+        [] { return new (std::nothrow) EventController(); },
+        [](EventController& events) { events.init(); });
 }
 
 EventController::~EventController() {

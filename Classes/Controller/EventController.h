@@ -33,7 +33,6 @@ public:
 
 private:
     EventController() = default;
-    static void initInstance();
     // A new information window shown and hung from 95 % of the visible
     // height; null when none could be made.
     static NewEventRewardInfoWindow* openRewardInfoWindow();

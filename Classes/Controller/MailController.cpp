@@ -1,14 +1,12 @@
 #include "Controller/MailController.h"
 
 #include <map>
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Data/Mail/View/BattleReport.h"
 
 namespace {
-std::once_flag g_once;
-MailController* g_instance = nullptr;
 
 const std::map<int, std::string> kTitles{{0, "131042"}, {1, "131002"}, {2, "131003"}, {3, "131024"},
                                          {4, "131025"}, {5, "131026"}, {6, "131027"}, {7, "131028"}};
@@ -27,13 +25,7 @@ std::string byOutcome(const std::map<int, std::string>& table, const std::string
 }  // namespace
 
 MailController* MailController::getInstance() {
-    std::call_once(g_once, &MailController::initInstance);
-    return g_instance;
-}
-
-void MailController::initInstance() {
-    g_instance = new (std::nothrow) MailController();
-    if (g_instance != nullptr) g_instance->init();
+    return controller_instance::once<MailController>([] { return new (std::nothrow) MailController(); });
 }
 
 std::string MailController::getBattleReportTitle(int subStatus, int status) {

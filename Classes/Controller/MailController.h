@@ -30,5 +30,4 @@ public:
 
 private:
     MailController() = default;
-    static void initInstance();
 };

@@ -1,34 +1,24 @@
 #include "Controller/PayController.h"
 
-#include <mutex>
 #include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Controller/ControllerInstance.h"
 #include "base/Value.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-PayController* g_instance = nullptr;
 constexpr size_t kBuckets = 10;
 }  // namespace
 
 PayController* PayController::getInstance() {
-    std::call_once(g_once, &PayController::initInstance);
-    return g_instance;
-}
-
-void PayController::initInstance() {
-    g_instance = new (std::nothrow) PayController();
-    if (g_instance == nullptr) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance == nullptr) return;
-        g_instance->products_ = decltype(products_)(kBuckets);
-        g_instance->init();
-    });
+    return controller_instance::once<PayController>(
+        [] { return new (std::nothrow) PayController(); },
+        [](PayController& pay) {
+            pay.products_ = decltype(pay.products_)(kBuckets);
+            pay.init();
+        });
 }
 
 PayController::PayController() : products_(kBuckets) {}

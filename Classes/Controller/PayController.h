@@ -45,7 +45,6 @@ public:
 
 private:
     PayController();
-    static void initInstance();
 
     std::unordered_map<std::string, std::shared_ptr<PaymentProduct>> products_;
 };

@@ -1,20 +1,17 @@
 #include "Controller/RechargeController.h"
 
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Controller/WindowController.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "View/Recharge/RechargeRewardWindowWidget.h"
 #include "View/Recharge/RechargeSuccessWindowWidget.h"
 #include "base/Value.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-RechargeController* g_instance = nullptr;
 
 void alert(const std::string& message) {
     if (WindowController* windows = WindowController::getInstance()) {
@@ -28,17 +25,9 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 RechargeController* RechargeController::getInstance() {
-    std::call_once(g_once, &RechargeController::initInstance);
-    return g_instance;
-}
-
-void RechargeController::initInstance() {
-    g_instance = new (std::nothrow) RechargeController();
-    if (g_instance == nullptr) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance != nullptr) g_instance->init();
-    });
+    return controller_instance::once<RechargeController>(
+        [] { return new (std::nothrow) RechargeController(); },
+        [](RechargeController& recharge) { recharge.init(); });
 }
 
 RechargeController::~RechargeController() {

@@ -37,5 +37,4 @@ public:
 
 private:
     RechargeController() = default;
-    static void initInstance();
 };

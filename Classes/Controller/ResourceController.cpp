@@ -2,15 +2,13 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 
 namespace {
-std::once_flag g_once;
-ResourceController* g_instance = nullptr;
 
 std::string fromTable(const std::map<int, std::string>& table, int type) {
     const auto found = table.find(type);
@@ -23,13 +21,7 @@ const std::map<int, std::string> kBuffIcons = kSmallIcons;
 }  // namespace
 
 ResourceController* ResourceController::getInstance() {
-    std::call_once(g_once, &ResourceController::initInstance);
-    return g_instance;
-}
-
-void ResourceController::initInstance() {
-    g_instance = new (std::nothrow) ResourceController();
-    if (g_instance != nullptr) g_instance->init();
+    return controller_instance::once<ResourceController>([] { return new (std::nothrow) ResourceController(); });
 }
 
 std::string ResourceController::getAlliancePrivilegeIcon(int rank) {

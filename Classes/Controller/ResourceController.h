@@ -42,5 +42,4 @@ public:
 
 private:
     ResourceController() = default;
-    static void initInstance();
 };

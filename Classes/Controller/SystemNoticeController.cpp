@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <new>
 
 #include "Config/LanguageConfig.h"
@@ -14,13 +13,11 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
+#include "Controller/ControllerInstance.h"
 #include "Data/GameUser.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-SystemNoticeController* g_instance = nullptr;
 
 std::string languageText(const std::string& key) {
     LanguageConfig* language = LanguageConfig::getInstance();
@@ -58,19 +55,12 @@ std::string KingdomTitleNotice::getNotice() const {
 }
 
 SystemNoticeController* SystemNoticeController::getInstance() {
-    std::call_once(g_once, &SystemNoticeController::initInstance);
-    return g_instance;
-}
-
-void SystemNoticeController::initInstance() {
-    g_instance = new (std::nothrow) SystemNoticeController();
-    if (g_instance == nullptr) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance == nullptr) return;
-        g_instance->clearSystemNotices();
-        g_instance->init();
-    });
+    return controller_instance::once<SystemNoticeController>(
+        [] { return new (std::nothrow) SystemNoticeController(); },
+        [](SystemNoticeController& notices) {
+            notices.clearSystemNotices();
+            notices.init();
+        });
 }
 
 SystemNoticeController::~SystemNoticeController() {

@@ -76,7 +76,6 @@ public:
 
 private:
     SystemNoticeController() = default;
-    static void initInstance();
     void sortNotices();
 
     Notices notices_;

@@ -1,33 +1,17 @@
 #include "Controller/TaskController.h"
 
-#include <memory>
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Controller/LogController.h"
 #include "View/MainScene.h"
 #include "View/Task/TaskEntranceLayer.h"
 #include "View/UIManager.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
-namespace {
-std::unique_ptr<TaskController> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 TaskController* TaskController::getInstance() {
-    std::call_once(g_once, &TaskController::initInstance);
-    return g_instance.get();
-}
-
-void TaskController::initInstance() {
-    g_instance.reset(new (std::nothrow) TaskController());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->init();
-    });
+    return controller_instance::once<TaskController>([] { return new (std::nothrow) TaskController(); },
+                                                     [](TaskController& tasks) { tasks.init(); });
 }
 
 void TaskController::init() {

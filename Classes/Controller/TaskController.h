@@ -30,10 +30,11 @@ public:
     // asked for, and logs the operation "task".
     void openTaskEntranceLayer();
 
+    // Clears the flag.
+    void init();
+
 private:
     TaskController() = default;
-    static void initInstance();
-    void init();
 
     bool entranceOpened_ = false;
 };

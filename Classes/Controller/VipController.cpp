@@ -1,11 +1,11 @@
 #include "Controller/VipController.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "2d/Call.h"
 #include "Config/Vip/VipDesc.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/ItemController.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
@@ -15,19 +15,8 @@
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/UIManager.h"
 
-namespace {
-std::once_flag g_once;
-VipController* g_instance = nullptr;
-}  // namespace
-
 VipController* VipController::getInstance() {
-    std::call_once(g_once, &VipController::initInstance);
-    return g_instance;
-}
-
-void VipController::initInstance() {
-    g_instance = new (std::nothrow) VipController();
-    if (g_instance != nullptr) g_instance->init();
+    return controller_instance::once<VipController>([] { return new (std::nothrow) VipController(); });
 }
 
 int VipController::getMaxLevel() { return VipDesc::getCount(); }

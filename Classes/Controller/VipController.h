@@ -31,5 +31,4 @@ public:
 
 private:
     VipController() = default;
-    static void initInstance();
 };

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "2d/Call.h"
 #include "Config/Item/ItemConfig.h"
+#include "Controller/ControllerInstance.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "View/Main/PopupLayer.h"
@@ -15,12 +15,8 @@
 #include "View/Window/CommonConfirmEventWindow.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 
 namespace {
-std::unique_ptr<WindowController> g_instance;
-std::once_flag g_once;
-
 // What a test's display runs for the callback: the action is held as long
 // as the function is.
 std::function<void()> actionOf(engine::Call* callback) {
@@ -32,16 +28,9 @@ std::function<void()> actionOf(engine::Call* callback) {
 }  // namespace
 
 WindowController* WindowController::getInstance() {
-    std::call_once(g_once, &WindowController::initInstance);
-    return g_instance.get();
-}
-
-void WindowController::initInstance() {
-    g_instance.reset(new (std::nothrow) WindowController());
-    if (!g_instance) return;
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->setAlertDisplay(nullptr);
-    });
+    return controller_instance::once<WindowController>(
+        [] { return new (std::nothrow) WindowController(); },
+        [](WindowController& windows) { windows.setAlertDisplay(nullptr); });
 }
 
 void WindowController::showWindow(AbstractWindowWidget* window) {

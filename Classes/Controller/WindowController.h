@@ -44,6 +44,8 @@ public:
     WindowController(const WindowController&) = delete;
     WindowController& operator=(const WindowController&) = delete;
 
+    bool init() { return true; }
+
     void setPopupLayer(PopupLayer* layer) { popupLayer_ = layer; }
     PopupLayer* getPopupLayer() const { return popupLayer_; }
 
@@ -81,7 +83,6 @@ public:
 
 private:
     WindowController() = default;
-    static void initInstance();
 
     AlertDisplay display_;
     PopupLayer* popupLayer_ = nullptr;

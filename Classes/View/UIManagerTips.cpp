@@ -263,9 +263,10 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                                                                         language(itemName)}));
         return;
     }
-    if (name == "ui_daily_task_complete") return tip("quest_hero_icon", "T400003");
-    if (name == "ui_alliance_task_complete") return tip("quest_alliance_icon", "T400004");
-    if (name == "ui_vip_task_complete") return tip("quest_vip_icon", "T400005");
+    // The quest kinds' icons are the task controller's: 0 daily, 1 alliance, 2 VIP.
+    if (name == "ui_daily_task_complete") return tip(TaskController::getTaskTypeIcon(0), "T400003");
+    if (name == "ui_alliance_task_complete") return tip(TaskController::getTaskTypeIcon(1), "T400004");
+    if (name == "ui_vip_task_complete") return tip(TaskController::getTaskTypeIcon(2), "T400005");
     if (name == "ui_use_item_ok") {
         const ValueMap* map = mapWith(data, {"item_id"});
         if (map == nullptr || !isPlain(map->at("item_id"))) return;

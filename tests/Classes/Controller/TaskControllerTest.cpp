@@ -2,7 +2,10 @@
 
 #include "Controller/TaskController.h"
 
+#include "../Plugin/Kivo/FakePlatformSDK.h"
 #include "../View/MainScene/MainSceneStage.h"
+#include "Controller/LogController.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "View/Task/TaskEntranceLayer.h"
 
 namespace scene_test {
@@ -50,6 +53,27 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
     for (int i = 0; i < 3 && !entrances().empty(); ++i) step();
     EXPECT_TRUE(entrances().empty());
     EXPECT_FALSE(tasks->isTaskEntranceOpened()) << "the flag follows the screen's life";
+}
+
+TEST_F(TaskControllerTest, AnOpeningIsLoggedAsTheTaskOperationAndARefreshIsNot) {
+    VUVIVO* analytics = new VUVIVO();
+    analytics->init();
+    analytics->setPlatform(std::make_shared<FakePlatformSDK>());
+    LogController* log = LogController::getInstance();
+    log->setAnalytics(analytics);
+    log->setOperationLogEnabled(true);
+    TaskController::getInstance()->openTaskEntranceLayer();
+    step();
+    TaskController::getInstance()->openTaskEntranceLayer();
+    const auto events = analytics->getRecentEvents();
+    log->setOperationLogEnabled(false);
+    log->setAnalytics(nullptr);
+    analytics->release();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "operation");
+    EXPECT_EQ(events[0].cause1, "task");
+    EXPECT_EQ(events[0].cause2, "");
+    EXPECT_EQ(events[0].cause3, "");
 }
 
 TEST_F(TaskControllerTest, EachQuestTypeHasItsIcon) {

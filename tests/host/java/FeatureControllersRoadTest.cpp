@@ -11,6 +11,7 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Config/LanguageConfig.h"
 #include "Controller/PayController.h"
 #include "Controller/RechargeController.h"
 #include "Controller/VipController.h"
@@ -41,6 +42,8 @@ protected:
         SdkControl::reset();
         openView("feature-controllers-road");
         useShippedLayouts();
+        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
+                                                "/../../../../assets/language/en.properties");
         ASSERT_NE(VipManager::getInstance(), nullptr);
         ASSERT_NE(RechargeController::getInstance(), nullptr);
         ASSERT_NE(PayController::getInstance(), nullptr);

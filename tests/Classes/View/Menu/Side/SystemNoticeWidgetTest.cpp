@@ -1,9 +1,13 @@
 #include "View/Menu/Side/SystemNoticeWidget.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Config/LanguageConfig.h"
 #include "Config/Notice/SystemNoticeConfigManager.h"
+#include "Controller/SystemNoticeController.h"
+#include "platform/FileUtils.h"
 #include "SideStage.h"
 #include "ui/Text.h"
 
@@ -139,6 +143,31 @@ TEST_F(SystemNoticeWidgetTest, AnEmptyQueuedTextIsDroppedAndTheRestWaitsForTheNe
     EXPECT_EQ(shown(), "four");
     runFor(10.8f);
     EXPECT_EQ(shown(), "three");
+}
+
+}  // namespace
+
+namespace {
+
+// A countdown pushed by the server reaches the strip through the notice
+// controller: the notice due now scrolls its text, the later ones wait.
+TEST_F(SystemNoticeWidgetTest, APushedCountdownScrollsWhenDueAndItsLaterNoticesWait) {
+    SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
+        {{"1", engine::Value(engine::ValueMap{{"id", 31100}, {"type_des", 0}, {"content", "N_STRIP"}, {"num2", 1},
+                                              {"distance", "3600,60"}})}});
+    const std::string file = engine::FileUtils::getInstance().getWritablePath() + "strip.properties";
+    std::ofstream(file) << "N_STRIP=The gates open in {0}\n";
+    LanguageConfig::getInstance()->loadPath(file);
+    engine::ValueMap push{{"notice_id", 31100},
+                          {"notice_status", 1},
+                          {"notice_params", engine::ValueVector{engine::Value(std::to_string(now() + 600'000))}}};
+    engine::NotificationCenter::getInstance().postNotification("ui_system_notice_updated", &push);
+    step(0.1f);
+    EXPECT_TRUE(widget->isPlaying());
+    EXPECT_EQ(shown(), "The gates open in 10:00");
+    ASSERT_EQ(SystemNoticeController::getInstance()->getSystemNotices().size(), 1u) << "the due one was taken";
+    EXPECT_EQ(SystemNoticeController::getInstance()->getSystemNotices().front()->getNotice(),
+              "The gates open in 01:00");
 }
 
 }  // namespace
