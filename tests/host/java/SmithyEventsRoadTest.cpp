@@ -265,13 +265,14 @@ TEST_F(SmithyEventsRoadTest, TheEventAndLeaderboardRequestsFillTheirStores) {
 TEST_F(SmithyEventsRoadTest, RefusalsChangeNothingAndEndTheForgeFinishsWait) {
     ASSERT_NO_FATAL_FAILURE(logIn(refusingScenario()));
     EquipmentConfig::addEquipmentConfig({{"id", 2}, {"level", 1}});
-    owned()->addEquipmentForgeQueue({{"id", 31}, {"uid", "q"}, {"process", 0}, {"status", 1}});
+    owned()->addEquipmentForgeQueue({{"id", 31}, {"uid", "q"}, {"process", 0}, {"status", 0}});
     owned()->addMaterialDatas({Value(ValueMap{{"id", 71}, {"material_id", 501}, {"material_nums", 9}})});
-    Seen seen({"logic_error_message", "ui_equipment_forge_immediate_error", "ui_hero_info_error",
+    Seen seen({"logic_error_message", "ui_equipment_forge_error", "ui_equipment_forge_immediate_error", "ui_hero_info_error",
                "ui_equipment_data_updated", "ui_equipment_forge_queue_updated", "ui_get_event_info_ok",
                "ui_first_rank_list_updated", "ui_rank_list_updated", "ui_hero_info_updated"});
     const std::vector<std::function<void()>> requests = {
         [] { equipment()->doGetEquipmentData(); },
+        [] { equipment()->doForgeEquipment(2, {}); },
         [] { equipment()->doForgeEquipmentImmediate(2, {}, {}); },
         [] { equipment()->doForgeEquipmentComplete(); },
         [] { equipment()->doCancelEquipmentForge(31); },
@@ -292,10 +293,11 @@ TEST_F(SmithyEventsRoadTest, RefusalsChangeNothingAndEndTheForgeFinishsWait) {
     for (std::size_t i = 0; i < requests.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_NO_FATAL_FAILURE(sendAndSee(seen, "logic_error_message", requests[i]));
-        if (i == 2) {
+        if (i == 3) {
             EXPECT_FALSE(owned()->getEquipmentForgeQueue()->isPending());
         }
     }
+    EXPECT_EQ(seen.count("ui_equipment_forge_error"), 1);
     EXPECT_EQ(seen.count("ui_equipment_forge_immediate_error"), 1);
     // A refused take-off tells the hero screen as a refused put-on does.
     EXPECT_EQ(seen.count("ui_hero_info_error"), 2);
@@ -303,11 +305,12 @@ TEST_F(SmithyEventsRoadTest, RefusalsChangeNothingAndEndTheForgeFinishsWait) {
                                 "ui_first_rank_list_updated", "ui_rank_list_updated", "ui_hero_info_updated"}) {
         EXPECT_EQ(seen.count(success), 0) << success;
     }
-    EXPECT_TRUE(owned()->getEquipmentForgeQueue()->isBusy());
+    EXPECT_FALSE(owned()->getEquipmentForgeQueue()->isBusy());
+    EXPECT_FALSE(owned()->getEquipmentForgeQueue()->isPending());
     EXPECT_EQ(owned()->getMaterialData(501)->getMaterialNums(), 9);
     EXPECT_TRUE(EventDataManager::getInstance()->getEventInfoDatas()->empty());
     EXPECT_TRUE(RankDataManager::getInstance()->getRankDatas(1).empty());
-    for (const std::string& code : {"ob", "efi", "efc", "cef", "egc", "eqmc", "ed", "eig", "erg", "ep", "eu", "gei",
+    for (const std::string& code : {"ob", "ef", "efi", "efc", "cef", "egc", "eqmc", "ed", "eig", "erg", "ep", "eu", "gei",
                                     "geh", "gaaed", "gkead", "gfrl", "grl"}) {
         EXPECT_EQ(received(code).size(), 1u) << code;
     }
