@@ -76,6 +76,14 @@ protected:
         s["slot1"] = slots.empty() ? 0 : slots[0].id;
         return s;
     }
+    // Exactly the named parts of snapshot() differ from before.
+    static void expectOnlyChanged(const ValueMap& before, const std::vector<std::string>& changed) {
+        const ValueMap after = snapshot();
+        for (const auto& part : before) {
+            const bool changes = std::find(changed.begin(), changed.end(), part.first) != changed.end();
+            EXPECT_EQ(after.at(part.first) != part.second, changes) << part.first;
+        }
+    }
     // The events the UI queue delivers: "name" of each, "(sound)" for the sound event.
     Names deliveredEvents() {
         posts.clear();
@@ -140,11 +148,7 @@ TEST_F(EquipmentHandlersTest, EachAnswerChangesItsStoreAndNotifiesInOrder) {
         const ValueMap before = snapshot();
         handlerOf(c.code)->onSuccess(c.answer);
         EXPECT_EQ(postNames(), c.notices);
-        const ValueMap after = snapshot();
-        for (const auto& part : before) {
-            const bool changes = std::find(c.changed.begin(), c.changed.end(), part.first) != c.changed.end();
-            EXPECT_EQ(after.at(part.first) != part.second, changes) << part.first;
-        }
+        expectOnlyChanged(before, c.changed);
         EXPECT_EQ(deliveredEvents(), c.events);
     }
 }
@@ -195,11 +199,7 @@ TEST_F(EquipmentHandlersTest, AnAnswerWithoutItsNeededKeyChangesNothing) {
         const ValueMap before = snapshot();
         handlerOf(c.code)->onSuccess(c.answer);
         EXPECT_TRUE(posts.empty());
-        const ValueMap after = snapshot();
-        for (const auto& part : before) {
-            const bool changes = std::find(c.changed.begin(), c.changed.end(), part.first) != c.changed.end();
-            EXPECT_EQ(after.at(part.first) != part.second, changes) << part.first;
-        }
+        expectOnlyChanged(before, c.changed);
         EXPECT_TRUE(deliveredEvents().empty());
     }
 }

@@ -145,26 +145,13 @@ TEST_F(EventManagerTest, EachAnswerChangesItsPartOfTheStoreAndNotifies) {
 }
 
 TEST_F(EventManagerTest, TheStageWindowReadsTheVeryPush) {
-    ValueMap seen;
-    const void* object = nullptr;
-    int observer = 0;  // an owner of its own: the fixture already observes the name
-    engine::NotificationCenter::getInstance().addObserver(
-        &observer,
-        [&](void* o) {
-            object = o;
-            seen = *static_cast<ValueMap*>(o);
-        },
-        "ui_reach_event_stage_reward");
-    struct Leave {
-        int* owner;
-        ~Leave() { engine::NotificationCenter::getInstance().removeAllObservers(owner); }
-    } leave{&observer};
+    ObjectWatch watch("ui_reach_event_stage_reward");
     const ValueMap push{{"event_info", ValueVector{event(3, 30)}}, {"my_score", 900}, {"achieve_stage", 2},
                         {"event_type", 3}, {"event_id", 30}};
     handlerOf("pesr")->onSuccess(push);
-    EXPECT_EQ(object, &push);
-    EXPECT_EQ(seen.at("my_score").asInt(), 900);
-    EXPECT_EQ(seen.at("achieve_stage").asInt(), 2);
+    EXPECT_EQ(watch.object, &push);
+    EXPECT_EQ(watch.seen.at("my_score").asInt(), 900);
+    EXPECT_EQ(watch.seen.at("achieve_stage").asInt(), 2);
     // The other notifications carry no object.
     posts.clear();
     handlerOf("egei")->onSuccess({});

@@ -90,25 +90,12 @@ TEST_F(RankManagerTest, TheOverviewStoresItsBoardsOnlyFromAList) {
 
 TEST_F(RankManagerTest, OneBoardIsStoredAndItsAnswerIsTheNotificationsObject) {
     handlerOf("egrl")->onSuccess({{"type", 1}, {"list", ValueVector{entry("a")}}, {"my_rank", 4}});
-    ValueMap seen;
-    const void* object = nullptr;
-    int observer = 0;  // an owner of its own: the fixture already observes the name
-    engine::NotificationCenter::getInstance().addObserver(
-        &observer,
-        [&](void* o) {
-            object = o;
-            seen = *static_cast<ValueMap*>(o);
-        },
-        "ui_rank_list_updated");
-    struct Leave {
-        int* owner;
-        ~Leave() { engine::NotificationCenter::getInstance().removeAllObservers(owner); }
-    } leave{&observer};
+    ObjectWatch watch("ui_rank_list_updated");
     const ValueMap answer{{"type", 2}, {"list", ValueVector{entry("b"), entry("c")}}};
     handlerOf("egrl")->onSuccess(answer);
-    EXPECT_EQ(object, &answer);
-    EXPECT_EQ(seen.at("type").asInt(), 2);
-    EXPECT_EQ(seen.at("list").asValueVector().size(), 2u);
+    EXPECT_EQ(watch.object, &answer);
+    EXPECT_EQ(watch.seen.at("type").asInt(), 2);
+    EXPECT_EQ(watch.seen.at("list").asValueVector().size(), 2u);
     EXPECT_EQ(store()->getRankDatas(1).size(), 1u);
     EXPECT_EQ(store()->getMyRank(1), 4);
     EXPECT_EQ(store()->getRankDatas(2).size(), 2u);
