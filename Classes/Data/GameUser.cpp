@@ -28,6 +28,7 @@
 #include "Data/Chat/ChatDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Event/EventDataManager.h"
+#include "Data/Rank/RankDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
@@ -213,8 +214,7 @@ void GameUser::resetAllData() {
     // The other stores follow outside the player-state lock, in this order.
     if (BuildingConfigManager* buildings = BuildingConfigManager::getInstance()) buildings->resetAllData();
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->resetAllData();
-    // The quest and rank data join here, after the mail's and the chat's, as
-    // they come.
+    // The quest data joins here, after the mail's and the chat's, as it comes.
     if (AllianceDataManager* alliance = AllianceDataManager::getInstance()) alliance->resetAllData();
     if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
     if (BattleDataManager* battle = BattleDataManager::getInstance()) battle->resetAllData();
@@ -222,6 +222,7 @@ void GameUser::resetAllData() {
     if (WorldDataManager* world = WorldDataManager::getInstance()) world->resetAllData();
     if (EventDataManager* events = EventDataManager::getInstance()) events->resetAllData();
     if (ChatDataManager* chat = ChatDataManager::getInstance()) chat->resetAllData();
+    if (RankDataManager* ranks = RankDataManager::getInstance()) ranks->resetAllData();
     if (BuildingDataManager* city = BuildingDataManager::getInstance()) city->resetAllData();
     // The city data's prison and grave lists, and the casino state of the account.
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->resetAllData();

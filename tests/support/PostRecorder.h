@@ -25,3 +25,24 @@ void recordPosts(void* owner, const Names& names, RecordedPosts& posts) {
             name);
     }
 }
+
+// The last post of one name as an observer of its own sees it (the test may
+// observe the name too): the object's address and a copy of its map.
+class ObjectWatch {
+public:
+    explicit ObjectWatch(const std::string& name) {
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [this](void* o) {
+                object = o;
+                seen = o != nullptr ? *static_cast<engine::ValueMap*>(o) : engine::ValueMap();
+            },
+            name);
+    }
+    ~ObjectWatch() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    ObjectWatch(const ObjectWatch&) = delete;
+    ObjectWatch& operator=(const ObjectWatch&) = delete;
+
+    const void* object = nullptr;
+    engine::ValueMap seen;
+};

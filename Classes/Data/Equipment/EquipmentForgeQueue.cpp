@@ -20,7 +20,17 @@ void EquipmentForgeQueue::setHelped(int helped) { helped_ = helped; }
 
 bool EquipmentForgeQueue::canSpeedup() const { return isBusy() && GameUser::correctedNow() < getEndTime(); }
 
+bool EquipmentForgeQueue::isPending() const {
+    return pending_ && GameUser::correctedNow() - pendingSince_ < kPendingBoundMs;
+}
+
+void EquipmentForgeQueue::setPending(bool pending) {
+    pending_ = pending;
+    pendingSince_ = pending ? GameUser::correctedNow() : 0;
+}
+
 void EquipmentForgeQueue::fromValueMap(const engine::ValueMap& record) {
+    setPending(false);
     for (const char* key : {"id", "uid", "process", "status"}) {
         if (!valuemap_contains_key(record, key)) ENGINE_ASSERT_LOG();
     }

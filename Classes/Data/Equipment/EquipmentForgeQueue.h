@@ -2,7 +2,10 @@
 // The player's one equipment forge queue: a timed job forging one piece of an
 // equipment kind and quality. Status 1 is forging, any other status idle,
 // whatever the clock says. The store keeps one object and updates it in
-// place: a key absent from a record keeps its field.
+// place: a key absent from a record keeps its field. A finish sent and not
+// yet answered marks it pending for at most 30 s of server time.
+
+#include <cstdint>
 
 #include "Data/Queue/IQueue.h"
 #include "base/Value.h"
@@ -30,6 +33,13 @@ public:
     // Busy and the end still ahead on the server clock.
     bool canSpeedup() const;
 
+    // A finish on its way: not asked again until the server answers, the
+    // answer is refused or 30 s of server time pass. Any record of the server
+    // ends it.
+    static constexpr int64_t kPendingBoundMs = 30000;
+    bool isPending() const;
+    void setPending(bool pending);
+
     // Reads "id", "uid", "process", "status" (each expected: a missing one is
     // logged as an assertion and the read goes on), "equipment_id",
     // "equipment_quality", "starttime" and "endtime" (texts of seconds),
@@ -42,4 +52,6 @@ private:
     int equipmentId_ = 0;
     int equipmentQuality_ = 0;
     int helped_ = -1;
+    bool pending_ = false;
+    int64_t pendingSince_ = 0;
 };

@@ -150,8 +150,9 @@ std::shared_ptr<EventHistoryData> EventDataManager::getEventHistoryData(int type
 
 void EventDataManager::addEventHistoryDatas(int type, const engine::ValueVector& list) {
     run_locked(kOwner, mutex_, [&] {
-        // Only this type's history is new: the history of the other types stays.
-        if (eventHistoryDatas_.count(type) != 0) eventHistoryDatas_[type] = std::make_shared<EventHistoryList>();
+        // The screens show one history at a time: a new one empties every type.
+        destroyEventHistoryData();
+        initEventHistoryData();
         forEachValueMapVector(list, [&](const engine::ValueMap& record) { addEventHistoryData(type, record); });
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The score events of the current login: the events running now and those
-// announced (one per event type each), the history of finished events per
-// type (types 0 to 3), and the member rankings of the alliance activity event
-// and of the kingdom event. Each list adder replaces its whole part by
+// announced (one per event type each), the history of finished events of one
+// type at a time (types 0 to 3), and the member rankings of the alliance
+// activity event and of the kingdom event. Each list adder replaces its whole part by
 // installing new containers, so a caller holding an earlier map or history
 // list keeps an unchanged snapshot. Lookups take no lock; the list adders and
 // the reset take the store's lock.
@@ -58,7 +58,8 @@ public:
     // Null for a type outside 0 to 3.
     std::shared_ptr<EventHistoryList> getEventHistoryDatas(int type) const;
     std::shared_ptr<EventHistoryData> getEventHistoryData(int type, int historyId) const;
-    // Replaces the history of that type only; the other types keep theirs.
+    // Empties the history of every type, then holds the list's records
+    // (those with an "id") under the type; a type outside 0 to 3 keeps none.
     void addEventHistoryDatas(int type, const engine::ValueVector& list);
     void addEventHistoryData(int type, const engine::ValueMap& record);
 

@@ -22,7 +22,11 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Config/ConfigLogicManager.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Event/EventManager.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Rank/RankManager.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/VipManager.h"
 #include "Logic/World/WorldManager.h"
@@ -79,7 +83,11 @@ void startSessionByDefault() {
     AllianceManager::getInstance();
     BattleManager::getInstance();
     BuildingManager::getInstance();
+    ConfigLogicManager::getInstance();
+    EventManager::getInstance();
+    EquipmentManager::getInstance();
     MailManager::getInstance();
+    RankManager::getInstance();
     UserManager::getInstance();
     VipManager::getInstance();
     if (WorldManager* world = WorldManager::getInstance()) world->start();

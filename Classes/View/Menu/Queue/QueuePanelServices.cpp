@@ -9,7 +9,6 @@
 #include "Data/Battle/TrapQueue.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
-#include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
@@ -18,6 +17,7 @@
 #include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
+#include "Logic/Equipment/EquipmentManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "View/Item/ItemPurchaseLayer.h"
@@ -48,10 +48,7 @@ void setDefaults(QueuePanelServices& s) {
         send("rc", {{"techid", techId}, {"queueid", queueId}});
     };
     s.completeForge = [] {
-        const std::shared_ptr<EquipmentForgeQueue> queue = EquipmentDataManager::getInstance()->getEquipmentForgeQueue();
-        if (!queue) return;
-        queue->setStatus(0);
-        send("efc", {{"queueid", queue->getId()}});
+        if (EquipmentManager* equipment = EquipmentManager::getInstance()) equipment->doForgeEquipmentComplete();
     };
     s.completeTraining = [](int queueId) {
         if (BattleManager* battle = BattleManager::getInstance()) battle->doSoldierTrainingComplete(queueId);

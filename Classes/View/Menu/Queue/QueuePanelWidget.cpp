@@ -275,9 +275,15 @@ void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
 
 void QueuePanelWidget::completeQueue(EquipmentForgeQueue& queue) {
     const int64_t now = GameUser::correctedNow();
+    const std::string key = "3_" + std::to_string(queue.getId());
+    // As for a builder: a finish on its way keeps its attempt until the answer.
+    if (queue.getStatus() == 1 && queue.isPending()) {
+        const auto attempt = attempts_.find(key);
+        if (attempt != attempts_.end()) attempt->second.seen = true;
+        return;
+    }
     if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
-    const std::string key = "3_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
     QueuePanelServices::get().completeForge();

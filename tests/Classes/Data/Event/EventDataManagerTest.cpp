@@ -70,13 +70,14 @@ TEST(EventDataManagerTest, AnEventIdIsFoundInAscendingTypeOrder) {
     EXPECT_EQ(store()->getEventInfoData(6), nullptr);
 }
 
-TEST(EventDataManagerTest, AHistoryListReplacesOnlyItsOwnType) {
+TEST(EventDataManagerTest, AHistoryListEmptiesTheOtherTypes) {
     store()->addEventHistoryDatas(0, {history(1, "zero")});
     store()->addEventHistoryDatas(2, {history(2, "two")});
+    EXPECT_TRUE(store()->getEventHistoryDatas(0)->empty());
     store()->addEventHistoryDatas(1, {history(5, "a"), Value(ValueMap{{"name", "no id"}}), history(6, "b"),
                                       history(5, "again"), Value(7)});
-    EXPECT_EQ(store()->getEventHistoryDatas(0)->size(), 1u);
-    EXPECT_EQ(store()->getEventHistoryDatas(2)->size(), 1u);
+    EXPECT_TRUE(store()->getEventHistoryDatas(0)->empty());
+    EXPECT_TRUE(store()->getEventHistoryDatas(2)->empty());
     const auto list = store()->getEventHistoryDatas(1);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].first, 5);
@@ -88,6 +89,7 @@ TEST(EventDataManagerTest, AHistoryListReplacesOnlyItsOwnType) {
     store()->addEventHistoryDatas(9, {history(1, "x")});
     EXPECT_EQ(store()->getEventHistoryDatas(9), nullptr);
     EXPECT_EQ(store()->getEventHistoryData(9, 1), nullptr);
+    EXPECT_TRUE(store()->getEventHistoryDatas(1)->empty());
 }
 
 TEST(EventDataManagerTest, MemberScoresKeepTheServersOrder) {

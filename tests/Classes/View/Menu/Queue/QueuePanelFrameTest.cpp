@@ -76,6 +76,24 @@ TEST_F(QueuePanelFrameTest, AServerRefusalIsNotAskedAgainEveryFrame) {
     EXPECT_EQ(sent("bc").size(), 2u);
 }
 
+TEST_F(QueuePanelFrameTest, AForgeFinishWaitsForItsAnswerAndARefusalIsAskedAgainAfterTheBackOff) {
+    const std::shared_ptr<EquipmentForgeQueue> forge = setForgeQueue(31, 1, now() - kMinute, now() - 1);
+    addPanel();
+    frames(1);
+    ASSERT_EQ(sent("efc").size(), 1u);
+    // The forge keeps running on the client until the server answers.
+    frames(20);
+    EXPECT_TRUE(forge->isPending());
+    EXPECT_EQ(forge->getStatus(), 1);
+    deliver("eefc", {{"response_status", 400}, {"error_code", 1203}});
+    EXPECT_FALSE(forge->isPending());
+    EXPECT_EQ(forge->getStatus(), 1);
+    frames(60);  // within the first back-off of 2 s from the send
+    EXPECT_EQ(sent("efc").size(), 1u);
+    frames(60);
+    EXPECT_EQ(sent("efc").size(), 2u);
+}
+
 TEST_F(QueuePanelFrameTest, EveryKindIsCompletedOnceWithItsOwnRequest) {
     int tasks = 0;
     std::vector<int> taskIds;

@@ -1,0 +1,33 @@
+#include "Logic/Equipment/Handler/EquipmentDataHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "base/Log.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentDataHandler> EquipmentDataHandler::getInstance() {
+    static const std::shared_ptr<EquipmentDataHandler> instance(new EquipmentDataHandler());
+    return instance;
+}
+
+EquipmentDataHandler::~EquipmentDataHandler() = default;
+
+void EquipmentDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentDataHandler::onSuccess(const engine::ValueMap& params) {
+    if (!hasHeroEquipment(params)) return;
+    applyHeroEquipment(params);
+    // Without the forge queue the rest of the state is not read.
+    if (!hasForgeQueue(params)) return;
+    applyForgeQueue(params);
+    applyEquipment(params);
+    applyMaterial(params);
+    applyGem(params);
+    applyBagLimit(params);
+    applyReleasedRecipes(params);
+    engine::Log::info("equipment data handler ok");
+    post("ui_equipment_data_updated");
+    post("ui_equipment_forge_queue_updated");
+}
+
+void EquipmentDataHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

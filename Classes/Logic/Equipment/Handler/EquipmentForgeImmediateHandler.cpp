@@ -1,0 +1,34 @@
+#include "Logic/Equipment/Handler/EquipmentForgeImmediateHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "base/Log.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentForgeImmediateHandler> EquipmentForgeImmediateHandler::getInstance() {
+    static const std::shared_ptr<EquipmentForgeImmediateHandler> instance(new EquipmentForgeImmediateHandler());
+    return instance;
+}
+
+EquipmentForgeImmediateHandler::~EquipmentForgeImmediateHandler() = default;
+
+void EquipmentForgeImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentForgeImmediateHandler::onSuccess(const engine::ValueMap& params) {
+    if (!hasForgeQueue(params)) {
+        // Malformed: the pieces and materials without their queue are not taken.
+        engine::Log::assertion("jni/../../Classes/Logic/Equipment/Handler/EquipmentForgeImmediateHandler", "onSuccess",
+                               25);
+        return;
+    }
+    applyForgeQueue(params);
+    applyEquipment(params);
+    applyMaterial(params);
+    post("ui_equipment_data_updated");
+    post("ui_equipment_forge_queue_updated");
+    queueEventPair("ui_equipment_forge_immediate_ok", params);
+}
+
+void EquipmentForgeImmediateHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    post("ui_equipment_forge_immediate_error");
+}

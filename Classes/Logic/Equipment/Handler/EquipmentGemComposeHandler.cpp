@@ -1,0 +1,25 @@
+#include "Logic/Equipment/Handler/EquipmentGemComposeHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "base/Log.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentGemComposeHandler> EquipmentGemComposeHandler::getInstance() {
+    static const std::shared_ptr<EquipmentGemComposeHandler> instance(new EquipmentGemComposeHandler());
+    return instance;
+}
+
+EquipmentGemComposeHandler::~EquipmentGemComposeHandler() = default;
+
+void EquipmentGemComposeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentGemComposeHandler::onSuccess(const engine::ValueMap& params) {
+    applyGem(params);
+    engine::Log::info("gem compose handler ok");
+    postAnswer("ui_equipment_gem_composed_ok", params);
+    post("ui_equipment_data_updated");
+    queueEventPair("ui_equipment_gem_composed_ok", params);
+}
+
+void EquipmentGemComposeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,26 @@
+#include "Logic/Equipment/Handler/EquipmentInlayGemHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "base/Log.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentInlayGemHandler> EquipmentInlayGemHandler::getInstance() {
+    static const std::shared_ptr<EquipmentInlayGemHandler> instance(new EquipmentInlayGemHandler());
+    return instance;
+}
+
+EquipmentInlayGemHandler::~EquipmentInlayGemHandler() = default;
+
+void EquipmentInlayGemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentInlayGemHandler::onSuccess(const engine::ValueMap& params) {
+    applyEquipment(params);
+    applyGem(params);
+    engine::Log::info("equipment inlay gem handler ok");
+    post("ui_equipment_inlay_gem_ok");
+    post("ui_equipment_data_updated");
+    queueEventPair("ui_equipment_inlay_gem_ok", params);
+}
+
+void EquipmentInlayGemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,25 @@
+#pragma once
+// The answer to a gem set into a socket: the pieces and the gems,
+// "ui_equipment_inlay_gem_ok", "ui_equipment_data_updated" and the event pair.
+// Registered under "eeig".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class EquipmentInlayGemHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<EquipmentInlayGemHandler> getInstance();
+
+    EquipmentInlayGemHandler(const EquipmentInlayGemHandler&) = delete;
+    EquipmentInlayGemHandler& operator=(const EquipmentInlayGemHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~EquipmentInlayGemHandler();
+
+private:
+    EquipmentInlayGemHandler() = default;
+};

@@ -1,0 +1,23 @@
+#include "Logic/Equipment/Handler/EquipmentMaterialComposeHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentMaterialComposeHandler> EquipmentMaterialComposeHandler::getInstance() {
+    static const std::shared_ptr<EquipmentMaterialComposeHandler> instance(new EquipmentMaterialComposeHandler());
+    return instance;
+}
+
+EquipmentMaterialComposeHandler::~EquipmentMaterialComposeHandler() = default;
+
+void EquipmentMaterialComposeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentMaterialComposeHandler::onSuccess(const engine::ValueMap& params) {
+    applyMaterial(params);
+    postAnswer("ui_equipment_material_composed_ok", params);
+    post("ui_equipment_data_updated");
+    queueEventPair("ui_equipment_material_composed_ok", params);
+}
+
+void EquipmentMaterialComposeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

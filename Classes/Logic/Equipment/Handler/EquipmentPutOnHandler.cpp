@@ -1,0 +1,25 @@
+#include "Logic/Equipment/Handler/EquipmentPutOnHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentPutOnHandler> EquipmentPutOnHandler::getInstance() {
+    static const std::shared_ptr<EquipmentPutOnHandler> instance(new EquipmentPutOnHandler());
+    return instance;
+}
+
+EquipmentPutOnHandler::~EquipmentPutOnHandler() = default;
+
+void EquipmentPutOnHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentPutOnHandler::onSuccess(const engine::ValueMap& params) {
+    if (!hasHeroEquipment(params)) return;
+    applyHeroEquipment(params);
+    post("ui_hero_info_updated");
+    queueEventPair("ui_equipment_put_on_ok", params);
+}
+
+void EquipmentPutOnHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    post("ui_hero_info_error");
+}

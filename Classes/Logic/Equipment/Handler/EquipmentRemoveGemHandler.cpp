@@ -1,0 +1,26 @@
+#include "Logic/Equipment/Handler/EquipmentRemoveGemHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentRemoveGemHandler> EquipmentRemoveGemHandler::getInstance() {
+    static const std::shared_ptr<EquipmentRemoveGemHandler> instance(new EquipmentRemoveGemHandler());
+    return instance;
+}
+
+EquipmentRemoveGemHandler::~EquipmentRemoveGemHandler() = default;
+
+void EquipmentRemoveGemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentRemoveGemHandler::onSuccess(const engine::ValueMap& params) {
+    applyEquipment(params);
+    applyGem(params);
+    post("ui_equipment_remove_gem_ok");
+    post("ui_equipment_data_updated");
+    if (valuemap_contains_key(params, "item_id")) queueEventPair("ui_use_item_ok", params);
+    queueEventPair("ui_equipment_remove_gem_ok", params);
+}
+
+void EquipmentRemoveGemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,25 @@
+#include "Logic/Equipment/Handler/EquipmentUnloadHandler.h"
+
+#include "Logic/Equipment/Handler/EquipmentAnswer.h"
+
+using namespace equipment_answer;
+
+std::shared_ptr<EquipmentUnloadHandler> EquipmentUnloadHandler::getInstance() {
+    static const std::shared_ptr<EquipmentUnloadHandler> instance(new EquipmentUnloadHandler());
+    return instance;
+}
+
+EquipmentUnloadHandler::~EquipmentUnloadHandler() = default;
+
+void EquipmentUnloadHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void EquipmentUnloadHandler::onSuccess(const engine::ValueMap& params) {
+    if (!hasHeroEquipment(params)) return;
+    applyHeroEquipment(params);
+    post("ui_hero_info_updated");
+    queueEventPair("ui_equipment_put_off_ok", params);
+}
+
+void EquipmentUnloadHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    post("ui_hero_info_error");
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The answer to a piece taken off: the hero's equipment slots,
+// "ui_hero_info_updated" and the event pair "ui_equipment_put_off_ok"; an
+// answer without the slots changes nothing. A refusal posts
+// "ui_hero_info_error", as a refused put-on does.
+// Registered under "eeu".
+
+#include <memory>
+
+#include "Logic/ResponseHandler.h"
+#include "base/Value.h"
+
+class EquipmentUnloadHandler : public ResponseHandler {
+public:
+    static std::shared_ptr<EquipmentUnloadHandler> getInstance();
+
+    EquipmentUnloadHandler(const EquipmentUnloadHandler&) = delete;
+    EquipmentUnloadHandler& operator=(const EquipmentUnloadHandler&) = delete;
+
+    void handle(const engine::ValueMap& params) override;
+    void onSuccess(const engine::ValueMap& params) override;
+    void onError(int status, const engine::ValueMap& params) override;
+    virtual ~EquipmentUnloadHandler();
+
+private:
+    EquipmentUnloadHandler() = default;
+};

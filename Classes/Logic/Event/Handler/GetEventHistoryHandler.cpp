@@ -1,0 +1,27 @@
+#include "Logic/Event/Handler/GetEventHistoryHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Event/EventDataManager.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+}  // namespace
+
+std::shared_ptr<GetEventHistoryHandler> GetEventHistoryHandler::getInstance() {
+    static const std::shared_ptr<GetEventHistoryHandler> instance(new GetEventHistoryHandler());
+    return instance;
+}
+
+GetEventHistoryHandler::~GetEventHistoryHandler() = default;
+
+void GetEventHistoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetEventHistoryHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "list") || !valuemap_contains_key(params, "type")) return;
+    if (EventDataManager* store = EventDataManager::getInstance())
+        store->addEventHistoryDatas(try_get_int_value(params, "type", 0), params.at("list").asValueVector());
+    post("ui_get_event_history_ok");
+}
+
+void GetEventHistoryHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,29 @@
+#include "Logic/Event/Handler/GetEventInfoHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Event/EventDataManager.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+}  // namespace
+
+std::shared_ptr<GetEventInfoHandler> GetEventInfoHandler::getInstance() {
+    static const std::shared_ptr<GetEventInfoHandler> instance(new GetEventInfoHandler());
+    return instance;
+}
+
+GetEventInfoHandler::~GetEventInfoHandler() = default;
+
+void GetEventInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetEventInfoHandler::onSuccess(const engine::ValueMap& params) {
+    const engine::ValueVector none;
+    if (EventDataManager* store = EventDataManager::getInstance()) {
+        store->addEventInfoDatas(try_get_value_vector(params, "event_info", none));
+        store->addComingEventInfoDatas(try_get_value_vector(params, "coming_event_info", none));
+    }
+    post("ui_get_event_info_ok");
+}
+
+void GetEventInfoHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

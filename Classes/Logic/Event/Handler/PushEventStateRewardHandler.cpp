@@ -1,0 +1,24 @@
+#include "Logic/Event/Handler/PushEventStateRewardHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Event/EventDataManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<PushEventStateRewardHandler> PushEventStateRewardHandler::getInstance() {
+    static const std::shared_ptr<PushEventStateRewardHandler> instance(new PushEventStateRewardHandler());
+    return instance;
+}
+
+PushEventStateRewardHandler::~PushEventStateRewardHandler() = default;
+
+void PushEventStateRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void PushEventStateRewardHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "event_info")) return;
+    if (EventDataManager* store = EventDataManager::getInstance())
+        store->addEventInfoDatas(params.at("event_info").asValueVector());
+    engine::NotificationCenter::getInstance().postNotification("ui_reach_event_stage_reward",
+                                                               const_cast<engine::ValueMap*>(&params));
+}
+
+void PushEventStateRewardHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,23 @@
+#include "Logic/Rank/Handler/GetFirstRankingListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Rank/RankDataManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetFirstRankingListHandler> GetFirstRankingListHandler::getInstance() {
+    static const std::shared_ptr<GetFirstRankingListHandler> instance(new GetFirstRankingListHandler());
+    return instance;
+}
+
+GetFirstRankingListHandler::~GetFirstRankingListHandler() = default;
+
+void GetFirstRankingListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetFirstRankingListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueVector(params, "list")) return;
+    if (RankDataManager* store = RankDataManager::getInstance())
+        store->addFirstRankDatas(params.at("list").asValueVector());
+    engine::NotificationCenter::getInstance().postNotification("ui_first_rank_list_updated");
+}
+
+void GetFirstRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,24 @@
+#include "Logic/Rank/Handler/GetRankingListHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/Rank/RankDataManager.h"
+#include "core/NotificationCenter.h"
+
+std::shared_ptr<GetRankingListHandler> GetRankingListHandler::getInstance() {
+    static const std::shared_ptr<GetRankingListHandler> instance(new GetRankingListHandler());
+    return instance;
+}
+
+GetRankingListHandler::~GetRankingListHandler() = default;
+
+void GetRankingListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void GetRankingListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!valuemap_contains_key(params, "type")) return;
+    if (RankDataManager* store = RankDataManager::getInstance())
+        store->addRankData(try_get_int_value(params, "type", 0), params);
+    engine::NotificationCenter::getInstance().postNotification("ui_rank_list_updated",
+                                                               const_cast<engine::ValueMap*>(&params));
+}
+
+void GetRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
