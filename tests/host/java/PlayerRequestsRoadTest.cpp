@@ -90,6 +90,10 @@ protected:
         }
         return found;
     }
+    // The parameters as the server reads them back (numbers of the wire's kind).
+    static engine::ValueMap asSent(const engine::ValueMap& params) {
+        return RapidJSONUtil::getValueFromJsonString(RapidJSONUtil::getJsonString(params)).asValueMap();
+    }
     // The names of the queued info events delivered so far.
     static std::vector<std::string> infoNames(const Posts& posts) {
         std::vector<std::string> names;
@@ -114,12 +118,12 @@ TEST_F(PlayerRequestsRoadTest, AResearchIsStartedCancelledAndFinishedByTheQueueP
     users().doResearch(20000, 31);
     ASSERT_TRUE(pumpUntil([&] { return research()->getStatus() == 1; })) << HostControl::posted();
     ASSERT_EQ(received("r").size(), 1u);
-    EXPECT_EQ(received("r")[0], (engine::ValueMap{{"techid", 20000}, {"queueid", 31}}));
+    EXPECT_EQ(received("r")[0], asSent(engine::ValueMap{{"techid", 20000}, {"queueid", 31}}));
     EXPECT_EQ(research()->getTechId(), 20000);
 
     users().doCancelResearch(31);
     ASSERT_TRUE(pumpUntil([&] { return research()->getStatus() == 0; })) << HostControl::posted();
-    EXPECT_EQ(received("cr")[0], (engine::ValueMap{{"queueid", 31}}));
+    EXPECT_EQ(received("cr")[0], asSent(engine::ValueMap{{"queueid", 31}}));
     EXPECT_TRUE(received("rc").empty());
 
     // Started again, it runs out two seconds later and the panel finishes it once.
@@ -129,7 +133,7 @@ TEST_F(PlayerRequestsRoadTest, AResearchIsStartedCancelledAndFinishedByTheQueueP
     ASSERT_TRUE(pumpUntil([&] { return GameUser::getInstance()->getTechData(20000) != nullptr; })) << HostControl::posted();
     EXPECT_EQ(GameUser::getInstance()->getTechData(20000)->getLevel(), 1);
     ASSERT_EQ(received("rc").size(), 1u);
-    EXPECT_EQ(received("rc")[0], (engine::ValueMap{{"techid", 20000}, {"queueid", 31}}));
+    EXPECT_EQ(received("rc")[0], asSent(engine::ValueMap{{"techid", 20000}, {"queueid", 31}}));
     EXPECT_TRUE(research()->isIdle());
     EXPECT_FALSE(research()->isPending());
     ASSERT_TRUE(pumpUntil([&] {
@@ -152,7 +156,7 @@ TEST_F(PlayerRequestsRoadTest, AnItemUsedOnABusyBuilderShortensIt) {
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_building_queues_updated"); })) << HostControl::posted();
     const engine::ValueMap target{{"target_uid", "lord-7"}, {"queue_id", 11}, {"queue_type", 1}};
     ASSERT_EQ(received("ui").size(), 1u);
-    EXPECT_EQ(received("ui")[0], (engine::ValueMap{{"item_id", 200002}, {"item_nums", 1}, {"bag_flag", false},
+    EXPECT_EQ(received("ui")[0], asSent(engine::ValueMap{{"item_id", 200002}, {"item_nums", 1}, {"bag_flag", false},
                                                    {"item_params", target}}));
     EXPECT_TRUE(posts.has("ui_use_item_ok"));
     EXPECT_EQ(GameUser::getInstance()->getItem(200002)->getCount(), 2);
@@ -174,13 +178,13 @@ TEST_F(PlayerRequestsRoadTest, ADailyTaskIsStartedFinishedByTheQueuePanelAndRewa
 
     users().doStartDailyQuest(61);
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_tick_task_started"); })) << HostControl::posted();
-    EXPECT_EQ(received("sdq")[0], (engine::ValueMap{{"id", 61}}));
+    EXPECT_EQ(received("sdq")[0], asSent(engine::ValueMap{{"id", 61}}));
     EXPECT_EQ(dailyTask()->getStatus(), 1);
 
     // Two seconds later the panel reports it done.
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_tick_task_completed"); })) << HostControl::posted();
-    ASSERT_GE(received("dqc").size(), 1u);
-    EXPECT_EQ(received("dqc")[0], (engine::ValueMap{{"id", 61}}));
+    ASSERT_GE(received("dqc").size(), 1u) << "asked " << received("dqc").size() << " times";
+    EXPECT_EQ(received("dqc")[0], asSent(engine::ValueMap{{"id", 61}}));
     EXPECT_EQ(dailyTask()->getStatus(), 2);
     ASSERT_TRUE(pumpUntil([&] {
         const std::vector<std::string> names = infoNames(posts);
@@ -189,7 +193,7 @@ TEST_F(PlayerRequestsRoadTest, ADailyTaskIsStartedFinishedByTheQueuePanelAndRewa
 
     users().doDailyQuestReward(61);
     ASSERT_TRUE(pumpUntil([&] { return posts.has("ui_tick_task_list_reward_claimed"); })) << HostControl::posted();
-    EXPECT_EQ(received("dqr")[0], (engine::ValueMap{{"id", 61}}));
+    EXPECT_EQ(received("dqr")[0], asSent(engine::ValueMap{{"id", 61}}));
     EXPECT_EQ(dailyTask(), nullptr);
     ASSERT_TRUE(pumpUntil([&] {
         const std::vector<std::string> names = infoNames(posts);
