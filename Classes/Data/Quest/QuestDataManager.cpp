@@ -1,6 +1,7 @@
 #include "Data/Quest/QuestDataManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
@@ -59,39 +60,26 @@ std::shared_ptr<DailyQuestData> QuestDataManager::getDailyQuest(int id) const {
     return nullptr;
 }
 
-void QuestDataManager::setRefreshTime(long long refreshTime) {
+template <typename T>
+T QuestDataManager::read(const T& field) const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    refreshTime_ = refreshTime;
-}
-long long QuestDataManager::getRefreshTime() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return refreshTime_;
-}
-void QuestDataManager::setVipBoxRefresh(long long refreshTime) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    vipBoxRefresh_ = refreshTime;
-}
-long long QuestDataManager::getVipBoxRefresh() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return vipBoxRefresh_;
-}
-void QuestDataManager::setVipBoxCurrentPoints(int points) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    vipBoxPoints_ = points;
-}
-int QuestDataManager::getVipBoxCurrentPoints() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return vipBoxPoints_;
+    return field;
 }
 
-void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) {
+template <typename T>
+void QuestDataManager::write(T& field, T value) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    recommendQuest_ = quest;
+    field = std::move(value);
 }
-engine::ValueMap QuestDataManager::getRecommendQuest() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return recommendQuest_;
-}
+
+void QuestDataManager::setRefreshTime(long long refreshTime) { write(refreshTime_, refreshTime); }
+long long QuestDataManager::getRefreshTime() const { return read(refreshTime_); }
+void QuestDataManager::setVipBoxRefresh(long long refreshTime) { write(vipBoxRefresh_, refreshTime); }
+long long QuestDataManager::getVipBoxRefresh() const { return read(vipBoxRefresh_); }
+void QuestDataManager::setVipBoxCurrentPoints(int points) { write(vipBoxPoints_, points); }
+int QuestDataManager::getVipBoxCurrentPoints() const { return read(vipBoxPoints_); }
+void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) { write(recommendQuest_, quest); }
+engine::ValueMap QuestDataManager::getRecommendQuest() const { return read(recommendQuest_); }
 
 void QuestDataManager::resetAllData() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -56,6 +56,11 @@ private:
     QuestDataManager() = default;
     static void initInstance();
     void replace(DailyQuestMap& target, const engine::ValueVector& list);
+    // A field read or written under the mutex.
+    template <typename T>
+    T read(const T& field) const;
+    template <typename T>
+    void write(T& field, T value);
 
     mutable std::recursive_mutex mutex_;
     DailyQuestMap daily_;
