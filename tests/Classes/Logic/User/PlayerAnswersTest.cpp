@@ -17,6 +17,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Lord/LordInfo.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/Item.h"
@@ -344,6 +345,38 @@ TEST_F(PlayerAnswersTest, AnAnswerThatThrowsIsLoggedAndDropped) {
     told();
     answer("pmt", {{"type", 9}});
     EXPECT_EQ(told(), Names{"ui_message_tips_updated+"});
+}
+
+}  // namespace
+
+namespace {
+
+// The queues a main interface push lists replace all, those named again read in place.
+TEST_F(PlayerAnswersTest, TheMainInterfacePushUpdatesTheQueuesAScreenHolds) {
+    BuildingDataManager& city = *BuildingDataManager::getInstance();
+    const auto builder = [](int id, const char* end) {
+        return Value(ValueMap{{"id", id}, {"uid", "p1"}, {"status", 1}, {"starttime", "0"}, {"endtime", end}});
+    };
+    const auto research = [](int id, const char* end) {
+        return Value(ValueMap{{"id", id}, {"status", 1}, {"techid", 7000}, {"starttime", "0"}, {"endtime", end}});
+    };
+    answer("pmui", {{"queue", ValueMap{{"building_queue", ValueVector{builder(11, "600"), builder(12, "900")}},
+                                       {"research_queue", ValueVector{research(31, "600"), research(32, "900")}}}}});
+    const std::shared_ptr<BuildingQueue> heldBuilder = city.getBuildingQueue(11);
+    const std::shared_ptr<ResearchQueue> heldResearch = city.getResearchQueue(31);
+    ASSERT_NE(heldBuilder, nullptr);
+    ASSERT_NE(heldResearch, nullptr);
+    told();
+    answer("pmui", {{"queue", ValueMap{{"building_queue", ValueVector{builder(11, "300"), builder(13, "50")}},
+                                       {"research_queue", ValueVector{research(31, "200")}}}}});
+    EXPECT_EQ(city.getBuildingQueue(11), heldBuilder);
+    EXPECT_EQ(heldBuilder->getEndTime(), 300000);
+    EXPECT_EQ(city.getBuildingQueue(12), nullptr);
+    EXPECT_NE(city.getBuildingQueue(13), nullptr);
+    EXPECT_EQ(city.getResearchQueue(31), heldResearch);
+    EXPECT_EQ(heldResearch->getEndTime(), 200000);
+    EXPECT_EQ(city.getResearchQueue(32), nullptr);
+    EXPECT_EQ(told(), (Names{"ui_building_queues_updated", "ui_research_queues_updated", "ui_main_ui_updated"}));
 }
 
 }  // namespace

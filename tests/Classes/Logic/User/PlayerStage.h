@@ -50,6 +50,8 @@ protected:
         return {"ui_error_message", "ui_info_event", "ui_sound_event",
                 // chat
                 "ui_message_updated", "ui_message_sent", "ui_message_sent_error", "ui_message_tips_updated",
+                // queues and the main interface
+                "ui_building_queues_updated", "ui_main_ui_updated",
                 // research
                 "ui_research_queues_updated", "ui_tech_updated", "ui_research_complete_ok",
                 // items, effects, the exchange shop
