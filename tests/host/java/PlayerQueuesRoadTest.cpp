@@ -38,7 +38,7 @@ namespace {
 
 using Posts = road::GlPosts;
 
-class PlayerRequestsRoadTest : public road::RoadTest {
+class PlayerQueuesRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
         // Game time moves by the frames pumped (20 ms each).
@@ -111,7 +111,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayerRequestsRoadTest, AResearchIsStartedCancelledAndFinishedByTheQueuePanel) {
+TEST_F(PlayerQueuesRoadTest, AResearchIsStartedCancelledAndFinishedByTheQueuePanel) {
     ASSERT_NO_FATAL_FAILURE(showPanel());
     Posts posts({"ui_research_queues_updated", "ui_tech_updated", "ui_info_event", "ui_error_message"});
 
@@ -143,7 +143,7 @@ TEST_F(PlayerRequestsRoadTest, AResearchIsStartedCancelledAndFinishedByTheQueueP
     EXPECT_FALSE(posts.has("ui_error_message"));
 }
 
-TEST_F(PlayerRequestsRoadTest, AnItemUsedOnABusyBuilderShortensIt) {
+TEST_F(PlayerQueuesRoadTest, AnItemUsedOnABusyBuilderShortensIt) {
     ASSERT_NO_FATAL_FAILURE(showPanel());
     Posts posts({"ui_item_list_updated", "ui_use_item_ok", "ui_building_queues_updated", "ui_info_event"});
     users().doGetItemList(-1);
@@ -167,7 +167,7 @@ TEST_F(PlayerRequestsRoadTest, AnItemUsedOnABusyBuilderShortensIt) {
     }));
 }
 
-TEST_F(PlayerRequestsRoadTest, ADailyTaskIsStartedFinishedByTheQueuePanelAndRewarded) {
+TEST_F(PlayerQueuesRoadTest, ADailyTaskIsStartedFinishedByTheQueuePanelAndRewarded) {
     ASSERT_NO_FATAL_FAILURE(showPanel());
     Posts posts({"ui_tick_task_list_updated", "ui_tick_task_started", "ui_tick_task_completed",
                  "ui_tick_task_list_reward_claimed", "ui_info_event"});
