@@ -31,14 +31,13 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 
-#include "RoadFixtures.h"
-#include "RoadTest.h"
+#include "RoadStage.h"
 
 namespace {
 
 using Posts = road::GlPosts;
 
-class PlayerQueuesRoadTest : public road::RoadTest {
+class PlayerQueuesRoadTest : public road::RoadStage {
 protected:
     void SetUp() override {
         // Game time moves by the frames pumped (20 ms each).
@@ -56,19 +55,13 @@ protected:
     }
     void TearDown() override {
         QueuePanelServices::reset();
-        RoadTest::TearDown();
+        RoadStage::TearDown();
         engine::Clock::useSystemClock();
     }
 
     // Logs in on the fixture, then puts the panel up as the HUD does.
     void showPanel() {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, road::fixture("player_road/player.json")));
-        rememberEndpoint(server_, "kingdom");
-        Posts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] { return login.has("loading_user_login_ok") && login.has("sfs_login_success"); }))
-            << HostControl::posted();
-        ASSERT_NE(research(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(logInOn(road::fixture("player_road/player.json"), {}, [] { return research() != nullptr; }));
         engine::Layer* hud = engine::Layer::create();
         scene_->addChild(hud);
         panel_ = QueuePanelWidget::create();
@@ -81,15 +74,6 @@ protected:
     static std::shared_ptr<ResearchQueue> research() { return BuildingDataManager::getInstance()->getResearchQueue(31); }
     static std::shared_ptr<DailyQuestData> dailyTask() { return QuestDataManager::getInstance()->getDailyQuest(61); }
 
-    std::vector<engine::ValueMap> received(const std::string& code) const {
-        std::vector<engine::ValueMap> found;
-        for (const auto& r : server_.received()) {
-            if (r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code) {
-                found.push_back(RapidJSONUtil::getValueFromJsonString(r.params).asValueMap());
-            }
-        }
-        return found;
-    }
     // The parameters as the server reads them back (numbers of the wire's kind).
     static engine::ValueMap asSent(const engine::ValueMap& params) {
         return RapidJSONUtil::getValueFromJsonString(RapidJSONUtil::getJsonString(params)).asValueMap();
