@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <iterator>
 #include <new>
 #include <optional>
 #include <set>
@@ -115,8 +116,34 @@ void BuildingDataManager::upsert(Map& map, const engine::ValueMap& record) {
 }
 
 template <typename Map>
+bool BuildingDataManager::restorePending(Map& map) {
+    bool restored = false;
+    locked([&] {
+        for (const auto& entry : map) {
+            if (!entry.second || !entry.second->isPending()) continue;
+            entry.second->setPending(false);
+            restored = true;
+        }
+    });
+    return restored;
+}
+
+template <typename Map>
 void BuildingDataManager::replaceAll(Map& map, const engine::ValueVector& list) {
     locked([&] { game::map::clear(map); });
+    forEachValueMapVector(list, [&](const engine::ValueMap& record) { upsert(map, record); });
+}
+
+template <typename Map>
+void BuildingDataManager::replaceQueues(Map& map, const engine::ValueVector& list) {
+    std::set<int> listed;
+    forEachValueMapVector(list, [&listed](const engine::ValueMap& record) {
+        if (isWholeNumber(record, "id")) listed.insert(try_get_int_value(record, "id", 0));
+    });
+    // A queue the list names again is read in place: a screen holding it sees the new times.
+    locked([&] {
+        for (auto it = map.begin(); it != map.end();) it = listed.count(it->first) ? std::next(it) : map.erase(it);
+    });
     forEachValueMapVector(list, [&](const engine::ValueMap& record) { upsert(map, record); });
 }
 
@@ -262,7 +289,7 @@ std::shared_ptr<BuildingQueue> BuildingDataManager::getIdleRemoveQueue(int build
     return getIdleBuildingQueue(config->getDestroyTime());
 }
 
-void BuildingDataManager::addBuildingQueues(const engine::ValueVector& list) { replaceAll(buildingQueues_, list); }
+void BuildingDataManager::addBuildingQueues(const engine::ValueVector& list) { replaceQueues(buildingQueues_, list); }
 
 void BuildingDataManager::addBuildingQueue(const engine::ValueMap& map) { upsert(buildingQueues_, map); }
 
@@ -273,17 +300,7 @@ bool BuildingDataManager::restorePendingBuildingQueue(int id) {
     return true;
 }
 
-bool BuildingDataManager::restorePendingBuildingQueues() {
-    bool restored = false;
-    locked([&] {
-        for (const auto& entry : buildingQueues_) {
-            if (!entry.second || !entry.second->isPending()) continue;
-            entry.second->setPending(false);
-            restored = true;
-        }
-    });
-    return restored;
-}
+bool BuildingDataManager::restorePendingBuildingQueues() { return restorePending(buildingQueues_); }
 
 // ---- Research queues -----------------------------------------------------------
 
@@ -321,9 +338,11 @@ std::shared_ptr<ResearchQueue> BuildingDataManager::getResearchQueueByTechId(int
     return found;
 }
 
-void BuildingDataManager::addResearchQueues(const engine::ValueVector& list) { replaceAll(researchQueues_, list); }
+void BuildingDataManager::addResearchQueues(const engine::ValueVector& list) { replaceQueues(researchQueues_, list); }
 
 void BuildingDataManager::addResearchQueue(const engine::ValueMap& map) { upsert(researchQueues_, map); }
+
+bool BuildingDataManager::restorePendingResearchQueues() { return restorePending(researchQueues_); }
 
 // ---- Reset -------------------------------------------------------------------
 

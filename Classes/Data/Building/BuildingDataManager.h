@@ -73,6 +73,7 @@ public:
     std::shared_ptr<BuildingQueue> getIdleConstructionQueue(int type);
     std::shared_ptr<BuildingQueue> getIdleUpgradeQueue(int buildingId);
     std::shared_ptr<BuildingQueue> getIdleRemoveQueue(int buildingId);
+    // The list's queues replace all: one it names again is read in place.
     void addBuildingQueues(const engine::ValueVector& list);
     void addBuildingQueue(const engine::ValueMap& map);
     // A finish that will not be answered: the queue is the player's again.
@@ -87,8 +88,12 @@ public:
     bool hasIdleResearchQueue();
     // The first queue of the tech, ascending id, whatever its state.
     std::shared_ptr<ResearchQueue> getResearchQueueByTechId(int techId);
+    // The same for the research queues.
     void addResearchQueues(const engine::ValueVector& list);
     void addResearchQueue(const engine::ValueMap& map);
+    // Ends the wait of every research queue whose finish is pending; true
+    // when one waited.
+    bool restorePendingResearchQueues();
 
     // Empties every container, each in a locked step of its own.
     void resetAllData();
@@ -108,6 +113,13 @@ private:
     void upsert(Map& map, const engine::ValueMap& record);
     template <typename Map>
     void replaceAll(Map& map, const engine::ValueVector& list);
+    // The queues of the list only: those it names again are read in place,
+    // the others dropped, the new ones added.
+    template <typename Map>
+    void replaceQueues(Map& map, const engine::ValueVector& list);
+    // Ends the pending wait of every queue of the map; true when one waited.
+    template <typename Map>
+    bool restorePending(Map& map);
 
     BuildingMap buildings_;
     BuildingQueueMap buildingQueues_;

@@ -43,6 +43,7 @@
 #include "LogCapture.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "SceneSession.h"
@@ -177,6 +178,8 @@ protected:
         frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
         BuildingManager::getInstance();
         BattleManager::getInstance();
+        // The player's answers and pushes (an item's use, the main interface push), as the loading makes them.
+        UserManager::getInstance();
         BuildingController::getInstance();
         view_ = engine::GlView::create("city-session", 720, 1280);
         view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
