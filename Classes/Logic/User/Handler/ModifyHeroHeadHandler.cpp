@@ -1,0 +1,27 @@
+#include "Logic/User/Handler/ModifyHeroHeadHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+
+std::shared_ptr<ModifyHeroHeadHandler> ModifyHeroHeadHandler::getInstance() {
+    static const std::shared_ptr<ModifyHeroHeadHandler> instance(new ModifyHeroHeadHandler());
+    return instance;
+}
+
+ModifyHeroHeadHandler::~ModifyHeroHeadHandler() = default;
+
+void ModifyHeroHeadHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ModifyHeroHeadHandler::onSuccess(const engine::ValueMap& params) {
+    if (!user_answer::hasNumber(params, "hero_head")) return;
+    if (const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral()) {
+        hero->setHead(try_get_int_value(params, "hero_head", 0));
+    }
+    user_answer::post("ui_modify_hero_head_ok");
+    user_answer::post("ui_hero_info_updated");
+    user_answer::queueUseItem(user_answer::kHeroHeadItem);
+}
+
+void ModifyHeroHeadHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -1,0 +1,30 @@
+#include "Logic/User/Handler/ResetSkillPointHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+
+std::shared_ptr<ResetSkillPointHandler> ResetSkillPointHandler::getInstance() {
+    static const std::shared_ptr<ResetSkillPointHandler> instance(new ResetSkillPointHandler());
+    return instance;
+}
+
+ResetSkillPointHandler::~ResetSkillPointHandler() = default;
+
+void ResetSkillPointHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
+
+void ResetSkillPointHandler::onSuccess(const engine::ValueMap& params) {
+    if (!isValueMap(params, "general") || !isValueMap(params, "skill")) return;
+    const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral();
+    if (!hero) return;
+    hero->fromValueMap(user_answer::mapAt(params, "general"));
+    hero->addSkillDatas(user_answer::mapAt(params, "skill"));
+    user_answer::post("ui_reset_skill_point_ok");
+    user_answer::post("ui_hero_info_updated");
+    if (valuemap_contains_key(params, "item_id")) {
+        user_answer::queueEvents(user_answer::kUseItemOk, engine::Value(params), engine::Value());
+    }
+}
+
+void ResetSkillPointHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
