@@ -128,6 +128,8 @@ void UserManager::doGetAllianceInvitedList() {}
 // ---- Purchases
 
 void UserManager::addPurchaseObservers() {
+    // Once per name, also when init runs again.
+    removePurchaseObservers();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { doGooglePlayPurchaseSuccess(object); }, kPurchaseResults[0]);
     centre.addObserver(this, [this](void* object) { doGooglePlayPurchaseError(object); }, kPurchaseResults[1]);
@@ -136,6 +138,8 @@ void UserManager::addPurchaseObservers() {
 }
 
 void UserManager::removePurchaseObservers() {
+    // At exit the centre may be gone before the manager.
+    if (engine::NotificationCenter::isInstanceGone()) return;
     for (const char* name : kPurchaseResults) engine::NotificationCenter::getInstance().removeObserver(this, name);
 }
 
