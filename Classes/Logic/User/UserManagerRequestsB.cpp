@@ -29,30 +29,17 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 
-void send(const std::string& command, const ValueMap& params = ValueMap()) {
-    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
-}
-
-// False, with "ui_error_message" posted, when the validator refuses.
-bool passes(RequestValidator& validator) {
-    if (validator.validate()) return true;
-    ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-    engine::NotificationCenter::getInstance().postNotification("ui_error_message", &notice);
-    return false;
-}
-
-void sendPortrait(const char* command, const char* key, int head, bool useItem, int headsCount, int itemId) {
+ModifyHeadValidator portraitCheck(int head, bool useItem, int headsCount, int itemId) {
     ModifyHeadValidator validator;
     validator.setHead(head);
     validator.setHeadsCount(headsCount);
     validator.setItemId(itemId);
     validator.setUseItem(useItem);
-    if (!passes(validator)) return;
-    send(command, {{key, Value(head)}, {"use_item", Value(useItem)}});
+    return validator;
 }
 
-void sendSubscription(int type, const std::string& ownerId) {
-    send("suc", {{"subscribe_type", Value(type)}, {"subscribe_uid", ownerId}});
+ValueMap subscription(int type, const std::string& ownerId) {
+    return {{"subscribe_type", Value(type)}, {"subscribe_uid", ownerId}};
 }
 
 const ValueMap* asMap(void* object) { return static_cast<const ValueMap*>(object); }
@@ -71,13 +58,15 @@ constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_pl
 
 // ---- Quests
 
-void UserManager::doGetQuestList() { send("gql"); }
+void UserManager::doGetQuestList() { send("gql", ValueMap()); }
 void UserManager::doQuestClaimReward(int questId) { send("gcr", {{"quest_detail_id", Value(questId)}}); }
 
 // ---- Profiles
 
 void UserManager::doModifyUserHead(int head, bool useItem) {
-    sendPortrait("muh", "head", head, useItem, LordInfo::getHeadsCount(), user_answer::kLordHeadItem);
+    ModifyHeadValidator validator = portraitCheck(head, useItem, LordInfo::getHeadsCount(), user_answer::kLordHeadItem);
+    if (!passes(validator)) return;
+    send("muh", {{"head", Value(head)}, {"use_item", Value(useItem)}});
 }
 
 void UserManager::doModifyUserName(const std::string& nickname, bool useItem) {
@@ -87,7 +76,9 @@ void UserManager::doModifyUserName(const std::string& nickname, bool useItem) {
 void UserManager::doModifyUserHeadlines(const std::string& headlines) { send("muhl", {{"headlines", headlines}}); }
 
 void UserManager::doModifyHeroHead(int head, bool useItem) {
-    sendPortrait("mhh", "hero_head", head, useItem, General::getHeadsCount(), user_answer::kHeroHeadItem);
+    ModifyHeadValidator validator = portraitCheck(head, useItem, General::getHeadsCount(), user_answer::kHeroHeadItem);
+    if (!passes(validator)) return;
+    send("mhh", {{"hero_head", Value(head)}, {"use_item", Value(useItem)}});
 }
 
 void UserManager::doModifyHeroName(const std::string& name, bool useItem) {
@@ -119,7 +110,7 @@ void UserManager::doResetSkillPoint(int resetType, bool useItem) {
 void UserManager::doRecruitHero(int head) { send("rher", {{"head", Value(head)}}); }
 void UserManager::doReviveHeroByCoin() { send("rhe", {{"purchase", Value(true)}}); }
 void UserManager::doReviveHeroByLoyalty() { send("rhe", {{"purchase_by_contribution", Value(true)}}); }
-void UserManager::doReviveHeroByItem() { send("rhe"); }
+void UserManager::doReviveHeroByItem() { send("rhe", ValueMap()); }
 void UserManager::doBountyForCapture(double amount) { send("bfc", {{"add_bounty", Value(amount)}}); }
 void UserManager::doGetReinforcementInfo(const std::string& targetUid) { send("gri", {{"target_uid", targetUid}}); }
 void UserManager::doGetAllianceInvitationList() {}
@@ -185,26 +176,26 @@ void UserManager::doApplePurchaseError(void* /*object*/) {
     engine::NotificationCenter::getInstance().postNotification("ui_exchange_error", &none);
 }
 
-void UserManager::doGetFirstPurchaseStatus() { send("fps"); }
-void UserManager::doGetFirstPurchaseReward() { send("fpr"); }
+void UserManager::doGetFirstPurchaseStatus() { send("fps", ValueMap()); }
+void UserManager::doGetFirstPurchaseReward() { send("fpr", ValueMap()); }
 
 // ---- Online prize and tutorial
 
-void UserManager::doGetOnlinePrizeReward() { send("gopr"); }
-void UserManager::doPrizeComplete() { send("opc"); }
+void UserManager::doGetOnlinePrizeReward() { send("gopr", ValueMap()); }
+void UserManager::doPrizeComplete() { send("opc", ValueMap()); }
 void UserManager::doUpdateGuideStep(int step) { send("ugsu", {{"guide", Value(step)}}); }
 void UserManager::doGetIdleGuide(int type) { send(kIdleGuideCode, {{"type", Value(type)}}); }
 
 // ---- Gold store, rating, like
 
-void UserManager::doGetBankInfo() { send("gbi"); }
+void UserManager::doGetBankInfo() { send("gbi", ValueMap()); }
 void UserManager::doGoldStoreDeposit(int receipt, double diamond) {
     send("d", {{"receipt", Value(receipt)}, {"diamond", Value(diamond)}});
 }
-void UserManager::doGoldStoreDepositComplete() { send("dc"); }
-void UserManager::doGoldStoreDepositCancel() { send("cd"); }
-void UserManager::doRate() { send("ra"); }
-void UserManager::doFacebookLike() { send("fl"); }
+void UserManager::doGoldStoreDepositComplete() { send("dc", ValueMap()); }
+void UserManager::doGoldStoreDepositCancel() { send("cd", ValueMap()); }
+void UserManager::doRate() { send("ra", ValueMap()); }
+void UserManager::doFacebookLike() { send("fl", ValueMap()); }
 
 // ---- Comment walls
 
@@ -227,12 +218,12 @@ void UserManager::doDeleteUserComment(const std::string& ownerId, int commentId,
                  {"comment_server_id", Value(commentServerId)}});
 }
 
-void UserManager::doSubscribeUserComment(const std::string& ownerId) { sendSubscription(0, ownerId); }
-void UserManager::doUnsubscribeUserComment(const std::string& ownerId) { sendSubscription(1, ownerId); }
+void UserManager::doSubscribeUserComment(const std::string& ownerId) { send("suc", subscription(0, ownerId)); }
+void UserManager::doUnsubscribeUserComment(const std::string& ownerId) { send("suc", subscription(1, ownerId)); }
 
 // ---- Blacklist
 
-void UserManager::doGetBlacklistInfo() { send("gb"); }
+void UserManager::doGetBlacklistInfo() { send("gb", ValueMap()); }
 
 // ---- Gifts
 

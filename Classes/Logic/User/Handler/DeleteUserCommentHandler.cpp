@@ -3,20 +3,9 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<DeleteUserCommentHandler> DeleteUserCommentHandler::getInstance() {
-    static const std::shared_ptr<DeleteUserCommentHandler> instance(new DeleteUserCommentHandler());
-    return instance;
-}
-
-DeleteUserCommentHandler::~DeleteUserCommentHandler() = default;
-
-void DeleteUserCommentHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void DeleteUserCommentHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasNumber(params, "comment_id") || !user_answer::hasText(params, "comment_uid")) return;
     user_answer::removeComment(try_get_string_value(params, "comment_uid", ""),
                                try_get_int_value(params, "comment_id", 0));
     user_answer::post("ui_delete_user_comment_ok");
 }
-
-void DeleteUserCommentHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -3,23 +3,6 @@
 // it, then "ui_gold_store_deposit_updated" is posted.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class DepositHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<DepositHandler> getInstance();
-
-    DepositHandler(const DepositHandler&) = delete;
-    DepositHandler& operator=(const DepositHandler&) = delete;
-    virtual ~DepositHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    DepositHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(DepositHandler);

@@ -4,23 +4,6 @@
 // event.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class GetFirstPurchaseRewardHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<GetFirstPurchaseRewardHandler> getInstance();
-
-    GetFirstPurchaseRewardHandler(const GetFirstPurchaseRewardHandler&) = delete;
-    GetFirstPurchaseRewardHandler& operator=(const GetFirstPurchaseRewardHandler&) = delete;
-    virtual ~GetFirstPurchaseRewardHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    GetFirstPurchaseRewardHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(GetFirstPurchaseRewardHandler);

@@ -4,15 +4,6 @@
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<GetOnlinePrizeRewardHandler> GetOnlinePrizeRewardHandler::getInstance() {
-    static const std::shared_ptr<GetOnlinePrizeRewardHandler> instance(new GetOnlinePrizeRewardHandler());
-    return instance;
-}
-
-GetOnlinePrizeRewardHandler::~GetOnlinePrizeRewardHandler() = default;
-
-void GetOnlinePrizeRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetOnlinePrizeRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "prize")) return;
     if (UserDataManager* users = UserDataManager::getInstance()) {

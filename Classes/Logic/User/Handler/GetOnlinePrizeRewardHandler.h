@@ -5,23 +5,6 @@
 // "ui_online_prize_reward_error".
 // GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class GetOnlinePrizeRewardHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<GetOnlinePrizeRewardHandler> getInstance();
-
-    GetOnlinePrizeRewardHandler(const GetOnlinePrizeRewardHandler&) = delete;
-    GetOnlinePrizeRewardHandler& operator=(const GetOnlinePrizeRewardHandler&) = delete;
-    virtual ~GetOnlinePrizeRewardHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    GetOnlinePrizeRewardHandler() = default;
-};
+KC_USER_ANSWER_HANDLER_WITH_ERROR(GetOnlinePrizeRewardHandler);

@@ -4,23 +4,6 @@
 // is posted with the answer.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class GetUserCommentListHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<GetUserCommentListHandler> getInstance();
-
-    GetUserCommentListHandler(const GetUserCommentListHandler&) = delete;
-    GetUserCommentListHandler& operator=(const GetUserCommentListHandler&) = delete;
-    virtual ~GetUserCommentListHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    GetUserCommentListHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(GetUserCommentListHandler);

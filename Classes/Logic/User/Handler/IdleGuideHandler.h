@@ -4,23 +4,6 @@
 // "ui_idle_guide_update" is posted.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class IdleGuideHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<IdleGuideHandler> getInstance();
-
-    IdleGuideHandler(const IdleGuideHandler&) = delete;
-    IdleGuideHandler& operator=(const IdleGuideHandler&) = delete;
-    virtual ~IdleGuideHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    IdleGuideHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(IdleGuideHandler);

@@ -5,15 +5,6 @@
 #include "Data/Hero/General.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<LearnSkillPointHandler> LearnSkillPointHandler::getInstance() {
-    static const std::shared_ptr<LearnSkillPointHandler> instance(new LearnSkillPointHandler());
-    return instance;
-}
-
-LearnSkillPointHandler::~LearnSkillPointHandler() = default;
-
-void LearnSkillPointHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void LearnSkillPointHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "node") || !user_answer::hasNumber(params, "skill_point") ||
         !user_answer::hasNumber(params, "monster_point"))
@@ -27,5 +18,3 @@ void LearnSkillPointHandler::onSuccess(const engine::ValueMap& params) {
     user_answer::post("ui_hero_info_updated");
     user_answer::queueEvents("ui_learn_skill_point_ok", engine::Value(params));
 }
-
-void LearnSkillPointHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

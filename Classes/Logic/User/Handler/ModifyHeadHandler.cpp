@@ -5,15 +5,6 @@
 #include "Data/Lord/LordInfo.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<ModifyHeadHandler> ModifyHeadHandler::getInstance() {
-    static const std::shared_ptr<ModifyHeadHandler> instance(new ModifyHeadHandler());
-    return instance;
-}
-
-ModifyHeadHandler::~ModifyHeadHandler() = default;
-
-void ModifyHeadHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyHeadHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasNumber(params, "head")) return;
     const std::shared_ptr<LordInfo> lord = GameUser::getInstance()->getLordInfo();
@@ -23,5 +14,3 @@ void ModifyHeadHandler::onSuccess(const engine::ValueMap& params) {
     user_answer::post("ui_lord_info_updated");
     user_answer::queueUseItem(user_answer::kLordHeadItem);
 }
-
-void ModifyHeadHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

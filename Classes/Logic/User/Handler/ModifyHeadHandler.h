@@ -4,23 +4,6 @@
 // are posted and the use-item events of item 1000043 queued.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class ModifyHeadHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<ModifyHeadHandler> getInstance();
-
-    ModifyHeadHandler(const ModifyHeadHandler&) = delete;
-    ModifyHeadHandler& operator=(const ModifyHeadHandler&) = delete;
-    virtual ~ModifyHeadHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    ModifyHeadHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(ModifyHeadHandler);

@@ -5,15 +5,6 @@
 #include "Data/Hero/General.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<ModifyHeroHeadHandler> ModifyHeroHeadHandler::getInstance() {
-    static const std::shared_ptr<ModifyHeroHeadHandler> instance(new ModifyHeroHeadHandler());
-    return instance;
-}
-
-ModifyHeroHeadHandler::~ModifyHeroHeadHandler() = default;
-
-void ModifyHeroHeadHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyHeroHeadHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasNumber(params, "hero_head")) return;
     if (const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral()) {
@@ -23,5 +14,3 @@ void ModifyHeroHeadHandler::onSuccess(const engine::ValueMap& params) {
     user_answer::post("ui_hero_info_updated");
     user_answer::queueUseItem(user_answer::kHeroHeadItem);
 }
-
-void ModifyHeroHeadHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

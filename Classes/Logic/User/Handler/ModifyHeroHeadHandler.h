@@ -5,23 +5,6 @@
 // queued either way.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class ModifyHeroHeadHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<ModifyHeroHeadHandler> getInstance();
-
-    ModifyHeroHeadHandler(const ModifyHeroHeadHandler&) = delete;
-    ModifyHeroHeadHandler& operator=(const ModifyHeroHeadHandler&) = delete;
-    virtual ~ModifyHeroHeadHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    ModifyHeroHeadHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(ModifyHeroHeadHandler);

@@ -5,15 +5,6 @@
 #include "Data/Hero/General.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<ModifyHeroNameHandler> ModifyHeroNameHandler::getInstance() {
-    static const std::shared_ptr<ModifyHeroNameHandler> instance(new ModifyHeroNameHandler());
-    return instance;
-}
-
-ModifyHeroNameHandler::~ModifyHeroNameHandler() = default;
-
-void ModifyHeroNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasText(params, "hero_name")) return;
     if (const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral()) {
@@ -23,5 +14,3 @@ void ModifyHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     user_answer::post("ui_hero_info_updated");
     user_answer::queueUseItem(user_answer::kHeroNameItem);
 }
-
-void ModifyHeroNameHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

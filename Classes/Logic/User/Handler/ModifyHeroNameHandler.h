@@ -4,23 +4,6 @@
 // are posted and the use-item events of item 1000040 queued either way.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class ModifyHeroNameHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<ModifyHeroNameHandler> getInstance();
-
-    ModifyHeroNameHandler(const ModifyHeroNameHandler&) = delete;
-    ModifyHeroNameHandler& operator=(const ModifyHeroNameHandler&) = delete;
-    virtual ~ModifyHeroNameHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    ModifyHeroNameHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(ModifyHeroNameHandler);

@@ -5,15 +5,6 @@
 #include "Data/Lord/LordInfo.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<ModifyUserHeadlinesHandler> ModifyUserHeadlinesHandler::getInstance() {
-    static const std::shared_ptr<ModifyUserHeadlinesHandler> instance(new ModifyUserHeadlinesHandler());
-    return instance;
-}
-
-ModifyUserHeadlinesHandler::~ModifyUserHeadlinesHandler() = default;
-
-void ModifyUserHeadlinesHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyUserHeadlinesHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasText(params, "headlines")) return;
     const std::shared_ptr<LordInfo> lord = GameUser::getInstance()->getLordInfo();
@@ -22,5 +13,3 @@ void ModifyUserHeadlinesHandler::onSuccess(const engine::ValueMap& params) {
     user_answer::post("ui_lord_info_updated");
     user_answer::post("ui_modify_user_headlines_ok");
 }
-
-void ModifyUserHeadlinesHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -5,15 +5,6 @@
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Plugin/Kivo/VUVIVO.h"
 
-std::shared_ptr<PurchaseSuccessHandler> PurchaseSuccessHandler::getInstance() {
-    static const std::shared_ptr<PurchaseSuccessHandler> instance(new PurchaseSuccessHandler());
-    return instance;
-}
-
-PurchaseSuccessHandler::~PurchaseSuccessHandler() = default;
-
-void PurchaseSuccessHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
     if (user_answer::hasNumber(params, "purchase_price_max")) {
         UserDataManager* users = UserDataManager::getInstance();

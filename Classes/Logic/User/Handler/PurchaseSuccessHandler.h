@@ -5,23 +5,6 @@
 // for analytics. A refusal posts "ui_exchange_error" with the answer.
 // GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class PurchaseSuccessHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<PurchaseSuccessHandler> getInstance();
-
-    PurchaseSuccessHandler(const PurchaseSuccessHandler&) = delete;
-    PurchaseSuccessHandler& operator=(const PurchaseSuccessHandler&) = delete;
-    virtual ~PurchaseSuccessHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    PurchaseSuccessHandler() = default;
-};
+KC_USER_ANSWER_HANDLER_WITH_ERROR(PurchaseSuccessHandler);

@@ -4,15 +4,6 @@
 #include "Data/GameUser.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<PushRatingHandler> PushRatingHandler::getInstance() {
-    static const std::shared_ptr<PushRatingHandler> instance(new PushRatingHandler());
-    return instance;
-}
-
-PushRatingHandler::~PushRatingHandler() = default;
-
-void PushRatingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushRatingHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasNumber(params, "diamond") || !user_answer::hasText(params, "url")) return;
     GameUser* user = GameUser::getInstance();
@@ -20,5 +11,3 @@ void PushRatingHandler::onSuccess(const engine::ValueMap& params) {
     user->setRatingDiamond(try_get_int_value(params, "diamond", 0));
     user->setRatingURL(try_get_string_value(params, "url", ""));
 }
-
-void PushRatingHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

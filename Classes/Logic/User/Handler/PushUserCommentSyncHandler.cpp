@@ -5,15 +5,6 @@
 #include "Data/User/UserCommentList.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<PushUserCommentSyncHandler> PushUserCommentSyncHandler::getInstance() {
-    static const std::shared_ptr<PushUserCommentSyncHandler> instance(new PushUserCommentSyncHandler());
-    return instance;
-}
-
-PushUserCommentSyncHandler::~PushUserCommentSyncHandler() = default;
-
-void PushUserCommentSyncHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushUserCommentSyncHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasText(params, "sync_type") || !user_answer::hasNumber(params, "comment_id") ||
         !user_answer::hasText(params, "comment_uid"))
@@ -35,5 +26,3 @@ void PushUserCommentSyncHandler::onSuccess(const engine::ValueMap& params) {
         user_answer::post("ui_sync_delete_user_comment_ok");
     }
 }
-
-void PushUserCommentSyncHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -7,23 +7,6 @@
 // does nothing.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class PushUserCommentSyncHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<PushUserCommentSyncHandler> getInstance();
-
-    PushUserCommentSyncHandler(const PushUserCommentSyncHandler&) = delete;
-    PushUserCommentSyncHandler& operator=(const PushUserCommentSyncHandler&) = delete;
-    virtual ~PushUserCommentSyncHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    PushUserCommentSyncHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(PushUserCommentSyncHandler);

@@ -5,15 +5,6 @@
 #include "Data/Hero/General.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<ResetSkillPointHandler> ResetSkillPointHandler::getInstance() {
-    static const std::shared_ptr<ResetSkillPointHandler> instance(new ResetSkillPointHandler());
-    return instance;
-}
-
-ResetSkillPointHandler::~ResetSkillPointHandler() = default;
-
-void ResetSkillPointHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ResetSkillPointHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "general") || !isValueMap(params, "skill")) return;
     const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral();
@@ -26,5 +17,3 @@ void ResetSkillPointHandler::onSuccess(const engine::ValueMap& params) {
         user_answer::queueEvents(user_answer::kUseItemOk, engine::Value(params), engine::Value());
     }
 }
-
-void ResetSkillPointHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

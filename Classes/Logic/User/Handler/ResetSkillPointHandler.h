@@ -5,23 +5,6 @@
 // "item_id" the use-item events (the answer as the info's data) queued.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class ResetSkillPointHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<ResetSkillPointHandler> getInstance();
-
-    ResetSkillPointHandler(const ResetSkillPointHandler&) = delete;
-    ResetSkillPointHandler& operator=(const ResetSkillPointHandler&) = delete;
-    virtual ~ResetSkillPointHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    ResetSkillPointHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(ResetSkillPointHandler);

@@ -3,23 +3,6 @@
 // updated, then "ui_revive_hero_ok" is posted.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class ReviveHeroHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<ReviveHeroHandler> getInstance();
-
-    ReviveHeroHandler(const ReviveHeroHandler&) = delete;
-    ReviveHeroHandler& operator=(const ReviveHeroHandler&) = delete;
-    virtual ~ReviveHeroHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    ReviveHeroHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(ReviveHeroHandler);

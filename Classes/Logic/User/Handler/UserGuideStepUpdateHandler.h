@@ -4,23 +4,6 @@
 // the fault is logged.
 // onError does nothing; the base's error notices follow. GL thread.
 
-#include <memory>
+#include "Logic/User/Handler/UserAnswerHandler.h"
 
-#include "Logic/ResponseHandler.h"
-#include "base/Value.h"
-
-class UserGuideStepUpdateHandler : public ResponseHandler {
-public:
-    static std::shared_ptr<UserGuideStepUpdateHandler> getInstance();
-
-    UserGuideStepUpdateHandler(const UserGuideStepUpdateHandler&) = delete;
-    UserGuideStepUpdateHandler& operator=(const UserGuideStepUpdateHandler&) = delete;
-    virtual ~UserGuideStepUpdateHandler();
-
-    void handle(const engine::ValueMap& params) override;
-    void onSuccess(const engine::ValueMap& params) override;
-    void onError(int status, const engine::ValueMap& params) override;
-
-private:
-    UserGuideStepUpdateHandler() = default;
-};
+KC_USER_ANSWER_HANDLER(UserGuideStepUpdateHandler);

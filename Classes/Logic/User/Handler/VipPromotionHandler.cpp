@@ -5,20 +5,9 @@
 #include "Data/User/VipData.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<VipPromotionHandler> VipPromotionHandler::getInstance() {
-    static const std::shared_ptr<VipPromotionHandler> instance(new VipPromotionHandler());
-    return instance;
-}
-
-VipPromotionHandler::~VipPromotionHandler() = default;
-
-void VipPromotionHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void VipPromotionHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
     if (!vip) return;
     vip->fromValueMap(params);
     user_answer::post("ui_vip_info_updated");
 }
-
-void VipPromotionHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

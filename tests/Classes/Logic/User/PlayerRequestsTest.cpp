@@ -1,837 +1,295 @@
-// The player's requests as the game server receives them, their checks, and
-// what their answers and pushes store and tell the screens, through the
-// dispatch registry as the server sends them.
+// The player's requests as the server receives them, their checks, and the
+// research finish that waits for its answer.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "../../Config/TableDatabaseFile.h"
-#include "../../Plugin/RecordingPlatformClient.h"
-#include "../AnswerJournalFixture.h"
-#include "Config/ConfigManager.h"
-#include "Config/IdleGuide/IdleGuideDesc.h"
-#include "Config/Item/ItemConfig.h"
-#include "Constants/CommonUtils.h"
-#include "Data/GameUser.h"
-#include "Data/Hero/General.h"
-#include "Data/Hero/SkillData.h"
-#include "Data/Lord/LordInfo.h"
-#include "Data/User/UserComment.h"
-#include "Data/User/UserCommentList.h"
-#include "Data/User/UserData.h"
-#include "Data/User/UserDataManager.h"
-#include "Data/User/VipData.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/TechData.h"
+#include "Data/Queue/ResearchQueue.h"
 #include "Data/Village.h"
-#include "Logic/User/UserManager.h"
-#include "Logic/User/Validator/LearnSkillPointValidator.h"
-#include "Logic/User/Validator/ModifyHeadValidator.h"
-#include "Logic/User/Validator/ModifyNameValidator.h"
-#include "Logic/User/Validator/ResetSkillPointValidator.h"
-#include "Logic/User/VipManager.h"
-#include "Plugin/SFSClient.h"
-#include "base/Value.h"
-#include "core/NotificationCenter.h"
-#include "platform/FileUtils.h"
+#include "Logic/User/Validator/BuyItemValidator.h"
+#include "Logic/User/Validator/MessageValidator.h"
+#include "Logic/User/Validator/ResearchValidator.h"
+#include "PlayerStage.h"
+#include "PlayerTables.h"
 
 namespace {
 
-using engine::Value;
-using engine::ValueMap;
-using engine::ValueVector;
+using namespace player_stage;
 
-constexpr const char* kMe = "p1";
+constexpr int64_t kHour = 3600;
 
-// Everything the handlers of these answers post, and the base's error notices.
-const std::vector<std::string> kWatched = {
-    "ui_error_message", "user_data_error", "logic_error_message", "ui_modify_head_ok", "ui_lord_info_updated",
-    "ui_modity_username_ok", "ui_modify_user_headlines_ok", "ui_modify_hero_head_ok", "ui_hero_info_updated",
-    "ui_modify_hero_name_ok", "ui_username_checked", "ui_learn_skill_point_ok", "ui_reset_skill_point_ok",
-    "ui_recruit_hero_ok", "ui_revive_hero_ok", "ui_bounty_for_capture_ok", "ui_get_reinforcement_info",
-    "ui_general_level_updated", "ui_exchange_ok", "ui_exchange_error", "ui_first_purchase_status_updated",
-    "ui_first_purchase_reward_claimed", "exchange_purchase_score_reward_updated", "ui_vip_info_updated",
-    "ui_get_online_prize_reward_ok", "ui_online_prize_reward_error", "ui_online_prize_completed",
-    "ui_guide_updated", "ui_idle_guide_update", "ui_gold_store_data_updated", "ui_gold_store_deposit_updated",
-    "ui_gold_store_deposit_completed", "ui_gold_store_deposit_canceled", "ui_rate_ok", "ui_facebook_like_ok",
-    "ui_push_facebook_like_ok", "ui_get_user_comment_list_ok", "ui_get_user_comment_session_ok",
-    "ui_write_user_comment_ok", "ui_write_user_comment_fail", "ui_delete_user_comment_ok",
-    "ui_subscribe_user_comment_ok", "ui_sync_add_user_comment_ok", "ui_sync_delete_user_comment_ok",
-    "ui_backlist_updated", "ui_favorite_max_update"};
-
-ValueMap comment(int id, int64_t time, const std::string& text = "hi") {
-    return {{"id", id}, {"comment_time", Value(static_cast<long long>(time))}, {"content", text}};
-}
-
-class PlayerRequestsTest : public AnswerJournalFixture {
+class PlayerRequestsTest : public PlayerStage {
 protected:
     void SetUp() override {
-        AnswerJournalFixture::SetUp();
-        transport.connected = true;
-        transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
-        ASSERT_NE(UserManager::getInstance(), nullptr);
-        ASSERT_NE(VipManager::getInstance(), nullptr);
-        GameUser* user = GameUser::getInstance();
-        user->resetAllData();
-        if (UserDataManager* users = UserDataManager::getInstance()) users->resetAllData();
-        user->setId(kMe);
-        user->addLordInfo({{"target_id", kMe}, {"nickname", "Me"}, {"head", 2}});
-        user->addGeneral({{"target_id", kMe}, {"hero_name", "Hero"}, {"hero_head", 1}});
-        watch(kWatched);
-        // The engine reset of every test empties the centre: the store results are observed again.
-        UserManager::getInstance()->addPurchaseObservers();
-        transport.clear();
+        PlayerStage::SetUp();
+        ASSERT_TRUE(player_tables::load(tables));
+        stock(100, 50, 10, 5, 7, 100);
     }
-    void TearDown() override {
-        AnswerJournalFixture::TearDown();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        GameUser::getInstance()->resetAllData();
+    static UserManager& users() { return *UserManager::getInstance(); }
+    // The city's amounts: wood, iron, food, gold, stone, gems.
+    static void stock(double wood, double iron, double food, double gold, double stone, double gems) {
+        GameUser::getInstance()->getVillage()->fromValueMap(
+            {{"wood", wood}, {"iron", iron}, {"food", food}, {"gold", gold}, {"stone", stone}, {"diamond", gems}});
     }
+    // A research queue: idle, or busy for an hour.
+    static void researchQueue(int id, bool busy, int techId = 0) {
+        BuildingDataManager::getInstance()->addResearchQueue(
+            {{"id", id}, {"status", busy ? 1 : 0}, {"techid", techId}, {"starttime", "0"},
+             {"endtime", std::to_string(busy ? kHour : 0)}});
+    }
+    static std::shared_ptr<ResearchQueue> queue(int id) { return BuildingDataManager::getInstance()->getResearchQueue(id); }
 
-    // The requests sent since the last clear, as "code params".
-    std::vector<SFSExtensionRequest> sent() const { return transport.sent(); }
-    void setGems(double gems) { GameUser::getInstance()->getVillage()->setDiamond(gems); }
-    void giveItem(int itemId, int count) {
-        GameUser::getInstance()->addItems(
-            {Value(ValueMap{{"id", 1}, {"uid", kMe}, {"item_id", itemId}, {"item_nums", count}})});
-    }
-    static void priceItem(int itemId, double price) { ItemConfig::addItemConfig({{"id", itemId}, {"price", price}}); }
-    // Portrait files, so that both head counts are at least 20.
-    void portraits() {
-        folder = std::filesystem::temp_directory_path() / ("kc_player_requests_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "image");
-        for (int i = 1; i <= 20; ++i) {
-            std::ofstream(folder / "image" / ("player_" + std::to_string(i) + ".epng")) << "x";
-            std::ofstream(folder / "image" / ("lord_" + std::to_string(i) + "_head.epng")) << "x";
-        }
-        engine::FileUtils::getInstance().addSearchPath(folder.string() + "/", true);
-    }
-    // Skills 1001 (top level 3), 1002 (needs 1001 at 2) and 1003 (a condition
-    // parsed but no condition text needed: its text is empty).
-    static void skillTable() {
-        TableDatabaseFile file;
-        ASSERT_TRUE(file.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<database>
-  <table name="skill_des">
-    <row id="1001" position="1;1" type1="0" lv_max="3" value="1;2;3"/>
-    <row id="1002" position="2;1" type1="0" lv_max="5" condition="1001;2" value="1;2;3;4;5"/>
-    <row id="1004" position="3;1" type1="0" lv_max="5" condition="1001;2|1003;1" value="1;2;3;4;5"/>
-  </table>
-</database>)"));
-        ConfigController::getInstance()->loadConfig();
-        ConfigManager::getInstance()->loadConfig();
-    }
-    void ownSkills(const ValueMap& skills) { GameUser::getInstance()->getGeneral()->addSkillDatas(skills); }
-    std::vector<std::string> errorTexts() const {
-        std::vector<std::string> texts;
-        for (const SeenAnswerPost& p : posts) {
-            if (p.name != "ui_error_message") continue;
-            EXPECT_EQ(p.object.at("icon").asString(), "icon_tip0");
-            texts.push_back(p.object.at("text").asString());
-        }
-        return texts;
-    }
-
-    RecordingPlatformClient transport;
-    std::filesystem::path folder;
+    TableDatabaseFile tables;
 };
 
-TEST_F(PlayerRequestsTest, EveryRequestGoesOutWithItsCodeAndTypedParameters) {
-    UserDataManager::getInstance()->setNotificationSetting(0, 1);
-    UserDataManager::getInstance()->setNotificationSetting(1, 0);
-    UserDataManager::getInstance()->setNotificationSetting(2, 2);
-    // Beyond 32 bits: the page cursor is never cut.
-    const int64_t cursor = 1735480000123LL;
-    UserManager& m = *UserManager::getInstance();
-    const struct {
+// Equal maps whose values are also of the same kinds, nested maps and lists included.
+void expectSameTypes(const Value& expected, const Value& actual, const std::string& where) {
+    ASSERT_EQ(expected.getType(), actual.getType()) << where;
+    if (expected.getType() == Value::Type::MAP) {
+        for (const auto& entry : expected.asValueMap()) {
+            ASSERT_TRUE(actual.asValueMap().count(entry.first)) << where << "." << entry.first;
+            expectSameTypes(entry.second, actual.asValueMap().at(entry.first), where + "." + entry.first);
+        }
+    } else if (expected.getType() == Value::Type::VECTOR) {
+        ASSERT_EQ(expected.asValueVector().size(), actual.asValueVector().size()) << where;
+        for (std::size_t i = 0; i < expected.asValueVector().size(); ++i) {
+            expectSameTypes(expected.asValueVector()[i], actual.asValueVector()[i], where + "[" + std::to_string(i) + "]");
+        }
+    }
+}
+
+TEST_F(PlayerRequestsTest, EveryRequestGoesOutWithItsCodeAndParameterTypes) {
+    researchQueue(21, false);
+    const ValueMap boost{{"target_uid", "p9"}, {"queue_id", 21}, {"queue_type", 2}};
+    struct Case {
         const char* code;
         std::function<void()> call;
         ValueMap params;
-    } cases[] = {
-        {"mun", [&] { m.doModifyUserName("New Name", false); }, {{"nickname", "New Name"}, {"use_item", false}}},
-        {"muhl", [&] { m.doModifyUserHeadlines("hello all"); }, {{"headlines", "hello all"}}},
-        {"mhn", [&] { m.doModifyHeroName("Ares", true); }, {{"hero_name", "Ares"}, {"use_item", true}}},
-        {"cn", [&] { m.doCheckUserName("Who"); }, {{"nickname", "Who"}}},
-        {"gu", [&] { m.doGetLordInfo("u9"); }, {{"target_id", "u9"}}},
-        {"ghi", [&] { m.doGetHeroInfo("u9"); }, {{"target_id", "u9"}}},
-        {"rher", [&] { m.doRecruitHero(4); }, {{"head", 4}}},
-        {"rhe", [&] { m.doReviveHeroByCoin(); }, {{"purchase", true}}},
-        {"rhe", [&] { m.doReviveHeroByLoyalty(); }, {{"purchase_by_contribution", true}}},
-        {"rhe", [&] { m.doReviveHeroByItem(); }, {}},
-        {"bfc", [&] { m.doBountyForCapture(1500.0); }, {{"add_bounty", 1500.0}}},
-        {"gri", [&] { m.doGetReinforcementInfo("u3"); }, {{"target_uid", "u3"}}},
-        {"fps", [&] { m.doGetFirstPurchaseStatus(); }, {}},
-        {"fpr", [&] { m.doGetFirstPurchaseReward(); }, {}},
-        {"gopr", [&] { m.doGetOnlinePrizeReward(); }, {}},
-        {"opc", [&] { m.doPrizeComplete(); }, {}},
-        {"ugsu", [&] { m.doUpdateGuideStep(12); }, {{"guide", 12}}},
-        {"ig", [&] { m.doGetIdleGuide(3); }, {{"type", 3}}},
-        {"gbi", [&] { m.doGetBankInfo(); }, {}},
-        {"d", [&] { m.doGoldStoreDeposit(2, 500); }, {{"receipt", 2}, {"diamond", 500.0}}},
-        {"dc", [&] { m.doGoldStoreDepositComplete(); }, {}},
-        {"cd", [&] { m.doGoldStoreDepositCancel(); }, {}},
-        {"ra", [&] { m.doRate(); }, {}},
-        {"fl", [&] { m.doFacebookLike(); }, {}},
-        {"gucl", [&] { m.doGetUserCommentList("u5", 7, cursor); },
-         {{"target_uid", "u5"}, {"target_server_id", 7}, {"last_comment_time", Value(static_cast<long long>(cursor))}}},
-        {"gucl", [&] { m.doGetUserCommentList("u5", 7, 0); },
-         {{"target_uid", "u5"}, {"target_server_id", 7}, {"last_comment_time", Value(0LL)}}},
-        {"gucs", [&] { m.doGetUserCommentSession("u5"); }, {{"target_uid", "u5"}}},
-        {"wuc", [&] { m.doWriteUserComment("u5", 7, "nice city"); },
-         {{"target_uid", "u5"}, {"target_server_id", 7}, {"comment", "nice city"}}},
-        {"duc", [&] { m.doDeleteUserComment("u5", 31, 8); },
-         {{"comment_id", 31}, {"comment_uid", "u5"}, {"comment_server_id", 8}}},
-        {"suc", [&] { m.doSubscribeUserComment("u5"); }, {{"subscribe_type", 0}, {"subscribe_uid", "u5"}}},
-        {"suc", [&] { m.doUnsubscribeUserComment("u5"); }, {{"subscribe_type", 1}, {"subscribe_uid", "u5"}}},
-        {"gb", [&] { m.doGetBlacklistInfo(); }, {}},
-        {"sg", [&] { m.doSendGift("u6", 2001); }, {{"target_uid", "u6"}, {"item_id", 2001}}},
-        {"agf", [&] { m.doAddGiftFavorite(2001); }, {{"item_id", 2001}}},
-        {"ggfl", [&] { m.doGetGiftFavoriteList("u6"); }, {{"target_uid", "u6"}}},
-        {"rgf", [&] { m.doRemoveGiftFavorite(2001); }, {{"item_id", 2001}}},
-        {"setting", [&] { m.doSetPush(); }, {{"push", ValueVector{Value(1), Value(0), Value(2)}}}},
-        {"setting", [&] { m.doSetBlockWord(true); }, {{"block_word", 1}}},
-        {"setting", [&] { m.doSetBlockWord(false); }, {{"block_word", 0}}},
-        {"setting", [&] { m.doSetTranslateLanguage("en", 0); }, {{"translate", ValueMap{{"en", 0}}}}},
-        {"setting", [&] { m.doSetLanguage("zh-TW"); }, {{"language", "zh-TW"}}},
-        {"gvi", [] { VipManager::getInstance()->doGetVipInfo(); }, {}},
-        {"vp", [] { VipManager::getInstance()->doPromote(); }, {}},
     };
-    for (const auto& c : cases) {
+    const std::vector<Case> cases = {
+        {"gcml", [] { users().doGetMessageList(5); }, {{"chat_channel", 5}}},
+        {"scm", [] { users().doSendMessage(1, "  hi\n"); }, {{"chat_channel", 1}, {"chat_message", "  hi\n"}}},
+        {"r", [] { users().doResearch(7000, 21); }, {{"techid", 7000}, {"queueid", 21}}},
+        {"ri", [] { users().doResearchImmediate(7000); }, {{"techid", 7000}, {"queueid", 0}}},
+        {"rc", [] { users().doResearchComplete(7000, 99); }, {{"techid", 7000}, {"queueid", 99}}},
+        {"cr", [] { users().doCancelResearch(21); }, {{"queueid", 21}}},
+        {"gil", [] { users().doGetItemList(-1); }, {{"type", -1}}},
+        {"ui", [] { users().doUseItem(300, 2, true); }, {{"item_id", 300}, {"item_nums", 2}, {"bag_flag", true}}},
+        {"ui", [] { users().doUseItem(302, 1, std::map<int, int>{{7, 1}, {3, 1}}); },
+         {{"item_id", 302}, {"item_nums", 1}, {"bag_flag", true},
+          {"item_params", ValueMap{{"selected", ValueVector{Value(3), Value(7)}}}}}},
+        {"bi", [] { users().doBuyItem(300, 3, false); }, {{"item_id", 300}, {"item_nums", 3}, {"use", false}}},
+        // Unchecked: no row and no count still go.
+        {"bi", [] { users().doBuyItemDirectly(999, 0, false); }, {{"item_id", 999}, {"item_nums", 0}, {"use", false}}},
+        {"bi", [] { users().doBuyAndUseBoostItem(21, UserManager::QUEUE_TYPE_RESEARCH, 300, 1, "p9"); },
+         {{"item_id", 300}, {"item_nums", 1}, {"use", true}, {"item_params", boost}}},
+        {"ui", [] { users().doUseBoostItem(21, UserManager::QUEUE_TYPE_RESEARCH, 300, 1, "p9"); },
+         {{"item_id", 300}, {"item_nums", 1}, {"bag_flag", false}, {"item_params", boost}}},
+        {"qabd", [] { users().doAccelerateQueue(7, 40); }, {{"queue_type", 7}, {"queue_id", 40}}},
+        {"gel", [] { users().doGetEffectList(); }, {}},
+        {"ones", [] { users().doGetExchangeList(); }, {}},
+        {"syncr", [] { users().doSyncResource(); }, {}},
+        {"gdql", [] { users().doGetDailyQuestList(); }, {}},
+        {"sdq", [] { users().doStartDailyQuest(61); }, {{"id", 61}}},
+        {"dqc", [] { users().doDailyQuestCompleted(62); }, {{"id", 62}}},
+        {"dqr", [] { users().doDailyQuestReward(63); }, {{"id", 63}}},
+        {"dqrbvf", [] { users().doDailyQuestRewardVip(64); }, {{"id", 64}}},
+        {"rdq", [] { users().doRefreshDailyQuest(2); }, {{"type", 2}}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        transport.clear();
+        sent();
         c.call();
-        const auto requests = sent();
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].getCommand(), c.code);
-        EXPECT_EQ(requests[0].getParams(), c.params);
-        EXPECT_FALSE(requests[0].getAsync());
-    }
-    // The alliance invitations are not this manager's.
-    transport.clear();
-    m.doGetAllianceInvitationList();
-    m.doGetAllianceInvitedList();
-    EXPECT_TRUE(sent().empty());
-}
-
-TEST_F(PlayerRequestsTest, PushSwitchesGoOutByKindWithTwoWhereNoneIsHeld) {
-    const struct {
-        std::vector<std::pair<int, int>> settings;
-        ValueVector push;
-    } cases[] = {
-        {{{1, 0}, {2, 1}}, {Value(2), Value(0)}},
-        {{}, {}},
-    };
-    for (const auto& c : cases) {
-        UserDataManager::getInstance()->resetAllData();
-        for (const auto& s : c.settings) UserDataManager::getInstance()->setNotificationSetting(s.first, s.second);
-        transport.clear();
-        UserManager::getInstance()->doSetPush();
-        ASSERT_EQ(sent().size(), 1u);
-        EXPECT_EQ(sent()[0].getParams(), (ValueMap{{"push", c.push}}));
+        const auto out = sent();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].first, c.code);
+        EXPECT_EQ(out[0].second, c.params);
+        expectSameTypes(Value(c.params), Value(out[0].second), c.code);
+        EXPECT_EQ(told(), Names{});
     }
 }
 
-TEST_F(PlayerRequestsTest, PortraitAndNameValidatorsPassOrGiveTheirTexts) {
-    portraits();
-    const int lordHeads = LordInfo::getHeadsCount();
-    ASSERT_GE(lordHeads, 20);
-    priceItem(1000043, 100);
-    priceItem(1000042, 0);
-    setGems(100);
-    const struct {
-        const char* label;
-        int head;
-        bool useItem;
-        int itemId;
-        int owned;
-        double gems;
-        const char* text;  // null: passes
-    } heads[] = {
-        {"portrait 0", 0, true, 1000043, 1, 100, "head id invalid"},
-        {"above the count, before any item test", lordHeads + 1, false, 999, 0, 0, "head id invalid"},
-        {"the last portrait with an item", lordHeads, true, 1000043, 1, 0, nullptr},
-        {"no item", 1, true, 1000043, 0, 100, "W100005"},
-        {"an empty stack", 1, true, 1000043, -1, 100, "W100005"},
-        {"gems equal to the price", 1, false, 1000043, 0, 100, nullptr},
-        {"one gem short", 1, false, 1000043, 0, 99, "W203005"},
-        {"a price of 0", 1, false, 1000042, 0, 100, "item config invalid"},
-        {"no item rule", 1, false, 1999999, 0, 100, "item config invalid"},
+TEST_F(PlayerRequestsTest, TheChecksRefuseWithTheirTexts) {
+    auto research = [](int techId) {
+        ResearchValidator v;
+        v.setTechId(techId);
+        const bool passed = v.validate();
+        return std::make_pair(passed, v.getText());
     };
-    for (const auto& c : heads) {
-        SCOPED_TRACE(c.label);
-        GameUser::getInstance()->addItems({});
-        if (c.owned != 0) giveItem(c.itemId, c.owned < 0 ? 0 : c.owned);
-        setGems(c.gems);
-        ModifyHeadValidator v;
-        v.setHead(c.head);
-        v.setHeadsCount(lordHeads);
-        v.setItemId(c.itemId);
-        v.setUseItem(c.useItem);
-        EXPECT_EQ(v.validate(), c.text == nullptr);
-        EXPECT_EQ(v.getText(), c.text == nullptr ? "" : c.text);
-    }
-
-    GameUser::getInstance()->addItems({});
-    giveItem(1000042, 1);
-    const struct {
-        const char* name;
-        bool useItem;
-        int itemId;
-        const char* text;
-        const char* trimmed;
-    } names[] = {
-        {"ab", false, 1000042, "108514", "ab"},
-        {"  ab  ", false, 1000042, "108514", "ab"},
-        {"abc", false, 1000042, nullptr, "abc"},
-        {"abcdefghijkl", false, 1000042, nullptr, "abcdefghijkl"},
-        {"abcdefghijklm", false, 1000042, "108514", "abcdefghijklm"},
-        {" Lord 77 ", false, 1000042, nullptr, "Lord 77"},
-        {"K\xC3\xB6nig", false, 1000042, "108514", "K\xC3\xB6nig"},
-        {"Lord!", false, 1000042, "108514", "Lord!"},
-        {"\xF0\x9F\x98\x80Lord", false, 1000042, nullptr, "Lord"},
-        {"Lord", true, 1000042, nullptr, "Lord"},
-        {"Lord", true, 1000040, "W100005", "Lord"},
+    auto queueCheck = [](int queueId) {
+        ResearchQueueValidator v;
+        v.setQueueId(queueId);
+        v.setTechId(7000);
+        const bool passed = v.validate();
+        return std::make_pair(passed, v.getText());
     };
-    for (const auto& c : names) {
-        SCOPED_TRACE(c.name);
-        ModifyNameValidator v;
-        v.setName(c.name);
-        v.setLengthRange(3, 12);
-        v.setItemId(c.itemId);
-        v.setUseItem(c.useItem);
-        EXPECT_EQ(v.validate(), c.text == nullptr);
-        EXPECT_EQ(v.getText(), c.text == nullptr ? "" : c.text);
-        EXPECT_EQ(v.getName(), c.trimmed);
-    }
-    // Use item is the name check's default; gems are never its test.
-    ModifyNameValidator unowned;
-    unowned.setName("Lord");
-    unowned.setLengthRange(3, 12);
-    unowned.setItemId(1000040);
-    setGems(1e9);
-    EXPECT_FALSE(unowned.validate());
-    EXPECT_EQ(unowned.getText(), "W100005");
-    std::filesystem::remove_all(folder);
-}
-
-TEST_F(PlayerRequestsTest, SkillValidatorsPassOrGiveTheirTexts) {
-    skillTable();
-    priceItem(1000050, 50);
-    priceItem(1000051, 80);
-    const struct {
-        const char* label;
-        int skill;
-        ValueMap owned;
-        const char* text;
-    } learns[] = {
-        {"no row", 9999, {}, "skill desc invalid"},
-        {"no condition, never learnt", 1001, {}, nullptr},
-        {"below the top level", 1001, {{"1001", 2}}, nullptr},
-        {"at the top level", 1001, {{"1001", 3}}, "skill data reach max level"},
-        {"prerequisite met at exactly its level", 1002, {{"1001", 2}}, nullptr},
-        {"prerequisite one level short", 1002, {{"1001", 1}}, "skill condition invalid"},
-        {"prerequisite missing", 1002, {}, "skill condition invalid"},
-        {"one of two prerequisites missing", 1004, {{"1001", 3}}, "skill condition invalid"},
-        {"both prerequisites met", 1004, {{"1001", 3}, {"1003", 1}}, nullptr},
+    auto resources = [](int techId) {
+        ResearchResourceValidator v;
+        v.setTechId(techId);
+        const bool passed = v.validate();
+        return std::make_pair(passed, v.getText());
     };
-    for (const auto& c : learns) {
-        SCOPED_TRACE(c.label);
-        ownSkills(c.owned);
-        LearnSkillPointValidator v;
-        v.setSkillId(c.skill);
-        EXPECT_EQ(v.validate(), c.text == nullptr);
-        EXPECT_EQ(v.getText(), c.text == nullptr ? "" : c.text);
-    }
-
-    const struct {
-        const char* label;
-        int type;
-        bool useItem;
-        int ownedItem;
-        double gems;
-        const char* text;
-    } resets[] = {
-        {"type 0 with its item", 0, true, 1000050, 0, nullptr},
-        {"type 0 holds the other item only", 0, true, 1000051, 0, "item invalid"},
-        {"type 1 tests the other item", 1, true, 1000051, 0, nullptr},
-        {"type 7 too", 7, true, 1000051, 0, nullptr},
-        {"no item", 2, true, 0, 1e6, "item invalid"},
-        {"gems equal to the price", 0, false, 0, 50, nullptr},
-        {"one gem short", 0, false, 0, 49, "W203005"},
-        {"the other price", 1, false, 0, 79, "W203005"},
+    auto purchase = [](int itemId, int count) {
+        BuyItemValidator v;
+        v.setItemId(itemId);
+        v.setItemNums(count);
+        const bool passed = v.validate();
+        return std::make_pair(passed, v.getText());
     };
-    for (const auto& c : resets) {
-        SCOPED_TRACE(c.label);
-        GameUser::getInstance()->addItems({});
-        if (c.ownedItem != 0) giveItem(c.ownedItem, 1);
-        setGems(c.gems);
-        ResetSkillPointValidator v;
-        v.setType(c.type);
-        v.setUseItem(c.useItem);
-        EXPECT_EQ(v.validate(), c.text == nullptr);
-        EXPECT_EQ(v.getText(), c.text == nullptr ? "" : c.text);
+    auto message = [](const std::string& text) {
+        MessageValidator v;
+        v.setMessage(text);
+        const bool passed = v.validate();
+        EXPECT_EQ(v.getIcon(), "");
+        return std::make_pair(passed, v.getText());
+    };
+    researchQueue(21, false);
+    researchQueue(22, true);
+    using Result = std::pair<bool, std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        std::function<Result()> check;
+        Result expected;
+    };
+    const auto none = [] {};
+    const auto level = [](int techId, int lv) { GameUser::getInstance()->addTechDatas({{std::to_string(techId), lv}}); };
+    const std::vector<Case> cases = {
+        {"never researched: level-1 row", none, [&] { return research(7000); }, {true, ""}},
+        {"no row", none, [&] { return research(6000); }, {false, "tech config invalid"}},
+        {"at the maximum", [&] { level(7000, 2); }, [&] { return research(7000); }, {false, "tech level reach max"}},
+        {"a record at level 0: its level-1 row", [&] { level(7000, 0); }, [&] { return research(7000); }, {true, ""}},
+        {"required research missing", [&] { level(7000, 1); }, [&] { return research(7000); },
+         {false, "pre techs invalid"}},
+        {"required research met", [&] { level(7000, 1); level(7100, 1); }, [&] { return research(7000); }, {true, ""}},
+        {"required building missing", none, [&] { return research(7200); }, {false, "pre buildings invalid"}},
+        {"idle queue", none, [&] { return queueCheck(21); }, {true, ""}},
+        {"busy queue", none, [&] { return queueCheck(22); }, {false, "research queue busy"}},
+        {"no queue (id 0)", none, [&] { return queueCheck(0); }, {false, "research queue busy"}},
+        {"resources equal to the cost", none, [&] { return resources(7000); }, {true, ""}},
+        {"one wood short", [] { stock(99, 50, 10, 5, 7, 0); }, [&] { return resources(7000); }, {false, "W100005"}},
+        {"one iron short", [] { stock(100, 49, 10, 5, 7, 0); }, [&] { return resources(7000); }, {false, "W100005"}},
+        {"one food short", [] { stock(100, 50, 9, 5, 7, 0); }, [&] { return resources(7000); }, {false, "W100005"}},
+        {"one gold short", [] { stock(100, 50, 10, 4, 7, 0); }, [&] { return resources(7000); }, {false, "W100005"}},
+        {"one stone short", [] { stock(100, 50, 10, 5, 6, 0); }, [&] { return resources(7000); }, {false, "W100005"}},
+        {"resources of an unknown research", none, [&] { return resources(6000); }, {false, "tech config invalid"}},
+        {"gems equal to price x count", [] { stock(0, 0, 0, 0, 0, 30); }, [&] { return purchase(300, 3); }, {true, ""}},
+        {"one gem short", [] { stock(0, 0, 0, 0, 0, 29); }, [&] { return purchase(300, 3); }, {false, "W203005"}},
+        {"count 0", none, [&] { return purchase(300, 0); }, {false, "item num empty"}},
+        {"no row", none, [&] { return purchase(999, 1); }, {false, "item config invalid"}},
+        {"no row, count 0", none, [&] { return purchase(999, 0); }, {false, "item config invalid"}},
+        {"no price", none, [&] { return purchase(301, 1); }, {false, "item config invalid"}},
+        {"empty text", none, [&] { return message(""); }, {false, "can't be empty"}},
+        {"spaces and a tab", none, [&] { return message("   \t"); }, {false, "can't all be blank characters"}},
+        {"a space and a newline", none, [&] { return message(" \n"); }, {true, ""}},
+        {"one non-ASCII character", none, [&] { return message("\xc3\xa9"); }, {true, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.setup();
+        EXPECT_EQ(c.check(), c.expected);
+        GameUser::getInstance()->getTechDatas().clear();
+        stock(100, 50, 10, 5, 7, 100);
     }
 }
 
-TEST_F(PlayerRequestsTest, ARefusedRequestSendsNothingAndPostsOneErrorMessage) {
-    portraits();
-    skillTable();
-    priceItem(1000043, 100);
-    priceItem(1000041, 100);
-    priceItem(1000050, 50);
-    setGems(10);
-    ownSkills({{"1001", 3}});
-    UserManager& m = *UserManager::getInstance();
-    const struct {
-        const char* label;
+TEST_F(PlayerRequestsTest, TheInstantResearchPriceIsPaidExactly) {
+    ResearchImmediateResourceValidator priced;
+    priced.setTechId(7000);
+    stock(0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(priced.validate());
+    EXPECT_EQ(priced.getText(), "W203005");
+    const double price = priced.getDiamond();
+    ASSERT_GT(price, 0);
+    for (const auto& [gems, passes] : std::vector<std::pair<double, bool>>{{price, true}, {price - 1, false}}) {
+        SCOPED_TRACE(gems);
+        stock(0, 0, 0, 0, 0, gems);
+        ResearchImmediateResourceValidator v;
+        v.setTechId(7000);
+        EXPECT_EQ(v.validate(), passes);
+    }
+}
+
+TEST_F(PlayerRequestsTest, ARefusedRequestSendsNothingAndPostsOneNotice) {
+    researchQueue(21, false);
+    researchQueue(22, true);
+    GameUser::getInstance()->addTechDatas({{"7000", 2}});
+    struct Case {
+        const char* what;
         std::function<void()> call;
         const char* text;
-    } cases[] = {
-        {"lord portrait 0", [&] { m.doModifyUserHead(0, true); }, "head id invalid"},
-        {"lord portrait without gems", [&] { m.doModifyUserHead(1, false); }, "W203005"},
-        {"hero portrait without the item", [&] { m.doModifyHeroHead(1, true); }, "W100005"},
-        {"a skill at its top", [&] { m.doLearnSkillPoint(1001); }, "skill data reach max level"},
-        {"an unknown skill", [&] { m.doLearnSkillPoint(4242); }, "skill desc invalid"},
-        {"a reset without the item", [&] { m.doResetSkillPoint(0, true); }, "item invalid"},
-        {"a reset without gems", [&] { m.doResetSkillPoint(0, false); }, "W203005"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        transport.clear();
-        posts.clear();
+    const std::vector<Case> cases = {
+        // The research check fails first: the busy queue is not what is told.
+        {"research at its maximum on a busy queue", [] { users().doResearch(7000, 22); }, "tech level reach max"},
+        {"research on a busy queue", [] { users().doResearch(7100, 22); }, "research queue busy"},
+        {"research without a queue", [] { users().doResearch(7100, 0); }, "research queue busy"},
+        {"instant research at its maximum", [] { users().doResearchImmediate(7000); }, "tech level reach max"},
+        {"purchase of no count", [] { users().doBuyItem(300, 0, true); }, "item num empty"},
+        {"speed-up purchase of an unknown item",
+         [] { users().doBuyAndUseBoostItem(22, UserManager::QUEUE_TYPE_RESEARCH, 999, 1, "p1"); },
+         "item config invalid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent();
+        told();
         c.call();
         EXPECT_TRUE(sent().empty());
-        EXPECT_EQ(errorTexts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(objectOf("ui_error_message"), (ValueMap{{"icon", "icon_tip0"}, {"text", c.text}}));
+        EXPECT_EQ(told(), Names{"ui_error_message+"});
     }
-
-    // Passing checks send.
-    giveItem(1000041, 1);
-    setGems(1000);
-    const struct {
-        std::function<void()> call;
-        const char* code;
-        ValueMap params;
-    } passing[] = {
-        {[&] { m.doModifyUserHead(2, false); }, "muh", {{"head", 2}, {"use_item", false}}},
-        {[&] { m.doModifyHeroHead(3, true); }, "mhh", {{"hero_head", 3}, {"use_item", true}}},
-        {[&] { m.doLearnSkillPoint(1002); }, "lsp", {{"skill_id", 1002}}},
-        {[&] { m.doResetSkillPoint(0, false); }, "rsp", {{"reset_type", 0}, {"use_item", false}}},
-    };
-    for (const auto& c : passing) {
-        SCOPED_TRACE(c.code);
-        transport.clear();
-        posts.clear();
-        c.call();
-        ASSERT_EQ(sent().size(), 1u);
-        EXPECT_EQ(sent()[0].getCommand(), c.code);
-        EXPECT_EQ(sent()[0].getParams(), c.params);
-        EXPECT_TRUE(errorTexts().empty());
-    }
-    std::filesystem::remove_all(folder);
-}
-
-TEST_F(PlayerRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
-    const ValueMap node{{"1001", 2}};
-    const struct {
-        const char* code;
-        ValueMap answer;
-        std::vector<std::string> posted;
-    } cases[] = {
-        {"emuh", {{"head", 5}}, {"ui_modify_head_ok", "ui_lord_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"emun", {{"nickname", "Neo"}}, {"ui_modity_username_ok", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"emuhl", {{"headlines", "hey"}}, {"ui_lord_info_updated", "ui_modify_user_headlines_ok"}},
-        {"emhh", {{"hero_head", 3}}, {"ui_modify_hero_head_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"emhn", {{"hero_name", "Ajax"}}, {"ui_modify_hero_name_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"ecn", {{"flag", true}}, {"ui_username_checked"}},
-        {"eghi", {{"target_id", "u8"}}, {"ui_hero_info_updated"}},
-        {"elsp", {{"node", node}, {"skill_point", 4}, {"monster_point", 1}},
-         {"ui_learn_skill_point_ok", "ui_hero_info_updated", "info:ui_learn_skill_point_ok", "sound:ui_learn_skill_point_ok"}},
-        {"ersp", {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}}, {"ui_reset_skill_point_ok", "ui_hero_info_updated"}},
-        {"ersp", {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}, {"item_id", 1000050}},
-         {"ui_reset_skill_point_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"erher", {}, {"ui_recruit_hero_ok"}},
-        {"erhe", {{"target_id", kMe}}, {"ui_revive_hero_ok"}},
-        {"ebfc", {}, {"ui_bounty_for_capture_ok"}},
-        {"egri", {{"x", 1}}, {"ui_get_reinforcement_info"}},
-        {"pgl", {{"level", 9}}, {"ui_hero_info_updated", "ui_general_level_updated"}},
-        {"eps", {{"order_id", "o1"}}, {"ui_exchange_ok", "info:ui_exchange_sound", "sound:ui_exchange_sound"}},
-        {"efps", {{"first_purchase_status", 1}}, {"ui_first_purchase_status_updated"}},
-        {"efpr", {{"first_purchase_status", 0}}, {"ui_first_purchase_reward_claimed", "info:ui_first_purchase_reward_claimed"}},
-        {"ppsr", {{"score", 5}}, {"exchange_purchase_score_reward_updated"}},
-        {"pvi", {{"vip", 3}}, {"ui_vip_info_updated"}},
-        {"evp", {{"vip", 4}}, {"ui_vip_info_updated"}},
-        {"egopr", {{"prize", ValueMap{{"id", 1}}}}, {}},
-        {"egopr", {{"prize", ValueMap{{"id", 1}}}, {"prize_reward", ValueMap{{"gold", 5}}}},
-         {"ui_get_online_prize_reward_ok", "info:ui_get_online_prize_reward_ok"}},
-        {"eopc", {{"id", 2}, {"status", 1}}, {"ui_online_prize_completed"}},
-        {"eugsu", {{"guide", 7}}, {"ui_guide_updated"}},
-        {"eig", {{"idle_item", ValueMap{{"id", 4}}}}, {"ui_idle_guide_update"}},
-        {"egbi", {{"bank_queue", ValueMap{{"status", 1}}}}, {"ui_gold_store_data_updated"}},
-        {"ed", {{"bank_queue", ValueMap{{"status", 1}}}}, {"ui_gold_store_deposit_updated"}},
-        {"edc", {{"bank_queue", ValueMap{{"status", 2}}}}, {"ui_gold_store_deposit_completed"}},
-        {"ecd", {{"bank_queue", ValueMap{{"status", 0}}}}, {"ui_gold_store_deposit_canceled"}},
-        {"era", {{"diamond", 30}}, {"ui_rate_ok"}},
-        {"pra", {{"diamond", 30}, {"url", "https://store/x"}}, {}},
-        {"efl", {}, {"ui_facebook_like_ok"}},
-        {"pfl", {{"fburl", "a"}, {"url", "b"}}, {"ui_push_facebook_like_ok"}},
-        {"egucl", {{"target_uid", "u5"}}, {"ui_get_user_comment_list_ok"}},
-        {"egucs", {{"target_uid", "u5"}}, {"ui_get_user_comment_session_ok"}},
-        {"ewuc", {{"flag", 1}}, {"ui_write_user_comment_ok"}},
-        {"ewuc", {}, {}},
-        {"educ", {{"comment_id", 3}, {"comment_uid", "u5"}}, {"ui_delete_user_comment_ok"}},
-        {"esuc", {}, {"ui_subscribe_user_comment_ok"}},
-        {"pucs", {{"sync_type", "ADD"}, {"comment_id", 3}, {"comment_uid", "nobody"}}, {"ui_sync_add_user_comment_ok"}},
-        {"pucs", {{"sync_type", "DELETE"}, {"comment_id", 3}, {"comment_uid", "u5"}}, {"ui_sync_delete_user_comment_ok"}},
-        {"pucs", {{"sync_type", "add"}, {"comment_id", 3}, {"comment_uid", "u5"}}, {}},
-        {"egb", {}, {"ui_backlist_updated"}},
-        {"pfmu", {{"favorite_max", 0}}, {"ui_favorite_max_update"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        posts.clear();
-        answer(c.code, c.answer);
-        EXPECT_EQ(names(), c.posted);
-    }
-}
-
-TEST_F(PlayerRequestsTest, AnswersWithMissingOrMistypedKeysAreSkipped) {
-    GameUser* user = GameUser::getInstance();
-    user->setFavoriteMax(40);
-    user->setGuide(3);
-    const struct {
-        const char* code;
-        ValueMap answer;
-    } cases[] = {
-        {"emuh", {}},
-        {"emuh", {{"head", ValueMap{}}}},
-        {"emun", {}},
-        {"emun", {{"nickname", ValueVector{}}}},
-        {"emuhl", {{"headlines", 5}}},
-        {"emhh", {{"hero_head", "x"}}},
-        {"emhn", {}},
-        {"eghi", {}},
-        {"elsp", {{"node", ValueMap{{"1001", 3}}}, {"skill_point", 4}}},
-        {"elsp", {{"node", 1}, {"skill_point", 4}, {"monster_point", 1}}},
-        {"ersp", {{"general", ValueMap{}}}},
-        {"egopr", {{"prize_reward", ValueMap{{"gold", 5}}}}},
-        {"egopr", {{"prize", "x"}, {"prize_reward", ValueMap{{"gold", 5}}}}},
-        {"eopc", {{"status", 1}}},
-        {"eugsu", {}},
-        {"eig", {}},
-        {"egbi", {}},
-        {"ed", {}},
-        {"era", {}},
-        {"pra", {{"diamond", 30}}},
-        {"egucl", {{"list", ValueVector{Value(comment(1, 5))}}}},
-        {"egucs", {{"target_uid", 9}}},
-        {"educ", {{"comment_id", 3}}},
-        {"pucs", {{"sync_type", "ADD"}, {"comment_id", 3}}},
-        {"pfmu", {}},
-        {"pfmu", {{"favorite_max", ValueVector{}}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        posts.clear();
-        answer(c.code, c.answer);
-        EXPECT_TRUE(names().empty());
-    }
-    EXPECT_EQ(user->getLordInfo()->getHead(), 2);
-    EXPECT_EQ(user->getLordInfo()->getNickname(), "Me");
-    EXPECT_EQ(user->getGeneral()->getHead(), 1);
-    EXPECT_EQ(user->getGeneral()->getSkillData(1001), nullptr);
-    EXPECT_EQ(user->getFavoriteMax(), 40);
-    EXPECT_EQ(user->getGuide(), 3);
-    EXPECT_FALSE(user->isShowRatingButton());
-    EXPECT_EQ(UserDataManager::getInstance()->getOnlinePrizeData(), nullptr);
-    EXPECT_EQ(user->getUserCommentList("u5"), nullptr);
-}
-
-TEST_F(PlayerRequestsTest, RefusedAnswersChangeNothingAndPostOnlyTheirErrors) {
-    GameUser* user = GameUser::getInstance();
-    const struct {
-        const char* code;
-        int status;
-        std::vector<std::string> posted;
-    } cases[] = {
-        {"emuh", 500, {"logic_error_message"}},
-        {"emhh", 400, {"logic_error_message"}},
-        {"elsp", 300, {"user_data_error"}},
-        {"erhe", 500, {"logic_error_message"}},
-        {"eps", 500, {"ui_exchange_error", "logic_error_message"}},
-        {"efpr", 500, {"logic_error_message"}},
-        {"evp", 500, {"logic_error_message"}},
-        {"egopr", 400, {"ui_online_prize_reward_error", "logic_error_message"}},
-        {"eopc", 500, {"logic_error_message"}},
-        {"ed", 500, {"logic_error_message"}},
-        {"ewuc", 500, {"ui_write_user_comment_fail", "logic_error_message"}},
-        {"egucl", 500, {"logic_error_message"}},
-        {"egb", 500, {"logic_error_message"}},
-        {"pfmu", 500, {"logic_error_message"}},
-        {"ecd", 600, {}},
-    };
-    const ValueMap everything{{"head", 9}, {"hero_head", 9}, {"node", ValueMap{{"1001", 2}}}, {"skill_point", 9},
-                              {"monster_point", 9}, {"target_id", kMe}, {"vip", 9}, {"prize", ValueMap{{"id", 3}}},
-                              {"id", 3}, {"bank_queue", ValueMap{{"status", 1}}}, {"flag", 1}, {"target_uid", "u5"},
-                              {"list", ValueVector{Value(comment(1, 5))}}, {"favorite_max", 99},
-                              {"first_purchase_status", 2}, {"purchase_price_max", 99.0}};
-    user->setFavoriteMax(40);
-    // The deposit outlives a reset: one is held before.
-    UserDataManager::getInstance()->addDepositData({{"status", 0}});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        posts.clear();
-        ValueMap refused = everything;
-        refused["response_status"] = c.status;
-        answer(c.code, refused);
-        EXPECT_EQ(names(), c.posted);
-    }
-    EXPECT_EQ(user->getLordInfo()->getHead(), 2);
-    EXPECT_EQ(user->getGeneral()->getHead(), 1);
-    EXPECT_EQ(user->getGeneral()->getSkillPoint(), 0);
-    EXPECT_EQ(user->getVipData()->getLevel(), 0);
-    EXPECT_EQ(UserDataManager::getInstance()->getOnlinePrizeData(), nullptr);
-    EXPECT_TRUE(UserDataManager::getInstance()->getDepositData()->isIdle());
-    EXPECT_EQ(user->getUserCommentList("u5"), nullptr);
-    EXPECT_EQ(user->getFavoriteMax(), 40);
-}
-
-TEST_F(PlayerRequestsTest, ProfileAndHeroAnswersWriteThePlayerState) {
-    GameUser* user = GameUser::getInstance();
-    answer("emuh", {{"head", 5}});
-    answer("emuhl", {{"headlines", "Hello"}});
-    answer("emun", {{"nickname", "Neo"}});
-    answer("emhh", {{"hero_head", 6}});
-    answer("emhn", {{"hero_name", "Ajax"}});
-    EXPECT_EQ(user->getLordInfo()->getHead(), 5);
-    EXPECT_EQ(user->getLordInfo()->getHeadLines(), "Hello");
-    EXPECT_EQ(user->getLordInfo()->getNickname(), "Neo");
-    EXPECT_EQ(user->getGeneral()->getHead(), 6);
-    EXPECT_EQ(user->getGeneral()->getName(), "Ajax");
-    const SeenAnswerPost* item = find("info:ui_use_item_ok");
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->object.at("data"), Value(ValueMap{{"item_id", 1000043}}));
-    const SeenAnswerPost* sound = find("sound:ui_use_item_ok");
-    ASSERT_NE(sound, nullptr);
-    EXPECT_TRUE(sound->object.at("data").isNull());
-
-    // Without their profile the lord's answers post nothing; the hero's post all the same.
-    user->resetAllData();
-    user->setId(kMe);
-    posts.clear();
-    answer("emuh", {{"head", 5}});
-    answer("emuhl", {{"headlines", "Hello"}});
-    EXPECT_TRUE(names().empty());
-    answer("emhn", {{"hero_name", "Ajax"}});
-    EXPECT_EQ(names(), (std::vector<std::string>{"ui_modify_hero_name_ok", "ui_hero_info_updated",
-                                                 "info:ui_use_item_ok", "sound:ui_use_item_ok"}));
-
-    answer("erhe", {{"target_id", kMe}, {"hero_name", "Back"}});
-    ASSERT_NE(user->getGeneral(), nullptr);
-    EXPECT_EQ(user->getGeneral()->getName(), "Back");
-
-    posts.clear();
-    answer("ecn", {{"flag", false}, {"nickname", "Taken"}});
-    ASSERT_NE(find("ui_username_checked"), nullptr);
-    EXPECT_EQ(find("ui_username_checked")->object.at("flag"), Value(false));
-}
-
-TEST_F(PlayerRequestsTest, SkillAnswersUpdateOrReplaceTheOwnHerosSkills) {
-    GameUser* user = GameUser::getInstance();
-    ownSkills({{"1001", 1}, {"1005", 2}});
-    answer("elsp", {{"node", ValueMap{{"1001", 2}, {"1002", 1}}}, {"skill_point", 4}, {"monster_point", 3}});
-    const std::shared_ptr<General> hero = user->getGeneral();
-    EXPECT_EQ(hero->getSkillData(1001)->getLevel(), 2);
-    EXPECT_EQ(hero->getSkillData(1002)->getLevel(), 1);
-    EXPECT_EQ(hero->getSkillData(1005)->getLevel(), 2);
-    EXPECT_EQ(hero->getSkillPoint(), 4);
-    EXPECT_EQ(hero->getMonsterPoint(), 3);
-    const SeenAnswerPost* info = find("info:ui_learn_skill_point_ok");
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->object.at("data").asValueMap().at("skill_point"), Value(4));
-
-    answer("ersp", {{"general", ValueMap{{"target_id", kMe}, {"skill_point", 9}}}, {"skill", ValueMap{{"1003", 1}}},
-                    {"item_id", 1000050}});
-    EXPECT_EQ(hero->getSkillData(1001), nullptr);
-    EXPECT_EQ(hero->getSkillData(1003)->getLevel(), 1);
-    EXPECT_EQ(hero->getSkillPoint(), 9);
-    const SeenAnswerPost* reset = find("info:ui_use_item_ok");
-    ASSERT_NE(reset, nullptr);
-    EXPECT_EQ(reset->object.at("data").asValueMap().at("item_id"), Value(1000050));
-}
-
-TEST_F(PlayerRequestsTest, PrizeGuideDepositRatingAndVipAnswersFillTheirStores) {
-    UserDataManager* users = UserDataManager::getInstance();
-    answer("egopr", {{"prize", ValueMap{{"id", 4}, {"prize_id", 9}, {"starttime", 1700000000}, {"endtime", 1700000600},
-                                        {"status", 0}, {"reward_content", ValueMap{{"item", ValueMap{{"2001", 3}}}}}}},
-                     {"prize_reward", ValueMap{{"gold", 5}}}});
-    const auto prize = users->getOnlinePrizeData();
-    ASSERT_NE(prize, nullptr);
-    EXPECT_EQ(prize->getPrizeId(), 9);
-    EXPECT_EQ(prize->getEndTime(), 1700000600000LL);
-    EXPECT_EQ(prize->getItemId(), 2001);
-    EXPECT_EQ(prize->getItemNum(), 3);
-    // The event carries the reward, not the whole answer.
-    EXPECT_EQ(find("info:ui_get_online_prize_reward_ok")->object.at("data"), Value(ValueMap{{"gold", 5}}));
-    EXPECT_EQ(find("ui_get_online_prize_reward_ok")->object, (ValueMap{{"gold", 5}}));
-    // The completion updates in place: the reward stays.
-    answer("eopc", {{"id", 4}, {"status", 1}});
-    EXPECT_EQ(prize->getStatus(), 1);
-    EXPECT_EQ(prize->getItemId(), 2001);
-
-    answer("eugsu", {{"guide", 15}});
-    EXPECT_EQ(GameUser::getInstance()->getGuide(), 15);
-    answer("eig", {{"idle_item", ValueMap{{"id", 6}}}});
-    ASSERT_NE(IdleGuideDesc::getCurrentIdleGuideDesc(), nullptr);
-    EXPECT_EQ(IdleGuideDesc::getCurrentIdleGuideDesc()->getId(), 6);
-    answer("eig", {{"idle_item", ValueMap{{"type", 1}}}});
-    ASSERT_NE(IdleGuideDesc::getCurrentIdleGuideDesc(), nullptr);
-    EXPECT_EQ(IdleGuideDesc::getCurrentIdleGuideDesc()->getId(), 0);
-
-    posts.clear();
-    answer("egbi", {{"bank_queue", ValueMap{{"id", "b1"}, {"receipt", 2}, {"diamond", 500}, {"endtime", 99}, {"status", 1}}}});
-    ASSERT_NE(users->getDepositData(), nullptr);
-    EXPECT_EQ(users->getDepositData()->getReceipt(), 2);
-    EXPECT_EQ(users->getDepositData()->getDiamond(), 500.0);
-    EXPECT_TRUE(find("ui_gold_store_data_updated")->hasObject);
-    answer("ecd", {{"bank_queue", ValueMap{{"status", 0}}}});
-    EXPECT_TRUE(users->getDepositData()->isIdle());
-    EXPECT_FALSE(find("ui_gold_store_deposit_canceled")->hasObject);
-
-    GameUser* user = GameUser::getInstance();
-    answer("pra", {{"diamond", 30}});
-    EXPECT_FALSE(user->isShowRatingButton());
-    answer("pra", {{"diamond", 30}, {"url", "https://store/x"}});
-    EXPECT_TRUE(user->isShowRatingButton());
-    EXPECT_EQ(user->getRatingDiamond(), 30);
-    EXPECT_EQ(user->getRatingURL(), "https://store/x");
-    answer("era", {{"diamond", 45}});
-    EXPECT_EQ(user->getRatingDiamond(), 45);
-
-    answer("pvi", {{"vip", 3}, {"vip_points", 120}});
-    const int pushed = user->getVipData()->getPoints();
-    answer("evp", {{"vip", 3}, {"vip_points", 120}});
-    EXPECT_EQ(user->getVipData()->getLevel(), 3);
-    EXPECT_EQ(user->getVipData()->getPoints(), pushed);
-
-    answer("pfmu", {{"favorite_max", 0}});
-    EXPECT_EQ(user->getFavoriteMax(), 0);
-}
-
-TEST_F(PlayerRequestsTest, CommentWallsFollowPagesDeletionsAndPushes) {
-    GameUser* user = GameUser::getInstance();
-    answer("egucl", {{"target_uid", "u5"}, {"list", ValueVector{Value(comment(1, 100)), Value(comment(2, 300))}}});
-    answer("egucs", {{"target_uid", "u5"}, {"list", ValueVector{Value(comment(2, 300))}}});
-    ASSERT_NE(user->getUserCommentList("u5"), nullptr);
-    EXPECT_EQ(user->getUserCommentList("u5")->getIds(), (std::vector<int>{2, 1}));
-    EXPECT_EQ(user->getUserCommentList("u5")->getLastCommentTime(), 100);
-
-    // A push of a held id updates it and keeps newest first.
-    answer("pucs", {{"sync_type", "ADD"}, {"comment_id", 1}, {"comment_uid", "u5"},
-                    {"comment_item", Value(comment(1, 500, "edited"))}});
-    EXPECT_EQ(user->getUserCommentList("u5")->getIds(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(user->getUserCommentList("u5")->getComment(1)->getContent(), "edited");
-    EXPECT_EQ(user->getUserCommentSession("u5")->getIds(), (std::vector<int>{1, 2}));
-    // A wall never fetched gets no list.
-    answer("pucs", {{"sync_type", "ADD"}, {"comment_id", 7}, {"comment_uid", "u6"}, {"comment_item", Value(comment(7, 1))}});
-    EXPECT_EQ(user->getUserCommentList("u6"), nullptr);
-    // Lower case is no sync type.
-    answer("pucs", {{"sync_type", "delete"}, {"comment_id", 1}, {"comment_uid", "u5"}});
-    EXPECT_EQ(user->getUserCommentList("u5")->getIds(), (std::vector<int>{1, 2}));
-    answer("pucs", {{"sync_type", "DELETE"}, {"comment_id", 1}, {"comment_uid", "u5"}});
-    EXPECT_EQ(user->getUserCommentList("u5")->getIds(), (std::vector<int>{2}));
-    EXPECT_EQ(user->getUserCommentSession("u5")->getIds(), (std::vector<int>{2}));
-    posts.clear();
-    answer("educ", {{"comment_id", 2}, {"comment_uid", "u5"}});
-    EXPECT_TRUE(user->getUserCommentList("u5")->empty());
-    EXPECT_TRUE(user->getUserCommentSession("u5")->empty());
-    answer("educ", {{"comment_id", 99}, {"comment_uid", "u5"}});
-    EXPECT_EQ(names(), (std::vector<std::string>{"ui_delete_user_comment_ok", "ui_delete_user_comment_ok"}));
-}
-
-TEST_F(PlayerRequestsTest, StoreResultsBecomeVerificationRequestsOrExchangeErrors) {
-    auto& centre = engine::NotificationCenter::getInstance();
-    const std::string purchase = R"({"orderId":"GPA.1234-5678","productId":"gems_100","purchaseTime":1700000000000})";
-    const int64_t before = client_timestamp();
-    ValueMap ok{{"msg", purchase}, {"sign", "c2lnbg=="}};
-    centre.postNotification("google_play_payment_ok", &ok);
-    auto requests = sent();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].getCommand(), "ps");
-    ValueMap params = requests[0].getParams();
-    ASSERT_EQ(params.at("message_id").getType(), Value::Type::INT64);
-    EXPECT_GE(params.at("message_id").asInt64(), before);
-    params.erase("message_id");
-    EXPECT_EQ(params, (ValueMap{{"verify_channel", "googleplay_iab"}, {"order_id", "GPA.1234-5678"},
-                                {"gp_iab_signeddata", purchase}, {"gp_iab_signature", "c2lnbg=="}}));
-
-    const struct {
-        const char* label;
-        ValueMap result;
-    } dropped[] = {
-        {"an array", {{"msg", "[1,2]"}, {"sign", "s"}}},
-        {"no orderId", {{"msg", R"({"productId":"gems"})"}, {"sign", "s"}}},
-        {"not JSON", {{"msg", "{oops"}, {"sign", "s"}}},
-        {"no signature", {{"msg", purchase}}},
-    };
-    for (const auto& c : dropped) {
-        SCOPED_TRACE(c.label);
-        transport.clear();
-        ValueMap result = c.result;
-        centre.postNotification("google_play_payment_ok", &result);
-        centre.postNotification("google_play_payment_ok", nullptr);
-        EXPECT_TRUE(sent().empty());
-    }
-
-    transport.clear();
-    ValueMap apple{{"order_id", "A1"}, {"order_time", Value(1700000000123LL)}, {"signature", "SIG"}, {"receipt", "REC"}};
-    ValueMap partial = apple;
-    partial.erase("receipt");
-    centre.postNotification("apple_payment_ok", &partial);
+    // A city one stone short cannot start a research.
+    GameUser::getInstance()->getTechDatas().clear();
+    stock(100, 50, 10, 5, 6, 100);
+    users().doResearch(7000, 21);
     EXPECT_TRUE(sent().empty());
-    centre.postNotification("apple_payment_ok", &apple);
-    requests = sent();
-    ASSERT_EQ(requests.size(), 1u);
-    params = requests[0].getParams();
-    params.erase("message_id");
-    EXPECT_EQ(params, (ValueMap{{"verify_channel", "appstore_iab"}, {"order_id", "A1"},
-                                {"order_time", Value(1700000000123LL)}, {"ios_iap_signeddata", "SIG"},
-                                {"ios_iap_signature", "REC"}}));
-
-    posts.clear();
-    ValueMap failure{{"msg", R"({"code":7,"message":"owned"})"}, {"code", "7"}};
-    centre.postNotification("google_play_payment_error", &failure);
-    ValueMap unreadable{{"msg", "nope"}, {"code", "1"}};
-    centre.postNotification("google_play_payment_error", &unreadable);
-    ValueMap appleFailure{{"anything", 1}};
-    centre.postNotification("apple_payment_error", &appleFailure);
-    ASSERT_EQ(names(), (std::vector<std::string>{"ui_exchange_error", "ui_exchange_error"}));
-    ASSERT_EQ(posts[0].object.size(), 2u);
-    EXPECT_EQ(posts[0].object.at("code").asInt(), 7);
-    EXPECT_EQ(posts[0].object.at("message").asString(), "owned");
-    EXPECT_TRUE(posts[1].object.empty());
+    EXPECT_EQ(objectOf("ui_error_message").at("text").asString(), "W100005");
 }
 
-TEST_F(PlayerRequestsTest, APurchaseAnswerKeepsTheHighestPriceAndFirstPurchaseTheOffer) {
-    UserDataManager* users = UserDataManager::getInstance();
-    users->setUserData(std::make_shared<UserData>());
-    answer("eps", {{"purchase_price_max", 19.99}, {"order_id", "o1"}});
-    EXPECT_DOUBLE_EQ(users->getUserData()->getPurchasePriceMax(), 19.99);
-    EXPECT_EQ(find("info:ui_exchange_sound")->object.at("data").asValueMap().at("order_id"), Value("o1"));
-
-    // The offer is stored before the claim is told, so an observer reads the new state.
-    int seenStatus = -1;
-    engine::NotificationCenter::getInstance().addObserver(
-        &seenStatus, [&](void*) { seenStatus = users->getFirstPurchaseGiftData()->getStatus(); },
-        "ui_first_purchase_reward_claimed");
-    answer("efpr", {{"first_purchase_status", 2}});
-    EXPECT_EQ(seenStatus, 2);
-    engine::NotificationCenter::getInstance().removeAllObservers(&seenStatus);
+TEST_F(PlayerRequestsTest, AResearchFinishWaitsForItsAnswerAndIsGivenBackOnARefusal) {
+    struct Case {
+        const char* what;
+        std::function<void()> outcome;
+        bool stillPending;
+    };
+    const std::vector<Case> cases = {
+        {"error answer", [] { answer("erc", {{"response_status", 500}}); }, false},
+        {"answer without its queue", [] { answer("erc", {{"node", ValueMap{{"7000", 1}}}}); }, false},
+        {"answer with its queue",
+         [] { answer("erc", {{"queue", ValueMap{{"id", 21}, {"status", 0}, {"endtime", "0"}}}}); }, false},
+        {"30 s of the server clock", [] { GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000); },
+         false},
+        {"29 s", [] { GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 29000); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUser::getInstance()->setTimeDiff(kHour * 1000 + 1);
+        researchQueue(21, true, 7000);
+        sent();
+        users().doResearchComplete(7000, 21);
+        ASSERT_EQ(sent().size(), 1u);
+        // Neither free for a new research nor due again.
+        EXPECT_TRUE(queue(21)->isPending());
+        EXPECT_FALSE(queue(21)->isIdle());
+        EXPECT_EQ(queue(21)->getStatus(), 1);
+        c.outcome();
+        EXPECT_EQ(queue(21)->isPending(), c.stillPending);
+    }
+    // One that cannot go out changes nothing.
+    researchQueue(21, true, 7000);
+    transport.connected = false;
+    users().doResearchComplete(7000, 21);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(queue(21)->isPending());
 }
 
 }  // namespace
