@@ -25,8 +25,10 @@ void QuestData::fromValueMap(const engine::ValueMap& record) {
         const char* key;
         void (QuestData::*set)(int);
     };
-    static const Field kFields[] = {{"id", &QuestData::setId},         {"st", &QuestData::setStatus},
-                                    {"claim", &QuestData::setClaimed}, {"p", &QuestData::setCurrent},
+    static const Field kFields[] = {{"id", &QuestData::setId},
+                                    {"st", &QuestData::setStatus},
+                                    {"claim", &QuestData::setClaimed},
+                                    {"p", &QuestData::setCurrent},
                                     {"p_max", &QuestData::setTotal}};
     for (const Field& field : kFields) {
         if (valuemap_contains_key(record, field.key)) (this->*field.set)(try_get_int_value(record, field.key, 0));

@@ -12,7 +12,15 @@ class RewardContent;
 class QuestData {
 public:
     // The categories of the main quests, each under its key in a quest-list answer.
-    enum Category : int { BUILDING = 1, RESEARCH = 2, TRAINING = 3, RESOURCE = 4, BATTLE = 5, OTHERS = 6, EQUIPMENT = 7 };
+    enum Category : int {
+        BUILDING = 1,
+        RESEARCH = 2,
+        TRAINING = 3,
+        RESOURCE = 4,
+        BATTLE = 5,
+        OTHERS = 6,
+        EQUIPMENT = 7
+    };
 
     QuestData() = default;
 

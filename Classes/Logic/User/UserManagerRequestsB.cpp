@@ -51,8 +51,8 @@ bool hasKeys(const ValueMap& map, std::initializer_list<const char*> keys) {
     return true;
 }
 
-constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_play_payment_error",
-                                            "apple_payment_ok", "apple_payment_error"};
+constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_play_payment_error", "apple_payment_ok",
+                                            "apple_payment_error"};
 
 }  // namespace
 
@@ -122,10 +122,14 @@ void UserManager::addPurchaseObservers() {
     // Once per name, also when init runs again.
     removePurchaseObservers();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { doGooglePlayPurchaseSuccess(object); }, kPurchaseResults[0]);
-    centre.addObserver(this, [this](void* object) { doGooglePlayPurchaseError(object); }, kPurchaseResults[1]);
-    centre.addObserver(this, [this](void* object) { doApplePurchaseSuccess(object); }, kPurchaseResults[2]);
-    centre.addObserver(this, [this](void* object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
+    centre.addObserver(
+        this, [this](void* object) { doGooglePlayPurchaseSuccess(object); }, kPurchaseResults[0]);
+    centre.addObserver(
+        this, [this](void* object) { doGooglePlayPurchaseError(object); }, kPurchaseResults[1]);
+    centre.addObserver(
+        this, [this](void* object) { doApplePurchaseSuccess(object); }, kPurchaseResults[2]);
+    centre.addObserver(
+        this, [this](void* object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
 }
 
 void UserManager::removePurchaseObservers() {
@@ -213,9 +217,8 @@ void UserManager::doWriteUserComment(const std::string& ownerId, int serverId, c
 }
 
 void UserManager::doDeleteUserComment(const std::string& ownerId, int commentId, int commentServerId) {
-    send("duc", {{"comment_id", Value(commentId)},
-                 {"comment_uid", ownerId},
-                 {"comment_server_id", Value(commentServerId)}});
+    send("duc",
+         {{"comment_id", Value(commentId)}, {"comment_uid", ownerId}, {"comment_server_id", Value(commentServerId)}});
 }
 
 void UserManager::doSubscribeUserComment(const std::string& ownerId) { send("suc", subscription(0, ownerId)); }

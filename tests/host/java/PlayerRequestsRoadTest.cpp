@@ -25,18 +25,17 @@
 #include "Data/User/UserCommentList.h"
 #include "Data/User/UserData.h"
 #include "Data/User/UserDataManager.h"
+#include "Data/User/VipData.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/VipManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "RoadStage.h"
 #include "SdkControl.h"
-#include "Data/User/VipData.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
-
-#include "RoadStage.h"
 
 namespace {
 
@@ -58,16 +57,20 @@ std::string typed(const Value& value) {
             for (const Value& element : value.asValueVector()) out += (out.size() > 1 ? "," : "") + typed(element);
             return out + "]";
         }
-        case Value::Type::STRING: return "\"" + value.asString() + "\"";
-        case Value::Type::BOOLEAN: return value.asBool() ? "true" : "false";
-        case Value::Type::NONE: return "null";
+        case Value::Type::STRING:
+            return "\"" + value.asString() + "\"";
+        case Value::Type::BOOLEAN:
+            return value.asBool() ? "true" : "false";
+        case Value::Type::NONE:
+            return "null";
         case Value::Type::FLOAT:
         case Value::Type::DOUBLE: {
             char text[32];
             std::snprintf(text, sizeof(text), "%g", value.asDouble());
             return text;
         }
-        default: return value.asString();
+        default:
+            return value.asString();
     }
 }
 
@@ -82,8 +85,7 @@ protected:
         useShippedLayouts();
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../../assets/language/en.properties");
-        ASSERT_NO_FATAL_FAILURE(
-            logInOn(road::withJoinZoneAnswer(road::fixture("player_requests/requests.json"))));
+        ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(road::fixture("player_requests/requests.json"))));
         UserDataManager::getInstance()->setUserData(std::make_shared<UserData>());
         openView("purchases");
         ASSERT_NO_FATAL_FAILURE(openMainScene());
@@ -142,14 +144,15 @@ TEST_F(PlayerRequestsRoadTest, EveryRequestReachesTheServerAndItsAnswerItsHandle
     const struct {
         const char* code;
         std::function<void()> call;
-        const char* params;  // as the server took them
+        const char* params;    // as the server took them
         const char* answered;  // the first notice of the answer; null for none
     } cases[] = {
         {"muh", [&] { m.doModifyUserHead(2, true); }, R"({head:2,use_item:true})", "ui_modify_head_ok"},
         {"mun", [&] { m.doModifyUserName("Neo", true); }, R"({nickname:"Neo",use_item:true})", "user_data_error"},
         {"muhl", [&] { m.doModifyUserHeadlines("hey"); }, R"({headlines:"hey"})", "ui_lord_info_updated"},
         {"mhh", [&] { m.doModifyHeroHead(3, true); }, R"({hero_head:3,use_item:true})", "ui_modify_hero_head_ok"},
-        {"mhn", [&] { m.doModifyHeroName("Ajax", false); }, R"({hero_name:"Ajax",use_item:false})", "ui_modify_hero_name_ok"},
+        {"mhn", [&] { m.doModifyHeroName("Ajax", false); }, R"({hero_name:"Ajax",use_item:false})",
+         "ui_modify_hero_name_ok"},
         {"cn", [&] { m.doCheckUserName("Who"); }, R"({nickname:"Who"})", "ui_username_checked"},
         {"ghi", [&] { m.doGetHeroInfo("u9"); }, R"({target_id:"u9"})", "ui_hero_info_updated"},
         {"lsp", [&] { m.doLearnSkillPoint(1001); }, R"({skill_id:1001})", "ui_learn_skill_point_ok"},
@@ -173,8 +176,8 @@ TEST_F(PlayerRequestsRoadTest, EveryRequestReachesTheServerAndItsAnswerItsHandle
         {"gucl", [&] { m.doGetUserCommentList("u5", 7, 1735480000123LL); },
          R"({last_comment_time:1735480000123,target_server_id:7,target_uid:"u5"})", "ui_get_user_comment_list_ok"},
         {"gucs", [&] { m.doGetUserCommentSession("u5"); }, R"({target_uid:"u5"})", "ui_get_user_comment_session_ok"},
-        {"wuc", [&] { m.doWriteUserComment("u5", 7, "nice"); }, R"({comment:"nice",target_server_id:7,target_uid:"u5"})",
-         "ui_write_user_comment_fail"},
+        {"wuc", [&] { m.doWriteUserComment("u5", 7, "nice"); },
+         R"({comment:"nice",target_server_id:7,target_uid:"u5"})", "ui_write_user_comment_fail"},
         {"duc", [&] { m.doDeleteUserComment("u5", 1, 7); }, R"({comment_id:1,comment_server_id:7,comment_uid:"u5"})",
          "ui_delete_user_comment_ok"},
         {"suc", [&] { m.doSubscribeUserComment("u5"); }, R"({subscribe_type:0,subscribe_uid:"u5"})",

@@ -3,6 +3,4 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-void FacebookLikeHandler::onSuccess(const engine::ValueMap& params) {
-    user_answer::post("ui_facebook_like_ok");
-}
+void FacebookLikeHandler::onSuccess(const engine::ValueMap& params) { user_answer::post("ui_facebook_like_ok"); }

@@ -15,7 +15,8 @@ void PushUserCommentSyncHandler::onSuccess(const engine::ValueMap& params) {
         if (isValueMap(params, "comment_item")) {
             const engine::ValueMap& item = user_answer::mapAt(params, "comment_item");
             GameUser* user = GameUser::getInstance();
-            if (const std::shared_ptr<UserCommentList> wall = user->getUserCommentList(owner)) wall->addCommentAndSort(item);
+            if (const std::shared_ptr<UserCommentList> wall = user->getUserCommentList(owner))
+                wall->addCommentAndSort(item);
             if (const std::shared_ptr<UserCommentList> session = user->getUserCommentSession(owner)) {
                 session->addCommentAndSort(item);
             }

@@ -3,6 +3,4 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-void RecruitHeroHandler::onSuccess(const engine::ValueMap& params) {
-    user_answer::post("ui_recruit_hero_ok");
-}
+void RecruitHeroHandler::onSuccess(const engine::ValueMap& params) { user_answer::post("ui_recruit_hero_ok"); }

@@ -3,6 +3,4 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-void SendGiftHandler::onSuccess(const engine::ValueMap& params) {
-    user_answer::post("ui_send_gift_updated");
-}
+void SendGiftHandler::onSuccess(const engine::ValueMap& params) { user_answer::post("ui_send_gift_updated"); }

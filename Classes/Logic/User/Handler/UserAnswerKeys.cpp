@@ -38,9 +38,7 @@ void queueUseItem(int itemId) {
     queueEvents(kUseItemOk, engine::Value(engine::ValueMap{{"item_id", itemId}}), engine::Value());
 }
 
-void logMissing(const char* where, const char* key) {
-    engine::Log::error("%s: answer without \"%s\"", where, key);
-}
+void logMissing(const char* where, const char* key) { engine::Log::error("%s: answer without \"%s\"", where, key); }
 
 void storeDeposit(const engine::ValueMap& answer, const char* notice, bool withAnswer) {
     if (!valuemap_contains_key(answer, "bank_queue")) return;

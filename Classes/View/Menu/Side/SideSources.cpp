@@ -16,9 +16,7 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/UserManager.h"
-#include "Plugin/SFSClient.h"
 #include "core/NotificationCenter.h"
-#include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 
 namespace side {
@@ -37,11 +35,6 @@ NoticeSource defaultNoticeSource() {
                                                        [nowMs](const Notice& n) { return n.showTimeMs <= nowMs; }),
                                         store.end());
                         }};
-}
-
-void send(const std::string& command, engine::ValueMap params = {}) {
-    if (SFSClient* client = SFSClient::getInstance())
-        client->send(SFSExtensionRequest(command, std::move(params), false));
 }
 
 std::shared_ptr<GiftPack> packFromStore(int id) {

@@ -23,8 +23,8 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Hero/SkillData.h"
-#include "Data/Quest/QuestDataManager.h"
 #include "Data/Lord/LordInfo.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
 #include "Data/User/UserData.h"
@@ -52,22 +52,58 @@ using engine::ValueVector;
 constexpr const char* kMe = "p1";
 
 // Everything the handlers of these answers post, and the base's error notices.
-const std::vector<std::string> kWatched = {
-    "ui_error_message", "user_data_error", "logic_error_message", "ui_modify_head_ok", "ui_lord_info_updated",
-    "ui_modity_username_ok", "ui_modify_user_headlines_ok", "ui_modify_hero_head_ok", "ui_hero_info_updated",
-    "ui_modify_hero_name_ok", "ui_username_checked", "ui_learn_skill_point_ok", "ui_reset_skill_point_ok",
-    "ui_recruit_hero_ok", "ui_revive_hero_ok", "ui_bounty_for_capture_ok", "ui_get_reinforcement_info",
-    "ui_general_level_updated", "ui_exchange_ok", "ui_exchange_error", "ui_first_purchase_status_updated",
-    "ui_first_purchase_reward_claimed", "exchange_purchase_score_reward_updated", "ui_vip_info_updated",
-    "ui_get_online_prize_reward_ok", "ui_online_prize_reward_error", "ui_online_prize_completed",
-    "ui_guide_updated", "ui_idle_guide_update", "ui_gold_store_data_updated", "ui_gold_store_deposit_updated",
-    "ui_gold_store_deposit_completed", "ui_gold_store_deposit_canceled", "ui_rate_ok", "ui_facebook_like_ok",
-    "ui_push_facebook_like_ok", "ui_get_user_comment_list_ok", "ui_get_user_comment_session_ok",
-    "ui_write_user_comment_ok", "ui_write_user_comment_fail", "ui_delete_user_comment_ok",
-    "ui_subscribe_user_comment_ok", "ui_sync_add_user_comment_ok", "ui_sync_delete_user_comment_ok",
-    "ui_backlist_updated", "ui_favorite_max_update", "ui_quest_list_updated", "ui_quest_info_updated",
-    "ui_send_gift_updated", "ui_add_gift_favorite_updated", "ui_remove_gift_favorite_updated",
-    "ui_get_gift_favorite_list_updated"};
+const std::vector<std::string> kWatched = {"ui_error_message",
+                                           "user_data_error",
+                                           "logic_error_message",
+                                           "ui_modify_head_ok",
+                                           "ui_lord_info_updated",
+                                           "ui_modity_username_ok",
+                                           "ui_modify_user_headlines_ok",
+                                           "ui_modify_hero_head_ok",
+                                           "ui_hero_info_updated",
+                                           "ui_modify_hero_name_ok",
+                                           "ui_username_checked",
+                                           "ui_learn_skill_point_ok",
+                                           "ui_reset_skill_point_ok",
+                                           "ui_recruit_hero_ok",
+                                           "ui_revive_hero_ok",
+                                           "ui_bounty_for_capture_ok",
+                                           "ui_get_reinforcement_info",
+                                           "ui_general_level_updated",
+                                           "ui_exchange_ok",
+                                           "ui_exchange_error",
+                                           "ui_first_purchase_status_updated",
+                                           "ui_first_purchase_reward_claimed",
+                                           "exchange_purchase_score_reward_updated",
+                                           "ui_vip_info_updated",
+                                           "ui_get_online_prize_reward_ok",
+                                           "ui_online_prize_reward_error",
+                                           "ui_online_prize_completed",
+                                           "ui_guide_updated",
+                                           "ui_idle_guide_update",
+                                           "ui_gold_store_data_updated",
+                                           "ui_gold_store_deposit_updated",
+                                           "ui_gold_store_deposit_completed",
+                                           "ui_gold_store_deposit_canceled",
+                                           "ui_rate_ok",
+                                           "ui_facebook_like_ok",
+                                           "ui_push_facebook_like_ok",
+                                           "ui_get_user_comment_list_ok",
+                                           "ui_get_user_comment_session_ok",
+                                           "ui_write_user_comment_ok",
+                                           "ui_write_user_comment_fail",
+                                           "ui_delete_user_comment_ok",
+                                           "ui_subscribe_user_comment_ok",
+                                           "ui_sync_add_user_comment_ok",
+                                           "ui_sync_delete_user_comment_ok",
+                                           "ui_backlist_updated",
+                                           "ui_favorite_max_update",
+                                           "ui_quest_list_updated",
+                                           "ui_quest_info_updated",
+                                           "ui_send_gift_updated",
+                                           "ui_add_gift_favorite_updated",
+                                           "ui_remove_gift_favorite_updated",
+                                           "ui_get_gift_favorite_list_updated"};
 
 ValueMap comment(int id, int64_t time, const std::string& text = "hi") {
     return {{"id", id}, {"comment_time", Value(static_cast<long long>(time))}, {"content", text}};
@@ -185,14 +221,18 @@ TEST_F(PlayerProfileRequestsTest, EveryRequestGoesOutWithItsCodeAndTypedParamete
         {"cd", [&] { m.doGoldStoreDepositCancel(); }, {}},
         {"ra", [&] { m.doRate(); }, {}},
         {"fl", [&] { m.doFacebookLike(); }, {}},
-        {"gucl", [&] { m.doGetUserCommentList("u5", 7, cursor); },
+        {"gucl",
+         [&] { m.doGetUserCommentList("u5", 7, cursor); },
          {{"target_uid", "u5"}, {"target_server_id", 7}, {"last_comment_time", Value(static_cast<long long>(cursor))}}},
-        {"gucl", [&] { m.doGetUserCommentList("u5", 7, 0); },
+        {"gucl",
+         [&] { m.doGetUserCommentList("u5", 7, 0); },
          {{"target_uid", "u5"}, {"target_server_id", 7}, {"last_comment_time", Value(0LL)}}},
         {"gucs", [&] { m.doGetUserCommentSession("u5"); }, {{"target_uid", "u5"}}},
-        {"wuc", [&] { m.doWriteUserComment("u5", 7, "nice city"); },
+        {"wuc",
+         [&] { m.doWriteUserComment("u5", 7, "nice city"); },
          {{"target_uid", "u5"}, {"target_server_id", 7}, {"comment", "nice city"}}},
-        {"duc", [&] { m.doDeleteUserComment("u5", 31, 8); },
+        {"duc",
+         [&] { m.doDeleteUserComment("u5", 31, 8); },
          {{"comment_id", 31}, {"comment_uid", "u5"}, {"comment_server_id", 8}}},
         {"suc", [&] { m.doSubscribeUserComment("u5"); }, {{"subscribe_type", 0}, {"subscribe_uid", "u5"}}},
         {"suc", [&] { m.doUnsubscribeUserComment("u5"); }, {{"subscribe_type", 1}, {"subscribe_uid", "u5"}}},
@@ -450,17 +490,28 @@ TEST_F(PlayerProfileRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
         ValueMap answer;
         std::vector<std::string> posted;
     } cases[] = {
-        {"emuh", {{"head", 5}}, {"ui_modify_head_ok", "ui_lord_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
+        {"emuh",
+         {{"head", 5}},
+         {"ui_modify_head_ok", "ui_lord_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
         {"emun", {{"nickname", "Neo"}}, {"ui_modity_username_ok", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
         {"emuhl", {{"headlines", "hey"}}, {"ui_lord_info_updated", "ui_modify_user_headlines_ok"}},
-        {"emhh", {{"hero_head", 3}}, {"ui_modify_hero_head_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
-        {"emhn", {{"hero_name", "Ajax"}}, {"ui_modify_hero_name_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
+        {"emhh",
+         {{"hero_head", 3}},
+         {"ui_modify_hero_head_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
+        {"emhn",
+         {{"hero_name", "Ajax"}},
+         {"ui_modify_hero_name_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
         {"ecn", {{"flag", true}}, {"ui_username_checked"}},
         {"eghi", {{"target_id", "u8"}}, {"ui_hero_info_updated"}},
-        {"elsp", {{"node", node}, {"skill_point", 4}, {"monster_point", 1}},
-         {"ui_learn_skill_point_ok", "ui_hero_info_updated", "info:ui_learn_skill_point_ok", "sound:ui_learn_skill_point_ok"}},
-        {"ersp", {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}}, {"ui_reset_skill_point_ok", "ui_hero_info_updated"}},
-        {"ersp", {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}, {"item_id", 1000050}},
+        {"elsp",
+         {{"node", node}, {"skill_point", 4}, {"monster_point", 1}},
+         {"ui_learn_skill_point_ok", "ui_hero_info_updated", "info:ui_learn_skill_point_ok",
+          "sound:ui_learn_skill_point_ok"}},
+        {"ersp",
+         {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}},
+         {"ui_reset_skill_point_ok", "ui_hero_info_updated"}},
+        {"ersp",
+         {{"general", ValueMap{{"target_id", kMe}}}, {"skill", node}, {"item_id", 1000050}},
          {"ui_reset_skill_point_ok", "ui_hero_info_updated", "info:ui_use_item_ok", "sound:ui_use_item_ok"}},
         {"erher", {}, {"ui_recruit_hero_ok"}},
         {"erhe", {{"target_id", kMe}}, {"ui_revive_hero_ok"}},
@@ -469,12 +520,15 @@ TEST_F(PlayerProfileRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
         {"pgl", {{"level", 9}}, {"ui_hero_info_updated", "ui_general_level_updated"}},
         {"eps", {{"order_id", "o1"}}, {"ui_exchange_ok", "info:ui_exchange_sound", "sound:ui_exchange_sound"}},
         {"efps", {{"first_purchase_status", 1}}, {"ui_first_purchase_status_updated"}},
-        {"efpr", {{"first_purchase_status", 0}}, {"ui_first_purchase_reward_claimed", "info:ui_first_purchase_reward_claimed"}},
+        {"efpr",
+         {{"first_purchase_status", 0}},
+         {"ui_first_purchase_reward_claimed", "info:ui_first_purchase_reward_claimed"}},
         {"ppsr", {{"score", 5}}, {"exchange_purchase_score_reward_updated"}},
         {"pvi", {{"vip", 3}}, {"ui_vip_info_updated"}},
         {"evp", {{"vip", 4}}, {"ui_vip_info_updated"}},
         {"egopr", {{"prize", ValueMap{{"id", 1}}}}, {}},
-        {"egopr", {{"prize", ValueMap{{"id", 1}}}, {"prize_reward", ValueMap{{"gold", 5}}}},
+        {"egopr",
+         {{"prize", ValueMap{{"id", 1}}}, {"prize_reward", ValueMap{{"gold", 5}}}},
          {"ui_get_online_prize_reward_ok", "info:ui_get_online_prize_reward_ok"}},
         {"eopc", {{"id", 2}, {"status", 1}}, {"ui_online_prize_completed"}},
         {"eugsu", {{"guide", 7}}, {"ui_guide_updated"}},
@@ -494,14 +548,20 @@ TEST_F(PlayerProfileRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
         {"educ", {{"comment_id", 3}, {"comment_uid", "u5"}}, {"ui_delete_user_comment_ok"}},
         {"esuc", {}, {"ui_subscribe_user_comment_ok"}},
         {"pucs", {{"sync_type", "ADD"}, {"comment_id", 3}, {"comment_uid", "nobody"}}, {"ui_sync_add_user_comment_ok"}},
-        {"pucs", {{"sync_type", "DELETE"}, {"comment_id", 3}, {"comment_uid", "u5"}}, {"ui_sync_delete_user_comment_ok"}},
+        {"pucs",
+         {{"sync_type", "DELETE"}, {"comment_id", 3}, {"comment_uid", "u5"}},
+         {"ui_sync_delete_user_comment_ok"}},
         {"pucs", {{"sync_type", "add"}, {"comment_id", 3}, {"comment_uid", "u5"}}, {}},
         {"egb", {}, {"ui_backlist_updated"}},
         {"egql", {}, {"ui_quest_list_updated"}},
         {"egcr", {{"completed", ValueVector{}}}, {"ui_quest_info_updated", "info:ui_quest_claim_reward_ok"}},
         {"esg", {}, {"ui_send_gift_updated"}},
-        {"eagf", {{"favorites", ValueVector{Value(5)}}}, {"ui_add_gift_favorite_updated", "info:ui_add_gift_favorite_updated"}},
-        {"ergf", {{"favorites", ValueVector{}}}, {"ui_remove_gift_favorite_updated", "info:ui_remove_gift_favorite_updated"}},
+        {"eagf",
+         {{"favorites", ValueVector{Value(5)}}},
+         {"ui_add_gift_favorite_updated", "info:ui_add_gift_favorite_updated"}},
+        {"ergf",
+         {{"favorites", ValueVector{}}},
+         {"ui_remove_gift_favorite_updated", "info:ui_remove_gift_favorite_updated"}},
         {"eggfl", {}, {"ui_get_gift_favorite_list_updated"}},
         {"pfmu", {{"favorite_max", 0}}, {"ui_favorite_max_update"}},
     };
@@ -588,11 +648,22 @@ TEST_F(PlayerProfileRequestsTest, RefusedAnswersChangeNothingAndPostOnlyTheirErr
         {"pfmu", 500, {"logic_error_message"}},
         {"ecd", 600, {}},
     };
-    const ValueMap everything{{"head", 9}, {"hero_head", 9}, {"node", ValueMap{{"1001", 2}}}, {"skill_point", 9},
-                              {"monster_point", 9}, {"target_id", kMe}, {"vip", 9}, {"prize", ValueMap{{"id", 3}}},
-                              {"id", 3}, {"bank_queue", ValueMap{{"status", 1}}}, {"flag", 1}, {"target_uid", "u5"},
-                              {"list", ValueVector{Value(comment(1, 5))}}, {"favorite_max", 99},
-                              {"first_purchase_status", 2}, {"purchase_price_max", 99.0}};
+    const ValueMap everything{{"head", 9},
+                              {"hero_head", 9},
+                              {"node", ValueMap{{"1001", 2}}},
+                              {"skill_point", 9},
+                              {"monster_point", 9},
+                              {"target_id", kMe},
+                              {"vip", 9},
+                              {"prize", ValueMap{{"id", 3}}},
+                              {"id", 3},
+                              {"bank_queue", ValueMap{{"status", 1}}},
+                              {"flag", 1},
+                              {"target_uid", "u5"},
+                              {"list", ValueVector{Value(comment(1, 5))}},
+                              {"favorite_max", 99},
+                              {"first_purchase_status", 2},
+                              {"purchase_price_max", 99.0}};
     user->setFavoriteMax(40);
     // The deposit outlives a reset: one is held before.
     UserDataManager::getInstance()->addDepositData({{"status", 0}});
@@ -668,7 +739,8 @@ TEST_F(PlayerProfileRequestsTest, SkillAnswersUpdateOrReplaceTheOwnHerosSkills) 
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->object.at("data").asValueMap().at("skill_point"), Value(4));
 
-    answer("ersp", {{"general", ValueMap{{"target_id", kMe}, {"skill_point", 9}}}, {"skill", ValueMap{{"1003", 1}}},
+    answer("ersp", {{"general", ValueMap{{"target_id", kMe}, {"skill_point", 9}}},
+                    {"skill", ValueMap{{"1003", 1}}},
                     {"item_id", 1000050}});
     EXPECT_EQ(hero->getSkillData(1001), nullptr);
     EXPECT_EQ(hero->getSkillData(1003)->getLevel(), 1);
@@ -680,8 +752,12 @@ TEST_F(PlayerProfileRequestsTest, SkillAnswersUpdateOrReplaceTheOwnHerosSkills) 
 
 TEST_F(PlayerProfileRequestsTest, PrizeGuideDepositRatingAndVipAnswersFillTheirStores) {
     UserDataManager* users = UserDataManager::getInstance();
-    answer("egopr", {{"prize", ValueMap{{"id", 4}, {"prize_id", 9}, {"starttime", 1700000000}, {"endtime", 1700000600},
-                                        {"status", 0}, {"reward_content", ValueMap{{"item", ValueMap{{"2001", 3}}}}}}},
+    answer("egopr", {{"prize", ValueMap{{"id", 4},
+                                        {"prize_id", 9},
+                                        {"starttime", 1700000000},
+                                        {"endtime", 1700000600},
+                                        {"status", 0},
+                                        {"reward_content", ValueMap{{"item", ValueMap{{"2001", 3}}}}}}},
                      {"prize_reward", ValueMap{{"gold", 5}}}});
     const auto prize = users->getOnlinePrizeData();
     ASSERT_NE(prize, nullptr);
@@ -707,7 +783,8 @@ TEST_F(PlayerProfileRequestsTest, PrizeGuideDepositRatingAndVipAnswersFillTheirS
     EXPECT_EQ(IdleGuideDesc::getCurrentIdleGuideDesc()->getId(), 0);
 
     posts.clear();
-    answer("egbi", {{"bank_queue", ValueMap{{"id", "b1"}, {"receipt", 2}, {"diamond", 500}, {"endtime", 99}, {"status", 1}}}});
+    answer("egbi",
+           {{"bank_queue", ValueMap{{"id", "b1"}, {"receipt", 2}, {"diamond", 500}, {"endtime", 99}, {"status", 1}}}});
     ASSERT_NE(users->getDepositData(), nullptr);
     EXPECT_EQ(users->getDepositData()->getReceipt(), 2);
     EXPECT_EQ(users->getDepositData()->getDiamond(), 500.0);
@@ -745,13 +822,16 @@ TEST_F(PlayerProfileRequestsTest, CommentWallsFollowPagesDeletionsAndPushes) {
     EXPECT_EQ(user->getUserCommentList("u5")->getLastCommentTime(), 100);
 
     // A push of a held id updates it and keeps newest first.
-    answer("pucs", {{"sync_type", "ADD"}, {"comment_id", 1}, {"comment_uid", "u5"},
+    answer("pucs", {{"sync_type", "ADD"},
+                    {"comment_id", 1},
+                    {"comment_uid", "u5"},
                     {"comment_item", Value(comment(1, 500, "edited"))}});
     EXPECT_EQ(user->getUserCommentList("u5")->getIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(user->getUserCommentList("u5")->getComment(1)->getContent(), "edited");
     EXPECT_EQ(user->getUserCommentSession("u5")->getIds(), (std::vector<int>{1, 2}));
     // A wall never fetched gets no list.
-    answer("pucs", {{"sync_type", "ADD"}, {"comment_id", 7}, {"comment_uid", "u6"}, {"comment_item", Value(comment(7, 1))}});
+    answer("pucs",
+           {{"sync_type", "ADD"}, {"comment_id", 7}, {"comment_uid", "u6"}, {"comment_item", Value(comment(7, 1))}});
     EXPECT_EQ(user->getUserCommentList("u6"), nullptr);
     // Lower case is no sync type.
     answer("pucs", {{"sync_type", "delete"}, {"comment_id", 1}, {"comment_uid", "u5"}});
@@ -780,8 +860,10 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
     ASSERT_EQ(params.at("message_id").getType(), Value::Type::INT64);
     EXPECT_GE(params.at("message_id").asInt64(), before);
     params.erase("message_id");
-    EXPECT_EQ(params, (ValueMap{{"verify_channel", "googleplay_iab"}, {"order_id", "GPA.1234-5678"},
-                                {"gp_iab_signeddata", purchase}, {"gp_iab_signature", "c2lnbg=="}}));
+    EXPECT_EQ(params, (ValueMap{{"verify_channel", "googleplay_iab"},
+                                {"order_id", "GPA.1234-5678"},
+                                {"gp_iab_signeddata", purchase},
+                                {"gp_iab_signature", "c2lnbg=="}}));
 
     const struct {
         const char* label;
@@ -802,7 +884,8 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
     }
 
     transport.clear();
-    ValueMap apple{{"order_id", "A1"}, {"order_time", Value(1700000000123LL)}, {"signature", "SIG"}, {"receipt", "REC"}};
+    ValueMap apple{
+        {"order_id", "A1"}, {"order_time", Value(1700000000123LL)}, {"signature", "SIG"}, {"receipt", "REC"}};
     ValueMap partial = apple;
     partial.erase("receipt");
     centre.postNotification("apple_payment_ok", &partial);
@@ -812,8 +895,10 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
     ASSERT_EQ(requests.size(), 1u);
     params = requests[0].getParams();
     params.erase("message_id");
-    EXPECT_EQ(params, (ValueMap{{"verify_channel", "appstore_iab"}, {"order_id", "A1"},
-                                {"order_time", Value(1700000000123LL)}, {"ios_iap_signeddata", "SIG"},
+    EXPECT_EQ(params, (ValueMap{{"verify_channel", "appstore_iab"},
+                                {"order_id", "A1"},
+                                {"order_time", Value(1700000000123LL)},
+                                {"ios_iap_signeddata", "SIG"},
                                 {"ios_iap_signature", "REC"}}));
 
     posts.clear();
