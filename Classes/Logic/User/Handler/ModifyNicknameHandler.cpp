@@ -3,10 +3,11 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
+#include "base/Log.h"
 
 void ModifyNicknameHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasText(params, "nickname")) {
-        user_answer::logMissing("ModifyNicknameHandler", "nickname");
+        ENGINE_ASSERT_LOG();
         return;
     }
     GameUser::getInstance()->setUserName(try_get_string_value(params, "nickname", ""));

@@ -8,7 +8,6 @@
 #include "Data/User/UserCommentList.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
-#include "base/Log.h"
 
 namespace user_answer {
 
@@ -37,8 +36,6 @@ void queueEvents(const std::string& name, const engine::Value& infoData, const e
 void queueUseItem(int itemId) {
     queueEvents(kUseItemOk, engine::Value(engine::ValueMap{{"item_id", itemId}}), engine::Value());
 }
-
-void logMissing(const char* where, const char* key) { engine::Log::error("%s: answer without \"%s\"", where, key); }
 
 void storeDeposit(const engine::ValueMap& answer, const char* notice, bool withAnswer) {
     if (!valuemap_contains_key(answer, "bank_queue")) return;

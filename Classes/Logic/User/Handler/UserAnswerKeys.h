@@ -45,8 +45,6 @@ void queueEvents(const std::string& name, const engine::Value& data);
 void queueEvents(const std::string& name, const engine::Value& infoData, const engine::Value& soundData);
 // The events of a paid change: info {"item_id": itemId}, sound null.
 void queueUseItem(int itemId);
-// The line "<where>: answer without \"<key>\"".
-void logMissing(const char* where, const char* key);
 
 // A deposit answer: without "bank_queue" nothing; else the record reads it
 // (an empty map when it is no map) and the notice is posted, with the whole

@@ -3,10 +3,11 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
+#include "base/Log.h"
 
 void UserGuideStepUpdateHandler::onSuccess(const engine::ValueMap& params) {
     if (!user_answer::hasNumber(params, "guide")) {
-        user_answer::logMissing("UserGuideStepUpdateHandler::onSuccess", "guide");
+        ENGINE_ASSERT_LOG();
         return;
     }
     GameUser::getInstance()->setGuide(try_get_int_value(params, "guide", 0));

@@ -48,9 +48,7 @@ void ModifyNameValidator::setLengthRange(int minimum, int maximum) {
 }
 
 void ModifyNameValidator::checkRange() const {
-    if (minLength_ < 1 || maxLength_ < minLength_) {
-        engine::Log::error("ModifyNameValidator: invalid length range %d to %d", minLength_, maxLength_);
-    }
+    if (minLength_ < 1 || maxLength_ < minLength_) ENGINE_ASSERT_LOG();
 }
 
 bool ModifyNameValidator::validate() {

@@ -16,6 +16,7 @@
 #include "../../Config/TableDatabaseFile.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
+#include "LogCapture.h"
 #include "Config/ConfigManager.h"
 #include "Config/IdleGuide/IdleGuideDesc.h"
 #include "Config/Item/ItemConfig.h"
@@ -608,12 +609,16 @@ TEST_F(PlayerProfileRequestsTest, AnswersWithMissingOrMistypedKeysAreSkipped) {
         {"pfmu", {}},
         {"pfmu", {{"favorite_max", ValueVector{}}}},
     };
+    LogCapture log;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         posts.clear();
         answer(c.code, c.answer);
         EXPECT_TRUE(names().empty());
     }
+    // The answers that must carry their key say so, with the handler's place.
+    EXPECT_TRUE(log.contains("UserGuideStepUpdateHandler.cpp function:onSuccess"));
+    EXPECT_TRUE(log.contains("ModifyNicknameHandler.cpp function:onSuccess"));
     EXPECT_EQ(user->getLordInfo()->getHead(), 2);
     EXPECT_EQ(user->getLordInfo()->getNickname(), "Me");
     EXPECT_EQ(user->getGeneral()->getHead(), 1);
