@@ -619,6 +619,9 @@ TEST_F(PlayerProfileRequestsTest, AnswersWithMissingOrMistypedKeysAreSkipped) {
     // The answers that must carry their key say so, with the handler's place.
     EXPECT_TRUE(log.contains("UserGuideStepUpdateHandler.cpp function:onSuccess"));
     EXPECT_TRUE(log.contains("ModifyNicknameHandler.cpp function:onSuccess"));
+    EXPECT_FALSE(log.contains("GetLordInfoHandler.cpp"));
+    answer("egu", {{"nickname", "Nobody"}});
+    EXPECT_TRUE(log.contains("GetLordInfoHandler.cpp function:onSuccess"));
     EXPECT_EQ(user->getLordInfo()->getHead(), 2);
     EXPECT_EQ(user->getLordInfo()->getNickname(), "Me");
     EXPECT_EQ(user->getGeneral()->getHead(), 1);
