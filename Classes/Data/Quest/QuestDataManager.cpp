@@ -1,10 +1,15 @@
 #include "Data/Quest/QuestDataManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <new>
 #include <utility>
+#include <stdexcept>
 
 #include "Constants/GuardedStep.h"
+#include "Config/Quest/QuestDesc.h"
 #include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
 #include "core/Engine.h"
 
 namespace {
@@ -80,9 +85,103 @@ void QuestDataManager::setVipBoxCurrentPoints(int points) { write(vipBoxPoints_,
 int QuestDataManager::getVipBoxCurrentPoints() const { return read(vipBoxPoints_); }
 void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) { write(recommendQuest_, quest); }
 engine::ValueMap QuestDataManager::getRecommendQuest() const { return read(recommendQuest_); }
+namespace {
+// The category keys of a quest-list answer, by category.
+const std::map<int, const char*>& categoryKeys() {
+    static const std::map<int, const char*> keys = {
+        {QuestData::BUILDING, "building"}, {QuestData::RESEARCH, "research"}, {QuestData::TRAINING, "training"},
+        {QuestData::RESOURCE, "resource"}, {QuestData::BATTLE, "battle"},     {QuestData::OTHERS, "others"},
+        {QuestData::EQUIPMENT, "equipment"}};
+    return keys;
+}
+}  // namespace
+
+void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector& values) {
+    for (const engine::Value& value : values) {
+        static const engine::ValueMap none;
+        const engine::ValueMap& record = value.getType() == engine::Value::Type::MAP ? value.asValueMap() : none;
+        if (!valuemap_contains_key(record, "id")) {
+            engine::Log::error("QuestDataManager::addQuestDatas: a quest without \"id\"");
+            throw std::out_of_range("quest without id");
+        }
+        const int id = try_get_int_value(record, "id", 0);
+        std::shared_ptr<QuestData> quest;
+        for (const auto& held : list) {
+            if (held->getId() == id) {
+                quest = held;
+                break;
+            }
+        }
+        if (!quest) quest = std::make_shared<QuestData>();
+        quest->fromValueMap(record);
+        list.push_back(quest);
+        allQuests_.emplace(quest->getId(), quest);
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->getViewOrder() < b->getViewOrder(); });
+}
+
+void QuestDataManager::emptyQuestLists() {
+    QuestList().swap(recommendQuests_);
+    QuestList().swap(completedQuests_);
+    for (const auto& category : categoryKeys()) QuestList().swap(acceptedQuests_[category.first]);
+    std::map<int, std::shared_ptr<QuestData>>().swap(allQuests_);
+}
+
+void QuestDataManager::fromValueMap(const engine::ValueMap& answer) {
+    run_locked("QuestDataManager", mutex_, [&] {
+        emptyQuestLists();
+        static const engine::ValueVector noList;
+        static const engine::ValueMap noMap;
+        addQuestDatas(recommendQuests_, try_get_value_vector(answer, "recommend", noList));
+        addQuestDatas(completedQuests_, try_get_value_vector(answer, "completed", noList));
+        auto recommended = [](const std::shared_ptr<QuestData>& quest) {
+            const std::shared_ptr<QuestDesc> desc = QuestDesc::getQuestDesc(quest->getId());
+            // A quest without a description comes first.
+            return desc ? desc->getRecommendedOrder() : INT_MIN;
+        };
+        std::stable_sort(completedQuests_.begin(), completedQuests_.end(),
+                         [&](const auto& a, const auto& b) { return recommended(a) < recommended(b); });
+        const engine::ValueMap& accepted = try_get_value_map(answer, "accepted", noMap);
+        for (const auto& category : categoryKeys()) {
+            if (!valuemap_contains_key(accepted, category.second)) continue;
+            engine::Log::info("accepted quests %d", category.first);
+            addQuestDatas(acceptedQuests_[category.first], try_get_value_vector(accepted, category.second, noList));
+        }
+    });
+}
+
+QuestDataManager::QuestList QuestDataManager::getRecommendQuests() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return recommendQuests_;
+}
+
+QuestDataManager::QuestList QuestDataManager::getCompletedQuests() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return completedQuests_;
+}
+
+std::map<int, QuestDataManager::QuestList> QuestDataManager::getAcceptedQuestMaps() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::map<int, QuestList> maps = acceptedQuests_;
+    for (const auto& category : categoryKeys()) maps[category.first];
+    return maps;
+}
+
+bool QuestDataManager::hasQuestData(int questId) const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return allQuests_.count(questId) != 0;
+}
+
+std::shared_ptr<QuestData> QuestDataManager::getQuestData(int questId) const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const auto it = allQuests_.find(questId);
+    return it != allQuests_.end() ? it->second : nullptr;
+}
 
 void QuestDataManager::resetAllData() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    emptyQuestLists();
     DailyQuestMap().swap(daily_);
     DailyQuestMap().swap(alliance_);
     DailyQuestMap().swap(vip_);

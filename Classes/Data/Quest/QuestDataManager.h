@@ -14,7 +14,10 @@
 #include <memory>
 #include <mutex>
 
+#include <vector>
+
 #include "Data/Quest/DailyQuestData.h"
+#include "Data/Quest/QuestData.h"
 #include "base/Value.h"
 
 class QuestDataManager {
@@ -50,6 +53,22 @@ public:
     // Empty before the server recommends one.
     engine::ValueMap getRecommendQuest() const;
 
+    // The main quests of a quest-list answer: "recommend" and "completed"
+    // (lists) and "accepted" (a map of one list per category key); every list
+    // is emptied first, a list or map of another kind counts as empty. A quest
+    // without "id" ends the reading there, logged; the quests read stay.
+    using QuestList = std::vector<std::shared_ptr<QuestData>>;
+    void fromValueMap(const engine::ValueMap& answer);
+    QuestList getRecommendQuests() const;
+    // Completed quests by the descriptions' recommended order; the others by view order.
+    QuestList getCompletedQuests() const;
+    // The accepted quests of the categories 1 to 7 (always all seven keys).
+    std::map<int, QuestList> getAcceptedQuestMaps() const;
+    bool hasQuestData(int questId) const;
+    // The first record of the id read by the last answer (recommended,
+    // completed, then the categories in order); null when none.
+    std::shared_ptr<QuestData> getQuestData(int questId) const;
+
     void resetAllData();
 
 private:
@@ -70,4 +89,11 @@ private:
     long long vipBoxRefresh_ = 0;
     int vipBoxPoints_ = 0;
     engine::ValueMap recommendQuest_;
+    void addQuestDatas(QuestList& list, const engine::ValueVector& values);
+    void emptyQuestLists();
+
+    QuestList recommendQuests_;
+    QuestList completedQuests_;
+    std::map<int, QuestList> acceptedQuests_;
+    std::map<int, std::shared_ptr<QuestData>> allQuests_;
 };

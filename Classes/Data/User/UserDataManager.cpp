@@ -109,10 +109,51 @@ std::set<int> UserDataManager::getOnSaleItemIds() const {
     return onSaleItemIds_;
 }
 
+std::shared_ptr<GoldStoreDepositData> UserDataManager::getDepositData() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return depositData_;
+}
+
+void UserDataManager::addDepositData(const engine::ValueMap& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!depositData_) depositData_ = std::make_shared<GoldStoreDepositData>();
+    depositData_->fromValueMap(record);
+}
+
+std::shared_ptr<OnlinePrizeData> UserDataManager::getOnlinePrizeData() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return onlinePrizeData_;
+}
+
+void UserDataManager::addOnlinePrizeData(const engine::ValueMap& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!onlinePrizeData_) onlinePrizeData_ = std::make_shared<OnlinePrizeData>();
+    onlinePrizeData_->fromValueMap(record);
+}
+
+std::map<int, int> UserDataManager::getNotificationSettings() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return notificationSettings_;
+}
+
+int UserDataManager::getNotificationSetting(int kind) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = notificationSettings_.find(kind);
+    return it != notificationSettings_.end() ? it->second : 2;
+}
+
+void UserDataManager::setNotificationSetting(int kind, int value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    notificationSettings_[kind] = value;
+}
+
 void UserDataManager::resetAllData() {
     std::lock_guard<std::mutex> lock(mutex_);
     userData_.reset();
     firstPurchaseGiftData_.reset();
+    // The deposit stays: the gold store shows it until the next deposit answer.
+    onlinePrizeData_.reset();
+    notificationSettings_.clear();
     itemBoxes_.clear();
     giftFavorites_.clear();
     giftOnSaleIds_.clear();

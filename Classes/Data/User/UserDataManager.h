@@ -4,13 +4,15 @@
 // ids per player, and the on-sale item ids of the shop. Every reset of the
 // engine empties them.
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 
 #include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/GoldStoreDepositData.h"
+#include "Data/User/OnlinePrizeData.h"
 #include "Data/User/UserData.h"
 
 class UserDataManager {
@@ -31,6 +33,18 @@ public:
     // Refills the offer in place from a reply (made when there is none).
     void addFirstPurchaseGiftData(const engine::ValueMap& reply);
 
+    // The gold store deposit; empty until the first deposit answer, and kept
+    // by a reset.
+    std::shared_ptr<GoldStoreDepositData> getDepositData() const;
+    void addDepositData(const engine::ValueMap& record);
+    // The online prize; empty after a reset until the next prize answer.
+    std::shared_ptr<OnlinePrizeData> getOnlinePrizeData() const;
+    void addOnlinePrizeData(const engine::ValueMap& record);
+    // The push switch of each notification kind (0, 1 or 2).
+    std::map<int, int> getNotificationSettings() const;
+    // The switch of the kind; 2 when none is held.
+    int getNotificationSetting(int kind) const;
+    void setNotificationSetting(int kind, int value);
     // Replaces the item boxes by the list's value maps, keyed by "item_id"
     // (entries without it are skipped).
     void addItemBoxes(const engine::ValueVector& list);
@@ -62,6 +76,9 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<UserData> userData_;
     std::shared_ptr<FirstPurchaseGiftData> firstPurchaseGiftData_;
+    std::shared_ptr<GoldStoreDepositData> depositData_;
+    std::shared_ptr<OnlinePrizeData> onlinePrizeData_;
+    std::map<int, int> notificationSettings_;
     std::map<int, engine::ValueMap> itemBoxes_;
     std::map<std::string, std::set<int>> giftFavorites_;
     std::map<std::string, std::set<int>> giftOnSaleIds_;

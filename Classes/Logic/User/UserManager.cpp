@@ -7,21 +7,64 @@
 #include "Data/Queue/ResearchQueue.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/User/Handler/AddBlacklistHandler.h"
+#include "Logic/User/Handler/GetQuestListHandler.h"
+#include "Logic/User/Handler/QuestClaimRewardHandler.h"
+#include "Logic/User/Handler/SendGiftHandler.h"
+#include "Logic/User/Handler/AddGiftFavoriteHandler.h"
+#include "Logic/User/Handler/GetGiftFavoriteListHandler.h"
+#include "Logic/User/Handler/RemoveGiftFavoriteHandler.h"
 #include "Logic/User/Handler/AddFavoriteMaxHandler.h"
+#include "Config/Item/ItemConfig.h"
+#include "Logic/User/Handler/BlalcklistHandler.h"
+#include "Logic/User/Handler/BountyForCaptureHandler.h"
 #include "Logic/User/Handler/BuyItemHandler.h"
 #include "Logic/User/Handler/ChatHandlers.h"
+#include "Logic/User/Handler/CheckUserNameHandler.h"
 #include "Logic/User/Handler/DailyQuestHandlers.h"
 #include "Logic/User/Handler/DeleteBlacklistHandler.h"
+#include "Logic/User/Handler/DeleteUserCommentHandler.h"
+#include "Logic/User/Handler/DepositCancelHandler.h"
+#include "Logic/User/Handler/DepositCompleteHandler.h"
+#include "Logic/User/Handler/DepositHandler.h"
+#include "Logic/User/Handler/FacebookLikeHandler.h"
 #include "Logic/User/Handler/GeneralUpgradeHandler.h"
+#include "Logic/User/Handler/GetBankInfoHandler.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
+#include "Logic/User/Handler/GetFirstPurchaseRewardHandler.h"
+#include "Logic/User/Handler/GetFirstPurchaseStatusHandler.h"
+#include "Logic/User/Handler/GetHeroInfoHandler.h"
 #include "Logic/User/Handler/GetLordInfoHandler.h"
+#include "Logic/User/Handler/GetOnlinePrizeRewardHandler.h"
+#include "Logic/User/Handler/GetReinforcementInfoHandler.h"
+#include "Logic/User/Handler/GetUserCommentListHandler.h"
+#include "Logic/User/Handler/GetUserCommentSessionHandler.h"
+#include "Logic/User/Handler/IdleGuideHandler.h"
 #include "Logic/User/Handler/ItemHandlers.h"
+#include "Logic/User/Handler/LearnSkillPointHandler.h"
 #include "Logic/User/Handler/MainUIHandler.h"
+#include "Logic/User/Handler/ModifyHeadHandler.h"
+#include "Logic/User/Handler/ModifyHeroHeadHandler.h"
+#include "Logic/User/Handler/ModifyHeroNameHandler.h"
+#include "Logic/User/Handler/ModifyNicknameHandler.h"
+#include "Logic/User/Handler/ModifyUserHeadlinesHandler.h"
 #include "Logic/User/Handler/NoticeHandlers.h"
+#include "Logic/User/Handler/OnlinePrizeCompleteHandler.h"
+#include "Logic/User/Handler/PurchaseSuccessHandler.h"
+#include "Logic/User/Handler/PushFacebookLikeHandler.h"
 #include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/Handler/PushPowerHandler.h"
+#include "Logic/User/Handler/PushPurchaseScoreRewardHandler.h"
+#include "Logic/User/Handler/PushRatingHandler.h"
+#include "Logic/User/Handler/PushUserCommentSyncHandler.h"
+#include "Logic/User/Handler/RatingHandler.h"
+#include "Logic/User/Handler/RecruitHeroHandler.h"
 #include "Logic/User/Handler/ResearchHandlers.h"
+#include "Logic/User/Handler/ResetSkillPointHandler.h"
 #include "Logic/User/Handler/ResourceUpdateHandler.h"
+#include "Logic/User/Handler/ReviveHeroHandler.h"
+#include "Logic/User/Handler/SubscribeUserComment.h"
+#include "Logic/User/Handler/UserGuideStepUpdateHandler.h"
+#include "Logic/User/Handler/WriteUserCommentHandler.h"
 #include "Logic/User/Validator/BuyItemValidator.h"
 #include "Logic/User/Validator/ResearchValidator.h"
 #include "Plugin/ExtensionHandler.h"
@@ -51,26 +94,25 @@ void UserManager::initInstance() {
     if (g_instance) g_instance->init();
 }
 
-// The whole table of the player's answers and pushes, in its order. A line
-// "// code: wt-plb" holds the place of a handler that is not built yet.
+// The whole table of the player's answers and pushes, in its order.
 std::vector<UserManager::Registration> UserManager::registrations() {
     return {
         {"pgl", GeneralUpgradeHandler::getInstance()},
-        // "emuh": wt-plb
-        // "emun": wt-plb
-        // "emuhl": wt-plb
-        // "emhh": wt-plb
-        // "emhn": wt-plb
-        // "ersp": wt-plb
+        {"emuh", ModifyHeadHandler::getInstance()},
+        {"emun", ModifyNicknameHandler::getInstance()},
+        {"emuhl", ModifyUserHeadlinesHandler::getInstance()},
+        {"emhh", ModifyHeroHeadHandler::getInstance()},
+        {"emhn", ModifyHeroNameHandler::getInstance()},
+        {"ersp", ResetSkillPointHandler::getInstance()},
         {"pr", ResourceUpdateHandler::getInstance()},
-        // "elsp": wt-plb
+        {"elsp", LearnSkillPointHandler::getInstance()},
         {"er", ResearchHandler::getInstance()},
         {"eri", ResearchImmediateHandler::getInstance()},
         {"erc", ResearchCompleteHandler::getInstance()},
         {"ecr", CancelResearchHandler::getInstance()},
         {"egu", GetLordInfoHandler::getInstance()},
-        // "egql": wt-plb
-        // "egcr": wt-plb
+        {"egql", GetQuestListHandler::getInstance()},
+        {"egcr", QuestClaimRewardHandler::getInstance()},
         {"ebi", BuyItemHandler::getInstance()},
         {"eui", UseItemHandler::getInstance()},
         {"egil", GetItemListHandler::getInstance()},
@@ -79,55 +121,55 @@ std::vector<UserManager::Registration> UserManager::registrations() {
         {"egcml", GetChatMessageListHandler::getInstance()},
         {"escm", SendChatMessageHandler::getInstance()},
         {"eones", OpenNewExchangeShopHandler::getInstance()},
-        // "eugsu": wt-plb
+        {"eugsu", UserGuideStepUpdateHandler::getInstance()},
         {"egel", GetEffectListHandler::getInstance()},
-        // "eps": wt-plb
+        {"eps", PurchaseSuccessHandler::getInstance()},
         {"eqabd", QueueAccelerationByDiamondHandler::getInstance()},
         {"pmt", MessageTipsHandler::getInstance()},
-        // "egopr": wt-plb
-        // "eopc": wt-plb
-        // "pra": wt-plb
-        // "era": wt-plb
-        // "egb": wt-plb
+        {"egopr", GetOnlinePrizeRewardHandler::getInstance()},
+        {"eopc", OnlinePrizeCompleteHandler::getInstance()},
+        {"pra", PushRatingHandler::getInstance()},
+        {"era", RatingHandler::getInstance()},
+        {"egb", BlalcklistHandler::getInstance()},
         {"eab", AddBlacklistHandler::getInstance()},
         {"edb", DeleteBlacklistHandler::getInstance()},
-        // "egri": wt-plb
+        {"egri", GetReinforcementInfoHandler::getInstance()},
         {"edqc", DailyQuestCompletedHander::getInstance()},
         {"edqr", DailyQuestRewardHandler::getInstance()},
         {"edqrbvf", DailyQuestRewardVipHandler::getInstance()},
         {"egdql", GetDailyQuestListHandler::getInstance()},
         {"erdq", RefreshDailyQuestHandler::getInstance()},
         {"esdq", StartDailyQuestHandler::getInstance()},
-        // "eghi": wt-plb
-        // "ecn": wt-plb
-        // "erhe": wt-plb
-        // "erher": wt-plb
-        // "ebfc": wt-plb
-        // "egucl": wt-plb
-        // "egucs": wt-plb
-        // "ewuc": wt-plb
-        // "educ": wt-plb
+        {"eghi", GetHeroInfoHandler::getInstance()},
+        {"ecn", CheckUserNameHandler::getInstance()},
+        {"erhe", ReviveHeroHandler::getInstance()},
+        {"erher", RecruitHeroHandler::getInstance()},
+        {"ebfc", BountyForCaptureHandler::getInstance()},
+        {"egucl", GetUserCommentListHandler::getInstance()},
+        {"egucs", GetUserCommentSessionHandler::getInstance()},
+        {"ewuc", WriteUserCommentHandler::getInstance()},
+        {"educ", DeleteUserCommentHandler::getInstance()},
         {"pfmu", AddFavoriteMaxHandler::getInstance()},
         {"ppower", PushPowerHandler::getInstance()},
-        // "esuc": wt-plb
-        // "pucs": wt-plb
+        {"esuc", SubscribeUserComment::getInstance()},
+        {"pucs", PushUserCommentSyncHandler::getInstance()},
         {"pn", PushSystemNoticeHandler::getInstance()},
-        // "ppsr": wt-plb
+        {"ppsr", PushPurchaseScoreRewardHandler::getInstance()},
         {"pil", PushItemListHandler::getInstance()},
-        // "efps": wt-plb
-        // "efpr": wt-plb
-        // "esg": wt-plb
-        // "eagf": wt-plb
-        // "eggfl": wt-plb
-        // "ergf": wt-plb
+        {"efps", GetFirstPurchaseStatusHandler::getInstance()},
+        {"efpr", GetFirstPurchaseRewardHandler::getInstance()},
+        {"esg", SendGiftHandler::getInstance()},
+        {"eagf", AddGiftFavoriteHandler::getInstance()},
+        {"eggfl", GetGiftFavoriteListHandler::getInstance()},
+        {"ergf", RemoveGiftFavoriteHandler::getInstance()},
         {"plo", PushLogOpenHandler::getInstance()},
-        // "eig": wt-plb
-        // "egbi": wt-plb
-        // "ed": wt-plb
-        // "edc": wt-plb
-        // "ecd": wt-plb
-        // "pfl": wt-plb
-        // "efl": wt-plb
+        {"eig", IdleGuideHandler::getInstance()},
+        {"egbi", GetBankInfoHandler::getInstance()},
+        {"ed", DepositHandler::getInstance()},
+        {"edc", DepositCompleteHandler::getInstance()},
+        {"ecd", DepositCancelHandler::getInstance()},
+        {"pfl", PushFacebookLikeHandler::getInstance()},
+        {"efl", FacebookLikeHandler::getInstance()},
     };
 }
 
@@ -138,13 +180,14 @@ void UserManager::init() {
         registry->addHandler(registration.first, registration.second);
         registeredCodes_.push_back(registration.first);
     }
-    // The four payment observers join with the purchase requests: wt-plb.
+    addPurchaseObservers();
 }
 
 UserManager::~UserManager() {
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;
     for (const std::string& code : registeredCodes_) registry->removeHandler(code);
+    removePurchaseObservers();
 }
 
 bool UserManager::passes(RequestValidator& validator) {

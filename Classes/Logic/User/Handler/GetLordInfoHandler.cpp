@@ -1,6 +1,8 @@
 #include "Logic/User/Handler/GetLordInfoHandler.h"
 
+#include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "base/Log.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetLordInfoHandler> GetLordInfoHandler::getInstance() {
@@ -13,6 +15,8 @@ GetLordInfoHandler::~GetLordInfoHandler() = default;
 void GetLordInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetLordInfoHandler::onSuccess(const engine::ValueMap& params) {
+    // A profile names its lord; without the id nothing is stored.
+    if (!valuemap_contains_key(params, "target_id")) ENGINE_ASSERT_LOG();
     if (GameUser* user = GameUser::getInstance()) user->addLordInfo(params);
     engine::NotificationCenter::getInstance().postNotification(kUpdated);
 }

@@ -31,9 +31,12 @@ TEST(UserManagerTableTest, TheTableHoldsEveryBuiltCodeOnceInItsOrder) {
         EXPECT_TRUE(handlers.insert(first[i].second.get()).second);
     }
     const std::vector<std::string> expected = {
-        "pgl", "pr", "er", "eri", "erc", "ecr", "egu", "ebi", "eui", "egil", "pbl", "pmui", "egcml", "escm", "eones",
-        "egel", "eqabd", "pmt", "eab", "edb", "edqc", "edqr", "edqrbvf", "egdql", "erdq", "esdq", "pfmu", "ppower", "pn",
-        "pil", "plo"};
+        "pgl", "emuh", "emun", "emuhl", "emhh", "emhn", "ersp", "pr", "elsp", "er", "eri", "erc", "ecr", "egu",
+        "egql", "egcr", "ebi", "eui", "egil", "pbl", "pmui", "egcml", "escm", "eones", "eugsu", "egel", "eps",
+        "eqabd", "pmt", "egopr", "eopc", "pra", "era", "egb", "eab", "edb", "egri", "edqc", "edqr", "edqrbvf",
+        "egdql", "erdq", "esdq", "eghi", "ecn", "erhe", "erher", "ebfc", "egucl", "egucs", "ewuc", "educ", "pfmu",
+        "ppower", "esuc", "pucs", "pn", "ppsr", "pil", "efps", "efpr", "esg", "eagf", "eggfl", "ergf", "plo", "eig",
+        "egbi", "ed", "edc", "ecd", "pfl", "efl"};
     EXPECT_EQ(codes, expected);
 }
 
