@@ -9,6 +9,9 @@
 #include <string>
 
 #include "Data/Mail/MailDataManager.h"
+#include "Data/Mail/View/BattleReport.h"
+#include "Data/Mail/View/MarchReports.h"
+#include "Data/Mail/View/SystemMails.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -52,5 +55,28 @@ TEST(SampleMailTest, TheSampleLoginFillsEveryBoxWithItsKindsOfMail) {
     EXPECT_EQ(saved->getArchived(), 1);
     EXPECT_EQ(store.getMailListData(kMailTypeAlliance)->getMailSubType(3).at(0)->getParam().at("status").asInt(), 0);
     EXPECT_EQ(store.getContactPageData(0)->getPage(0).size(), 2u);
+
+    // The reports' screens read what the sample's mails carry.
+    std::shared_ptr<MailData> battle, failed, update;
+    for (int type = kFirstMailType; type <= kLastMailType; ++type) {
+        for (const auto& mail : store.getMailListData(static_cast<MailType>(type))->getMails()) {
+            if (mail->getId() == 212) battle = mail;
+            if (mail->getId() == 211) failed = mail;
+            if (mail->getId() == 413) update = mail;
+        }
+    }
+    ASSERT_NE(battle, nullptr);
+    const auto report = BattleReport::newInstance(battle);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->getAttackerInfo().name, "Lord1000042");
+    EXPECT_EQ(report->getDefenderInfo().allianceShortName, "WLF");
+    ASSERT_EQ(report->getAttackerInfo().soldiers.size(), 1u);
+    EXPECT_EQ(report->getAttackerInfo().soldiers[0].survive, 465);
+    ASSERT_NE(failed, nullptr);
+    ASSERT_NE(MarchErrorReport::newInstance(failed), nullptr);
+    EXPECT_EQ(MarchErrorReport::newInstance(failed)->getErrorType(), 3);
+    ASSERT_NE(update, nullptr);
+    ASSERT_NE(SystemUpdateMail::newInstance(update), nullptr);
+    EXPECT_EQ(SystemUpdateMail::newInstance(update)->getAppBuild(), 106);
     store.resetAllData();
 }
