@@ -5,15 +5,18 @@
 #include "Controller/AccountController.h"
 #include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
+#include "Controller/BattleController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
 #include "Controller/GameController.h"
 #include "Controller/HeartbeatController.h"
+#include "Controller/HeroController.h"
 #include "Controller/LoadingController.h"
 #include "Controller/LogController.h"
 #include "Controller/MainController.h"
 #include "Controller/NetworkController.h"
 #include "Controller/PopupEffectController.h"
+#include "Controller/ResearchController.h"
 #include "Controller/TaskController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -38,13 +41,13 @@ void ControllerLoader::start() {
     AccountController::getInstance();
     if (AllianceController* alliance = AllianceController::getInstance()) alliance->start();
     AudioController::getInstance();
-    // BattleController joins here with the troop logic.
+    BattleController::getInstance();
     BuildingController::getInstance();
     ErrorController::getInstance();
     // EventController joins here with the events.
     GameController::getInstance();
     HeartbeatController::getInstance();
-    // HeroController joins here once it is a singleton (now only a static helper).
+    HeroController::getInstance();
     LoadingController::getInstance();
     if (LogController* log = LogController::getInstance()) log->start();
     // MailController joins here with the mail features.
@@ -52,9 +55,10 @@ void ControllerLoader::start() {
     NetworkController::getInstance();
     // PayController joins here with the shop.
     if (PopupEffectController* effects = PopupEffectController::getInstance()) effects->start();
-    // RechargeController, ResearchController, ResourceController (now only a
-    // static helper) and SystemNoticeController join here, in this order,
-    // with their features.
+    // RechargeController joins here with its feature.
+    ResearchController::getInstance();
+    // ResourceController (now only a static helper) and SystemNoticeController
+    // join here, in this order, with their features.
     TaskController::getInstance();
     WindowController::getInstance();
     WorldController::getInstance();

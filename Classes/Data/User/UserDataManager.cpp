@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Constants/ConfigUtils.h"
 #include "core/Engine.h"
 
 namespace {
@@ -46,8 +47,24 @@ void UserDataManager::addFirstPurchaseGiftData(const engine::ValueMap& reply) {
     firstPurchaseGiftData_->fromValueMap(reply);
 }
 
+std::shared_ptr<GoldStoreDepositData> UserDataManager::getDepositData() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return depositData_;
+}
+
+void UserDataManager::addDepositData(const engine::ValueMap& record) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!depositData_) depositData_ = std::make_shared<GoldStoreDepositData>();
+    depositData_->fromValueMap(record);
+}
+
+bool UserDataManager::isGiftModeOpen() const { return getConfigEffectValue({6}) > 0; }
+
+bool UserDataManager::isLotteryIntermediateOpen() const { return getConfigEffectValue({15}) > 0; }
+
 void UserDataManager::resetAllData() {
     std::lock_guard<std::mutex> lock(mutex_);
     userData_.reset();
     firstPurchaseGiftData_.reset();
+    depositData_.reset();
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The player's account-level extras: the account record and the first-purchase
-// offer. Every reset of the engine empties both.
+// The player's account-level extras: the account record, the first-purchase
+// offer and the gold store's deposit, and the switches the player's effects
+// turn on. Every reset of the engine empties the records.
 
 #include <memory>
 #include <mutex>
 
 #include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/GoldStoreDepositData.h"
 #include "Data/User/UserData.h"
 
 class UserDataManager {
@@ -26,6 +28,16 @@ public:
     // Refills the offer in place from a reply (made when there is none).
     void addFirstPurchaseGiftData(const engine::ValueMap& reply);
 
+    // The gold store's deposit; empty until the first answer.
+    std::shared_ptr<GoldStoreDepositData> getDepositData() const;
+    // Refills the deposit in place (made on first use).
+    void addDepositData(const engine::ValueMap& record);
+
+    // Gift sending is on: the player's effect 6 above 0.
+    bool isGiftModeOpen() const;
+    // The casino's intermediate mode is open: the player's effect 15 above 0.
+    bool isLotteryIntermediateOpen() const;
+
     void resetAllData();
 
 private:
@@ -35,4 +47,5 @@ private:
     mutable std::mutex mutex_;
     std::shared_ptr<UserData> userData_;
     std::shared_ptr<FirstPurchaseGiftData> firstPurchaseGiftData_;
+    std::shared_ptr<GoldStoreDepositData> depositData_;
 };

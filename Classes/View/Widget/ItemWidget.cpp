@@ -10,6 +10,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/ItemController.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -70,7 +71,10 @@ int ItemRowServices::ownedCount(int itemId) {
 std::vector<std::pair<int, int>> ItemRowServices::chestLines(int) { return {}; }
 // The player's gift favourites are not kept yet.
 bool ItemRowServices::isGiftFavorite(int) { return false; }
-int ItemRowServices::itemColor(int) { return -1; }
+int ItemRowServices::itemColor(int itemId) {
+    const ItemController* items = ItemController::getInstance();
+    return items != nullptr ? items->getItemColor(itemId) : -1;
+}
 
 void ItemRowServices::send(const SFSExtensionRequest& request) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(request);
