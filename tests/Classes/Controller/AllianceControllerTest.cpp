@@ -1,6 +1,7 @@
 // The alliance controller: a war's detail shown on request through the war
 // list, the greeting of a join, the apply button of an alliance row and the
 // march capacity of a rally or a team defence.
+#include "Constants/ui/text.h"
 #include "Controller/AllianceController.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "../Data/Building/CityTables.h"
-#include "../View/Window/HostedWindowStage.h"
+#include "ControllerWindowStage.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
@@ -29,19 +30,17 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 
-class AllianceControllerTest : public HostedWindowStage {
+class AllianceControllerTest : public ControllerWindowStage {
 protected:
     void SetUp() override {
-        HostedWindowStage::SetUp();
-        engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
-        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/controllers/texts.properties");
+        ControllerWindowStage::SetUp();
         AllianceDataManager::getInstance()->resetAllData();
         controller()->start();
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
-        HostedWindowStage::TearDown();
+        ControllerWindowStage::TearDown();
     }
     static AllianceController* controller() { return AllianceController::getInstance(); }
     engine::Node* screenAt(int tag) { return scene->getChildByTag(tag); }
@@ -94,11 +93,11 @@ TEST_F(AllianceControllerTest, AJoinIsGreetedWithTheAlliancesNameAndLeadsHome) {
     }
     joinAlliance("LNS");
     post(AllianceController::kJoinOk);
-    auto* alert = dynamic_cast<CommonAlertWindowWidget*>(stack().empty() ? nullptr : stack().back());
+    auto* alert = top<CommonAlertWindowWidget>();
     ASSERT_NE(alert, nullptr);
-    const std::string dump = popup->dump();
-    EXPECT_NE(dump.find("135017"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("Welcome to (LNS)Lions!"), std::string::npos) << dump;
+    const std::string dump = shown();
+    EXPECT_NE(dump.find(game::ui::getText("135017")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(game::ui::getText("Welcome to (LNS)Lions!")), std::string::npos) << dump;
     tapOn(alert->getOkButton());
     step();
     ASSERT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
@@ -107,9 +106,9 @@ TEST_F(AllianceControllerTest, AJoinIsGreetedWithTheAlliancesNameAndLeadsHome) {
     // With a screen open, the open screens are asked to go home on the next pass.
     observe(AllianceController::kMainReopen);
     post(AllianceController::kJoinOk);
-    alert = dynamic_cast<CommonAlertWindowWidget*>(stack().back());
+    alert = top<CommonAlertWindowWidget>();
     ASSERT_NE(alert, nullptr);
-    EXPECT_NE(popup->dump().find("Welcome to (LNS)Lions!"), std::string::npos);
+    EXPECT_NE(shown().find("Welcome to (LNS)Lions!"), std::string::npos);
     tapOn(alert->getOkButton());
     EXPECT_TRUE(posted.empty());
     step();

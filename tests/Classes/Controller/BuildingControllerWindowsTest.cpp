@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "../Data/Building/CityTables.h"
-#include "../View/Window/HostedWindowStage.h"
+#include "ControllerWindowStage.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
 #include "Controller/BuildingController.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -43,10 +45,10 @@ ValueMap busy(int id, int buildingId = 0) {
             {"endtime", std::to_string(kNowSeconds + 3600)}};
 }
 
-class BuildingControllerWindowsTest : public HostedWindowStage {
+class BuildingControllerWindowsTest : public ControllerWindowStage {
 protected:
     void SetUp() override {
-        HostedWindowStage::SetUp();
+        ControllerWindowStage::SetUp();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setTimeDiff(0);
         // Made after the stage set its search paths, so the tables are found.
@@ -55,19 +57,10 @@ protected:
     }
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
-        HostedWindowStage::TearDown();
+        ControllerWindowStage::TearDown();
     }
     static BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
     static BuildingController* controller() { return BuildingController::getInstance(); }
-    std::string shown() { return popup->dump(); }
-    template <typename W>
-    W* top() {
-        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
-    }
-    void closeAll() {
-        popup->closeAllWindows();
-        step();
-    }
 
     std::unique_ptr<TableDatabaseFile> tables;
 };
@@ -91,8 +84,8 @@ TEST_F(BuildingControllerWindowsTest, TheGraveOpensFromStrongholdLevelFifteen) {
         } else {
             ASSERT_NE(top<CommonAlertWindowWidget>(), nullptr);
             const std::string dump = shown();
-            EXPECT_NE(dump.find("W300012"), std::string::npos) << dump;
-            EXPECT_NE(dump.find("W300013"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("W300012")), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("W300013")), std::string::npos) << dump;
         }
         closeAll();
         city()->resetAllData();
@@ -110,8 +103,8 @@ TEST_F(BuildingControllerWindowsTest, ADemolitionRefusalShowsOnTheNextPass) {
     step();
     ASSERT_NE(top<CommonAlertWindowWidget>(), nullptr);
     const std::string dump = shown();
-    EXPECT_NE(dump.find("W300000"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("W300001"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(game::ui::getText("W300000")), std::string::npos) << dump;
+    EXPECT_NE(dump.find(game::ui::getText("W300001")), std::string::npos) << dump;
 }
 
 TEST_F(BuildingControllerWindowsTest, ABusyBuilderOffersTheSpeedUpOfItsQueue) {
@@ -133,8 +126,8 @@ TEST_F(BuildingControllerWindowsTest, ABusyBuilderOffersTheSpeedUpOfItsQueue) {
         ASSERT_NE(confirm, nullptr);
         const std::string dump = shown();
         if (*c.title != '\0') {
-            EXPECT_NE(dump.find(c.title), std::string::npos) << dump;
-            EXPECT_NE(dump.find(c.message), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText(c.title)), std::string::npos) << dump;
+            EXPECT_NE(dump.find(ui_get_string_with_arg_1(c.message, game::ui::getText("n4"))), std::string::npos) << dump;
         } else {
             EXPECT_EQ(dump.find("A2001"), std::string::npos) << dump;
         }
@@ -165,8 +158,8 @@ TEST_F(BuildingControllerWindowsTest, ABusyForgeIsRefusedWithItsSpeedUpOffer) {
     auto* confirm = top<CommonConfirmWindowWidget>();
     ASSERT_NE(confirm, nullptr);
     const std::string dump = shown();
-    for (const char* text : {"142208", "142209", "B100002", "Cancel"}) {
-        EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
+    for (const char* text : {"142208", "142209", "B100002", "B100034"}) {
+        EXPECT_NE(dump.find(game::ui::getText(text)), std::string::npos) << text << "\n" << dump;
     }
     tapOn(confirm->getRightButton());
     step();

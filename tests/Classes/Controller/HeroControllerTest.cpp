@@ -1,5 +1,6 @@
 // The hero controller's checks before hero actions, each refusal as the
 // scene shows it, and the hero screens and windows it opens.
+#include "Constants/ui/text.h"
 #include "Controller/HeroController.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,7 @@
 #include <vector>
 
 #include "../Config/TableDatabaseFile.h"
-#include "../View/Window/HostedWindowStage.h"
-#include "2d/Call.h"
+#include "ControllerWindowStage.h"
 #include "Config/ConfigManager.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
@@ -27,18 +27,17 @@
 
 namespace {
 
-class HeroControllerTest : public HostedWindowStage {
+class HeroControllerTest : public ControllerWindowStage {
 protected:
     void SetUp() override {
-        HostedWindowStage::SetUp();
-        engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
-        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/controllers/texts.properties");
+        ControllerWindowStage::SetUp();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("me");
     }
     void TearDown() override {
+        LogController::getInstance()->setOperationLogEnabled(false);
         GameUser::getInstance()->resetAllData();
-        HostedWindowStage::TearDown();
+        ControllerWindowStage::TearDown();
     }
     static HeroController* heroes() { return HeroController::getInstance(); }
     static std::shared_ptr<General> hero(int status, int level = 1) {
@@ -48,24 +47,6 @@ protected:
         GameUser::getInstance()->setGeneral(general);
         return general;
     }
-    template <typename W>
-    W* top() {
-        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
-    }
-    template <typename Screen>
-    Screen* opened() {
-        Screen* found = nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* screen = dynamic_cast<Screen*>(child)) found = screen;
-        }
-        return found;
-    }
-    std::string shown() { return popup->dump(); }
-    engine::Call* recorder(const std::string& name) {
-        return engine::Call::create([this, name] { ran.push_back(name); });
-    }
-
-    std::vector<std::string> ran;
 };
 
 }  // namespace
@@ -100,14 +81,13 @@ TEST_F(HeroControllerTest, AnEnergyItemIsCheckedAgainstTheStoredEnergy) {
         }
         ASSERT_FALSE(stack().empty());
         const std::string dump = shown();
-        EXPECT_NE(dump.find(c.text), std::string::npos) << dump;
+        EXPECT_NE(dump.find(game::ui::getText(c.text)), std::string::npos) << dump;
         if (auto* confirm = top<CommonConfirmWindowWidget>()) {
-            EXPECT_NE(dump.find("A600006"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("A600006")), std::string::npos) << dump;
             tapOn(confirm->getRightButton());
             EXPECT_EQ(ran, std::vector<std::string>{"ok"});
         }
-        popup->closeAllWindows();
-        step();
+        closeAll();
     }
 }
 
@@ -130,11 +110,10 @@ TEST_F(HeroControllerTest, TheLevelCapComesFromTheSetting) {
         EXPECT_EQ(top<CommonAlertWindowWidget>() != nullptr, c.capped);
         if (c.capped) {
             const std::string dump = shown();
-            EXPECT_NE(dump.find("A200126"), std::string::npos) << dump;
-            EXPECT_NE(dump.find("A200127"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("A200126")), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("A200127")), std::string::npos) << dump;
         }
-        popup->closeAllWindows();
-        step();
+        closeAll();
     }
 }
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
-#include "../View/Window/HostedWindowStage.h"
-#include "2d/Call.h"
+#include "ControllerWindowStage.h"
 #include "Config/Casino/CasinoDesc.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Effect/StatusConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
@@ -41,12 +41,10 @@ using engine::ValueVector;
 
 constexpr int kShieldItem = 200100;
 
-class ItemControllerFlowsTest : public HostedWindowStage {
+class ItemControllerFlowsTest : public ControllerWindowStage {
 protected:
     void SetUp() override {
-        HostedWindowStage::SetUp();
-        engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
-        LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/controllers/texts.properties");
+        ControllerWindowStage::SetUp();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("me");
         GameUser::getInstance()->setWorldServerId(1);
@@ -75,21 +73,9 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
-        HostedWindowStage::TearDown();
+        ControllerWindowStage::TearDown();
     }
     static ItemController* items() { return ItemController::getInstance(); }
-    engine::Call* recorder(const std::string& name) {
-        return engine::Call::create([this, name] { ran.push_back(name); });
-    }
-    template <typename W>
-    W* top() {
-        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
-    }
-    std::string shown() { return popup->dump(); }
-    void closeAll() {
-        popup->closeAllWindows();
-        step();
-    }
     static void hold(int itemId, int count) {
         GameUser::getInstance()->addItem({{"id", itemId}, {"uid", "me"}, {"item_id", itemId}, {"item_nums", count}});
     }
@@ -103,7 +89,6 @@ protected:
     }
 
     RecordingPlatformClient transport;
-    std::vector<std::string> ran;
 };
 
 }  // namespace
@@ -136,8 +121,8 @@ TEST_F(ItemControllerFlowsTest, ACityBuffThatReplacesARunningOneIsConfirmed) {
         auto* confirm = top<CommonConfirmWindowWidget>();
         ASSERT_NE(confirm, nullptr);
         const std::string dump = shown();
-        EXPECT_NE(dump.find("A200026"), std::string::npos) << dump;
-        EXPECT_NE(dump.find("A200027"), std::string::npos) << dump;
+        EXPECT_NE(dump.find(game::ui::getText("A200026")), std::string::npos) << dump;
+        EXPECT_NE(dump.find(game::ui::getText("A200027")), std::string::npos) << dump;
         tapOn(confirm->getLeftButton());
         EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
         closeAll();
@@ -219,8 +204,8 @@ TEST_F(ItemControllerFlowsTest, TheMagicShieldIsRefusedOrConfirmedByThePlayersSt
         auto* confirm = top<CommonConfirmWindowWidget>();
         ASSERT_NE(confirm, nullptr);
         const std::string dump = shown();
-        EXPECT_NE(dump.find(c.title), std::string::npos) << dump;
-        EXPECT_NE(dump.find(c.message), std::string::npos) << dump;
+        EXPECT_NE(dump.find(game::ui::getText(c.title)), std::string::npos) << dump;
+        EXPECT_NE(dump.find(game::ui::getText(c.message)), std::string::npos) << dump;
         tapOn(confirm->getRightButton());
         EXPECT_EQ(ran, std::vector<std::string>{"ok"});
         closeAll();
@@ -267,7 +252,7 @@ TEST_F(ItemControllerFlowsTest, UseAllIsCappedByTheLimitEffectOfItsKind) {
     ASSERT_NE(confirm, nullptr);
     const std::string dump = shown();
     for (const char* text : {"A10002", "Use 20 at once?", "Use 20", "B100020"}) {
-        EXPECT_NE(dump.find(text), std::string::npos) << text << "\n" << dump;
+        EXPECT_NE(dump.find(game::ui::getText(text)), std::string::npos) << text << "\n" << dump;
     }
     tapOn(confirm->getRightButton());
     step();
@@ -331,7 +316,7 @@ TEST_F(ItemControllerFlowsTest, GiftsGoThroughTheGiftItemOrTheGiftScreen) {
             ASSERT_NE(store, nullptr);
             EXPECT_EQ(store->getRechargeSource(), 5);
             const std::string dump = shown();
-            EXPECT_NE(dump.find("A200022"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("A200022")), std::string::npos) << dump;
         } else if (expect == "use") {
             EXPECT_TRUE(stack().empty());
             NewAlliancePopupLayer* layer = scene->getNewAlliancePopupLayer();
@@ -353,8 +338,8 @@ TEST_F(ItemControllerFlowsTest, GiftsGoThroughTheGiftItemOrTheGiftScreen) {
         } else {
             ASSERT_NE(top<CommonAlertWindowWidget>(), nullptr);
             const std::string dump = shown();
-            EXPECT_NE(dump.find("W10000"), std::string::npos) << dump;
-            EXPECT_NE(dump.find("W60000"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("W10000")), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("W60000")), std::string::npos) << dump;
         }
         closeAll();
     }
@@ -402,8 +387,8 @@ TEST_F(ItemControllerFlowsTest, ACasinoModeChangesOrOffersItsKeyItem) {
             EXPECT_EQ(store->getRechargeSource(), 6);
             const std::string dump = shown();
             // The title of the casino's texts (the shipped layout has no message label).
-            EXPECT_NE(dump.find("W10003"), std::string::npos) << dump;
-            EXPECT_EQ(dump.find("A200022"), std::string::npos) << dump;
+            EXPECT_NE(dump.find(game::ui::getText("W10003")), std::string::npos) << dump;
+            EXPECT_EQ(dump.find(game::ui::getText("A200022")), std::string::npos) << dump;
         } else if (expect == "use") {
             EXPECT_TRUE(commands().empty());
             NewAlliancePopupLayer* layer = scene->getNewAlliancePopupLayer();

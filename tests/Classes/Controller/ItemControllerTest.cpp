@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../View/Window/HostedWindowStage.h"
+#include "ControllerWindowStage.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
@@ -22,11 +22,10 @@
 
 namespace {
 
-class ItemControllerTest : public HostedWindowStage {
+class ItemControllerTest : public ControllerWindowStage {
 protected:
     void SetUp() override {
-        HostedWindowStage::SetUp();
-        engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
+        ControllerWindowStage::SetUp();
         // 1: item and material; 2: material only; 3: gem; 4: equipment;
         // 5: an equipment item rule; 6: an item with empty fields and a gem row.
         ItemDesc::addItemDesc({{"id", 1}, {"name", "item_1"}, {"icon", "item_icon_1"}});
@@ -47,18 +46,9 @@ protected:
         ItemConfig::clearItemConfigs();
         CityBuffDesc::clearCityBuffDescs();
         GameUser::getInstance()->resetAllData();
-        HostedWindowStage::TearDown();
+        ControllerWindowStage::TearDown();
     }
     static ItemController* items() { return ItemController::getInstance(); }
-    // The last screen of the type opened on the scene.
-    template <typename Screen>
-    Screen* opened() {
-        Screen* found = nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* screen = dynamic_cast<Screen*>(child)) found = screen;
-        }
-        return found;
-    }
 };
 
 }  // namespace
