@@ -8,6 +8,7 @@
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "core/Director.h"
@@ -82,8 +83,8 @@ void HeartbeatController::update(float /*dt*/) {
         syncSentTime_ = client_timestamp();
         if (hooks_.syncResource) {
             hooks_.syncResource();
-        } else if (SFSClient* client = SFSClient::getInstance()) {
-            client->send(SFSExtensionRequest(CMD_SYNC_RESOURCE, engine::ValueMap(), false));
+        } else if (UserManager* users = UserManager::getInstance()) {
+            users->doSyncResource();
         }
     } else if (phase_ == WaitingForAnswer) {
         const int64_t now = client_timestamp();

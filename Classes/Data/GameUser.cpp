@@ -32,6 +32,7 @@
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
@@ -228,6 +229,7 @@ void GameUser::resetAllData() {
     CasinoData::resetCasinoData();
     if (EquipmentDataManager* equipment = EquipmentDataManager::getInstance()) equipment->resetAllData();
     if (EffectDataManager* effects = EffectDataManager::getInstance()) effects->resetAllData();
+    if (QuestDataManager* quests = QuestDataManager::getInstance()) quests->resetAllData();
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->resetAllData();
     std::vector<std::function<void()>> resets;
     {

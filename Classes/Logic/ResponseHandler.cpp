@@ -5,6 +5,7 @@
 
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/GuardedStep.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -28,6 +29,8 @@ constexpr const char* kResponseStatus = "response_status";
 constexpr const char* kRequestPerformance = "request_performance";
 constexpr const char* kAndroidPerformance = "android_performance";
 constexpr std::size_t kReportBuckets = 10;
+// The answers' failures are logged under the dispatch's name.
+constexpr const char* kDispatchOwner = "ExtensionHandler";
 
 // a - b, held at the 64-bit limits: stamps come from the wire and may be anything.
 long long difference(int64_t a, int64_t b) { return static_cast<long long>(engine::saturatingSub(a, b)); }
@@ -146,10 +149,18 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
                                            code = AnswerCodeScope::current()] {
-        if (const char* name = handler->dispatch(status, *shared)) {
-            // Observers get a map of their own: the shared message stays unchanged.
-            engine::ValueMap copy = errorObject(*shared, code);
-            engine::NotificationCenter::getInstance().postNotification(name, &copy);
+        // A throwing answer would unwind into the frame: it is logged as the
+        // dispatch logs one and dropped, and the next answers still run.
+        try {
+            run_guarded(kDispatchOwner, [&] {
+                if (const char* name = handler->dispatch(status, *shared)) {
+                    // Observers get a map of their own: the shared message stays unchanged.
+                    engine::ValueMap copy = errorObject(*shared, code);
+                    engine::NotificationCenter::getInstance().postNotification(name, &copy);
+                }
+            });
+        } catch (...) {
+            engine::Log::error("%s error %s", kDispatchOwner, "unknown exception");
         }
     });
 }

@@ -16,6 +16,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Data/Village.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "Tutorial/TutorialUIManager.h"
@@ -36,8 +37,7 @@ constexpr const char* kMessageTipsUpdated = "ui_message_tips_updated";
 const char* const kConnectionLost[] = {NETWORK_STATUS_ERROR, APP_WILL_AUTO_RECONNECT, "app_auto_reconnect_expired"};
 
 void sendGetItemList() {
-    if (SFSClient* client = SFSClient::getInstance())
-        client->send(SFSExtensionRequest("gil", engine::ValueMap{{"type", engine::Value(-1)}}, false));
+    if (UserManager* users = UserManager::getInstance()) users->doGetItemList(-1);
 }
 }  // namespace
 

@@ -115,6 +115,19 @@ void BuildingDataManager::upsert(Map& map, const engine::ValueMap& record) {
 }
 
 template <typename Map>
+bool BuildingDataManager::restorePending(Map& map) {
+    bool restored = false;
+    locked([&] {
+        for (const auto& entry : map) {
+            if (!entry.second || !entry.second->isPending()) continue;
+            entry.second->setPending(false);
+            restored = true;
+        }
+    });
+    return restored;
+}
+
+template <typename Map>
 void BuildingDataManager::replaceAll(Map& map, const engine::ValueVector& list) {
     locked([&] { game::map::clear(map); });
     forEachValueMapVector(list, [&](const engine::ValueMap& record) { upsert(map, record); });
@@ -273,17 +286,7 @@ bool BuildingDataManager::restorePendingBuildingQueue(int id) {
     return true;
 }
 
-bool BuildingDataManager::restorePendingBuildingQueues() {
-    bool restored = false;
-    locked([&] {
-        for (const auto& entry : buildingQueues_) {
-            if (!entry.second || !entry.second->isPending()) continue;
-            entry.second->setPending(false);
-            restored = true;
-        }
-    });
-    return restored;
-}
+bool BuildingDataManager::restorePendingBuildingQueues() { return restorePending(buildingQueues_); }
 
 // ---- Research queues -----------------------------------------------------------
 
@@ -324,6 +327,8 @@ std::shared_ptr<ResearchQueue> BuildingDataManager::getResearchQueueByTechId(int
 void BuildingDataManager::addResearchQueues(const engine::ValueVector& list) { replaceAll(researchQueues_, list); }
 
 void BuildingDataManager::addResearchQueue(const engine::ValueMap& map) { upsert(researchQueues_, map); }
+
+bool BuildingDataManager::restorePendingResearchQueues() { return restorePending(researchQueues_); }
 
 // ---- Reset -------------------------------------------------------------------
 

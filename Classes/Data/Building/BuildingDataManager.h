@@ -89,6 +89,9 @@ public:
     std::shared_ptr<ResearchQueue> getResearchQueueByTechId(int techId);
     void addResearchQueues(const engine::ValueVector& list);
     void addResearchQueue(const engine::ValueMap& map);
+    // Ends the wait of every research queue whose finish is pending; true
+    // when one waited.
+    bool restorePendingResearchQueues();
 
     // Empties every container, each in a locked step of its own.
     void resetAllData();
@@ -108,6 +111,9 @@ private:
     void upsert(Map& map, const engine::ValueMap& record);
     template <typename Map>
     void replaceAll(Map& map, const engine::ValueVector& list);
+    // Ends the pending wait of every queue of the map; true when one waited.
+    template <typename Map>
+    bool restorePending(Map& map);
 
     BuildingMap buildings_;
     BuildingQueueMap buildingQueues_;

@@ -1,5 +1,7 @@
 #include "Data/Queue/ResearchQueue.h"
 
+#include <algorithm>
+
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 
@@ -14,7 +16,16 @@ void ResearchQueue::setProcess(int process) { process_ = process; }
 int ResearchQueue::getHelped() const { return helped_; }
 void ResearchQueue::setHelped(int helped) { helped_ = helped; }
 
-bool ResearchQueue::isIdle() const { return status_ == 0 && endTime_ <= GameUser::correctedNow(); }
+bool ResearchQueue::isPending() const {
+    return pendingSince_ != 0 && GameUser::correctedNow() - pendingSince_ < kPendingMillis;
+}
+
+void ResearchQueue::setPending(bool pending) {
+    // A clock at 0 still marks the wait.
+    pendingSince_ = pending ? std::max<int64_t>(GameUser::correctedNow(), 1) : 0;
+}
+
+bool ResearchQueue::isIdle() const { return !isPending() && status_ == 0 && endTime_ <= GameUser::correctedNow(); }
 bool ResearchQueue::isBusy() const { return !isIdle(); }
 
 bool ResearchQueue::isAvailable() const {
@@ -30,6 +41,7 @@ bool ResearchQueue::canHelp() const {
 }
 
 void ResearchQueue::fromValueMap(const engine::ValueMap& record) {
+    pendingSince_ = 0;
     readJobRecord(record);
     type_ = try_get_int_value(record, "type", type_);
     techId_ = try_get_int_value(record, "techid", techId_);

@@ -3,7 +3,9 @@
 // alliance help state. Idle means no research (status 0) and the end time
 // passed on the server clock; a research whose time is up stays busy until
 // the server says otherwise. Type 0 is the permanent queue; any other type is
-// usable only while the player has effect 17.
+// usable only while the player has effect 17. A finish on its way (pending)
+// is neither idle nor due again until the server answers, for at most 30 s of
+// the server clock; the next record read ends it.
 
 #include "Data/Queue/IQueue.h"
 #include "base/Value.h"
@@ -25,6 +27,11 @@ public:
     virtual int getHelped() const;
     virtual void setHelped(int helped);
 
+    // How long a finish waits for its answer, in milliseconds.
+    static constexpr int64_t kPendingMillis = 30000;
+    bool isPending() const;
+    void setPending(bool pending);
+
     bool isIdle() const;
     bool isBusy() const;
     bool isAvailable() const;
@@ -42,4 +49,6 @@ private:
     int techId_ = 0;
     int process_ = 0;
     int helped_ = -1;
+    // The server time the finish went out; 0 when none waits.
+    int64_t pendingSince_ = 0;
 };

@@ -1,10 +1,7 @@
 #pragma once
-// The player's deposit in the gold store: which offer ("receipt"), the gems
-// put in, when it started and ends (server time, seconds) and its status
-// (0 no deposit, 1 running, 2 finished). Each read replaces every field;
-// missing or mistyped keys read as 0 or "".
-//
-// No lock of its own: its holder guards it; GL thread.
+// The player's gems on deposit in the gold store: the plan, the amount, its
+// run (server time in seconds) and its state. Each read of a deposit answer
+// replaces every field. No lock of its own: its holder guards it.
 
 #include <cstdint>
 #include <string>
@@ -13,24 +10,32 @@
 
 class GoldStoreDepositData {
 public:
+    enum Status : int { IDLE = 0, RUNNING = 1, FINISHED = 2 };
+
     GoldStoreDepositData() = default;
     virtual ~GoldStoreDepositData();
 
-    const std::string& getId() const { return id_; }
-    int getReceipt() const { return receipt_; }
-    double getDiamond() const { return diamond_; }
-    int64_t getStartTime() const { return startTime_; }
-    int64_t getEndTime() const { return endTime_; }
-    int getStatus() const { return status_; }
+    virtual std::string getId() const;
+    virtual void setId(std::string id);
+    virtual int getReceipt() const;
+    virtual void setReceipt(int receipt);
+    virtual double getDiamond() const;
+    virtual void setDiamond(double diamond);
+    virtual int64_t getStartTime() const;
+    virtual void setStartTime(int64_t startTime);
+    virtual int64_t getEndTime() const;
+    virtual void setEndTime(int64_t endTime);
+    virtual int getStatus() const;
+    virtual void setStatus(int status);
 
-    // No deposit placed.
     bool isIdle() const;
-    // Status 1 and the server's time before the end.
+    // Running and its end not reached (server seconds).
     bool isProcessing() const;
-    // Status 2, or status 1 at or past the end.
+    // Finished, or running past its end.
     bool isFinished() const;
 
-    // "id", "receipt", "diamond", "starttime", "endtime", "status".
+    // "id", "receipt", "diamond", "starttime", "endtime", "status"; each
+    // absent key gives its default.
     void fromValueMap(const engine::ValueMap& record);
 
 private:
@@ -39,5 +44,5 @@ private:
     double diamond_ = 0;
     int64_t startTime_ = 0;
     int64_t endTime_ = 0;
-    int status_ = 0;
+    int status_ = IDLE;
 };

@@ -21,6 +21,17 @@ void UserCommentList::addComment(const engine::ValueMap& record) {
     comment->fromValueMap(record);
 }
 
+void UserCommentList::addCommentAndSort(const engine::ValueMap& record) {
+    addComment(record);
+    sortList();
+}
+
+void UserCommentList::removeComment(int commentId) {
+    comments_.erase(std::remove_if(comments_.begin(), comments_.end(),
+                                   [commentId](const auto& comment) { return comment->getId() == commentId; }),
+                    comments_.end());
+}
+
 void UserCommentList::sortList() {
     // Stable, so comments of equal time keep their place across pages.
     std::stable_sort(comments_.begin(), comments_.end(),

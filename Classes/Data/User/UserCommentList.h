@@ -20,6 +20,10 @@ public:
     // Updates the held comment of the record's "id" in place, or appends a
     // new one; a record without "id" is ignored. Does not sort.
     void addComment(const engine::ValueMap& record);
+    // addComment, then sortList.
+    void addCommentAndSort(const engine::ValueMap& record);
+    // Erases the comment of that id; an id not held is ignored.
+    void removeComment(int commentId);
     // Newest first by creation time.
     void sortList();
 

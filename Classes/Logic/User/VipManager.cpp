@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Logic/User/Handler/PushVipInfoHandler.h"
+#include "Logic/User/Handler/VipPromotionHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -32,7 +33,7 @@ void VipManager::init() {
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;
     registry->addHandler("pvi", PushVipInfoHandler::getInstance());
-    registry->addHandler("evp", PushVipInfoHandler::getInstance());
+    registry->addHandler("evp", VipPromotionHandler::getInstance());
 }
 
 VipManager::~VipManager() {

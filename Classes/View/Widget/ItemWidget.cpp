@@ -15,8 +15,8 @@
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
-#include "Plugin/SFSClient.h"
-#include "Plugin/SFSExtensionRequest.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/UserManager.h"
 #include "base/Log.h"
 #include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
@@ -69,15 +69,23 @@ int ItemRowServices::ownedCount(int itemId) {
 
 // The player's item boxes are not kept yet: no chest shows contents.
 std::vector<std::pair<int, int>> ItemRowServices::chestLines(int) { return {}; }
-// The player's gift favourites are not kept yet.
-bool ItemRowServices::isGiftFavorite(int) { return false; }
+bool ItemRowServices::isGiftFavorite(int itemId) {
+    UserDataManager* users = UserDataManager::getInstance();
+    return users != nullptr && users->getGiftFavorites(GameUser::getInstance()->getId()).count(itemId) > 0;
+}
 int ItemRowServices::itemColor(int itemId) {
     const ItemController* items = ItemController::getInstance();
     return items != nullptr ? items->getItemColor(itemId) : -1;
 }
 
-void ItemRowServices::send(const SFSExtensionRequest& request) {
-    if (SFSClient* client = SFSClient::getInstance()) client->send(request);
+void ItemRowServices::markGiftFavorite(int itemId, bool favorite) {
+    UserManager* users = UserManager::getInstance();
+    if (users == nullptr) return;
+    if (favorite) {
+        users->doAddGiftFavorite(itemId);
+    } else {
+        users->doRemoveGiftFavorite(itemId);
+    }
 }
 
 // ---- row
@@ -385,8 +393,7 @@ bool ItemWidget::onClick(engine::Touch* touch) {
     const char* mark = favorite ? "Image_31" : "Image_32";
     for (const char* name : {mark, "Image_3", "Image_5", "Panel_eq"}) {
         if (!ui_is_clicked(ui_get_child_widget(rootWidget_, name), touch)) continue;
-        engine::ValueMap params{{"item_id", engine::Value(itemId)}};
-        ItemRowServices::get().send(SFSExtensionRequest(favorite ? "rgf" : "agf", params));
+        ItemRowServices::get().markGiftFavorite(itemId, !favorite);
         return true;
     }
     return false;

@@ -22,7 +22,6 @@ class Touch;
 }  // namespace engine
 
 class ItemConfig;
-class SFSExtensionRequest;
 
 // What the row reads of the player and sends to the server, in one place so
 // that a screen or a test can stand in for it.
@@ -40,7 +39,8 @@ public:
     virtual bool isGiftFavorite(int itemId);
     // The item's quality colour, below 0 for none.
     virtual int itemColor(int itemId);
-    virtual void send(const SFSExtensionRequest& request);
+    // Adds the item to the player's gift favourites ("agf") or takes it off ("rgf").
+    virtual void markGiftFavorite(int itemId, bool favorite);
 };
 
 class ItemWidget : public UIWidget {

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<AddFavoriteMaxHandler> AddFavoriteMaxHandler::getInstance() {
@@ -14,7 +15,8 @@ AddFavoriteMaxHandler::~AddFavoriteMaxHandler() = default;
 void AddFavoriteMaxHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AddFavoriteMaxHandler::onSuccess(const engine::ValueMap& params) {
-    if (!valuemap_contains_key(params, "favorite_max")) return;
+    // A push without a number keeps the limit.
+    if (!user_answer::hasNumber(params, "favorite_max")) return;
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
     user->setFavoriteMax(try_get_int_value(params, "favorite_max", 0));

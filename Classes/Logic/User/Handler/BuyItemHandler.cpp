@@ -1,5 +1,6 @@
 #include "Logic/User/Handler/BuyItemHandler.h"
 
+#include "Logic/User/Handler/ItemHandlers.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<BuyItemHandler> BuyItemHandler::getInstance() {
@@ -11,7 +12,11 @@ BuyItemHandler::~BuyItemHandler() = default;
 
 void BuyItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
-void BuyItemHandler::onSuccess(const engine::ValueMap& /*params*/) {}
+void BuyItemHandler::onSuccess(const engine::ValueMap& params) {
+    if (!item_answer::storeItems(params)) return;
+    engine::NotificationCenter::getInstance().postNotification(kBought);
+    item_answer::queueUseItemOk(params);
+}
 
 void BuyItemHandler::onError(int /*status*/, const engine::ValueMap& params) {
     engine::ValueMap answer = params;

@@ -1,8 +1,10 @@
 #pragma once
-// The answer "ebi" to an item purchase ("bi"): the bought items arrive by the
-// item-list push ("pil"), so a success changes nothing here. A refusal posts
-// "ui_buy_item_error" with the answer, so that a screen waiting for the
-// purchase stops waiting. GL thread.
+// The answer "ebi" to an item purchase ("bi"): its "item_list" replaces the
+// player's items and "ui_buy_item_ok" is posted; with "item_id" (the bought
+// item was used) an info event "ui_use_item_ok" with the answer and its sound
+// event are queued. An answer without a list changes and posts nothing. A
+// refusal posts "ui_buy_item_error" with the answer, so that a screen waiting
+// for the purchase stops waiting. GL thread.
 
 #include <memory>
 
@@ -11,6 +13,7 @@
 
 class BuyItemHandler : public ResponseHandler {
 public:
+    static constexpr const char* kBought = "ui_buy_item_ok";
     static constexpr const char* kError = "ui_buy_item_error";
 
     static std::shared_ptr<BuyItemHandler> getInstance();

@@ -1,5 +1,6 @@
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
 
+#include "Constants/ValueMapUtils.h"
 #include "Data/Chat/ChatDataManager.h"
 #include "Logic/User/UserManager.h"
 #include "core/NotificationCenter.h"
@@ -13,22 +14,24 @@ GetChatMessageListHandler::~GetChatMessageListHandler() = default;
 
 void GetChatMessageListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
-void GetChatMessageListHandler::onSuccess(const engine::ValueMap& params) {
-    auto channel = params.find("chat_channel");
-    auto list = params.find("chat_list");
-    if (channel == params.end() || list == params.end()) return;
+bool GetChatMessageListHandler::storeMessages(const engine::ValueMap& params) {
+    if (!isBaseType(params, "chat_channel") || !isValueVector(params, "chat_list")) return false;
+    const int channel = try_get_int_value(params, "chat_channel", 0);
     ChatDataManager* chat = ChatDataManager::getInstance();
-    if (chat != nullptr && list->second.getType() == engine::Value::Type::VECTOR) {
-        const int number = channel->second.asInt();
-        for (const engine::Value& item : list->second.asValueVector()) {
-            if (item.getType() != engine::Value::Type::MAP) continue;
-            if (number == 0) {
-                chat->addWorldMessageData(item.asValueMap());
-            } else if (number == 1) {
-                chat->addAllianceMessageData(item.asValueMap());
-            }
+    if (chat == nullptr) return true;
+    for (const engine::Value& item : params.at("chat_list").asValueVector()) {
+        if (item.getType() != engine::Value::Type::MAP) continue;
+        if (channel == 0) {
+            chat->addWorldMessageData(item.asValueMap());
+        } else if (channel == 1) {
+            chat->addAllianceMessageData(item.asValueMap());
         }
     }
+    return true;
+}
+
+void GetChatMessageListHandler::onSuccess(const engine::ValueMap& params) {
+    if (!storeMessages(params)) return;
     engine::ValueMap answer = params;
     engine::NotificationCenter::getInstance().postNotification(UserManager::kMessageUpdated, &answer);
 }

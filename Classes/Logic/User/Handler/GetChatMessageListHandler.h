@@ -23,6 +23,10 @@ public:
     // The base's error notices say it all; the chat data stays as it was.
     void onError(int status, const engine::ValueMap& params) override;
 
+    // Adds the answer's messages to their channel; false, storing nothing,
+    // when the answer lacks "chat_channel" or a list under "chat_list".
+    static bool storeMessages(const engine::ValueMap& params);
+
 private:
     GetChatMessageListHandler() = default;
 };

@@ -6,6 +6,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "core/NotificationCenter.h"
 
@@ -70,7 +71,11 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
     }
     if (isValueMap(params, "tips")) {
         engine::ValueMap tips = params.at("tips").asValueMap();
-        // The recommended quest ("quest_recommend") joins the quest store with it.
+        if (isValueMap(tips, "quest_recommend")) {
+            if (QuestDataManager* quests = QuestDataManager::getInstance()) {
+                quests->addRecommendQuest(tips.at("quest_recommend").asValueMap());
+            }
+        }
         int type = 0;
         int completed = 0;
         if (scalarAt(params, "type", type) && type == kQuestCompletedType &&

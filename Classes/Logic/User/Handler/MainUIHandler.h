@@ -2,7 +2,8 @@
 // The push "pmui": what changed on the main interface. Its queues go to the
 // building data and the march list, its tips are merged into the player's
 // tips map (stamped with the server time of their arrival unless they carry
-// one), a pushed pack goes to the shop store, and each change is announced by
+// one), a pushed pack goes to the shop store, the recommended quest to the quest
+// store, and each change is announced by
 // name; every push ends with "ui_main_ui_updated", an empty one too.
 // onError does nothing. GL thread.
 

@@ -1,6 +1,7 @@
 #include "Logic/User/Handler/PushItemListHandler.h"
 
-#include "Data/GameUser.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/Handler/ItemHandlers.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<PushItemListHandler> PushItemListHandler::getInstance() {
@@ -13,12 +14,8 @@ PushItemListHandler::~PushItemListHandler() = default;
 void PushItemListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PushItemListHandler::onSuccess(const engine::ValueMap& params) {
-    const auto list = params.find("item_list");
-    if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) return;
-    GameUser* user = GameUser::getInstance();
-    for (const engine::Value& record : list->second.asValueVector()) {
-        if (record.getType() == engine::Value::Type::MAP) user->addItem(record.asValueMap());
-    }
+    item_answer::storeItems(params);
+    if (UserDataManager* users = UserDataManager::getInstance()) users->addOnSaleItemIds(params);
     engine::NotificationCenter::getInstance().postNotification(kPushed);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The push "pil": the items of its "item_list" join the player's items
-// (each record updates its stack in place) and "ui_push_item_list" is posted
-// without payload. A push without a list posts nothing. onError does nothing.
-// GL thread.
+// The push "pil": its "item_list" replaces the player's items, its
+// "on_sale_ids" the shop's on-sale ids, and "ui_push_item_list" is posted
+// without payload, with or without them. onError does nothing. GL thread.
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The push "pvi" and the answer "evp": the whole VIP record. The player's VIP
+// The push "pvi": the whole VIP record (the answer "evp" reads it alike). The player's VIP
 // record reads it, then "ui_vip_info_updated" is posted.
 // onError does nothing. GL thread.
 

@@ -16,9 +16,12 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
-    // The player whose wall the screen shows; the wall's comments come with
-    // the lord screens.
-    void updateComments(const std::string& userId) { commentUserId = userId; }
+    // Stops following the wall it shows.
+    ~UserCommentLayer() override;
+
+    // The player whose wall the screen shows: the screen follows that wall
+    // ("suc" 0) and stops following the one it showed before ("suc" 1).
+    void updateComments(const std::string& userId);
     const std::string& getCommentUserId() const { return commentUserId; }
 
 protected:

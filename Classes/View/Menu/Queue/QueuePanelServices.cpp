@@ -11,6 +11,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
@@ -24,6 +25,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
+#include "Logic/User/UserManager.h"
 #include "Logic/World/WorldManager.h"
 #include "Controller/WorldController.h"
 #include "base/Log.h"
@@ -43,9 +45,7 @@ MainScene* mainScene() {
 
 void setDefaults(QueuePanelServices& s) {
     s.completeResearch = [](int techId, int queueId) {
-        BuildingDataManager* store = BuildingDataManager::getInstance();
-        if (const std::shared_ptr<ResearchQueue> queue = store->getResearchQueue(queueId)) queue->setStatus(0);
-        send("rc", {{"techid", techId}, {"queueid", queueId}});
+        if (UserManager* users = UserManager::getInstance()) users->doResearchComplete(techId, queueId);
     };
     s.completeForge = [] {
         const std::shared_ptr<EquipmentForgeQueue> queue = EquipmentDataManager::getInstance()->getEquipmentForgeQueue();
@@ -66,7 +66,9 @@ void setDefaults(QueuePanelServices& s) {
     s.completeMarch = [](int queueId) {
         if (WorldManager* world = WorldManager::getInstance()) world->doMarchComplete(queueId);
     };
-    s.completeTask = [](int questId) { send("dqc", {{"id", questId}}); };
+    s.completeTask = [](int questId) {
+        if (UserManager* users = UserManager::getInstance()) users->doDailyQuestCompleted(questId);
+    };
     s.canCompleteBuilding = [](int queueId) {
         BuildingCompleteValidator validator;
         validator.setQueueId(queueId);
@@ -98,7 +100,18 @@ void setDefaults(QueuePanelServices& s) {
     };
     // The world map has no background layer yet.
     s.worldMapReady = [] { return false; };
-    s.timedTasks = [](int) { return std::vector<QueueTimedTask>(); };
+    s.timedTasks = [](int kind) {
+        std::vector<QueueTimedTask> tasks;
+        QuestDataManager* quests = QuestDataManager::getInstance();
+        if (quests == nullptr || kind < QueuePanelServices::DailyTask || kind > QueuePanelServices::VipTask) return tasks;
+        for (const auto& entry : quests->getQuestsOfType(kind - QueuePanelServices::DailyTask)) {
+            if (!entry.second) continue;
+            const DailyQuestData& task = *entry.second;
+            tasks.push_back({task.getId(), task.getStatus(), task.getStartTime(), task.getEndTime(),
+                             task.getReducedTime()});
+        }
+        return tasks;
+    };
     s.recommendQuests = [] { return std::vector<int>(); };
     s.hasBuilding = [](int buildingType) { return Building::getHighestLevelBuilding(buildingType) != nullptr; };
     s.getBuilding = [](int buildingType, int level) -> std::shared_ptr<Building> {

@@ -264,9 +264,15 @@ void QueuePanelWidget::completeQueue(BuildingQueue& queue) {
 
 void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
     const int64_t now = GameUser::correctedNow();
+    const std::string key = "2_" + std::to_string(queue.getId());
+    // A finish on its way is not due again until the server answers.
+    if (queue.getStatus() == 1 && queue.isPending()) {
+        const auto attempt = attempts_.find(key);
+        if (attempt != attempts_.end()) attempt->second.seen = true;
+        return;
+    }
     if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getTechId()});
-    const std::string key = "2_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
     QueuePanelServices::get().completeResearch(queue.getTechId(), queue.getId());

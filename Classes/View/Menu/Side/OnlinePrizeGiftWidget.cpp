@@ -9,6 +9,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/AccountController.h"
 #include "Controller/LogController.h"
+#include "Logic/ErrorAnswer.h"
 #include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -18,6 +19,8 @@
 #include "ui/Text.h"
 
 namespace {
+constexpr const char* kUserDataError = "user_data_error";
+constexpr const char* kLogicError = "logic_error_message";
 const engine::Color3B kWaitingTint(128, 128, 128);
 const engine::Color3B kPlainTint(255, 255, 255);
 }  // namespace
@@ -29,7 +32,7 @@ OnlinePrizeGiftWidget* OnlinePrizeGiftWidget::create() {
 OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {side::kPrizeCompleted, kRewardOk, kRewardError, side::kPrizeCompleteRefused})
+    for (const char* name : {side::kPrizeCompleted, kRewardOk, kRewardError, kUserDataError, kLogicError})
         centre.removeObserver(this, name);
 }
 
@@ -52,7 +55,15 @@ bool OnlinePrizeGiftWidget::init() {
     centre.addObserver(this, [this](void* o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
     centre.addObserver(this, [this](void* o) { onGiftRewardUpdated(o); }, kRewardOk);
     centre.addObserver(this, [this](void* o) { onGiftRewardError(o); }, kRewardError);
-    centre.addObserver(this, [this](void* o) { onCompletionRefused(o); }, side::kPrizeCompleteRefused);
+    // A refusal of the completion is the error notice of "opc".
+    for (const char* name : {kUserDataError, kLogicError}) {
+        centre.addObserver(
+            this,
+            [this](void* o) {
+                if (error_answer::answers(o, "opc")) onCompletionRefused(o);
+            },
+            name);
+    }
     scheduleUpdate();
     return true;
 }
@@ -142,6 +153,7 @@ void OnlinePrizeGiftWidget::endWaiting() {
 }
 
 void OnlinePrizeGiftWidget::onGiftStatusUpdated(void*) {
+    side::takePrizeFromStore();
     endWaiting();
     updateGiftArmature(false);
 }

@@ -14,11 +14,9 @@
 #include "core/Touch.h"
 #include "Data/GameUser.h"
 #include "Data/Recharge/RechargeDataManager.h"
-#include "Logic/ResponseHandler.h"
-#include "Plugin/ExtensionHandler.h"
-#include "Plugin/SFSClient.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/UserManager.h"
 #include "core/NotificationCenter.h"
-#include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 
 namespace side {
@@ -39,11 +37,6 @@ NoticeSource defaultNoticeSource() {
                         }};
 }
 
-void send(const std::string& command, engine::ValueMap params = {}) {
-    if (SFSClient* client = SFSClient::getInstance())
-        client->send(SFSExtensionRequest(command, std::move(params), false));
-}
-
 std::shared_ptr<GiftPack> packFromStore(int id) {
     RechargeDataManager* store = RechargeDataManager::getInstance();
     std::shared_ptr<GiftBagData> data = store != nullptr ? store->getGiftBagData(id) : nullptr;
@@ -56,26 +49,6 @@ std::shared_ptr<GiftPack> packFromStore(int id) {
 }
 
 constexpr int kCasinoBuildingType = 102700;
-
-class PrizeCompleteAnswer : public ResponseHandler {
-public:
-    static std::shared_ptr<PrizeCompleteAnswer> getInstance() {
-        static const std::shared_ptr<PrizeCompleteAnswer> instance(new PrizeCompleteAnswer());
-        return instance;
-    }
-    void onSuccess(const engine::ValueMap& params) override {
-        std::shared_ptr<OnlinePrize>& prize = onlinePrize();
-        if (!prize) prize = std::make_shared<OnlinePrize>();
-        prize->fromValueMap(params);
-        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleted);
-    }
-    void onError(int, const engine::ValueMap&) override {
-        engine::NotificationCenter::getInstance().postNotification(kPrizeCompleteRefused);
-    }
-
-private:
-    PrizeCompleteAnswer() = default;
-};
 
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
@@ -136,17 +109,6 @@ void addNotice(const Notice& notice) {
 
 void clearNotices() { noticeStore().clear(); }
 
-void OnlinePrize::fromValueMap(const engine::ValueMap& record) {
-    auto read = [&record](const char* key, auto& field) {
-        auto it = record.find(key);
-        if (it == record.end() || !it->second.isNumber()) return;
-        field = static_cast<std::remove_reference_t<decltype(field)>>(it->second.asInt64());
-    };
-    read("status", status);
-    read("endtime", endTime);
-    read("type", type);
-}
-
 std::shared_ptr<OnlinePrize>& onlinePrize() {
     static std::shared_ptr<OnlinePrize> prize;
     // The prize belongs to the account: a login, a restart or a switch empties it.
@@ -163,18 +125,28 @@ GiftPackLookup& giftPackLookup() {
     return lookup;
 }
 
-void installPrizeCompleteAnswer() {
-    static const bool installed = [] {
-        if (ExtensionHandler* registry = ExtensionHandler::getInstance())
-            registry->addHandler("eopc", PrizeCompleteAnswer::getInstance());
-        return true;
-    }();
-    (void)installed;
+void installPrizeCompleteAnswer() { UserManager::getInstance(); }
+
+void takePrizeFromStore() {
+    UserDataManager* users = UserDataManager::getInstance();
+    const std::shared_ptr<OnlinePrizeData> stored = users != nullptr ? users->getOnlinePrizeData() : nullptr;
+    if (!stored) return;
+    std::shared_ptr<OnlinePrize>& prize = onlinePrize();
+    if (!prize) prize = std::make_shared<OnlinePrize>();
+    prize->status = stored->getStatus();
+    prize->endTime = stored->getEndTime();
+    prize->type = stored->getType();
 }
 
-void sendRate() { send("ra"); }
-void sendFacebookLike() { send("fl"); }
-void sendPrizeComplete() { send("opc"); }
+void sendRate() {
+    if (UserManager* users = UserManager::getInstance()) users->doRate();
+}
+void sendFacebookLike() {
+    if (UserManager* users = UserManager::getInstance()) users->doFacebookLike();
+}
+void sendPrizeComplete() {
+    if (UserManager* users = UserManager::getInstance()) users->doPrizeComplete();
+}
 
 bool isOpenableServerUrl(const std::string& url) {
     for (const char* scheme : {"https://", "market://"}) {

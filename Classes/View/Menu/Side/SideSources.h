@@ -48,8 +48,6 @@ struct OnlinePrize {
     int status = 0;
     int64_t endTime = 0;
     int type = 0;
-    // "status", "endtime", "type"; a missing key keeps the field.
-    void fromValueMap(const engine::ValueMap& record);
 };
 std::shared_ptr<OnlinePrize>& onlinePrize();
 
@@ -63,15 +61,16 @@ using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
 // By default the shop store's pack of that id.
 GiftPackLookup& giftPackLookup();
 
-// The answer to "opc" ("eopc"): its record replaces the prize's, then
-// "ui_online_prize_completed" is posted; a refusal posts kPrizeCompleteRefused
-// instead. Registered once per process.
+// The answer to "opc" ("eopc") is the player manager's: it stores the prize
+// record and posts "ui_online_prize_completed"; a refusal comes as the error
+// notice of "opc". Installing makes sure the manager is there.
 inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
-inline constexpr const char* kPrizeCompleteRefused = "ui_online_prize_complete_refused";
 void installPrizeCompleteAnswer();
+// The shown prize takes the stored prize record's status, end and type.
+void takePrizeFromStore();
 
 
-// The plain requests, no parameters.
+// The plain requests, through the player manager.
 void sendRate();
 void sendFacebookLike();
 void sendPrizeComplete();

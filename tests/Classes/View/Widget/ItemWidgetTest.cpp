@@ -27,9 +27,7 @@ public:
     std::vector<std::pair<int, int>> chestLines(int itemId) override { return boxes[itemId]; }
     bool isGiftFavorite(int itemId) override { return favorites.count(itemId) > 0; }
     int itemColor(int) override { return -1; }
-    void send(const SFSExtensionRequest& request) override {
-        sent.emplace_back(request.getCommand(), request.getParams().at("item_id").asInt());
-    }
+    void markGiftFavorite(int itemId, bool favorite) override { sent.emplace_back(favorite ? "agf" : "rgf", itemId); }
     std::map<int, int> counts;
     std::map<int, std::vector<std::pair<int, int>>> boxes;
     std::map<int, bool> favorites;

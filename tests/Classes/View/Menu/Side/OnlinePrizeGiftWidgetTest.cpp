@@ -100,7 +100,8 @@ TEST_F(OnlinePrizeGiftWidgetTest, TheCountdownRunsThenTheCompletionGoesOutOnceAn
     EXPECT_TRUE(greyed(widget));
     step(1.0f / 60, 200);
     EXPECT_EQ(sent("opc"), 1);
-    deliver("eopc", {{"status", engine::Value(1)}, {"endtime", engine::Value(end)}});
+    // The prize record on the wire: its times in seconds.
+    deliver("eopc", {{"id", engine::Value(1)}, {"status", engine::Value(1)}, {"endtime", engine::Value(end / 1000)}});
     EXPECT_FALSE(widget->isWaitingForCompletion());
     EXPECT_FALSE(greyed(widget));
     EXPECT_EQ(movement(widget), "shake");
@@ -143,7 +144,7 @@ TEST_F(OnlinePrizeGiftWidgetTest, ANewEndTimeIsReportedOnceWhenItPasses) {
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
     passEnd(widget);
-    deliver("eopc", {{"status", engine::Value(1)}});
+    deliver("eopc", {{"id", engine::Value(1)}, {"status", engine::Value(1)}});
     ASSERT_EQ(sent("opc"), 1);
     prize(0, now() + 2000);
     step(1.0f, 12);

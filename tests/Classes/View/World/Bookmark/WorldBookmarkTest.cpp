@@ -16,6 +16,7 @@
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
@@ -293,6 +294,8 @@ TEST_F(WorldBookmarkTest, TheCapOfferUsesAnOwnedItemAndThePushRaisesTheCap) {
 
 TEST_F(WorldBookmarkTest, BuyingAnItemSendsOnlyAValidPurchase) {
     ItemConfig::addItemConfig({{"id", WorldBookmarkWindow::kCapItemId}, {"price", 100}});
+    // The gems of one: the purchase check counts them.
+    GameUser::getInstance()->getVillage()->setDiamond(100);
     world_map_test::Posts posts({"ui_error_message"});
     struct Case {
         const char* what;

@@ -13,6 +13,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Data/Village.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Logic/Alliance/Handler/ExpandAllianceTroopMemberLimitHandler.h"
@@ -53,6 +54,8 @@ protected:
         ItemConfig::clearItemConfigs();
         ItemDesc::addItemDesc({{"id", kItem}, {"name", "key_item"}, {"description", "key_desc"}, {"icon", "key_icon"}});
         ItemConfig::addItemConfig({{"id", kItem}, {"price", 250}});
+        // The gems of the purchases the tests make: the purchase check counts them.
+        GameUser::getInstance()->getVillage()->setDiamond(100000);
     }
     void TearDown() override {
         ItemDesc::clearItemDescs();

@@ -1,0 +1,57 @@
+#pragma once
+// One main quest as the server reports it: id, state ("st": 0 running, 1
+// done), claimed flag, progress and its reward; its place in its list comes
+// from the quest description. No lock of its own: its store guards it.
+
+#include <memory>
+
+#include "base/Value.h"
+
+class RewardContent;
+
+class QuestData {
+public:
+    // The categories of the main quests, each under its key in a quest-list answer.
+    enum Category : int {
+        BUILDING = 1,
+        RESEARCH = 2,
+        TRAINING = 3,
+        RESOURCE = 4,
+        BATTLE = 5,
+        OTHERS = 6,
+        EQUIPMENT = 7
+    };
+
+    QuestData() = default;
+
+    virtual int getId() const;
+    virtual void setId(int id);
+    virtual int getStatus() const;
+    virtual void setStatus(int status);
+    virtual int getClaimed() const;
+    virtual void setClaimed(int claimed);
+    virtual int getCurrent() const;
+    virtual void setCurrent(int current);
+    virtual int getTotal() const;
+    virtual void setTotal(int total);
+    virtual int getViewOrder() const;
+    virtual void setViewOrder(int viewOrder);
+
+    // Done and not yet claimed.
+    bool isClaimable() const;
+    std::shared_ptr<RewardContent> getRewardContent() const;
+
+    // "id", "st", "claim", "p", "p_max" when present (an absent key keeps the
+    // field); the view order from the description (0 without one); the reward
+    // from "reward_content" (none when absent or empty).
+    void fromValueMap(const engine::ValueMap& record);
+
+private:
+    int id_ = 0;
+    int status_ = 0;
+    int claimed_ = 0;
+    int current_ = 0;
+    int total_ = 0;
+    int viewOrder_ = 0;
+    std::shared_ptr<RewardContent> rewardContent_;
+};

@@ -1,0 +1,11 @@
+#include "Logic/User/Handler/GetFirstPurchaseRewardHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+
+void GetFirstPurchaseRewardHandler::onSuccess(const engine::ValueMap& params) {
+    if (UserDataManager* users = UserDataManager::getInstance()) users->addFirstPurchaseGiftData(params);
+    user_answer::post("ui_first_purchase_reward_claimed", params);
+    user_answer::queueInfo("ui_first_purchase_reward_claimed", engine::Value(params));
+}

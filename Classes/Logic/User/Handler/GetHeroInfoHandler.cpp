@@ -1,0 +1,11 @@
+#include "Logic/User/Handler/GetHeroInfoHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+
+void GetHeroInfoHandler::onSuccess(const engine::ValueMap& params) {
+    if (!user_answer::hasText(params, "target_id")) return;
+    GameUser::getInstance()->addGeneral(params);
+    user_answer::post("ui_hero_info_updated");
+}

@@ -1,0 +1,22 @@
+#include "Logic/User/Handler/PurchaseSuccessHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+#include "Plugin/Kivo/VUVIVO.h"
+
+void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
+    if (user_answer::hasNumber(params, "purchase_price_max")) {
+        UserDataManager* users = UserDataManager::getInstance();
+        if (const std::shared_ptr<UserData> account = users != nullptr ? users->getUserData() : nullptr) {
+            account->setPurchasePriceMax(try_get_double_value(params, "purchase_price_max", 0));
+        }
+    }
+    user_answer::post("ui_exchange_ok", params);
+    user_answer::queueEvents("ui_exchange_sound", engine::Value(params));
+    if (VUVIVO* platform = VUVIVO::getInstance()) platform->logPurchaseSuccess("purchase", params);
+}
+
+void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    user_answer::post("ui_exchange_error", params);
+}

@@ -1,0 +1,6 @@
+#include "Logic/User/Handler/RecruitHeroHandler.h"
+
+#include "Constants/ValueMapUtils.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+
+void RecruitHeroHandler::onSuccess(const engine::ValueMap& params) { user_answer::post("ui_recruit_hero_ok"); }
