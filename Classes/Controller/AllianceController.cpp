@@ -17,14 +17,26 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
+#include "Constants/ValueMapUtils.h"
+#include "base/Log.h"
+#include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
 #include "ui/Button.h"
 
 namespace {
 std::once_flag g_once;
 AllianceController* g_instance = nullptr;
+
+// The player's alliance as the store holds it; null when it holds none.
+std::shared_ptr<AllianceData> ownAllianceRecord() {
+    AllianceDataManager* store = AllianceDataManager::getInstance();
+    std::shared_ptr<AllianceData> alliance = store != nullptr ? store->getAllianceData() : nullptr;
+    return alliance != nullptr && !alliance->getId().empty() ? alliance : nullptr;
+}
 }  // namespace
 
 AllianceController* AllianceController::getInstance() {
@@ -33,16 +45,40 @@ AllianceController* AllianceController::getInstance() {
 }
 
 void AllianceController::start() {
-    engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onAllianceJoined(object); }, kJoinOk);
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onAllianceWarDetailShow(object); }, kWarDetailShow);
+    center.addObserver(this, [this](void* object) { onAllianceWarShowed(object); }, kWarShowed);
+    center.addObserver(this, [this](void* object) { onAllianceJoined(object); }, kJoinOk);
+}
+
+void AllianceController::onAllianceWarDetailShow(void* object) {
+    if (object == nullptr) return;
+    const engine::ValueMap& request = *static_cast<engine::ValueMap*>(object);
+    if (!valuemap_contains_key(request, "war_id")) return;
+    pendingWarId_ = try_get_int_value(request, "war_id", 0);
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (pendingWarId_ > 0 && scene != nullptr) scene->showNewAllianceWarLayer();
+}
+
+void AllianceController::onAllianceWarShowed(void* /*object*/) {
+    MainScene* scene = UIManager::getInstance()->getMainScene();
+    if (pendingWarId_ <= 0 || scene == nullptr) return;
+    if (NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer()) {
+        detail->updateWarDetail(pendingWarId_);
+        scene->showNewAllianceWarDetailLayer();
+    }
+    pendingWarId_ = 0;
 }
 
 void AllianceController::onAllianceJoined(void* /*object*/) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
     WindowController* windows = WindowController::getInstance();
-    if (store == nullptr || windows == nullptr) return;
-    const std::shared_ptr<AllianceData> alliance = store->getAllianceData();
-    const std::string name = alliance != nullptr ? NewAllianceListItemWidget::displayName(*alliance) : std::string();
+    if (windows == nullptr) return;
+    const std::shared_ptr<AllianceData> alliance = ownAllianceRecord();
+    if (alliance == nullptr) {
+        engine::Log::info("AllianceController: joined without the alliance's record, no greeting");
+        return;
+    }
+    const std::string name = NewAllianceListItemWidget::displayName(*alliance);
     // The alliance's name is shown as the server sent it, never looked up.
     windows->showRawAlertWindow("135017", ui_get_string_with_arg_1("T203001", name),
                                 engine::Call::create([] { reopenOrOpenHome(); }), "B100033");
@@ -54,10 +90,14 @@ void AllianceController::reopenOrOpenHome() {
     if (scene == nullptr) return;
     // Open screens move home themselves, each by its own road.
     if (scene->hasUILayers()) {
-        engine::NotificationCenter::getInstance().postNotification(kMainReopen);
+        engine::Director::getInstance().getScheduler().runOnGlThread(
+            [] { engine::NotificationCenter::getInstance().postNotification(kMainReopen); });
         return;
     }
-    if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
+    NewAllianceLayer* home = scene->getNewAllianceLayer();
+    const std::shared_ptr<AllianceData> alliance = ownAllianceRecord();
+    if (home == nullptr || alliance == nullptr) return;
+    home->updateAllianceInfo(alliance);
     scene->showNewAllianceLayer();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Alliance rules the march setup needs, the apply button of the alliance
-// rows and the message that greets a join. The joined message is shown once
-// start() ran (the controller loader runs it; a later start() after an
-// engine reset registers again). GL thread only.
+// The alliance flows of no single screen: a war's detail shown on request
+// once the war list has been shown, the message that greets a join, the
+// apply button of the alliance rows and the march capacity of a rally or a
+// team defence. The notifications are observed once start() ran (the
+// controller loader runs it; a later start() after an engine reset
+// registers again). GL thread only.
 
+#include <cstdint>
 #include <memory>
 
 class AllianceData;
@@ -16,6 +19,10 @@ class Button;
 class AllianceController {
 public:
     static constexpr const char* kJoinOk = "ui_join_alliance_ok";
+    // {"war_id": n}: show that war's detail, through the war list.
+    static constexpr const char* kWarDetailShow = "ui_alliance_war_detail_show";
+    // The war list has been refreshed.
+    static constexpr const char* kWarShowed = "ui_alliance_war_showed";
     // Posted by the joined message's button while screens are open.
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
 
@@ -24,10 +31,17 @@ public:
     AllianceController(const AllianceController&) = delete;
     AllianceController& operator=(const AllianceController&) = delete;
 
-    // Observes the join's answer; a second call adds nothing.
+    // Observes the join's answer and the war requests; a second call adds nothing.
     void start();
+    // Keeps the value map's "war_id" as the pending war and, for one above 0,
+    // opens the war list (with a main scene). A map without it is ignored.
+    void onAllianceWarDetailShow(void* object);
+    // Opens the pending war's detail once and forgets it (with a main scene).
+    void onAllianceWarShowed(void* object);
+    int getPendingWarId() const { return pendingWarId_; }
     // The joined message with the new alliance's display name; its button
-    // posts kMainReopen while screens are open, else opens the alliance home.
+    // posts kMainReopen on the next pass while screens are open, else opens
+    // the alliance home. Skipped (logged) without the alliance's record.
     void onAllianceJoined(void* object);
 
     // The lord's march capacity (Building::getMarchingMax); for a rally
@@ -48,4 +62,6 @@ private:
     AllianceController() = default;
     // The joined message's button.
     static void reopenOrOpenHome();
+
+    int32_t pendingWarId_ = 0;
 };

@@ -9,10 +9,28 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Building;
 class BuildingQueue;
 class BuildingShapeDesc;
+class GameMaterialData;
+class GemData;
+class ScienceConfig;
+class ScienceDesc;
+class TechData;
+
+// One technology as the research and upgrade screens show it. The rows are
+// the table store's (kept until exit); techData is empty when never researched.
+struct ScienceInfoWrapper {
+    int id = 0;
+    int level = 0;
+    int maxLevel = 0;
+    ScienceDesc* desc = nullptr;
+    ScienceConfig* config = nullptr;
+    ScienceConfig* nextConfig = nullptr;
+    std::shared_ptr<TechData> techData;
+};
 
 class BuildingController {
 public:
@@ -48,6 +66,26 @@ public:
     // existing building; otherwise false after scheduling a confirmation that
     // names the building and offers the speed-up chooser.
     bool checkIfCanUseBuildingQueue();
+    // True while the forge is free; otherwise false after a confirmation
+    // ("142208" / "142209") that offers the forge queue's speed-up chooser.
+    bool checkIfCanUseForgeQueue();
+    // The technology's rows and the player's level: never researched, the
+    // first level's row twice and level 0; maxLevel from the next row, else
+    // the current one, else 1.
+    ScienceInfoWrapper getScienceInfoWrapper(int techId) const;
+    // The research screen on the technology's tab, nothing focused; nothing
+    // for a technology without a description or without a main scene.
+    void showTechResearchLayer(int techId);
+    // The name key of the building's description; "" without either.
+    std::string getBuildingName(int buildingId) const;
+    // "map_city_NN" of the stronghold's map image for a level: 1 up to level
+    // 1, 2 up to 4, 3 up to 9, 4 up to 14, 5 up to 20, 6 at 21; 1 above 21.
+    static std::string getStrongholdImage(int level);
+    // The player's forge materials and gems in display order: by type
+    // ascending, higher colour first within a type, then by id; entries
+    // without a table row last, by id.
+    std::vector<std::shared_ptr<GameMaterialData>> getSortedMaterialData() const;
+    std::vector<std::shared_ptr<GemData>> getSortedGemData() const;
     // The producing building type of resource type 1 to 5; 0 otherwise.
     static int getBuildingItemId(int resourceType);
     bool hasBuilding(int type) const;
@@ -60,7 +98,7 @@ public:
     // in an enforced tutorial step.
     void onBuildingUpdated(void* object);
     // The height in points of the HUD's top block, set by the HUD when it
-    // lays out its profile block; 0 before.
+    // lays out its profile block; 108 before.
     int getMainMenuTopHeight() const { return mainMenuTopHeight_; }
     void setMainMenuTopHeight(int height) { mainMenuTopHeight_ = height; }
 
@@ -95,8 +133,8 @@ public:
 private:
     BuildingController() = default;
     static void initInstance();
-    // Observes "building_ui_stronghold_levelup".
+    // Observes "building_ui_stronghold_levelup"; the top height starts at 108.
     void init();
 
-    int mainMenuTopHeight_ = 0;
+    int mainMenuTopHeight_ = 108;
 };

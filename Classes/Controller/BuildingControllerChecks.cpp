@@ -24,6 +24,7 @@
 #include "Data/Equipment/EquipmentForgeQueue.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/IQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "View/Building/BuildingUpdateWindow.h"
 #include "View/Common/BoostLayer.h"
@@ -50,18 +51,25 @@ bool refuse(const char* title, const char* message) {
     return false;
 }
 
-void showBoost(const std::shared_ptr<BuildingQueue>& queue) {
+void showBoost(const std::shared_ptr<IQueue>& queue, int queueType, const char* titleKey) {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene == nullptr) return;
     BoostLayer* boost = scene->getBoostLayer();
     if (boost == nullptr) return;
-    boost->updateBoostLayer(queue, BoostLayer::BUILDING, "201800", false);
+    boost->updateBoostLayer(queue, queueType, titleKey, false);
     scene->showBoostLayer();
+}
+
+// The confirm button opens the queue's speed-up chooser on the next pass.
+engine::Call* boostOnConfirm(const std::shared_ptr<IQueue>& queue, int queueType, const char* titleKey) {
+    return engine::Call::create(
+        [queue, queueType, titleKey] { later([queue, queueType, titleKey] { showBoost(queue, queueType, titleKey); }); });
 }
 
 }  // namespace
 
 void BuildingController::init() {
+    mainMenuTopHeight_ = 108;
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onBuildingUpdated(object); }, kStrongholdLevelup);
 }
@@ -152,12 +160,24 @@ bool BuildingController::checkIfCanUseBuildingQueue() {
         later([title, message, queue] {
             WindowController* windows = WindowController::getInstance();
             if (windows == nullptr) return;
-            engine::Call* confirm = engine::Call::create([queue] { later([queue] { showBoost(queue); }); });
-            windows->showConfirmWindow(title, message, confirm, nullptr, "B100033", "B100034", nullptr);
+            windows->showConfirmWindow(title, message, boostOnConfirm(queue, BoostLayer::BUILDING, "201800"), nullptr,
+                                       "B100033", "B100034", nullptr);
         });
         return false;
     }
     return true;
+}
+
+bool BuildingController::checkIfCanUseForgeQueue() {
+    EquipmentDataManager* equipment = EquipmentDataManager::getInstance();
+    const std::shared_ptr<EquipmentForgeQueue> queue =
+        equipment != nullptr ? equipment->getEquipmentForgeQueue() : nullptr;
+    if (queue == nullptr || !queue->isBusy()) return true;
+    if (WindowController* windows = WindowController::getInstance()) {
+        windows->showConfirmWindow("142208", "142209", boostOnConfirm(queue, BoostLayer::FORGE, "201806"), nullptr,
+                                   "B100002", "B100034", nullptr);
+    }
+    return false;
 }
 
 int BuildingController::getBuildingItemId(int resourceType) {
@@ -190,17 +210,6 @@ std::shared_ptr<Building> BuildingController::getBuilding(int type, int level) c
     return nullptr;
 }
 
-std::string BuildingController::getBuildingImage(const Building& building, int level) {
-    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
-    if (tables == nullptr) return "";
-    for (const auto& entry : tables->getBuildingShapeDescs()) {
-        if (entry.second != nullptr && entry.second->getBuildingItemId() == building.getItemId()) {
-            return entry.second->getIconInfo(level).name;
-        }
-    }
-    const std::shared_ptr<BuildingDesc> desc = tables->getBuildingDesc(building.getItemId());
-    return desc != nullptr ? desc->getBuilding() : "";
-}
 
 void BuildingController::onBuildingUpdated(void* object) {
     if (object == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;

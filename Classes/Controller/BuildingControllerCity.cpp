@@ -7,12 +7,12 @@
 #include "Config/Building/BuildingDesc.h"
 #include "Config/Building/BuildingShapeDesc.h"
 #include "Controller/BuildingController.h"
-#include "Data/Battle/HospitalData.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
-#include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
+#include "Data/User/GoldStoreDepositData.h"
+#include "Data/User/UserDataManager.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 
@@ -23,19 +23,9 @@ constexpr int32_t kHospital = 100800;
 constexpr int32_t kPrison = 101500;
 constexpr int32_t kGoldStore = 102900;
 
-// The gold store's deposit as the city knows it. No deposit record is kept
-// by the player's state yet, so the store counts as having none.
-enum class Deposit { None, Idle, Running, Finished };
-Deposit goldStoreDeposit() { return Deposit::None; }
-
-bool hasInjuredSoldiers() {
-    const std::shared_ptr<HospitalData> hospital = GameUser::getInstance()->getHospitalData();
-    return hospital != nullptr && hospital->hasInjuredSoldiers();
-}
-
-bool holdsCapturedHeroes() {
-    PrisonDataManager* prison = PrisonDataManager::getInstance();
-    return prison != nullptr && !prison->getPrisonDatas().empty();
+std::shared_ptr<GoldStoreDepositData> goldStoreDeposit() {
+    UserDataManager* user = UserDataManager::getInstance();
+    return user != nullptr ? user->getDepositData() : nullptr;
 }
 
 }  // namespace
@@ -52,14 +42,19 @@ std::shared_ptr<BuildingShapeDesc> BuildingController::getBuildingShapeDesc(cons
     return chosen;
 }
 
-std::string BuildingController::getBuildingImage(const Building& building) const {
-    // A level the shape row leaves without a picture shows the description's.
-    if (const std::shared_ptr<BuildingShapeDesc> shape = getBuildingShapeDesc(building)) {
-        const std::string& name = shape->getIconInfo(building.getLevel()).name;
+std::string BuildingController::getBuildingImage(const Building& building, int level) {
+    // A shape row without any picture shows the description's.
+    BuildingController* self = getInstance();
+    if (const std::shared_ptr<BuildingShapeDesc> shape = self != nullptr ? self->getBuildingShapeDesc(building) : nullptr) {
+        const std::string& name = shape->getIconInfo(level).name;
         if (!name.empty()) return name;
     }
     const std::shared_ptr<BuildingDesc> desc = building.getBuildingDesc();
     return desc != nullptr ? desc->getBuilding() : std::string();
+}
+
+std::string BuildingController::getBuildingImage(const Building& building) const {
+    return getBuildingImage(building, building.getLevel());
 }
 
 std::string BuildingController::getBuildingImage(const std::shared_ptr<Building>& building) const {
@@ -100,8 +95,8 @@ bool BuildingController::canShowBuildingTip(int32_t, int32_t type) const {
             BuildingDataManager* city = BuildingDataManager::getInstance();
             return city != nullptr && city->hasIdleResearchQueue();
         }
-        case kHospital: return hasInjuredSoldiers();
-        case kPrison: return holdsCapturedHeroes();
+        case kHospital: return GameUser::getInstance()->hasInjuredSoldiers();
+        case kPrison: return GameUser::getInstance()->hasCapturedGenerals();
         case kGraveItemId: return !isGraveUnlock();
         default: return false;
     }
@@ -113,18 +108,15 @@ std::string BuildingController::getBuildingTipArmature(int32_t type) const {
 
 std::string BuildingController::getBuildingTipAnimation(int32_t type) const {
     if (type != kGoldStore) return std::string();
-    switch (goldStoreDeposit()) {
-        case Deposit::None:
-        case Deposit::Idle: return "coffers1";
-        case Deposit::Finished: return "coffers2";
-        default: return std::string();
-    }
+    const std::shared_ptr<GoldStoreDepositData> deposit = goldStoreDeposit();
+    if (deposit == nullptr || deposit->isIdle()) return "coffers1";
+    return deposit->isFinished() ? "coffers2" : std::string();
 }
 
 bool BuildingController::canShowBuildingTipArmature(int32_t type) const {
     if (type != kGoldStore) return false;
-    const Deposit deposit = goldStoreDeposit();
-    return deposit != Deposit::None && deposit != Deposit::Running;
+    const std::shared_ptr<GoldStoreDepositData> deposit = goldStoreDeposit();
+    return deposit != nullptr && !deposit->isProcessing();
 }
 
 void BuildingController::showBuildingLayer(int32_t type) { showBuildingLayer(Building::getHighestLevelBuilding(type)); }

@@ -5,11 +5,13 @@
 #include "Controller/AccountController.h"
 #include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
+#include "Controller/BattleController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/ErrorController.h"
 #include "Controller/EventController.h"
 #include "Controller/GameController.h"
 #include "Controller/HeartbeatController.h"
+#include "Controller/HeroController.h"
 #include "Controller/LoadingController.h"
 #include "Controller/LogController.h"
 #include "Controller/MailController.h"
@@ -18,6 +20,7 @@
 #include "Controller/PayController.h"
 #include "Controller/PopupEffectController.h"
 #include "Controller/RechargeController.h"
+#include "Controller/ResearchController.h"
 #include "Controller/ResourceController.h"
 #include "Controller/SystemNoticeController.h"
 #include "Controller/TaskController.h"
@@ -44,13 +47,13 @@ void ControllerLoader::start() {
     AccountController::getInstance();
     if (AllianceController* alliance = AllianceController::getInstance()) alliance->start();
     AudioController::getInstance();
-    // BattleController joins here with the troop logic.
+    BattleController::getInstance();
     BuildingController::getInstance();
     ErrorController::getInstance();
     EventController::getInstance();
     GameController::getInstance();
     HeartbeatController::getInstance();
-    // HeroController joins here once it is a singleton (now only a static helper).
+    HeroController::getInstance();
     LoadingController::getInstance();
     if (LogController* log = LogController::getInstance()) log->start();
     MailController::getInstance();
@@ -59,7 +62,7 @@ void ControllerLoader::start() {
     PayController::getInstance();
     if (PopupEffectController* effects = PopupEffectController::getInstance()) effects->start();
     RechargeController::getInstance();
-    // ResearchController joins here with the research shortcuts.
+    ResearchController::getInstance();
     ResourceController::getInstance();
     SystemNoticeController::getInstance();
     TaskController::getInstance();

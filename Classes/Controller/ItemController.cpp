@@ -4,20 +4,69 @@
 #include <mutex>
 #include <new>
 
+#include "Config/Effect/CityBuffDesc.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
-#include "View/MainScene.h"
+#include "View/Item/Buff/CityBuffItemListLayer.h"
+#include "View/Item/Buff/CityBuffLayer.h"
 #include "View/UIManager.h"
-#include "base/Log.h"
 
 namespace {
+
 std::unique_ptr<ItemController> g_instance;
 std::once_flag g_once;
+
+constexpr int kEquipmentItemType = 6;
+
+// The icon or name of the first table that knows the id.
+template <typename Field>
+std::string firstKnown(int id, Field field) {
+    if (const auto item = ItemDesc::getItemDesc(id)) return field(*item);
+    if (const auto material = MaterialDesc::getMaterialDesc(id)) return field(*material);
+    if (const auto gem = GemConfig::getGemConfig(id)) return field(*gem);
+    if (const auto equipment = EquipmentConfig::getEquipmentConfig(id)) return field(*equipment);
+    return std::string();
+}
+
 }  // namespace
 
 ItemController* ItemController::getInstance() {
     std::call_once(g_once, [] { g_instance.reset(new (std::nothrow) ItemController()); });
     return g_instance.get();
+}
+
+bool ItemController::isItem(int id) const { return ItemDesc::getItemDesc(id) != nullptr; }
+
+bool ItemController::isMaterial(int id) const { return MaterialDesc::getMaterialDesc(id) != nullptr; }
+
+bool ItemController::isGem(int id) const { return GemConfig::getGemConfig(id) != nullptr; }
+
+bool ItemController::isEquipment(int id) const { return EquipmentConfig::getEquipmentConfig(id) != nullptr; }
+
+bool ItemController::isEquipmentItem(int id) const {
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(id);
+    return config != nullptr && config->getType() == kEquipmentItemType;
+}
+
+std::string ItemController::getItemIcon(int id) const {
+    return firstKnown(id, [](const auto& row) { return row.getIcon(); });
+}
+
+std::string ItemController::getItemName(int id) const {
+    return firstKnown(id, [](const auto& row) { return row.getName(); });
+}
+
+int ItemController::getItemColor(int id) const {
+    if (const auto material = MaterialDesc::getMaterialDesc(id)) return material->getColor();
+    if (const auto gem = GemConfig::getGemConfig(id)) return gem->getColor();
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(id);
+    if (config != nullptr && config->getType() == kEquipmentItemType) return config->getPara2();
+    return -1;
 }
 
 bool ItemController::hasItem(int itemId) const {
@@ -26,10 +75,17 @@ bool ItemController::hasItem(int itemId) const {
     return item != nullptr && item->getCount() > 0;
 }
 
-void ItemController::openCityBuffLayer() { engine::Log::info("ItemController: openCityBuffLayer"); }
+void ItemController::openCityBuffLayer() {
+    CityBuffLayer* layer = CityBuffLayer::create();
+    if (layer == nullptr) return;
+    layer->updateCityBuff();
+    UIManager::getInstance()->openLayer(layer);
+}
 
-void ItemController::showGiftMode(const std::string& playerId, int32_t /*worldServerId*/, const std::string& nickname) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
-    if (scene != nullptr) scene->showGiftModeLayer(playerId, nickname);
+void ItemController::openCityBuffItemListLayer(const std::shared_ptr<CityBuffDesc>& desc) {
+    if (desc == nullptr) return;
+    CityBuffItemListLayer* layer = CityBuffItemListLayer::create();
+    if (layer == nullptr) return;
+    layer->updateCityBuff(desc);
+    UIManager::getInstance()->openLayer(layer);
 }

@@ -135,12 +135,14 @@ void openRallySetup(int64_t tileId) {
 }  // namespace
 
 bool WorldController::canMoveCity(bool showAlerts) {
-    if (!HeroController::isGeneralInTown() && !HeroController::isGeneralCaputured() &&
+    const GameUser* user = GameUser::getInstance();
+    // Only a lord who is away holds the city back; without a record none is.
+    const bool hasLord = user != nullptr && user->getGeneral() != nullptr;
+    if (hasLord && !HeroController::isGeneralInTown() && !HeroController::isGeneralCaputured() &&
         !HeroController::isGeneralDeath()) {
         if (showAlerts) alert("W500010", "W500011");
         return false;
     }
-    const GameUser* user = GameUser::getInstance();
     if (user == nullptr) return true;
     for (const auto& entry : user->getMarchQueues()) {
         const std::shared_ptr<MarchQueue>& march = entry.second;

@@ -667,8 +667,8 @@ public:
     virtual void showTaskDetailLayer(int questId);
     virtual void showUpgradeBuildingShopLayer(int itemId, int count);
     virtual void showResourceShopLayer(const std::vector<ResourceType>& types);
-    // The result window of using several items at once.
-    virtual void showUseAllSuccessWindow(const engine::ValueMap& data) {}
+    // The result window of using several items at once (the item controller's).
+    virtual void showUseAllSuccessWindow(const engine::ValueMap& data);
 
 protected:
     MainScene() = default;

@@ -8,6 +8,7 @@
 
 #include "Controller/AudioController.h"
 #include "Controller/BuildingController.h"
+#include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/Building.h"
 #include "View/Building/Construction/BuildingConstructionListLayer.h"
@@ -221,6 +222,10 @@ void MainScene::showRankCategoryLayer() { openScreen(getRankCategoryLayer()); }
 void MainScene::showRankLayer() { openScreen(getRankLayer()); }
 void MainScene::showUpgradeBuildingShopLayer() { openScreen(getUpgradeBuildingShopLayer()); }
 void MainScene::showRemoveGemLayer() { openScreen(getRemoveGemLayer()); }
+void MainScene::showUseAllSuccessWindow(const engine::ValueMap& data) {
+    if (ItemController* items = ItemController::getInstance()) items->showUseAllSuccessWindow(data);
+}
+
 void MainScene::showBuildingResearchLayer() { openScreen(getBuildingResearchLayer()); }
 void MainScene::showBuildingConstructionListLayer() { openScreen(getBuildingConstructionListLayer()); }
 void MainScene::showNewBuildingUpgradeLayer() { openScreen(getNewBuildingUpgradeLayer()); }

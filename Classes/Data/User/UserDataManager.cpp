@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "core/Engine.h"
@@ -119,6 +120,10 @@ void UserDataManager::addDepositData(const engine::ValueMap& record) {
     if (!depositData_) depositData_ = std::make_shared<GoldStoreDepositData>();
     depositData_->fromValueMap(record);
 }
+
+bool UserDataManager::isGiftModeOpen() const { return getConfigEffectValue({6}) > 0; }
+
+bool UserDataManager::isLotteryIntermediateOpen() const { return getConfigEffectValue({15}) > 0; }
 
 std::shared_ptr<OnlinePrizeData> UserDataManager::getOnlinePrizeData() const {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -37,6 +37,10 @@ public:
     // by a reset.
     std::shared_ptr<GoldStoreDepositData> getDepositData() const;
     void addDepositData(const engine::ValueMap& record);
+    // Gift sending is on: the player's effect 6 above 0.
+    bool isGiftModeOpen() const;
+    // The casino's intermediate mode is open: the player's effect 15 above 0.
+    bool isLotteryIntermediateOpen() const;
     // The online prize; empty after a reset until the next prize answer.
     std::shared_ptr<OnlinePrizeData> getOnlinePrizeData() const;
     void addOnlinePrizeData(const engine::ValueMap& record);

@@ -12,6 +12,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/BuildingController.h"
+#include "Controller/HeroController.h"
 #include "Controller/LogController.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
@@ -188,7 +189,8 @@ bool NewMenuLayer::onProfileClicked(engine::Touch* touch) {
     GameUser* user = GameUser::getInstance();
     const std::string userId = user != nullptr ? user->getId() : std::string();
     if (heroPortraitButton != nullptr && ui_is_clicked(heroPortraitButton, touch)) {
-        // The hero screens come with the lord and hero screens' own work.
+        // The controller picks the free, captured or dead hero's screen.
+        if (HeroController* heroes = HeroController::getInstance()) heroes->openHeroInfoLayer(userId);
         return true;
     }
     if (ui_child_is_clicked(profilePanel, "Panel_4", touch)) {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "Controller/BuildingController.h"
+#include "Controller/HeroController.h"
+#include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -23,6 +25,12 @@ Hooks defaultHooks() {
     Hooks defaults;
     defaults.updateLordInfo = [](NewLordInfoLayer* layer, const std::string& userId) {
         if (layer != nullptr) layer->updateLordInfo(userId);
+    };
+    defaults.openHeroInfo = [](const std::string& userId) {
+        if (HeroController* heroes = HeroController::getInstance()) heroes->openHeroInfoLayer(userId);
+    };
+    defaults.openCityBuff = [] {
+        if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
     };
     defaults.hasAlliancePrivilege = [](int functionId) {
         AllianceDataManager* alliance = AllianceDataManager::getInstance();

@@ -17,6 +17,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
 #include "Controller/BuildingController.h"
@@ -183,8 +184,10 @@ void removeTagged(engine::Node* parent, int firstTag, std::size_t count) {
 }  // namespace
 
 NewMenuLayer::StatusHooks NewMenuLayer::defaultStatusHooks() {
-    // The item controller's city buff screen joins here.
     StatusHooks hooks;
+    hooks.openCityBuff = [] {
+        if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
+    };
     hooks.alarmKindOf = marchAlarmKind;
     // The titles the player holds in the own kingdom, as its war data last said.
     hooks.heldKingdomTitles = [] {

@@ -10,6 +10,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/ItemController.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -72,7 +73,10 @@ bool ItemRowServices::isGiftFavorite(int itemId) {
     UserDataManager* users = UserDataManager::getInstance();
     return users != nullptr && users->getGiftFavorites(GameUser::getInstance()->getId()).count(itemId) > 0;
 }
-int ItemRowServices::itemColor(int) { return -1; }
+int ItemRowServices::itemColor(int itemId) {
+    const ItemController* items = ItemController::getInstance();
+    return items != nullptr ? items->getItemColor(itemId) : -1;
+}
 
 void ItemRowServices::markGiftFavorite(int itemId, bool favorite) {
     UserManager* users = UserManager::getInstance();

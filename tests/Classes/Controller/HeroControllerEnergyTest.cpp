@@ -58,7 +58,7 @@ TEST_F(HeroControllerEnergyTest, EnergyGrowsWithTheServerClockUpToTheMaximum) {
         {"ten seconds later", 100, 0.5, 10000, 105},
         {"half an energy is not yet one", 100, 0.5, 1000, 100},
         {"held at the maximum", 195, 1.0, 60000, 200},
-        {"a received value above the maximum stays", 250, 1.0, 0, 250},
+        {"a received value above the maximum is held at it", 250, 1.0, 0, 200},
         {"a stamp in the future regains nothing", 100, 1.0, -5000, 100},
     };
     GameUser::getInstance()->setTimeDiff(3000);

@@ -61,7 +61,8 @@ protected:
             << HostControl::posted();
     }
     void TearDown() override {
-        removeBuildingDataHandlers();
+        // The rows stay: the building manager, made once per run, registered
+        // the same handlers and never registers them again.
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

@@ -4,6 +4,7 @@
 
 #include "2d/Call.h"
 #include "2d/Sprite.h"
+#include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
 #include "Data/Queue/IQueue.h"
 #include "View/Common/BoostLayer.h"
@@ -85,7 +86,11 @@ void showResource(int resourceType) {
 }
 
 void showResearch(int researchId) {
-    if (hooks().showResearch) hooks().showResearch(researchId);
+    if (hooks().showResearch) {
+        hooks().showResearch(researchId);
+    } else if (BuildingController* buildings = BuildingController::getInstance()) {
+        buildings->showTechResearchLayer(researchId);
+    }
 }
 
 void setBottomMenuVisible(bool visible) {

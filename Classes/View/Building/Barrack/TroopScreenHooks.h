@@ -3,7 +3,8 @@
 // windows, replaceable by a test. An empty member uses the real one: the
 // common confirmation window ("B100033" / "B100034"), the main scene's
 // speed-up chooser, the shared instant confirmation, the speed-up
-// confirmation of the popup host. GL thread.
+// confirmation of the popup host, the building controller's research
+// screen. GL thread.
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ struct Hooks {
     std::function<void(const std::string&, const std::string&, std::function<void()>)> confirmSpeedup;
     // The resource-item screen on a resource type (1 wood .. 5 stone).
     std::function<void(int)> showResource;
-    // The research screen on a research; until it exists, only this hook.
+    // The research screen on a research's tab.
     std::function<void(int)> showResearch;
 };
 void setHooks(Hooks hooks);

@@ -1,9 +1,9 @@
 #pragma once
-// Whether a soldier or trap kind may be trained: the record's unlock flag is
-// above 0 and the unit's building and research requirements are met. The
-// building requirement ("type;level") is read against the city's buildings;
-// the research levels are the player's (GameUser::getTechData, 0 for one not
-// researched).
+// Whether a soldier or trap kind may be trained, as the battle controller
+// answers it: the record's unlock flag is above 0 and the unit's building and
+// research requirements ("id;level") are met; a unit without a rule or with a
+// requirement of another form is not. The research levels are the player's
+// unless a source is set (-1 for one never researched).
 // GL thread.
 
 #include <functional>
@@ -14,8 +14,8 @@ class TrapData;
 
 namespace troop_unlock {
 
-// The player's level of a research, for the research requirement; an empty
-// source puts the player's own back.
+// The player's level of a research (-1: never researched), for the research
+// requirement; an empty source puts the player's own back.
 using ResearchLevel = std::function<int(int researchId)>;
 void setResearchLevelSource(ResearchLevel source);
 

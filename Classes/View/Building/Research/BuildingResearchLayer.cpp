@@ -1,5 +1,6 @@
 #include "View/Building/Research/BuildingResearchLayer.h"
 
+#include "Config/Science/ScienceDesc.h"
 #include "View/ScreenCreate.h"
 
 BuildingResearchLayer* BuildingResearchLayer::create() {
@@ -10,3 +11,8 @@ BuildingResearchLayer* BuildingResearchLayer::create() {
 bool BuildingResearchLayer::init() { return TouchChainMiddleLayer::init(); }
 
 bool BuildingResearchLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void BuildingResearchLayer::updateResearch(int techType, const ScienceDesc* focus) {
+    techType_ = techType;
+    focusedTechId_ = focus != nullptr ? focus->getId() : 0;
+}

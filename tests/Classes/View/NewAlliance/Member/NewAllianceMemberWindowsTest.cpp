@@ -10,6 +10,7 @@
 
 #include "../Popup/AlliancePopupProbe.h"
 #include "MemberStage.h"
+#include "Data/Effect/EffectDataManager.h"
 #include "View/Item/Gift/GiftModeLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainSceneRegistry.h"
@@ -305,6 +306,8 @@ TEST_F(NewAllianceMemberWindowsTest, ARankOrExpulsionWaitEndsOnARefusalOrAfterTh
 
 TEST_F(NewAllianceMemberWindowsTest, GiftAndMailGoToTheMember) {
     memberFunctions(1, 1, 1);
+    // Gift sending is switched on (effect 6): the gift goes to the member's screen.
+    EffectDataManager::getInstance()->addEffectData({{"id", 6}, {"uid", "me"}, {"effect_id", 6}, {"effect_value", 1}});
     openList(5);
     tapAction("m-three");
     tap(memberPanel(), "Button_5");

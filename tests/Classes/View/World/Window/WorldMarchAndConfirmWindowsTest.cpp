@@ -21,8 +21,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
-#include "LogCapture.h"
 #include "Touches.h"
+#include "View/Item/Buff/CityBuffLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/World/Window/WorldFriendCampWindow.h"
@@ -185,12 +185,21 @@ TEST_F(WorldMarchAndConfirmWindowsTest, OwnMarchActionsRunOnALaterFrame) {
     ASSERT_TRUE(windows->showMarchWindow(4));
     auto* window = open<WorldSelfMarchWindow>();
     ASSERT_NE(window, nullptr);
-    LogCapture log;
+    auto cityBuffs = [this] {
+        for (engine::Node* child : scene->getChildren()) {
+            if (dynamic_cast<CityBuffLayer*>(child) != nullptr) return true;
+        }
+        return false;
+    };
     EXPECT_TRUE(window->onClick(tap(window->getRootWidget(), "Button_4")));
-    EXPECT_FALSE(log.contains("openCityBuffLayer"));
+    EXPECT_FALSE(cityBuffs());
     step();
-    EXPECT_TRUE(log.contains("openCityBuffLayer"));
+    EXPECT_TRUE(cityBuffs());
 
+    // The screen took the popup away: the march's popup is opened again.
+    ASSERT_TRUE(windows->showMarchWindow(4));
+    window = open<WorldSelfMarchWindow>();
+    ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->onClick(tap(window->getRootWidget(), "Button_5")) ||
                 window->onClick(tap(window->getRootWidget(), "Button_2")));
     user()->resetAllData();
