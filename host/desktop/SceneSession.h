@@ -51,10 +51,10 @@ public:
         // alliance (the marches, the city's move, the alliance's screens and
         // a lost connection while a march is out).
         bool worldAndAlliance = false;
-        // Whether that part plays the world's steps too (the map dragged and
-        // pinched, the tiles' popups, the bookmark, the marches, the city's
-        // move, the lost connection) before and after the alliance's screens.
-        bool worldSteps = false;
+        // Whether that part plays the marches too (the gathering march, the
+        // scout and the monster, the rally and the reinforcement), the city's
+        // move and the connection lost while a march is out.
+        bool marchSteps = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -129,6 +129,11 @@ public:
     // A tap through the view on the middle of the tile's part of the screen;
     // then the popup the tap opens, or null.
     engine::Widget* tapTile(int x, int y);
+    // The middle of the tile's part of the screen within the band (design
+    // points); false when none of it lies there.
+    bool tileOnScreen(int x, int y, float& atX, float& atY, float bottom, float top, float margin);
+    // Every popup of the map closed.
+    void closeWorldWindows();
     // The world popup showing, or null.
     engine::Widget* worldWindow() const;
     // Frames until no march is out, or the game seconds pass.
@@ -193,6 +198,11 @@ public:
     static constexpr float kFlashSeconds = 1;
     // How long the world steps wait for the server's timed pushes.
     static constexpr float kPushSeconds = 12;
+    // The band of the world map's screen clear of the HUD's top block, its
+    // side buttons and the bottom bar with the chat preview.
+    static constexpr float kWorldBottom = 200;
+    static constexpr float kWorldTop = 190;
+    static constexpr float kWorldMargin = 60;
 
 private:
     bool tapMapPoint(engine::Node* target);

@@ -16,6 +16,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Battle/BarrackData.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
@@ -26,6 +27,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/Common/BoostLayer.h"
+#include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MarchQueueItemWidget.h"
@@ -50,6 +52,7 @@
 #include "View/World/WorldMapLayer.h"
 #include "core/Director.h"
 #include "core/GlView.h"
+#include "core/Touch.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
@@ -91,22 +94,18 @@ struct TileKind {
 };
 const std::vector<TileKind>& sampleTiles() {
     static const std::vector<TileKind> tiles = {
-        {256, 500, "the own city"},   {258, 500, "another player's city"}, {254, 500, "a camp"},
+        {256, 500, "the own city"},   {252, 502, "another player's city"}, {258, 500, "a march at a city"},
+        {254, 500, "a camp"},
         {253, 499, "a wood field"},   {255, 501, "an iron mine"},          {259, 501, "a monster"},
-        {255, 503, "an empty tile"},  {254, 502, "an ally's city"},
+        {255, 505, "an empty tile"},  {254, 502, "an ally's city"},
     };
     return tiles;
 }
-// The band of the world map's screen clear of the HUD's top block, its side
-// buttons and the bottom bar with the chat preview.
-constexpr float kWorldBottom = 200;
-constexpr float kWorldTop = 190;
-constexpr float kWorldMargin = 60;
 // The iron mine the march gathers at.
 constexpr int kWoodX = 255;
 constexpr int kWoodY = 501;
-constexpr int kOtherCityX = 258;
-constexpr int kOtherCityY = 500;
+constexpr int kOtherCityX = 252;
+constexpr int kOtherCityY = 502;
 constexpr int kMonsterX = 259;
 constexpr int kMonsterY = 501;
 constexpr int kAllyX = 254;
@@ -120,9 +119,37 @@ constexpr int kMoveY = 506;
 
 // ---- The map.
 
+namespace {
+
+// The bookmark window's OK: the window takes the map's taps through the
+// window layer, which hands it the touch at the button as the tap does.
+void pressOk(WorldBookmarkWindow* window) {
+    engine::Widget* ok = ui_get_child_widget(window->getRootWidget(), "Button_ok");
+    if (ok == nullptr) return;
+    const engine::Vec2 at =
+        ok->convertToWorldSpace(engine::Vec2(ok->getContentSize().width / 2, ok->getContentSize().height / 2));
+    const engine::ViewPoint frame = view()->framePointFromDesign(at);
+    engine::Touch touch;
+    touch.setTouchInfo(0, at, engine::Vec2(frame.x, frame.y));
+    window->onClick(&touch);
+}
+
+}  // namespace
+
 engine::Widget* SceneSession::worldWindow() const {
     WorldWindowLayer* windows = scene_->getWorldWindowLayer();
-    return windows != nullptr ? windows->getWindow() : nullptr;
+    if (engine::Widget* window = windows != nullptr ? windows->getWindow() : nullptr) return window;
+    // Monsters and their fields show in the common popup layer.
+    auto* popups = dynamic_cast<CommonPopupLayer*>(scene_->getChildByTag(CommonPopupLayer::kTag));
+    if (popups != nullptr && popups->isVisible() && popups->isWindowShowing()) return below<engine::Widget>(popups);
+    return nullptr;
+}
+
+void SceneSession::closeWorldWindows() {
+    if (WorldWindowLayer* windows = scene_->getWorldWindowLayer()) windows->hideAllWindows();
+    auto* popups = dynamic_cast<CommonPopupLayer*>(scene_->getChildByTag(CommonPopupLayer::kTag));
+    if (popups != nullptr && popups->isWindowShowing()) popups->closeLayer();
+    frames(2);
 }
 
 void SceneSession::closeTutorial() {
@@ -160,33 +187,32 @@ bool SceneSession::worldAt(int x, int y) {
     closeTutorial();
     WorldMapLayer* world = scene_->getWorldMapLayer();
     if (world == nullptr || scene_->getSceneMode() != MainScene::World) return false;
-    world->goTo(WorldPoint{static_cast<float>(x), static_cast<float>(y), 1}, false);
-    waitFor(
-        [world] {
-            WorldMapBackgroundLayer* background = world->getBackgroundLayer();
-            return background != nullptr && !background->isMoving() && !background->isScaling();
-        },
-        3);
+    WorldMapBackgroundLayer* background = world->getBackgroundLayer();
+    auto atRest = [background] {
+        return background != nullptr && !background->isMoving() && !background->isScaling();
+    };
+    waitFor(atRest, 3);
+    const WorldPoint centre = world->getScreenCenterCoordinate();
+    if (std::abs(centre.x - static_cast<float>(x)) > 1 || std::abs(centre.y - static_cast<float>(y)) > 1) {
+        // Far off: the map turned there, as the march list's go-to turns it.
+        world->goTo(WorldPoint{static_cast<float>(x), static_cast<float>(y), 1}, false);
+        frames(2);
+        waitFor(atRest, 3);
+    }
     return waitForTheMap(10);
 }
 
-engine::Widget* SceneSession::tapTile(int x, int y) {
+bool SceneSession::tileOnScreen(int x, int y, float& atX, float& atY, float bottom, float top, float margin) {
     WorldMapLayer* world = scene_->getWorldMapLayer();
     WorldMapBackgroundLayer* background = world != nullptr ? world->getBackgroundLayer() : nullptr;
     engine::ZoomScrollView* scroll = background != nullptr ? background->getScrollView() : nullptr;
-    if (scroll == nullptr) return nullptr;
-    if (WorldWindowLayer* windows = scene_->getWorldWindowLayer()) windows->hideAllWindows();
-    // A map still moving takes no tap.
-    auto atRest = [background] { return !background->isMoving() && !background->isScaling(); };
-    waitFor(atRest, 3);
-    frames(2);
-    // The screen's points that lie on the tile, clear of the HUD; their middle is tapped.
+    if (scroll == nullptr) return false;
     const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
     float sumX = 0;
     float sumY = 0;
     int count = 0;
-    for (float py = kWorldBottom; py < screen.height - kWorldTop; py += 4) {
-        for (float px = kWorldMargin; px < screen.width - kWorldMargin; px += 4) {
+    for (float py = bottom; py < screen.height - top; py += 4) {
+        for (float px = margin; px < screen.width - margin; px += 4) {
             const engine::Vec2 inView = scroll->convertToNodeSpaceAR(engine::Vec2(px, py));
             const WorldPoint tile = MapViewArea::getValidTile(background->getRealPos(inView));
             if (static_cast<int>(std::floor(tile.x)) == x && static_cast<int>(std::floor(tile.y)) == y) {
@@ -196,13 +222,46 @@ engine::Widget* SceneSession::tapTile(int x, int y) {
             }
         }
     }
-    if (count == 0) {
+    if (count == 0) return false;
+    atX = sumX / static_cast<float>(count);
+    atY = sumY / static_cast<float>(count);
+    return true;
+}
+
+engine::Widget* SceneSession::tapTile(int x, int y) {
+    WorldMapLayer* world = scene_->getWorldMapLayer();
+    WorldMapBackgroundLayer* background = world != nullptr ? world->getBackgroundLayer() : nullptr;
+    if (background == nullptr) return nullptr;
+    closeWorldWindows();
+    // A map still moving takes no tap.
+    auto atRest = [background] { return !background->isMoving() && !background->isScaling(); };
+    waitFor(atRest, 3);
+    frames(2);
+    const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
+    float px = 0;
+    float py = 0;
+    if (!tileOnScreen(x, y, px, py, kWorldBottom, kWorldTop, kWorldMargin)) {
+        // Dragged into the clear band from wherever it shows, as a player drags it.
+        if (!tileOnScreen(x, y, px, py, 0, 0, 0)) {
+            worldAt(x, y);
+            waitFor([world, atRest] { return !world->hasPendingGoTo() && atRest(); }, 3);
+            frames(5);
+        } else {
+            view()->drag(view()->framePointFromDesign(engine::Vec2(px, py)),
+                         view()->framePointFromDesign(engine::Vec2(screen.width / 2, screen.height / 2)), 12,
+                         settings_.secondsPerFrame);
+            frames(2);
+            waitFor(atRest, 3);
+            waitForTheMap(10);
+        }
+    }
+    if (!tileOnScreen(x, y, px, py, kWorldBottom, kWorldTop, kWorldMargin)) {
         const WorldPoint centre = world->getScreenCenterCoordinate();
         say("tile " + at(x, y) + " is not on the screen (centred on " +
             at(static_cast<int>(centre.x), static_cast<int>(centre.y)) + ")");
         return nullptr;
     }
-    tapAt(sumX / static_cast<float>(count), sumY / static_cast<float>(count));
+    tapAt(px, py);
     // The tap asks for the tile ("nlbp") before its popup opens.
     waitFor([this] { return worldWindow() != nullptr; }, kAnswerSeconds);
     frames(2);
@@ -228,6 +287,7 @@ bool SceneSession::scrollAndZoomTheWorld() {
     if (!worldAt(256, 500)) return record("world-scroll", false, "the world map did not come");
     WorldMapLayer* world = scene_->getWorldMapLayer();
     const WorldPoint start = world->getScreenCenterCoordinate();
+    const engine::Vec2 offsetBefore = world->getBackgroundLayer()->getScrollView()->getContentOffset();
     // A drag of most of the screen's height, twice: the view crosses into the next area.
     const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
     const float midX = screen.width / 2;
@@ -240,25 +300,29 @@ bool SceneSession::scrollAndZoomTheWorld() {
     }
     waitForTheMap(10);
     const WorldPoint dragged = world->getScreenCenterCoordinate();
+    const engine::Vec2 offsetAfter = world->getBackgroundLayer()->getScrollView()->getContentOffset();
+    say("the map's offset went from " + std::to_string(static_cast<int>(offsetBefore.x)) + "," +
+        std::to_string(static_cast<int>(offsetBefore.y)) + " to " + std::to_string(static_cast<int>(offsetAfter.x)) +
+        "," + std::to_string(static_cast<int>(offsetAfter.y)));
     say("dragged the map from " + at(static_cast<int>(start.x), static_cast<int>(start.y)) + " to " +
         at(static_cast<int>(dragged.x), static_cast<int>(dragged.y)));
     // A pinch out and in again.
     const engine::ViewPoint middle = view()->framePointFromDesign(engine::Vec2(midX, screen.height / 2));
     const float scaleBefore = world->getBackgroundLayer()->getScrollView()->getZoomScale();
-    view()->pinch(middle, 300, 120, 10, settings_.secondsPerFrame);
-    frames(2);
-    waitFor([world] { return !world->getBackgroundLayer()->isScaling(); }, 3);
-    const float zoomedOut = world->getBackgroundLayer()->getScrollView()->getZoomScale();
-    waitForTheMap(10);
     view()->pinch(middle, 120, 300, 10, settings_.secondsPerFrame);
     frames(2);
     waitFor([world] { return !world->getBackgroundLayer()->isScaling(); }, 3);
     const float zoomedIn = world->getBackgroundLayer()->getScrollView()->getZoomScale();
     waitForTheMap(10);
-    say("pinched: zoom " + std::to_string(scaleBefore).substr(0, 4) + " to " + std::to_string(zoomedOut).substr(0, 4) +
-        " and back to " + std::to_string(zoomedIn).substr(0, 4));
+    view()->pinch(middle, 300, 120, 10, settings_.secondsPerFrame);
+    frames(2);
+    waitFor([world] { return !world->getBackgroundLayer()->isScaling(); }, 3);
+    const float zoomedOut = world->getBackgroundLayer()->getScrollView()->getZoomScale();
+    waitForTheMap(10);
+    say("pinched: zoom " + std::to_string(scaleBefore).substr(0, 4) + " in to " + std::to_string(zoomedIn).substr(0, 4) +
+        " and out to " + std::to_string(zoomedOut).substr(0, 4));
     const bool moved = std::abs(dragged.y - start.y) + std::abs(dragged.x - start.x) >= 1;
-    const bool ok = record("world-scroll", moved && zoomedOut < scaleBefore && zoomedIn > zoomedOut,
+    const bool ok = record("world-scroll", moved && zoomedIn > scaleBefore && zoomedOut < zoomedIn,
                            "dragged and pinched across the map: " + std::to_string(answers.count) +
                                " map answers (\"nlm\") for the areas that came into view");
     // Back at the city for the next steps.
@@ -279,8 +343,7 @@ bool SceneSession::tileKinds() {
     }
     // The last popup stays in the picture.
     ok = record("world-tiles", ok, "popups of " + seen);
-    if (WorldWindowLayer* windows = scene_->getWorldWindowLayer()) windows->hideAllWindows();
-    frames(2);
+    closeWorldWindows();
     return ok;
 }
 
@@ -296,10 +359,12 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     WorldBookmarkWindow* window = below<WorldBookmarkWindow>(scene_);
     if (window == nullptr) return record("bookmark", false, "the bookmark window did not open");
     const std::size_t before = store->getTileMapBookmarks().size();
+    tapWidget(window->getRootWidget(), "", "Panel_icon1");
     window->getNameField()->setString("Iron 255");
+    pressOk(window);
     const bool added = waitFor([&] { return store->getTileMapBookmark(id) != nullptr; }, kAnswerSeconds);
     frames(2);
-    say(added ? "saved the bookmark \"Wood 253\" (\"aumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
+    say(added ? "saved the bookmark \"Iron 255\" (\"aumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
                     " kept"
               : unanswered("aumf"));
     if (!added) return record("bookmark", false, "the bookmark was not added");
@@ -315,6 +380,7 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     if (window != nullptr) {
         window->showBookmark(*store->getTileMapBookmark(id));
         window->getNameField()->setString("Home iron");
+        pressOk(window);
         renamed = waitFor(
             [&] {
                 const auto kept = store->getTileMapBookmark(id);
@@ -322,13 +388,13 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
             },
             kAnswerSeconds);
     }
-    say(renamed ? std::string("renamed it \"Home wood\" (\"uumf\")") : unanswered("uumf"));
+    say(renamed ? std::string("renamed it \"Home iron\" (\"uumf\")") : unanswered("uumf"));
     const bool picture = record("bookmark", added && renamed,
                                 "bookmarked the iron mine at " + at(kWoodX, kWoodY) + " and renamed it");
     closeTop();
-    if (WorldWindowLayer* windows = scene_->getWorldWindowLayer()) windows->hideAllWindows();
+    closeWorldWindows();
     // Removed as the list's delete removes it, once asked.
-    if (WorldManager* manager = WorldManager::getInstance()) manager->doRemoveUserMapFavorite(id);
+    store->removeTileMapBookmark(id);
     const bool removed = waitFor([&] { return store->getTileMapBookmark(id) == nullptr; }, kAnswerSeconds);
     frames(2);
     return record("bookmark-removed", picture && removed && store->getTileMapBookmarks().size() == before,
@@ -364,10 +430,34 @@ WorldBattleLayer* setupReady(SceneSession& walk, MainScene* scene) {
         },
         SceneSession::kAnswerSeconds);
     if (setup == nullptr || setup->getParent() == nullptr) return nullptr;
-    // The soldiers come from the server ("gsi") under the spinner.
-    walk.waitFor([&] { return !RequestingSprite::hasRequestingSprite(setup); }, SceneSession::kAnswerSeconds);
+    // The soldiers come from the server ("gsi") under the spinner; then their rows.
+    walk.waitFor(
+        [&] {
+            if (RequestingSprite::hasRequestingSprite(setup) || setup->getItemsLayer() == nullptr) return false;
+            for (const auto& entry : GameUser::getInstance()->getBarrackDatas()) {
+                if (entry.second != nullptr && setup->getItemsLayer()->getRow(entry.second->getSoldierId()) != nullptr) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        SceneSession::kAnswerSeconds);
     walk.frames(5);
-    walk.tapOn(setup->getAutoFillButton());
+    // A hundred of each kind the barracks hold, typed into the rows.
+    int typed = 0;
+    if (WorldBattleItemsLayer* items = setup->getItemsLayer()) {
+        for (const auto& entry : GameUser::getInstance()->getBarrackDatas()) {
+            if (entry.second == nullptr) continue;
+            engine::Widget* row = items->getRow(entry.second->getSoldierId());
+            auto* field = row != nullptr ? ui_get_child_textfield(row, "TextField_21") : nullptr;
+            if (field == nullptr) continue;
+            field->setString("100");
+            items->onTextFieldEvent(field);
+            ++typed;
+        }
+    }
+    walk.say("typed 100 into " + std::to_string(typed) + " of " +
+             std::to_string(GameUser::getInstance()->getBarrackDatas().size()) + " troop rows");
     if (setup->canTakeHero() && !setup->isHeroJoined()) setup->changeGeneralJoinedStatus(true);
     walk.frames(2);
     return setup;
@@ -773,18 +863,17 @@ bool SceneSession::dropWhileMarchOut() {
 }
 
 bool SceneSession::worldAndAlliance() {
-    bool ok = true;
-    if (settings_.worldSteps) {
-        ok &= scrollAndZoomTheWorld();
-        ok &= tileKinds();
-        ok &= bookmarkAddedRenamedRemoved();
+    bool ok = scrollAndZoomTheWorld();
+    ok &= tileKinds();
+    ok &= bookmarkAddedRenamedRemoved();
+    if (settings_.marchSteps) {
         ok &= gatherMarch();
         ok &= scoutAndMonster();
         ok &= rallyAndReinforce();
         ok &= relocateCity();
     }
     ok &= allianceScreens();
-    if (settings_.worldSteps) ok &= dropWhileMarchOut();
+    if (settings_.marchSteps) ok &= dropWhileMarchOut();
     backToTheCity();
     return ok;
 }
