@@ -19,6 +19,7 @@
 #include "Data/Battle/BarrackData.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Data/World/MarchQueue.h"
@@ -183,6 +184,10 @@ bool SceneSession::worldAt(int x, int y) {
                                    : nullptr;
         tapWidget(root, "Panel_4", "Button_12");
         waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 2);
+    }
+    // The first visit shows the map's tutorial window a second after the map opens.
+    if (LocalDataManager::getInstance()->userShouldShowTutorialWindow()) {
+        waitFor([this] { return below<TutorialWindowWidget>(scene_) != nullptr; }, 2);
     }
     closeTutorial();
     WorldMapLayer* world = scene_->getWorldMapLayer();

@@ -1,8 +1,10 @@
-// The alliance part of the launcher's walk on the whole road, as the player
-// plays it after the city: the sample account logged in over the Java host's
-// TCP connection to the scripted game server on the sample scenario, the
-// main scene on the sample tables and sheets, and SceneSession's alliance
-// steps, every tap through the GL view: the home, then its members, help,
+// The world and alliance part of the launcher's walk on the whole road, as
+// the player plays it after the city: the sample account logged in over the
+// Java host's TCP connection to the scripted game server on the sample
+// scenario, the main scene on the sample tables and sheets, and
+// SceneSession's steps, every tap and drag through the GL view: the world map
+// dragged and pinched, a tile of each kind tapped, a bookmark added, renamed
+// and removed; the alliance's home, then its members, help,
 // shop and war screens and the gifts, each but the shop (which shows the
 // stock it holds) asking the server for its list as it opens. Then each of
 // those lists refused: the screen still opens and closes, and
@@ -24,6 +26,8 @@
 #include "Controller/NetworkController.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/World/TileMapBookmark.h"
+#include "Data/World/WorldDataManager.h"
 #include "GameApplication.h"
 #include "HostControl.h"
 #include "Logic/Battle/BattleManager.h"
@@ -85,6 +89,7 @@ protected:
         supervisor_.reset();
         road::RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
+        WorldDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }
 
@@ -165,6 +170,21 @@ TEST_F(WorldAllianceSessionRoadTest, TheAllianceScreensOpenFromTheHomeAskForThei
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_EQ(scene_->getSceneMode(), MainScene::City);
     EXPECT_FALSE(scene_->hasUILayers());
+}
+
+TEST_F(WorldAllianceSessionRoadTest, TheMapIsDraggedAndPinchedItsTilesPopUpAndABookmarkComesAndGoes) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    const std::size_t maps = received("nlm");
+    EXPECT_TRUE(session_->scrollAndZoomTheWorld());
+    // The areas that came into view were asked for.
+    EXPECT_GT(received("nlm"), maps);
+    EXPECT_TRUE(session_->tileKinds());
+    EXPECT_TRUE(session_->bookmarkAddedRenamedRemoved());
+    for (const char* code : {"aumf", "uumf", "rumf"}) {
+        EXPECT_EQ(received(code), 1u) << code;
+    }
+    EXPECT_TRUE(WorldDataManager::getInstance()->getTileMapBookmark(TileMapBookmark::tileIdOf(255, 501, 1)) == nullptr);
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
 }
 
 TEST_F(WorldAllianceSessionRoadTest, EachRefusedListLeavesItsScreenToCloseAndTheWalkPlaysAgainAfter) {
