@@ -364,15 +364,26 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     WorldBookmarkWindow* window = below<WorldBookmarkWindow>(scene_);
     if (window == nullptr) return record("bookmark", false, "the bookmark window did not open");
     const std::size_t before = store->getTileMapBookmarks().size();
+    // The store keeps a change at once and takes it back on a refusal: each
+    // change waits a moment for the server's word.
+    auto answered = [this] {
+        const std::size_t notices = notices_.size();
+        waitForPush([&] { return notices_.size() > notices; }, 1);
+    };
     tapWidget(window->getRootWidget(), "", "Panel_icon1");
     window->getNameField()->setString("Iron 255");
     pressOk(window);
-    const bool added = waitFor([&] { return store->getTileMapBookmark(id) != nullptr; }, kAnswerSeconds);
+    answered();
     frames(2);
+    const bool added = store->getTileMapBookmark(id) != nullptr;
     say(added ? "saved the bookmark \"Iron 255\" (\"aumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
                     " kept"
               : unanswered("aumf"));
-    if (!added) return record("bookmark", false, "the bookmark was not added");
+    if (!added) {
+        closeTop();
+        closeWorldWindows();
+        return record("bookmark", false, "the bookmark was not added");
+    }
     // Renamed in the same window, opened on the kept bookmark.
     window = below<WorldBookmarkWindow>(scene_);
     if (window == nullptr) {
@@ -382,26 +393,24 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
         window = below<WorldBookmarkWindow>(scene_);
     }
     bool renamed = false;
-    if (window != nullptr) {
+    if (window != nullptr && store->getTileMapBookmark(id) != nullptr) {
         window->showBookmark(*store->getTileMapBookmark(id));
         window->getNameField()->setString("Home iron");
         pressOk(window);
-        renamed = waitFor(
-            [&] {
-                const auto kept = store->getTileMapBookmark(id);
-                return kept != nullptr && kept->getName() == "Home iron";
-            },
-            kAnswerSeconds);
+        answered();
+        const auto kept = store->getTileMapBookmark(id);
+        renamed = kept != nullptr && kept->getName() == "Home iron";
     }
     say(renamed ? std::string("renamed it \"Home iron\" (\"uumf\")") : unanswered("uumf"));
     const bool picture = record("bookmark", added && renamed,
-                                "bookmarked the iron mine at " + at(kWoodX, kWoodY) + " and renamed it");
+                                "bookmarked the iron mine at " + at(kWoodX, kWoodY) + (renamed ? " and renamed it" : ""));
     closeTop();
     closeWorldWindows();
     // Removed as the list's delete removes it, once asked.
     store->removeTileMapBookmark(id);
-    const bool removed = waitFor([&] { return store->getTileMapBookmark(id) == nullptr; }, kAnswerSeconds);
+    answered();
     frames(2);
+    const bool removed = store->getTileMapBookmark(id) == nullptr;
     return record("bookmark-removed", picture && removed && store->getTileMapBookmarks().size() == before,
                   removed ? "removed the bookmark (\"rumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
                                 " kept"

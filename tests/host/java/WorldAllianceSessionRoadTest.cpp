@@ -187,6 +187,49 @@ TEST_F(WorldAllianceSessionRoadTest, TheMapIsDraggedAndPinchedItsTilesPopUpAndAB
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
 }
 
+TEST_F(WorldAllianceSessionRoadTest, EachRefusedBookmarkChangeLeavesTheBookmarksAsTheServerHasThem) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    WorldDataManager* store = WorldDataManager::getInstance();
+    const int64_t mine = TileMapBookmark::tileIdOf(255, 501, 1);
+    struct Case {
+        const char* code;
+        // The bookmark the step leaves at the mine: none, or its name.
+        const char* left;
+    };
+    const std::vector<Case> cases = {
+        {"aumf", nullptr},
+        // The refused name goes back; the removal after it is taken.
+        {"uumf", nullptr},
+        {"rumf", "Home iron"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        ValueMap scenario = steadyScenario();
+        scenario["commands"].asValueMap()[c.code] = ValueMap{
+            {"reply", engine::ValueVector{Value(ValueMap{
+                          {"cmd", c.code}, {"params", ValueMap{{"response_status", 500}, {"error_code", 4100}}}})}}};
+        ASSERT_NO_FATAL_FAILURE(setScenario(scenario));
+        const std::size_t sent = received(c.code);
+        EXPECT_FALSE(session_->bookmarkAddedRenamedRemoved());
+        EXPECT_EQ(received(c.code), sent + 1);
+        const auto kept = store->getTileMapBookmark(mine);
+        if (c.left == nullptr) {
+            EXPECT_EQ(kept, nullptr);
+        } else {
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->getName(), c.left);
+        }
+        // Answered again: what is left goes, and the whole step plays.
+        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        if (kept != nullptr) {
+            store->removeTileMapBookmark(mine);
+            EXPECT_TRUE(pumpUntil([&] { return received("rumf") > 0 && store->getTileMapBookmark(mine) == nullptr; }));
+        }
+        EXPECT_TRUE(session_->bookmarkAddedRenamedRemoved());
+        EXPECT_EQ(store->getTileMapBookmark(mine), nullptr);
+    }
+}
+
 TEST_F(WorldAllianceSessionRoadTest, EachRefusedListLeavesItsScreenToCloseAndTheWalkPlaysAgainAfter) {
     ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
     const ValueMap refusals =
