@@ -477,6 +477,23 @@ WorldBattleLayer* setupReady(SceneSession& walk, MainScene* scene) {
     return setup;
 }
 
+// The march setup of a rally on the other city, its waiting time chosen in
+// the window over it; null when it did not open.
+WorldBattleLayer* rallySetup(SceneSession& walk, MainScene* scene) {
+    const std::shared_ptr<TileData> city =
+        WorldDataManager::getInstance()->getTileData(TileData::generateId({kOtherCityX, kOtherCityY, 1}));
+    WorldBattleLayer* setup = scene->getBattleLayer();
+    if (city == nullptr || setup == nullptr) return nullptr;
+    setup->lazyUpdateTileData(city, 1, WorldPoint{kOtherCityX, kOtherCityY, 1});
+    scene->showBattleLayer();
+    walk.frames(3);
+    if (WorldTeamRallyWindow* rally = below<WorldTeamRallyWindow>(scene)) {
+        walk.tapWidget(rally->getRootWidget(), "", "Panel_3");
+        walk.tapWidget(rally->getRootWidget(), "", "Button_right");
+    }
+    return setupReady(walk, scene);
+}
+
 }  // namespace
 
 bool SceneSession::gatherMarch() {
@@ -619,18 +636,8 @@ bool SceneSession::rallyAndReinforce() {
     bool ok = true;
     // A rally on the other city, its waiting time chosen.
     if (!worldAt(kOtherCityX, kOtherCityY)) return record("rally", false, "the world map did not come");
-    const std::shared_ptr<TileData> city =
-        WorldDataManager::getInstance()->getTileData(TileData::generateId({kOtherCityX, kOtherCityY, 1}));
-    WorldBattleLayer* setup = scene_->getBattleLayer();
-    if (city == nullptr || setup == nullptr) return record("rally", false, "no city to rally on");
-    setup->lazyUpdateTileData(city, 1, WorldPoint{kOtherCityX, kOtherCityY, 1});
-    scene_->showBattleLayer();
-    frames(3);
-    if (WorldTeamRallyWindow* rally = below<WorldTeamRallyWindow>(scene_)) {
-        tapWidget(rally->getRootWidget(), "", "Panel_3");
-        tapWidget(rally->getRootWidget(), "", "Button_right");
-    }
-    setup = setupReady(*this, scene_);
+    WorldBattleLayer* setup = rallySetup(*this, scene_);
+    if (setup == nullptr) return record("rally", false, "no march setup for a rally on the city");
     int out = marchesOut();
     if (setup != nullptr) tapOn(setup->getDeployButton());
     const bool rallied = waitFor([&] { return marchesOut() > out; }, kAnswerSeconds);
@@ -791,18 +798,9 @@ bool SceneSession::allianceScreens() {
 bool SceneSession::dropWhileMarchOut() {
     waitForMarchesHome(kPushSeconds);
     if (!worldAt(kOtherCityX, kOtherCityY)) return record("drop", false, "the world map did not come");
-    const std::shared_ptr<TileData> city =
-        WorldDataManager::getInstance()->getTileData(TileData::generateId({kOtherCityX, kOtherCityY, 1}));
-    WorldBattleLayer* setup = scene_->getBattleLayer();
-    if (city == nullptr || setup == nullptr) return record("drop", false, "no city to rally on");
-    setup->lazyUpdateTileData(city, 1, WorldPoint{kOtherCityX, kOtherCityY, 1});
-    scene_->showBattleLayer();
-    frames(3);
-    if (WorldTeamRallyWindow* rally = below<WorldTeamRallyWindow>(scene_)) {
-        tapWidget(rally->getRootWidget(), "", "Button_right");
-    }
-    setup = setupReady(*this, scene_);
-    if (setup != nullptr) tapOn(setup->getDeployButton());
+    WorldBattleLayer* setup = rallySetup(*this, scene_);
+    if (setup == nullptr) return record("drop", false, "no march setup for a rally on the city");
+    tapOn(setup->getDeployButton());
     std::shared_ptr<MarchQueue> march;
     const bool out = waitFor(
         [&] {
