@@ -116,6 +116,35 @@ constexpr const char* kAlly = "1000043";
 constexpr int kMoveX = 262;
 constexpr int kMoveY = 506;
 
+// Removes every observer of the object when the scope ends.
+class Observing {
+public:
+    explicit Observing(const void* observer) : observer_(observer) {}
+    Observing(const Observing&) = delete;
+    Observing& operator=(const Observing&) = delete;
+    ~Observing() {
+        if (!engine::NotificationCenter::isInstanceGone()) {
+            engine::NotificationCenter::getInstance().removeAllObservers(observer_);
+        }
+    }
+
+private:
+    const void* observer_;
+};
+
+// The bottom bar's widgets, or null.
+engine::Widget* bottomBar(MainScene* scene) {
+    MenuBottomLayer* bar = scene->getMenuBottomLayer();
+    return bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget() : nullptr;
+}
+
+// The bottom bar's world or city button tapped, unless the scene is in that mode.
+void toMode(SceneSession& walk, MainScene* scene, const char* button, MainScene::SceneMode mode) {
+    if (scene->getSceneMode() == mode) return;
+    walk.tapWidget(bottomBar(scene), "Panel_4", button);
+    walk.waitFor([scene, mode] { return scene->getSceneMode() == mode; }, 2);
+}
+
 }  // namespace
 
 // ---- The map.
@@ -177,14 +206,7 @@ bool SceneSession::waitForPush(const std::function<bool()>& condition, float sec
 
 bool SceneSession::worldAt(int x, int y) {
     closeTutorial();
-    if (scene_->getSceneMode() != MainScene::World) {
-        MenuBottomLayer* bar = scene_->getMenuBottomLayer();
-        engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr
-                                   ? bar->getBottomWidget()->getRootWidget()
-                                   : nullptr;
-        tapWidget(root, "Panel_4", "Button_12");
-        waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 2);
-    }
+    toMode(*this, scene_, "Button_12", MainScene::World);
     // The first visit shows the map's tutorial window a second after the map opens.
     if (LocalDataManager::getInstance()->userShouldShowTutorialWindow()) {
         waitFor([this] { return below<TutorialWindowWidget>(scene_) != nullptr; }, 2);
@@ -281,14 +303,7 @@ bool SceneSession::scrollAndZoomTheWorld() {
     } answers;
     engine::NotificationCenter::getInstance().addObserver(
         &answers, [&answers](void*) { ++answers.count; }, WorldManager::kMapDataUpdate);
-    struct Leave {
-        Answers* observer;
-        ~Leave() {
-            if (!engine::NotificationCenter::isInstanceGone()) {
-                engine::NotificationCenter::getInstance().removeAllObservers(observer);
-            }
-        }
-    } leave{&answers};
+    const Observing leave(&answers);
     if (!worldAt(256, 500)) return record("world-scroll", false, "the world map did not come");
     WorldMapLayer* world = scene_->getWorldMapLayer();
     const WorldPoint start = world->getScreenCenterCoordinate();
@@ -477,6 +492,28 @@ WorldBattleLayer* setupReady(SceneSession& walk, MainScene* scene) {
     return setup;
 }
 
+// Whether the queue's march is of the kind now.
+std::function<bool()> marchOfKind(int queueId, int kind) {
+    return [queueId, kind] {
+        const auto march = GameUser::getInstance()->getMarchQueue(queueId);
+        return march != nullptr && march->getMarchType() == kind;
+    };
+}
+
+// The HUD's march list, asked for on opening, once it shows the queue's
+// march; null when it does not.
+MarchQueueLayer* marchListWith(SceneSession& walk, MainScene* scene, int queueId) {
+    scene->showMarchQueueLayer();
+    MarchQueueLayer* list = nullptr;
+    walk.waitFor(
+        [&] {
+            list = dynamic_cast<MarchQueueLayer*>(walk.topScreen());
+            return list != nullptr && list->getRows().count(queueId) != 0;
+        },
+        SceneSession::kAnswerSeconds);
+    return list != nullptr && list->getRows().count(queueId) != 0 ? list : nullptr;
+}
+
 // The march setup of a rally on the other city, its waiting time chosen in
 // the window over it; null when it did not open.
 WorldBattleLayer* rallySetup(SceneSession& walk, MainScene* scene) {
@@ -527,14 +564,8 @@ bool SceneSession::gatherMarch() {
     if (!out) return false;
     const int queueId = march->getId();
     // The HUD's march list, asked for on opening.
-    scene_->showMarchQueueLayer();
-    auto* list = dynamic_cast<MarchQueueLayer*>(topScreen());
-    const bool listed = waitFor(
-        [&] {
-            list = dynamic_cast<MarchQueueLayer*>(topScreen());
-            return list != nullptr && list->getRows().count(queueId) != 0;
-        },
-        kAnswerSeconds);
+    MarchQueueLayer* list = marchListWith(*this, scene_, queueId);
+    const bool listed = list != nullptr;
     frames(3);
     ok &= record("march-list", listed, listed ? "the march list (\"gmq\") shows march " + std::to_string(queueId)
                                                : "the march list did not show the march");
@@ -552,35 +583,19 @@ bool SceneSession::gatherMarch() {
         closeTop();
     }
     // Arrived and gathering, as the server pushes.
-    const bool gathering = waitForPush(
-        [&] {
-            auto now = user()->getMarchQueue(queueId);
-            return now != nullptr && now->getMarchType() == MarchQueue::Gathering;
-        },
-        kPushSeconds);
+    const bool gathering = waitForPush(marchOfKind(queueId, MarchQueue::Gathering), kPushSeconds);
     worldAt(kWoodX, kWoodY);
     frames(5);
     ok &= record("march-gathering", gathering,
                  gathering ? "march " + std::to_string(queueId) + " arrived and gathers at " + at(kWoodX, kWoodY)
                            : "march " + std::to_string(queueId) + " never started gathering");
     // Sent home from the march list.
-    scene_->showMarchQueueLayer();
-    waitFor(
-        [&] {
-            list = dynamic_cast<MarchQueueLayer*>(topScreen());
-            return list != nullptr && list->getRows().count(queueId) != 0;
-        },
-        kAnswerSeconds);
-    if (list != nullptr && list->getRows().count(queueId) != 0) {
+    list = marchListWith(*this, scene_, queueId);
+    if (list != nullptr) {
         tapWidget(list->getRows().at(queueId)->getRoot(), "", "Button_2");
         confirmYes();
     }
-    const bool returning = waitFor(
-        [&] {
-            auto now = user()->getMarchQueue(queueId);
-            return now != nullptr && now->getMarchType() == MarchQueue::GatherReturn;
-        },
-        kAnswerSeconds);
+    const bool returning = waitFor(marchOfKind(queueId, MarchQueue::GatherReturn), kAnswerSeconds);
     backToTheCity();
     worldAt(kWoodX, kWoodY);
     frames(5);
@@ -721,19 +736,9 @@ bool SceneSession::relocateCity() {
 
 bool SceneSession::allianceScreens() {
     backToTheCity();
-    if (scene_->getSceneMode() != MainScene::City) {
-        MenuBottomLayer* bar = scene_->getMenuBottomLayer();
-        engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr
-                                   ? bar->getBottomWidget()->getRootWidget()
-                                   : nullptr;
-        tapWidget(root, "Panel_4", "Button_13");
-        waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
-    }
+    toMode(*this, scene_, "Button_13", MainScene::City);
     closeTutorial();
-    MenuBottomLayer* bar = scene_->getMenuBottomLayer();
-    engine::Widget* root = bar != nullptr && bar->getBottomWidget() != nullptr ? bar->getBottomWidget()->getRootWidget()
-                                                                                : nullptr;
-    tapWidget(root, "Panel_5", "Button_12");
+    tapWidget(bottomBar(scene_), "Panel_5", "Button_12");
     NewAllianceLayer* home = nullptr;
     waitFor(
         [&] {
@@ -835,23 +840,9 @@ bool SceneSession::dropWhileMarchOut() {
             name);
     }
     centre.addObserver(&recovery, [&recovery](void*) { ++recovery.maps; }, WorldManager::kMapDataUpdate);
-    struct Leave {
-        Recovery* observer;
-        ~Leave() {
-            if (!engine::NotificationCenter::isInstanceGone()) {
-                engine::NotificationCenter::getInstance().removeAllObservers(observer);
-            }
-        }
-    } leave{&recovery};
-    scene_->showMarchQueueLayer();
-    MarchQueueLayer* list = nullptr;
-    waitFor(
-        [&] {
-            list = dynamic_cast<MarchQueueLayer*>(topScreen());
-            return list != nullptr && list->getRows().count(queueId) != 0;
-        },
-        kAnswerSeconds);
-    if (list != nullptr && list->getRows().count(queueId) != 0) {
+    const Observing leave(&recovery);
+    MarchQueueLayer* list = marchListWith(*this, scene_, queueId);
+    if (list != nullptr) {
         tapWidget(list->getRows().at(queueId)->getRoot(), "", "Button_1");
         confirmYes();
     }
