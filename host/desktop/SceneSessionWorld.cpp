@@ -112,6 +112,8 @@ constexpr int kMonsterY = 501;
 constexpr int kAllyX = 254;
 constexpr int kAllyY = 502;
 constexpr const char* kAlly = "1000043";
+// The march setup's tag on the main scene, there while it shows.
+constexpr int kSetupTag = 290;
 // The empty tile the city moves to.
 constexpr int kMoveX = 262;
 constexpr int kMoveY = 506;
@@ -554,7 +556,7 @@ bool SceneSession::gatherMarch() {
             for (const auto& entry : user()->getMarchQueues()) {
                 if (entry.second != nullptr && entry.second->isBusy()) march = entry.second;
             }
-            return march != nullptr && scene_->getBattleLayer() == nullptr;
+            return march != nullptr && scene_->getChildByTag(kSetupTag) == nullptr;
         },
         kAnswerSeconds);
     frames(10);

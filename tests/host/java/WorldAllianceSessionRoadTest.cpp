@@ -77,6 +77,8 @@ protected:
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
         frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
+        // The interface sheet the loading puts in, with the waiting screens' spinner.
+        frames.addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
         BuildingManager::getInstance();
         BattleManager::getInstance();
         BuildingController::getInstance();
@@ -248,5 +250,13 @@ TEST_F(WorldAllianceSessionRoadTest, EachRefusedListLeavesItsScreenToCloseAndThe
         ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
         EXPECT_TRUE(session_->allianceScreens());
         EXPECT_FALSE(scene_->hasUILayers());
+    }
+}
+
+TEST_F(WorldAllianceSessionRoadTest, TheGatheringMarchGoesOutGathersIsSentHomeAndBringsItsLoad) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    EXPECT_TRUE(session_->gatherMarch());
+    for (const char* code : {"gsi", "m", "gmq", "rt"}) {
+        EXPECT_GE(received(code), 1u) << code;
     }
 }
