@@ -51,9 +51,9 @@ public:
         // alliance (the marches, the city's move, the alliance's screens and
         // a lost connection while a march is out).
         bool worldAndAlliance = false;
-        // Whether that part plays the marches too (the gathering march, the
-        // scout and the monster, the rally and the reinforcement), the city's
-        // move and the connection lost while a march is out.
+        // Whether that part plays the other marches too (the scout and the
+        // monster, the rally and the reinforcement), the city's move and the
+        // connection lost while a march is out.
         bool marchSteps = false;
     };
 

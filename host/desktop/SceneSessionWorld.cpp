@@ -871,8 +871,8 @@ bool SceneSession::worldAndAlliance() {
     bool ok = scrollAndZoomTheWorld();
     ok &= tileKinds();
     ok &= bookmarkAddedRenamedRemoved();
+    ok &= gatherMarch();
     if (settings_.marchSteps) {
-        ok &= gatherMarch();
         ok &= scoutAndMonster();
         ok &= rallyAndReinforce();
         ok &= relocateCity();
