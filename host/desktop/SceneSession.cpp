@@ -834,5 +834,6 @@ bool SceneSession::run(GameApplication& app) {
     ok &= hudScreens();
     ok &= worldAndBack();
     ok &= backgroundAndForeground(app);
+    if (settings_.worldAndAlliance) ok &= worldAndAlliance();
     return ok;
 }

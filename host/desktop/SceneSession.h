@@ -47,6 +47,14 @@ public:
         // Whether the world step goes on to the kingdom map and back to the
         // world map at the city's pin.
         bool kingdomMap = false;
+        // Whether run() goes on, after the city, into the world and the
+        // alliance (the marches, the city's move, the alliance's screens and
+        // a lost connection while a march is out).
+        bool worldAndAlliance = false;
+        // Whether that part plays the other marches too (the scout and the
+        // monster, the rally and the reinforcement), the city's move and the
+        // connection lost while a march is out.
+        bool marchSteps = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -85,6 +93,57 @@ public:
     // pin opens the world map at that tile.
     bool kingdomMapAndPin();
     bool backgroundAndForeground(GameApplication& app);
+
+    // ---- The world and the alliance (SceneSessionWorld.cpp).
+    // The world map dragged across an area's border and zoomed out and in:
+    // the areas that come into view are asked for ("nlm").
+    bool scrollAndZoomTheWorld();
+    // A tap on a tile of each kind around the city, its popup each time.
+    bool tileKinds();
+    // A bookmark added from a tile's popup ("aumf"), renamed ("uumf") and
+    // removed ("rumf").
+    bool bookmarkAddedRenamedRemoved();
+    // The resource field's popup, the march setup (troops filled, the hero
+    // along), the march out ("m"), in the HUD's march list ("gmq"), its
+    // speed-up chooser, arrived and gathering, sent home ("rt"), back with
+    // its load ("pr").
+    bool gatherMarch();
+    // Another city scouted ("s") and a monster attacked from its popup ("m").
+    bool scoutAndMonster();
+    // A rally started on another city and the alliance's rally joined; an
+    // ally's city reinforced ("m" each time).
+    bool rallyAndReinforce();
+    // The city moved to an empty tile with the relocation item ("mm").
+    bool relocateCity();
+    // The alliance's home, members, help, gifts, shop and war screens, each
+    // opened from the home screen and closed.
+    bool allianceScreens();
+    // A rally out, its dismissal ("atd") cut off by the server's drop: after
+    // the recovery the map is asked for again and the march is where the
+    // server's new login says.
+    bool dropWhileMarchOut();
+    bool worldAndAlliance();
+
+    // Into the world map at rest around the tile; false when it did not come.
+    bool worldAt(int x, int y);
+    // A tap through the view on the middle of the tile's part of the screen;
+    // then the popup the tap opens, or null.
+    engine::Widget* tapTile(int x, int y);
+    // The middle of the tile's part of the screen within the band (design
+    // points); false when none of it lies there.
+    bool tileOnScreen(int x, int y, float& atX, float& atY, float bottom, float top, float margin);
+    // Every popup of the map closed.
+    void closeWorldWindows();
+    // The world popup showing, or null.
+    engine::Widget* worldWindow() const;
+    // Frames until no march is out, or the game seconds pass.
+    bool waitForMarchesHome(float seconds);
+    // The number of marches out.
+    static int marchesOut();
+    // waitFor that also lasts the real seconds: for the server's timed pushes.
+    bool waitForPush(const std::function<bool()>& condition, float seconds);
+    // The world map's tutorial window closed by its button, when it shows.
+    void closeTutorial();
 
     // ---- For the steps and the road tests.
     // Frames until the world map's answer is in and its tiles and marches
@@ -137,6 +196,13 @@ public:
     static constexpr float kMapTop = 380;
     // The flash of a tapped building or lot before its screen opens.
     static constexpr float kFlashSeconds = 1;
+    // How long the world steps wait for the server's timed pushes.
+    static constexpr float kPushSeconds = 12;
+    // The band of the world map's screen clear of the HUD's top block, its
+    // side buttons and the bottom bar with the chat preview.
+    static constexpr float kWorldBottom = 200;
+    static constexpr float kWorldTop = 190;
+    static constexpr float kWorldMargin = 60;
 
 private:
     bool tapMapPoint(engine::Node* target);

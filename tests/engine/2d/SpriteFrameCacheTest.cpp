@@ -170,5 +170,7 @@ TEST_F(SpriteFrameCacheTest, TheSampleBundlesUiAtlasLoadsAsTheLoadingStageAsksFo
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isRotated());
     EXPECT_EQ(button->getTexture()->getContentSize(), Size(128, 64));
-    EXPECT_EQ(cache.getSpriteFrameCount(), 3u);
+    // The waiting screens' spinner.
+    EXPECT_NE(cache.getSpriteFrameByName("33567.png"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrameCount(), 4u);
 }
