@@ -77,6 +77,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadTest.h"
+#include "SessionRoadStage.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFrameSeconds = road::kSessionFrameSeconds;
 
-std::string assetsFolder() { return std::string(KC_TEST_FIXTURES) + "/../../../../assets"; }
+std::string assetsFolder() { return road::sessionAssetsFolder(); }
 
 ValueMap sampleScenario() {
     return RapidJSONUtil::getValueFromJsonFile(assetsFolder() + "/server/scenario.json").asValueMap();
@@ -160,101 +161,25 @@ ValueMap withIdleHospital(ValueMap scenario) {
     return scenario;
 }
 
-class CitySessionRoadTest : public road::RoadTest {
+class CitySessionRoadTest : public road::SessionRoadStage {
 protected:
     void SetUp() override {
-        // The game clock stands at the time of day and moves with the frames.
-        engine::Clock::useManualClock(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
-        startAccount("road-city-session-1");
         HostControl::setReconnectionSeconds(5);
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths({files.getWritablePath(), assetsFolder()});
-        ASSERT_TRUE(tables_.write(road::readFile(assetsFolder() + "/config/Database.xml")));
-        ConfigManager::getInstance()->loadConfig();
-        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-        frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
-        frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
-        BuildingManager::getInstance();
-        BattleManager::getInstance();
-        // The player's answers and pushes (an item's use, the main interface push), as the loading makes them.
-        UserManager::getInstance();
-        BuildingController::getInstance();
-        view_ = engine::GlView::create("city-session", 720, 1280);
-        view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view_);
+        ASSERT_NO_FATAL_FAILURE(startSession("road-city-session-1", "city-session", false));
     }
     void TearDown() override {
         // Every key the session's screens asked for has its text in the sample.
         for (const std::string& key : LanguageConfig::getInstance()->getMissingKeys()) {
             ADD_FAILURE() << "language text missing: " << key;
         }
-        session_.reset();
-        supervisor_.reset();
-        road::RoadTest::TearDown();
-        GameUser::getInstance()->resetAllData();
+        endSession();
         engine::Clock::useSystemClock();
     }
 
-    // One frame of the game as the launcher runs it: the worker pump, the UI
-    // queue and a GL frame of a sixtieth of a second.
-    static void frame() {
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        queue->postNotifications();
-        queue->doPostUINotifications();
-        engine::Director::getInstance().step(kFrameSeconds);
-        // The transport's thread gets its turn.
-        std::this_thread::yield();
-    }
-
-    // Logs in on the scenario, supervises the connection as the main scene
-    // does and opens the main scene with the walk over it.
-    void logIn(const ValueMap& scenario) {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, RapidJSONUtil::getJsonString(scenario)));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] {
-            return login.has("loading_user_login_ok") && login.has("sfs_login_success") && city()->getBuilding(1);
-        })) << HostControl::posted();
-        supervisor_ = std::make_unique<NetworkController>();
-        supervisor_->init();
-        NetworkController::Hooks hooks;
-        hooks.isMainSceneInited = [] { return true; };
-        supervisor_->setHooks(hooks);
-        scene_ = MainScene::create();
-        ASSERT_NE(scene_, nullptr);
-        engine::Director::getInstance().runWithScene(scene_);
-        engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
-        SceneSession::Settings settings;
-        settings.pictures = false;
-        settings.frame = &CitySessionRoadTest::frame;
-        settings.secondsPerFrame = kFrameSeconds;
-        session_ = std::make_unique<SceneSession>(settings, scene_);
-        session_->frames(5);
-    }
-    void setScenario(const ValueMap& scenario) {
-        host::Scenario loaded;
-        std::string error;
-        ASSERT_TRUE(loaded.loadText(RapidJSONUtil::getJsonString(scenario), error)) << error;
-        server_.setScenario(loaded);
-    }
-
-    std::size_t received(const std::string& code) const {
-        std::size_t n = 0;
-        for (const auto& r : server_.received()) {
-            n += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code;
-        }
-        return n;
-    }
     // Frames until the server has the request (the walk's waits end on the
     // store; a request refused or never answered leaves them to their bound).
     bool serverHas(const std::string& code, std::size_t count) {
         return pumpUntil([&] { return received(code) >= count; });
-    }
-    static bool pumpUntil(const std::function<bool()>& condition) {
-        return road::pumpUntil(condition, kRoadWait, kFrameSeconds);
     }
 
     // The barracks' order of the sample city set idle, as after a cancel.
@@ -309,11 +234,6 @@ protected:
         return actions != nullptr ? ui_get_child_button(actions, "Button_41") : nullptr;
     }
 
-    TableDatabaseFile tables_;
-    engine::GlView* view_ = nullptr;
-    MainScene* scene_ = nullptr;
-    std::unique_ptr<NetworkController> supervisor_;
-    std::unique_ptr<SceneSession> session_;
     GameApplication app_;
 };
 

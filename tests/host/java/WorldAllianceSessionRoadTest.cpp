@@ -46,15 +46,14 @@
 
 #include "RoadFixtures.h"
 #include "RoadTest.h"
+#include "SessionRoadStage.h"
 
 namespace {
 
 using engine::Value;
 using engine::ValueMap;
 
-constexpr float kFrameSeconds = 1.0f / 60;
-
-std::string assetsFolder() { return std::string(KC_TEST_FIXTURES) + "/../../../../assets"; }
+std::string assetsFolder() { return road::sessionAssetsFolder(); }
 
 // The sample scenario without the timed drop of the first login.
 ValueMap steadyScenario() {
@@ -63,95 +62,17 @@ ValueMap steadyScenario() {
     return scenario;
 }
 
-class WorldAllianceSessionRoadTest : public road::RoadTest {
+class WorldAllianceSessionRoadTest : public road::SessionRoadStage {
 protected:
     void SetUp() override {
-        engine::Clock::useManualClock(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
-        startAccount("road-world-alliance-session-1");
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths({files.getWritablePath(), assetsFolder()});
-        ASSERT_TRUE(tables_.write(road::readFile(assetsFolder() + "/config/Database.xml")));
-        ConfigManager::getInstance()->loadConfig();
-        engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-        frames.addSpriteFramesWithFile("plist/city-bg-0.plist", "plist/city-bg-0.pvr.ccz");
-        frames.addSpriteFramesWithFile("plist/city-image-0.plist", "plist/city-image-0.pvr.ccz");
-        // The interface sheet the loading puts in, with the waiting screens' spinner.
-        frames.addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
-        BuildingManager::getInstance();
-        BattleManager::getInstance();
-        BuildingController::getInstance();
-        view_ = engine::GlView::create("world-alliance-session", 720, 1280);
-        view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view_);
+        ASSERT_NO_FATAL_FAILURE(startSession("road-world-alliance-session-1", "world-alliance-session", true));
     }
     void TearDown() override {
-        session_.reset();
-        supervisor_.reset();
-        road::RoadTest::TearDown();
-        GameUser::getInstance()->resetAllData();
+        endSession();
         WorldDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }
-
-    // One frame of the game as the launcher runs it.
-    static void frame() {
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        queue->postNotifications();
-        queue->doPostUINotifications();
-        engine::Director::getInstance().step(kFrameSeconds);
-        std::this_thread::yield();
-    }
-
-    void logIn(const ValueMap& scenario) {
-        ASSERT_NO_FATAL_FAILURE(startServer(server_, RapidJSONUtil::getJsonString(scenario)));
-        rememberEndpoint(server_, "kingdom");
-        road::GlPosts login({"loading_user_login_ok", "sfs_login_success"});
-        AccountManager::getInstance()->doLogin();
-        ASSERT_TRUE(pumpUntil([&] {
-            return login.has("loading_user_login_ok") && login.has("sfs_login_success") &&
-                   BuildingDataManager::getInstance()->getBuilding(1);
-        })) << HostControl::posted();
-        supervisor_ = std::make_unique<NetworkController>();
-        supervisor_->init();
-        NetworkController::Hooks hooks;
-        hooks.isMainSceneInited = [] { return true; };
-        supervisor_->setHooks(hooks);
-        scene_ = MainScene::create();
-        ASSERT_NE(scene_, nullptr);
-        engine::Director::getInstance().runWithScene(scene_);
-        engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
-        SceneSession::Settings settings;
-        settings.pictures = false;
-        settings.frame = &WorldAllianceSessionRoadTest::frame;
-        settings.secondsPerFrame = kFrameSeconds;
-        settings.worldAndAlliance = true;
-        session_ = std::make_unique<SceneSession>(settings, scene_);
-        session_->frames(5);
-    }
-    void setScenario(const ValueMap& scenario) {
-        host::Scenario loaded;
-        std::string error;
-        ASSERT_TRUE(loaded.loadText(RapidJSONUtil::getJsonString(scenario), error)) << error;
-        server_.setScenario(loaded);
-    }
-    std::size_t received(const std::string& code) const {
-        std::size_t n = 0;
-        for (const auto& r : server_.received()) {
-            n += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == code;
-        }
-        return n;
-    }
-    static bool pumpUntil(const std::function<bool()>& condition) {
-        return road::pumpUntil(condition, kRoadWait, kFrameSeconds);
-    }
-
-    TableDatabaseFile tables_;
-    engine::GlView* view_ = nullptr;
-    MainScene* scene_ = nullptr;
-    std::unique_ptr<NetworkController> supervisor_;
-    std::unique_ptr<SceneSession> session_;
+    void logIn(const ValueMap& scenario) { SessionRoadStage::logIn(scenario, true); }
 };
 
 // The lists the alliance's screens ask for.
