@@ -1,13 +1,18 @@
 // The HUD over the running main scene on the whole road: the resource sync
 // goes to the scripted game server through the Java host's TCP connection,
 // and the pushes it answers with (resources, power, VIP, hero level) reach
-// the HUD's texts within its cadence. The test thread plays both the worker
+// the HUD's texts within its cadence; a system notice the server pushes
+// ("pn") scrolls on the HUD's strip, and a purchase-score reward push
+// ("ppsr") opens its window on the popup host. The test thread plays both the worker
 // pump and the GL thread.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Config/LanguageConfig.h"
+#include "Config/Notice/SystemNoticeConfigManager.h"
+#include "Controller/RechargeController.h"
+#include "Controller/SystemNoticeController.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ui/ui.h"
@@ -21,6 +26,8 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
+#include "View/Menu/Side/SideSources.h"
+#include "View/Menu/Side/SystemNoticeWidget.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -31,6 +38,8 @@
 
 #include "RoadFixtures.h"
 #include "RoadTest.h"
+
+#include <fstream>
 
 namespace {
 
@@ -118,4 +127,34 @@ TEST_F(HudPushRoadTest, TheSyncedPushesReachTheHudWithinTenFrames) {
     auto* gems = dynamic_cast<engine::Text*>(ui_get_child_widget(bar->getRootWidget(), "Label_6"));
     ASSERT_NE(gems, nullptr);
     EXPECT_EQ(gems->getString(), "4,321");
+}
+
+TEST_F(HudPushRoadTest, ANoticePushScrollsOnTheStripAndAScoreRewardPushOpensItsWindow) {
+    ASSERT_NE(SystemNoticeController::getInstance(), nullptr);
+    ASSERT_NE(RechargeController::getInstance(), nullptr);
+    ASSERT_NE(scene_->getPopupLayer(), nullptr);
+    auto* strip = dynamic_cast<SystemNoticeWidget*>(scene_->getMenuLayer()->getSystemNoticeWidget());
+    ASSERT_NE(strip, nullptr);
+    SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
+        {{"1", engine::Value(engine::ValueMap{{"id", 31100}, {"type_des", 0}, {"content", "N_ROAD_STRIP"}, {"num2", 1},
+                                              {"distance", "3600,60"}})}});
+    const std::string texts = engine::FileUtils::getInstance().getWritablePath() + "road_strip.properties";
+    std::ofstream(texts) << "N_ROAD_STRIP=The gates open in {0}\n";
+    LanguageConfig::getInstance()->loadPath(texts);
+
+    // Ten minutes ahead on the server's clock: due at once (an hour's lead).
+    const long long opens = side::serverNowMs() + 600'000;
+    Seen notice({"ui_system_notice_updated"});
+    server_.pushMessage("pn", R"({"response_status": 200, "notice_id": 31100, "notice_status": 1, "notice_params": [")" +
+                                  std::to_string(opens) + R"("]})");
+    ASSERT_TRUE(pumpUntil([&] { return notice.has("ui_system_notice_updated") && strip->isPlaying(); }))
+        << HostControl::posted();
+    EXPECT_EQ(strip->getNoticeText()->getString().rfind("The gates open in ", 0), 0u) << strip->getNoticeText()->getString();
+
+    Seen reward({RechargeController::kRewardUpdated});
+    server_.pushMessage("ppsr", R"({"response_status": 200, "score": 5})");
+    ASSERT_TRUE(pumpUntil([&] { return reward.has(RechargeController::kRewardUpdated); })) << HostControl::posted();
+    engine::Director::getInstance().step(1.0f / 60);
+    const std::string dump = scene_->dump();
+    EXPECT_NE(dump.find("RechargeRewardWindowWidget"), std::string::npos) << dump;
 }
