@@ -160,8 +160,15 @@ public:
 
     std::size_t drawn() const { return drawn_; }
 
+    // A node the orbit camera has turned edge-on (a quarter turn about z)
+    // shows nothing, though it stays visible.
+    static bool isEdgeOn(const Node* node) {
+        const OrbitCamera& orbit = node->getOrbitCamera();
+        return std::fabs(std::cos(orbit.angleZ * 3.14159265358979 / 180.0)) < 1e-3;
+    }
+
     void visit(const Node* node, const AffineTransform& parent, Pass pass = Pass::Whole) {
-        if (!node->isVisible()) return;
+        if (!node->isVisible() || isEdgeOn(node)) return;
         if (pass == Pass::Whole && dynamic_cast<const Widget*>(node)) {
             visit(node, parent, Pass::NotText);
             visit(node, parent, Pass::Text);

@@ -355,3 +355,20 @@ TEST_F(ScenePictureTest, AWidgetTreePaintsItsTextsOverEverythingElse) {
     EXPECT_NEAR(title.origin.y + title.size.height / 2, 160, 8);
     EXPECT_TRUE(near(picture.at(135, 335), Rgb{250, 250, 250}, 4));
 }
+
+TEST_F(ScenePictureTest, APanelTheOrbitCameraTurnedEdgeOnShowsNothing) {
+    const float turns[] = {0, 45, 90};
+    for (std::size_t i = 0; i < std::size(turns); ++i) {
+        Layout* panel = placed(Layout::create(), 50 + 120 * static_cast<float>(i), 300, Size(100, 200));
+        panel->setBackGroundColorType(BackgroundType::Solid);
+        panel->setBackGroundColor(Color3B(200, 40, 40));
+        panel->setOrbitCamera(OrbitCamera{1, turns[i], 90});
+        scene->addChild(panel);
+    }
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    EXPECT_TRUE(near(picture.at(100, 400), Rgb{200, 40, 40}, 8));
+    EXPECT_TRUE(near(picture.at(220, 400), Rgb{200, 40, 40}, 8));
+    // Edge-on: still visible, drawn as nothing.
+    EXPECT_TRUE(near(picture.at(340, 400), kGround, 8));
+}
