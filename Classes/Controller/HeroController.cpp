@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
@@ -26,9 +26,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
-std::unique_ptr<HeroController> g_instance;
-std::once_flag g_once;
 
 constexpr int kEnergySpeedEffect = 6020;
 
@@ -64,18 +61,9 @@ bool openForUser(const std::string& userId) {
 }  // namespace
 
 HeroController* HeroController::getInstance() {
-    std::call_once(g_once, &HeroController::initInstance);
-    return g_instance.get();
-}
-
-void HeroController::initInstance() {
-    g_instance.reset(new (std::nothrow) HeroController());
-    if (!g_instance) return;
-    g_instance->init();
     // The engine's reset drops every observer; the controller lives on.
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->init();
-    });
+    return controller_instance::once<HeroController>(
+        [] { return new (std::nothrow) HeroController(); }, [](HeroController& controller) { controller.init(); });
 }
 
 void HeroController::init() {

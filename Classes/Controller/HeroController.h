@@ -19,6 +19,8 @@ class Call;
 
 class HeroController {
 public:
+    // Registers the observers; every engine reset runs it again.
+    void init();
     static constexpr const char* kHeroLevelUpdated = "ui_general_level_updated";
 
     // The process-wide instance, made once on first call; null only when it
@@ -68,7 +70,5 @@ public:
 
 private:
     HeroController() = default;
-    static void initInstance();
     // Observes kHeroLevelUpdated.
-    void init();
 };

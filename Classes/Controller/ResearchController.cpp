@@ -1,8 +1,8 @@
 #include "Controller/ResearchController.h"
 
-#include <memory>
-#include <mutex>
 #include <new>
+
+#include "Controller/ControllerInstance.h"
 
 #include "View/Building/Research/BuildingResearchLayer.h"
 #include "View/MainScene.h"
@@ -10,24 +10,10 @@
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
-namespace {
-std::unique_ptr<ResearchController> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 ResearchController* ResearchController::getInstance() {
-    std::call_once(g_once, &ResearchController::initInstance);
-    return g_instance.get();
-}
-
-void ResearchController::initInstance() {
-    g_instance.reset(new (std::nothrow) ResearchController());
-    if (!g_instance) return;
-    g_instance->init();
     // The engine's reset drops every observer; the controller lives on.
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->init();
-    });
+    return controller_instance::once<ResearchController>(
+        [] { return new (std::nothrow) ResearchController(); }, [](ResearchController& controller) { controller.init(); });
 }
 
 void ResearchController::init() {

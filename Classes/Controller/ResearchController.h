@@ -5,6 +5,8 @@
 
 class ResearchController {
 public:
+    // Registers the observers; every engine reset runs it again.
+    void init();
     static constexpr const char* kShowScoutResearch = "ui_show_scout_research";
     // Technology categories of the research tree.
     static constexpr int kScoutResearchCategory = 1;
@@ -24,6 +26,4 @@ public:
 
 private:
     ResearchController() = default;
-    static void initInstance();
-    void init();
 };
