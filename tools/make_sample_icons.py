@@ -23,6 +23,9 @@ FAMILIES = {
     "interface": ((90, 90, 110), "square"),
     "resource": ((120, 100, 50), "circle"),
     "item": ((60, 100, 120), "diamond"),
+    "smithy": ((130, 80, 60), "square"),
+    "material": ((110, 110, 100), "circle"),
+    "gem": ((150, 40, 90), "diamond"),
 }
 
 # Name -> (family, size in pixels).
@@ -66,6 +69,20 @@ for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shie
     ICONS["icon_item_" + _item] = ("item", 80)
 for _buff in ("icon_buff_shield", "icon_buff_train"):
     ICONS[_buff] = ("item", 80)
+# The smithy's functions and the sample's materials, gems and equipment.
+for _function in ("crafting_icon", "combine_icon", "equipment_icon", "gemmaterials_icon"):
+    ICONS[_function] = ("smithy", 96)
+for _material in ("0000", "0100", "0101", "0102", "0103", "0200", "0201", "0202", "0300", "0305"):
+    ICONS["icon_material_" + _material] = ("material", 80)
+for _gem in ("0101", "0102", "0201"):
+    ICONS["icon_gem_" + _gem] = ("gem", 80)
+for _equipment in ("equip_sword_1", "equip_helmet_1", "equip_boots_1", "icon_equipment_0000"):
+    ICONS[_equipment] = ("smithy", 80)
+# The colour frames (colour c is framed "icon_bg" c + 1, the result of the top colour one more) and the
+# combine table.
+for _frame in range(1, 8):
+    ICONS["icon_bg%d" % _frame] = ("interface", 80)
+ICONS["combine_table_bg"] = ("interface", 128)
 
 
 def inside_rounded(x, y, size, radius):

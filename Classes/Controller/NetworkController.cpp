@@ -17,11 +17,20 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
 namespace {
+
+// The game's main scene, once it has been set up.
+bool mainSceneInited() {
+    UIManager* ui = UIManager::getInstance();
+    const MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    return scene != nullptr && scene->isInited();
+}
 
 constexpr const char* kOwner = "NetworkController";
 constexpr const char* kTickKey = "NetworkController::update";
@@ -119,8 +128,7 @@ void NetworkController::onAppWillEnterBackground(void* /*object*/) {
 void NetworkController::onAppDidEnterForeground(void* /*object*/) {
     if (state_ != InBackground) return;
     const std::function<bool()> sceneInited = hooks().isMainSceneInited;
-    // Without a screen framework no main scene is ever initialised.
-    const bool inited = sceneInited ? sceneInited() : false;
+    const bool inited = sceneInited ? sceneInited() : mainSceneInited();
     if (!inited) return;
     removeNetworkNotifications();
     locked([&] { state_ = InMainScene; });

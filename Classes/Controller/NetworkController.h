@@ -49,8 +49,7 @@ public:
 
     // The neighbours the controller calls. An empty member means the process
     // default: the game-server client, the account manager, the platform SDK's
-    // loading analytics; without a screen framework no main scene is ever
-    // initialised.
+    // loading analytics, the game's main scene.
     struct Hooks {
         std::function<bool()> hasUser;
         std::function<void()> checkHostAndSocket;

@@ -6,6 +6,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/WorldConstants.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/ResourceController.h"
 #include "Controller/WindowController.h"
 #include "View/CommonPopupLayer.h"
@@ -29,9 +30,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-WorldController* g_instance = nullptr;
-std::once_flag g_once;
-
 // Tile kinds and march target map types to resource kinds; 1 outside.
 int resourceTypeOfKind(int kind) {
     switch (kind) {
@@ -53,11 +51,9 @@ const char* const WorldController::kObservedEvents[8] = {
 };
 
 WorldController* WorldController::getInstance() {
-    std::call_once(g_once, [] {
-        g_instance = new (std::nothrow) WorldController();
-        if (g_instance != nullptr) g_instance->init();
-    });
-    return g_instance;
+    // An engine reset drops every observer: the controller registers again.
+    return controller_instance::once<WorldController>([] { return new (std::nothrow) WorldController(); },
+                                                      [](WorldController& world) { world.init(); });
 }
 
 WorldController::WorldController() = default;

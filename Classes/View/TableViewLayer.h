@@ -9,10 +9,12 @@
 //
 // GL thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
 #include "View/TouchChainNode.h"
+#include "base/Log.h"
 #include "ui/TableView.h"
 
 class TouchChainOwner;
@@ -73,6 +75,20 @@ protected:
     // cell with a new row from createItem; the row is placed, its own touch
     // handling off, and recorded in visibleItems. Null when no row was made.
     engine::TableCell* cellWithItem(engine::TableView* table, ssize_t idx, engine::Widget** item);
+    // cellWithItem for a list of count rows of one kind: the row (null when it
+    // is of another kind); an index outside the list logs and gives an empty cell.
+    template <typename Row>
+    engine::TableCell* rowCell(engine::TableView* table, ssize_t idx, std::size_t count, Row** row) {
+        *row = nullptr;
+        if (idx < 0 || static_cast<std::size_t>(idx) >= count) {
+            engine::Log::assertion("TableViewLayer", __func__, __LINE__);
+            return engine::TableCell::create();
+        }
+        engine::Widget* item = nullptr;
+        engine::TableCell* cell = cellWithItem(table, idx, &item);
+        *row = dynamic_cast<Row*>(item);
+        return cell != nullptr ? cell : engine::TableCell::create();
+    }
 
     engine::TableView* tableView = nullptr;
     float actualHeight = 0;

@@ -1,4 +1,5 @@
 #include "SceneSession.h"
+#include "SceneSessionPopups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingPosition.h"
 #include "Config/Building/BuildingShapeDesc.h"
+#include "Config/ConfigManager.h"
+#include "Config/DataConfig.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/ui.h"
 #include "Data/Battle/BarrackData.h"
@@ -30,6 +33,7 @@
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
+#include "View/Building/Construction/BuildingConstructionItemsLayer.h"
 #include "View/Building/Construction/BuildingConstructionListLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
@@ -48,6 +52,7 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
 #include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
@@ -147,16 +152,7 @@ int claimants(VillageLayer* city, const engine::Vec2& at, engine::Node* target, 
     return count;
 }
 
-template <typename Screen>
-Screen* shownOnPopup(MainScene* scene) {
-    PopupLayer* popup = scene->getPopupLayer();
-    if (popup == nullptr) return nullptr;
-    Screen* found = nullptr;
-    for (engine::Node* child : popup->getChildren()) {
-        if (auto* screen = dynamic_cast<Screen*>(child); screen != nullptr && screen->isVisible()) found = screen;
-    }
-    return found;
-}
+using scene_session::shownOnPopup;
 
 std::string noticeText(void* object) {
     if (object == nullptr) return std::string();
@@ -420,9 +416,16 @@ bool SceneSession::upgradeStronghold() {
         return record("upgrade-stronghold", false, "the requirement screen did not open (on top: " + topName() + ")");
     }
     say("tapped \"upgrade\": the requirement screen opened for building " +
-        std::to_string(upgrade->getUpgradeBuildingId()));
-    // The requirement screen's upgrade command (its widgets are still to come).
-    upgrade->doUpgradeCommand();
+        std::to_string(upgrade->getCommandWidget()->getBuildingDataId()));
+    // The requirement screen's upgrade command; at the level that ends the
+    // beginner's protection the warning comes first.
+    const std::shared_ptr<DataConfig> shield = ConfigManager::getInstance()->getDataConfig("shield_new");
+    const bool warned = shield != nullptr && level == static_cast<int>(shield->getValue(1)) - 1;
+    tapWidget(upgrade->getCommandWidget()->getCommandWidget(), "Panel_button", "Button_15");
+    if (warned) {
+        say("the protection warning came up: confirmed");
+        confirmYes();
+    }
     const bool answered = waitFor([&] { return stronghold->isUpgrading(); }, kAnswerSeconds);
     frames(2);
     const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(stronghold->getQueueId());
@@ -519,11 +522,35 @@ bool SceneSession::construct() {
                      kFlashSeconds)) {
             return record("construct", false, "lot " + std::to_string(id) + " opened no construction list");
         }
-        const int type = row->getOutside() != 0 ? kOutsideBuildingType : kInsideBuildingType;
-        say("tapped empty lot " + std::to_string(id) + ": the construction list opened; building type " +
-            std::to_string(type));
-        // The list's construction command (its rows are still to come).
-        BuildingManager::getInstance()->doConstruct(id, type);
+        auto* list = dynamic_cast<BuildingConstructionListLayer*>(topScreen());
+        BuildingConstructionItemsLayer* items = list != nullptr ? list->getItemsLayer() : nullptr;
+        // The first open row, the lot's usual type before any other.
+        const int usual = row->getOutside() != 0 ? kOutsideBuildingType : kInsideBuildingType;
+        int type = 0;
+        engine::Widget* typeRow = nullptr;
+        if (items != nullptr) {
+            for (const auto& item : items->getRows()) {
+                if (!BuildingConstructionItemsLayer::isBuidingUnlocked(item.buildingType)) continue;
+                if (typeRow == nullptr || item.buildingType == usual) {
+                    type = item.buildingType;
+                    typeRow = item.row;
+                }
+            }
+        }
+        if (typeRow == nullptr) {
+            say("empty lot " + std::to_string(id) + " lists nothing to build");
+            closeTop();
+            continue;
+        }
+        say("tapped empty lot " + std::to_string(id) + ": the construction list opened with " +
+            std::to_string(items->getRows().size()) + " rows; tapping building type " + std::to_string(type));
+        tapWidget(typeRow, "", "Button_2");
+        if (!waitFor([&] { return dynamic_cast<NewBuildingUpgradeLayer*>(topScreen()) != nullptr; }, kFlashSeconds)) {
+            return record("construct", false, "the row of type " + std::to_string(type) + " opened no construction form");
+        }
+        // The form's construction command.
+        auto* construction = dynamic_cast<NewBuildingUpgradeLayer*>(topScreen());
+        tapWidget(construction->getCommandWidget()->getCommandWidget(), "Panel_button", "Button_15");
         std::shared_ptr<Building> built;
         const bool answered = waitFor(
             [&] {
@@ -533,6 +560,8 @@ bool SceneSession::construct() {
                 return built != nullptr;
             },
             kAnswerSeconds);
+        // The form, then the list.
+        closeTop();
         closeTop();
         return record("construct", answered && cityData()->getBuildings().size() == before + 1,
                       answered ? "sent \"bnc\"; building " + std::to_string(built->getId()) + " of type " +

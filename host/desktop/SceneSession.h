@@ -28,8 +28,10 @@ class Widget;
 class Building;
 class GameApplication;
 class MainScene;
+class NewAllianceLayer;
 class NewBuildingLayer;
 class TouchChainNode;
+class WorldBattleLayer;
 
 class SceneSession {
 public:
@@ -51,10 +53,6 @@ public:
         // alliance (the marches, the city's move, the alliance's screens and
         // a lost connection while a march is out).
         bool worldAndAlliance = false;
-        // Whether that part plays the other marches too (the scout and the
-        // monster, the rally and the reinforcement), the city's move and the
-        // connection lost while a march is out.
-        bool marchSteps = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -108,6 +106,9 @@ public:
     // speed-up chooser, arrived and gathering, sent home ("rt"), back with
     // its load ("pr").
     bool gatherMarch();
+    // The iron mine's popup and its gather button: the march setup with its
+    // troops typed in and the hero along; null (and why) when it did not open.
+    WorldBattleLayer* gatherSetup(std::string& failure);
     // Another city scouted ("s") and a monster attacked from its popup ("m").
     bool scoutAndMonster();
     // A rally started on another city and the alliance's rally joined; an
@@ -118,6 +119,33 @@ public:
     // The alliance's home, members, help, gifts, shop and war screens, each
     // opened from the home screen and closed.
     bool allianceScreens();
+    // ---- The membership (SceneSessionAlliance.cpp).
+    // A running building upgrade's help button ("cah").
+    bool allianceHelpAsked();
+    // The alliance help screen's help for all ("dah").
+    bool allianceHelpGiven();
+    // The leadership handed to the first officer from the management menu,
+    // the nickname typed ("atl"): a leader may not leave.
+    bool leadershipHandedOver();
+    // The home's leave row, its screen and both confirmations ("qa").
+    bool allianceLeft(const std::string& step);
+    // The join screen's search by a keyword ("gal"), the found alliance
+    // joined ("ja", or "aja" when it is closed), the welcome, the home.
+    bool allianceSearchedAndJoined();
+    // The join screen's creation form: the name and short name typed and
+    // checked ("can", "casn"), a flag and a language, "ca", the welcome, the home.
+    bool allianceFounded();
+    // Help asked and given; the leadership handed over, left, searched and
+    // joined, left again, founded: the player ends in an alliance.
+    bool allianceMembership();
+    // The home screen from the bottom bar, its menu built; null when it did not open.
+    NewAllianceLayer* openAllianceHome();
+    // The home menu's row of the title tapped (run as the scrolled tap runs
+    // it when below the fold); false when the menu has no such row.
+    bool tapHomeRow(NewAllianceLayer* home, const std::string& title);
+    // A tap on a menu row within the screen's clear band, or else the row's
+    // own action.
+    void tapRowOrRun(engine::Widget* row, const std::function<void()>& action);
     // A rally out, its dismissal ("atd") cut off by the server's drop: after
     // the recovery the map is asked for again and the march is where the
     // server's new login says.

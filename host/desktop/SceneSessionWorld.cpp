@@ -525,26 +525,42 @@ WorldBattleLayer* rallySetup(SceneSession& walk, MainScene* scene) {
     if (city == nullptr || setup == nullptr) return nullptr;
     setup->lazyUpdateTileData(city, 1, WorldPoint{kOtherCityX, kOtherCityY, 1});
     scene->showBattleLayer();
-    walk.frames(3);
-    if (WorldTeamRallyWindow* rally = below<WorldTeamRallyWindow>(scene)) {
+    // The waiting time's window comes over the setup a few frames later.
+    WorldTeamRallyWindow* rally = nullptr;
+    walk.waitFor([&] { return (rally = below<WorldTeamRallyWindow>(scene)) != nullptr; }, 2);
+    if (rally != nullptr) {
         walk.tapWidget(rally->getRootWidget(), "", "Panel_3");
         walk.tapWidget(rally->getRootWidget(), "", "Button_right");
+        walk.waitFor([&] { return below<WorldTeamRallyWindow>(scene) == nullptr; }, 2);
     }
     return setupReady(walk, scene);
 }
 
 }  // namespace
 
-bool SceneSession::gatherMarch() {
-    waitForMarchesHome(kPushSeconds);
-    if (!worldAt(kWoodX, kWoodY)) return record("march-setup", false, "the world map did not come");
-    const int64_t woodBefore = user()->getVillage() != nullptr ? user()->getVillage()->getServerWood() : 0;
+WorldBattleLayer* SceneSession::gatherSetup(std::string& failure) {
+    if (!worldAt(kWoodX, kWoodY)) {
+        failure = "the world map did not come";
+        return nullptr;
+    }
     engine::Widget* popup = tapTile(kWoodX, kWoodY);
-    if (popup == nullptr) return record("march-setup", false, "the iron mine's popup did not open");
+    if (popup == nullptr) {
+        failure = "the iron mine's popup did not open";
+        return nullptr;
+    }
     // The popup's gather button.
     tapWidget(popup, "", "Panel_bt_icon4");
     WorldBattleLayer* setup = setupReady(*this, scene_);
-    if (setup == nullptr) return record("march-setup", false, "the march setup did not open");
+    if (setup == nullptr) failure = "the march setup did not open";
+    return setup;
+}
+
+bool SceneSession::gatherMarch() {
+    waitForMarchesHome(kPushSeconds);
+    const int64_t woodBefore = user()->getVillage() != nullptr ? user()->getVillage()->getServerWood() : 0;
+    std::string failure;
+    WorldBattleLayer* setup = gatherSetup(failure);
+    if (setup == nullptr) return record("march-setup", false, failure);
     const int load = setup->getLoad();
     bool ok = record("march-setup", setup->getDeployButton()->isBright(),
                      "the march setup for the iron mine: troops filled (load " + std::to_string(load) + ")" +
@@ -740,14 +756,7 @@ bool SceneSession::allianceScreens() {
     backToTheCity();
     toMode(*this, scene_, "Button_13", MainScene::City);
     closeTutorial();
-    tapWidget(bottomBar(scene_), "Panel_5", "Button_12");
-    NewAllianceLayer* home = nullptr;
-    waitFor(
-        [&] {
-            home = dynamic_cast<NewAllianceLayer*>(topScreen());
-            return home != nullptr && home->getMenu() != nullptr && !home->getMenu()->getItems().empty();
-        },
-        kAnswerSeconds);
+    NewAllianceLayer* home = openAllianceHome();
     frames(5);
     bool ok = record("alliance-home", home != nullptr,
                      home != nullptr ? "tapped \"alliance\": the home of " +
@@ -763,25 +772,8 @@ bool SceneSession::allianceScreens() {
                                    {"135007", "alliance-shop"},
                                    {"135013", "alliance-war"}};
     for (const Row& row : rows) {
-        NewAllianceListLayer* menu = home->getMenu();
-        engine::Widget* widget = nullptr;
-        for (std::size_t i = 0; i < menu->getItems().size(); ++i) {
-            if (menu->getItems()[i].titleKey == row.title) widget = menu->getRowWidget(i);
-        }
         TouchChainNode* before = topScreen();
-        const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
-        const engine::Vec2 middle =
-            widget != nullptr ? widget->convertToWorldSpace(engine::Vec2(widget->getContentSize().width / 2,
-                                                                         widget->getContentSize().height / 2))
-                              : engine::Vec2();
-        if (widget != nullptr && middle.y > kMapMargin && middle.y < screen.height - kMapMargin) {
-            tapOn(widget);
-        } else {
-            // Below the fold of the menu: its row's own action, as the scrolled tap runs it.
-            for (const auto& item : menu->getItems()) {
-                if (item.titleKey == row.title && item.tapAction) item.tapAction();
-            }
-        }
+        tapHomeRow(home, row.title);
         waitFor([&] { return topScreen() != before; }, 2);
         // Each screen asks for its list first.
         frames(30);
@@ -828,8 +820,17 @@ bool SceneSession::dropWhileMarchOut() {
         int maps = 0;
     } recovery;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {SFS_CONNECTION_LOST, APP_WILL_AUTO_RETRY, APP_WILL_AUTO_RECONNECT}) {
-        centre.addObserver(&recovery, [&recovery](void*) { recovery.lost = true; }, name);
+    // What the line's loss and return looked like, for the step's line.
+    std::string heard;
+    for (const char* name : {SFS_CONNECTION_LOST, NETWORK_SFS_CONNECTION_LOST, NETWORK_SFS_CONNECTION_RETRY,
+                             APP_WILL_AUTO_RETRY, APP_WILL_AUTO_RECONNECT}) {
+        centre.addObserver(
+            &recovery,
+            [&recovery, &heard, name](void*) {
+                recovery.lost = true;
+                heard += std::string(heard.empty() ? "" : ", ") + name;
+            },
+            name);
     }
     for (const char* name : {APP_DID_AUTO_RETRY, APP_DID_AUTO_RECONNECT}) {
         // Only the map asked for after the new login counts.
@@ -858,7 +859,8 @@ bool SceneSession::dropWhileMarchOut() {
     worldAt(kOtherCityX, kOtherCityY);
     frames(5);
     return record("drop", recovery.lost && recovered && mapAgain && asTheServerSays,
-                  std::string(recovery.lost ? "dismissed the rally (\"atd\"): the server dropped the connection"
+                  std::string(recovery.lost ? "dismissed the rally (\"atd\"): the server dropped the connection (" +
+                                                  heard + ")"
                                             : "the connection did not drop") +
                       (recovered ? "; the session came back" : "; no recovery") +
                       (mapAgain ? ", asked for the map again (\"nlm\")" : ", the map not asked for again") +
@@ -872,13 +874,12 @@ bool SceneSession::worldAndAlliance() {
     ok &= tileKinds();
     ok &= bookmarkAddedRenamedRemoved();
     ok &= gatherMarch();
-    if (settings_.marchSteps) {
-        ok &= scoutAndMonster();
-        ok &= rallyAndReinforce();
-        ok &= relocateCity();
-    }
+    ok &= scoutAndMonster();
+    ok &= rallyAndReinforce();
+    ok &= relocateCity();
     ok &= allianceScreens();
-    if (settings_.marchSteps) ok &= dropWhileMarchOut();
+    ok &= allianceMembership();
+    ok &= dropWhileMarchOut();
     backToTheCity();
     return ok;
 }

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Constants/ValueMapUtils.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "base/Log.h"
 
 DailyQuestData::~DailyQuestData() = default;
 
@@ -12,13 +14,18 @@ int DailyQuestData::getQuestQualityId() const { return questQualityId_; }
 void DailyQuestData::setQuestQualityId(int qualityId) { questQualityId_ = qualityId; }
 int64_t DailyQuestData::getTotalTime() const { return totalTime_; }
 void DailyQuestData::setTotalTime(int64_t totalTime) { totalTime_ = totalTime; }
-engine::Value DailyQuestData::getReward() const { return reward_; }
-void DailyQuestData::setReward(engine::Value reward) { reward_ = std::move(reward); }
+const engine::ValueMap& DailyQuestData::getReward() const { return reward_; }
+void DailyQuestData::setReward(engine::ValueMap reward) { reward_ = std::move(reward); }
 
 void DailyQuestData::fromValueMap(const engine::ValueMap& record) {
+    if (!valuemap_contains_key(record, "id")) engine::Log::assertion("Classes/Data/Quest/DailyQuestData", "fromValueMap", 37);
     readJobRecord(record);
     questId_ = try_get_int_value(record, "quest_id", questId_);
     questQualityId_ = try_get_int_value(record, "quest_quality_id", questQualityId_);
     totalTime_ = try_get_longlong_value(record, "total_time", totalTime_);
-    if (const auto reward = record.find("reward"); reward != record.end()) reward_ = reward->second;
+    if (valuemap_contains_key(record, "reward") && isBaseType(record, "reward")) {
+        const engine::Value parsed = RapidJSONUtil::getValueFromJsonString(record.at("reward").asString());
+        // Entries already held keep their amounts.
+        if (parsed.getType() == engine::Value::Type::MAP) reward_.insert(parsed.asValueMap().begin(), parsed.asValueMap().end());
+    }
 }

@@ -20,18 +20,20 @@ public:
     // Seconds, as the server counts the task's whole time.
     virtual int64_t getTotalTime() const;
     virtual void setTotalTime(int64_t totalTime);
-    virtual engine::Value getReward() const;
-    virtual void setReward(engine::Value reward);
+    // Reward key to amount, or the item id under "itemid".
+    virtual const engine::ValueMap& getReward() const;
+    virtual void setReward(engine::ValueMap reward);
 
     // Reads the server record in place: "id", "uid", "status", "starttime",
     // "endtime" (seconds), the speed-up part ("boost_map" or "boost_info"),
-    // "quest_id", "quest_quality_id", "total_time" and "reward"; absent keys
-    // leave their fields.
+    // "quest_id", "quest_quality_id", "total_time" and "reward" (the JSON text
+    // of an object, its entries added to the reward; any other form leaves
+    // it); absent keys leave their fields.
     void fromValueMap(const engine::ValueMap& record);
 
 private:
     int questId_ = 0;
     int questQualityId_ = 0;
     int64_t totalTime_ = 0;
-    engine::Value reward_;
+    engine::ValueMap reward_;
 };

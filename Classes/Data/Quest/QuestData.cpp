@@ -2,7 +2,17 @@
 
 #include "Config/Quest/QuestDesc.h"
 #include "Config/Reward/RewardContent.h"
+#include "Config/Arm/ArmDesc.h"
+#include "Config/Building/BuildingConfigManager.h"
+#include "Config/Building/BuildingDesc.h"
+#include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
+#include "Config/Quest/QuestDetail.h"
+#include "Config/Science/ScienceDesc.h"
+#include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/ui/ui.h"
+#include "base/Log.h"
 
 int QuestData::getId() const { return id_; }
 void QuestData::setId(int id) { id_ = id; }
@@ -21,6 +31,7 @@ bool QuestData::isClaimable() const { return status_ == 1 && claimed_ == 0; }
 std::shared_ptr<RewardContent> QuestData::getRewardContent() const { return rewardContent_; }
 
 void QuestData::fromValueMap(const engine::ValueMap& record) {
+    if (!valuemap_contains_key(record, "id")) engine::Log::assertion("Classes/Data/Quest/QuestData", "fromValueMap", 42);
     struct Field {
         const char* key;
         void (QuestData::*set)(int);
@@ -38,4 +49,65 @@ void QuestData::fromValueMap(const engine::ValueMap& record) {
     static const engine::ValueMap none;
     const engine::ValueMap& reward = try_get_value_map(record, "reward_content", none);
     rewardContent_ = reward.empty() ? nullptr : RewardContent::getRewardContent(reward);
+}
+
+std::string QuestData::getName() const {
+    const std::shared_ptr<QuestDesc> desc = QuestDesc::getQuestDesc(id_);
+    return desc ? desc->getName() : std::string();
+}
+
+namespace {
+std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
+
+// The hint of the quest's rows by the description's type view.
+std::string buildTips(const QuestDesc& desc, const QuestDetail& detail) {
+    const std::string key = desc.getTips();
+    const std::string p1 = detail.getPara1();
+    const std::string p2 = detail.getPara2();
+    const int number = engine::Value(p1).asInt();
+    switch (desc.getTypeView()) {
+        case 0: {
+            const auto building = BuildingConfigManager::getInstance()->getBuildingDesc(number);
+            return building ? ui_get_string_with_arg_2(key, text(building->getName()), p2) : std::string();
+        }
+        case 1: {
+            const ScienceDesc* science = ConfigManager::getInstance()->getScienceDesc(number);
+            return science ? ui_get_string_with_arg_2(key, text(science->getName()), p2) : std::string();
+        }
+        case 2: {
+            const std::vector<int> ids = getIntVectorFromRegex(p1);
+            if (ids.empty()) return ui_get_string_with_arg_1(key, p2);
+            std::string names;
+            for (int id : ids) {
+                if (const ArmDesc* arm = ConfigManager::getInstance()->getArmDesc(id)) names += text(arm->getName()) + " ";
+            }
+            if (!names.empty()) names.pop_back();
+            return ui_get_string_with_arg_2(key, names, p2);
+        }
+        case 3: return ui_get_string_with_arg_2(key, text(QuestData::getResourceWithDiamondName(number)), p2);
+        case 5:
+        case 7: return ui_get_string_with_arg_1(key, p2);
+        case 6: return detail.getType() == 22 || detail.getType() == 35 ? text(key) : ui_get_string_with_arg_1(key, p2);
+        default: return text(key);
+    }
+}
+}  // namespace
+
+std::string QuestData::getTips() {
+    if (!tips_.empty()) return tips_;
+    const QuestDetail* detail = ConfigManager::getInstance()->getQuestDetail(id_);
+    const std::shared_ptr<QuestDesc> desc = QuestDesc::getQuestDesc(id_);
+    if (!detail || !desc) return std::string();
+    tips_ = buildTips(*desc, *detail);
+    return tips_;
+}
+
+std::string QuestData::getResourceWithDiamondName(int index) {
+    static const char* const kKeys[] = {"900401", "900402", "900403", "900404", "900405", "900400"};
+    return index >= 0 && index < 6 ? kKeys[index] : "";
+}
+
+std::string QuestData::getResourceName(int index) {
+    static const char* const kKeys[] = {"900401", "900402", "900403", "900404", "900400"};
+    return index >= 0 && index < 5 ? kKeys[index] : "";
 }

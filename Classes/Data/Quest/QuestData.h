@@ -4,6 +4,7 @@
 // from the quest description. No lock of its own: its store guards it.
 
 #include <memory>
+#include <string>
 
 #include "base/Value.h"
 
@@ -41,6 +42,17 @@ public:
     bool isClaimable() const;
     std::shared_ptr<RewardContent> getRewardContent() const;
 
+    // The description's name key (not translated); empty without a description.
+    std::string getName() const;
+    // The translated hint, built from the description and detail rows on the
+    // first call that finds them and kept; empty (and tried again next time)
+    // when either row is missing.
+    std::string getTips();
+    // Text keys of a quest's resource index, gold (index 5, or 4 for the
+    // second) included or left out; empty for any other index.
+    static std::string getResourceWithDiamondName(int index);
+    static std::string getResourceName(int index);
+
     // "id", "st", "claim", "p", "p_max" when present (an absent key keeps the
     // field); the view order from the description (0 without one); the reward
     // from "reward_content" (none when absent or empty).
@@ -53,5 +65,6 @@ private:
     int current_ = 0;
     int total_ = 0;
     int viewOrder_ = 0;
+    std::string tips_;
     std::shared_ptr<RewardContent> rewardContent_;
 };

@@ -25,9 +25,24 @@ QuestDataManager* QuestDataManager::getInstance() {
 void QuestDataManager::initInstance() {
     g_instance.reset(new (std::nothrow) QuestDataManager());
     if (!g_instance) return;
+    g_instance->init();
+    // A fresh engine starts from a fresh store, the times a login keeps too.
     engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+        if (!g_instance) return;
+        g_instance->resetAllData();
+        g_instance->setRefreshTime(0);
+        g_instance->setVipBoxRefresh(0);
+        g_instance->setVipBoxCurrentPoints(0);
     });
+}
+
+void QuestDataManager::init() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    categoryKeys_ = {{QuestData::BUILDING, "building"}, {QuestData::RESEARCH, "research"},
+                     {QuestData::TRAINING, "training"}, {QuestData::RESOURCE, "resource"},
+                     {QuestData::BATTLE, "battle"},     {QuestData::EQUIPMENT, "equipment"},
+                     {QuestData::OTHERS, "others"}};
+    for (int category = 1; category <= static_cast<int>(categoryKeys_.size()); ++category) acceptedQuests_[category];
 }
 
 void QuestDataManager::replace(DailyQuestMap& target, const engine::ValueVector& list) {
@@ -35,9 +50,10 @@ void QuestDataManager::replace(DailyQuestMap& target, const engine::ValueVector&
         DailyQuestMap fresh;
         forEachValueMapVector(list, [&fresh](const engine::ValueMap& record) {
             if (!valuemap_contains_key(record, "id")) return;
-            auto task = std::make_shared<DailyQuestData>();
+            std::shared_ptr<DailyQuestData>& task = fresh[try_get_int_value(record, "id", 0)];
+            // The same id twice fills the one record again.
+            if (!task) task = std::make_shared<DailyQuestData>();
             task->fromValueMap(record);
-            fresh[task->getId()] = task;
         });
         target.swap(fresh);
     });
@@ -47,23 +63,28 @@ void QuestDataManager::addDailyQuests(const engine::ValueVector& list) { replace
 void QuestDataManager::addAllianceQuests(const engine::ValueVector& list) { replace(alliance_, list); }
 void QuestDataManager::addVIPQuests(const engine::ValueVector& list) { replace(vip_, list); }
 
+QuestDataManager::DailyQuestMap QuestDataManager::getDailyQuests() const { return read(daily_); }
+QuestDataManager::DailyQuestMap QuestDataManager::getAllianceQuests() const { return read(alliance_); }
+QuestDataManager::DailyQuestMap QuestDataManager::getVIPQuests() const { return read(vip_); }
+
 QuestDataManager::DailyQuestMap QuestDataManager::getQuestsOfType(int kind) const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (kind == kMain) engine::Log::assertion("Classes/Data/Quest/QuestDataManager", "getQuestsOfType", 292);
     switch (kind) {
-        case kDaily: return daily_;
-        case kAlliance: return alliance_;
-        case kVip: return vip_;
-        default: return {};
+        case kDaily: return getDailyQuests();
+        case kAlliance: return getAllianceQuests();
+        default: return getVIPQuests();
     }
 }
 
-std::shared_ptr<DailyQuestData> QuestDataManager::getDailyQuest(int id) const {
+std::shared_ptr<DailyQuestData> QuestDataManager::find(const DailyQuestMap& map, int id) const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (const DailyQuestMap* list : {&daily_, &alliance_, &vip_}) {
-        if (auto it = list->find(id); it != list->end()) return it->second;
-    }
-    return nullptr;
+    const auto it = map.find(id);
+    return it != map.end() ? it->second : nullptr;
 }
+
+std::shared_ptr<DailyQuestData> QuestDataManager::getDailyQuest(int id) const { return find(daily_, id); }
+std::shared_ptr<DailyQuestData> QuestDataManager::getAllianceQuest(int id) const { return find(alliance_, id); }
+std::shared_ptr<DailyQuestData> QuestDataManager::getVIPQuest(int id) const { return find(vip_, id); }
 
 template <typename T>
 T QuestDataManager::read(const T& field) const {
@@ -83,35 +104,25 @@ void QuestDataManager::setVipBoxRefresh(long long refreshTime) { write(vipBoxRef
 long long QuestDataManager::getVipBoxRefresh() const { return read(vipBoxRefresh_); }
 void QuestDataManager::setVipBoxCurrentPoints(int points) { write(vipBoxPoints_, points); }
 int QuestDataManager::getVipBoxCurrentPoints() const { return read(vipBoxPoints_); }
-void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) { write(recommendQuest_, quest); }
-engine::ValueMap QuestDataManager::getRecommendQuest() const { return read(recommendQuest_); }
-namespace {
-// The category keys of a quest-list answer, by category.
-const std::map<int, const char*>& categoryKeys() {
-    static const std::map<int, const char*> keys = {
-        {QuestData::BUILDING, "building"}, {QuestData::RESEARCH, "research"}, {QuestData::TRAINING, "training"},
-        {QuestData::RESOURCE, "resource"}, {QuestData::BATTLE, "battle"},     {QuestData::OTHERS, "others"},
-        {QuestData::EQUIPMENT, "equipment"}};
-    return keys;
+
+void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) {
+    run_locked("QuestDataManager", mutex_, [&] {
+        QuestList().swap(recommendQuests_);
+        addQuestDatas(recommendQuests_, engine::ValueVector{engine::Value(quest)});
+    });
 }
-}  // namespace
 
 void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector& values) {
     for (const engine::Value& value : values) {
         static const engine::ValueMap none;
         const engine::ValueMap& record = value.getType() == engine::Value::Type::MAP ? value.asValueMap() : none;
+        // Skipped, so that one bad element costs neither the rest of the
+        // answer nor the order of its list.
         if (!valuemap_contains_key(record, "id")) {
-            engine::Log::error("QuestDataManager::addQuestDatas: a quest without \"id\"");
-            throw std::out_of_range("quest without id");
+            engine::Log::assertion("Classes/Data/Quest/QuestDataManager", "addQuestDatas", 188);
+            continue;
         }
-        const int id = try_get_int_value(record, "id", 0);
-        std::shared_ptr<QuestData> quest;
-        for (const auto& held : list) {
-            if (held->getId() == id) {
-                quest = held;
-                break;
-            }
-        }
+        std::shared_ptr<QuestData> quest = getQuestData(list, try_get_int_value(record, "id", 0));
         if (!quest) quest = std::make_shared<QuestData>();
         quest->fromValueMap(record);
         list.push_back(quest);
@@ -124,7 +135,7 @@ void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector&
 void QuestDataManager::emptyQuestLists() {
     QuestList().swap(recommendQuests_);
     QuestList().swap(completedQuests_);
-    for (const auto& category : categoryKeys()) QuestList().swap(acceptedQuests_[category.first]);
+    for (auto& category : acceptedQuests_) QuestList().swap(category.second);
     std::map<int, std::shared_ptr<QuestData>>().swap(allQuests_);
 }
 
@@ -143,8 +154,8 @@ void QuestDataManager::fromValueMap(const engine::ValueMap& answer) {
         std::stable_sort(completedQuests_.begin(), completedQuests_.end(),
                          [&](const auto& a, const auto& b) { return recommended(a) < recommended(b); });
         const engine::ValueMap& accepted = try_get_value_map(answer, "accepted", noMap);
-        for (const auto& category : categoryKeys()) {
-            if (!valuemap_contains_key(accepted, category.second)) continue;
+        for (const auto& category : categoryKeys_) {
+            if (!acceptedQuests_.count(category.first) || !valuemap_contains_key(accepted, category.second)) continue;
             engine::Log::info("accepted quests %d", category.first);
             addQuestDatas(acceptedQuests_[category.first], try_get_value_vector(accepted, category.second, noList));
         }
@@ -163,9 +174,7 @@ QuestDataManager::QuestList QuestDataManager::getCompletedQuests() const {
 
 std::map<int, QuestDataManager::QuestList> QuestDataManager::getAcceptedQuestMaps() const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::map<int, QuestList> maps = acceptedQuests_;
-    for (const auto& category : categoryKeys()) maps[category.first];
-    return maps;
+    return acceptedQuests_;
 }
 
 bool QuestDataManager::hasQuestData(int questId) const {
@@ -179,14 +188,24 @@ std::shared_ptr<QuestData> QuestDataManager::getQuestData(int questId) const {
     return it != allQuests_.end() ? it->second : nullptr;
 }
 
-void QuestDataManager::resetAllData() {
+std::shared_ptr<QuestData> QuestDataManager::getQuestData(const QuestList& list, int questId) {
+    for (const auto& quest : list) {
+        if (quest && quest->getId() == questId) return quest;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<QuestData> QuestDataManager::getAcceptedQuestData(int categoryIndex, int questId) const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    emptyQuestLists();
-    DailyQuestMap().swap(daily_);
-    DailyQuestMap().swap(alliance_);
-    DailyQuestMap().swap(vip_);
-    refreshTime_ = 0;
-    vipBoxRefresh_ = 0;
-    vipBoxPoints_ = 0;
-    engine::ValueMap().swap(recommendQuest_);
+    const auto it = acceptedQuests_.find(categoryIndex + 1);
+    return it != acceptedQuests_.end() ? getQuestData(it->second, questId) : nullptr;
+}
+
+void QuestDataManager::resetAllData() {
+    run_locked("QuestDataManager", mutex_, [&] {
+        emptyQuestLists();
+        DailyQuestMap().swap(daily_);
+        DailyQuestMap().swap(alliance_);
+        DailyQuestMap().swap(vip_);
+    });
 }

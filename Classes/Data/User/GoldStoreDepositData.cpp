@@ -1,5 +1,6 @@
 #include "Data/User/GoldStoreDepositData.h"
 
+#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 
@@ -18,14 +19,20 @@ void GoldStoreDepositData::setEndTime(int64_t endTime) { endTime_ = endTime; }
 int GoldStoreDepositData::getStatus() const { return status_; }
 void GoldStoreDepositData::setStatus(int status) { status_ = status; }
 
+namespace {
+// Server now in whole seconds: the difference is cut to seconds on its own,
+// so a difference under a second never moves now.
+int64_t serverSeconds() { return client_timestamp_seconds() + GameUser::getInstance()->getTimeDiff() / 1000; }
+}  // namespace
+
 bool GoldStoreDepositData::isIdle() const { return status_ == IDLE; }
 
 bool GoldStoreDepositData::isProcessing() const {
-    return status_ == RUNNING && GameUser::correctedNow() / 1000 < endTime_;
+    return status_ == RUNNING && serverSeconds() < endTime_;
 }
 
 bool GoldStoreDepositData::isFinished() const {
-    return status_ == FINISHED || (status_ == RUNNING && GameUser::correctedNow() / 1000 >= endTime_);
+    return status_ == FINISHED || (status_ == RUNNING && serverSeconds() >= endTime_);
 }
 
 void GoldStoreDepositData::fromValueMap(const engine::ValueMap& record) {

@@ -6,6 +6,9 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
+#include "View/Building/Embassy/NewBuildingEmbassyLayer.h"
+#include "View/Building/GoldStore/BuildingGoldStoreLayer.h"
+#include "View/Building/Grave/NewBuildingGraveLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
@@ -13,6 +16,10 @@
 #include "View/Building/NewBuildingHeroHallLayer.h"
 #include "View/Building/NewBuildingProductionLayer.h"
 #include "View/Building/NewBuildingWarehouseLayer.h"
+#include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
+#include "View/Building/Prison/NewBuildingPrisonLayer.h"
+#include "View/Building/Research/BuildingAcademyLayer.h"
+#include "View/Building/Tower/NewBuildingTowerLayer.h"
 #include "base/Log.h"
 
 namespace {
@@ -21,18 +28,18 @@ namespace {
 std::array<BuildingChildLayerFactory::Row, 22>& rows() {
     static std::array<BuildingChildLayerFactory::Row, 22> table = {{
         {100000, "BuildingHeadquartersLayer", nullptr},
-        {100100, "BuildingAcademyLayer", nullptr},
+        {100100, "BuildingAcademyLayer", &BuildingAcademyLayer::createChildLayer},
         {100200, "NewBuildingWarehouseLayer", &NewBuildingWarehouseLayer::createChildLayer},
-        {100300, "NewBuildingTowerLayer", nullptr},
+        {100300, "NewBuildingTowerLayer", &NewBuildingTowerLayer::createChildLayer},
         {100400, "NewBuildingBarrackLayer", &NewBuildingBarrackLayer::createChild},
         {100800, "NewBuildingHospitalLayer", &NewBuildingHospitalLayer::createChild},
         {100900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // gold
         {101000, "NewBuildingHeroHallLayer", &NewBuildingHeroHallLayer::createChildLayer},
-        {101100, "NewBuildingEmbassyLayer", nullptr},
+        {101100, "NewBuildingEmbassyLayer", &NewBuildingEmbassyLayer::createChildLayer},
         {101200, "BuildingTradeHallLayer", &BuildingTradeHallLayer::createChildLayer},
         {101300, "BuildingWarHallLayer", &BuildingWarHallLayer::createChildLayer},
-        {101400, "BuildingIronSmithLayer", nullptr},
-        {101500, "NewBuildingPrisonLayer", nullptr},
+        {101400, "BuildingIronSmithLayer", &BuildingIronSmithLayer::createChildLayer},
+        {101500, "NewBuildingPrisonLayer", &NewBuildingPrisonLayer::createChildLayer},
         {101600, "NewBuildingAltarLayer", &NewBuildingAltarLayer::createChildLayer},
         {101700, "NewBuildingWallLayer", &NewBuildingWallLayer::createChild},
         {101800, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // food
@@ -40,8 +47,8 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {102000, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // wood
         {102500, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // stone
         {102700, "BuildingCasinoLayer", nullptr},
-        {102800, "NewBuildingGraveLayer", nullptr},
-        {102900, "BuildingGoldStoreLayer", nullptr},
+        {102800, "NewBuildingGraveLayer", &NewBuildingGraveLayer::createChildLayer},
+        {102900, "BuildingGoldStoreLayer", &BuildingGoldStoreLayer::createChildLayer},
     }};
     return table;
 }

@@ -28,7 +28,7 @@ void GoldStoreLockedWindow::showWindow(const std::shared_ptr<BuildingConfig>& co
     const std::string previous = std::to_string(config->getLevel() - 1);
     game::ui::setText(rootWidget, "Label_top", "143700", {level});
     game::ui::setText(rootWidget, "Label_text", "143701", {previous, level});
-    game::ui::setText(rootWidget, "Label_down", "143702", {std::to_string(static_cast<int64_t>(config->getDollar()))});
+    game::ui::setText(rootWidget, "Label_down", "143702", {toThousandSeparatorString(static_cast<long>(config->getDollar()))});
     game::ui::setButtonText(rootWidget, "Button_down", "B100216");
 }
 

@@ -200,7 +200,7 @@ bool NewBuildingProductionLayer::onClick(engine::Touch* touch) {
     if (resourceButton != nullptr && ui_is_clicked(resourceButton, touch)) {
         MainScene* scene = UIManager::getInstance()->getMainScene();
         if (scene == nullptr) return true;
-        if (ItemResourceLayer* items = scene->getItemResourceLayer()) items->changeResourceTab(resourceType);
+        if (ItemResourceLayer* items = scene->getItemResourceLayer()) items->updateResource(resourceType);
         scene->showItemResourceLayer();
         return true;
     }

@@ -1,35 +1,108 @@
 #pragma once
-// The requirements of a construction, an upgrade or a research.
-// Every member starts from its default, or 0, false or null.
+// Where the player commits to a construction on an empty lot, the upgrade of
+// a building or the research of a technology's next level: under the
+// resource menu the command panel, below it the scrolling detail (tip,
+// requirements, awards). It chooses the command form from the requirements,
+// runs the commands through the feature managers with their confirmations,
+// follows item, resource and research-queue changes, and closes itself and
+// the screens behind it once a command is sent. An instant research keeps
+// the screen dimmed with its spinner until its answer, its refusal or 30 s.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene keeps it under tag
+// 970 and destroys it when it closes. GL thread only.
 
+#include <cstdint>
 #include <functional>
 
+#include "Logic/ErrorAnswer.h"
 #include "View/TouchChainMiddleLayer.h"
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+}  // namespace engine
+
+class BuildingCommandWidget;
+class BuildingUpgradeDetailLayer;
 
 class NewBuildingUpgradeLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kRootLayout = "new/general_4_1";
+    static constexpr const char* kResearchQueueUpdated = "NewBuildingUpgradeLayerResearchQueueUpdated";
+    static constexpr const char* kCommandWidgetName = "upgrade_command2";
+    static constexpr int kCommandZOrder = 500;
+    static constexpr int kDetailZOrder = 400;
+    static constexpr int kMaskZOrder = 9998;
+    static constexpr float kBottomBand = 150;
+    static constexpr int64_t kInstantTimeoutMs = 30 * 1000;
+
     static NewBuildingUpgradeLayer* create();
+    ~NewBuildingUpgradeLayer() override;
 
     bool init() override;
+    void update(float dt) override;
     bool onClick(engine::Touch* touch) override;
+    bool isSelfRequesting() override { return selfRequesting; }
 
-    // Sets the screen up to upgrade that building (its requirements are the
-    // research and upgrade screens' own work, still to come).
+    void updateConstruction(int lot, int buildingType);
     void updateUpgrade(int buildingId);
-    // The upgrade command: BuildingManager::doUpgrade with the building, then,
-    // with a main scene, this screen and the building screen close.
-    void doUpgradeCommand();
-    int getUpgradeBuildingId() const { return upgradeBuildingId; }
+    void updateResearch(int techId);
+    void updateResearchInfo(int techId);
+    void updateResearchOnQueueFinished(int techId);
 
-    // The refresh of the shown requirements; each fill sets and runs it.
+    void onItemListUpdated(void* object);
+    void onResourceUpdated(void* object);
+    void onResearchQueueUpdated(void* object);
+    void onResearchCompleted(void* object);
+
+    void onInstantConstructClicked(int lot, int buildingType);
+    void onConstructClicked(int lot, int buildingType);
+    void onInstantUpgradeClicked(int buildingId);
+    void onUpgradeClicked(int buildingId);
+    void onInstantResearchClicked(int techId);
+    void onResearchClicked(int techId);
+    void onResearchCancelClicked(int techId);
+    void onResearchBoostClicked(int techId);
+
+    void initCommand();
+    void initDetailLayer();
+    void resetSize();
+
+    BuildingCommandWidget* getCommandWidget() const { return commandWidget; }
+    BuildingUpgradeDetailLayer* getDetailLayer() const { return detailLayer; }
+    engine::Widget* getRootWidget() const { return rootWidget; }
+    engine::ColorLayer* getMaskLayer() const { return maskLayer; }
+    engine::Sprite* getSpinner() const { return spinner; }
+    int getTechId() const { return techId; }
+
+    // The refresh for what the screen shows; each update operation sets it.
     std::function<void()> doUpdateFunc = [] {};
 
 protected:
     NewBuildingUpgradeLayer() = default;
 
-    // The building to upgrade; 0 before updateUpgrade.
-    int upgradeBuildingId = 0;
+private:
+    // The shield warning before the stronghold's upgrade to the level that ends it.
+    bool needsShieldWarning(int buildingId) const;
+    void showShieldWarning(const std::function<void()>& action);
+    // The instant research sent from the gem confirmation.
+    void sendInstantResearch(int techId);
+    // Ends the instant research's wait: the answer closes the screen, a
+    // refusal or the time-out gives it back.
+    void endInstantResearch(bool completed);
+    void onInstantResearchError(void* object);
+    // The spinner on the screen awaiting the answer of a cancel or a help
+    // call (or its refusal, or 30 s); the answer refreshes the screen.
+    void awaitResearchQueues(const char* answer, const std::function<void()>& send);
+
+    BuildingCommandWidget* commandWidget = nullptr;
+    BuildingUpgradeDetailLayer* detailLayer = nullptr;
+    engine::Widget* rootWidget = nullptr;
+    engine::ColorLayer* maskLayer = nullptr;
+    engine::Sprite* spinner = nullptr;
+    int techId = 0;
+    bool selfRequesting = false;
+    // When the instant research was sent (client ms), and what it awaits.
+    int64_t instantSentAt = 0;
+    error_answer::AwaitedRequests instantAwaited;
 };

@@ -12,3 +12,5 @@ bool ItemResourceLayer::init() { return TouchChainMiddleLayer::init(); }
 bool ItemResourceLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void ItemResourceLayer::changeResourceTab(ResourceType type) { selectedTab = type; }
+
+void ItemResourceLayer::updateResource(ResourceType type) { changeResourceTab(type); }

@@ -16,6 +16,8 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void changeResourceTab(ResourceType type);
+    // Opens on the resource's tab (its item rows are still to come).
+    void updateResource(ResourceType type);
     ResourceType getSelectedResourceTab() const { return selectedTab; }
 
 protected:

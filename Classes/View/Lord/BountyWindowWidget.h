@@ -1,9 +1,13 @@
 #pragma once
-// Sets a bounty in gold on the player's captured hero. Shown by the popup
-// host, which closes it on "Button_close". Its confirm button "Button_2" has
-// the host hide it and show the hero confirmation of the bounty; the
-// slider, the number input and the bounty request come with the hero screens,
-// so the amount stays at its start. GL thread only.
+// Sets a bounty in gold on the player's captured hero: an amount between the
+// minimum bounty (the data constant "max_num_1", its tenth value; 0 without
+// it) and the player's whole gold, chosen with the slider or typed in the
+// number input, shown with the gold the player keeps. The confirm button has
+// the popup host hide this window and show the hero confirmation; its yes
+// sends the bounty ("bfc"). With less gold than the minimum the buttons are
+// dim and the slider does not move.
+//
+// Shown by the popup host, which closes it on "Button_close". GL thread only.
 
 #include "View/Widget/UIWidget.h"
 
@@ -12,8 +16,12 @@ class Button;
 class Slider;
 class Touch;
 class Widget;
+struct KeyboardInfo;
 }  // namespace engine
 class NumTextInputWidget;
+
+// The value held within the bounds (swapped first when low is above high).
+double clampd(double value, double low, double high);
 
 class BountyWindowWidget : public UIWidget {
 public:
@@ -23,19 +31,29 @@ public:
     bool init() override;
 
     bool canBeClosed(engine::Touch* touch);
-    // "Button_2": the hero confirmation takes this window's place; true.
     bool onClick(engine::Touch* touch);
-    double getBounty() const { return bounty_; }
+    void onSliderPercentChanged();
+    void onKeyboardWillShow(const engine::KeyboardInfo& info);
+    void onKeyboardWillHide(const engine::KeyboardInfo& info);
+    void onCompleteEdit(double value);
+    bool hasEnoughGold() const;
+    static double getMinimumBounty();
+    void updateBountyGold();
+    void updateGoldLabels();
 
+    double getBounty() const { return bounty_; }
     engine::Widget* getRootWidget() const { return rootWidget_; }
+    engine::Slider* getSlider() const { return slider_; }
+    NumTextInputWidget* getNumberInput() const { return numberInput_; }
 
 private:
+    static double gold();
+    void confirm();
+
     engine::Widget* rootWidget_ = nullptr;
     engine::Button* inputButton_ = nullptr;
     engine::Button* confirmButton_ = nullptr;
     engine::Slider* slider_ = nullptr;
     NumTextInputWidget* numberInput_ = nullptr;
     double bounty_ = 0;
-
-    void confirm();
 };

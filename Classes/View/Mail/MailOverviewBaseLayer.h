@@ -28,6 +28,11 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     int getMode() const { return mode; }
+    // The category the list shows; the list itself is still to be built, so
+    // updateMails only keeps it.
+    void setMailType(int type) { mailType = type; }
+    int getMailType() const { return mailType; }
+    void updateMails() {}
     bool isRequesting() const { return requesting; }
 
 protected:
@@ -43,6 +48,7 @@ protected:
     engine::ColorLayer* dimLayer = nullptr;
     engine::Sprite* spinner = nullptr;
     int mode = BROWSE;
+    int mailType = 0;
     // A list request of the screen waits for its answer.
     bool requesting = false;
 };

@@ -1,11 +1,91 @@
 #include "View/Mail/NewMailLayer.h"
 
-NewMailLayer* NewMailLayer::create() { return engine::initAutoreleased(new NewMailLayer()); }
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Plugin/AppseeSDK.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/NewMailListLayer.h"
+#include "View/Mail/MailScreens.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
 
-NewMailLayer::NewMailLayer() = default;
+namespace {
 
-bool NewMailLayer::init() { return TouchChainMiddleLayer::init(); }
+using N = NewMailLayer::Names;
 
-bool NewMailLayer::onClick(engine::Touch* /*touch*/) { return false; }
+using mail_screens::mainScene;
 
-void NewMailLayer::updateMail() {}
+}  // namespace
+
+NewMailLayer* NewMailLayer::create() {
+    return screen_create::zeroFilled<NewMailLayer>([](void* storage) { return new (storage) NewMailLayer(); });
+}
+
+NewMailLayer::~NewMailLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool NewMailLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("mail");
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onOverviewUpdated(object); }, kOverviewOk);
+    return true;
+}
+
+void NewMailLayer::updateMail() { doUpdateMail(); }
+
+void NewMailLayer::onOverviewUpdated(void* /*object*/) { doUpdateMail(); }
+
+void NewMailLayer::doUpdateMail() {
+    const float menu = getUIResourceMenuHeight();
+    if (header == nullptr) {
+        mail_screens::addHeader(this, header, visibleSize.height, "130000", {N::kWrite});
+        addScreenBackground(this, background, kBackgroundLayout, getContentSize());
+    }
+    if (list == nullptr) {
+        list = NewMailListLayer::create();
+        if (list == nullptr) return;
+        list->setAnchorPoint(engine::Vec2(0, 0));
+        list->setPosition(engine::Vec2(0, 0));
+        list->setContentSize(engine::Size(getContentSize().width,
+                                          getContentSize().height - menu - NewMailListLayer::bannerHeight()));
+        list->setLocalZOrder(400);
+        list->setTouchChainPriority(400);
+        list->setVisible(true);
+        list->setTouchChainEnabled(true);
+        addChild(list);
+        addTouchChainNode(list);
+    }
+    list->updateList();
+}
+
+bool NewMailLayer::onClick(engine::Touch* touch) {
+    if (header == nullptr) return false;
+    MainScene* scene = mainScene();
+    if (ui_is_clicked(ui_get_child_widget(header, N::kClose), touch)) {
+        if (scene != nullptr) scene->closeNewMailLayer();
+        return true;
+    }
+    if (ui_button_is_clicked(ui_get_child_button(header, N::kWrite), touch)) {
+        MailWriteLayer* compose = scene != nullptr ? scene->getMailWriteLayer() : nullptr;
+        if (compose == nullptr) return false;
+        compose->setOriginalMail(MailWriteLayer::NEW_MAIL, 0);
+        scene->showMailWriteLayer();
+        return true;
+    }
+    return false;
+}
+
+void NewMailLayer::onExit() {
+    MenuBottomLayer::unhighlightBottomTabs();
+    TouchChainMiddleLayer::onExit();
+}

@@ -19,17 +19,6 @@ struct BuildingSound<Audio, std::void_t<decltype(std::declval<Audio&>().triggerB
     static void play(Audio& audio, int type) { audio.triggerBuilidngAuidoEffect(type); }
 };
 
-// BuildingConstructionListLayer::updateBuildingItems(lot id); without it
-// the list opens as it is.
-template <typename List, typename = void>
-struct ConstructionFill {
-    static void fill(List&, int) {}
-};
-template <typename List>
-struct ConstructionFill<List, std::void_t<decltype(std::declval<List&>().updateBuildingItems(0))>> {
-    static void fill(List& list, int lotId) { list.updateBuildingItems(lotId); }
-};
-
 // NewAlliancePopupLayer::showUseItemConfirm(item id, action); false
 // without it, so the caller shows its own confirmation.
 template <typename Popup, typename = void>

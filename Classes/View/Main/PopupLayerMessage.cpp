@@ -12,6 +12,7 @@
 #include "Data/GlobalData.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Dialog/VipBoxRewardDialog.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/UIManager.h"
@@ -45,13 +46,6 @@ bool isWorldMapAllMenuShown(engine::Node* parent) {
     auto* scene = dynamic_cast<MainScene*>(parent);
     NewMenuLayer* hud = scene != nullptr ? scene->getMenuLayer() : nullptr;
     return hud != nullptr && hud->isShowWorldMapAllMenu();
-}
-
-// ---- Seams: parts of later screens the notices hand over to. Each is a
-// logged no-op until its screen exists.
-
-void showVipBoxReward(const engine::ValueMap& reward) {
-    engine::Log::info("PopupLayer: VIP box reward dialog with %zu entries (not built yet)", reward.size());
 }
 
 }  // namespace
@@ -141,5 +135,5 @@ void PopupLayer::onRegisterConfirmed(void*) { CommonPopupLayer::showBindEmailSuc
 void PopupLayer::onVipBoxReward(void* payload) {
     const auto* map = static_cast<const engine::ValueMap*>(payload);
     if (map == nullptr) return;
-    showVipBoxReward(*map);
+    VipBoxRewardDialog::showReward(map);
 }

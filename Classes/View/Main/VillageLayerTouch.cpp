@@ -220,7 +220,7 @@ void VillageLayer::showBuildingPositionSprite(BuildingPositionSprite* lot) {
         BuildingConstructionListLayer* list = scene->getBuildingConstructionListLayer();
         if (list == nullptr) return;
         const int lotId = static_cast<int>(light->getDataIndex());
-        city_seam::ConstructionFill<BuildingConstructionListLayer>::fill(*list, lotId);
+        list->updateBuildingItems(lotId);
         scene->showBuildingConstructionListLayer();
         LogController::getInstance()->logOperation("building_position", std::to_string(lotId), "");
     });

@@ -14,6 +14,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/LocalDataManager.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
@@ -52,9 +53,17 @@ bool taskGuideOn() {
 }  // namespace
 
 NewMenuLayer::TaskHooks NewMenuLayer::defaultTaskHooks() {
-    // The quest store's recommended quests and the guide layer's task pointer
-    // join here with their issues.
+    // The guide layer's task pointer joins here with its issue.
     TaskHooks hooks;
+    hooks.recommendQuests = [] {
+        std::vector<RecommendQuest> quests;
+        QuestDataManager* store = QuestDataManager::getInstance();
+        if (store == nullptr) return quests;
+        for (const std::shared_ptr<QuestData>& quest : store->getRecommendQuests()) {
+            if (quest) quests.push_back({quest->getId(), quest->getTips()});
+        }
+        return quests;
+    };
     hooks.createQuestWidget = []() -> engine::Widget* { return MenuQuestWidget::create(); };
     hooks.onQuestWidgetClicked = [](engine::Widget* widget, engine::Touch* touch) {
         auto* help = dynamic_cast<MenuQuestWidget*>(widget);

@@ -115,7 +115,7 @@ bool ResourceMenuWidget::onClick(engine::Touch* touch) {
         MainScene* scene = UIManager::getInstance()->getMainScene();
         ItemResourceLayer* screen = scene != nullptr ? scene->getItemResourceLayer() : nullptr;
         if (screen != nullptr) {
-            screen->changeResourceTab(counter.type);
+            screen->updateResource(counter.type);
             scene->showItemResourceLayer();
         }
         return true;

@@ -24,6 +24,7 @@
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Tutorial/TutorialUIManager.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
@@ -411,6 +412,7 @@ bool NewAllianceLayer::onClick(engine::Touch* touch) {
         if (!hasPrivilege(kMailFunction)) {
             showRankAlert("A200036", "W30012");
         } else if (scene != nullptr) {
+            if (MailWriteLayer* mail = scene->getMailWriteLayer()) mail->setOriginalMail(MailWriteLayer::ALLIANCE_MAIL, 0);
             scene->showMailWriteLayer();
         }
         return true;

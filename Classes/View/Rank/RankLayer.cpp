@@ -1,11 +1,85 @@
 #include "View/Rank/RankLayer.h"
 
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/Rank/RankDataManager.h"
+#include "Logic/Rank/RankManager.h"
+#include "View/Rank/RankTableViewLayer.h"
+#include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+std::string rank_my_place_text(int tab, int place) {
+    std::string placeText = game::ui::getText("203004");
+    if (place >= 1 && place <= 2000) placeText = toThousandSeparatorString(place);
+    else if (place > 2000) placeText = game::ui::getText("203006");
+    if (tab == 0) return ui_get_string_with_arg_1("203003", placeText);
+    if (tab == 1) return ui_get_string_with_arg_1("203005", placeText);
+    return "";
+}
 
 RankLayer* RankLayer::create() {
     return screen_create::zeroFilled<RankLayer>([](void* storage) { return new (storage) RankLayer(); });
 }
 
-bool RankLayer::init() { return TouchChainMiddleLayer::init(); }
+RankLayer::~RankLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool RankLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* sender) { onRankDataUpdated(sender); }, kListUpdated);
+    centre.addObserver(this, [this](void*) { endWait(); }, kListError);
+    addUIMenu("203000");
+    addScreenBackground(this, frameWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
+    const float top = visibleSize.height - getUIResourceMenuHeight() - getRankNew03Height();
+    addWidget(this, headerWidget, "new/ranking_new_03_1", engine::Vec2(0, top));
+    tableView = RankTableViewLayer::create();
+    screen_parts::addList(this, tableView, engine::Size(visibleSize.width, top - 150));
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
+    scheduleUpdate();
+    return true;
+}
 
 bool RankLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void RankLayer::updateRank(int newTab, int newType, const std::string& nameKey) {
+    if (wait.isPending()) return;
+    wait.begin(this);
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    tab = newTab;
+    type = newType;
+    setUIMenu(nameKey);
+    if (RankManager* ranks = RankManager::getInstance()) ranks->doGetRankList(tab, type);
+}
+
+void RankLayer::endWait() {
+    if (!wait.isPending()) return;
+    wait.end();
+    showAnswer();
+}
+
+void RankLayer::showAnswer() {
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
+    if (tableView != nullptr) tableView->updateRank(tab, type);
+    updateMyRank();
+}
+
+void RankLayer::onRankDataUpdated(void* /*sender*/) { endWait(); }
+
+void RankLayer::updateMyRank() {
+    RankDataManager* data = RankDataManager::getInstance();
+    const int place = data != nullptr ? data->getMyRank(type) : 0;
+    game::ui::setRawText(headerWidget, "Label_3", rank_my_place_text(tab, place));
+}
+
+void RankLayer::update(float /*seconds*/) {
+    // A lost answer must not leave the ranking waiting for good.
+    if (wait.endIfExpired()) showAnswer();
+    wait.turn();
+}

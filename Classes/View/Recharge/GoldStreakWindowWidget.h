@@ -1,7 +1,8 @@
 #pragma once
 // The detail window of one purchase score, shown by the popup host, which
-// closes it on "Button_close". "Label_time" shows only for the weekly score;
-// the score's record and texts come with the shop screens. GL thread only.
+// closes it on "Button_close": the level, what is missing to the next one,
+// the bar, what the score is, and for the weekly score its countdown
+// ("Label_time", every tenth frame). GL thread only.
 
 #include <cstdint>
 
@@ -18,8 +19,11 @@ public:
 
     static GoldStreakWindowWidget* create();
     bool init() override;
+    void update(float seconds) override;
 
     void updateGoldStreak(bool weekly);
+    void updateTime();
+    void updateProgress();
     bool canBeClosed(engine::Touch* touch);
     bool isWeekly() const { return weekly_; }
 

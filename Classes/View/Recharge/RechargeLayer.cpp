@@ -1,13 +1,128 @@
 #include "View/Recharge/RechargeLayer.h"
 
+#include <vector>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/LogController.h"
+#include "Data/GameUser.h"
+#include "Data/Recharge/RechargeDataManager.h"
+#include "Data/Village.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/AppseeSDK.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/Recharge/RechargeItemsTableViewLayer.h"
+#include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
 
 RechargeLayer* RechargeLayer::create() {
     return screen_create::zeroFilled<RechargeLayer>([](void* storage) { return new (storage) RechargeLayer(); });
 }
 
-bool RechargeLayer::init() { return TouchChainMiddleLayer::init(); }
+RechargeLayer::~RechargeLayer() {
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->pause();
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    imageLoader.reset();
+}
 
-bool RechargeLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool RechargeLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    if (const auto& appsee = AppseeSDK::getInstance()) {
+        appsee->startScreen("recharge");
+        appsee->resume();
+    }
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onExchangeListUpdated(object); }, kListUpdated);
+    centre.addObserver(this, [this](void* object) { onImageDownloaded(object); }, kImageDownloaded);
+    centre.addObserver(this, [this](void*) { endWait(); }, kListError);
+    addScreenBackground(this, backdropWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
+    scheduleUpdate();
+    return true;
+}
 
-void RechargeLayer::updateRechargeList() {}
+void RechargeLayer::updateRechargeList() {
+    if (imageLoader == nullptr) {
+        imageLoader = std::make_shared<AsyncImageLoader>(
+            "plist/exchange-0.pvr.ccz", "plist/exchange-0.plist",
+            [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+    }
+    if (resourceLoaded) requestRechargeList();
+}
+
+void RechargeLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    resourceLoaded = true;
+    if (topMenuWidget == nullptr) {
+        UIMenuTopLayer::addUIMenuTopCopy();
+        addWidget(this, topMenuWidget, "new/recharge_new05_1", engine::Vec2(0, visibleSize.height - kTopBarHeight));
+        game::ui::setText(topMenuWidget, "Label_7", "202300");
+        closeButton = ui_get_child_widget(topMenuWidget, "Button_close");
+    }
+    requestRechargeList();
+}
+
+void RechargeLayer::requestRechargeList() {
+    if (wait.isPending()) return;
+    wait.begin(this);
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (UserManager* users = UserManager::getInstance()) users->doGetExchangeList();
+}
+
+void RechargeLayer::update(float /*seconds*/) {
+    updateGold();
+    // A lost answer must not leave the shop waiting for good.
+    if (wait.endIfExpired()) {
+        endWait();
+        doUpdateRechargeList();
+    }
+    wait.turn();
+}
+
+void RechargeLayer::endWait() {
+    wait.end();
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
+}
+
+void RechargeLayer::onExchangeListUpdated(void* /*object*/) {
+    endWait();
+    std::vector<int> ids;
+    if (RechargeDataManager* data = RechargeDataManager::getInstance()) {
+        for (const auto& [id, pack] : data->getGiftBagDatas()) ids.push_back(id);
+    }
+    if (LogController* log = LogController::getInstance()) log->logRecharge(ids);
+    doUpdateRechargeList();
+}
+
+void RechargeLayer::onImageDownloaded(void* /*object*/) { doUpdateRechargeList(); }
+
+void RechargeLayer::doUpdateRechargeList() {
+    if (itemsLayer == nullptr) {
+        itemsLayer = RechargeItemsTableViewLayer::create();
+        if (itemsLayer == nullptr) return;
+        screen_parts::addList(this, itemsLayer, engine::Size(visibleSize.width, visibleSize.height - kTopBarHeight));
+    }
+    itemsLayer->updateItems();
+    updateGold();
+}
+
+void RechargeLayer::updateGold() {
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Village> village = user != nullptr ? user->getVillage() : nullptr;
+    if (village == nullptr || topMenuWidget == nullptr) return;
+    game::ui::setRawText(topMenuWidget, "Label_nu", toThousandSeparatorString(static_cast<long long>(village->getDiamond())));
+}
+
+bool RechargeLayer::onClick(engine::Touch* touch) {
+    if (closeButton == nullptr || !ui_button_is_clicked(closeButton, touch)) return false;
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeRechargeLayer();
+    return true;
+}

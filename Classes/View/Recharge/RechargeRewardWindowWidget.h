@@ -1,17 +1,23 @@
 #pragma once
-// The purchase-score reward window, opened by the server's reward push.
-// Drawn content comes with its screens: the window keeps what it was filled
-// with and closes on a tap.
+// The purchase-score reward window, opened by the server's reward push
+// ("ppsr"): the level reached, then what it brought (see
+// RechargeResultWindowWidget). GL thread only.
 
-#include <string>
+#include "View/Recharge/RechargeResultWindowWidget.h"
 
-#include "View/Window/PayloadWindowWidget.h"
-
-class RechargeRewardWindowWidget : public PayloadWindowWidget {
+class RechargeRewardWindowWidget : public RechargeResultWindowWidget {
 public:
     // Null when the window cannot be made.
     static RechargeRewardWindowWidget* create();
-    // The push: "reward_id", "level", "reward_content", "alliance_gift",
-    // "gift_id", "gift_nums".
-    void showRechargeReward(const engine::ValueMap& push) { setPayload(push); }
+    // The push: "level", "reward_content", "alliance_gift".
+    void showRechargeReward(const engine::ValueMap& push);
+
+    int getLevel() const { return level_; }
+
+protected:
+    RechargeRewardWindowWidget() = default;
+    void doUpdate() override;
+
+private:
+    int level_ = 0;
 };

@@ -1,39 +1,187 @@
 #include "View/Recharge/RechargeRichBagWidget.h"
 
+#include "2d/Label.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/TextureCache.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/ImageDownloadController.h"
+#include "Data/Recharge/GiftBagData.h"
+#include "Plugin/AppseeSDK.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
+#include "View/Recharge/RechargeBagItemsWidget.h"
+#include "View/Recharge/RechargeShared.h"
 #include "base/RefCounted.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Layout.h"
 
-RechargeRichBagWidget* RechargeRichBagWidget::create() { return engine::createAutoreleased<RechargeRichBagWidget>(); }
+namespace {
+
+// The pack's downloaded picture in the named view; the view is hidden
+// without a picture name.
+void showPicture(engine::Widget* root, const std::string& name, const std::string& picture) {
+    engine::Widget* view = ui_get_child_widget(root, name);
+    if (view == nullptr) return;
+    if (picture.empty()) {
+        view->setVisible(false);
+        return;
+    }
+    view->setVisible(true);
+    ImageDownloaderNode::doSetImage(view, ImageDownloadController::getImageFileName(picture));
+}
+
+bool hasText(const std::string& key) {
+    LanguageConfig* language = LanguageConfig::getInstance();
+    return language != nullptr && language->hasString(key);
+}
+
+}  // namespace
+
+RechargeRichBagWidget* RechargeRichBagWidget::create() { return engine::initAutoreleased(new RechargeRichBagWidget()); }
+
+RechargeRichBagWidget::~RechargeRichBagWidget() {
+    if (!opened_) return;
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().postNotification(kClosedEvent, nullptr);
+    }
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->pause();
+}
 
 bool RechargeRichBagWidget::init() {
     if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
+    scheduleUpdate();
     return true;
 }
 
+void RechargeRichBagWidget::update(float /*seconds*/) {
+    if (frameCounter_++ % 10 == 0) updateTime();
+}
+
+void RechargeRichBagWidget::updateBag(const RechargeContainerItemWidget::ItemInfo& info) {
+    if (info.giftBagId < 1) return;
+    giftBagId_ = info.giftBagId;
+    itemInfo_ = info;
+    updateTopWidget(false);
+    updateBottomWidget(false);
+    arrangeWidgets();
+}
+
 void RechargeRichBagWidget::updateBagWindowImmediately(int giftBagId) {
+    if (recharge_shared::pack(giftBagId) == nullptr) return;
     giftBagId_ = giftBagId;
-    filledImmediately_ = true;
-    itemInfo_.type = RechargeContainerItemWidget::ItemType::RichBag;
-    itemInfo_.giftBagId = giftBagId;
-    addWidget(this, lowerPart_, kLowerLayout, engine::Vec2(0, 0));
-    float lowerHeight = 0;
-    if (lowerPart_ != nullptr) {
-        lowerHeight = lowerPart_->getContentSize().height;
+    if (!opened_) {
+        opened_ = true;
+        engine::NotificationCenter::getInstance().postNotification(kOpenedEvent, nullptr);
+        if (const auto& appsee = AppseeSDK::getInstance()) {
+            appsee->startScreen("recharge");
+            appsee->resume();
+        }
+    }
+    engine::Texture* texture = engine::TextureCache::getInstance().addImage(kSheetImage);
+    if (texture != nullptr) engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet, texture);
+    doUpdateBagWindow();
+}
+
+void RechargeRichBagWidget::updateBagWindow(int giftBagId) {
+    if (recharge_shared::pack(giftBagId) == nullptr) return;
+    giftBagId_ = giftBagId;
+    if (imageLoader_ != nullptr) return;
+    imageLoader_ = std::make_shared<AsyncImageLoader>(kSheetImage, kSheet,
+                                                      [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+}
+
+void RechargeRichBagWidget::loadingResourceFinished(engine::Texture* /*texture*/) { doUpdateBagWindow(); }
+
+void RechargeRichBagWidget::doUpdateBagWindow() {
+    updateTopWidget(true);
+    updateBottomWidget(true);
+    arrangeWidgets();
+}
+
+void RechargeRichBagWidget::updateTopWidget(bool window) {
+    const std::shared_ptr<GiftBagData> pack = recharge_shared::pack(giftBagId_);
+    if (pack == nullptr) return;
+    if (upperPart_ == nullptr) {
+        addWidget(this, upperPart_, kUpperLayout, engine::Vec2(0, 0));
+        numberLabel_ = recharge_shared::addNumberLabel(ui_get_child_widget(upperPart_, "Panel_down"), engine::Vec2(158, 61));
+    }
+    showPicture(upperPart_, "Image_bg", pack->getImage1());
+    showPicture(upperPart_, "Image_icon", pack->getIcon());
+    engine::Widget* top = ui_get_child_widget(upperPart_, "Panel_top");
+    closeButton_ = ui_get_child_widget(top, "Button_close");
+    if (closeButton_ != nullptr) closeButton_->setVisible(window);
+    game::ui::setText(top, "Label_1", recharge_shared::titleKey(*pack));
+    recharge_shared::setNumber(numberLabel_, pack->getDiamond());
+    if (engine::Widget* limit = ui_get_child_widget(upperPart_, "Panel_time")) {
+        limit->setVisible(pack->isLimited());
+        game::ui::setRawText(limit, "Label_text", pack->getLimitedAvailableText());
+    }
+    const std::string bonusKey = hasText(pack->getDesBonus()) ? pack->getDesBonus() : "202302";
+    game::ui::setText(ui_get_child_widget(upperPart_, "Panel_down"), "Label_text", bonusKey,
+                      {toThousandSeparatorString(pack->getNumBonus())});
+    updateTime();
+}
+
+void RechargeRichBagWidget::updateBottomWidget(bool window) {
+    const std::shared_ptr<GiftBagData> pack = recharge_shared::pack(giftBagId_);
+    if (pack == nullptr) return;
+    if (lowerPart_ == nullptr) {
+        addWidget(this, lowerPart_, kLowerLayout, engine::Vec2(0, 0));
+        game::ui::setButtonText(lowerPart_, "Button_more", "B100219");
+        game::ui::setText(lowerPart_, "Label_buy", "B100019");
         moreButton_ = ui_get_child_widget(lowerPart_, "Button_more");
         buyButton_ = ui_get_child_widget(lowerPart_, "Button_buy");
     }
-    addWidget(this, upperPart_, kUpperLayout, engine::Vec2(0, lowerHeight));
-    float width = 0;
-    float upperHeight = 0;
-    if (upperPart_ != nullptr) {
-        width = upperPart_->getContentSize().width;
-        upperHeight = upperPart_->getContentSize().height;
-        closeButton_ = ui_get_child_widget(ui_get_child_widget(upperPart_, "Panel_top"), "Button_close");
-        if (closeButton_ != nullptr) closeButton_->setVisible(true);
+    if (lowerPart_ == nullptr) return;
+    showPicture(lowerPart_, "Image_bg", pack->getImage2());
+    showPicture(lowerPart_, "Image_icon1", pack->getIcon1());
+    showPicture(lowerPart_, "Image_icon2", pack->getIcon2());
+    game::ui::setText(lowerPart_, "Label_top", hasText(pack->getDescription()) ? pack->getDescription() : "D33000");
+    float growth = 0;
+    if (window && upperPart_ != nullptr) {
+        const engine::Size old = lowerPart_->getContentSize();
+        const float height = engine::Director::getInstance().getVisibleSize().height - upperPart_->getContentSize().height;
+        lowerPart_->setContentSize(engine::Size(old.width, height));
+        growth = height - old.height;
+        if (auto* panel = dynamic_cast<engine::Layout*>(ui_get_child_widget(lowerPart_, "Panel_000"))) {
+            panel->setContentSize(engine::Size(570, 270 + growth));
+        }
     }
-    setContentSize(engine::Size(width, upperHeight + lowerHeight));
+    if (moreButton_ != nullptr) moreButton_->setVisible(!window);
+    if (packItems_ == nullptr) {
+        const float width = engine::Director::getInstance().getVisibleSize().width;
+        packItems_ = RechargeBagItemsWidget::create(engine::Size(width, 250 + growth - (window ? 0 : 80)));
+        if (packItems_ != nullptr) {
+            packItems_->setScrollEnabled(window);
+            packItems_->setPosition(engine::Vec2(0, window ? 120 : 190));
+            lowerPart_->addChild(packItems_);
+        }
+    }
+    std::vector<RechargeBagItemsWidget::ItemInfo> contents = RechargeBagItemsWidget::getItemInfos(giftBagId_);
+    if (!window && contents.size() > 3) contents.resize(3);
+    if (packItems_ != nullptr) packItems_->updateBagItems(contents);
+    game::ui::setRawText(lowerPart_, "Label_number", recharge_shared::localPrice(*pack));
+}
+
+void RechargeRichBagWidget::arrangeWidgets() {
+    if (upperPart_ == nullptr || lowerPart_ == nullptr) return;
+    lowerPart_->setPosition(engine::Vec2(0, 0));
+    const float lowerHeight = lowerPart_->getContentSize().height;
+    upperPart_->setPosition(engine::Vec2(0, lowerHeight));
+    const engine::Size top = upperPart_->getContentSize();
+    setContentSize(engine::Size(top.width, top.height + lowerHeight));
+}
+
+void RechargeRichBagWidget::updateTime() {
+    if (upperPart_ == nullptr) return;
+    const std::shared_ptr<GiftBagData> pack = recharge_shared::pack(giftBagId_);
+    if (pack == nullptr) return;
+    game::ui::setRawText(ui_get_child_widget(upperPart_, "Panel_top"), "Label_2", recharge_shared::timeLeft(*pack));
 }
 
 bool RechargeRichBagWidget::canBeClosed(engine::Touch* touch) {
@@ -41,14 +189,17 @@ bool RechargeRichBagWidget::canBeClosed(engine::Touch* touch) {
 }
 
 bool RechargeRichBagWidget::onClick(engine::Touch* touch) {
-    if (moreButton_ != nullptr && ui_button_is_clicked(moreButton_, touch)) {
+    if (moreButton_ != nullptr && moreButton_->isVisible() && ui_button_is_clicked(moreButton_, touch)) {
         auto more = onMoreClicked;
         more(itemInfo_);
         return true;
     }
     if (buyButton_ != nullptr && ui_button_is_clicked(buyButton_, touch)) {
-        auto buy = onBuyClicked;
-        buy(giftBagId_);
+        // A pack gone since the fill is not bought, but the tap is spent.
+        if (recharge_shared::pack(giftBagId_) != nullptr) {
+            auto buy = onBuyClicked;
+            buy(giftBagId_);
+        }
         return true;
     }
     return false;

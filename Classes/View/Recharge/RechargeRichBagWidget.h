@@ -1,9 +1,12 @@
 #pragma once
-// The rich gift pack, as a shop row or as a window of the popup host. In the
-// window the top part's "Button_close" closes it; "Button_more" runs
-// onMoreClicked with the shown row record, "Button_buy" runs onBuyClicked
-// with the pack id. The pack's data and contents come with the shop screens.
-// GL thread only.
+// The rich gift pack: a two-part card (picture, name, gems, bonus, limit,
+// time left above; second picture, icons, description, contents, price and
+// buy below). As a shop row it shows "Button_more" and three contents; as a
+// window of the popup host it shows the top part's "Button_close", every
+// content in a scrolling list, and stretches to the screen. Filled as a
+// window it posts "ui_recharge_window_opened", and when it goes
+// "ui_recharge_window_closed". Pictures come from their downloaded files
+// only. GL thread only.
 
 #include <cstdint>
 #include <functional>
@@ -13,43 +16,69 @@
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
-class Text;
+class BitmapFontLabel;
+class Texture;
 class Touch;
 }  // namespace engine
-class RechargeImageLoader;
+class AsyncImageLoader;
+class RechargeBagItemsWidget;
 
 class RechargeRichBagWidget : public UIWidget {
 public:
-    static RechargeRichBagWidget* create();
-    bool init() override;
-
     static constexpr const char* kUpperLayout = "new/recharge_new02_1";
     static constexpr const char* kLowerLayout = "new/recharge_new03_1";
+    static constexpr const char* kOpenedEvent = "ui_recharge_window_opened";
+    static constexpr const char* kClosedEvent = "ui_recharge_window_closed";
+    static constexpr const char* kSheetImage = "plist/exchange-0.pvr.ccz";
+    static constexpr const char* kSheet = "plist/exchange-0.plist";
 
-    // The window form, filled at once.
+    static RechargeRichBagWidget* create();
+    ~RechargeRichBagWidget() override;
+    bool init() override;
+    void update(float seconds) override;
+
+    // The shop row form; nothing for a pack id below 1.
+    void updateBag(const RechargeContainerItemWidget::ItemInfo& info);
+    // The window form with the shop sheet loaded at once; nothing for a pack
+    // not held.
     void updateBagWindowImmediately(int giftBagId);
+    // The window form once the shop sheet has loaded.
+    void updateBagWindow(int giftBagId);
+    void doUpdateBagWindow();
+    void loadingResourceFinished(engine::Texture* texture);
+    void updateTopWidget(bool window);
+    void updateBottomWidget(bool window);
+    void arrangeWidgets();
+    void updateTime();
+
     bool canBeClosed(engine::Touch* touch);
     bool onClick(engine::Touch* touch);
+
     int getGiftBagId() const { return giftBagId_; }
-    bool isWindowFilled() const { return filledImmediately_; }
+    bool isWindowFilled() const { return opened_; }
     engine::Widget* getUpperPart() const { return upperPart_; }
     engine::Widget* getLowerPart() const { return lowerPart_; }
+    RechargeBagItemsWidget* getItemsWidget() const { return packItems_; }
+    engine::BitmapFontLabel* getDiamondLabel() const { return numberLabel_; }
 
     std::function<void(const RechargeContainerItemWidget::ItemInfo&)> onMoreClicked =
         [](const RechargeContainerItemWidget::ItemInfo&) {};
     std::function<void(int)> onBuyClicked = [](int) {};
 
+protected:
+    RechargeRichBagWidget() = default;
+
 private:
-    engine::Widget* packItems_ = nullptr;
+    RechargeBagItemsWidget* packItems_ = nullptr;
     engine::Widget* upperPart_ = nullptr;
     engine::Widget* lowerPart_ = nullptr;
     engine::Widget* moreButton_ = nullptr;
     engine::Widget* buyButton_ = nullptr;
     engine::Widget* closeButton_ = nullptr;
-    engine::Text* numberLabel_ = nullptr;
+    engine::BitmapFontLabel* numberLabel_ = nullptr;
     RechargeContainerItemWidget::ItemInfo itemInfo_;
-    std::shared_ptr<RechargeImageLoader> imageLoader_;
+    std::shared_ptr<AsyncImageLoader> imageLoader_;
     int giftBagId_ = 0;
     int64_t frameCounter_ = 0;
-    bool filledImmediately_ = false;
+    bool opened_ = false;
 };

@@ -1,17 +1,29 @@
 #pragma once
-// The purchase success window, opened by the server's answer to a purchase.
-// Drawn content comes with its screens: the window keeps what it was filled
-// with and closes on a tap.
+// The purchase success window, opened by the purchase answer ("eps"): the
+// gems credited in large digits, then what came with them (see
+// RechargeResultWindowWidget). GL thread only.
 
-#include <string>
+#include "View/Recharge/RechargeResultWindowWidget.h"
 
-#include "View/Window/PayloadWindowWidget.h"
+namespace engine {
+class BitmapFontLabel;
+}
 
-class RechargeSuccessWindowWidget : public PayloadWindowWidget {
+class RechargeSuccessWindowWidget : public RechargeResultWindowWidget {
 public:
     // Null when the window cannot be made.
     static RechargeSuccessWindowWidget* create();
-    // The answer: "diamond", "reward_id", "reward_content", "alliance_gift",
-    // "gift_id", "gift_nums".
-    void rechargeSuccess(const engine::ValueMap& answer) { setPayload(answer); }
+    // The answer: "diamond", "reward_content", "alliance_gift".
+    void rechargeSuccess(const engine::ValueMap& answer);
+
+    int getDiamond() const { return diamond_; }
+    engine::BitmapFontLabel* getDiamondLabel() const { return diamondLabel_; }
+
+protected:
+    RechargeSuccessWindowWidget() = default;
+    void doUpdate() override;
+
+private:
+    engine::BitmapFontLabel* diamondLabel_ = nullptr;
+    int diamond_ = 0;
 };

@@ -1,19 +1,31 @@
 #pragma once
-// The settings menu.
-// Every member starts from its default, or 0, false or null.
+// The settings screen: the backdrop, the top-bar title and the settings
+// menu under the resource bar.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// added and removes it when it closes. GL thread only.
 
 #include "View/TouchChainMiddleLayer.h"
+
+namespace engine {
+class Widget;
+}
+class SettingListLayer;
 
 class SettingLayer : public TouchChainMiddleLayer {
 public:
     static SettingLayer* create();
 
     bool init() override;
+    void onExit() override;
     bool onClick(engine::Touch* touch) override;
+
+    SettingListLayer* getListLayer() const { return listLayer; }
 
 protected:
     SettingLayer() = default;
+
+private:
+    engine::Widget* backdropWidget = nullptr;
+    SettingListLayer* listLayer = nullptr;
 };

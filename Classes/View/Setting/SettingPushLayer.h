@@ -1,5 +1,6 @@
 #pragma once
-// The push notifications.
+// The push settings screen: the backdrop, the title and the list of
+// notification kinds under the resource bar.
 // Its constructor sets its whole initial state: create does not clear the
 // storage first.
 //
@@ -8,6 +9,11 @@
 
 #include "View/TouchChainMiddleLayer.h"
 
+namespace engine {
+class Widget;
+}
+class SettingPushListLayer;
+
 class SettingPushLayer : public TouchChainMiddleLayer {
 public:
     static SettingPushLayer* create();
@@ -15,6 +21,12 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    SettingPushListLayer* getListLayer() const { return listLayer; }
+
 protected:
     SettingPushLayer();
+
+private:
+    engine::Widget* frameWidget = nullptr;
+    SettingPushListLayer* listLayer = nullptr;
 };

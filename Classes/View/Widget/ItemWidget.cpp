@@ -15,6 +15,7 @@
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "Config/Reward/RewardContent.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/UserManager.h"
 #include "base/Log.h"
@@ -67,8 +68,14 @@ int ItemRowServices::ownedCount(int itemId) {
     return item != nullptr ? item->getCount() : 0;
 }
 
-// The player's item boxes are not kept yet: no chest shows contents.
-std::vector<std::pair<int, int>> ItemRowServices::chestLines(int) { return {}; }
+std::vector<std::pair<int, int>> ItemRowServices::chestLines(int itemId) {
+    std::vector<std::pair<int, int>> lines;
+    UserDataManager* users = UserDataManager::getInstance();
+    const std::shared_ptr<ItemBoxData> box = users != nullptr ? users->getItemBox(itemId) : nullptr;
+    if (!box || !box->rewardContent) return lines;
+    for (const RewardContent::ItemInfo& item : box->rewardContent->getItemInfos()) lines.emplace_back(item.id, item.nums);
+    return lines;
+}
 bool ItemRowServices::isGiftFavorite(int itemId) {
     UserDataManager* users = UserDataManager::getInstance();
     return users != nullptr && users->getGiftFavorites(GameUser::getInstance()->getId()).count(itemId) > 0;

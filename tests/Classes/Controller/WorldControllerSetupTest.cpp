@@ -65,6 +65,8 @@ TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
     transport.connected = true;
     transport.user = true;
     SFSClient::getInstance()->setPlatformClient(&transport);
+    // The game's own controller keeps observing across engine resets: this case hears only its own.
+    center().removeAllObservers(WorldController::getInstance());
     {
         WorldController controller;
         controller.init();

@@ -359,7 +359,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // and table; the alliance news its announcement box and its news
         // list; the management menu, rank privileges and rename screens their
         // lists, the alliance language screen its language list, the shop rack its
-        // mask; the alliance summary its dimmer, the shop history its first tab's list).
+        // mask; the alliance summary its dimmer, the shop history its first tab's list;
+        // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
+        // request mask).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -367,6 +369,12 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "NewAllianceMemberLayer" ? 2u
                                 : name == "NewAllianceWarLayer" ? 2u  // the war list's dim layer and tab bar
                                 : name == "NewAllianceWarDetailLayer" ? 1u  // the war detail's window mask
+                                : name == "RankLayer" || name == "RankCategoryLayer" ? 2u  // the list and the mask
+                                : name == "RechargeLayer" ? 1u                            // the mask
+                                : name == "SettingLayer" || name == "SettingPushLayer" ? 1u  // the list
+                                : name == "MailAddLordLayer" ? 2u    // the tab bar and the list
+                                : name == "CombineLayer" ? 2u        // the grid and the panel
+                                : name == "MailWriteAttachmentLayer" ? 1u  // the bookmark list
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
@@ -378,7 +386,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
                                         name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
-                                        name == "NewAllianceShopHistoryLayer"
+                                        name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
+                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -25,6 +25,7 @@
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Building/NewBuildingProductionLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Common/BoostLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
@@ -157,12 +158,12 @@ TEST_F(BuildingScreenRoadTest, UpgradeSpeedUpFreeFinishAndCancelReachTheServerAn
     ASSERT_NO_FATAL_FAILURE(logIn(kHelpAccepted, 200));
     road::GlPosts posts({"building_ui_upgrade_ok", "building_ui_free_ok", "building_ui_cancel_upgrade_ok"});
 
-    // Upgrade: the requirement screen's command sends it and both screens close.
+    // Upgrade: the requirement screen's command, tapped, sends it and both screens close.
     ASSERT_NE(openBuilding(2), nullptr);
     tapOn(frameWidget(), "Button_15");
     auto* upgrade = dynamic_cast<NewBuildingUpgradeLayer*>(scene->getChildByTag(970));
     ASSERT_NE(upgrade, nullptr);
-    upgrade->doUpgradeCommand();
+    tapOn(upgrade->getCommandWidget()->getCommandWidget(), "Button_15");
     ASSERT_TRUE(pumpUntil([&] { return posts.has("building_ui_upgrade_ok") && buildingFrame() == nullptr; }));
     EXPECT_EQ(text(received("bu").at(0)), text(ValueMap{{"id", 2}, {"queueid", 11}}));
     EXPECT_TRUE(city()->getBuilding(2)->isUpgrading());

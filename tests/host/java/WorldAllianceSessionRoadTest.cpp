@@ -37,6 +37,9 @@
 #include "SceneSession.h"
 #include "ScriptedGameServer.h"
 #include "View/MainScene.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/World/Battle/WorldBattleLayer.h"
+#include "ui/Button.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -74,6 +77,9 @@ protected:
     }
     void logIn(const ValueMap& scenario) { SessionRoadStage::logIn(scenario, true); }
 };
+
+// The march setup's tag on the main scene, there while it shows.
+constexpr int kSetupTag = 290;
 
 // The lists the alliance's screens ask for.
 const std::vector<std::string>& allianceLists() {
@@ -180,4 +186,102 @@ TEST_F(WorldAllianceSessionRoadTest, TheGatheringMarchGoesOutGathersIsSentHomeAn
     for (const char* code : {"gsi", "m", "gmq", "rt"}) {
         EXPECT_GE(received(code), 1u) << code;
     }
+}
+
+TEST_F(WorldAllianceSessionRoadTest, ACityIsScoutedAndAMonsterAttacked) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    EXPECT_TRUE(session_->scoutAndMonster());
+    for (const char* code : {"s", "m"}) {
+        EXPECT_GE(received(code), 1u) << code;
+    }
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
+}
+
+TEST_F(WorldAllianceSessionRoadTest, ARallyIsStartedAndJoinedAndAnAllyReinforced) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    EXPECT_TRUE(session_->rallyAndReinforce());
+    EXPECT_GE(received("m"), 3u);
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
+}
+
+TEST_F(WorldAllianceSessionRoadTest, TheCityMovesWithTheRelocationItem) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    EXPECT_TRUE(session_->relocateCity());
+    EXPECT_GE(received("mm"), 1u);
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
+}
+
+TEST_F(WorldAllianceSessionRoadTest, AConnectionLostWhileAMarchIsOutAsksForTheMapAgainAfterTheNewLogin) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    EXPECT_TRUE(session_->dropWhileMarchOut());
+    EXPECT_GE(received("atd"), 1u);
+}
+
+TEST_F(WorldAllianceSessionRoadTest, AMarchRefusedOrNeverAnsweredFreesTheDeployButtonAndGoesOutWhenAnswered) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "never answered");
+        ValueMap scenario = steadyScenario();
+        scenario["commands"].asValueMap()["m"] =
+            refused ? ValueMap{{"reply", engine::ValueVector{Value(ValueMap{
+                                             {"cmd", "em"},
+                                             {"params", ValueMap{{"response_status", 500}, {"error_code", 4100}}}})}}}
+                    : ValueMap();
+        ASSERT_NO_FATAL_FAILURE(setScenario(scenario));
+        std::string failure;
+        WorldBattleLayer* setup = session_->gatherSetup(failure);
+        ASSERT_NE(setup, nullptr) << failure;
+        const std::size_t sent = received("m");
+        ASSERT_TRUE(session_->tapOn(setup->getDeployButton()));
+        ASSERT_TRUE(pumpUntil([&] { return received("m") > sent; }));
+        session_->frames(2);
+        if (refused) {
+            // The refusal closes the setup; the player opens it again.
+            EXPECT_TRUE(session_->waitFor([&] { return scene_->getChildByTag(kSetupTag) == nullptr; }, 3));
+        } else {
+            // It still waits well into the time-out (a slow build's own seconds count too), then lets go
+            // and stays.
+            EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
+            engine::Director::getInstance().step(RequestingSprite::kTimeoutSeconds - 10);
+            session_->frames(2);
+            EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
+            engine::Director::getInstance().step(11);
+            EXPECT_TRUE(session_->waitFor([&] { return !RequestingSprite::hasRequestingSprite(setup); }, 3));
+            EXPECT_EQ(scene_->getChildByTag(kSetupTag), setup);
+        }
+        EXPECT_EQ(session_->marchesOut(), 0);
+        // Answered now: the setup's button sends the march.
+        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        if (refused) setup = session_->gatherSetup(failure);
+        ASSERT_NE(setup, nullptr) << failure;
+        ASSERT_TRUE(session_->tapOn(setup->getDeployButton()));
+        EXPECT_TRUE(session_->waitFor([&] { return session_->marchesOut() > 0; }, SceneSession::kAnswerSeconds));
+        EXPECT_EQ(received("m"), sent + 2);
+        EXPECT_TRUE(session_->waitForMarchesHome(SceneSession::kPushSeconds));
+    }
+}
+
+TEST_F(WorldAllianceSessionRoadTest, TheDeployButtonTappedFiveTimesInOneFrameSendsOneMarch) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    std::string failure;
+    WorldBattleLayer* setup = session_->gatherSetup(failure);
+    ASSERT_NE(setup, nullptr) << failure;
+    const std::size_t sent = received("m");
+    session_->tapRepeatedly(setup->getDeployButton(), 5);
+    ASSERT_TRUE(pumpUntil([&] { return received("m") > sent; }));
+    EXPECT_TRUE(session_->waitFor([&] { return session_->marchesOut() > 0; }, SceneSession::kAnswerSeconds));
+    session_->frames(30);
+    EXPECT_EQ(received("m"), sent + 1);
+    EXPECT_EQ(session_->marchesOut(), 1);
+}
+
+TEST_F(WorldAllianceSessionRoadTest, ASecondLostConnectionAfterTheFirstLoginsDropIsRecoveredToo) {
+    road::GlPosts episodes({APP_DID_AUTO_RETRY, APP_DID_AUTO_RECONNECT});
+    ValueMap sample = RapidJSONUtil::getValueFromJsonFile(assetsFolder() + "/server/scenario.json").asValueMap();
+    ASSERT_NO_FATAL_FAILURE(logIn(sample));
+    // The sample drops the first login's connection; the session comes back.
+    ASSERT_TRUE(pumpUntil([&] { return episodes.has(APP_DID_AUTO_RETRY) || episodes.has(APP_DID_AUTO_RECONNECT); }));
+    session_->frames(30);
+    EXPECT_TRUE(session_->dropWhileMarchOut());
+    EXPECT_GE(received("atd"), 1u);
 }

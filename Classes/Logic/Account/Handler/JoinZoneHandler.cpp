@@ -7,6 +7,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/Handler/BoundAccounts.h"
@@ -58,7 +59,7 @@ void fillQueues(const engine::ValueMap& queues) {
 void fillSwitches(const engine::ValueMap& user) {
     const engine::ValueMap* gameSwitch = mapAt(user, "game_switch");
     if (!gameSwitch) return;
-    // UserDataManager::addNotificationSettings (not yet in the store): the whole "game_switch" map.
+    if (UserDataManager* users = UserDataManager::getInstance()) users->addNotificationSettings(*gameSwitch);
     if (const engine::ValueMap* translate = mapAt(*gameSwitch, "translate")) {
         GameUser::getInstance()->setTranslateLanguageStatusMap(*translate);
     }
@@ -100,7 +101,7 @@ void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
 
     const engine::ValueMap& user = params.at("user").asValueMap();
     gameUser->fromValueMap(user);
-    // UserDataManager::addUserData (not yet in the store): the "user" map.
+    if (UserDataManager* users = UserDataManager::getInstance()) users->addUserData(user);
 
     gameUser->addGeneral(params.at("general").asValueMap());
 

@@ -20,4 +20,6 @@ void GetFirstRankingListHandler::onSuccess(const engine::ValueMap& params) {
     engine::NotificationCenter::getInstance().postNotification("ui_first_rank_list_updated");
 }
 
-void GetFirstRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void GetFirstRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    engine::NotificationCenter::getInstance().postNotification("ui_first_rank_list_error", nullptr);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The answer to "gfrl": with a "list" that is a list, the first-ranked
 // entries of its boards are stored and "ui_first_rank_list_updated" posted;
-// otherwise nothing happens.
+// otherwise nothing happens. A refusal posts "ui_first_rank_list_error".
 // Registered under "egfrl".
 
 #include <memory>

@@ -21,4 +21,6 @@ void GetRankingListHandler::onSuccess(const engine::ValueMap& params) {
                                                                const_cast<engine::ValueMap*>(&params));
 }
 
-void GetRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}
+void GetRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    engine::NotificationCenter::getInstance().postNotification("ui_rank_list_error", nullptr);
+}

@@ -2,6 +2,7 @@
 // The answer to "grl": with "type", the board's entries and the player's rank
 // are stored (a missing list keeps the board) and "ui_rank_list_updated" is
 // posted with the answer itself as the object; without "type" nothing happens.
+// A refusal posts "ui_rank_list_error".
 // Registered under "egrl".
 
 #include <memory>

@@ -71,3 +71,7 @@ void OpenNewExchangeShopHandler::onSuccess(const engine::ValueMap& params) {
     }
     post("ui_exchange_data_updated");
 }
+
+void OpenNewExchangeShopHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
+    post("ui_exchange_data_error");
+}

@@ -18,7 +18,7 @@
 //   "ui_queue_acceleration_by_diamond_ok" with the answer; stores nothing.
 // - OpenNewExchangeShopHandler ("eones"): "purchase_score" fills the purchase
 //   score, "giftbag_list" replaces the gift packs; then
-//   "ui_exchange_data_updated".
+//   "ui_exchange_data_updated"; a refusal posts "ui_exchange_data_error".
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 
@@ -27,7 +27,7 @@ KC_USER_ANSWER_HANDLER(GetItemListHandler);
 KC_USER_ANSWER_HANDLER(GetEffectListHandler);
 KC_USER_ANSWER_HANDLER(BuffListHandler);
 KC_USER_ANSWER_HANDLER(QueueAccelerationByDiamondHandler);
-KC_USER_ANSWER_HANDLER(OpenNewExchangeShopHandler);
+KC_USER_ANSWER_HANDLER_WITH_ERROR(OpenNewExchangeShopHandler);
 
 namespace item_answer {
 // Replaces the player's items by the answer's "item_list"; false when it has none.

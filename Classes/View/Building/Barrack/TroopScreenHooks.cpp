@@ -80,7 +80,7 @@ void showResource(int resourceType) {
     if (scene == nullptr || scene->getItemResourceLayer() == nullptr) return;
     // The items screen opens on the resource tapped.
     if (resourceType >= WOOD && resourceType <= STONE) {
-        scene->getItemResourceLayer()->changeResourceTab(static_cast<ResourceType>(resourceType));
+        scene->getItemResourceLayer()->updateResource(static_cast<ResourceType>(resourceType));
     }
     scene->showItemResourceLayer();
 }

@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
 
+#include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/ScreenCreate.h"
 
 GemMaterialInventoryLayer* GemMaterialInventoryLayer::create() {
@@ -10,3 +11,5 @@ GemMaterialInventoryLayer* GemMaterialInventoryLayer::create() {
 bool GemMaterialInventoryLayer::init() { return TouchChainMiddleLayer::init(); }
 
 bool GemMaterialInventoryLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void GemMaterialInventoryLayer::updateInventory() { smithy_requests::fetchEquipmentData(this); }

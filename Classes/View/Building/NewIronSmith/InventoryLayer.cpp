@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/InventoryLayer.h"
 
+#include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/ScreenCreate.h"
 
 InventoryLayer* InventoryLayer::create() {
@@ -20,3 +21,5 @@ void InventoryLayer::onEquipmentDataUpdated(void* /*object*/) {
 }
 
 void InventoryLayer::showTab(int tab) { currentTab = tab; }
+
+void InventoryLayer::updateInventory() { smithy_requests::fetchEquipmentData(this); }

@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
 
+#include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/ScreenCreate.h"
 
 RecipeCategoryLayer* RecipeCategoryLayer::create() {
@@ -10,3 +11,5 @@ RecipeCategoryLayer* RecipeCategoryLayer::create() {
 bool RecipeCategoryLayer::init() { return TouchChainMiddleLayer::init(); }
 
 bool RecipeCategoryLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void RecipeCategoryLayer::updateReceipes() { smithy_requests::fetchEquipmentData(this); }

@@ -14,6 +14,9 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // Fetches the equipment data anew unless a fetch is on its way.
+    void updateReceipes();
+
 protected:
     RecipeCategoryLayer() = default;
 };

@@ -5,8 +5,12 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <memory>
+
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class PrisonData;
 
 class NewBuildingPrisonInfoLayer : public TouchChainMiddleLayer {
 public:
@@ -17,6 +21,10 @@ public:
 
     void update(float dt) override;
 
+    // The captive to show (his jail and timers are still to come).
+    void setDataAndUpdate(std::shared_ptr<PrisonData> captive) { prisonData = std::move(captive); }
+    const std::shared_ptr<PrisonData>& getPrisonData() const { return prisonData; }
+
 protected:
     NewBuildingPrisonInfoLayer() = default;
 
@@ -26,4 +34,5 @@ protected:
     // Starts full: the first frame refreshes at once.
     SecondTicker perSecond{SecondTicker::Rule::AtLeastOne};
     int frameCount = 0;
+    std::shared_ptr<PrisonData> prisonData;
 };

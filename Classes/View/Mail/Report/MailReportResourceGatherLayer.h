@@ -13,6 +13,8 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
+    // Shows the gather reports again; the page is still to be built.
+    void updateMail() {}
 
 protected:
     MailReportResourceGatherLayer() = default;

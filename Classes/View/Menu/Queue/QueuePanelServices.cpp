@@ -21,6 +21,7 @@
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
@@ -109,7 +110,15 @@ void setDefaults(QueuePanelServices& s) {
         }
         return tasks;
     };
-    s.recommendQuests = [] { return std::vector<int>(); };
+    s.recommendQuests = [] {
+        std::vector<int> ids;
+        QuestDataManager* quests = QuestDataManager::getInstance();
+        if (quests == nullptr) return ids;
+        for (const auto& quest : quests->getRecommendQuests()) {
+            if (quest) ids.push_back(quest->getId());
+        }
+        return ids;
+    };
     s.hasBuilding = [](int buildingType) { return Building::getHighestLevelBuilding(buildingType) != nullptr; };
     s.getBuilding = [](int buildingType, int level) -> std::shared_ptr<Building> {
         for (const auto& entry : BuildingDataManager::getInstance()->getBuildings()) {
@@ -134,7 +143,9 @@ void setDefaults(QueuePanelServices& s) {
         if (purchase != nullptr) purchase->updatePurchaseItems(purchaseKind);
     };
     s.updateConstruction = [](int lotId, int buildingType) {
-        engine::Log::info("QueuePanel construction lot %d type %d", lotId, buildingType);
+        MainScene* scene = mainScene();
+        NewBuildingUpgradeLayer* screen = scene != nullptr ? scene->getNewBuildingUpgradeLayer() : nullptr;
+        if (screen != nullptr) screen->updateConstruction(lotId, buildingType);
     };
     s.showWorldMapAllMenu = [] {
         MainScene* scene = mainScene();

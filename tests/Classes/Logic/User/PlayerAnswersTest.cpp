@@ -188,17 +188,18 @@ TEST_F(PlayerAnswersTest, ItemAnswersReplaceTheirStoresAndTellTheScreens) {
 TEST_F(PlayerAnswersTest, TheItemListFillsTheBoxesTheFavouritesAndTheOnSaleIds) {
     UserDataManager& users = *UserDataManager::getInstance();
     answer("egil", {{"item_list", ValueVector{Value(item(302, 5))}},
-                    {"item_box_reward_contents", ValueVector{Value(ValueMap{{"item_id", 302}, {"reward", "a"}})}},
+                    {"item_box_reward_contents", ValueVector{Value(ValueMap{{"id", 302}, {"reward_content", ValueMap{{"gold", 5}}}})}},
                     {"gift_model", ValueMap{{"favorites", ValueVector{Value(5), Value(6)}}}},
                     {"on_sale_ids", ValueVector{Value(8)}}});
     ASSERT_NE(GameUser::getInstance()->getItem(302), nullptr);
     EXPECT_EQ(GameUser::getInstance()->getItem(302)->getCount(), 5);
-    EXPECT_EQ(users.getItemBox(302).at("reward").asString(), "a");
+    ASSERT_NE(users.getItemBox(302), nullptr);
+    EXPECT_NE(users.getItemBox(302)->rewardContent, nullptr);
     EXPECT_EQ(users.getGiftFavorites("p1"), (std::set<int>{5, 6}));
     EXPECT_EQ(users.getOnSaleItemIds(), (std::set<int>{8}));
     // Keys of another kind are skipped; the on-sale ids stay without the key.
     answer("egil", {{"item_box_reward_contents", 4}, {"gift_model", "x"}});
-    EXPECT_FALSE(users.getItemBox(302).empty());
+    EXPECT_NE(users.getItemBox(302), nullptr);
     EXPECT_EQ(users.getGiftFavorites("p1"), (std::set<int>{5, 6}));
     EXPECT_EQ(users.getOnSaleItemIds(), (std::set<int>{8}));
     answer("pil", {{"on_sale_ids", ValueVector{}}});
@@ -278,7 +279,11 @@ TEST_F(PlayerAnswersTest, TimedTaskAnswersReplaceTheirListsAndTellTheScreens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A reset keeps the times; each case starts from none.
         quests().resetAllData();
+        quests().setRefreshTime(0);
+        quests().setVipBoxRefresh(0);
+        quests().setVipBoxCurrentPoints(0);
         told();
         answer(c.code, c.answer);
         EXPECT_EQ(ids(quests().getQuestsOfType(QuestDataManager::kDaily)), c.applied ? std::vector<int>{1} : std::vector<int>{});

@@ -276,7 +276,8 @@ TEST_F(PlayerProfileRequestsTest, PushSwitchesGoOutByKindWithTwoWhereNoneIsHeld)
         {{}, {}},
     };
     for (const auto& c : cases) {
-        UserDataManager::getInstance()->resetAllData();
+        // A reset keeps the switches; an empty "push" list holds none.
+        UserDataManager::getInstance()->addNotificationSettings({{"push", ValueVector{}}});
         for (const auto& s : c.settings) UserDataManager::getInstance()->setNotificationSetting(s.first, s.second);
         transport.clear();
         UserManager::getInstance()->doSetPush();
@@ -970,13 +971,13 @@ TEST_F(PlayerProfileRequestsTest, QuestAnswersRefillTheQuestListsAndAClaimTellsI
     EXPECT_EQ(names(), (std::vector<std::string>{"ui_quest_info_updated", "info:ui_quest_claim_reward_ok"}));
     EXPECT_EQ(find("info:ui_quest_claim_reward_ok")->object.at("data"), Value(claimed));
 
-    // A quest without an id ends the reading: what came before it stays.
+    // A quest without an id is skipped: the rest of the answer is read.
     answer("egql", {{"recommend", ValueVector{Value(ValueMap{{"id", 21}})}},
                     {"completed", ValueVector{Value(ValueMap{{"st", 1}}), Value(ValueMap{{"id", 22}})}},
                     {"accepted", ValueMap{{"battle", ValueVector{Value(ValueMap{{"id", 23}})}}}}});
     EXPECT_TRUE(quests->hasQuestData(21));
-    EXPECT_FALSE(quests->hasQuestData(22));
-    EXPECT_FALSE(quests->hasQuestData(23));
+    EXPECT_TRUE(quests->hasQuestData(22));
+    EXPECT_TRUE(quests->hasQuestData(23));
 
     GameUser::getInstance()->resetAllData();
     EXPECT_TRUE(quests->getRecommendQuests().empty());

@@ -36,6 +36,9 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="30" type="5" icon="icon_item_30" price="1"/>
     <row id="1000030" type="5" icon="icon_burn" price="10.5"/>
   </table>
+  <table name="data_config">
+    <row id="shield_new" k1="259200" k2="6" k3="5"/>
+  </table>
 </database>
 )";
 

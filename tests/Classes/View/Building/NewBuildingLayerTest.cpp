@@ -26,6 +26,7 @@
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 #include "View/Building/GoldStoreLockedWindow.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Common/BoostLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "Data/User/UserData.h"
@@ -383,9 +384,9 @@ TEST_F(NewBuildingLayerTest, UpgradeOpensTheRequirementScreenAndALockedLevelTheL
     auto* upgrade = dynamic_cast<NewBuildingUpgradeLayer*>(scene->getChildByTag(970));
     ASSERT_NE(upgrade, nullptr);
     EXPECT_TRUE(upgrade->isVisible());
-    EXPECT_EQ(upgrade->getUpgradeBuildingId(), 2);
+    EXPECT_EQ(upgrade->getCommandWidget()->getBuildingDataId(), 2);
     // Its command sends the upgrade and closes both screens.
-    upgrade->doUpgradeCommand();
+    tapOn(upgrade->getCommandWidget()->getCommandWidget(), "Button_15");
     ASSERT_EQ(sentOf("bu").size(), 1u);
     EXPECT_EQ(sentOf("bu")[0].getParams(), (ValueMap{{"id", 2}, {"queueid", 11}}));
     step(2);

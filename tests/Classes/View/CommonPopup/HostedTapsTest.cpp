@@ -23,6 +23,7 @@
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
 #include "Plugin/NotificationSDK.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "View/CommonPopupLayer.h"
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
@@ -36,6 +37,9 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
         CommonPopupLayer::setShopHooks([](int) { return true; }, [](int) {});
+        // The rich pack fills only for a pack the shop holds.
+        RechargeDataManager::getInstance()->addGiftBagDatas(
+            engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(1)}})});
         // The account windows' pictures, as the game's sprite sheets hold them.
         engine::Texture* texture = engine::Texture::createWithSize("account", 32, 32);
         for (const char* frame :
@@ -46,6 +50,7 @@ protected:
     }
     void TearDown() override {
         CommonPopupLayer::setShopHooks(nullptr, nullptr);
+        RechargeDataManager::getInstance()->clearGiftBagDatas();
         for (engine::Touch* touch : touches) touch->release();
         Stage::TearDown();
     }

@@ -52,6 +52,7 @@ protected:
     }
     void TearDown() override {
         CommonPopupLayer::setShopHooks(nullptr, nullptr);
+        RechargeDataManager::getInstance()->clearGiftBagDatas();
         for (engine::Touch* touch : touches) touch->release();
         Stage::TearDown();
     }
@@ -265,6 +266,8 @@ TEST_F(HostedWindowsTest, ARichPackCoversTheScreenWithoutTheMaskAndBuysThroughTh
             return id == 8;
         },
         [&bought](int id) { bought.push_back(id); });
+    RechargeDataManager::getInstance()->addGiftBagDatas(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(8)}})});
     CommonPopupLayer::showRechargeRichBag(8);
     EXPECT_EQ(asked, std::vector<int>{8});
     EXPECT_EQ(layer->getWindowKind(), 19);
@@ -308,6 +311,9 @@ TEST_F(HostedWindowsTest, AStoredRichPackHidesTheMenusAndTheCityUntilTheHostClos
 
 TEST_F(HostedWindowsTest, PackAndRatingCallbacksReachTheCallerAndTheClose) {
     int buys = 0;
+    // The pack window sells only a pack the shop holds.
+    RechargeDataManager::getInstance()->addGiftBagDatas(
+        engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(4)}})});
     CommonPopupLayer::showRechargeBag(4, [&buys] { ++buys; });
     auto* bag = only<RechargeBagWindowWidget>();
     ASSERT_NE(bag, nullptr);

@@ -233,12 +233,4 @@ TEST_F(PopupLayerMessageTest, AConfirmedAddressOpensTheCommonHostsBindingWindow)
     CommonPopupLayer::setLookup(nullptr);
 }
 
-TEST_F(PopupLayerMessageTest, TheVipBoxRewardIsLoggedUntilItsDialogExists) {
-    LogCapture log;
-    engine::ValueMap reward{{"diamond", engine::Value(5)}};
-    post("ui_tick_task_vip_box_reward", &reward);
-    post("ui_tick_task_vip_box_reward");
-    EXPECT_TRUE(log.contains("VIP box reward dialog with 1 entries"));
-}
-
 }  // namespace

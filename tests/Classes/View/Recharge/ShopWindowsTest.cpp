@@ -1,9 +1,10 @@
 // The shop windows of the popup host: pack and rich pack buttons, their
-// callbacks, and the purchase score's weekly line.
+// callbacks, and the purchase score's weekly line, for packs the shop holds.
 
 #include <string>
 
 #include "../CommonPopup/HostedStage.h"
+#include "Data/Recharge/RechargeDataManager.h"
 #include "View/Recharge/GoldStreakWindowWidget.h"
 #include "View/Recharge/RechargeBagWindowWidget.h"
 #include "View/Recharge/RechargeContainerItemWidget.h"
@@ -11,7 +12,19 @@
 
 namespace {
 
-class ShopWindowsTest : public HostedStage {};
+class ShopWindowsTest : public HostedStage {
+protected:
+    void SetUp() override {
+        HostedStage::SetUp();
+        engine::ValueVector packs;
+        for (int id : {9, 10, 42, 43}) packs.push_back(engine::Value(engine::ValueMap{{"id", engine::Value(id)}}));
+        RechargeDataManager::getInstance()->addGiftBagDatas(packs);
+    }
+    void TearDown() override {
+        RechargeDataManager::getInstance()->clearGiftBagDatas();
+        HostedStage::TearDown();
+    }
+};
 
 TEST_F(ShopWindowsTest, FreshWindowsCallHarmlessDefaults) {
     auto* bag = add<RechargeBagWindowWidget>();
@@ -70,8 +83,9 @@ TEST_F(ShopWindowsTest, RichPackWindowOffersMoreBuyAndClose) {
     rich->onMoreClicked = [&more](const RechargeContainerItemWidget::ItemInfo& info) { more = info.giftBagId; };
     EXPECT_TRUE(rich->onClick(tapOn(rich->getLowerPart(), "Button_buy")));
     EXPECT_EQ(bought, 9);
-    EXPECT_TRUE(rich->onClick(tapOn(rich->getLowerPart(), "Button_more")));
-    EXPECT_EQ(more, 9);
+    // The window has no "more": it is the pack's whole view.
+    EXPECT_FALSE(rich->onClick(tapOn(rich->getLowerPart(), "Button_more")));
+    EXPECT_EQ(more, 0);
     EXPECT_TRUE(rich->canBeClosed(tapOn(rich->getUpperPart(), "Button_close")));
     EXPECT_FALSE(rich->canBeClosed(tapOn(rich->getLowerPart(), "Button_buy")));
     // A second fill reuses the parts.

@@ -228,7 +228,10 @@ protected:
     }
     static std::vector<std::string> codes(const std::vector<SFSExtensionRequest>& sent) {
         std::vector<std::string> out;
-        for (const SFSExtensionRequest& r : sent) out.push_back(r.getCommand());
+        // The bookmarks the world asks for as the main scene is entered are not the caravan's.
+        for (const SFSExtensionRequest& r : sent) {
+            if (r.getCommand() != "gumf") out.push_back(r.getCommand());
+        }
         return out;
     }
     // The confirmation window the popup layer shows; null when none.

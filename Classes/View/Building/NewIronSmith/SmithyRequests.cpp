@@ -1,0 +1,25 @@
+#include "View/Building/NewIronSmith/SmithyRequests.h"
+
+#include "Logic/Equipment/EquipmentManager.h"
+#include "View/UIManager.h"
+#include "View/Widget/RequestingSprite.h"
+
+namespace smithy_requests {
+
+bool fetchEquipmentData(engine::Node* screen, engine::Node* waitNode, const char* endedName) {
+    if (screen == nullptr || RequestingSprite::hasRequestingSprite(screen)) return false;
+    if (waitNode != nullptr) waitNode->setVisible(true);
+    RequestingSprite::addRequestingSprite(screen, kEquipmentDataUpdated, "", "logic_error_message", endedName, endedName,
+                                          waitNode);
+    RequestingSprite::sendAwaited(screen, [] { EquipmentManager::getInstance()->doGetEquipmentData(); });
+    return true;
+}
+
+bool isWaiting(engine::Node* screen) { return screen != nullptr && RequestingSprite::hasRequestingSprite(screen); }
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+}  // namespace smithy_requests

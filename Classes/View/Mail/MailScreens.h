@@ -1,0 +1,35 @@
+#pragma once
+// What the mail screens share: the main scene they open and close each
+// other through, and the header strip ("new/mail_main_view_03") of title,
+// back button and the action buttons each screen shows. GL thread only.
+
+#include <initializer_list>
+#include <string>
+
+#include "View/MainScene.h"
+#include "View/UIManager.h"
+
+namespace engine {
+class Node;
+class Widget;
+}  // namespace engine
+
+namespace mail_screens {
+
+inline constexpr const char* kHeaderLayout = "new/mail_main_view_03";
+inline constexpr int kHeaderZOrder = 2000;
+
+// The running main scene; null before it is made.
+inline MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+// Reads the header into an empty slot at the top of the visible area under
+// the resource bar's band (z 2000): the title "Label_5" shows the key's text,
+// the named action buttons show and the others ("Button_4", "Button_12" to
+// "Button_15", "Panel_7") hide. Nothing for a filled slot.
+void addHeader(engine::Node* parent, engine::Widget*& slot, float visibleHeight, const std::string& titleKey,
+               std::initializer_list<const char*> shown);
+
+}  // namespace mail_screens

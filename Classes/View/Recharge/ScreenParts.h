@@ -1,0 +1,22 @@
+#pragma once
+// Parts the shop, leaderboard and settings screens lay out alike. GL thread
+// only.
+
+namespace engine {
+class ColorLayer;
+class Node;
+struct Size;
+}  // namespace engine
+class TouchChainMiddleLayer;
+class TouchChainNode;
+
+namespace screen_parts {
+
+// The hidden black mask of alpha 175 over the size, at z-order 9998.
+engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size);
+// The screen's list at the origin with the size, z-order and touch-chain
+// priority 400, shown and taking taps, in the screen's touch chain. Nothing
+// for a null list.
+void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size);
+
+}  // namespace screen_parts

@@ -1,0 +1,275 @@
+#include "View/Widget/Mail/MailOverviewItemWidget.h"
+
+#include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WorldController.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Data/Mail/MailListData.h"
+#include "2d/Call.h"
+#include "2d/MoveTo.h"
+#include "2d/Sequence.h"
+#include "ui/Widget.h"
+#include "base/Log.h"
+#include "base/RefCounted.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace {
+
+using N = MailOverviewItemWidget::Names;
+
+constexpr int kPlayerMailSubType = 1;
+constexpr float kThirdLineWidth = 375;
+constexpr float kThirdLineHeight = 24;
+constexpr float kThirdLineFontSize = 18;
+constexpr float kLineHeightBound = 24.0f;
+constexpr float kLastLineBound = 17.0f;
+
+}  // namespace
+
+MailOverviewItemWidget* MailOverviewItemWidget::create() { return engine::createAutoreleased<MailOverviewItemWidget>(); }
+
+MailOverviewItemWidget::~MailOverviewItemWidget() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool MailOverviewItemWidget::init() {
+    if (!UIWidget::init()) return false;
+    addWidget(this, letterView, kLetterLayout, engine::Vec2(0, 0));
+    if (letterView != nullptr) {
+        clearContent();
+        setAnchorPoint(engine::Vec2(0, 0));
+        setContentSize(letterView->getContentSize());
+        if (engine::Widget* panel = ui_get_child_widget(letterView, N::kContent)) panel->setVisible(true);
+        if (engine::Widget* panel = ui_get_child_widget(letterView, N::kContent)) panelOrigin = panel->getPosition();
+        if (engine::Widget* sender = ui_get_child_widget(letterView, N::kSender)) senderOrigin = sender->getPosition();
+        if (engine::Text* title = ui_get_child_text(letterView, N::kTitle)) title->setFontName(kFont);
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    addWidget(this, moreView, kMoreLayout, engine::Vec2(0, 0));
+    if (moreView != nullptr) moreView->setVisible(false);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onMailTranslateStatusChanged(object); }, kTranslateChanged);
+    return true;
+}
+
+void MailOverviewItemWidget::clearContent() {
+    if (letterView == nullptr) return;
+    game::ui::show(letterView, N::kContent);
+    game::ui::hide(letterView, N::kUnread);
+    game::ui::show(letterView, N::kMailPanel);
+    for (const char* hidden : {N::kCheckBox, N::kTick, N::kCountMark, N::kSavedStar, N::kCount, N::kAttachment}) {
+        game::ui::hide(letterView, hidden);
+    }
+    game::ui::show(letterView, N::kStar);
+}
+
+void MailOverviewItemWidget::updateItem(MailType type, int id, int reply, bool lastLevel) {
+    mailType = type;
+    mailId = id;
+    replyId = reply;
+    isLastLevel = lastLevel;
+    updateItem();
+}
+
+void MailOverviewItemWidget::updateItem() {
+    const bool more = mailId == LOAD_MORE;
+    if (letterView != nullptr) letterView->setVisible(!more);
+    if (moreView != nullptr) moreView->setVisible(more);
+    if (!more) {
+        doUpdateItem();
+        return;
+    }
+    if (moreView != nullptr) game::ui::setButtonText(moreView, N::kMore, "B100176");
+}
+
+void MailOverviewItemWidget::doUpdateItem() {
+    if (mailId == LOAD_MORE || letterView == nullptr) return;
+    MailDataManager* store = MailDataManager::getInstance();
+    const std::shared_ptr<MailData> mail = store->getMailData(mailType, mailId, replyId);
+    if (mail == nullptr) return;
+    clearContent();
+    // A reused row keeps nothing of the mail it showed before: a fill that
+    // does not know the subtype leaves the lines empty.
+    for (const char* line : {N::kSender, N::kTitle, N::kThirdLine}) game::ui::setRawText(letterView, line, "");
+    game::ui::hide(letterView, N::kHead);
+    game::ui::setVisible(letterView, N::kStar, mail->getArchived() == 0);
+    game::ui::setVisible(letterView, N::kSavedStar, mail->getArchived() != 0);
+    game::ui::setVisible(letterView, N::kAttachment, haveAttachment(mail));
+
+    int read = mail->getViewed();
+    if (mail->isFolderShowing()) {
+        const std::shared_ptr<MailReplyListData> thread = store->getMailReplyListData(mailType, mail->getReplyId());
+        const std::vector<int> ids = thread != nullptr ? thread->getMailIds() : std::vector<int>();
+        if (!ids.empty()) {
+            read = 1;
+            for (int id : ids) {
+                const std::shared_ptr<MailData> message = store->getMailData(mailType, id, mail->getReplyId());
+                if (message != nullptr && message->getViewed() == 0) {
+                    read = 0;
+                    break;
+                }
+            }
+        }
+    }
+    game::ui::setVisible(letterView, N::kUnread, read == 0);
+    if (engine::Widget* sender = ui_get_child_widget(letterView, N::kSender)) {
+        sender->setPosition(read >= 1 ? senderOrigin : engine::Vec2(senderOrigin.x + kUnreadShift, senderOrigin.y));
+    }
+    switch (mail->getType()) {
+        case kMailTypeInbox: updateInboxItem(mail); break;
+        case kMailTypeSaved: updateSavedItem(mail); break;
+        default: break;
+    }
+    game::ui::setRawText(letterView, N::kTime, ui_get_time_interval_string(mail->getDateTime()));
+}
+
+bool MailOverviewItemWidget::haveAttachment(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr) return false;
+    const bool result = !mail->getAttachment().empty() && mail->getAttached() == 0;
+    engine::Log::info("haveAttachment %d %d %d %d %d", mail->getId(), 1, mail->getAttachment().empty() ? 0 : 1,
+                      mail->getAttached(), result ? 1 : 0);
+    return result;
+}
+
+void MailOverviewItemWidget::updateInboxItem(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr || mail->getSubType() != kPlayerMailSubType) return;
+    game::ui::show(letterView, N::kHead);
+    game::ui::setImage(letterView, N::kHead, WorldController::getPlayerIcon(mail));
+    const std::string shortName = mail->getOwnerAllianceShortName();
+    // Names and topics are the players' own texts: never looked up as keys.
+    game::ui::setRawText(letterView, N::kSender,
+                         shortName.empty() ? mail->getOwnerName() : "(" + shortName + ")" + mail->getOwnerName());
+    game::ui::setRawText(
+        letterView, N::kTitle,
+        game::ui::removeEscapeChars(mail->isTranslateShowing() ? mail->getTranslatedTopic() : mail->getTopic()));
+    setFirstLineWithEllipsis(letterView, mail);
+    if (isLastLevel) return;
+    const int count = mail->getMessageSize();
+    game::ui::setVisible(letterView, N::kCountMark, count > 1);
+    if (count > 1) game::ui::setRawText(letterView, N::kCount, num_to_text(count));
+    game::ui::setVisible(letterView, N::kCount, count > 1);
+}
+
+void MailOverviewItemWidget::updateSavedItem(const std::shared_ptr<MailData>& mail) {
+    // A saved mail looks as in its own box; the other boxes' fills follow here as they come.
+    updateInboxItem(mail);
+}
+
+engine::Text* MailOverviewItemWidget::getThirdLine(engine::Widget* root) {
+    engine::Text* line = ui_get_child_text(root, N::kThirdLine);
+    if (line == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return nullptr;
+    }
+    line->setLineBreakWithoutSpaces(true);
+    line->setFontName(kFont);
+    line->setFontSize(kThirdLineFontSize);
+    line->setVisible(true);
+    line->setContentSize(engine::Size(kThirdLineWidth, kThirdLineHeight));
+    line->setTextAreaSize(engine::Size(kThirdLineWidth, kThirdLineHeight));
+    return line;
+}
+
+void MailOverviewItemWidget::doSetFirstLineWithEllipsis(engine::Widget* root, const std::shared_ptr<MailData>& mail,
+                                                        const std::string& text) {
+    if (root == nullptr || mail == nullptr) return;
+    engine::Text* line = getThirdLine(root);
+    if (line == nullptr) return;
+    line->setString(mail->getFirstLineWithEllipsis(line, text, kLineHeightBound, "...", kLastLineBound));
+}
+
+void MailOverviewItemWidget::setFirstLineWithEllipsis(engine::Widget* root, const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr) return;
+    // The body is the player's own text: shown as written, never as a key.
+    const std::string body = mail->isTranslateShowing() ? mail->getTranslatedMessage() : mail->getMessage();
+    doSetFirstLineWithEllipsis(root, mail, game::ui::removeEscapeChars(body));
+}
+
+void MailOverviewItemWidget::setFirstLineWithEllipsis(engine::Widget* root, const std::shared_ptr<MailData>& mail,
+                                                      const std::string& text) {
+    doSetFirstLineWithEllipsis(root, mail, game::ui::getText(text));
+}
+
+bool MailOverviewItemWidget::onClick(engine::Touch* touch) {
+    if (letterView != nullptr) {
+        engine::Widget* box = ui_get_child_widget(letterView, N::kCheckBox);
+        if (box != nullptr && box->isVisible() && ui_is_clicked(letterView, touch)) {
+            checked = !checked;
+            game::ui::setVisible(letterView, N::kTick, checked);
+            onMailCheckBoxClicked(mailId, checked);
+            return true;
+        }
+        engine::Widget* star = ui_get_child_widget(letterView, N::kStar);
+        if (star != nullptr && star->isVisible() && ui_is_clicked(star, touch)) {
+            game::ui::hide(letterView, N::kStar);
+            game::ui::show(letterView, N::kSavedStar);
+            onMailStarClicked(mailId, false);
+            return true;
+        }
+        engine::Widget* saved = ui_get_child_widget(letterView, N::kSavedStar);
+        if (saved != nullptr && saved->isVisible() && ui_is_clicked(saved, touch)) {
+            game::ui::show(letterView, N::kStar);
+            game::ui::hide(letterView, N::kSavedStar);
+            onMailStarClicked(mailId, true);
+            return true;
+        }
+    }
+    if (moreView != nullptr && moreView->isVisible()) {
+        engine::Widget* more = ui_get_child_button(moreView, N::kMore);
+        if (ui_button_is_clicked(more, touch)) {
+            onMoreButtonClicked(more);
+            return true;
+        }
+    }
+    if (letterView != nullptr && letterView->isVisible() && ui_is_clicked(letterView, touch)) {
+        onMailClicked(this, mailId);
+        return true;
+    }
+    return false;
+}
+
+void MailOverviewItemWidget::showCheckBox(bool show, bool animated, bool isChecked) {
+    checked = isChecked;
+    if (letterView == nullptr) return;
+    engine::Widget* panel = ui_get_child_widget(letterView, N::kContent);
+    if (panel == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    panel->stopAllActions();
+    const engine::Vec2 slid(panelOrigin.x + kSlide, panelOrigin.y);
+    if (animated && show) {
+        panel->runAction(engine::Sequence::create(engine::MoveTo::create(kSlideSeconds, slid), engine::Call::create([this]() {
+            game::ui::show(letterView, N::kCheckBox);
+            game::ui::setVisible(letterView, N::kTick, checked);
+        })));
+        return;
+    }
+    if (animated) {
+        game::ui::hide(letterView, N::kCheckBox);
+        game::ui::hide(letterView, N::kTick);
+        panel->runAction(engine::MoveTo::create(kSlideSeconds, panelOrigin));
+        return;
+    }
+    game::ui::setVisible(letterView, N::kCheckBox, show);
+    game::ui::setVisible(letterView, N::kTick, show && checked);
+    panel->setPosition(show ? slid : panelOrigin);
+}
+
+void MailOverviewItemWidget::onMailTranslateStatusChanged(void* object) {
+    const auto* values = static_cast<const engine::ValueMap*>(object);
+    if (values == nullptr) return;
+    const auto id = values->find("id");
+    if (id == values->end() || id->second.isNull() || id->second.isContainer()) return;
+    if (id->second.asInt() == mailId) doUpdateItem();
+}
