@@ -105,12 +105,17 @@ class AllianceHomeRoadTest : public AllianceHomeRoad, public ::testing::WithPara
 
 TEST_P(AllianceHomeRoadTest, TheHomeFetchesItsCardAndTheWaitEndsWithTheMenuUsable) {
     ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, scripted(GetParam(), kRecord, kRecordRefused), kNoAnswer));
-    NewAllianceLayer* home = openHome();
+    ASSERT_NO_FATAL_FAILURE(tapAllianceTab());
+    auto* home = screenAt<NewAllianceLayer>(screen_tag::kNewAllianceLayer);
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(received("gai")[0].at("alliance_id").asString(), "a42");
+    // Before the pump brings any answer in: a quick answer may end the wait
+    // in the frames that deliver the request.
     EXPECT_TRUE(home->isInfoPending());
     EXPECT_NE(home->getInfoSpinner(), nullptr);
     EXPECT_TRUE(home->getDimmer()->isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return received("gai").size() == 1u; })) << HostControl::posted();
+    ++fetches;
+    EXPECT_EQ(received("gai")[0].at("alliance_id").asString(), "a42");
 
     ASSERT_NO_FATAL_FAILURE(
         endOfWait(GetParam(), [&] { return !home->isInfoPending(); }, [] { passSeconds(30); }));

@@ -135,10 +135,12 @@ TEST_P(AllianceWarDetailRoadTest, ALockedPlaceIsUnlockedForTheAlliance) {
     EXPECT_EQ(detail->getSlotNumber(), 4);
     engine::Widget* panel = ui_get_child_widget(detail->getWindow(), "Panel_t5");
     ASSERT_NO_FATAL_FAILURE(tapOn(panel, "Button_9"));
+    // The wait starts with the tap: a quick refusal may end it in the frames
+    // that deliver the request.
+    EXPECT_TRUE(detail->isUnlockPending());
     ASSERT_TRUE(pumpUntil([&] { return received("eatml").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("eatml")[0].at("warid").asInt(), kWar);
     EXPECT_EQ(received("eatml")[0].at("slot_type").asInt(), 0);
-    EXPECT_TRUE(detail->isUnlockPending());
 
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !detail->isUnlockPending(); },
                                       [] { passServerTime(std::chrono::seconds(30)); }));

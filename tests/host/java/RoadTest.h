@@ -95,7 +95,7 @@ class RoadTest : public ::testing::Test {
 protected:
     // Only a bound: a wait ends as soon as its condition holds. The sanitizer
     // builds on a busy machine need the room.
-    static constexpr std::chrono::seconds kRoadWait{30};
+    static constexpr std::chrono::seconds kRoadWait{60};
 
     void TearDown() override {
         client_->disconnect();
