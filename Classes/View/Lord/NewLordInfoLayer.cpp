@@ -189,7 +189,7 @@ void NewLordInfoLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 void NewLordInfoLayer::initProfile() {
     if (profileWidget != nullptr) return;
     const float top = screenSize().height - getUIResourceMenuHeight() - kProfileHeight;
-    profileWidget = game::ui::createWidget(this, kProfileLayout, engine::Vec2(0, top));
+    addWidget(this, profileWidget, kProfileLayout, engine::Vec2(0, top));
     if (profileWidget == nullptr) return;
     headlinePanel = ui_get_child_widget(profileWidget, "Panel_36");
     portraitImage = ui_get_child_imageview(profileWidget, "Image_6");
@@ -342,7 +342,8 @@ void NewLordInfoLayer::doUpdateKingdomTitle() {
             world != nullptr ? world->getKingdomWarTitleDesc(title.title) : nullptr;
         if (desc == nullptr) break;
         const float y = top - kKingdomTitleHeight * static_cast<float>(kingdomTitleWidgets.size() + 1);
-        engine::Widget* row = game::ui::createWidget(this, kKingdomTitleLayout, engine::Vec2(0, y));
+        engine::Widget* row = nullptr;
+        addWidget(this, row, kKingdomTitleLayout, engine::Vec2(0, y));
         if (row == nullptr) break;
         game::ui::setImage(row, "Image_l", desc->getIcon());
         game::ui::setImage(row, "Image_r", desc->getIcon());

@@ -2,6 +2,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
@@ -175,8 +176,11 @@ void UserCommentTableViewLayer::update(float elapsed) {
     alliance_waiting::follow(loadingSprite, isLoading);
 }
 
-void UserCommentTableViewLayer::onUserCommentListUpdated(void* /*object*/) {
+void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
     if (!isLoading) return;
+    // A page of a wall this list no longer shows ends nothing.
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer != nullptr && try_get_string_value(*answer, "target_uid", targetUid) != targetUid) return;
     endLoading();
     if (isFirstLoad || tableView == nullptr) {
         isFirstLoad = false;

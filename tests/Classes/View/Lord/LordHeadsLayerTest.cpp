@@ -7,6 +7,7 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
 #include "Data/Lord/LordInfo.h"
 #include "LordStage.h"
 #include "View/Lord/LordHeadsLayer.h"
@@ -26,6 +27,8 @@ protected:
         for (int i = 1; i <= 10; ++i) std::ofstream(folder / "image" / ("player_" + std::to_string(i) + ".epng")) << "x";
         engine::FileUtils::getInstance().addSearchPath(folder.string() + "/", true);
         GameUser::getInstance()->addLordInfo(lordRecord(kPlayer, "Me", {{"head", Value(3)}}));
+        // The player's setting: every diamond cost is confirmed.
+        LocalDataManager::getInstance()->setDiamondCostAlert(2);
     }
     void TearDown() override {
         std::error_code ignored;

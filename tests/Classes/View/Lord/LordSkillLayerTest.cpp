@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "2d/Sprite.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "LordStage.h"
@@ -25,7 +27,9 @@ class LordSkillLayerTest : public LordStage {
 protected:
     void SetUp() override {
         LordStage::SetUp();
-        ASSERT_TRUE(tables.loadSample());
+        // After the stage has set its search paths: the file's folder joins them.
+        tables = std::make_unique<TableDatabaseFile>();
+        ASSERT_TRUE(tables->loadSample());
         ConfigManager::getInstance()->loadConfig();
     }
     // The own hero with the skill levels and points.
@@ -52,7 +56,7 @@ protected:
         return found != items.end() ? found->second : nullptr;
     }
 
-    TableDatabaseFile tables;
+    std::unique_ptr<TableDatabaseFile> tables;
 };
 
 TEST_F(LordSkillLayerTest, TheOwnTreeShowsItsSkillsOnTheGridWithTheirStates) {
@@ -246,12 +250,14 @@ TEST_F(LordSkillLayerTest, LockedFullAndPointlessSkillsExplainWhyTheyCannotBeLea
 TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     ownHero({{"1001", Value(3)}}, 0, 0);
     ItemConfig::addItemConfig({{"id", Value(LordSkillTreeLayer::kSkillResetItem)}, {"price", Value(300.0)}});
+    ItemDesc::addItemDesc({{"id", Value(LordSkillTreeLayer::kSkillResetItem)}, {"name", Value("Reset")}, {"icon", Value("item_reset")}});
     GameUser::getInstance()->addItems({Value(ValueMap{{"id", Value(1)},
                                                       {"uid", Value(kPlayer)},
                                                       {"item_id", Value(LordSkillTreeLayer::kSkillResetItem)},
                                                       {"item_nums", Value(1)}})});
     LordSkillLayer* screen = open(kPlayer);
     LordSkillTreeLayer* tree = screen->getSkillTreeLayer();
+    tree->jumpToBottom();
     step();
     transport.clear();
     tapNode(tree->getResetButton());
@@ -267,6 +273,7 @@ TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     step();
     EXPECT_EQ(sent("rsp"), std::vector<std::string>{"reset_type=0 use_item=true "});
     ItemConfig::clearItemConfigs();
+    ItemDesc::clearItemDescs();
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(NewLordInfoLayerTest, TheHeadlineLineFollowsOwnerBlockListAndText) {
     } cases[] = {
         {"own, empty", kPlayer, "", true, text("160001"), true},
         {"other, empty", "u7", "", true, "", true},
-        {"other, written", "u7", "160002 is mine|really", true, "", true},
+        {"other, written", "u7", "160002 is mine|really", false, "", true},  // the headline stands in for it
         {"blocked", "u9", "Hello", false, "", false},
     };
     for (const auto& c : cases) {
