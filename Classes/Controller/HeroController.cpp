@@ -19,6 +19,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
+#include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/Hero/HeroUpdateWindow.h"
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"

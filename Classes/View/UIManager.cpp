@@ -22,6 +22,7 @@
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Chat/ChatUIManager.h"
 #include "View/MainScene.h"
+#include "View/Lord/UserComment/UserCommentUIMananger.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentUIManager.h"
 #include "View/PopupLayer.h"
 #include "View/TouchChainNode.h"
@@ -55,11 +56,11 @@ UIManager::UIManager() {
         waitingItemList = false;
         addObservers();
     });
-    // The UI singletons the screens count on, made in this order; the
-    // profile wall's comment text-size cache joins after the alliance's.
+    // The UI singletons the screens count on, made in this order.
     ChatUIManager::getInstance();
     TutorialUIManager::getInstance();
     NewAllianceCommentUIManager::getInstance();
+    UserCommentUIMananger::getInstance();
 }
 
 void UIManager::addObservers() {

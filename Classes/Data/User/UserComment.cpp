@@ -25,6 +25,27 @@ void UserComment::setSenderAllianceId(std::string allianceId) { senderAllianceId
 int64_t UserComment::getCreateTime() const { return createTime_; }
 void UserComment::setCreateTime(int64_t createTime) { createTime_ = createTime; }
 
+int UserComment::getSenderVip() const { return senderVip_; }
+void UserComment::setSenderVip(int vip) { senderVip_ = vip; }
+int UserComment::getSenderVipStatus() const { return senderVipStatus_; }
+void UserComment::setSenderVipStatus(int status) { senderVipStatus_ = status; }
+std::string UserComment::getLanguage() const { return language_; }
+void UserComment::setLanguage(std::string language) { language_ = std::move(language); }
+std::string UserComment::getSenderAllianceShortName() const { return senderAllianceShortName_; }
+void UserComment::setSenderAllianceShortName(std::string shortName) { senderAllianceShortName_ = std::move(shortName); }
+int UserComment::getSenderFlagShape() const { return senderFlagShape_; }
+void UserComment::setSenderFlagShape(int shape) { senderFlagShape_ = shape; }
+int UserComment::getSenderFlagColor() const { return senderFlagColor_; }
+void UserComment::setSenderFlagColor(int color) { senderFlagColor_ = color; }
+int UserComment::getSenderFlagIcon() const { return senderFlagIcon_; }
+void UserComment::setSenderFlagIcon(int icon) { senderFlagIcon_ = icon; }
+int UserComment::getSenderPrivilege() const { return senderPrivilege_; }
+void UserComment::setSenderPrivilege(int privilege) { senderPrivilege_ = privilege; }
+std::string UserComment::getTranslatedContent() const { return translatedContent_; }
+void UserComment::setTranslatedContent(std::string text) { translatedContent_ = std::move(text); }
+std::string UserComment::getTranslatedLanguage() const { return translatedLanguage_; }
+void UserComment::setTranslatedLanguage(std::string language) { translatedLanguage_ = std::move(language); }
+
 void UserComment::fromValueMap(const engine::ValueMap& record) {
     setId(try_get_int_value(record, "id", 0));
     setServerId(try_get_int_value(record, "server_id", 0));
@@ -35,4 +56,15 @@ void UserComment::fromValueMap(const engine::ValueMap& record) {
     setContent(try_get_string_value(record, "content", ""));
     setSenderAllianceId(try_get_string_value(record, "alliance_id", ""));
     setCreateTime(try_get_longlong_value(record, "comment_time", 0));
+    setSenderVip(try_get_int_value(record, "vip", 0));
+    setSenderVipStatus(try_get_int_value(record, "vip_status", 0));
+    setLanguage(try_get_string_value(record, "language", ""));
+    setSenderAllianceShortName(try_get_string_value(record, "alliance_shortname", ""));
+    setSenderFlagShape(try_get_int_value(record, "banner1", 0));
+    setSenderFlagColor(try_get_int_value(record, "banner2", 0));
+    setSenderFlagIcon(try_get_int_value(record, "banner3", 0));
+    setSenderPrivilege(try_get_int_value(record, "privilege", 0));
+    setTranslatedContent(try_get_string_value(record, "translated_message", ""));
+    setTranslatedLanguage(try_get_string_value(record, "translated_language", ""));
+    setTranslateShowing(hasTranslatedMessage());
 }

@@ -29,6 +29,8 @@ public:
 
     // The first comment with that id, or empty.
     std::shared_ptr<UserComment> getComment(int commentId) const;
+    // The comments in list order (shared with the list).
+    const std::vector<std::shared_ptr<UserComment>>& getComments() const { return comments_; }
     // The comment ids in list order.
     std::vector<int> getIds() const;
     // The creation time of the last (oldest) comment, the cursor of the next

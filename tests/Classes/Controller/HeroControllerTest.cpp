@@ -19,6 +19,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
+#include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/Hero/HeroUpdateWindow.h"
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/Window/CommonAlertWindowWidget.h"

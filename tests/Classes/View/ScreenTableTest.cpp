@@ -387,7 +387,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
                                         name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
                                         name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
-                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer"
+                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
+                                        name == "NewLordInfoLayer"  // the dim mask
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -24,7 +24,3 @@ DeathHeroInfoLayer* DeathHeroInfoLayer::create() {
     return screen_create::zeroFilled<DeathHeroInfoLayer>(
         [](void* storage) { return new (storage) DeathHeroInfoLayer(); });
 }
-
-LordSkillLayer* LordSkillLayer::create() {
-    return screen_create::zeroFilled<LordSkillLayer>([](void* storage) { return new (storage) LordSkillLayer(); });
-}

@@ -58,12 +58,3 @@ protected:
     DeathHeroInfoLayer() = default;
 };
 
-// The lord skill screen of a user.
-class LordSkillLayer : public HeroScreenLayer {
-public:
-    static LordSkillLayer* create();
-    void updateLord(const std::string& user) { userId = user; }
-
-protected:
-    LordSkillLayer() = default;
-};

@@ -1,27 +1,359 @@
 #include "View/Lord/UserComment/UserCommentLayer.h"
 
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "Data/Lord/LordInfo.h"
+#include "Data/User/UserComment.h"
+#include "Data/User/UserCommentList.h"
+#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Lord/UserComment/UserCommentUIMananger.h"
+#include "View/Lord/UserComment/UserCommentWidget.h"
+#include "View/Lord/UserComment/WriteUserCommentLayer.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/TableView.h"
+
+namespace {
+
+constexpr const char* kDeleted = "ui_delete_user_comment_ok";
+constexpr const char* kSyncAdded = "ui_sync_add_user_comment_ok";
+constexpr const char* kSyncDeleted = "ui_sync_delete_user_comment_ok";
+constexpr const char* kTranslateChanged = "ui_user_comment_translate_status_changed";
+constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr int kListOrder = 400;
+constexpr int kMaskOrder = 9998;
+constexpr float kBelowMenu = 100;
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+engine::Size screenSize() {
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    return engine::Size(size.width, size.height);
+}
+
+std::shared_ptr<LordInfo> lordOf(const std::string& id) {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && !id.empty() ? user->getLordInfo(id) : nullptr;
+}
+
+std::shared_ptr<UserCommentList> wallOf(const std::string& id) {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr && !id.empty() ? user->getUserCommentList(id) : nullptr;
+}
+
+}  // namespace
+
+// ---- The list
+
+UserCommentTableViewLayer* UserCommentTableViewLayer::create() {
+    return engine::createAutoreleased<UserCommentTableViewLayer>();
+}
+
+UserCommentTableViewLayer::~UserCommentTableViewLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool UserCommentTableViewLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onUserCommentListUpdated(object); },
+                       UserCommentUIMananger::kWallMeasured);
+    centre.addObserver(this, [this](void* object) { onUserCommentDeleted(object); }, kDeleted);
+    centre.addObserver(this, [this](void* object) { onSyncCommentAdded(object); }, kSyncAdded);
+    centre.addObserver(this, [this](void* object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+    centre.addObserver(this, [this](void* object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
+    for (const char* name : kErrorNames) {
+        centre.addObserver(this,
+                           [this](void* object) {
+                               // A refused page or delete keeps the rows on show.
+                               if (isLoading && error_answer::answers(object, "gucl")) endLoading();
+                               if (isDeleting && error_answer::answers(object, "duc")) endDeleting();
+                           },
+                           name);
+    }
+    actualHeight = viewHeight;
+    topBorder = getUIResourceMenuHeight();
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = 1;
+    initTableView();
+    scheduleUpdate();
+    return true;
+}
+
+engine::Sprite* UserCommentTableViewLayer::addSpinner() {
+    engine::Node* parent = getParent();
+    if (parent == nullptr) return nullptr;
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(alliance_waiting::kFrame);
+    if (sprite == nullptr) return nullptr;
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size size = parent->getContentSize();
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->setScale(parent->getScaleX(), parent->getScaleY());
+    parent->addChild(sprite, alliance_waiting::kZOrder);
+    return sprite;
+}
+
+void UserCommentTableViewLayer::tryAddMasking() {
+    if (maskLayer != nullptr || getParent() == nullptr) return;
+    const engine::Size size = screenSize();
+    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
+    if (maskLayer == nullptr) return;
+    maskLayer->setAnchorPoint(engine::Vec2(0, 0));
+    maskLayer->setPosition(engine::Vec2(0, 0));
+    maskLayer->setVisible(false);
+    getParent()->addChild(maskLayer, kMaskOrder);
+}
+
+int64_t UserCommentTableViewLayer::getLastCommentTime() const {
+    const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);
+    return wall != nullptr ? wall->getLastCommentTime() : 0;
+}
+
+void UserCommentTableViewLayer::updateComments(const std::string& userId) {
+    const std::shared_ptr<LordInfo> lord = lordOf(userId);
+    if (lord == nullptr) return;
+    if (isLoading && userId == targetUid) return;
+    // Another wall while a page waits: that wall is asked for and shown.
+    if (userId != targetUid) {
+        isFirstLoad = true;
+        commentIds.clear();
+        commentTextHeights.clear();
+    }
+    targetUid = userId;
+    loadingWaited = 0;
+    if (!isLoading) {
+        isLoading = true;
+        loadingSprite = addSpinner();
+    }
+    tryAddMasking();
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (UserManager* users = UserManager::getInstance()) {
+        users->doGetUserCommentList(userId, lord->getServerId(), getLastCommentTime());
+    }
+}
+
+void UserCommentTableViewLayer::endLoading() {
+    isLoading = false;
+    loadingWaited = 0;
+    alliance_waiting::remove(loadingSprite);
+    if (maskLayer != nullptr) maskLayer->setVisible(isDeleting);
+}
+
+void UserCommentTableViewLayer::endDeleting() {
+    isDeleting = false;
+    deletingWaited = 0;
+    alliance_waiting::remove(deletingSprite);
+    if (maskLayer != nullptr) maskLayer->setVisible(isLoading);
+}
+
+void UserCommentTableViewLayer::update(float elapsed) {
+    if (isLoading) {
+        loadingWaited += elapsed;
+        if (loadingWaited >= kWaitSeconds) endLoading();
+    }
+    if (isDeleting) {
+        deletingWaited += elapsed;
+        if (deletingWaited >= kWaitSeconds) endDeleting();
+    }
+    alliance_waiting::follow(deletingSprite, isDeleting);
+    alliance_waiting::follow(loadingSprite, isLoading);
+}
+
+void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
+    if (!isLoading) return;
+    // A page of a wall this list no longer shows ends nothing.
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer != nullptr && try_get_string_value(*answer, "target_uid", targetUid) != targetUid) return;
+    endLoading();
+    if (isFirstLoad || tableView == nullptr) {
+        isFirstLoad = false;
+        doUpdateComments();
+        return;
+    }
+    const engine::Vec2 offset = tableView->getContentOffset();
+    doUpdateComments();
+    tableView->setContentOffset(offset, false);
+}
+
+void UserCommentTableViewLayer::onUserCommentDeleted(void* /*object*/) {
+    if (!isDeleting) return;
+    endDeleting();
+    doUpdateComments();
+}
+
+void UserCommentTableViewLayer::onSyncCommentAdded(void* /*object*/) { doUpdateComments(); }
+
+void UserCommentTableViewLayer::onSyncCommentDeleted(void* /*object*/) { doUpdateComments(); }
+
+void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(void* /*object*/) { doUpdateComments(); }
+
+void UserCommentTableViewLayer::doUpdateComments() {
+    const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);
+    if (wall == nullptr) return;
+    commentIds.clear();
+    for (int id : wall->getIds()) {
+        if (commentIds.size() >= kMaxRows) break;
+        commentIds.push_back(id);
+    }
+    updateCommentTextHeights();
+    resetTableViewAndHoldPosition();
+}
+
+void UserCommentTableViewLayer::updateCommentTextHeights() {
+    const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);
+    if (wall == nullptr) return;
+    commentTextHeights.clear();
+    for (int id : commentIds) {
+        const std::shared_ptr<UserComment> comment = wall->getComment(id);
+        // A row whose comment went meanwhile keeps the one-line height.
+        const float height =
+            comment == nullptr ? 0
+                               : (comment->isTranslateShowing() ? comment->getTranslatedMessageSize() : comment->getMessageSize())
+                                     .height;
+        commentTextHeights.push_back(height);
+    }
+}
+
+engine::Size UserCommentTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {
+    if (idx < 0 || static_cast<size_t>(idx) >= commentTextHeights.size()) {
+        ENGINE_ASSERT_LOG();
+        return engine::Size(viewWidth, UserCommentWidget::kMinHeight);
+    }
+    return engine::Size(viewWidth, UserCommentWidget::getHeight(commentTextHeights[idx]));
+}
+
+ssize_t UserCommentTableViewLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return static_cast<ssize_t>(commentIds.size());
+}
+
+engine::Widget* UserCommentTableViewLayer::createItem(int32_t /*index*/) { return UserCommentWidget::create(); }
+
+engine::TableCell* UserCommentTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    UserCommentWidget* row = nullptr;
+    engine::TableCell* cell = rowCell(table, idx, commentIds.size(), &row);
+    if (row != nullptr) updateCommentWidget(row, targetUid, commentIds[idx]);
+    return cell;
+}
+
+void UserCommentTableViewLayer::updateCommentWidget(UserCommentWidget* row, const std::string& userId, int commentId) {
+    if (row == nullptr) return;
+    row->updateComment(userId, commentId);
+    row->onProfileClicked = [this](const std::string& id) { onProfileClicked(id); };
+    row->onDeleteClicked = [this](int32_t id, int32_t server) { onDeleteClicked(id, server); };
+    row->onReplyClicked = [this](const std::string& id, int32_t server) { onReplyClicked(id, server); };
+}
+
+bool UserCommentTableViewLayer::onClick(engine::Touch* touch) {
+    for (const auto& [index, widget] : visibleItems) {
+        auto* row = dynamic_cast<UserCommentWidget*>(widget);
+        if (row != nullptr && row->onClick(touch)) return true;
+    }
+    return false;
+}
+
+void UserCommentTableViewLayer::onProfileClicked(const std::string& userId) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    if (NewLordInfoLayer* profile = scene->getNewLordInfoLayer()) profile->updateLordInfo(userId);
+    scene->showNewLordInfoLayer();
+}
+
+void UserCommentTableViewLayer::onDeleteClicked(int32_t commentId, int32_t commentServerId) {
+    if (isDeleting) return;
+    isDeleting = true;
+    deletingWaited = 0;
+    deletingSprite = addSpinner();
+    tryAddMasking();
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (UserManager* users = UserManager::getInstance()) {
+        users->doDeleteUserComment(targetUid, commentId, commentServerId);
+    }
+}
+
+void UserCommentTableViewLayer::onReplyClicked(const std::string& userId, int32_t serverId) {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return;
+    if (WriteUserCommentLayer* write = scene->getWriteUserCommentLayer()) write->updateComments(userId, serverId);
+    scene->showWriteUserCommentLayer();
+}
+
+// ---- The screen
 
 UserCommentLayer* UserCommentLayer::create() {
     return screen_create::zeroFilled<UserCommentLayer>([](void* storage) { return new (storage) UserCommentLayer(); });
 }
 
-bool UserCommentLayer::init() { return TouchChainMiddleLayer::init(); }
-
-bool UserCommentLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool UserCommentLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    addUIMenu("160402");
+    addScreenBackground(this, rootWidget, kBaseLayout, screenSize());
+    addPoolWidget(this, &pool, writeWidget, kWriteLayout, engine::Vec2(0, kWriteY));
+    writeButton = ui_get_child_button(writeWidget, "Button_3");
+    if (writeButton != nullptr) {
+        writeButton->setTitleText(game::ui::getText("B100132"));
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    return true;
+}
 
 UserCommentLayer::~UserCommentLayer() {
     // At exit the player's manager may be gone before the screen.
-    if (commentUserId.empty() || engine::NotificationCenter::isInstanceGone()) return;
-    if (UserManager* users = UserManager::getInstance()) users->doUnsubscribeUserComment(commentUserId);
+    if (targetUid.empty() || engine::NotificationCenter::isInstanceGone()) return;
+    if (UserManager* users = UserManager::getInstance()) users->doUnsubscribeUserComment(targetUid);
 }
 
 void UserCommentLayer::updateComments(const std::string& userId) {
-    if (userId == commentUserId) return;
     UserManager* users = UserManager::getInstance();
-    if (users != nullptr && !commentUserId.empty()) users->doUnsubscribeUserComment(commentUserId);
-    commentUserId = userId;
-    if (users != nullptr && !commentUserId.empty()) users->doSubscribeUserComment(commentUserId);
+    // One wall followed at a time: the one left is let go first.
+    if (users != nullptr && !targetUid.empty() && targetUid != userId) users->doUnsubscribeUserComment(targetUid);
+    const bool followed = targetUid == userId;
+    targetUid = userId;
+    if (tableViewLayer == nullptr) {
+        tableViewLayer = UserCommentTableViewLayer::create();
+        if (tableViewLayer != nullptr) {
+            const engine::Size size = screenSize();
+            tableViewLayer->setAnchorPoint(engine::Vec2(0, 0));
+            tableViewLayer->setPosition(engine::Vec2(0, 0));
+            tableViewLayer->setContentSize(
+                engine::Size(size.width, size.height - getUIResourceMenuHeight() - kBelowMenu));
+            tableViewLayer->setTouchChainPriority(kListOrder);
+            tableViewLayer->setVisible(true);
+            tableViewLayer->setTouchChainEnabled(true);
+            addChild(tableViewLayer, kListOrder);
+            addTouchChainNode(tableViewLayer);
+        }
+    }
+    if (tableViewLayer != nullptr) tableViewLayer->updateComments(userId);
+    if (users != nullptr && !userId.empty() && !followed) users->doSubscribeUserComment(userId);
+}
+
+bool UserCommentLayer::onClick(engine::Touch* touch) {
+    if (writeWidget == nullptr || !ui_button_is_clicked(writeWidget, touch)) return false;
+    const std::shared_ptr<LordInfo> lord = lordOf(targetUid);
+    if (lord == nullptr) return true;
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return true;
+    if (WriteUserCommentLayer* write = scene->getWriteUserCommentLayer()) {
+        write->updateComments(lord->getTargetId(), lord->getServerId());
+    }
+    scene->showWriteUserCommentLayer();
+    return true;
 }

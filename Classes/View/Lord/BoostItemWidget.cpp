@@ -1,0 +1,135 @@
+#include "View/Lord/BoostItemWidget.h"
+
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "base/Log.h"
+#include "ui/Text.h"
+
+namespace {
+
+void showText(engine::Widget* root, const char* name, const std::string& text) {
+    engine::Text* label = ui_get_child_text(root, name);
+    if (label == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    label->setVisible(true);
+    if (label->getString() != text) label->setString(text);
+}
+
+}  // namespace
+
+BoostItemWidget* BoostItemWidget::create() { return engine::createAutoreleased<BoostItemWidget>(); }
+
+BoostItemWidget::~BoostItemWidget() = default;
+
+bool BoostItemWidget::init() {
+    if (!UIWidget::init()) return false;
+    setAnchorPoint(engine::Vec2(0, 0));
+    return true;
+}
+
+BoostItemWidget::Info BoostItemWidget::makeTip(const std::string& text) {
+    Info info;
+    info.type = Type::Tip;
+    info.tip = text;
+    return info;
+}
+
+BoostItemWidget::Info BoostItemWidget::makeTitle(const std::string& title, const std::string& panel) {
+    Info info;
+    info.type = Type::Title;
+    info.title = title;
+    info.panel = panel;
+    return info;
+}
+
+BoostItemWidget::Info BoostItemWidget::makeItem(const std::string& name, const std::string& panel, bool shaded) {
+    Info info;
+    info.type = Type::Item;
+    info.name = name;
+    info.panel = panel;
+    info.shaded = shaded;
+    return info;
+}
+
+BoostItemWidget::Info BoostItemWidget::makeItem(const std::string& name, const std::string& value,
+                                                const std::string& panel, bool shaded) {
+    Info info;
+    info.type = Type::ValueItem;
+    info.name = name;
+    info.value = value;
+    info.panel = panel;
+    info.shaded = shaded;
+    return info;
+}
+
+float BoostItemWidget::getHeight(Type type) {
+    switch (type) {
+        case Type::Tip: return 52;
+        case Type::Title: return 40;
+        case Type::Item:
+        case Type::ValueItem: return 35;
+    }
+    return 0;
+}
+
+void BoostItemWidget::removeWidget(engine::Widget*& slot) {
+    if (slot == nullptr) return;
+    slot->removeFromParent();
+    slot = nullptr;
+}
+
+engine::Widget* BoostItemWidget::showPanel(engine::Widget* root, std::initializer_list<const char*> panels,
+                                           const std::string& panel) {
+    for (const char* name : panels) game::ui::hide(root, name);
+    engine::Widget* shown = ui_get_child_widget(root, panel);
+    if (shown == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return nullptr;
+    }
+    shown->setVisible(true);
+    return shown;
+}
+
+void BoostItemWidget::updateInfo(const Info& info) {
+    switch (info.type) {
+        case Type::Tip: {
+            removeWidget(titleWidget);
+            removeWidget(itemWidget);
+            addWidget(this, tipWidget, kTipLayout, engine::Vec2(0, 0));
+            if (tipWidget == nullptr) return;
+            showText(tipWidget, "Label_name", game::ui::getText(info.tip));
+            setContentSize(tipWidget->getContentSize());
+            return;
+        }
+        case Type::Title: {
+            removeWidget(tipWidget);
+            removeWidget(itemWidget);
+            addWidget(this, titleWidget, kTitleLayout, engine::Vec2(0, 0));
+            if (titleWidget == nullptr) return;
+            if (engine::Widget* panel = showPanel(titleWidget, {"Panel_1", "Panel_2"}, info.panel)) {
+                showText(panel, "Label_name", game::ui::getText(info.title));
+            }
+            setContentSize(titleWidget->getContentSize());
+            return;
+        }
+        case Type::Item:
+        case Type::ValueItem: {
+            removeWidget(tipWidget);
+            removeWidget(titleWidget);
+            addWidget(this, itemWidget, kItemLayout, engine::Vec2(0, 0));
+            if (itemWidget == nullptr) return;
+            engine::Widget* panel = showPanel(itemWidget, {"Panel_1", "Panel_2", "Panel_3", "Panel_4"}, info.panel);
+            if (panel != nullptr) {
+                game::ui::setVisible(panel, "Image_1", !info.shaded);
+                game::ui::setVisible(panel, "Image_2", info.shaded);
+                showText(panel, "Label_7", game::ui::getText(info.name));
+                if (info.type == Type::ValueItem) showText(panel, "Label_8", info.value);
+            }
+            setContentSize(itemWidget->getContentSize());
+            return;
+        }
+    }
+}
