@@ -21,6 +21,7 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/Rank/RankCategoryLayer.h"
+#include "View/Setting/SettingBlacklistLayer.h"
 #include "View/Setting/SettingOptionLayer.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
@@ -152,8 +153,10 @@ bool SettingListLayer::init(float bannerHeight) {
         scene->showRankCategoryLayer();
     }, nothing);
     addButton(ButtonType::Blacklist, "Panel_blacklist", "202415", always(), [] {
-        // The blacklist screen asks for its list itself once it is built.
-        if (MainScene* scene = mainScene()) scene->showSettingBlacklistLayer();
+        MainScene* scene = mainScene();
+        if (scene == nullptr) return;
+        if (SettingBlacklistLayer* blacklist = scene->getSettingBlacklistLayer()) blacklist->updateBlackList();
+        scene->showSettingBlacklistLayer();
     }, nothing);
     addButton(ButtonType::Debug, "Panel_debug", "_切换服_", always(), [] {
         if (MainScene* scene = mainScene()) scene->showSettingChangeServerLayer();
