@@ -57,8 +57,10 @@ std::vector<std::shared_ptr<GiftBagData>> richPacks() {
 bool RechargeBannerWidget::canShowBanner() {
     if (richPacks().empty()) return false;
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
-    return visible.width > 0 && visible.height / visible.width >= 1.5f;
+    return fitsScreen(visible.width, visible.height);
 }
+
+bool RechargeBannerWidget::fitsScreen(float width, float height) { return width > 0 && height / width >= 1.5f; }
 
 float RechargeBannerWidget::getBannerHeight() { return canShowBanner() ? kHeight : 0; }
 

@@ -30,6 +30,8 @@ public:
 
     // A rich pack is held and the screen is at least 1.5 times as high as wide.
     static bool canShowBanner();
+    // A screen of that size is tall enough for a banner.
+    static bool fitsScreen(float width, float height);
     // 110 when a banner can be shown, else 0.
     static float getBannerHeight();
     // A filled banner under the resource bar of the host, at z-order 500.

@@ -21,6 +21,7 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/Rank/RankCategoryLayer.h"
+#include "View/Setting/Facebook/FacebookInviteLayer.h"
 #include "View/Setting/SettingBlacklistLayer.h"
 #include "View/Setting/SettingOptionLayer.h"
 #include "View/UIManager.h"
@@ -177,8 +178,12 @@ bool SettingListLayer::init(float bannerHeight) {
     addButton(ButtonType::Blog, "Panel_blog", "202420", always(), [] {
         if (GameController* game = GameController::getInstance()) game->openBlogLayer();
     }, nothing);
-    // The friend invitation screen is not there yet: the entry opens nothing.
-    addButton(ButtonType::Facebook, "Panel_facebook", "202414", always(), nothing, nothing);
+    addButton(ButtonType::Facebook, "Panel_facebook", "202414", always(), [] {
+        FacebookInviteLayer* invite = FacebookInviteLayer::create();
+        if (invite == nullptr) return;
+        invite->updateInvite();
+        if (UIManager* ui = UIManager::getInstance()) ui->openLayer(invite);
+    }, nothing);
     updateBlogBadge();
 
     actualHeight = topBorder + bottomBorder + tipHeight + menuHeight + 5 + 160;

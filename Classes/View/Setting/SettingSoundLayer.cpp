@@ -31,6 +31,9 @@ bool SettingSoundLayer::init() {
     addScreenBackground(this, backdropWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     addUIMenu("202410");
     addPoolWidget(this, &pool, soundPanel, kPanelLayout, engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - 180));
+    // The two switch rows of the panel, which the options screen's section rows keep hidden.
+    game::ui::show(soundPanel, "Panel_up");
+    game::ui::show(soundPanel, "Panel_down");
     game::ui::setText(soundPanel, "Label_top", "202500");
     game::ui::setText(soundPanel, "Label_music", "202501");
     game::ui::setText(soundPanel, "Label_radio", "202502");
