@@ -33,7 +33,8 @@ ServerMapLayer* startMap() {
     engine::Texture* texture = engine::TextureCache::getInstance().addImage(ServerMapLayer::kSheetImage);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(ServerMapLayer::kSheetList, texture);
     engine::ValueVector list;
-    for (int id = 1; id <= 99 * 99; ++id) {
+    // The grid's kingdoms have the odd ids from 1.
+    for (int id = 1; id <= 2 * 99 * 99 - 1; id += 2) {
         list.push_back(engine::Value(engine::ValueMap{
             {"id", id}, {"activate_status", id % 3 == 0 ? 0 : 1}, {"kingdom_status", id % 7 == 0 ? 1 : 0}}));
     }

@@ -84,11 +84,12 @@ RechargeBannerWidget::~RechargeBannerWidget() { stopObserving(); }
 
 bool RechargeBannerWidget::init() {
     if (!UIWidget::init()) return false;
-    std::vector<RechargeBannerWidget*>& banners = liveBanners();
-    if (banners.empty() && !engine::NotificationCenter::isInstanceGone()) {
+    // Once for all banners; a second add is ignored, and an engine reset
+    // that dropped it is mended by the next banner.
+    if (!engine::NotificationCenter::isInstanceGone()) {
         engine::NotificationCenter::getInstance().addObserver(&stepObserverKey, [](void*) { stepAll(); }, kStepEvent);
     }
-    banners.push_back(this);
+    liveBanners().push_back(this);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "../View/Main/PopupStage.h"
 #include "2d/CurveTo.h"
 #include "2d/SkeletonNode.h"
-#include "platform/FileUtils.h"
 #include "View/Main/PopupLayer.h"
 
 namespace {
@@ -20,11 +19,6 @@ using popup_test::PopupStage;
 
 class PopupEffectControllerTest : public PopupStage {
 protected:
-    void SetUp() override {
-        PopupStage::SetUp();
-        // The shipped gold animations.
-        engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets");
-    }
     static std::string skeletonOf(engine::Node* node) {
         auto* skeleton = dynamic_cast<engine::SkeletonNode*>(node);
         return skeleton != nullptr && skeleton->getAnimator() != nullptr
@@ -74,7 +68,8 @@ TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheE
     GoldPrizeEffect* effect = shownEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getContentSize(), engine::Size(640, 1136));
-    EXPECT_EQ(effect->getRemainingCount(), 3);
+    // One flight is off, two are still to launch.
+    EXPECT_EQ(effect->getRemainingCount(), 2);
     ASSERT_EQ(effect->getChildrenCount(), 1u);
     engine::Node* first = effect->getChildren().front();
     EXPECT_EQ(first->getLocalZOrder(), GoldPrizeEffect::kCoinZOrder);

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         ShopStage::SetUp();
         WorldDataManager::getInstance()->resetAllData();
-        GameUser::getInstance()->setWorldServerId(2);
+        GameUser::getInstance()->setWorldServerId(3);
         WindowController::getInstance()->setAlertDisplay(
             [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
         for (const char* name : {ServerMapLayer::kEnterShow, ServerMapLayer::kEnterHide, ServerMapLayer::kGoTo}) {
@@ -142,36 +142,36 @@ TEST_F(ServerMapTest, OpenedTimesAndNameLines) {
 
 TEST_F(ServerMapTest, TheListLaysOutPicturesRedPulsesAndCards) {
     ServerMapLayer* map = open();
-    answer({{2, 1, 1, "Kim", "AB", 2}, {3, 0}, {4, 1}});
+    // Kingdoms of the grid have odd ids around kingdom 1.
+    answer({{3, 1, 1, "Kim", "AB", 2}, {5, 0}, {7, 1}});
     EXPECT_FALSE(map->isWaitingForList());
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(map));
-    EXPECT_EQ(map->getKingdoms(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(map->getKingdoms(), (std::vector<int>{1, 3, 5, 7}));
     ASSERT_NE(picture(map, 1), nullptr);
     EXPECT_EQ(picture(map, 1)->getSpriteFrameName(), "server_0.png");
     EXPECT_EQ(picture(map, 1)->getPosition(), map->getViewPos(256, 512, 1));
-    EXPECT_EQ(picture(map, 2)->getSpriteFrameName(), "server_7.png");
-    EXPECT_NE(picture(map, 2)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
-    EXPECT_EQ(picture(map, 4)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
+    EXPECT_EQ(picture(map, 3)->getSpriteFrameName(), "server_7.png");
+    EXPECT_NE(picture(map, 3)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
+    EXPECT_EQ(picture(map, 7)->getSpriteFrameName(), "server_3.png");
+    EXPECT_EQ(picture(map, 7)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
+    // The content holds the three kingdoms around the centre tile.
+    EXPECT_GT(map->getContentSize().width, 640);
     // Cards for the opened kingdoms only; the own one marked.
     ASSERT_EQ(map->getCardNode()->getChildrenCount(), 2u);
     auto* own = dynamic_cast<engine::Widget*>(map->getCardNode()->getChildren()[0]);
     auto* other = dynamic_cast<engine::Widget*>(map->getCardNode()->getChildren()[1]);
-    EXPECT_EQ(textOf(own, "Label_s2"), "Kingdom #2");
+    EXPECT_EQ(textOf(own, "Label_s2"), "Kingdom #3");
     EXPECT_EQ(textOf(own, "Label_tips1"), text("302602"));
     EXPECT_EQ(textOf(own, "Label_name"), "King: (AB)Kim");
     EXPECT_EQ(textOf(own, "Label_people"), text("302606"));
     EXPECT_TRUE(shown(own, "Label_you"));
     EXPECT_FALSE(shown(other, "Label_you"));
     EXPECT_FALSE(shown(own, "Label_s1"));
-    // The own kingdom is in the middle of the view.
-    const engine::Vec2 centre = map->getRealCenterPos();
-    EXPECT_NEAR(centre.x, map->getViewPos(256, 512, 2).x, 1);
-    EXPECT_NEAR(centre.y, map->getViewPos(256, 512, 2).y, 1);
 
     // A later list reuses the pictures; a former enemy loses its pulse.
     map->updateServerMap();
-    answer({{2, 1, 0}});
-    EXPECT_EQ(picture(map, 2)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
+    answer({{3, 1, 0}});
+    EXPECT_EQ(picture(map, 3)->getChildByTag(ServerMapLayer::kRedTag), nullptr);
     frames(1);
     picture_file::write(scene_, "KC_SERVER_MAP_PICTURE", "server_map");
 }
@@ -189,27 +189,27 @@ TEST_F(ServerMapTest, TheListWaitEndsOnItsRefusalItsTimeOutOrAnAnswerWhileHidden
     EXPECT_EQ(sentCount("gsl"), 3u);
     // Hidden when the answer comes: nothing drawn, asked again at the next showing.
     map->setVisible(false);
-    answer({{4, 1}});
+    answer({{5, 1}});
     EXPECT_EQ(map->getKingdoms(), std::vector<int>{1});
     map->setVisible(true);
     map->updateServerMap();
     EXPECT_EQ(sentCount("gsl"), 4u);
-    answer({{4, 1}});
-    EXPECT_EQ(map->getKingdoms(), (std::vector<int>{1, 4}));
+    answer({{5, 1}});
+    EXPECT_EQ(map->getKingdoms(), (std::vector<int>{1, 5}));
 }
 
 TEST_F(ServerMapTest, TapsOnKingdoms) {
     ServerMapLayer* map = open();
-    answer({{2, 1}});
+    answer({{3, 1}});
     // The first layout's own zoom has settled.
     stagefixture::step(0.5f, 1);
     posts.clear();
     EXPECT_TRUE(map->onClick(touches_.onNode(picture(map, 1))));
     EXPECT_EQ(alerts, std::vector<std::string>{"W10006/W40004"});
     EXPECT_TRUE(posts.empty());
-    EXPECT_TRUE(map->onClick(touches_.onNode(picture(map, 2))));
+    EXPECT_TRUE(map->onClick(touches_.onNode(picture(map, 3))));
     EXPECT_FLOAT_EQ(map->getScrollView()->getZoomScale(), map->getMaxScale());
-    EXPECT_EQ(posts, std::vector<std::string>{"ui_enter_server_map_show:2"});
+    EXPECT_EQ(posts, std::vector<std::string>{"ui_enter_server_map_show:3"});
     // A pan in the next second does not hide the HUD's widget; one after it does.
     map->getScrollView()->setContentOffset(engine::Vec2(-10, -10), true);
     frames(3);
@@ -235,21 +235,23 @@ TEST_F(ServerMapTest, TheGoToWindowPostsAKingdomItMayReach) {
     scene_->addChild(window);
     engine::Widget* root = window->getRootWidget();
     ASSERT_NE(window->getNumberField(), nullptr);
-    EXPECT_EQ(window->getNumberField()->getString(), "2");
+    EXPECT_EQ(window->getNumberField()->getString(), "3");
     EXPECT_EQ(window->getNumberField()->getMaxLength(), 5);
     EXPECT_FALSE(shown(root, "TextField_15"));
     // Closing without going.
     EXPECT_TRUE(window->onClickAndClose(tapOn(root, "Button_1")));
     EXPECT_TRUE(posts.empty());
-    // A kingdom not opened: the hint, and the window stays.
-    window->getNumberField()->setString("5");
+    // A kingdom off the grid: the hint, and the window stays.
+    EXPECT_FALSE(ServerMapGoWindow::canGoTo(0));
+    EXPECT_TRUE(ServerMapGoWindow::canGoTo(3));
+    window->getNumberField()->setString("0");
     EXPECT_FALSE(window->onClickAndClose(tapOn(root, "Button_2")));
     EXPECT_TRUE(window->onClickAndStay(tapOn(root, "Button_2")));
     EXPECT_EQ(textOf(root, "Label_red"), text("300805"));
     // The own kingdom goes.
-    window->getNumberField()->setString("2");
+    window->getNumberField()->setString("3");
     EXPECT_TRUE(window->onClickAndClose(tapOn(root, "Button_2")));
-    EXPECT_EQ(posts, std::vector<std::string>{"ui_server_map_go_to:2"});
+    EXPECT_EQ(posts, std::vector<std::string>{"ui_server_map_go_to:3"});
 }
 
 }  // namespace

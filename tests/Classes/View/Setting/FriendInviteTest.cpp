@@ -100,6 +100,7 @@ TEST_F(FriendInviteTest, ARowKeepsOnlyTheChildOfItsKind) {
 TEST_F(FriendInviteTest, ReferrerRowsShowNamesAsWrittenAndPlaceTheVipIcon) {
     FacebookInviteLayer* screen = open();
     sheetLoaded();
+    ASSERT_TRUE(screen->onClick(tapOn(screen->getHeader(), "Panel_2")));
     ReferrerTableViewLayer* list = screen->getReferrerList();
     ASSERT_EQ(list->getRows().size(), 3u);
     auto* tip = rowAt<ReferrerWidget>(list, 0);

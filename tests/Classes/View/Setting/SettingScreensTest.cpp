@@ -135,6 +135,7 @@ TEST_F(SettingScreensTest, TheServerSwitchOffersOnlyTheOtherEnvironment) {
     auto* test = open<SettingChangeServerLayer>();
     EXPECT_FALSE(bright(test->getPanel(), "Button_1"));
     EXPECT_TRUE(bright(test->getPanel(), "Button_2"));
+    engine::UserStore::getInstance().deleteValueForKey("server_type");
 }
 
 TEST_F(SettingScreensTest, HelpShowsTheServerTimeOnATwelveHourClock) {
@@ -267,7 +268,7 @@ TEST_F(SettingSearchTest, ARefusedSearchGivesTheButtonBack) {
     screen->getAllianceSearchTextField()->setString("Pact");
     ASSERT_TRUE(screen->onClick(tapOn(screen->getAllianceSearchWidget(), "Button_3")));
     ASSERT_EQ(sentCount("gal"), 1u);
-    const engine::ValueMap& params = transport_.sent().back().getParams();
+    const engine::ValueMap params = transport_.sent().back().getParams();
     EXPECT_EQ(params.at("keywords").asString(), "Pact");
     EXPECT_EQ(params.at("lang").asString(), "en");
     EXPECT_TRUE(RequestingSprite::hasRequestingSprite(screen->getAllianceSearchButton()));
