@@ -5,6 +5,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
 #include "Plugin/AppseeSDK.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
 #include "View/Recharge/RechargeShared.h"
 #include "base/RefCounted.h"
@@ -47,8 +48,12 @@ void RechargeRichBagWindow::updateBagWindowImmediately(int giftBagId) {
 }
 
 void RechargeRichBagWindow::updateBagWindow(int giftBagId) {
-    if (card_ == nullptr || recharge_shared::pack(giftBagId) == nullptr) return;
-    card_->updateBagWindow(giftBagId);
+    if (card_ == nullptr || recharge_shared::pack(giftBagId) == nullptr || imageLoader_ != nullptr) return;
+    imageLoader_ = std::make_shared<AsyncImageLoader>(RechargeRichBagWidget::kSheetImage, RechargeRichBagWidget::kSheet,
+                                                      [this, giftBagId](engine::Texture*) {
+                                                          card_->fillWindow(giftBagId);
+                                                          fitCard();
+                                                      });
 }
 
 void RechargeRichBagWindow::fitCard() {

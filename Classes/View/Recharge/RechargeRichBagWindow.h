@@ -7,9 +7,11 @@
 // "recharge" from init, paused when the window goes. GL thread only.
 
 #include <functional>
+#include <memory>
 
 #include "View/Window/AbstractWindowWidget.h"
 
+class AsyncImageLoader;
 class RechargeRichBagWidget;
 
 class RechargeRichBagWindow : public AbstractWindowWidget {
@@ -41,4 +43,6 @@ private:
     void fitCard();
 
     RechargeRichBagWidget* card_ = nullptr;
+    // Goes with the window: a load still pending then never fills it.
+    std::shared_ptr<AsyncImageLoader> imageLoader_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "ShopStage.h"
 #include "View/Mail/NewMailLayer.h"
 #include "View/Mail/NewMailListLayer.h"
@@ -161,6 +162,14 @@ TEST_F(ShopBannerTest, APageWhosePackIsGoneOpensNothingAndAWindowOfAGonePackSell
     EXPECT_TRUE(popup->getWindows().empty());
     EXPECT_TRUE(window->onClickAndStay(tapOn(window->getCard()->getLowerPart(), "Button_buy")));
     EXPECT_EQ(bought, 0);
+    // The window filled once the sheet has loaded takes the card's size.
+    RechargeRichBagWindow* later = RechargeRichBagWindow::create();
+    packs({pack(31, 2)});
+    later->updateBagWindow(31);
+    EXPECT_EQ(later->getCard()->getUpperPart(), nullptr);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    ASSERT_NE(later->getCard()->getUpperPart(), nullptr);
+    EXPECT_FLOAT_EQ(later->getContentSize().height, kViewHeight);
     // A window for a pack never held stays empty.
     RechargeRichBagWindow* empty = RechargeRichBagWindow::create();
     empty->updateBagWindowImmediately(99);
