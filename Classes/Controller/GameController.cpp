@@ -11,6 +11,7 @@
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
 #include "View/MainScene.h"
+#include "View/Setting/SettingBlogLayer.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "2d/FadeOut.h"
@@ -94,7 +95,15 @@ void GameController::doSwitchABTest() {
     });
 }
 
-bool GameController::openBlogLayer() { return blogOpener_ ? blogOpener_() : false; }
+bool GameController::openBlogLayer() {
+    if (blogOpener_) return blogOpener_();
+    // The screen goes on top of the main scene's screens: none without it.
+    UIManager* ui = UIManager::getInstance();
+    SettingBlogLayer* blog = ui != nullptr && ui->getMainScene() != nullptr ? SettingBlogLayer::create() : nullptr;
+    if (blog == nullptr) return false;
+    ui->openLayer(blog);
+    return true;
+}
 
 void GameController::startLoadingScene() {
     if (loadingSceneStarter_) {

@@ -67,7 +67,7 @@ public:
 
     // Seams; an empty function restores the default (the window controller's
     // windows, the running main scene's fade, the loading controller's reload,
-    // no blog screen).
+    // a new blog screen opened on top).
     void setAlertWindow(AlertWindow window);
     void setConfirmWindow(ConfirmWindow window);
     void setMainSceneFade(MainSceneFade fade);

@@ -11,25 +11,26 @@
 #include "View/Main/PopupLayer.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
+#include "2d/SkeletonNode.h"
+#include "2d/SkeletonStore.h"
 
 namespace {
 
 PopupEffectController* g_instance = nullptr;
 std::once_flag g_once;
+constexpr const char* kTimerKey = "gold_prize_effect";
 
-// The layout when it can be read, else a plain node, so the flight runs
-// the same without the pictures.
-engine::Node* loadPiece(const char* layout) {
-    engine::Node* piece = nullptr;
-    if (engine::Widget* widget = engine::LayoutReader::load(layout)) {
-        widget->setEnabled(false);
-        widget->setTouchEnabled(false);
-        piece = widget;
-    } else {
-        piece = engine::Node::create();
-    }
-    return piece;
+// A skeleton of the animation file on the interface sheet, playing its
+// movement of the same name; a plain node when it cannot be made, so the
+// flight runs the same without the pictures.
+engine::Node* loadSkeleton(const char* name, const char* file, engine::SkeletonNode** skeleton) {
+    engine::SkeletonStore::getInstance().addFiles(name, GoldPrizeEffect::kSheetImage, GoldPrizeEffect::kSheetFrames, file);
+    engine::SkeletonNode* node = engine::SkeletonNode::create(name);
+    *skeleton = node;
+    if (node == nullptr) return engine::Node::create();
+    node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    if (engine::SkeletonAnimator* animator = node->getAnimator()) animator->play(name);
+    return node;
 }
 
 }  // namespace
@@ -46,12 +47,19 @@ GoldPrizeEffect* GoldPrizeEffect::create() {
     return nullptr;
 }
 
+GoldPrizeEffect::~GoldPrizeEffect() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
 bool GoldPrizeEffect::init() {
     if (!engine::Node::init()) return false;
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     setContentSize(engine::Size(visible.width, visible.height));
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onJoinAllianceRewardMoveToEnd(object); }, kCoinArrived, this);
+    centre.addObserver(this, [this](void* object) { onJoinAllianceRewardDisappear(object); }, kFlashEnded, this);
     return true;
 }
 
@@ -60,40 +68,53 @@ void GoldPrizeEffect::showEffect(const engine::Vec2& from, const engine::Vec2& t
     endPoint = to;
     flightDuration = duration > 0 ? duration : 0;
     remainingCount = kCoinCount;
-    launchCoin(0);
-    for (int i = 1; i < kCoinCount; ++i) {
-        runAction(engine::Sequence::create(engine::Delay::create(kCoinSpacing * static_cast<float>(i)),
-                                           engine::Call::create([this, i] { launchCoin(i); })));
-    }
+    playEffect();
+    schedule([this](float elapsed) { updateEffect(elapsed); }, kCoinSpacing, kTimerKey);
 }
 
-void GoldPrizeEffect::launchCoin(int) {
-    engine::Node* coin = loadPiece(kCoinLayout);
-    coin->setPosition(startPoint);
-    addChild(coin, kCoinZOrder);
+void GoldPrizeEffect::updateEffect(float) {
+    playEffect();
+    if (remainingCount <= 0) unschedule(kTimerKey);
+}
+
+void GoldPrizeEffect::playEffect() {
+    if (remainingCount <= 0) return;
+    --remainingCount;
+    engine::SkeletonNode* skeleton = nullptr;
+    engine::Node* flight = loadSkeleton(kFlight, kFlightFile, &skeleton);
+    flight->setPosition(startPoint);
+    addChild(flight, kCoinZOrder);
     const engine::CurveConfig curve{engine::Vec2(startPoint.x, endPoint.y), endPoint, endPoint};
-    coin->runAction(engine::Sequence::create(engine::CurveTo::create(flightDuration, curve),
-                                             engine::Call::create([this, coin] { coinArrived(coin); })));
+    flight->runAction(engine::Sequence::create(engine::CurveTo::create(flightDuration, curve), engine::Call::create([this] {
+        engine::NotificationCenter::getInstance().postNotification(kCoinArrived, this);
+    }), engine::RemoveSelf::create()));
 }
 
-void GoldPrizeEffect::coinArrived(engine::Node* coin) {
-    coin->removeFromParent();
-    // Told with the effect as object: each effect answers its own coins, so
-    // two effects on the screen never take each other's.
-    engine::NotificationCenter::getInstance().postNotification(kCoinArrived, this);
-    engine::Node* flash = loadPiece(kArrivalLayout);
-    flash->setPosition(endPoint);
-    addChild(flash, kArrivalZOrder);
-    flash->runAction(engine::Sequence::create(engine::Delay::create(kArrivalDuration),
-                                              engine::Call::create([this, flash] { flashEnded(flash); })));
+void GoldPrizeEffect::onJoinAllianceRewardMoveToEnd(void*) {
+    engine::SkeletonNode* skeleton = nullptr;
+    engine::Node* burst = loadSkeleton(kBurst, kBurstFile, &skeleton);
+    burst->setPosition(endPoint);
+    if (skeleton != nullptr && skeleton->getAnimator() != nullptr) {
+        skeleton->getAnimator()->setMovementEventCallback(
+            [this](engine::SkeletonNode* node, engine::MovementEventType type, const std::string&) {
+                if (type != engine::MovementEventType::Complete || node == nullptr) return;
+                node->removeFromParent();
+                engine::NotificationCenter::getInstance().postNotification(kFlashEnded, this);
+            });
+    } else {
+        // Without its animation the burst ends at once, next frame.
+        burst->runAction(engine::Sequence::create(engine::Call::create([this, burst] {
+            burst->removeFromParent();
+            engine::NotificationCenter::getInstance().postNotification(kFlashEnded, this);
+        })));
+    }
+    addChild(burst, kArrivalZOrder);
 }
 
-void GoldPrizeEffect::flashEnded(engine::Node* flash) {
-    flash->removeFromParent();
-    engine::NotificationCenter::getInstance().postNotification(kFlashEnded, this);
-    if (remainingCount > 0) --remainingCount;
-    // The last flash's own action is still running: leave at the next frame.
-    if (remainingCount == 0 && getChildrenCount() == 0) runAction(engine::RemoveSelf::create());
+void GoldPrizeEffect::onJoinAllianceRewardDisappear(void*) {
+    // A removal inside a child's callback would free this node under it:
+    // leave at the next frame.
+    if (getChildrenCount() == 0) runAction(engine::RemoveSelf::create());
 }
 
 // ---- The controller.

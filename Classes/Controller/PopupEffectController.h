@@ -14,43 +14,50 @@
 
 class PopupLayer;
 
-// Three coins, 0.3 s apart, each flying from the start to the end point along
-// a cubic curve (control points (start x, end y) and the end point), removed
-// on arrival and replaced by a short arrival flash at the end point; the node
-// removes itself once its last flash has ended. The amount shows nothing.
+// Three gold flights, 0.3 s apart, each a skeletal animation "gold_01"
+// flying from the start to the end point along a cubic curve (control points
+// (start x, end y) and the end point); on landing it goes and a burst
+// "gold_02" plays at the end point; the node removes itself once the last
+// burst has finished. The amount shows nothing. The landing and burst
+// notifications carry the effect as object: each effect answers its own
+// flights only, so two effects on the screen never take each other's.
 class GoldPrizeEffect : public engine::Node {
 public:
     static constexpr int kCoinCount = 3;
     static constexpr float kCoinSpacing = 0.3f;
-    // How long the arrival flash stays.
-    static constexpr float kArrivalDuration = 0.5f;
     static constexpr int kCoinZOrder = 10001;
     static constexpr int kArrivalZOrder = 10002;
-    // The coin and the arrival flash, read from these layouts when they exist.
-    static constexpr const char* kCoinLayout = "new/gold_01";
-    static constexpr const char* kArrivalLayout = "new/gold_02";
-    // Posted with the effect as object when a coin arrives and when its
-    // arrival flash ends.
+    // The skeletons of a flight and of a burst, with their movements of the
+    // same names, on the interface animation sheet.
+    static constexpr const char* kFlight = "gold_01";
+    static constexpr const char* kBurst = "gold_02";
+    static constexpr const char* kFlightFile = "ui/new/gold_01.csb";
+    static constexpr const char* kBurstFile = "ui/new/gold_02.csb";
+    static constexpr const char* kSheetImage = "plist/ui-animation-0.pvr.ccz";
+    static constexpr const char* kSheetFrames = "plist/ui-animation-0.plist";
     static constexpr const char* kCoinArrived = "ui_join_alliance_reward_move_to_end";
     static constexpr const char* kFlashEnded = "ui_join_alliance_reward_disappear";
 
     static GoldPrizeEffect* create();
+    ~GoldPrizeEffect() override;
 
-    // Sized to the visible screen, anchored bottom-left at the origin.
+    // Sized to the visible screen, anchored bottom-left at the origin; it
+    // observes the landing and burst notifications.
     bool init() override;
     void showEffect(const engine::Vec2& from, const engine::Vec2& to, float duration, double amount);
+    // The 0.3 s timer: one more flight, until none is left.
+    void updateEffect(float elapsed);
+    void playEffect();
+    void onJoinAllianceRewardMoveToEnd(void* object);
+    void onJoinAllianceRewardDisappear(void* object);
 
-    // Coins and flashes still to end.
+    // Flights still to launch.
     int getRemainingCount() const { return remainingCount; }
 
 protected:
     GoldPrizeEffect() = default;
 
 private:
-    void launchCoin(int index);
-    void coinArrived(engine::Node* coin);
-    void flashEnded(engine::Node* flash);
-
     engine::Vec2 startPoint;
     engine::Vec2 endPoint;
     float flightDuration = 0;

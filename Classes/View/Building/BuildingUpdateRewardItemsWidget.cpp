@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "ui/LayoutReader.h"
+#include "View/Widget/LineTable.h"
 #include "ui/TableCell.h"
 
 BuildingUpdateRewardItemsWidget* BuildingUpdateRewardItemsWidget::create() {
@@ -19,13 +20,8 @@ bool BuildingUpdateRewardItemsWidget::init() {
     if (!UIWidget::init()) return false;
     setContentSize(engine::Size(kWidth, kHeight));
     setAnchorPoint(engine::Vec2(0, 0));
-    tableView = engine::TableView::create(this, engine::Size(kWidth, kHeight));
+    tableView = line_table::addTable(this, this, engine::Size(kWidth, kHeight));
     if (tableView == nullptr) return false;
-    tableView->setDirection(engine::ZoomScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    tableView->setAnchorPoint(engine::Vec2(0, 0));
-    tableView->setPosition(engine::Vec2(0, 0));
-    addChild(tableView);
     return true;
 }
 
@@ -45,30 +41,9 @@ ssize_t BuildingUpdateRewardItemsWidget::numberOfCellsInTableView(engine::TableV
 }
 
 engine::TableCell* BuildingUpdateRewardItemsWidget::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr) {
-        auto* row = dynamic_cast<engine::Widget*>(cell->getChildByTag(kRowTag));
-        if (row != nullptr) {
-            row->setAnchorPoint(engine::Vec2(0, 0));
-            row->setPosition(engine::Vec2(0, 0));
-            row->setLocalZOrder(500);
-            row->setTag(kRowTag);
-            updateItem(row, idx);
-        }
-        return cell;
-    }
-    cell = engine::TableCell::create();
-    cell->setLocalZOrder(500);
-    engine::Widget* row = createItem();
-    if (row != nullptr) {
-        row->setAnchorPoint(engine::Vec2(0, 0));
-        row->setPosition(engine::Vec2(0, 0));
-        row->setLocalZOrder(500);
-        row->setTag(kRowTag);
-        cell->addChild(row);
+    return line_table::lineCell(table, 0, [this] { return createItem(); }, [this, idx](engine::Widget* row) {
         updateItem(row, idx);
-    }
-    return cell;
+    });
 }
 
 engine::Widget* BuildingUpdateRewardItemsWidget::createItem() {

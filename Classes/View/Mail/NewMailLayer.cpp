@@ -11,6 +11,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -51,6 +52,7 @@ void NewMailLayer::doUpdateMail() {
         mail_screens::addHeader(this, header, visibleSize.height, "130000", {N::kWrite});
         addScreenBackground(this, background, kBackgroundLayout, getContentSize());
     }
+    if (banner == nullptr && RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
     if (list == nullptr) {
         list = NewMailListLayer::create();
         if (list == nullptr) return;
@@ -82,6 +84,8 @@ bool NewMailLayer::onClick(engine::Touch* touch) {
         scene->showMailWriteLayer();
         return true;
     }
+    // Taps on the banner never fall through to the list.
+    if (banner != nullptr) return banner->onClick(touch) || ui_is_clicked(banner, touch);
     return false;
 }
 

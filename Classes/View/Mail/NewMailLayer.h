@@ -16,6 +16,7 @@ class Widget;
 }  // namespace engine
 
 class NewMailListLayer;
+class RechargeBannerWidget;
 
 class NewMailLayer : public TouchChainMiddleLayer {
 public:
@@ -41,6 +42,7 @@ public:
 
     engine::Widget* getHeader() const { return header; }
     NewMailListLayer* getList() const { return list; }
+    RechargeBannerWidget* getBanner() const { return banner; }
 
 protected:
     NewMailLayer() = default;
@@ -51,4 +53,5 @@ private:
     engine::Widget* header = nullptr;
     engine::Widget* background = nullptr;
     NewMailListLayer* list = nullptr;
+    RechargeBannerWidget* banner = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "ui/Widget.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -39,6 +40,8 @@ constexpr Category kGather = {kMailTypeGatherReport, "130007", "mail_mian_7"};
 using mail_screens::mainScene;
 
 }  // namespace
+
+float NewMailListLayer::bannerHeight() { return RechargeBannerWidget::getBannerHeight(); }
 
 NewMailListLayer* NewMailListLayer::create() { return engine::createAutoreleased<NewMailListLayer>(); }
 

@@ -52,8 +52,8 @@ public:
 
     engine::Widget* getRow(MailType type) const;
 
-    // The top band: the resource menu and the shop banner, which is not shown yet.
-    static float bannerHeight() { return 0; }
+    // The shop banner's room in the top band under the resource menu.
+    static float bannerHeight();
 
 private:
     std::map<MailType, std::pair<engine::Widget*, std::function<void()>>> rows;

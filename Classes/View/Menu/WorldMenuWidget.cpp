@@ -8,11 +8,13 @@
 #include "Constants/ui/ui.h"
 #include "Controller/AudioController.h"
 #include "Controller/LogController.h"
+#include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/Village.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
+#include "View/ServerMap/ServerMapGoWindow.h"
 #include "View/UIManager.h"
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
 #include "View/World/WorldMapLayer.h"
@@ -69,9 +71,10 @@ WorldMenuWidget::Actions WorldMenuWidget::defaultActions() {
         if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
     };
     out.showGoDialog = [](MainScene* scene) { scene->showWorldMapGoDialog(); };
-    // The go-to-server window joins here with its own class.
     out.showServerGoWindow = [](MainScene*) {
-        engine::Log::info("WorldMenuWidget: the go-to-server window is not available");
+        ServerMapGoWindow* window = ServerMapGoWindow::create();
+        WindowController* windows = WindowController::getInstance();
+        if (window != nullptr && windows != nullptr) windows->showWindow(window);
     };
     return out;
 }

@@ -30,6 +30,7 @@
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
@@ -167,9 +168,8 @@ void NewAllianceLayer::doRefresh() {
 }
 
 void NewAllianceLayer::doInit() {
-    // The shop banner waits for its widget: no banner, no room for it.
-    const float banner = 0;
-    const float top = getUIResourceMenuHeight() + banner;
+    if (banner == nullptr && RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
+    const float top = getUIResourceMenuHeight() + RechargeBannerWidget::getBannerHeight();
     if (leaderCard == nullptr) {
         leaderCard = game::ui::createWidget(this, kLeaderCardLayout, top);
         if (leaderCard != nullptr) {
@@ -441,6 +441,7 @@ bool NewAllianceLayer::onClick(engine::Touch* touch) {
     for (engine::Widget* card : {leaderCard, nameCard, buttonRow}) {
         if (card != nullptr && ui_is_clicked(card, touch)) return true;
     }
+    if (banner != nullptr) return banner->onClick(touch) || ui_is_clicked(banner, touch);
     return false;
 }
 

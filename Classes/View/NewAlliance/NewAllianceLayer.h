@@ -15,6 +15,7 @@
 
 #include "View/TouchChainMiddleLayer.h"
 
+class RechargeBannerWidget;
 class AllianceData;
 class AllianceHeadlineWidget;
 class AsyncImageLoader;
@@ -77,6 +78,7 @@ public:
 
     NewAllianceListLayer* getMenu() const { return menu; }
     engine::Widget* getLeaderCard() const { return leaderCard; }
+    RechargeBannerWidget* getBanner() const { return banner; }
     engine::Widget* getNameCard() const { return nameCard; }
     engine::Widget* getButtonRow() const { return buttonRow; }
     engine::Widget* getSloganArea() const { return sloganArea; }
@@ -102,6 +104,7 @@ private:
     NewAllianceListLayer* menu = nullptr;
     engine::Widget* baseLayout = nullptr;
     engine::Widget* leaderCard = nullptr;
+    RechargeBannerWidget* banner = nullptr;
     engine::Widget* nameCard = nullptr;
     engine::Widget* sloganArea = nullptr;
     engine::Widget* buttonRow = nullptr;

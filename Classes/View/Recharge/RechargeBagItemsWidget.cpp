@@ -17,11 +17,11 @@
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "ui/LayoutReader.h"
+#include "View/Widget/LineTable.h"
 #include "ui/TableCell.h"
 
 namespace {
 
-constexpr int kRowTag = 100;
 constexpr const char* kPlaceholder = "icon_material_0000";
 
 enum Kind { kResource = 0, kItem = 1, kMaterial = 2, kGem = 3, kEquipment = 4, kAllianceGift = 5 };
@@ -95,13 +95,8 @@ bool RechargeBagItemsWidget::init(const engine::Size& size) {
     if (!UIWidget::init()) return false;
     setContentSize(size);
     setAnchorPoint(engine::Vec2(0, 0));
-    tableView = engine::TableView::create(this, size);
+    tableView = line_table::addTable(this, this, size);
     if (tableView == nullptr) return false;
-    tableView->setDirection(engine::ZoomScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    tableView->setAnchorPoint(engine::Vec2(0, 0));
-    tableView->setPosition(engine::Vec2(0, 0));
-    addChild(tableView);
     return true;
 }
 
@@ -123,27 +118,12 @@ ssize_t RechargeBagItemsWidget::numberOfCellsInTableView(engine::TableView* /*ta
 }
 
 engine::TableCell* RechargeBagItemsWidget::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    if (cell != nullptr) {
-        if (auto* row = dynamic_cast<engine::Widget*>(cell->getChildByTag(kRowTag))) {
-            row->setAnchorPoint(engine::Vec2(0, 0));
-            row->setPosition(engine::Vec2((getContentSize().width - row->getContentSize().width) / 2, 0));
-            row->setLocalZOrder(500);
-            row->setTag(kRowTag);
-            updateItem(row, idx);
-        }
-        return cell;
-    }
-    cell = engine::TableCell::create();
-    cell->setLocalZOrder(500);
-    if (engine::Widget* row = createItem()) {
-        row->setAnchorPoint(engine::Vec2(0, 0));
-        row->setLocalZOrder(500);
-        row->setTag(kRowTag);
-        cell->addChild(row);
+    // Lines narrower than the list stand in its middle.
+    const float width = getContentSize().width;
+    return line_table::lineCell(table, 0, [this] { return createItem(); }, [this, idx, width](engine::Widget* row) {
+        row->setPositionX((width - row->getContentSize().width) / 2);
         updateItem(row, idx);
-    }
-    return cell;
+    });
 }
 
 engine::Widget* RechargeBagItemsWidget::createItem() {

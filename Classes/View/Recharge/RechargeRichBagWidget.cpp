@@ -12,6 +12,7 @@
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
+#include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/Recharge/RechargeBagItemsWidget.h"
 #include "View/Recharge/RechargeShared.h"
 #include "base/RefCounted.h"
@@ -32,6 +33,19 @@ void showPicture(engine::Widget* root, const std::string& name, const std::strin
     }
     view->setVisible(true);
     ImageDownloaderNode::doSetImage(view, ImageDownloadController::getImageFileName(picture));
+}
+
+// The same with the picture fetched when missing, the placeholder meanwhile.
+void fetchPicture(engine::Widget* root, const std::string& name, const std::string& picture,
+                  const std::string& placeholder) {
+    engine::Widget* view = ui_get_child_widget(root, name);
+    if (view == nullptr) return;
+    if (picture.empty()) {
+        view->setVisible(false);
+        return;
+    }
+    view->setVisible(true);
+    ImageDownloaderNode::downloadImage(root, name, picture, placeholder);
 }
 
 bool hasText(const std::string& key) {
@@ -74,7 +88,7 @@ void RechargeRichBagWidget::updateBag(const RechargeContainerItemWidget::ItemInf
 void RechargeRichBagWidget::updateBagWindowImmediately(int giftBagId) {
     if (recharge_shared::pack(giftBagId) == nullptr) return;
     giftBagId_ = giftBagId;
-    if (!opened_) {
+    if (!opened_ && !downloads_) {
         opened_ = true;
         engine::NotificationCenter::getInstance().postNotification(kOpenedEvent, nullptr);
         if (const auto& appsee = AppseeSDK::getInstance()) {
@@ -84,6 +98,12 @@ void RechargeRichBagWidget::updateBagWindowImmediately(int giftBagId) {
     }
     engine::Texture* texture = engine::TextureCache::getInstance().addImage(kSheetImage);
     if (texture != nullptr) engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet, texture);
+    doUpdateBagWindow();
+}
+
+void RechargeRichBagWidget::fillWindow(int giftBagId) {
+    if (recharge_shared::pack(giftBagId) == nullptr) return;
+    giftBagId_ = giftBagId;
     doUpdateBagWindow();
 }
 
@@ -110,20 +130,32 @@ void RechargeRichBagWidget::updateTopWidget(bool window) {
         addWidget(this, upperPart_, kUpperLayout, engine::Vec2(0, 0));
         numberLabel_ = recharge_shared::addNumberLabel(ui_get_child_widget(upperPart_, "Panel_down"), engine::Vec2(158, 61));
     }
-    showPicture(upperPart_, "Image_bg", pack->getImage1());
-    showPicture(upperPart_, "Image_icon", pack->getIcon());
+    if (downloads_) {
+        fetchPicture(upperPart_, "Image_bg", pack->getImage1(), "recharge_bg_001");
+        fetchPicture(upperPart_, "Image_icon", pack->getIcon(), "recharge_pic_000");
+    } else {
+        showPicture(upperPart_, "Image_bg", pack->getImage1());
+        showPicture(upperPart_, "Image_icon", pack->getIcon());
+    }
     engine::Widget* top = ui_get_child_widget(upperPart_, "Panel_top");
     closeButton_ = ui_get_child_widget(top, "Button_close");
     if (closeButton_ != nullptr) closeButton_->setVisible(window);
-    game::ui::setText(top, "Label_1", recharge_shared::titleKey(*pack));
+    if (downloads_) LanguageDownloaderNode::setText(top, "Label_1", pack->getName(), recharge_shared::kDefaultName, false);
+    else game::ui::setText(top, "Label_1", recharge_shared::titleKey(*pack));
     recharge_shared::setNumber(numberLabel_, pack->getDiamond());
     if (engine::Widget* limit = ui_get_child_widget(upperPart_, "Panel_time")) {
         limit->setVisible(pack->isLimited());
         game::ui::setRawText(limit, "Label_text", pack->getLimitedAvailableText());
     }
-    const std::string bonusKey = hasText(pack->getDesBonus()) ? pack->getDesBonus() : "202302";
-    game::ui::setText(ui_get_child_widget(upperPart_, "Panel_down"), "Label_text", bonusKey,
-                      {toThousandSeparatorString(pack->getNumBonus())});
+    engine::Widget* down = ui_get_child_widget(upperPart_, "Panel_down");
+    const std::string bonus = toThousandSeparatorString(pack->getNumBonus());
+    if (downloads_ && !pack->getDesBonus().empty()) {
+        LanguageDownloaderNode::setText(down, "Label_text",
+                                        LanguageDownloaderTextInfo(pack->getDesBonus(), pack->getDesBonus(), {bonus}), false);
+    } else {
+        const std::string bonusKey = !downloads_ && hasText(pack->getDesBonus()) ? pack->getDesBonus() : "202302";
+        game::ui::setText(down, "Label_text", bonusKey, {bonus});
+    }
     updateTime();
 }
 
@@ -138,27 +170,36 @@ void RechargeRichBagWidget::updateBottomWidget(bool window) {
         buyButton_ = ui_get_child_widget(lowerPart_, "Button_buy");
     }
     if (lowerPart_ == nullptr) return;
-    showPicture(lowerPart_, "Image_bg", pack->getImage2());
-    showPicture(lowerPart_, "Image_icon1", pack->getIcon1());
-    showPicture(lowerPart_, "Image_icon2", pack->getIcon2());
-    game::ui::setText(lowerPart_, "Label_top", hasText(pack->getDescription()) ? pack->getDescription() : "D33000");
+    if (downloads_) {
+        fetchPicture(lowerPart_, "Image_bg", pack->getImage2(), "recharge_bg_002");
+        fetchPicture(lowerPart_, "Image_icon1", pack->getIcon1(), "recharge_pic_000");
+        fetchPicture(lowerPart_, "Image_icon2", pack->getIcon2(), "recharge_pic_000");
+        LanguageDownloaderNode::setText(lowerPart_, "Label_top", pack->getDescription(), "D33000", true);
+    } else {
+        showPicture(lowerPart_, "Image_bg", pack->getImage2());
+        showPicture(lowerPart_, "Image_icon1", pack->getIcon1());
+        showPicture(lowerPart_, "Image_icon2", pack->getIcon2());
+        game::ui::setText(lowerPart_, "Label_top", hasText(pack->getDescription()) ? pack->getDescription() : "D33000");
+    }
     float growth = 0;
     if (window && upperPart_ != nullptr) {
         const engine::Size old = lowerPart_->getContentSize();
         const float height = engine::Director::getInstance().getVisibleSize().height - upperPart_->getContentSize().height;
         lowerPart_->setContentSize(engine::Size(old.width, height));
         growth = height - old.height;
-        if (auto* panel = dynamic_cast<engine::Layout*>(ui_get_child_widget(lowerPart_, "Panel_000"))) {
+        auto* panel = downloads_ ? nullptr : dynamic_cast<engine::Layout*>(ui_get_child_widget(lowerPart_, "Panel_000"));
+        if (panel != nullptr) {
             panel->setContentSize(engine::Size(570, 270 + growth));
         }
     }
     if (moreButton_ != nullptr) moreButton_->setVisible(!window);
     if (packItems_ == nullptr) {
         const float width = engine::Director::getInstance().getVisibleSize().width;
-        packItems_ = RechargeBagItemsWidget::create(engine::Size(width, 250 + growth - (window ? 0 : 80)));
+        const float height = downloads_ ? 168 + growth : 250 + growth - (window ? 0 : 80);
+        packItems_ = RechargeBagItemsWidget::create(engine::Size(width, height));
         if (packItems_ != nullptr) {
             packItems_->setScrollEnabled(window);
-            packItems_->setPosition(engine::Vec2(0, window ? 120 : 190));
+            packItems_->setPosition(engine::Vec2(0, window && !downloads_ ? 120 : 190));
             lowerPart_->addChild(packItems_);
         }
     }

@@ -6,7 +6,8 @@
 // content in a scrolling list, and stretches to the screen. Filled as a
 // window it posts "ui_recharge_window_opened", and when it goes
 // "ui_recharge_window_closed". Pictures come from their downloaded files
-// only. GL thread only.
+// only, unless the card is the banner's window (useDownloads), which fetches
+// missing pictures and texts and posts nothing. GL thread only.
 
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,12 @@ public:
         [](const RechargeContainerItemWidget::ItemInfo&) {};
     std::function<void(int)> onBuyClicked = [](int) {};
 
+    // The banner window's card: pictures and texts fetched when missing, the
+    // window fill posts nothing, its contents list is sized for that window.
+    void useDownloads() { downloads_ = true; }
+    // The window form without the opened notification.
+    void fillWindow(int giftBagId);
+
 protected:
     RechargeRichBagWidget() = default;
 
@@ -81,4 +88,5 @@ private:
     int giftBagId_ = 0;
     int64_t frameCounter_ = 0;
     bool opened_ = false;
+    bool downloads_ = false;
 };

@@ -1,9 +1,92 @@
 #include "View/Setting/SettingBlacklistLayer.h"
 
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Logic/ErrorAnswer.h"
+#include "Logic/User/UserManager.h"
+#include "View/Setting/SettingBlacklistTableViewLayer.h"
+#include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+constexpr const char* kListRequest = "gb";
+}  // namespace
+
 SettingBlacklistLayer* SettingBlacklistLayer::create() { return engine::initAutoreleased(new SettingBlacklistLayer()); }
 
-SettingBlacklistLayer::SettingBlacklistLayer() = default;
+SettingBlacklistLayer::SettingBlacklistLayer() : tableView(nullptr), hintWidget(nullptr) {}
 
-bool SettingBlacklistLayer::init() { return TouchChainMiddleLayer::init(); }
+SettingBlacklistLayer::~SettingBlacklistLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool SettingBlacklistLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onBlacklistUpdate(object); }, UserManager::kBlacklistUpdated);
+    // A refused list request ends the wait on the list held.
+    for (const char* error : {"logic_error_message", "user_data_error"}) {
+        centre.addObserver(this, [this](void* object) {
+            if (wait.isPending() && error_answer::answers(object, kListRequest)) onBlacklistUpdate(nullptr);
+        }, error);
+    }
+    addUIMenu("202415");
+    addWidget(this, hintWidget, kHintLayout, engine::Vec2(0, visibleSize.height * 0.7f));
+    if (hintWidget != nullptr) {
+        hintWidget->setVisible(false);
+        game::ui::setText(hintWidget, "Label_2", "203300");
+    }
+    initTableView();
+    if (tableView != nullptr) tableView->setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void SettingBlacklistLayer::initTableView() {
+    if (tableView != nullptr) return;
+    tableView = SettingBlacklistTableViewLayer::create();
+    if (tableView == nullptr) return;
+    tableView->setAnchorPoint(engine::Vec2(0, 0));
+    tableView->setPosition(engine::Vec2(0, 0));
+    tableView->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
+    tableView->setLocalZOrder(400);
+    tableView->setTouchChainPriority(400);
+    tableView->setVisible(true);
+    tableView->setTouchChainEnabled(true);
+    addChild(tableView);
+    addTouchChainNode(tableView);
+    tableView->onShow();
+}
 
 bool SettingBlacklistLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void SettingBlacklistLayer::updateBlackList() {
+    if (wait.isPending()) return;
+    wait.begin(this);
+    if (UserManager* users = UserManager::getInstance()) users->doGetBlacklistInfo();
+}
+
+void SettingBlacklistLayer::onBlacklistUpdate(void* /*object*/) {
+    wait.end();
+    refreshView();
+}
+
+void SettingBlacklistLayer::refreshView() {
+    if (wait.isPending()) return;
+    initTableView();
+    const GameUser::BlacklistDataMap entries = GameUser::getInstance()->getBlacklistDatas();
+    const bool empty = entries.empty();
+    if (hintWidget != nullptr) hintWidget->setVisible(empty);
+    if (tableView == nullptr) return;
+    tableView->setVisible(!empty);
+    if (!empty) tableView->updateTableView();
+}
+
+void SettingBlacklistLayer::update(float /*seconds*/) {
+    // A lost answer must not leave the screen waiting for good.
+    if (wait.endIfExpired()) refreshView();
+    wait.turn();
+}

@@ -1,16 +1,13 @@
 #include "View/Setting/SettingLayer.h"
 
+#include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Plugin/AppseeSDK.h"
 #include "View/Menu/MenuBottomLayer.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
 #include "View/Setting/SettingListLayer.h"
-
-namespace {
-// The shop banner above the menu is not shown yet.
-constexpr float kBannerHeight = 0;
-}  // namespace
 
 SettingLayer* SettingLayer::create() {
     return screen_create::zeroFilled<SettingLayer>([](void* storage) { return new (storage) SettingLayer(); });
@@ -21,9 +18,11 @@ bool SettingLayer::init() {
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("setting");
     addUIMenu("202400");
     addScreenBackground(this, backdropWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
-    listLayer = SettingListLayer::create(kBannerHeight);
+    if (RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
+    const float bannerHeight = RechargeBannerWidget::getBannerHeight();
+    listLayer = SettingListLayer::create(bannerHeight);
     screen_parts::addList(this, listLayer,
-                          engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kBannerHeight));
+                          engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - bannerHeight));
     return true;
 }
 
@@ -32,4 +31,7 @@ void SettingLayer::onExit() {
     TouchChainMiddleLayer::onExit();
 }
 
-bool SettingLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool SettingLayer::onClick(engine::Touch* touch) {
+    // Taps on the banner never fall through to the menu.
+    return banner != nullptr && (banner->onClick(touch) || ui_is_clicked(banner, touch));
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The settings screen: the backdrop, the top-bar title and the settings
-// menu under the resource bar.
+// The settings screen: the backdrop, the top-bar title, the shop banner
+// when one can be shown, and the settings menu under them.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added and removes it when it closes. GL thread only.
@@ -10,6 +10,7 @@
 namespace engine {
 class Widget;
 }
+class RechargeBannerWidget;
 class SettingListLayer;
 
 class SettingLayer : public TouchChainMiddleLayer {
@@ -21,6 +22,7 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     SettingListLayer* getListLayer() const { return listLayer; }
+    RechargeBannerWidget* getBanner() const { return banner; }
 
 protected:
     SettingLayer() = default;
@@ -28,4 +30,5 @@ protected:
 private:
     engine::Widget* backdropWidget = nullptr;
     SettingListLayer* listLayer = nullptr;
+    RechargeBannerWidget* banner = nullptr;
 };

@@ -21,6 +21,8 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/Rank/RankCategoryLayer.h"
+#include "View/Setting/Facebook/FacebookInviteLayer.h"
+#include "View/Setting/SettingBlacklistLayer.h"
 #include "View/Setting/SettingOptionLayer.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
@@ -152,8 +154,10 @@ bool SettingListLayer::init(float bannerHeight) {
         scene->showRankCategoryLayer();
     }, nothing);
     addButton(ButtonType::Blacklist, "Panel_blacklist", "202415", always(), [] {
-        // The blacklist screen asks for its list itself once it is built.
-        if (MainScene* scene = mainScene()) scene->showSettingBlacklistLayer();
+        MainScene* scene = mainScene();
+        if (scene == nullptr) return;
+        if (SettingBlacklistLayer* blacklist = scene->getSettingBlacklistLayer()) blacklist->updateBlackList();
+        scene->showSettingBlacklistLayer();
     }, nothing);
     addButton(ButtonType::Debug, "Panel_debug", "_切换服_", always(), [] {
         if (MainScene* scene = mainScene()) scene->showSettingChangeServerLayer();
@@ -174,8 +178,12 @@ bool SettingListLayer::init(float bannerHeight) {
     addButton(ButtonType::Blog, "Panel_blog", "202420", always(), [] {
         if (GameController* game = GameController::getInstance()) game->openBlogLayer();
     }, nothing);
-    // The friend invitation screen is not there yet: the entry opens nothing.
-    addButton(ButtonType::Facebook, "Panel_facebook", "202414", always(), nothing, nothing);
+    addButton(ButtonType::Facebook, "Panel_facebook", "202414", always(), [] {
+        FacebookInviteLayer* invite = FacebookInviteLayer::create();
+        if (invite == nullptr) return;
+        invite->updateInvite();
+        if (UIManager* ui = UIManager::getInstance()) ui->openLayer(invite);
+    }, nothing);
     updateBlogBadge();
 
     actualHeight = topBorder + bottomBorder + tipHeight + menuHeight + 5 + 160;

@@ -10,6 +10,7 @@
 #include "Controller/AudioController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "View/Setting/SettingSoundLayer.h"
 #include "audio/AudioEngine.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -65,14 +66,9 @@ void SettingOptionLayer::updateOptions() {
     options.push_back(std::make_shared<SettingOptionInfo>(
         "202500", std::vector<std::shared_ptr<Line>>{
                       line("202501", &LocalDataManager::isUserMusicOn, &LocalDataManager::setUserMusicOn,
-                           [](bool) {
-                               if (AudioController* audio = AudioController::getInstance()) audio->resetMusic();
-                           }),
+                           &SettingSoundLayer::applyMusic),
                       line("202502", &LocalDataManager::isUserMusicEffectOn, &LocalDataManager::setUserMusicEffectOn,
-                           [](bool on) {
-                               if (on) engine::AudioEngine::getInstance().resumeAllEffects();
-                               else engine::AudioEngine::getInstance().pauseAllEffects();
-                           })}));
+                           &SettingSoundLayer::applyEffects)}));
     options.push_back(std::make_shared<SettingOptionInfo>(
         "202504", std::vector<std::shared_ptr<Line>>{
                       line("202505", &LocalDataManager::isIdleGuideOn, &LocalDataManager::setIdleGuideOn),

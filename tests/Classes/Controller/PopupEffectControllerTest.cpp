@@ -10,6 +10,7 @@
 
 #include "../View/Main/PopupStage.h"
 #include "2d/CurveTo.h"
+#include "2d/SkeletonNode.h"
 #include "View/Main/PopupLayer.h"
 
 namespace {
@@ -18,6 +19,12 @@ using popup_test::PopupStage;
 
 class PopupEffectControllerTest : public PopupStage {
 protected:
+    static std::string skeletonOf(engine::Node* node) {
+        auto* skeleton = dynamic_cast<engine::SkeletonNode*>(node);
+        return skeleton != nullptr && skeleton->getAnimator() != nullptr
+                   ? skeleton->getSkeletonName() + "/" + skeleton->getAnimator()->getCurrentMovementId()
+                   : "";
+    }
     static PopupEffectController* effects() { return PopupEffectController::getInstance(); }
     GoldPrizeEffect* shownEffect() const {
         const auto& shown = popup->getPopupEffectNode()->getChildren();
@@ -61,16 +68,18 @@ TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheE
     GoldPrizeEffect* effect = shownEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getContentSize(), engine::Size(640, 1136));
-    EXPECT_EQ(effect->getRemainingCount(), 3);
+    // One flight is off, two are still to launch.
+    EXPECT_EQ(effect->getRemainingCount(), 2);
     ASSERT_EQ(effect->getChildrenCount(), 1u);
     engine::Node* first = effect->getChildren().front();
     EXPECT_EQ(first->getLocalZOrder(), GoldPrizeEffect::kCoinZOrder);
     EXPECT_EQ(first->getPosition(), from);
+    EXPECT_EQ(skeletonOf(first), "gold_01/gold_01");
 
     step(0.1f, 4);
     EXPECT_EQ(effect->getChildrenCount(), 2u);
-    // On its way the coin leaves the start toward the end.
-    EXPECT_GT(first->getPositionY(), from.y);
+    // On its way the coin first rises almost straight up, bending toward the end later.
+    EXPECT_GT(first->getPositionY() - from.y, 3 * (first->getPositionX() - from.x));
     step(0.1f, 3);
     EXPECT_EQ(effect->getChildrenCount(), 3u);
 
@@ -78,10 +87,16 @@ TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheE
     step(0.1f, 5);
     bool flashAtEnd = false;
     for (engine::Node* child : effect->getChildren()) {
-        if (child->getLocalZOrder() == GoldPrizeEffect::kArrivalZOrder && child->getPosition() == to) flashAtEnd = true;
+        if (child->getLocalZOrder() == GoldPrizeEffect::kArrivalZOrder && child->getPosition() == to) {
+            flashAtEnd = true;
+            EXPECT_EQ(skeletonOf(child), "gold_02/gold_02");
+        }
     }
     EXPECT_TRUE(flashAtEnd);
 
+    // A burst that ends while flights are in the air leaves the effect.
+    step(0.1f, 2);
+    EXPECT_TRUE(popup->hasPopupEffect());
     step(0.1f, 20);
     EXPECT_FALSE(popup->hasPopupEffect());
     engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -372,6 +372,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "RankLayer" || name == "RankCategoryLayer" ? 2u  // the list and the mask
                                 : name == "RechargeLayer" ? 1u                            // the mask
                                 : name == "SettingLayer" || name == "SettingPushLayer" ? 1u  // the list
+                                : name == "SettingLanguageLayer" || name == "SettingTranslationLayer" ||
+                                        name == "SettingSocialLayer"
+                                    ? 2u  // the list and the dim layer
+                                : name == "SettingBlacklistLayer" ? 1u     // the list
+                                : name == "SettingChangeServerLayer" ? 1u  // the dim layer
                                 : name == "MailAddLordLayer" ? 2u    // the tab bar and the list
                                 : name == "CombineLayer" ? 2u        // the grid and the panel
                                 : name == "MailWriteAttachmentLayer" ? 1u  // the bookmark list

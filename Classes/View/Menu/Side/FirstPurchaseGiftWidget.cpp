@@ -9,7 +9,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/WindowController.h"
 #include "Data/User/UserDataManager.h"
-#include "View/Menu/Side/FirstPurchaseWindowWidget.h"
+#include "View/Recharge/FirstPurchaseWindowWidget.h"
 #include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -23,11 +23,6 @@ std::shared_ptr<FirstPurchaseGiftData> offer() {
 }
 }  // namespace
 
-FirstPurchaseWindowWidget* FirstPurchaseWindowWidget::create() {
-    return engine::createAutoreleased<FirstPurchaseWindowWidget>();
-}
-
-bool FirstPurchaseWindowWidget::init() { return AbstractWindowWidget::init(); }
 
 FirstPurchaseGiftWidget* FirstPurchaseGiftWidget::create() {
     return engine::createAutoreleased<FirstPurchaseGiftWidget>();

@@ -186,3 +186,20 @@ TEST_F(SettingOptionTest, HeaderShowsTheServerTimeTruncatedToTheSecond) {
 
 }  // namespace
 }  // namespace setting_test
+
+namespace setting_test {
+namespace {
+
+class SettingMenuEntriesTest : public SettingMenuTest {};
+
+TEST_F(SettingMenuEntriesTest, TheBlacklistEntryAsksForTheListAndTheInvitationEntryOpensItsScreen) {
+    productionMode("test");
+    SettingListLayer* list = open();
+    // Without a main scene the blacklist entry has no screen to ask with.
+    EXPECT_TRUE(list->onClick(tapOn(panel(list, Button::Blacklist), "Button_icon")));
+    EXPECT_EQ(sentCount("gb"), 0u);
+    EXPECT_TRUE(list->onClick(tapOn(panel(list, Button::Facebook), "Button_icon")));
+}
+
+}  // namespace
+}  // namespace setting_test

@@ -8,7 +8,7 @@
 #include "Data/User/UserDataManager.h"
 #include "SideStage.h"
 #include "View/Main/PopupLayer.h"
-#include "View/Menu/Side/FirstPurchaseWindowWidget.h"
+#include "View/Recharge/FirstPurchaseWindowWidget.h"
 #include "core/Director.h"
 #include "ui/Text.h"
 
