@@ -100,7 +100,7 @@ void MailOverviewBaseLayer::updateMails() {
     }
     if (requesting) return;
     requesting = true;
-    sentAt = client_timestamp();
+    sentAt = alliance_waiting::serverNow();
     alliance_waiting::remove(spinner);
     spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimLayer != nullptr) dimLayer->setVisible(true);
@@ -157,7 +157,7 @@ void MailOverviewBaseLayer::doUpdateEmpty() {
 
 void MailOverviewBaseLayer::update(float /*seconds*/) {
     // A first page that never comes ends the wait on what the store holds.
-    if (requesting && client_timestamp() - sentAt >= kTimeoutMs) endWait();
+    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endWait();
     alliance_waiting::follow(spinner, requesting);
 }
 

@@ -292,7 +292,7 @@ void MailOverviewTableViewBaseLayer::onMailStarClicked(int mailId, bool wasSaved
 void MailOverviewTableViewBaseLayer::onMoreButtonClicked(engine::Widget* button) {
     if (button == nullptr || requesting) return;
     requesting = true;
-    sentAt = client_timestamp();
+    sentAt = alliance_waiting::serverNow();
     alliance_waiting::remove(spinner);
     spinner = alliance_waiting::addOver(button, true);
     requestMoreMails();
@@ -316,7 +316,7 @@ void MailOverviewTableViewBaseLayer::onListError(void* object) {
 }
 
 void MailOverviewTableViewBaseLayer::turnSpinner() {
-    if (requesting && client_timestamp() - sentAt >= kTimeoutMs) endMoreWait();
+    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endMoreWait();
     alliance_waiting::follow(spinner, requesting);
 }
 
