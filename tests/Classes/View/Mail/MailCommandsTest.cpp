@@ -37,7 +37,7 @@ TEST_F(MailCommandsTest, TheTablesNameTheSameSubtypesAndSkipThoseWithoutAScreen)
     ASSERT_EQ(open.size(), close.size());
     for (const auto& entry : open) EXPECT_EQ(close.count(entry.first), 1u) << entry.first;
     for (int missing : {0, 4, 8, 15, 17, 18, 35}) EXPECT_EQ(open.count(missing), 0u) << missing;
-    EXPECT_EQ(open.size(), 31u) << "1 to 34 but 4, 8, 15, 17 and 18";
+    EXPECT_EQ(open.size(), 29u) << "1 to 34 but 4, 8, 15, 17 and 18";
 }
 
 TEST_F(MailCommandsTest, PresentationsAreSharedByReportsAndGuidesButNotRewards) {

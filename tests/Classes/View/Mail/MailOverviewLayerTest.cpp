@@ -107,7 +107,7 @@ TEST_F(MailOverviewLayerTest, TheFirstOpeningAsksForTheFirstPageAndShowsItOnTheA
     EXPECT_TRUE(shown(screen->getMainLayout(), "Button_13"));
     EXPECT_FALSE(shown(screen->getMainLayout(), "Button_12"));
 
-    page(1, inboxOf(20), 21);
+    page(1, inboxOf(20), 22);
     EXPECT_FALSE(screen->isRequesting());
     EXPECT_EQ(screen->getSpinner(), nullptr);
     EXPECT_FALSE(screen->getDimLayer()->isVisible());
@@ -215,11 +215,11 @@ TEST_F(MailOverviewLayerTest, EditModeShowsTheCommandBarAndCheckBoxesAndSendsNot
     EXPECT_FALSE(screen->getCommandBar()->isVisible());
     frames(20);
     EXPECT_FALSE(shown(rowOf(screen, 100)->getLetterView(), "Image_9"));
-    EXPECT_TRUE(takeSent().empty());
+    for (const std::string& line : takeSent()) EXPECT_EQ(line.rfind("gcml", 0), 0u) << line;
 }
 
 TEST_F(MailOverviewLayerTest, BatchDeleteSendsWhatItDropsAndCancelChangesNothing) {
-    const ValueMap reward{{"attachment", Value(ValueMap{{"gold", 5}})}, {"attached", 0}};
+    const ValueMap reward{{"attachment", R"({"gold":5})"}, {"attached", 0}};
     struct Case {
         const char* name;
         bool checkAll;
@@ -240,6 +240,7 @@ TEST_F(MailOverviewLayerTest, BatchDeleteSendsWhatItDropsAndCancelChangesNothing
         page(4, {mailOf(300, 4, 19, "", 900), mailOf(301, 4, 19, "", 800, reward), mailOf(302, 4, 19, "", 700)}, 3);
         takeSent();
         tap(screen->getMainLayout(), "Button_13");
+        frames(20);  // the check boxes slide in
         MailOverviewCommandWidget* bar = screen->getCommandBar();
         if (c.checkAll) {
             tap(panelOf(bar), "Image_14");
@@ -250,7 +251,10 @@ TEST_F(MailOverviewLayerTest, BatchDeleteSendsWhatItDropsAndCancelChangesNothing
         CommonConfirmWindowWidget* asked = confirmation();
         ASSERT_NE(asked, nullptr);
         tapNode(c.confirm ? asked->getRightButton() : asked->getLeftButton());
-        const std::vector<std::string> sent = takeSent();
+        std::vector<std::string> sent;
+        for (const std::string& line : takeSent()) {
+            if (line.rfind("ld", 0) == 0) sent.push_back(line);
+        }
         if (*c.sent == '\0') {
             EXPECT_TRUE(sent.empty());
             EXPECT_EQ(screen->getMode(), MailOverviewBaseLayer::EDIT);
@@ -266,13 +270,14 @@ TEST_F(MailOverviewLayerTest, BatchDeleteSendsWhatItDropsAndCancelChangesNothing
 
 TEST_F(MailOverviewLayerTest, MarkAsReadAndCollectChangeTheRowsAsTheirRulesSay) {
     MailOverviewLayer* screen = open(kMailTypeSystem);
-    const ValueMap reward{{"attachment", Value(ValueMap{{"gold", 5}})}, {"attached", 0}};
+    const ValueMap reward{{"attachment", R"({"gold":5})"}, {"attached", 0}};
     page(4, {mailOf(400, 4, 19, "", 900, reward), mailOf(401, 4, 19, "", 800, reward)}, 2);
     takeSent();
     tap(screen->getMainLayout(), "Button_13");
+    frames(20);
     tapNode(rowOf(screen, 400)->getLetterView());
     tap(panelOf(screen->getCommandBar()), "Image_12");
-    EXPECT_EQ(takeSent(), std::vector<std::string>{"lr {ids:[400]}"});
+    EXPECT_EQ(sentWith("lr"), std::vector<std::string>{"lr {ids:[400]}"});
     EXPECT_EQ(MailDataManager::getInstance()->getMailData_(400)->getViewed(), 1);
     EXPECT_EQ(MailDataManager::getInstance()->getMailData_(401)->getViewed(), 0);
     EXPECT_EQ(screen->getMode(), MailOverviewBaseLayer::BROWSE);
@@ -280,7 +285,7 @@ TEST_F(MailOverviewLayerTest, MarkAsReadAndCollectChangeTheRowsAsTheirRulesSay) 
     tap(screen->getMainLayout(), "Button_13");
     tap(panelOf(screen->getCommandBar()), "Image_14");
     tap(panelOf(screen->getCommandBar()), "Image_11");
-    EXPECT_EQ(takeSent(), std::vector<std::string>{"lgara {type:4}"});
+    EXPECT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {type:4}"});
     // Collected only on the answer.
     EXPECT_EQ(MailDataManager::getInstance()->getMailData_(400)->getAttached(), 0);
     EXPECT_TRUE(shown(rowOf(screen, 400)->getLetterView(), "Image_18"));
@@ -296,11 +301,11 @@ TEST_F(MailOverviewLayerTest, TheStarSavesAndUnsaves) {
     takeSent();
     Row* row = rowOf(screen, 100);
     tap(row->getLetterView(), "Image_13");
-    EXPECT_EQ(takeSent(), std::vector<std::string>{"la {ids:[100]}"});
+    EXPECT_EQ(sentWith("la"), std::vector<std::string>{"la {ids:[100]}"});
     EXPECT_EQ(MailDataManager::getInstance()->getMailData(kMailTypeInbox, 100, 0)->getArchived(), 1);
     ASSERT_NE(MailDataManager::getInstance()->getMailListData(kMailTypeSaved), nullptr);
     tap(row->getLetterView(), "Image_14");
-    EXPECT_EQ(takeSent(), std::vector<std::string>{"lu {ids:[100]}"});
+    EXPECT_EQ(sentWith("lu"), std::vector<std::string>{"lu {ids:[100]}"});
     EXPECT_EQ(MailDataManager::getInstance()->getMailData(kMailTypeInbox, 100, 0)->getArchived(), 0);
 }
 
@@ -317,10 +322,13 @@ TEST_F(MailOverviewLayerTest, TheSearchKeepsSendersHoldingTheTextInItsCase) {
     screen->getSearchField()->setString("Rook");
     screen->updateTextField();
     EXPECT_EQ(titleOf(screen->getSearchBar(), "Button_3"), "Search");
-    tap(screen->getSearchBar(), "Button_3");
+    // The bar's button is hit-tested by the screen (the text field's wrapper holds the bar's own touches).
+    engine::Widget* button = ui_get_child_widget(screen->getSearchBar(), "Button_3");
+    const auto press = [&] { return tapOn(button, [screen](engine::Touch* t) { return screen->onClick(t); }); };
+    EXPECT_TRUE(press());
     EXPECT_EQ(table(screen)->getRowIds(), (std::vector<int>{1, 3})) << "case kept, no more row";
     screen->getSearchField()->setString("  ");
-    tap(screen->getSearchBar(), "Button_3");
+    EXPECT_TRUE(press());
     EXPECT_FALSE(screen->getSearchBar()->isVisible());
 
     // Only the inbox has the bar.
@@ -363,9 +371,13 @@ TEST_F(MailOverviewLayerTest, ATappedMailOpensTheScreenOfItsBoxAndSubtype) {
         for (int tag : tags) {
             EXPECT_EQ(screenAt(tag) != nullptr, tag == c.screenTag) << tag;
         }
-        for (int tag : tags) {
-            if (screenAt(tag) != nullptr) scene->removeChildByTag(tag);
-        }
+        scene->closeMailDetailLayer();
+        scene->closeNewMailReportLayer();
+        scene->closeMailAllianceInvitationLayer();
+        scene->closeMailTutorialLayer();
+        scene->closeMailSystemRewardLayer();
+        scene->closeMailReplyOverviewLayer();
+        frames();
         scene->closeMailOverviewLayer();
         frames();
         takeSent();

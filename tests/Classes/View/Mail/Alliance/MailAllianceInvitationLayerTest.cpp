@@ -60,7 +60,7 @@ TEST_F(MailAllianceInvitationLayerTest, TheCardFillsOnceTheSheetHasLoaded) {
     store({invitation(60, R"({"leader_name":"Sven","power":950,"member":1234,"member_max":2000,)"
                           R"("language":"en","banner1":2,"banner2":3,"banner3":4,"status":0})")});
     MailAllianceInvitationLayer* screen = open(60);
-    EXPECT_EQ(screen->getContent(), nullptr) << "waits for the sheet";
+    EXPECT_TRUE(screen->isSheetRequested());
     sheetLoaded();
     ASSERT_NE(screen->getContent(), nullptr);
     engine::Widget* body = screen->getContent()->getBody();

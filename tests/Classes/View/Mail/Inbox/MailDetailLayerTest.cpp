@@ -92,28 +92,31 @@ TEST_F(MailDetailLayerTest, TheBodyShowsTheMailAsWrittenAndGrowsWithItsMessage) 
 }
 
 TEST_F(MailDetailLayerTest, TheTranslationSwitchChangesTextTitleAndLayout) {
+    // A mail carrying a translation opens on it.
     storeInbox({letter(31, "Hola", {{"translate_message", std::string(300, 'x') + " long"},
-                                    {"translate_topic", "Supplies now"}, {"translate_language", "es"}})});
+                                    {"translate_topic", "Supplies now"}, {"language", "es"}})});
     MailDetailLayer* screen = open(31);
     engine::Widget* body = bodyOf(screen);
     ASSERT_TRUE(shown(body, N::kTranslate));
-    EXPECT_EQ(textOf(body, N::kVersion), "Original text");
-    const float barBefore = screen->getBody()->getCommandBar()->getPosition().y;
+    EXPECT_EQ(textOf(body, N::kMessage).substr(0, 3), "xxx");
+    EXPECT_EQ(textOf(body, N::kVersion), "Translated from es");
+    EXPECT_EQ(textOf(screen->getTitle()->getLayout(), "Label_7"), "Supplies now");
+    const float barTranslated = screen->getBody()->getCommandBar()->getPosition().y;
     std::vector<int> notified;
     engine::NotificationCenter::getInstance().addObserver(
         this, [&](void* object) { notified.push_back(static_cast<ValueMap*>(object)->at("id").asInt()); },
         "ui_mail_translate_status_changed");
     tap(body, N::kTranslateTap);
-    EXPECT_TRUE(MailDataManager::getInstance()->getMailData_(31)->isTranslateShowing());
-    EXPECT_EQ(textOf(body, N::kMessage).substr(0, 3), "xxx");
-    EXPECT_EQ(textOf(body, N::kVersion), "Translated from es");
-    EXPECT_EQ(textOf(screen->getTitle()->getLayout(), "Label_7"), "Supplies now");
-    EXPECT_EQ(notified, std::vector<int>{31});
-    const float delta = barBefore - screen->getBody()->getCommandBar()->getPosition().y;
-    EXPECT_GT(delta, 0) << "the bar moves down by the growth";
-    tap(body, N::kTranslateTap);
+    EXPECT_FALSE(MailDataManager::getInstance()->getMailData_(31)->isTranslateShowing());
     EXPECT_EQ(textOf(body, N::kMessage), "Hola");
-    EXPECT_FLOAT_EQ(screen->getBody()->getCommandBar()->getPosition().y, barBefore);
+    EXPECT_EQ(textOf(body, N::kVersion), "Original text");
+    EXPECT_EQ(textOf(screen->getTitle()->getLayout(), "Label_7"), "Supplies 'now'");
+    EXPECT_EQ(notified, std::vector<int>{31});
+    EXPECT_GT(screen->getBody()->getCommandBar()->getPosition().y, barTranslated)
+        << "the bar moves up by the shorter text";
+    tap(body, N::kTranslateTap);
+    EXPECT_EQ(textOf(body, N::kMessage).substr(0, 3), "xxx");
+    EXPECT_FLOAT_EQ(screen->getBody()->getCommandBar()->getPosition().y, barTranslated);
 }
 
 TEST_F(MailDetailLayerTest, AttachedPositionsAreRowsUnderTheBodyEachSavedOnce) {
@@ -199,7 +202,9 @@ TEST_F(MailDetailLayerTest, AMailWithAnUncollectedRewardIsNotDeleted) {
         takeSent();
         tap(screen->getBody()->getCommandBar()->currentPanel(), "Image_14");
         EXPECT_EQ(confirmation() != nullptr, c.asks);
-        if (!c.asks) EXPECT_EQ(alerts, std::vector<std::string>{"A200036/W60013/B100033"});
+        if (!c.asks) {
+            EXPECT_EQ(alerts, std::vector<std::string>{"A200036/W60013/B100033"});
+        }
         if (CommonConfirmWindowWidget* ask = confirmation()) tapNode(ask->getLeftButton());
         EXPECT_TRUE(takeSent().empty());
         scene->closeMailDetailLayer();

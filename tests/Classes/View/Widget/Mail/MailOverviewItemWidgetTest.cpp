@@ -193,6 +193,12 @@ class MailRowFillsTest : public MailOverviewItemWidgetTest {
 protected:
     void SetUp() override {
         MailOverviewItemWidgetTest::SetUp();
+        engine::Texture* texture = engine::Texture::createWithSize("heads", 8, 8);
+        for (const char* head : {"mail_battle_1", "mail_battle_2", "mail_battle_4", "mail_battle_5", "mail_battle_6",
+                                 "mail_battle_7", "mail_league_1", "lord_corvane_head"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(
+                engine::SpriteFrame::create(texture, engine::Rect(0, 0, 8, 8)), std::string(head) + ".png");
+        }
         // The table store has no setter: the templates go into the registry's own map.
         auto& templates = const_cast<MailDescMap&>(ConfigManager::getInstance()->getMailDescs());
         for (const auto& t : {std::make_tuple(501, "130302", "130301", "Rank {0} and {0}"),
