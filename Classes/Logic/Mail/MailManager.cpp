@@ -112,12 +112,14 @@ void MailManager::doDeleteMail(const std::vector<int>& mailIds) {
     if (store == nullptr) return;
     std::vector<int> deletable;
     for (int id : mailIds) {
-        const std::shared_ptr<MailData> mail = store->getMailData_(id);
-        // A mail with a reward not collected yet stays.
-        if (mail == nullptr || (!mail->getAttachment().empty() && mail->getAttached() == 0)) continue;
-        deletable.push_back(id);
+        if (isDeletable(store->getMailData_(id))) deletable.push_back(id);
     }
     doSendMailIdProtocal(deletable, "ld");
+}
+
+bool MailManager::isDeletable(const std::shared_ptr<MailData>& mail) {
+    // A mail with a reward not collected yet stays.
+    return mail != nullptr && (mail->getAttachment().empty() || mail->getAttached() != 0);
 }
 
 void MailManager::doDeleteAllMail(MailType type) { send("lda", {{"type", engine::Value(static_cast<int>(type))}}); }

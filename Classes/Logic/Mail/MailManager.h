@@ -43,6 +43,8 @@ public:
     void doReadAllMail(int replyId);
     // "ld" with the ids of held mails whose attachment is empty or collected.
     void doDeleteMail(const std::vector<int>& mailIds);
+    // What doDeleteMail sends: a held mail whose attachment is empty or collected.
+    static bool isDeletable(const std::shared_ptr<MailData>& mail);
     // "lda" for a box or a thread.
     void doDeleteAllMail(MailType type);
     void doDeleteAllMail(int replyId);

@@ -1,5 +1,308 @@
 #include "View/Mail/MailOverviewBaseLayer.h"
 
-bool MailOverviewBaseLayer::init() { return TouchChainMiddleLayer::init(); }
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Controller/WindowController.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Data/Mail/MailListData.h"
+#include "Logic/ErrorAnswer.h"
+#include "Logic/Mail/MailManager.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/MailOverviewTableViewBaseLayer.h"
+#include "View/Mail/MailScreens.h"
+#include "View/MainScene.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/Widget/Mail/MailOverviewCommandWidget.h"
+#include "2d/Call.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
 
-bool MailOverviewBaseLayer::onClick(engine::Touch* /*touch*/) { return false; }
+namespace {
+
+using N = MailOverviewBaseLayer::Names;
+using mail_screens::mainScene;
+
+constexpr const char* kListUpdated = "ui_mail_list_updated";
+constexpr const char* kMailDelete = "ui_mail_delete";
+constexpr const char* kMailUpdate = "ui_mail_update";
+constexpr const char* kCollectedAll = "ui_letter_get_attachment_reward_all_ok";
+constexpr const char* kUserDataError = "user_data_error";
+constexpr const char* kLogicError = "logic_error_message";
+constexpr int kTableZOrder = 400;
+constexpr int kBarZOrder = 500;
+constexpr int kDimZOrder = 9998;
+constexpr uint8_t kDimAlpha = 175;
+
+}  // namespace
+
+MailOverviewBaseLayer::~MailOverviewBaseLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
+bool MailOverviewBaseLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void*) { onMailListUpdated(); }, kListUpdated);
+    center.addObserver(this, [this](void*) { doUpdateMails(false); }, kMailDelete);
+    center.addObserver(this, [this](void*) { doUpdateMails(true); }, kMailUpdate);
+    center.addObserver(this, [this](void*) { onRewardsCollected(); }, kCollectedAll);
+    center.addObserver(this, [this](void* object) { onListError(object); }, kUserDataError);
+    center.addObserver(this, [this](void* object) { onListError(object); }, kLogicError);
+
+    const engine::Size size = getContentSize();
+    addWidget(this, mainLayout, kMainLayout, engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight()));
+    if (mainLayout != nullptr) {
+        mainLayout->setLocalZOrder(2000);
+        game::ui::setText(mainLayout, N::kTitle, "");
+    } else {
+        ENGINE_ASSERT_LOG();
+    }
+    UIMenuTopLayer::addUIMenu("", false, false);
+    addScreenBackground(this, background, kBackgroundLayout, size);
+    updateMenu();
+
+    commandBar = MailOverviewCommandWidget::create();
+    if (commandBar != nullptr) {
+        commandBar->setLocalZOrder(kBarZOrder);
+        commandBar->setVisible(false);
+        commandBar->onCheckAll = [this](bool checked) { onCheckAllClicked(checked); };
+        commandBar->onDelete = [this](const std::vector<int>& ids) { onDeleteClicked(ids); };
+        commandBar->onRead = [this](const std::vector<int>& ids) { onMarkAsReadClicked(ids); };
+        commandBar->onCollect = [this](const std::vector<int>& ids) { onGetRewardsClicked(ids); };
+        commandBar->onWrite = [this] { onWriteClicked(); };
+        addChild(commandBar);
+    }
+    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height);
+    if (dimLayer != nullptr) {
+        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+        dimLayer->setPosition(engine::Vec2(0, 0));
+        dimLayer->setLocalZOrder(kDimZOrder);
+        dimLayer->setVisible(false);
+        addChild(dimLayer);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void MailOverviewBaseLayer::updateMails() {
+    if (mainLayout != nullptr) game::ui::setText(mainLayout, N::kTitle, getOverviewTitle());
+    if (!needToRequestMailList()) {
+        doUpdateMails(false);
+        return;
+    }
+    if (requesting) return;
+    requesting = true;
+    sentAt = alliance_waiting::serverNow();
+    alliance_waiting::remove(spinner);
+    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    requestMailList();
+}
+
+bool MailOverviewBaseLayer::needToRequestMailList() {
+    const std::shared_ptr<MailListData> list = getMailListData();
+    if (list == nullptr) return true;
+    if (list->isFirstRequestData()) {
+        list->setFirstRequestData(false);
+        return true;
+    }
+    return list->empty();
+}
+
+bool MailOverviewBaseLayer::isMailListEmpty() {
+    const std::shared_ptr<MailListData> list = getMailListData();
+    return list == nullptr || list->empty();
+}
+
+void MailOverviewBaseLayer::doUpdateMails(bool keepPosition) {
+    if (table == nullptr) {
+        table = createTableViewLayer();
+        if (table == nullptr) return;
+        table->setAnchorPoint(engine::Vec2(0, 0));
+        table->setPosition(engine::Vec2(0, 0));
+        table->setContentSize(
+            engine::Size(getContentSize().width, getContentSize().height - getUIResourceMenuHeight()));
+        table->setLocalZOrder(kTableZOrder);
+        table->setTouchChainPriority(kTableZOrder);
+        table->setVisible(true);
+        table->setTouchChainEnabled(true);
+        addChild(table);
+        addTouchChainNode(table);
+    }
+    if (keepPosition) {
+        table->keepStable();
+    } else {
+        table->updateMails();
+    }
+    doUpdateEmpty();
+}
+
+void MailOverviewBaseLayer::doUpdateEmpty() {
+    if (emptyNotice == nullptr) {
+        addWidget(this, emptyNotice, kEmptyLayout, engine::Vec2(0, getContentSize().height / 2));
+        if (emptyNotice != nullptr) game::ui::setText(emptyNotice, N::kEmptyText, "130009");
+    }
+    const bool empty = isMailListEmpty();
+    if (emptyNotice != nullptr) emptyNotice->setVisible(empty);
+    if (table != nullptr) table->setVisible(!empty);
+}
+
+void MailOverviewBaseLayer::update(float /*seconds*/) {
+    // A first page that never comes ends the wait on what the store holds.
+    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endWait();
+    alliance_waiting::follow(spinner, requesting);
+}
+
+void MailOverviewBaseLayer::endWait() {
+    requesting = false;
+    alliance_waiting::remove(spinner);
+    if (dimLayer != nullptr) dimLayer->setVisible(false);
+    doUpdateMails(false);
+}
+
+void MailOverviewBaseLayer::onMailListUpdated() {
+    if (!requesting) return;
+    endWait();
+}
+
+void MailOverviewBaseLayer::onListError(void* object) {
+    if (!requesting || !error_answer::answers(object, listCommand())) return;
+    endWait();
+}
+
+void MailOverviewBaseLayer::changeMode() {
+    mode = mode == BROWSE ? EDIT : BROWSE;
+    updateMenu();
+    if (commandBar != nullptr) {
+        commandBar->setVisible(mode == EDIT);
+        commandBar->updateCommand(getMailType());
+    }
+    if (table != nullptr) table->showCheckBoxes(mode == EDIT, true, false);
+}
+
+void MailOverviewBaseLayer::updateMenu() {
+    if (mainLayout == nullptr) return;
+    for (const char* hidden : {"Panel_7", "Button_4", "Button_12", "Button_13", "Button_14", "Button_15"}) {
+        game::ui::hide(mainLayout, hidden);
+    }
+    game::ui::show(mainLayout, mode == BROWSE ? N::kEdit : N::kDone);
+}
+
+bool MailOverviewBaseLayer::onClick(engine::Touch* touch) {
+    if (mainLayout != nullptr) {
+        if (ui_child_is_clicked(mainLayout, N::kBack, touch)) {
+            onMenuBackClicked();
+            return true;
+        }
+        for (const char* toggle : {N::kEdit, N::kDone}) {
+            engine::Widget* button = ui_get_child_widget(mainLayout, toggle);
+            if (button != nullptr && button->isVisible() && ui_is_clicked(button, touch)) {
+                changeMode();
+                return true;
+            }
+        }
+    }
+    if (commandBar != nullptr && commandBar->isVisible()) return commandBar->onClick(touch);
+    return false;
+}
+
+bool MailOverviewBaseLayer::isAllChecked() const { return commandBar != nullptr && commandBar->isAllChecked(); }
+
+void MailOverviewBaseLayer::addCheckedMailId(int id) {
+    if (commandBar != nullptr) commandBar->addCheckedMailId(id);
+}
+
+void MailOverviewBaseLayer::removeCheckedMailId(int id) {
+    if (commandBar != nullptr) commandBar->removeCheckedMailId(id);
+}
+
+void MailOverviewBaseLayer::onCheckAllClicked(bool checked) {
+    if (table != nullptr) table->showCheckBoxes(mode == EDIT, false, checked);
+    if (commandBar == nullptr) return;
+    if (checked) {
+        if (table != nullptr) commandBar->addCheckedMailIds(table->getMailIds());
+    } else {
+        commandBar->clearCheckedMailIds();
+    }
+}
+
+void MailOverviewBaseLayer::onDeleteClicked(const std::vector<int>& /*ids*/) {
+    WindowController* windows = WindowController::getInstance();
+    if (windows == nullptr) return;
+    windows->showConfirmWindow("A200154", "A200155", engine::Call::create([this] {
+                                   if (commandBar == nullptr) return;
+                                   const std::vector<int> checked = commandBar->getCheckedMailIds();
+                                   const std::shared_ptr<MailListData> list = getMailListData();
+                                   if (commandBar->isAllChecked()) {
+                                       doDeleteAllMail();
+                                       if (list != nullptr) list->removeAllDatas();
+                                   } else {
+                                       // Only the mails the request asks to delete leave the list;
+                                       // one with a reward still to collect stays.
+                                       std::vector<int> sent;
+                                       const MailDataManager* store = MailDataManager::getInstance();
+                                       for (int id : checked) {
+                                           if (MailManager::isDeletable(store->getMailData_(id))) sent.push_back(id);
+                                       }
+                                       MailManager::getInstance()->doDeleteMail(sent);
+                                       if (list != nullptr) list->removeDatas(sent);
+                                   }
+                                   changeMode();
+                               }),
+                               nullptr, "B100033", "B100034", nullptr);
+}
+
+void MailOverviewBaseLayer::onMarkAsReadClicked(const std::vector<int>& ids) {
+    const std::shared_ptr<MailListData> list = getMailListData();
+    if (isAllChecked()) {
+        doReadAllMail();
+        if (list != nullptr) list->markAllMailsAsRead(true);
+    } else {
+        MailManager::getInstance()->doReadMail(ids);
+        const MailDataManager* store = MailDataManager::getInstance();
+        for (int id : ids) {
+            const std::shared_ptr<MailData> mail = store->getMailData_(id);
+            if (mail != nullptr && !mail->isFolderShowing()) mail->setViewed(1);
+        }
+    }
+    if (table != nullptr) table->updateAllItems();
+    changeMode();
+}
+
+void MailOverviewBaseLayer::onGetRewardsClicked(const std::vector<int>& ids) {
+    if (isAllChecked()) {
+        doGetAllRewards();
+        collecting = table != nullptr ? table->getMailIds() : std::vector<int>();
+    } else {
+        MailManager::getInstance()->doGetAttachmentRewards(ids);
+        collecting = ids;
+    }
+    if (table != nullptr) table->updateAllItems();
+    changeMode();
+}
+
+void MailOverviewBaseLayer::onRewardsCollected() {
+    // The attachments count as collected only once the server says so.
+    const MailDataManager* store = MailDataManager::getInstance();
+    for (int id : collecting) {
+        if (const std::shared_ptr<MailData> mail = store->getMailData_(id)) mail->setAttached(1);
+    }
+    collecting.clear();
+    if (table != nullptr) table->updateAllItems();
+}
+
+void MailOverviewBaseLayer::onWriteClicked() {
+    MainScene* scene = mainScene();
+    MailWriteLayer* compose = scene != nullptr ? scene->getMailWriteLayer() : nullptr;
+    if (compose == nullptr) return;
+    compose->setReceiveLordInfo({});
+    scene->showMailWriteLayer();
+}

@@ -1,11 +1,24 @@
 #pragma once
-// The common base of the two mail list screens: the mails of one category and
-// the messages of one reply thread. It holds the list's table, the command bar
-// of the edit mode, the empty notice, the layouts and the request spinner.
-// Every member starts from its default, or 0, false or null.
+// The common base of the two mail list screens: the mails of one box and the
+// messages of one reply thread. It holds the header (title, back, edit and
+// done), the browse and edit modes, the first page request with its spinner
+// over a dimmed screen, the empty notice, the table of rows and the edit
+// mode's command bar with its batch commands (delete after confirmation,
+// mark as read, collect attachments, write).
 //
-// Made through its subclasses' create(); GL thread only.
+// The first page waits until a list answer, the refusal of its own request
+// or 30 s; the screen then shows what the store holds. A batch delete drops
+// from the list only the mails it asked the server to delete; a batch collect
+// marks mails collected when its answer comes.
+//
+// Made through its subclasses' create(); the main scene owns the screen and
+// destroys it when closed. GL thread only.
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Data/Mail/MailData.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -13,32 +26,84 @@ class ColorLayer;
 class Sprite;
 }  // namespace engine
 
+class MailListData;
 class MailOverviewCommandWidget;
 class MailOverviewTableViewBaseLayer;
 
 class MailOverviewBaseLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kMainLayout = "new/mail_main_view_03";
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kEmptyLayout = "new/font_new_06_1";
+    static constexpr int64_t kTimeoutMs = 30000;
+
+    struct Names {
+        static constexpr const char* kTitle = "Label_5";
+        static constexpr const char* kBack = "Button_3";
+        static constexpr const char* kEdit = "Button_13";  // browse mode
+        static constexpr const char* kDone = "Button_12";  // edit mode
+        static constexpr const char* kEmptyText = "Label_name";  // "130009"
+    };
+
     // The list's mode.
     enum Mode : int {
         BROWSE = 0,
         EDIT = 1,  // rows can be chosen and the command bar shows
     };
 
+    ~MailOverviewBaseLayer() override;
+
     bool init() override;
+    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
 
+    virtual std::string getOverviewTitle() = 0;
+    virtual std::shared_ptr<MailListData> getMailListData() = 0;
+    virtual MailOverviewTableViewBaseLayer* createTableViewLayer() = 0;
+    virtual MailType getMailType() = 0;
+    virtual void requestMailList() = 0;
+    // The command of requestMailList, whose refusal ends the first wait.
+    virtual const char* listCommand() const = 0;
+    virtual void doDeleteAllMail() = 0;
+    virtual void doReadAllMail() = 0;
+    virtual void doGetAllRewards() = 0;
+    virtual void onMenuBackClicked() = 0;
+
+    void updateMails();
+    bool needToRequestMailList();
+    bool isMailListEmpty();
+    void changeMode();
+    void updateMenu();
+
+    MailOverviewTableViewBaseLayer* getTableViewLayer() const { return table; }
+    MailOverviewCommandWidget* getCommandBar() const { return commandBar; }
     int getMode() const { return mode; }
-    // The category the list shows; the list itself is still to be built, so
-    // updateMails only keeps it.
-    void setMailType(int type) { mailType = type; }
-    int getMailType() const { return mailType; }
-    void updateMails() {}
+    bool isAllChecked() const;
+    void addCheckedMailId(int id);
+    void removeCheckedMailId(int id);
     bool isRequesting() const { return requesting; }
+    engine::Widget* getMainLayout() const { return mainLayout; }
+    engine::Widget* getEmptyNotice() const { return emptyNotice; }
+    engine::ColorLayer* getDimLayer() const { return dimLayer; }
+    engine::Sprite* getSpinner() const { return spinner; }
 
 protected:
     MailOverviewBaseLayer() = default;
 
-    // Made on the first display of data.
+    bool isSelfRequesting() override { return requesting; }
+
+    void doUpdateMails(bool keepPosition);
+    void doUpdateEmpty();
+    void onMailListUpdated();
+    void onListError(void* object);
+    void endWait();
+    void onCheckAllClicked(bool checked);
+    void onDeleteClicked(const std::vector<int>& ids);
+    void onMarkAsReadClicked(const std::vector<int>& ids);
+    void onGetRewardsClicked(const std::vector<int>& ids);
+    void onWriteClicked();
+    void onRewardsCollected();
+
     MailOverviewTableViewBaseLayer* table = nullptr;
     MailOverviewCommandWidget* commandBar = nullptr;
     engine::Widget* emptyNotice = nullptr;
@@ -48,7 +113,9 @@ protected:
     engine::ColorLayer* dimLayer = nullptr;
     engine::Sprite* spinner = nullptr;
     int mode = BROWSE;
-    int mailType = 0;
     // A list request of the screen waits for its answer.
     bool requesting = false;
+    int64_t sentAt = 0;
+    // The mails of a batch collect awaiting its answer.
+    std::vector<int> collecting;
 };

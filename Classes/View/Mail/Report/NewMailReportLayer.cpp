@@ -7,6 +7,13 @@ NewMailReportLayer* NewMailReportLayer::create() {
         [](void* storage) { return new (storage) NewMailReportLayer(); });
 }
 
+void NewMailReportLayer::updateMail(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace where) {
+    if (mail == nullptr) return;
+    mailId = mail->getId();
+    mailType = type;
+    place = where;
+}
+
 bool NewMailReportLayer::init() { return TouchChainMiddleLayer::init(); }
 
 bool NewMailReportLayer::onClick(engine::Touch* /*touch*/) { return false; }

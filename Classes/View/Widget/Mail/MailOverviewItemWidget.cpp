@@ -9,6 +9,13 @@
 #include "Controller/WorldController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
+#include "Data/Mail/View/BattleReport.h"
+#include "Data/Mail/View/MarchReports.h"
+#include "Data/Mail/View/SystemMails.h"
+#include "Config/World/MonsterDesc.h"
+#include "Controller/MailController.h"
+#include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/Widget/Mail/SystemMailTexts.h"
 #include "2d/Call.h"
 #include "2d/MoveTo.h"
 #include "2d/Sequence.h"
@@ -127,6 +134,10 @@ void MailOverviewItemWidget::doUpdateItem() {
     }
     switch (mail->getType()) {
         case kMailTypeInbox: updateInboxItem(mail); break;
+        case kMailTypeBattleReport: updateBattleReportItem(mail); break;
+        case kMailTypeAlliance: updateAllianceItem(mail); break;
+        case kMailTypeSystem: updateSystemItem(mail); break;
+        case kMailTypeOfficial: updateOfficalItem(mail); break;
         case kMailTypeSaved: updateSavedItem(mail); break;
         default: break;
     }
@@ -161,8 +172,255 @@ void MailOverviewItemWidget::updateInboxItem(const std::shared_ptr<MailData>& ma
 }
 
 void MailOverviewItemWidget::updateSavedItem(const std::shared_ptr<MailData>& mail) {
-    // A saved mail looks as in its own box; the other boxes' fills follow here as they come.
+    // A saved mail looks as in its own box: each fill knows only its own subtypes.
     updateInboxItem(mail);
+    updateBattleReportItem(mail);
+    updateAllianceItem(mail);
+    updateSystemItem(mail);
+    updateOfficalItem(mail);
+}
+
+namespace {
+
+std::string sep(int value) { return toThousandSeparatorString(value); }
+
+std::string sideName(const std::string& shortName, const std::string& name) {
+    return shortName.empty() ? name : "(" + shortName + ")" + name;
+}
+
+std::string ownerText(const MailData& mail) {
+    return sideName(mail.getOwnerAllianceShortName(), mail.getOwnerName());
+}
+
+std::string shownTitle(const MailData& mail) {
+    return game::ui::removeEscapeChars(mail.isTranslateShowing() ? mail.getTranslatedTopic() : mail.getTopic());
+}
+
+std::string shownMessage(const MailData& mail) {
+    return game::ui::removeEscapeChars(mail.isTranslateShowing() ? mail.getTranslatedMessage() : mail.getMessage());
+}
+
+// A line shown with a text built from the game's template and the players' names.
+void setBuilt(engine::Widget* root, const char* name, const std::string& text) {
+    game::ui::setRawText(root, name, text);
+}
+
+}  // namespace
+
+template <typename T>
+void MailOverviewItemWidget::setHeadSenderTitle(const std::shared_ptr<MailData>& mail) {
+    game::ui::show(letterView, N::kHead);
+    game::ui::setImage(letterView, N::kHead, kAdvisorHead);
+    if (ui_get_child_text(letterView, N::kSender) == nullptr || ui_get_child_text(letterView, N::kTitle) == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    game::ui::setText(letterView, N::kSender, getSystemMailSender<T>(mail));
+    game::ui::setText(letterView, N::kTitle, getSystemMailTitle<T>(mail));
+}
+
+template <typename T>
+void MailOverviewItemWidget::setRankContent(const std::shared_ptr<MailData>& mail) {
+    const std::shared_ptr<T> view = T::newInstance(mail);
+    if (view == nullptr) return;
+    const std::string text = ui_get_string_with_arg_1(getSystemMailContent<T>(mail), sep(view->getRank()));
+    doSetFirstLineWithEllipsis(letterView, mail, text);
+}
+
+void MailOverviewItemWidget::updateBattleReportItem(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr || letterView == nullptr) return;
+    engine::Widget* root = letterView;
+    const auto head = [root](const char* image) {
+        game::ui::show(root, N::kHead);
+        game::ui::setImage(root, N::kHead, image);
+    };
+    switch (mail->getSubType()) {
+        case 7: {
+            const auto scout = ScoutReport::newInstance(mail);
+            if (scout == nullptr) return;
+            head("mail_battle_1");
+            const int server = scout->getBattleLocaleServerId(mail->getTargetServerId());
+            setBuilt(root, N::kSender, ui_get_string_with_arg_3("130900", sep(server), sep(mail->getX()), sep(mail->getY())));
+            setBuilt(root, N::kTitle, ui_get_string_with_arg_1("130901", sideName(scout->getTargetAllianceShortName(),
+                                                                                   scout->getTargetNickname())));
+            game::ui::setText(root, N::kThirdLine, scout->isUnscount() ? "130903" : "130902");
+            break;
+        }
+        case 9:
+            head("mail_battle_2");
+            game::ui::setText(root, N::kSender, "130802");
+            game::ui::hide(root, N::kTitle);
+            game::ui::setText(root, N::kThirdLine, "130800");
+            break;
+        case 10:
+            head("mail_battle_3");
+            game::ui::setText(root, N::kSender, "130700");
+            game::ui::hide(root, N::kTitle);
+            game::ui::setText(root, N::kThirdLine, "130701");
+            break;
+        case 11: {
+            const auto error = MarchErrorReport::newInstance(mail);
+            if (error == nullptr) return;
+            head("mail_battle_4");
+            const int server = error->getBattleLocaleServerId(mail->getOwnerServerId());
+            game::ui::setText(root, N::kSender, "131200");
+            game::ui::hide(root, N::kTitle);
+            setBuilt(root, N::kThirdLine,
+                     ui_get_string_with_arg_3("131201", sep(server), sep(mail->getX()), sep(mail->getY())));
+            break;
+        }
+        case 12: {
+            const auto battle = BattleReport::newInstance(mail);
+            if (battle == nullptr) return;
+            head("mail_battle_6");
+            const int server = battle->getBattleLocaleServerId(mail->getTargetServerId());
+            setBuilt(root, N::kSender, ui_get_string_with_arg_3("131000", sep(server), sep(mail->getX()), sep(mail->getY())));
+            const auto attacker = battle->getAttackerInfo();
+            const auto defender = battle->getDefenderInfo();
+            setBuilt(root, N::kTitle,
+                     ui_get_string_with_arg_2("131001", sideName(attacker.allianceShortName, attacker.name),
+                                              sideName(defender.allianceShortName, defender.name)));
+            game::ui::setText(root, N::kThirdLine, MailController::getBattleReportTitle(battle));
+            break;
+        }
+        case 16:
+            head("mail_battle_5");
+            game::ui::setText(root, N::kSender, "131100");
+            game::ui::setText(root, N::kTitle, "131101");
+            game::ui::setText(root, N::kThirdLine, "131102");
+            break;
+        case 24: {
+            const auto monster = AttackMonsterReport::newInstance(mail);
+            const std::shared_ptr<MonsterDesc> desc = monster != nullptr ? monster->getMonsterDesc() : nullptr;
+            if (desc == nullptr) return;
+            head("mail_battle_7");
+            const int server = monster->getBattleLocaleServerId(mail->getOwnerServerId());
+            ui_set_text_with_arg_3(root, N::kSender, "131300", sep(server), sep(mail->getX()), sep(mail->getY()));
+            const LanguageDownloaderTextInfo title("131301", desc->getName(),
+                                                   {sep(desc->getLevel()), game::ui::getText(desc->getName())});
+            game::ui::show(root, N::kTitle);
+            LanguageDownloaderNode::setText(root, N::kTitle, title, false);
+            game::ui::show(root, N::kThirdLine);
+            if (monster->getCirt() > 0) {
+                game::ui::setText(root, N::kThirdLine, "131317");
+            } else {
+                LanguageDownloaderNode::setText(root, N::kThirdLine,
+                                                LanguageDownloaderTextInfo("131302", desc->getName(), title.args), false);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void MailOverviewItemWidget::updateAllianceItem(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr || letterView == nullptr) return;
+    engine::Widget* root = letterView;
+    switch (mail->getSubType()) {
+        case 3:
+            game::ui::show(root, N::kHead);
+            game::ui::setImage(root, N::kHead, WorldController::getPlayerIcon(mail));
+            game::ui::setText(root, N::kSender, "131400");
+            game::ui::hide(root, N::kTitle);
+            game::ui::setText(root, N::kThirdLine, "131401");
+            break;
+        case 5:
+        case 6: {
+            const bool help = mail->getSubType() == 5;
+            if (help ? ResourceHelpReport::newInstance(mail) == nullptr : AssistReport::newInstance(mail) == nullptr) {
+                return;
+            }
+            game::ui::show(root, N::kHead);
+            game::ui::setImage(root, N::kHead, help ? "mail_league_1" : "mail_league_2");
+            game::ui::setText(root, N::kSender, "901101");
+            game::ui::setText(root, N::kTitle, help ? "130500" : "130600");
+            setBuilt(root, N::kThirdLine, ui_get_string_with_arg_1(help ? "130501" : "130601", ownerText(*mail)));
+            break;
+        }
+        case 23:
+            // Written by a member: names, topic and text show as written.
+            game::ui::show(root, N::kHead);
+            game::ui::setImage(root, N::kHead, WorldController::getPlayerIcon(mail));
+            game::ui::setRawText(root, N::kSender, ownerText(*mail));
+            game::ui::setRawText(root, N::kTitle, shownTitle(*mail));
+            game::ui::setRawText(root, N::kThirdLine, shownMessage(*mail));
+            break;
+        default: break;
+    }
+}
+
+void MailOverviewItemWidget::updateSystemItem(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr || letterView == nullptr) return;
+    engine::Widget* root = letterView;
+    const auto hideThird = [root] { game::ui::hide(root, N::kThirdLine); };
+    switch (mail->getSubType()) {
+        case 2:
+            setHeadSenderTitle<GuideMailData>(mail);
+            setFirstLineWithEllipsis(root, mail, getSystemMailSender<GuideMailData>(mail));
+            break;
+        case 19: setHeadSenderTitle<SystemEventRewardMail>(mail); hideThird(); break;
+        case 20:
+            setHeadSenderTitle<SystemEventRankRewardMail>(mail);
+            setRankContent<SystemEventRankRewardMail>(mail);
+            break;
+        case 21: setHeadSenderTitle<SystemAllianceEventRewardMail>(mail); hideThird(); break;
+        case 22:
+            setHeadSenderTitle<SystemAllianceEventRankRewardMail>(mail);
+            setRankContent<SystemAllianceEventRankRewardMail>(mail);
+            break;
+        case 25: setHeadSenderTitle<ChallengeEventReward>(mail); hideThird(); break;
+        case 26:
+            setHeadSenderTitle<ChallengeEventRankReward>(mail);
+            setRankContent<ChallengeEventRankReward>(mail);
+            break;
+        case 27:
+            setHeadSenderTitle<KingdomTaxesMail>(mail);
+            setFirstLineWithEllipsis(root, mail, getSystemMailSender<KingdomTaxesMail>(mail));
+            break;
+        case 28:
+            setHeadSenderTitle<KingdomBeTaxesMail>(mail);
+            setFirstLineWithEllipsis(root, mail, getSystemMailSender<KingdomBeTaxesMail>(mail));
+            break;
+        case 29:
+            setHeadSenderTitle<AllianceTransferLeadershipMail>(mail);
+            setFirstLineWithEllipsis(root, mail, getSystemMailSender<AllianceTransferLeadershipMail>(mail));
+            break;
+        case 30: {
+            game::ui::show(root, N::kHead);
+            game::ui::setImage(root, N::kHead, kAdvisorHead);
+            const MailDesc* desc = getMailDesc<GiftModeMail>(mail);
+            const std::shared_ptr<GiftModeMail> gift = GiftModeMail::newInstance(mail);
+            if (desc != nullptr && gift != nullptr) {
+                game::ui::setText(root, N::kSender, desc->getSender());
+                // The giver's name fills the template as one argument.
+                setBuilt(root, N::kTitle, ui_get_string_with_arg_1(desc->getTitle(), gift->getNickname()));
+            }
+            setFirstLineWithEllipsis(root, mail, getSystemMailSender<GiftModeMail>(mail));
+            break;
+        }
+        case 31: setHeadSenderTitle<KingdomEventUserReward>(mail); hideThird(); break;
+        case 32:
+            setHeadSenderTitle<KingdomEventUserRankReward>(mail);
+            setRankContent<KingdomEventUserRankReward>(mail);
+            break;
+        case 33: setHeadSenderTitle<KingdomEventAllianceReward>(mail); hideThird(); break;
+        case 34:
+            setHeadSenderTitle<KingdomEventAllianceRankReward>(mail);
+            setRankContent<KingdomEventAllianceRankReward>(mail);
+            break;
+        default: break;
+    }
+}
+
+void MailOverviewItemWidget::updateOfficalItem(const std::shared_ptr<MailData>& mail) {
+    if (mail == nullptr || letterView == nullptr) return;
+    const int subType = mail->getSubType();
+    if (subType != 13 && subType != 14) return;
+    game::ui::show(letterView, N::kHead);
+    game::ui::setImage(letterView, N::kHead, kAdvisorHead);
+    game::ui::setText(letterView, N::kSender, subType == 13 ? "130201" : "130202");
+    game::ui::setText(letterView, N::kTitle, shownTitle(*mail));
+    setFirstLineWithEllipsis(letterView, mail);
 }
 
 engine::Text* MailOverviewItemWidget::getThirdLine(engine::Widget* root) {

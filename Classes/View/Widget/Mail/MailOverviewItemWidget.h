@@ -36,6 +36,7 @@ public:
     static constexpr float kSlide = 60;
     static constexpr float kUnreadShift = 25;
     static constexpr const char* kFont = "Thonburi";
+    static constexpr const char* kAdvisorHead = "lord_corvane_head";
 
     struct Names {
         static constexpr const char* kContent = "Panel_1";  // slides while the check box shows
@@ -77,6 +78,17 @@ public:
 
     void updateInboxItem(const std::shared_ptr<MailData>& mail);
     void updateSavedItem(const std::shared_ptr<MailData>& mail);
+    void updateBattleReportItem(const std::shared_ptr<MailData>& mail);
+    void updateAllianceItem(const std::shared_ptr<MailData>& mail);
+    void updateSystemItem(const std::shared_ptr<MailData>& mail);
+    void updateOfficalItem(const std::shared_ptr<MailData>& mail);
+
+    // The advisor's head and the template's sender and title of a system
+    // mail of kind T; the rank line of a rank reward of kind T.
+    template <typename T>
+    void setHeadSenderTitle(const std::shared_ptr<MailData>& mail);
+    template <typename T>
+    void setRankContent(const std::shared_ptr<MailData>& mail);
 
     engine::Widget* getLetterView() const { return letterView; }
     engine::Widget* getMoreView() const { return moreView; }

@@ -6,6 +6,7 @@
 #include "AllianceHomeStage.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Constants/ui/widget_util.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
@@ -212,6 +213,18 @@ TEST_F(NewAllianceLayerTest, TheButtonsOpenTheirScreensOrTellTheRankIsTooLow) {
         frames();
         }
     }
+}
+
+TEST_F(NewAllianceLayerTest, TheMailButtonOpensComposeForTheWholeAlliance) {
+    joinSample(3);
+    NewAllianceLayer* screen = openHome();
+    answerFetch();
+    ASSERT_TRUE(bright(screen->getButtonRow(), "Button_2"));
+    tap(screen->getButtonRow(), "Button_2");
+    auto* compose = dynamic_cast<MailWriteLayer*>(screenAt(screen_tag::kMailWriteLayer));
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(compose->getWriteType(), MailWriteLayer::ALLIANCE_MAIL);
+    EXPECT_EQ(compose->getSourceMailId(), 0);
 }
 
 TEST_F(NewAllianceLayerTest, ADimmedApplicantsButtonCannotBePressed) {

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "../../Mail/MailStage.h"
+#include "Config/ConfigManager.h"
+#include "Config/Mail/MailDesc.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 
 namespace {
 
@@ -173,6 +176,129 @@ TEST_F(MailOverviewItemWidgetTest, AFolderIsReadOnlyWhenEveryMessageOfItsThreadI
         2);
     row->updateItem();
     EXPECT_FALSE(shown(view(), N::kUnread));
+}
+
+// A mail of a box as the server sends it, with its params as JSON text.
+engine::ValueMap boxMail(int id, int type, int subType, const std::string& params,
+                         std::initializer_list<std::pair<const std::string, engine::Value>> extra = {}) {
+    engine::ValueMap mail{{"id", id},          {"type", type},         {"subtype", subType},  {"reply_id", id},
+                          {"ownername", "Rook"}, {"owner", "lord-3"},   {"topic", "Topic"},    {"message", "Body"},
+                          {"params", params},  {"target_sid", 7},      {"owner_sid", 8},      {"x", 1023},
+                          {"y", 12},           {"viewed", 1},          {"datatime", 0}};
+    for (const auto& entry : extra) mail[entry.first] = entry.second;
+    return mail;
+}
+
+class MailRowFillsTest : public MailOverviewItemWidgetTest {
+protected:
+    void SetUp() override {
+        MailOverviewItemWidgetTest::SetUp();
+        engine::Texture* texture = engine::Texture::createWithSize("heads", 8, 8);
+        for (const char* head : {"mail_battle_1", "mail_battle_2", "mail_battle_4", "mail_battle_5", "mail_battle_6",
+                                 "mail_battle_7", "mail_league_1", "lord_corvane_head"}) {
+            engine::SpriteFrameCache::getInstance().addSpriteFrame(
+                engine::SpriteFrame::create(texture, engine::Rect(0, 0, 8, 8)), std::string(head) + ".png");
+        }
+        // The table store has no setter: the templates go into the registry's own map.
+        auto& templates = const_cast<MailDescMap&>(ConfigManager::getInstance()->getMailDescs());
+        for (const auto& t : {std::make_tuple(501, "130302", "130301", "Rank {0} and {0}"),
+                              std::make_tuple(502, "131400", "130901", "")}) {
+            auto* desc = new MailDesc();
+            desc->setId(std::get<0>(t));
+            desc->setSender(std::get<1>(t));
+            desc->setTitle(std::get<2>(t));
+            desc->setContent(std::get<3>(t));
+            templates[desc->getId()] = desc;
+            added.push_back(desc);
+        }
+    }
+    void TearDown() override {
+        auto& templates = const_cast<MailDescMap&>(ConfigManager::getInstance()->getMailDescs());
+        for (MailDesc* desc : added) {
+            templates.erase(desc->getId());
+            delete desc;
+        }
+        MailOverviewItemWidgetTest::TearDown();
+    }
+    void show(const engine::ValueMap& mail) {
+        const int type = mail.at("type").asInt();
+        engine::ValueVector list{engine::Value(mail)};
+        MailDataManager::getInstance()->addMailListData(static_cast<MailType>(type), list, 1);
+        row->updateItem(static_cast<MailType>(type), mail.at("id").asInt(), 0, false);
+    }
+    std::string line(const char* name) const { return shown(view(), name) ? textOf(view(), name) : "(hidden)"; }
+    std::vector<MailDesc*> added;
+};
+
+TEST_F(MailRowFillsTest, EachBoxFillsItsSubtypesLinesAndHead) {
+    struct Case {
+        const char* label;
+        engine::ValueMap mail;
+        const char* head;
+        const char* sender;
+        const char* title;
+        const char* third;
+    };
+    const char* battle = R"({"contents":{"att":{"name":"Kim","a_shortname":"ABC"},"def":{"name":"Lee"}},"battle_locale_sid":1234})";
+    const Case cases[] = {
+        {"scout without tag", boxMail(1, 2, 7, R"({"nickname":"Name"})"), "mail_battle_1", "Scout Report K:7 X:1,023 Y:12",
+         "Scouted Name", "Scouting succeeded."},
+        {"scout with tag, unscouted", boxMail(2, 2, 7, R"({"nickname":"Name","a_shortname":"ABC","unscount":1})"),
+         "mail_battle_1", "Scout Report K:7 X:1,023 Y:12", "Scouted (ABC)Name", "Scouting failed: the target was protected."},
+        {"scouted", boxMail(3, 2, 9, "{}"), "mail_battle_2", "Scouted", "(hidden)", "Your city was scouted."},
+        {"march failed", boxMail(4, 2, 11, "{}"), "mail_battle_4", "March Failed", "(hidden)",
+         "The march to K:8 X:1,023 Y:12 failed."},
+        {"battle on another server", boxMail(5, 2, 12, battle), "mail_battle_6", "Battle Report K:1,234 X:1,023 Y:12",
+         "(ABC)Kim attacked Lee", nullptr},
+        {"wounded", boxMail(6, 2, 16, "{}"), "mail_battle_5", "Wounded Troops", "Your wounded troops",
+         "Some troops could not be healed."},
+        {"monster critical", boxMail(7, 2, 24, R"({"cirt":2,"monster_cfg":{"name":"Wolf","level_monster":3}})"),
+         "mail_battle_7", "Monster Attack K:8 X:1,023 Y:12", nullptr, "Critical strike!"},
+        {"invitation", boxMail(8, 3, 3, "{}"), nullptr, "Alliance Invitation", "(hidden)",
+         "An alliance invites you to join."},
+        {"resource help, no tag", boxMail(9, 3, 5, "{}"), "mail_league_1", nullptr, "Resource Help",
+         "Rook sent you resources."},
+        {"alliance letter, key-like text", boxMail(10, 3, 23, "{}", {{"topic", "B100033"}, {"message", "A200036"}}),
+         nullptr, "Rook", "B100033", "A200036"},
+        {"event reward", boxMail(11, 4, 19, R"({"mailid":501})"), "lord_corvane_head", "Event Reward", "Notice",
+         "(hidden)"},
+        {"rank reward", boxMail(12, 4, 32, R"({"mailid":501,"rank":1500})"), "lord_corvane_head", "Event Reward",
+         "Notice", "Rank 1,500 and {0}"},
+        {"rank reward without rank", boxMail(13, 4, 20, R"({"mailid":501})"), "lord_corvane_head", "Event Reward",
+         "Notice", "Rank 0 and {0}"},
+        {"guide without template", boxMail(14, 4, 2, "{}"), "lord_corvane_head", "", "", ""},
+        {"gift, name with a bar", boxMail(15, 4, 30, R"({"mailid":502,"nickname":"A|B"})"), "lord_corvane_head",
+         "Alliance Invitation", "Scouted A|B", "Alliance Invitation"},
+        {"update notice", boxMail(16, 5, 13, "{}"), "lord_corvane_head", "Update Notice", "Topic", "Body"},
+        {"compensation", boxMail(17, 5, 14, "{}"), "lord_corvane_head", "Compensation", "Topic", "Body"},
+        {"saved battle report", boxMail(18, 6, 12, battle), "mail_battle_6", "Battle Report K:1,234 X:1,023 Y:12",
+         "(ABC)Kim attacked Lee", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        show(c.mail);
+        if (c.head != nullptr) {
+            ASSERT_NE(ui_get_child_imageview(view(), N::kHead), nullptr);
+            EXPECT_TRUE(shown(view(), N::kHead));
+            EXPECT_NE(ui_get_child_imageview(view(), N::kHead)->getImage().describe().find(c.head), std::string::npos)
+                << ui_get_child_imageview(view(), N::kHead)->getImage().describe();
+        }
+        if (c.sender != nullptr) EXPECT_EQ(line(N::kSender), c.sender);
+        if (c.title != nullptr) EXPECT_EQ(line(N::kTitle), c.title);
+        if (c.third != nullptr) EXPECT_EQ(line(N::kThirdLine), c.third);
+    }
+}
+
+TEST_F(MailRowFillsTest, ASubtypeItsBoxDoesNotKnowLeavesTheLinesEmpty) {
+    for (const auto& mail : {boxMail(30, 2, 13, "{}"), boxMail(31, 5, 15, "{}"), boxMail(32, 3, 4, "{}")}) {
+        SCOPED_TRACE(mail.at("subtype").asInt());
+        show(boxMail(29, 2, 16, "{}"));
+        ASSERT_EQ(line(N::kSender), "Wounded Troops");
+        show(mail);
+        EXPECT_EQ(textOf(view(), N::kSender), "");
+        EXPECT_EQ(textOf(view(), N::kTitle), "");
+        EXPECT_FALSE(shown(view(), N::kHead));
+    }
 }
 
 }  // namespace
