@@ -218,7 +218,7 @@ TaskDetailLayer* TaskDetailLayer::create() {
 }
 
 TaskDetailLayer::~TaskDetailLayer() {
-    pendingAction = nullptr;
+    onResourceLoaded = nullptr;
     sheetLoader.reset();
 }
 
@@ -237,7 +237,7 @@ void TaskDetailLayer::updateTask(const std::shared_ptr<QuestData>& quest) {
         return;
     }
     tryLoadingPlist();
-    pendingAction = [this, quest] {
+    onResourceLoaded = [this, quest] {
         initInfoLayer();
         if (infoLayer != nullptr) infoLayer->updateTask(quest);
     };
@@ -253,12 +253,8 @@ void TaskDetailLayer::tryLoadingPlist() {
 
 void TaskDetailLayer::loadingResourceFinished() {
     sheetsLoaded = true;
-    onResourceLoaded();
-}
-
-void TaskDetailLayer::onResourceLoaded() {
-    if (!pendingAction) return;
-    const std::function<void()> action = pendingAction;
+    if (!onResourceLoaded) return;
+    const std::function<void()> action = onResourceLoaded;
     action();
 }
 

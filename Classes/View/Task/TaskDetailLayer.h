@@ -113,9 +113,11 @@ public:
     void updateTask(const std::shared_ptr<QuestData>& quest);
     void tryLoadingPlist();
     void loadingResourceFinished();
-    // Runs the pending action, when there is one.
-    void onResourceLoaded();
     void initInfoLayer();
+
+    // The pending action: run once the sheets have loaded; each updateTask
+    // before then replaces it.
+    std::function<void()> onResourceLoaded = [] {};
     MainScene* getMainScene();
 
     TaskDetailInfoLayer* getInfoLayer() const { return infoLayer; }
@@ -128,6 +130,5 @@ private:
     TaskDetailInfoLayer* infoLayer = nullptr;
     engine::Widget* background = nullptr;
     std::shared_ptr<AsyncImagesLoader> sheetLoader;
-    std::function<void()> pendingAction;
     bool sheetsLoaded = false;
 };

@@ -110,7 +110,9 @@ TEST_F(TaskLayerTest, OpeningAsksOnceBehindASpinnerAndTheAnswerFillsPanelAndBloc
         TaskTableWidget* widget = info->getRowWidget(c.row);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->isVisible(), c.title != nullptr);
-        if (c.title != nullptr) EXPECT_EQ(ui_get_child_text(widget->getHeader(), "Label_4")->getString(), c.title);
+        if (c.title != nullptr) {
+            EXPECT_EQ(ui_get_child_text(widget->getHeader(), "Label_4")->getString(), c.title);
+        }
     }
 }
 

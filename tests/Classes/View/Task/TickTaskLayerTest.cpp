@@ -145,7 +145,9 @@ TEST_F(TickTaskLayerTest, RowsFollowTheRunningQuestThenCompleteIdleAndAutoComple
         }
         EXPECT_EQ(ui_get_child_widget(ui_get_child_widget(list->getRow(c.row), N::kRowContent), N::kIdlePart)->isVisible(),
                   std::string(N::kStart) == c.shown);
-        if (std::string(c.shown) != N::kRunningMark) EXPECT_EQ(rowPart(list, c.row, c.shown)->isBright(), c.bright);
+        if (std::string(c.shown) != N::kRunningMark) {
+            EXPECT_EQ(rowPart(list, c.row, c.shown)->isBright(), c.bright);
+        }
     }
     EXPECT_TRUE(sceneShows(list->getRow(0), "Common"));
     const float expected = std::max<float>(list->getTopBorder() + list->getBottomBorder() + 80 * 8, 1136);

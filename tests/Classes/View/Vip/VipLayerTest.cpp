@@ -194,7 +194,9 @@ TEST_F(VipLayerTest, PrivilegePagesShowTheStateLockAndOfferOfEachLevel) {
         EXPECT_EQ(ui_get_child_widget(page, P::kLock)->isVisible(), c.lock);
         EXPECT_EQ(ui_get_child_widget(page, P::kActivation)->isVisible(), c.activation);
         EXPECT_EQ(ui_get_child_widget(page, P::kPoints)->isVisible(), c.points);
-        if (c.points) EXPECT_EQ(textOf(ui_get_child_widget(page, P::kPoints), P::kNeed), c.need);
+        if (c.points) {
+            EXPECT_EQ(textOf(ui_get_child_widget(page, P::kPoints), P::kNeed), c.need);
+        }
     }
     EXPECT_EQ(textOf(pages->getPageWidget(2)->getPage(), P::kState), "Active");
     // Highlighted privileges are green, the others white.
@@ -245,7 +247,9 @@ TEST_F(VipLayerTest, ItemsAreChosenByKindHoldingAndSaleLevel) {
         SCOPED_TRACE(c.label);
         const auto shown = VipItemLayer::shownItem(desc(c.item), c.kind, c.stronghold);
         EXPECT_EQ(shown.first, c.shown);
-        if (c.shown) EXPECT_EQ(shown.second, c.mode);
+        if (c.shown) {
+            EXPECT_EQ(shown.second, c.mode);
+        }
     }
     EXPECT_FALSE(VipItemLayer::shownItem(nullptr, VipItemLayer::POINTS, 30).first);
 }
