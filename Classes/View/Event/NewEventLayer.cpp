@@ -7,6 +7,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Event/EventDataManager.h"
 #include "Logic/Event/EventManager.h"
+#include "View/Event/NewEventHistoryLayer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
 #include "View/Widget/RequestingSprite.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
 
-void showView(EventViewLayer* view, bool shown) {
+template <typename View>
+void showView(View* view, bool shown) {
     if (view == nullptr) return;
     view->setVisible(shown);
     view->setTouchChainEnabled(shown);
@@ -138,17 +140,18 @@ void NewEventLayer::initChallengeView() {
     addTouchChainNode(challengeView);
 }
 
-void NewEventLayer::showHistoryView(int /*type*/) {
+void NewEventLayer::showHistoryView(int type) {
     initHistoryView();
     showView(historyView, true);
     showView(challengeView, false);
+    if (historyView != nullptr) historyView->updateHistoryLayer(type);
     if (challengeTab != nullptr) challengeTab->setBright(false);
     if (historyTab != nullptr) historyTab->setBright(true);
 }
 
 void NewEventLayer::initHistoryView() {
     if (historyView != nullptr) return;
-    historyView = EventViewLayer::create();
+    historyView = NewEventHistoryLayer::create();
     if (historyView == nullptr) return;
     historyView->setAnchorPoint(engine::Vec2(0, 0));
     historyView->setPosition(engine::Vec2(0, 0));

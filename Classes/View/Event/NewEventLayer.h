@@ -4,8 +4,8 @@
 // (past events of the type). The frame creates each view when it is first
 // shown, switches between them, and makes sure the event sheet and the event
 // list ("gei", behind a spinner that ends on the answer, the refusal or after
-// 30 s) are in before the challenge view is built. The two views come with
-// their own screens: until then a view is an empty layer of the frame's size.
+// 30 s) are in before the challenge view is built. The challenge view comes
+// with its own screen: until then it is an empty layer of the frame's size.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added. GL thread only.
@@ -18,6 +18,7 @@
 #include "View/TouchChainNodeLayer.h"
 
 class AsyncImageLoader;
+class NewEventHistoryLayer;
 namespace engine {
 class Button;
 class Texture;
@@ -66,7 +67,7 @@ public:
     engine::Button* getChallengeTab() const { return challengeTab; }
     engine::Button* getHistoryTab() const { return historyTab; }
     EventViewLayer* getChallengeView() const { return challengeView; }
-    EventViewLayer* getHistoryView() const { return historyView; }
+    NewEventHistoryLayer* getHistoryView() const { return historyView; }
 
 protected:
     NewEventLayer() = default;
@@ -78,7 +79,7 @@ private:
     engine::Button* historyTab = nullptr;
     engine::Widget* background = nullptr;
     EventViewLayer* challengeView = nullptr;
-    EventViewLayer* historyView = nullptr;
+    NewEventHistoryLayer* historyView = nullptr;
     int eventType = 0;
     float contentHeight = 0;
     std::shared_ptr<AsyncImageLoader> sheetLoader;

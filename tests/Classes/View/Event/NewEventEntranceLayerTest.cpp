@@ -14,6 +14,7 @@
 #include "Logic/Event/EventManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Event/NewEventEntranceLayer.h"
+#include "View/Event/NewEventHistoryLayer.h"
 #include "View/Event/NewEventLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Sprite.h"
@@ -193,6 +194,7 @@ TEST_F(NewEventEntranceLayerTest, TheFrameSwitchesViewsAndAsksForTheListOnlyForI
     EXPECT_TRUE(frame->getHistoryView()->isVisible());
     EXPECT_FALSE(frame->getChallengeView()->isVisible());
     EXPECT_TRUE(frame->getHistoryTab()->isBright());
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"geh"}) << "the history view asks for its list";
     // No personal event in the store: the challenge tab asks, once.
     tapNode(frame->getChallengeTab());
     tapNode(frame->getChallengeTab());
