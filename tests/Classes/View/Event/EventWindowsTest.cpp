@@ -73,7 +73,7 @@ TEST_F(EventWindowsTest, AllRankRowsNameTheirBracketsAndGrowWithTheirItems) {
     EXPECT_FLOAT_EQ(list->getRows()[0]->getPositionY() - list->getRows()[1]->getPositionY(), 100);
     ASSERT_EQ(list->getCopiedItems().size(), 3u);
     EXPECT_FLOAT_EQ(list->getCopiedItems()[1]->getPositionY() - list->getCopiedItems()[2]->getPositionY(), 50);
-    EXPECT_EQ(textOf(list->getCopiedItems()[2], "Label_name_sl"), "3K");
+    EXPECT_EQ(textOf(list->getCopiedItems()[2], "Label_name_sl"), "3.0K") << "compact counts";
     // Leaving the scene removes every copied row item.
     std::vector<engine::Widget*> copies = list->getCopiedItems();
     for (engine::Widget* copy : copies) copy->retain();

@@ -49,6 +49,9 @@ protected:
         TaskStage::SetUp();
         EventDataManager::getInstance()->resetAllData();
         ASSERT_NE(EventManager::getInstance(), nullptr);
+        engine::Texture* texture = engine::Texture::createWithSize("divider", 640, 4);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 640, 4)), "league_pic_17.png");
     }
     void TearDown() override {
         EventDataManager::getInstance()->resetAllData();
@@ -144,15 +147,6 @@ TEST_F(NewEventEntranceLayerTest, ARowOpensItsEventOrTheJoinAllianceWindow) {
     ASSERT_NE(list, nullptr);
     events({event(0, 1, 2, 10), event(1, 2, 2, 0)}, {event(2, 1, 2, 0)});
     takeSent();
-    // The alliance event without an alliance: the window, on the next step.
-    tapNode(list->getRunningRows()[0]);
-    frames(2);
-    ASSERT_NE(scene->getCommonPopupLayer(), nullptr);
-    EXPECT_EQ(scene->getCommonPopupLayer()->getWindowKind(), CommonPopupLayer::kJoinAlliance);
-    EXPECT_EQ(screenAt(NewEventLayer::kTag), nullptr);
-    scene->getCommonPopupLayer()->closeLayer();
-    frames(2);
-
     tapNode(list->getRunningRows()[1]);
     auto* frame = dynamic_cast<NewEventLayer*>(screenAt(NewEventLayer::kTag));
     ASSERT_NE(frame, nullptr);
@@ -170,6 +164,13 @@ TEST_F(NewEventEntranceLayerTest, ARowOpensItsEventOrTheJoinAllianceWindow) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getEventType(), 2);
     EXPECT_TRUE(frame->isForComingEvent());
+    scene->closeNewEventLayer();
+    frames(3);
+    // The alliance event without an alliance: the join flow, on the next step.
+    tapNode(list->getRunningRows()[0]);
+    frames(2);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"gral"}) << "it asks for the recommended alliances";
+    EXPECT_EQ(screenAt(NewEventLayer::kTag), nullptr);
 }
 
 TEST_F(NewEventEntranceLayerTest, TheFrameSwitchesViewsAndAsksForTheListOnlyForItsOwnWait) {

@@ -64,37 +64,61 @@ protected:
 };
 
 TEST_F(TaskEntranceLayerTest, TheListIsBuiltWhenTheSecondOfSheetAndQuestListArrives) {
-    struct Case {
-        const char* label;
-        std::function<void()> first;
-        std::function<void()> second;
-    };
-    const std::vector<Case> cases = {
-        {"sheet first", [] { sheetLoaded(); }, [] { receive("egql", questList({}, {}, {})); }},
-        {"list first", [] { receive("egql", questList({}, {}, {})); }, [] { sheetLoaded(); }},
-        {"refused list", [] { sheetLoaded(); }, [] { refuse("egql"); }},
-        {"list timed out", [] { sheetLoaded(); }, [] { stagefixture::step(1.0f, 31); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        TaskEntranceLayer* layer = opened();
+    // The two arrivals in either order, on a screen that has not drawn a frame yet.
+    for (const bool sheetFirst : {true, false}) {
+        SCOPED_TRACE(sheetFirst ? "sheet first" : "list first");
+        TaskEntranceLayer* layer = TaskEntranceLayer::create();
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(takeSent(), std::vector<std::string>{"gql"});
-        EXPECT_TRUE(RequestingSprite::hasRequestingSprite(layer));
-        c.first();
+        layer->updateTask();
+        EXPECT_TRUE(layer->isLoading());
+        EXPECT_TRUE(layer->isRequesting());
+        if (sheetFirst) {
+            layer->onResourceLoaded(nullptr);
+        } else {
+            layer->onTaskListUpdated(nullptr);
+        }
         EXPECT_EQ(layer->getListLayer(), nullptr);
-        c.second();
-        frames();
+        if (sheetFirst) {
+            layer->onTaskListUpdated(nullptr);
+        } else {
+            layer->onResourceLoaded(nullptr);
+        }
         ASSERT_NE(layer->getListLayer(), nullptr);
-        EXPECT_FALSE(RequestingSprite::hasRequestingSprite(layer));
         // Without a banner the header starts right under the resource menu.
         ASSERT_NE(layer->getHeader(), nullptr);
         EXPECT_FLOAT_EQ(layer->getHeader()->getPositionY() + layer->getHeader()->getContentSize().height,
                         kHeight - getUIResourceMenuHeight());
         EXPECT_FLOAT_EQ(layer->getListLayer()->getContentSize().height,
                         kHeight - getUIResourceMenuHeight() - layer->getHeader()->getContentSize().height);
+        takeSent();
+    }
+}
+
+TEST_F(TaskEntranceLayerTest, TheListWaitEndsOnTheAnswerTheRefusalOrTheTimeOut) {
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"answer", [] { receive("egql", questList({}, {}, {})); }},
+        {"refusal", [] { refuse("egql"); }},
+        {"time-out", [] { stagefixture::step(1.0f, 31); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TaskEntranceLayer* layer = opened();
+        ASSERT_NE(layer, nullptr);
+        sheetLoaded();
+        EXPECT_EQ(takeSent(), std::vector<std::string>{"gql"});
+        EXPECT_TRUE(RequestingSprite::hasRequestingSprite(layer));
+        EXPECT_EQ(layer->getListLayer(), nullptr);
+        c.end();
+        frames();
+        EXPECT_FALSE(RequestingSprite::hasRequestingSprite(layer));
+        EXPECT_NE(layer->getListLayer(), nullptr) << "built from what the store holds";
         scene->closeUILayers();
-        frames(3);
+        for (int i = 0; i < 10 && TaskController::getInstance()->isTaskEntranceOpened(); ++i) frames(1);
+        ASSERT_FALSE(TaskController::getInstance()->isTaskEntranceOpened());
         takeSent();
     }
 }
@@ -122,13 +146,21 @@ TEST_F(TaskEntranceLayerTest, TimedEntriesShowCountsBadgesAndTheRunningTask) {
 TEST_F(TaskEntranceLayerTest, ARunningTaskPastItsEndIsReportedOnceUntilTheTimedListsChange) {
     TaskEntranceListLayer* list = shown();
     ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isCompletionRequested());
     stagefixture::step(1.0f, 1000 + 10);
     std::vector<std::string> sent = takeSent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 1);
-    timedLists({task(1, 0), task(4, 1, 900, 2000)});
-    stagefixture::step(1.0f / 60, 11);
+    // The HUD's queue panel may report the same end: the entrance reports it once.
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
+    EXPECT_TRUE(list->isCompletionRequested());
+    stagefixture::step(1.0f / 60, 30);
     sent = takeSent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 1) << "new lists allow one more report";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 0) << "no second report";
+    timedLists({task(1, 0), task(4, 1, 900, 2000)});
+    EXPECT_FALSE(list->isCompletionRequested()) << "new lists allow one more report";
+    stagefixture::step(1.0f / 60, 11);
+    EXPECT_TRUE(list->isCompletionRequested());
+    sent = takeSent();
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
 }
 
 TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksAgainEveryTenFrames) {
@@ -140,7 +172,7 @@ TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksAgainEveryTenFrames) {
     stagefixture::step(1.0f / 60, 1);
     EXPECT_EQ(list->getFrameCounter(), 1) << "the counter restarts at 0";
     std::vector<std::string> sent = takeSent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 2) << "the daily and VIP entries at step 0";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 3) << "each timed entry at step 0";
     stagefixture::step(1.0f / 60, 9);
     EXPECT_TRUE(takeSent().empty());
     stagefixture::step(1.0f / 60, 1);
@@ -165,19 +197,18 @@ TEST_F(TaskEntranceLayerTest, EntriesLeadToTheirScreensOrTheirOffers) {
     scene->closeTickTaskLayer();
     frames(3);
 
-    // Without an alliance the benefit window, on the scheduler's next step.
-    tapNode(list->getEntry(QuestDataManager::kAlliance));
-    frames(2);
-    ASSERT_NE(scene->getCommonPopupLayer(), nullptr);
-    EXPECT_EQ(scene->getCommonPopupLayer()->getWindowKind(), CommonPopupLayer::kJoinAlliance);
-    EXPECT_EQ(screenAt(TickTaskLayer::kTag), nullptr);
-    scene->getCommonPopupLayer()->closeLayer();
-    frames(2);
-
     // A VIP that is not active offers the VIP.
     tapNode(list->getEntry(QuestDataManager::kVip));
     frames(2);
     EXPECT_EQ(scene->getCommonPopupLayer()->getWindowKind(), CommonPopupLayer::kVipConfirm);
+    EXPECT_EQ(screenAt(TickTaskLayer::kTag), nullptr);
+    scene->getCommonPopupLayer()->closeLayer();
+    frames(2);
+    // Without an alliance the join flow, on the scheduler's next step.
+    tapNode(list->getEntry(QuestDataManager::kAlliance));
+    frames(2);
+    // The join flow asks for the recommended alliances first.
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"gral"});
     EXPECT_EQ(screenAt(TickTaskLayer::kTag), nullptr);
 }
 

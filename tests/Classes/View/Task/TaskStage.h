@@ -12,6 +12,7 @@
 
 #include "../../Config/TableDatabaseFile.h"
 #include "../../Plugin/RecordingPlatformClient.h"
+#include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Quest/QuestDesc.h"
 #include "Constants/ui/ui.h"
@@ -46,7 +47,8 @@ protected:
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../assets/language/en.properties");
         QuestDesc::clearQuestDescs();
-        ASSERT_TRUE(database.loadSample());
+        ASSERT_TRUE(database.writeSample());
+        ConfigManager::getInstance()->loadConfig();
         engine::Clock::useManualClock(1000000);
         view = engine::GlView::create("quests", kWidth, kHeight);
         view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
@@ -102,11 +104,15 @@ protected:
         receive(answerCode, {{"response_status", engine::Value(400)}});
         frames(1);
     }
-    // The commands sent since the last call.
+    // The commands sent since the last call, without the HUD's chat preview.
     std::vector<std::string> takeSent() {
         std::vector<std::string> out;
-        for (const SFSExtensionRequest& request : transport.sent()) out.push_back(request.getCommand());
-        lastSent = transport.sent();
+        lastSent.clear();
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() == "gcml") continue;
+            out.push_back(request.getCommand());
+            lastSent.push_back(request);
+        }
         transport.clear();
         return out;
     }

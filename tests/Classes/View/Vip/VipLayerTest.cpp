@@ -9,6 +9,7 @@
 
 #include "../Task/TaskStage.h"
 #include "Config/Item/ItemDesc.h"
+#include "Constants/CommonUtils.h"
 #include "Controller/WindowController.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/User/VipData.h"
@@ -112,7 +113,11 @@ TEST_F(VipLayerTest, TheLevelsAndTheBarFollowTheLevelAndPoints) {
         EXPECT_EQ(textOf(panel, N::kPoints), c.points_label);
         auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(panel, N::kBar));
         ASSERT_NE(bar, nullptr);
-        EXPECT_NEAR(bar->getPercent(), c.percent, 0.01);
+        // The points label moves along the bar: 45 + 550 x the ratio, left of 45 below the level.
+        EXPECT_NEAR(ui_get_child_widget(panel, N::kPoints)->getPositionX(), 45 + 550 * c.percent / 100, 0.1);
+        if (c.percent >= 0) {
+            EXPECT_NEAR(bar->getPercent(), c.percent, 0.01);
+        }
     }
 }
 
@@ -141,10 +146,11 @@ TEST_F(VipLayerTest, TheGridLocksTheLevelsAboveTheTopAndItsTilesOpenPagesOrTheAl
 
 TEST_F(VipLayerTest, TheTimeLeftReadsNotActiveOnlyOnceTheEndHasPassed) {
     VipLayer* layer = opened();
-    pushVip(2, 1000, 1, 1000);  // ends at the clock's start
+    // Ends two seconds from now on the server's clock (no difference here).
+    pushVip(2, 1000, 1, client_timestamp() / 1000 + 2);
     frames(1);
     EXPECT_NE(textOf(layer->getStatusRows()[0], N::kRowValue), "Not active");
-    stagefixture::step(1.1f, 1);
+    stagefixture::step(1.0f, 3);
     EXPECT_EQ(textOf(layer->getStatusRows()[0], N::kRowValue), "Not active");
 }
 
