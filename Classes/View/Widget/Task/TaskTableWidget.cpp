@@ -49,6 +49,9 @@ bool TaskTableWidget::init() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, LOGIC_ERROR_MESSAGE);
     centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, USER_DATA_ERROR);
+    // The claim's answer ends the wait also when this block is not redrawn
+    // (its group emptied by the claim is 0 high and may not be asked for).
+    centre.addObserver(this, [this](void*) { claim.end(); }, "ui_quest_info_updated");
     scheduleUpdate();
     return true;
 }

@@ -3,8 +3,8 @@
 // title, then one row per quest with its name, its hint and a marker or a
 // claim button. The rows are rebuilt only when the number of quests changes
 // or a claim was sent; a claim puts a spinner on its button until the next
-// rebuild, or until the game server refuses it or 30 s pass, which frees the
-// button again. A tapped row opens the quest's detail.
+// rebuild or the claim's answer, or until the game server refuses it or 30 s
+// pass, which frees the button again. A tapped row opens the quest's detail.
 //
 // Made by create() (null when init fails) and owned by its table cell. GL
 // thread only.
