@@ -1,7 +1,8 @@
-// The quest, timed-task and VIP screens on the whole road: the quest list
-// and a claim, the timed lists and a start, the VIP state each travel to the
-// scripted game server once, and every wait ends on the answer, on a refusal
-// or after 30 s without one; an answer fills the stores the screens draw.
+// The quest, timed-task, VIP and event screens on the whole road: the quest
+// list and a claim, the timed lists and a start, the VIP state, the event
+// list and the members' event scores each travel to the scripted game server
+// once, and every wait ends on the answer, on a refusal or after 30 s without
+// one; an answer fills the stores the screens draw.
 // The test thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,15 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Event/EventDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/User/VipData.h"
 #include "HostControl.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Event/NewEventAllianceMemberLayer.h"
+#include "View/Event/NewEventEntranceLayer.h"
 #include "View/MainScene.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Task/TickTaskLayer.h"
@@ -63,6 +68,12 @@ constexpr const char* kStarted = R"({"response_status": 200,
             "endtime": 1700003600, "reward": "{\"gold\":1500}"},
            {"id": 32, "status": 2, "quest_quality_id": 1, "total_time": 600, "reward": "{\"exp\":20}"}],
  "alliance": [], "vip": [], "daily_quest_refresh": 1700086400})";
+constexpr const char* kEvents = R"({"response_status": 200,
+ "event_info": [{"type": 0, "event_id": 10, "name": "Solo", "status": 2, "order": 1, "my_score": 5000000000,
+   "starttime": 1699990000, "endtime": 1700090000, "target_score": [100, 200, 400]}],
+ "coming_event_info": []})";
+constexpr const char* kMembers = R"({"response_status": 200, "alliance_member_score": [
+ {"id": "lord-2", "nickname": "Astra", "score": 5000000000, "privilege": 5, "alliance_id": "a1"}]})";
 constexpr const char* kVipInfo = R"({"response_status": 200, "vip": 3, "vip_points": 2500, "vip_active": 1,
  "starttime": 1699990000, "endtime": 1700090000, "login_days": 4, "next_login_points": 150})";
 
@@ -79,6 +90,8 @@ protected:
         scenario = road::replaced(scenario, "\"@GDQL@\"", answerOf(answer, "egdql", kTimedLists));
         scenario = road::replaced(scenario, "\"@SDQ@\"", answerOf(answer, "esdq", kStarted));
         scenario = road::replaced(scenario, "\"@GVI@\"", answerOf(answer, "pvi", kVipInfo));
+        scenario = road::replaced(scenario, "\"@GEI@\"", answerOf(answer, "egei", kEvents));
+        scenario = road::replaced(scenario, "\"@GAAED@\"", answerOf(answer, "egaaed", kMembers));
         ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(scenario)));
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
         useShippedLayouts();
@@ -88,6 +101,7 @@ protected:
     void TearDown() override {
         engine::Clock::useSystemClock();
         QuestDataManager::getInstance()->resetAllData();
+        EventDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }
@@ -156,6 +170,37 @@ TEST_P(QuestScreensRoadTest, TheVipScreenWaitsForTheVipState) {
     } else {
         EXPECT_EQ(vip->getTop(), nullptr);
     }
+}
+
+TEST_P(QuestScreensRoadTest, TheEventListAndTheMemberScoresEndTheirWaits) {
+    scene->showNewEventEntranceLayer();
+    auto* entrance = dynamic_cast<NewEventEntranceLayer*>(scene->getChildByTag(NewEventEntranceLayer::kTag));
+    ASSERT_NE(entrance, nullptr);
+    sheetLoaded();
+    ASSERT_TRUE(pumpUntil([&] { return entrance->getListView() != nullptr; }));
+    NewEventEntranceListView* list = entrance->getListView();
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !RequestingSprite::hasRequestingSprite(list); },
+                                      timeOut));
+    EXPECT_EQ(received("gei").size(), 1u);
+    EXPECT_EQ(list->getRunningRows().size(), GetParam() == Answer::Accepted ? 1u : 0u);
+
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    NewEventAllianceMemberLayer* members = scene->getNewEventAllianceMemberLayer();
+    ASSERT_NE(members, nullptr);
+    members->updateAllianceMember(1);
+    scene->showNewEventAllianceMemberLayer();
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !RequestingSprite::hasRequestingSprite(members); },
+                                      timeOut));
+    ASSERT_EQ(received("gaaed").size(), 1u);
+    EXPECT_EQ(received("gaaed")[0].at("alliance_id").asString(), "a1");
+    if (GetParam() == Answer::Accepted) {
+        ASSERT_NE(members->getTable(), nullptr);
+        EXPECT_EQ(members->getTable()->numberOfCellsInTableView(nullptr), 1);
+        EXPECT_EQ(EventDataManager::getInstance()->getEventMemberScores().at(0).score, 5000000000LL);
+    } else {
+        EXPECT_EQ(members->getTable(), nullptr);
+    }
+    AllianceDataManager::getInstance()->resetAllData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuestScreensRoadTest,
