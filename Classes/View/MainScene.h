@@ -662,8 +662,8 @@ public:
     // ---- Screen openers (end)
 
     // The screens the UI facade opens: each fills its screen from the
-    // registry and runs the opener. The quest detail opens nothing until the
-    // quest store exists (a quest not found opens nothing).
+    // registry and runs the opener. The quest detail opens only for a quest
+    // the quest store knows.
     virtual void showTaskDetailLayer(int questId);
     virtual void showUpgradeBuildingShopLayer(int itemId, int count);
     virtual void showResourceShopLayer(const std::vector<ResourceType>& types);

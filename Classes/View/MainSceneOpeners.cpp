@@ -67,6 +67,7 @@
 #include "View/Setting/SettingSocialLayer.h"
 #include "View/Setting/SettingSoundLayer.h"
 #include "View/Setting/SettingTranslationLayer.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "View/Task/TaskDetailLayer.h"
 #include "View/Task/TaskLayer.h"
 #include "View/TouchChainShowing.h"
@@ -180,7 +181,15 @@ void MainScene::showNewJoinAllianceLayer(bool showJoinWindow) {
 
 // ---- The UI facade's openers.
 
-void MainScene::showTaskDetailLayer(int /*questId*/) {}
+void MainScene::showTaskDetailLayer(int questId) {
+    QuestDataManager* store = QuestDataManager::getInstance();
+    const std::shared_ptr<QuestData> quest = store != nullptr ? store->getQuestData(questId) : nullptr;
+    if (quest == nullptr) return;
+    TaskDetailLayer* detail = getTaskDetailLayer();
+    if (detail == nullptr) return;
+    detail->updateTask(quest);
+    showTaskDetailLayer();
+}
 
 void MainScene::showUpgradeBuildingShopLayer(int itemId, int count) {
     openScreen(getUpgradeBuildingShopLayer(),

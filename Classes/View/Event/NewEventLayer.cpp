@@ -1,15 +1,184 @@
 #include "View/Event/NewEventLayer.h"
 
+#include <new>
+
+#include "Constants/ResponseConstants.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Event/EventDataManager.h"
+#include "Logic/Event/EventManager.h"
+#include "View/Event/NewEventHistoryLayer.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
+#include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
+
+template <typename View>
+void showView(View* view, bool shown) {
+    if (view == nullptr) return;
+    view->setVisible(shown);
+    view->setTouchChainEnabled(shown);
+    if (shown) {
+        view->onShow();
+    } else {
+        view->onHide();
+    }
+}
+
+}  // namespace
+
+EventViewLayer* EventViewLayer::create() { return engine::initAutoreleased(new (std::nothrow) EventViewLayer()); }
+
+bool EventViewLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 NewEventLayer* NewEventLayer::create() {
     return screen_create::zeroFilled<NewEventLayer>([](void* storage) { return new (storage) NewEventLayer(); });
 }
 
-bool NewEventLayer::init() { return TouchChainMiddleLayer::init(); }
+NewEventLayer::~NewEventLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+    onResourceLoaded = nullptr;
+    sheetLoader.reset();
+}
 
-bool NewEventLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool NewEventLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    // Observed before any spinner of this screen, so the answer finds the spinner still on.
+    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onEventListUpdated(o); },
+                                                          kEventsUpdated);
+    addUIMenu("204100");
+    const engine::Size size = getContentSize();
+    addScreenBackground(this, background, "new/general_4_1", size);
+    addPoolWidget(this, &pool, tabBar, "new/death_new_01_1",
+                  engine::Vec2(0, size.height - getUIResourceMenuHeight() - kTabBarHeight));
+    challengeTab = ui_get_child_button(tabBar, "Button_left");
+    historyTab = ui_get_child_button(tabBar, "Button_right");
+    if (challengeTab != nullptr) {
+        challengeTab->setVisible(true);
+        game::ui::setButtonText(challengeTab, "204100");
+    }
+    if (historyTab != nullptr) {
+        historyTab->setVisible(true);
+        game::ui::setButtonText(historyTab, "204101");
+    }
+    contentHeight = (tabBar != nullptr ? tabBar->getPositionY() : size.height) - 150;
+    return true;
+}
 
-void NewEventLayer::loadingResourceFinished() {
-    if (onResourceLoaded) onResourceLoaded();
+void NewEventLayer::updateView4Type(int type, bool load) {
+    eventType = type;
+    if (!load) {
+        showChallengeView(eventType);
+        return;
+    }
+    if (sheetLoader != nullptr) return;
+    onResourceLoaded = [this] { requestEventList(); };
+    sheetLoader = std::make_shared<AsyncImageLoader>(
+        "plist/event-0.pvr.ccz", "plist/event-0.plist",
+        [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+}
+
+void NewEventLayer::updateHistoryView4Type(int type) {
+    eventType = type;
+    if (sheetLoader != nullptr) return;
+    onResourceLoaded = [this] { showHistoryView(eventType); };
+    sheetLoader = std::make_shared<AsyncImageLoader>(
+        "plist/event-0.pvr.ccz", "plist/event-0.plist",
+        [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+}
+
+void NewEventLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    if (onResourceLoaded) {
+        const std::function<void()> step = onResourceLoaded;
+        step();
+    }
+}
+
+void NewEventLayer::requestEventList() {
+    if (RequestingSprite::hasRequestingSprite(this)) return;
+    // The refusal ends the wait too, so a later tap can ask again.
+    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "");
+    RequestingSprite::sendAwaited(this, [] {
+        if (EventManager* events = EventManager::getInstance()) events->doGetEventInfo();
+    });
+}
+
+void NewEventLayer::onEventListUpdated(void* /*object*/) {
+    // Only the answer to this screen's own request switches the view.
+    if (RequestingSprite::hasRequestingSprite(this)) showChallengeView(eventType);
+}
+
+void NewEventLayer::showChallengeView(int /*type*/) {
+    showView(historyView, false);
+    if (challengeTab != nullptr) challengeTab->setBright(true);
+    if (historyTab != nullptr) historyTab->setBright(false);
+    initChallengeView();
+    showView(challengeView, true);
+}
+
+void NewEventLayer::initChallengeView() {
+    if (challengeView != nullptr) return;
+    challengeView = EventViewLayer::create();
+    if (challengeView == nullptr) return;
+    challengeView->setAnchorPoint(engine::Vec2(0, 0));
+    challengeView->setPosition(engine::Vec2(0, 0));
+    challengeView->setContentSize(engine::Size(getContentSize().width, contentHeight));
+    challengeView->setLocalZOrder(400);
+    challengeView->setTouchChainPriority(400);
+    challengeView->setVisible(true);
+    challengeView->setTouchChainEnabled(true);
+    addChild(challengeView);
+    addTouchChainNode(challengeView);
+}
+
+void NewEventLayer::showHistoryView(int type) {
+    initHistoryView();
+    showView(historyView, true);
+    showView(challengeView, false);
+    if (historyView != nullptr) historyView->updateHistoryLayer(type);
+    if (challengeTab != nullptr) challengeTab->setBright(false);
+    if (historyTab != nullptr) historyTab->setBright(true);
+}
+
+void NewEventLayer::initHistoryView() {
+    if (historyView != nullptr) return;
+    historyView = NewEventHistoryLayer::create();
+    if (historyView == nullptr) return;
+    historyView->setAnchorPoint(engine::Vec2(0, 0));
+    historyView->setPosition(engine::Vec2(0, 0));
+    historyView->setContentSize(engine::Size(getContentSize().width, contentHeight));
+    historyView->setLocalZOrder(401);
+    historyView->setTouchChainPriority(401);
+    historyView->setVisible(true);
+    historyView->setTouchChainEnabled(true);
+    addChild(historyView);
+    addTouchChainNode(historyView);
+}
+
+bool NewEventLayer::onClick(engine::Touch* touch) {
+    if (challengeTab != nullptr && ui_is_clicked(challengeTab, touch)) {
+        if (challengeTab->isBright()) return false;
+        EventDataManager* store = EventDataManager::getInstance();
+        if (store != nullptr && store->getEventInfoDataByType(0) != nullptr) {
+            showChallengeView(eventType);
+        } else {
+            requestEventList();
+        }
+        return true;
+    }
+    if (historyTab != nullptr && ui_is_clicked(historyTab, touch)) {
+        if (historyTab->isBright()) return false;
+        showHistoryView(eventType);
+        return true;
+    }
+    return false;
 }

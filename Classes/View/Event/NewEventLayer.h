@@ -1,26 +1,87 @@
 #pragma once
-// One event with its scores.
-// Every member starts from its default, or 0, false or null.
+// One score event type in two views under a bar of two tabs: the challenge
+// view (the running or announced event of the type) and the history view
+// (past events of the type). The frame creates each view when it is first
+// shown, switches between them, and makes sure the event sheet and the event
+// list ("gei", behind a spinner that ends on the answer, the refusal or after
+// 30 s) are in before the challenge view is built. The challenge view comes
+// with its own screen: until then it is an empty layer of the frame's size.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under its
+// tag once it is added. GL thread only.
 
 #include <functional>
+#include <memory>
 
+#include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "View/TouchChainNodeLayer.h"
+
+class AsyncImageLoader;
+class NewEventHistoryLayer;
+namespace engine {
+class Button;
+class Texture;
+class Widget;
+}  // namespace engine
+
+// A view the frame hosts, of the frame's size; it takes no tap of its own.
+class EventViewLayer : public TouchChainNodeLayer {
+public:
+    static EventViewLayer* create();
+    bool onClick(engine::Touch* touch) override;
+
+protected:
+    EventViewLayer() = default;
+};
 
 class NewEventLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr int kTag = 1520;
+    static constexpr float kTabBarHeight = 80;
+
     static NewEventLayer* create();
+    ~NewEventLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
-    // Run when the screen's images have loaded; each fill replaces it.
+    void setIsForComingEvent(bool coming) { forComingEvent = coming; }
+    bool isForComingEvent() const { return forComingEvent; }
+    void updateView4Type(int type, bool load);
+    void updateHistoryView4Type(int type);
+    void loadingResourceFinished(engine::Texture* texture = nullptr);
+    void requestEventList();
+    void onEventListUpdated(void* object);
+    void showChallengeView(int type);
+    void showHistoryView(int type);
+    void initChallengeView();
+    void initHistoryView();
+
+    // The step to run once the event sheet has loaded.
     std::function<void()> onResourceLoaded = [] {};
 
-    void loadingResourceFinished();
+    int getEventType() const { return eventType; }
+    float getContentHeight() const { return contentHeight; }
+    engine::Widget* getTabBar() const { return tabBar; }
+    engine::Button* getChallengeTab() const { return challengeTab; }
+    engine::Button* getHistoryTab() const { return historyTab; }
+    EventViewLayer* getChallengeView() const { return challengeView; }
+    NewEventHistoryLayer* getHistoryView() const { return historyView; }
 
 protected:
     NewEventLayer() = default;
+
+private:
+    WidgetPoolList pool;
+    engine::Widget* tabBar = nullptr;
+    engine::Button* challengeTab = nullptr;
+    engine::Button* historyTab = nullptr;
+    engine::Widget* background = nullptr;
+    EventViewLayer* challengeView = nullptr;
+    NewEventHistoryLayer* historyView = nullptr;
+    int eventType = 0;
+    float contentHeight = 0;
+    std::shared_ptr<AsyncImageLoader> sheetLoader;
+    bool forComingEvent = false;
 };

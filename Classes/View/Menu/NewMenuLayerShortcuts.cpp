@@ -19,10 +19,14 @@
 
 namespace shortcut {
 
-// The quest and timed-task refreshes and the hero and city buff screens join
-// here with their features.
 Hooks defaultHooks() {
     Hooks defaults;
+    defaults.updateTask = [](TaskLayer* layer) {
+        if (layer != nullptr) layer->updateTask();
+    };
+    defaults.fetchTickTasks = [](TickTaskLayer* layer, int kind) {
+        if (layer != nullptr) layer->fetchAndUpdate(kind);
+    };
     defaults.updateLordInfo = [](NewLordInfoLayer* layer, const std::string& userId) {
         if (layer != nullptr) layer->updateLordInfo(userId);
     };

@@ -1,28 +1,98 @@
 #pragma once
-// The timed quests.
-// Every member starts from its default, or 0, false or null.
+// The timed quests of one kind (daily, alliance or VIP): a title bar counting
+// down to the next refresh of the lists, the kind's description, the list
+// and a bottom bar with an info and a refresh button. fetchAndUpdate asks for
+// the lists ("gdql") behind a spinner; the wait ends on the answer, on the
+// refusal of that request or after 30 s. While it waits neither the kind nor
+// the request changes. A refresh time in the past asks again once a second.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under its
+// tag once it is added and keeps it until it is closed. GL thread only.
 
+#include "Constants/ui/widget_util.h"
+#include "View/Building/BuildingListWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 
+class TickTaskListLayer;
+namespace engine {
+class Widget;
+}
+
 class TickTaskLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr int kTag = 1430;
+    static constexpr float kTitleBarHeight = 64;
+    static constexpr float kListGap = 16;
+
+    struct Names {
+        static constexpr const char* kTitle = "Label_3";        // title bar: "150300"
+        static constexpr const char* kCountdown = "Label_4";    // title bar: time to the refresh
+        static constexpr const char* kDescription = "Label_3";  // description block: the kind's text
+        static constexpr const char* kDescriptionBack = "Image_2";
+        static constexpr const char* kHiddenPanel = "Panel_4";  // bottom bar
+        static constexpr const char* kButtonPanel = "Panel_5";  // bottom bar: the two buttons
+        static constexpr const char* kInfo = "Button_3";
+        static constexpr const char* kRefresh = "Button_4";
+    };
+
+    // The kind's top-menu title, description, refresh item and speed-up title.
+    struct KindTexts {
+        const char* title;
+        const char* description;
+        int refreshItem;
+        const char* boostTitle;
+    };
+    // Null for a kind outside daily, alliance and VIP.
+    static const KindTexts* textsOf(int kind);
+
     static TickTaskLayer* create();
+    ~TickTaskLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-
     void update(float dt) override;
+
+    void fetchAndUpdate(int kind);
+    void updateMenu();
+    void onTickTaskListUpdated(void* sender);
+    void refreshView();
+    void schedulePerSecond();
+
+    int getKind() const { return kind; }
+    bool isRequesting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
+    TickTaskListLayer* getListLayer() const { return listLayer; }
+    engine::Widget* getTitleBar() const { return titleBar; }
+    engine::Widget* getDescriptionBlock() const { return descriptionBlock; }
+    engine::Widget* getInfoButton() const { return infoButton; }
+    engine::Widget* getRefreshButton() const { return refreshButton; }
+    float getTopOffset() const { return topOffset; }
 
 protected:
     TickTaskLayer() = default;
 
-    // The once-a-second refresh of the quests' remaining times.
+    // The once-a-second step of the frame update: schedulePerSecond.
     virtual void updatePerSecond();
 
-    // Starts full: the first frame refreshes at once.
+private:
+    void onRequestRefused(void* object);
+    void refreshWithItem();
+
+    WidgetPoolList pool;
+    engine::Widget* background = nullptr;
+    engine::Widget* titleBar = nullptr;
+    engine::Widget* descriptionBlock = nullptr;
+    engine::Widget* bottomBar = nullptr;
+    engine::Widget* infoButton = nullptr;
+    engine::Widget* refreshButton = nullptr;
+    TickTaskListLayer* listLayer = nullptr;
+    BuildingListWait wait;
+    int kind = 0;
+    float topOffset = 0;
+    // The description block's height as laid out, before any text.
+    float blockBaseHeight = 0;
+    float labelBaseHeight = 0;
+    // Starts full: the first frame runs the per-second step.
     SecondTicker perSecond{SecondTicker::Rule::AtLeastOne};
 };

@@ -43,11 +43,15 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
     EXPECT_EQ(entrance->getUpdateCount(), 1) << "the list is asked for at the opening";
     EXPECT_EQ(refreshes, 0);
 
-    tasks->openTaskEntranceLayer();
+    scene->showTaskLayer();
     step();
+    ASSERT_NE(scene->getChildByTag(190), nullptr);
+    tasks->openTaskEntranceLayer();
+    for (int i = 0; i < 3; ++i) step();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(entrances().size(), 1u) << "no second entrance";
-    EXPECT_EQ(entrance->getUpdateCount(), 2) << "the open entrance refreshes itself";
+    EXPECT_EQ(entrance->getUpdateCount(), 1) << "the open entrance asks nothing again";
+    EXPECT_EQ(scene->getChildByTag(190), nullptr) << "the screens above the entrance are closed";
 
     scene->closeUILayers();
     for (int i = 0; i < 3 && !entrances().empty(); ++i) step();

@@ -361,7 +361,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // lists, the alliance language screen its language list, the shop rack its
         // mask; the alliance summary its dimmer, the shop history its first tab's list;
         // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
-        // request mask).
+        // request mask; the timed tasks their list, the VIP items their dim layer, the VIP
+        // privileges their page view).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -393,7 +394,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
                                         name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
                                         name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
-                                        name == "NewLordInfoLayer"  // the dim mask
+                                        name == "NewLordInfoLayer" ||  // the dim mask
+                                        name == "TickTaskLayer" || name == "VipItemLayer" ||
+                                        name == "VipInfoPageLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

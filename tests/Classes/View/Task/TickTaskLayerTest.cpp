@@ -1,0 +1,275 @@
+// The timed task screen and its list: the list request with its spinner and
+// its end on the answer, its own refusal or the time-out; the rows by state
+// with their buttons; the reward lines; a row request and its refusal; the
+// completion of the running quest reported once; the refresh when the lists'
+// refresh time has passed; folding a row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Data/User/VipData.h"
+#include "TaskStage.h"
+#include "View/Task/TickTaskLayer.h"
+#include "View/Task/TickTaskListLayer.h"
+#include "2d/Sprite.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using N = TickTaskListLayer::Names;
+
+// The manual clock starts at 1000 s; the lists' refresh lies far ahead.
+constexpr int64_t kRefreshSeconds = 100000;
+
+class TickTaskLayerTest : public TaskStage {
+protected:
+    static Value task(int id, int status, int quality = 1, const std::string& reward = R"({"gold":100})",
+                      int64_t start = 900, int64_t end = 2000) {
+        return Value(ValueMap{{"id", Value(id)},
+                              {"status", Value(status)},
+                              {"quest_quality_id", Value(quality)},
+                              {"total_time", Value(3600)},
+                              {"starttime", Value(start)},
+                              {"endtime", Value(end)},
+                              {"reward", Value(reward)}});
+    }
+    static ValueMap lists(const ValueVector& daily, int64_t refresh = kRefreshSeconds) {
+        return {{"daily", Value(daily)},
+                {"alliance", Value(ValueVector{})},
+                {"vip", Value(ValueVector{task(90, 0)})},
+                {"daily_quest_refresh", Value(refresh)}};
+    }
+    TickTaskLayer* open(int kind) {
+        TickTaskLayer* layer = scene->getTickTaskLayer();
+        EXPECT_NE(layer, nullptr);
+        if (layer == nullptr) return nullptr;
+        layer->fetchAndUpdate(kind);
+        scene->showTickTaskLayer();
+        frames();
+        return layer;
+    }
+    // One running, two complete, three idle and one auto-complete quest.
+    static ValueVector sampleDaily() {
+        return {task(1, 1), task(2, 2), task(3, 2), task(4, 0), task(5, 0), task(6, 0), task(7, 4)};
+    }
+    TickTaskListLayer* shown(const ValueVector& daily = sampleDaily()) {
+        TickTaskLayer* layer = open(QuestDataManager::kDaily);
+        receive("egdql", lists(daily));
+        frames();
+        takeSent();
+        return layer != nullptr ? layer->getListLayer() : nullptr;
+    }
+    static engine::Widget* rowPart(TickTaskListLayer* list, int row, const char* name) {
+        engine::Widget* content = ui_get_child_widget(list->getRow(row), N::kRowContent);
+        if (std::string(name) == N::kStart) return ui_get_child_widget(ui_get_child_widget(content, N::kIdlePart), name);
+        return ui_get_child_widget(content, name);
+    }
+};
+
+TEST_F(TickTaskLayerTest, OpeningAsksOnceAndKeepsItsKindUntilTheAnswer) {
+    TickTaskLayer* layer = open(QuestDataManager::kDaily);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"gdql"});
+    EXPECT_TRUE(layer->isRequesting());
+    ASSERT_NE(layer->getSpinner(), nullptr);
+    layer->fetchAndUpdate(QuestDataManager::kAlliance);
+    frames();
+    EXPECT_TRUE(takeSent().empty());
+    EXPECT_EQ(layer->getKind(), QuestDataManager::kDaily) << "the kind waits with the request";
+
+    receive("egdql", lists(sampleDaily()));
+    frames();
+    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_EQ(layer->getSpinner(), nullptr);
+    EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_3")->getString(), "New quests in");
+    EXPECT_TRUE(sceneShows(layer->getDescriptionBlock(), "Start one quest at a time. A finished quest waits for you to claim its reward."));
+    // A second opening lays the description and the list out where the first did.
+    const float blockY = layer->getDescriptionBlock()->getPositionY();
+    const float top = layer->getListLayer()->getTopBorder();
+    layer->fetchAndUpdate(QuestDataManager::kDaily);
+    receive("egdql", lists(sampleDaily()));
+    frames();
+    EXPECT_FLOAT_EQ(layer->getDescriptionBlock()->getPositionY(), blockY);
+    EXPECT_FLOAT_EQ(layer->getListLayer()->getTopBorder(), top);
+}
+
+TEST_F(TickTaskLayerTest, TheListWaitEndsOnItsOwnRefusalOrTheTimeOut) {
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    for (const Case& c : {Case{"refusal", [] { refuse("egdql"); }},
+                          Case{"time-out", [] { stagefixture::step(1.0f, 31); }}}) {
+        SCOPED_TRACE(c.label);
+        TickTaskLayer* layer = open(QuestDataManager::kDaily);
+        ASSERT_NE(layer, nullptr);
+        takeSent();
+        refuse("edqr");
+        EXPECT_TRUE(layer->isRequesting()) << "another request's refusal";
+        c.end();
+        frames();
+        EXPECT_FALSE(layer->isRequesting());
+        EXPECT_EQ(layer->getSpinner(), nullptr);
+        receive("egdql", lists(sampleDaily()));
+        takeSent();
+    }
+}
+
+TEST_F(TickTaskLayerTest, RowsFollowTheRunningQuestThenCompleteIdleAndAutoCompleteQuests) {
+    TickTaskListLayer* list = shown();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getProcessingBox()->isVisible());
+    EXPECT_FALSE(list->getVipBox()->isVisible());
+    EXPECT_FALSE(list->getEmptyMessage()->isVisible());
+    ASSERT_EQ(list->getRowsInUse(), 7);
+    ASSERT_EQ(list->getRewardPanels().size(), 7u);
+    struct Case {
+        int row;
+        int id;
+        const char* shown;  // the one button or mark the row shows
+        bool bright;
+    };
+    for (const Case& c : {Case{0, 1, N::kRunningMark, true}, Case{1, 2, N::kClaim, true}, Case{2, 3, N::kClaim, true},
+                          Case{3, 4, N::kStart, false}, Case{5, 6, N::kStart, false},
+                          Case{6, 7, N::kVipClaim, true}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(list->getRow(c.row)->getDataIndex(), c.id);
+        for (const char* name : {N::kRunningMark, N::kClaim, N::kVipClaim}) {
+            EXPECT_EQ(rowPart(list, c.row, name)->isVisible(), std::string(name) == c.shown) << name;
+        }
+        EXPECT_EQ(ui_get_child_widget(ui_get_child_widget(list->getRow(c.row), N::kRowContent), N::kIdlePart)->isVisible(),
+                  std::string(N::kStart) == c.shown);
+        if (std::string(c.shown) != N::kRunningMark) {
+            EXPECT_EQ(rowPart(list, c.row, c.shown)->isBright(), c.bright);
+        }
+    }
+    EXPECT_TRUE(sceneShows(list->getRow(0), "Common"));
+    const float expected = std::max<float>(list->getTopBorder() + list->getBottomBorder() + 80 * 8, 1136);
+    EXPECT_FLOAT_EQ(list->getActualHeight(), expected) << "the box and seven rows";
+
+    // Without a running quest the start buttons are lit.
+    receive("egdql", lists({task(4, 0), task(5, 0)}));
+    frames();
+    EXPECT_FALSE(list->getProcessingBox()->isVisible());
+    EXPECT_TRUE(rowPart(list, 0, N::kStart)->isBright());
+    EXPECT_EQ(list->getRowsInUse(), 2);
+    // An empty kind shows the message.
+    receive("egdql", lists({}));
+    frames();
+    EXPECT_TRUE(list->getEmptyMessage()->isVisible());
+    EXPECT_EQ(list->getRowsInUse(), 0);
+}
+
+TEST_F(TickTaskLayerTest, ACompleteQuestWithoutQualityDescriptionKeepsTheCompleteQuestsAfterIt) {
+    TickTaskListLayer* list = shown({task(2, 2, 999), task(3, 2, 1)});
+    ASSERT_EQ(list->getRowsInUse(), 2);
+    EXPECT_TRUE(rowPart(list, 1, N::kClaim)->isVisible());
+    EXPECT_EQ(list->getRow(1)->getDataIndex(), 3);
+}
+
+TEST_F(TickTaskLayerTest, RewardLinesFollowTheKeyOrderAndShowVipPointsFromLevelSeven) {
+    struct Case {
+        const char* label;
+        ValueMap reward;
+        int vip;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {{"gold", Value(0)}}, 0, {}},
+        {"gold before wood", {{"wood", Value(2000)}, {"gold", Value(1500)}}, 0, {"900404 1500", "900401 2000"}},
+        {"points hidden below VIP 7", {{"point", Value(50)}}, 6, {}},
+        {"points from VIP 7", {{"point", Value(50)}}, 7, {"900409 50"}},
+        {"a list or a map is skipped", {{"exp", Value(ValueVector{Value(1)})}, {"food", Value(ValueMap{})}}, 7, {}},
+        {"an item", {{"itemid", Value(200001)}}, 0, {"610001 1"}},
+        {"an unknown item", {{"itemid", Value(99999999)}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> got;
+        for (const auto& line : TickTaskListLayer::rewardLines(c.reward, c.vip)) {
+            got.push_back(line.name + " " + std::to_string(line.amount));
+        }
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+TEST_F(TickTaskLayerTest, ARowRequestDimsTheButtonsAndItsRefusalLightsThemAgain) {
+    TickTaskListLayer* list = shown({task(2, 2), task(4, 0)});
+    engine::Widget* claim = rowPart(list, 0, N::kClaim);
+    tapNode(claim);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"dqr"});
+    EXPECT_EQ(lastSent.at(0).getParams().at("id").asInt(), 2);
+    EXPECT_FALSE(rowPart(list, 1, N::kStart)->isBright());
+    refuse("edqr");
+    frames();
+    EXPECT_TRUE(rowPart(list, 0, N::kClaim)->isBright());
+    EXPECT_TRUE(rowPart(list, 1, N::kStart)->isBright());
+    tapNode(rowPart(list, 1, N::kStart));
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"sdq"});
+    receive("esdq", lists({task(2, 2), task(4, 1, 1, R"({"gold":1})", 1000, 1100)}));
+    frames();
+    EXPECT_TRUE(list->getProcessingBox()->isVisible());
+    EXPECT_EQ(list->getProcessingQuest()->getId(), 4);
+}
+
+TEST_F(TickTaskLayerTest, TheRunningQuestsEndIsReportedOnceUntilNewListsCome) {
+    TickTaskListLayer* list = shown({task(1, 1, 1, R"({"gold":1})", 990, 1003)});
+    ASSERT_NE(list->getProcessingQuest(), nullptr);
+    stagefixture::step(0.5f, 10);
+    // The HUD's queue panel may report the same end: the list reports it once.
+    std::vector<std::string> sent = takeSent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), static_cast<long>(sent.size()));
+    EXPECT_EQ(lastSent.at(0).getParams().at("id").asInt(), 1);
+    EXPECT_TRUE(list->isRequesting());
+    refuse("edqc");
+    EXPECT_FALSE(list->isRequesting()) << "the refusal ends the wait";
+    stagefixture::step(0.1f, 20);
+    EXPECT_TRUE(takeSent().empty()) << "a refused completion is not sent again at once";
+    receive("egdql", lists({task(1, 1, 1, R"({"gold":1})", 990, 1003)}));
+    stagefixture::step(0.1f, 10);
+    sent = takeSent();
+    EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
+    receive("edqc", {{"daily_quest_list", Value(lists({task(1, 2)}))}});
+    frames();
+    EXPECT_TRUE(rowPart(list, 0, N::kClaim)->isVisible());
+}
+
+TEST_F(TickTaskLayerTest, ARefreshTimeInThePastAsksForNewListsUntilItMoves) {
+    TickTaskLayer* layer = open(QuestDataManager::kDaily);
+    receive("egdql", lists(sampleDaily(), 500));
+    takeSent();
+    frames(10);
+    const std::vector<std::string> sent = takeSent();
+    EXPECT_GE(sent.size(), 2u);
+    for (const std::string& command : sent) EXPECT_EQ(command, "gdql");
+    receive("egdql", lists(sampleDaily()));
+    takeSent();
+    stagefixture::step(0.5f, 3);
+    EXPECT_TRUE(takeSent().empty());
+    EXPECT_FALSE(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString().empty());
+}
+
+TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {
+    TickTaskListLayer* list = shown({task(2, 2, 1, R"({"gold":1500,"wood":2000})"), task(3, 2)});
+    engine::Widget* panel = list->getRewardPanels().at(0);
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 120);
+    const float below = list->getRow(1)->getPositionY();
+    engine::Widget* back = ui_get_child_widget(list->getRow(0), N::kRowBack);
+    stagefixture::tapThroughView(view, kHeight, back->convertToWorldSpace(engine::Vec2(200, 40)).x,
+                                 back->convertToWorldSpace(engine::Vec2(200, 40)).y);
+    frames();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FLOAT_EQ(list->getRow(1)->getPositionY(), below - 120);
+    EXPECT_FLOAT_EQ(back->getContentSize().height, 200);
+    EXPECT_TRUE(takeSent().empty());
+}
+
+}  // namespace
