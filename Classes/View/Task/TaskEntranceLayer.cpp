@@ -27,6 +27,7 @@
 #include "View/Vip/VipInfoPageLayer.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -47,8 +48,8 @@ constexpr const char* kVipUpdated = "ui_vip_info_updated";
 constexpr const char* kListWaitEnded = "ui_task_entrance_list_ended";
 constexpr int kMainKind = QuestDataManager::kMain;
 
-// The shop banner is not shown yet: it takes no room.
-float bannerHeight() { return 0; }
+// The shop banner's room under the resource menu: 0 when none can be shown.
+float bannerHeight() { return RechargeBannerWidget::getBannerHeight(); }
 
 MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
 
@@ -278,6 +279,7 @@ bool TaskEntranceLayer::init() {
     addUIMenu("200503");
     const auto visible = engine::Director::getInstance().getVisibleSize();
     addScreenBackground(this, background, "new/general_4_1", engine::Size(visible.width, visible.height));
+    if (RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
     tryLoadingPlist();
     return true;
 }
@@ -350,8 +352,10 @@ void TaskEntranceLayer::onRefreshTaskEntraceLayer(void* /*sender*/) {
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeUILayersExcept(this);
 }
 
-// Without a banner no tap lands on one.
-bool TaskEntranceLayer::onClick(engine::Touch* /*touch*/) { return false; }
+// Taps on the banner never fall through to the list.
+bool TaskEntranceLayer::onClick(engine::Touch* touch) {
+    return banner != nullptr && (banner->onClick(touch) || ui_is_clicked(banner, touch));
+}
 
 void TaskEntranceLayer::onExit() {
     MenuBottomLayer::unhighlightBottomTabs();

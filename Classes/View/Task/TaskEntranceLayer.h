@@ -23,6 +23,7 @@
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImageLoader;
+class RechargeBannerWidget;
 namespace engine {
 class Texture;
 class Widget;
@@ -118,6 +119,7 @@ public:
     bool isLoading() const { return loading; }
     TaskEntranceListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getHeader() const { return header; }
+    RechargeBannerWidget* getBanner() const { return banner; }
 
 protected:
     TaskEntranceLayer() = default;
@@ -129,6 +131,8 @@ private:
     TaskEntranceListLayer* listLayer = nullptr;
     engine::Widget* background = nullptr;
     engine::Widget* header = nullptr;
+    // The shop banner under the resource menu; null when none can be shown.
+    RechargeBannerWidget* banner = nullptr;
     bool requesting = false;
     bool loading = false;
     std::shared_ptr<AsyncImageLoader> sheetLoader;

@@ -17,6 +17,7 @@
 #include "View/Recharge/RechargeRichBagWindow.h"
 #include "View/Setting/SettingLayer.h"
 #include "View/Setting/SettingListLayer.h"
+#include "View/Task/TaskEntranceLayer.h"
 
 namespace recharge_test {
 namespace {
@@ -205,6 +206,27 @@ TEST_F(ShopBannerTest, TheSettingsMailAndAllianceScreensMakeRoomForIt) {
     ASSERT_NE(mail->getBanner(), nullptr);
     EXPECT_FLOAT_EQ(mail->getList()->getTopBorder(), getUIResourceMenuHeight() + 110);
     EXPECT_TRUE(mail->onClick(tapOn(mail->getBanner()->getPages()[0], "Label_left")));
+}
+
+TEST_F(ShopBannerTest, TheQuestEntranceMakesRoomForItUnderTheResourceMenu) {
+    richPacks();
+    TaskEntranceLayer* entrance = TaskEntranceLayer::create();
+    ASSERT_NE(entrance, nullptr);
+    scene_->addChild(entrance);
+    entrance->onResourceLoaded(nullptr);
+    ASSERT_NE(entrance->getBanner(), nullptr);
+    ASSERT_NE(entrance->getHeader(), nullptr);
+    EXPECT_FLOAT_EQ(entrance->getHeader()->getPositionY() + entrance->getHeader()->getContentSize().height,
+                    kViewHeight - getUIResourceMenuHeight() - 110);
+    ASSERT_NE(entrance->getListLayer(), nullptr);
+    EXPECT_FLOAT_EQ(entrance->getListLayer()->getContentSize().height,
+                    kViewHeight - getUIResourceMenuHeight() - 110 - entrance->getHeader()->getContentSize().height);
+    // A tap on the banner beside its button is still the banner's; its button opens the pack.
+    engine::Widget* page = entrance->getBanner()->getPages()[0];
+    EXPECT_TRUE(entrance->onClick(tapOn(page, "Label_left")));
+    EXPECT_TRUE(popup->getWindows().empty());
+    EXPECT_TRUE(entrance->onClick(tapOn(page, "Button_a")));
+    EXPECT_EQ(popup->getWindows().size(), 1u);
 }
 
 }  // namespace
