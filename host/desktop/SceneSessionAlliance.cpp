@@ -33,10 +33,17 @@
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
 #include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmEventWindow.h"
+#include "Constants/ResourceType.h"
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
 #include "Constants/ui/ui.h"
 #include "core/Director.h"
 #include "jni/JniHelper.h"
@@ -67,6 +74,14 @@ constexpr const char* kNewName = "Ember Vale";
 constexpr const char* kNewShortName = "EMB";
 // The language row picked for it.
 constexpr const char* kLanguageRow = "115006";
+// The member the caravan goes to, and what it carries.
+constexpr const char* kCaravanTarget = "1000051";
+struct CaravanLoad {
+    ResourceType type;
+    const char* name;
+    const char* typed;
+};
+constexpr CaravanLoad kCaravanLoads[] = {{WOOD, "wood", "1000"}, {IRON, "iron", "300"}, {FOOD, "food", "500"}};
 // The band at the top and the bottom of the screen where the bars take a tap on a menu row.
 constexpr float kMenuBand = 200;
 
@@ -237,6 +252,102 @@ bool SceneSession::allianceHelpGiven() {
                                  : (sent ? unanswered("dah")
                                         : std::string("\"help all\" took no tap (its button ") +
                                               (help->getHelpAllButton()->isBright() ? "bright" : "dim") + ")"));
+    backToTheCity();
+    return ok;
+}
+
+// ---- The caravan.
+
+bool SceneSession::allianceCaravan() {
+    NewAllianceLayer* home = openAllianceHome();
+    if (home == nullptr) return record("alliance-caravan", false, "the alliance's home did not open");
+    tapHomeRow(home, "135009");
+    // The member list in its caravan mode, the target's row among its live rows.
+    NewAllianceMemberWidget* row = nullptr;
+    waitForPush(
+        [&] {
+            auto* members = screenAt<NewAllianceMemberLayer>(scene_, screen_tag::kNewAllianceMemberLayer);
+            NewAllianceMemberTableViewLayer* table = members != nullptr ? members->getTable() : nullptr;
+            if (table == nullptr || table->isRequestPending() ||
+                table->getMode() != NewAllianceMemberTableViewLayer::kResourceHelp) {
+                return false;
+            }
+            for (const auto& entry : table->getVisibleItems()) {
+                auto* widget = dynamic_cast<NewAllianceMemberWidget*>(entry.second);
+                if (widget != nullptr && widget->getMemberId() == kCaravanTarget && widget->getMemberWidget() != nullptr) {
+                    row = widget;
+                }
+            }
+            return row != nullptr;
+        },
+        kAnswerSeconds);
+    if (row == nullptr) {
+        const bool ok = record("alliance-caravan", false,
+                               "the caravan's member list shows no " + std::string(kCaravanTarget) + " (" +
+                                   unanswered("gaml") + ")");
+        backToTheCity();
+        return ok;
+    }
+    frames(2);
+    tapWidget(row->getMemberWidget(), "", NewAllianceMemberWidget::Names::kAction);
+    NewAllianceCaravanLayer* caravan = nullptr;
+    const bool profiled = waitForPush(
+        [&] {
+            caravan = screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag);
+            return caravan != nullptr && !caravan->isWaitingForProfile() && caravan->getListLayer() != nullptr;
+        },
+        kAnswerSeconds);
+    if (!profiled) {
+        const bool ok = record("alliance-caravan", false,
+                               caravan == nullptr ? std::string("the member's row opened no caravan")
+                                                  : unanswered("gu"));
+        backToTheCity();
+        return ok;
+    }
+    say("tapped " + std::string(kCaravanTarget) + "'s caravan button: the caravan opened on the member's profile (\"gu\")");
+    // Each load typed into its box on the keyboard.
+    NewAllianceCaravanListLayer* list = caravan->getListLayer();
+    std::string loads;
+    for (const CaravanLoad& load : kCaravanLoads) {
+        engine::EditBox* box = list->getNumberBox(load.type);
+        if (box == nullptr) continue;
+        tapOn(box);
+        view()->typeText(load.typed);
+        view()->pressReturn();
+        frames(2);
+        loads += std::string(loads.empty() ? "" : ", ") + load.name + " " + std::to_string(list->getLoad(load.type));
+    }
+    frames(2);
+    const int tax = NewAllianceCaravanLayer::taxOf(list->getTotalCurrentLoad(), list->getTaxRate());
+    const std::size_t marchesBefore = static_cast<std::size_t>(marchesOut());
+    tapOn(caravan->getSendButton());
+    auto* asked = shownOnPopup<CommonConfirmEventWindow>(scene_);
+    if (asked == nullptr) {
+        const bool ok = record("alliance-caravan", false,
+                               "typed " + loads + ": the send button asked nothing (" +
+                                   (caravan->getSendButton()->isBright() ? "bright" : "dim") + ")");
+        backToTheCity();
+        return ok;
+    }
+    tapOn(asked->getRightButton());
+    const int queue = caravan->getMarchQueueId();
+    // The started caravan closes its screen; the march is on its way.
+    const bool sent = waitForPush(
+        [&] {
+            return screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag) == nullptr &&
+                   static_cast<std::size_t>(marchesOut()) > marchesBefore;
+        },
+        kAnswerSeconds);
+    const std::shared_ptr<MarchQueue> march = sent ? GameUser::getInstance()->getMarchQueue(queue) : nullptr;
+    const bool caravanMarch = march != nullptr && march->getMarchType() == MarchQueue::ResourceHelp;
+    const bool home2 = caravanMarch && waitForMarchesHome(kPushSeconds);
+    frames(5);
+    const bool ok = record("alliance-caravan", caravanMarch && home2,
+                           caravanMarch ? "typed " + loads + ", tax " + std::to_string(tax) + ", sent (\"rh\"): march " +
+                                              std::to_string(queue) + " to " + kCaravanTarget +
+                                              (home2 ? ", home again" : ", not home")
+                                        : (sent ? std::string("the caravan's march is not on queue ") + std::to_string(queue)
+                                                : unanswered("rh")));
     backToTheCity();
     return ok;
 }

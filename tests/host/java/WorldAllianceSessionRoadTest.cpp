@@ -6,7 +6,8 @@
 // dragged and pinched, a tile of each kind tapped, a bookmark added, renamed
 // and removed; the alliance's home, then its members, help,
 // shop and war screens and the gifts, each but the shop (which shows the
-// stock it holds) asking the server for its list as it opens. Then each of
+// stock it holds) asking the server for its list as it opens; a caravan sent
+// to a member from the caravan's member list. Then each of
 // those lists refused: the screen still opens and closes, and
 // the same walk plays through once the server answers again. The test thread
 // plays the worker pump and the GL thread; the game clock is stepped.
@@ -98,6 +99,37 @@ TEST_F(WorldAllianceSessionRoadTest, TheAllianceScreensOpenFromTheHomeAskForThei
     }
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_EQ(scene_->getSceneMode(), MainScene::City);
+    EXPECT_FALSE(scene_->hasUILayers());
+}
+
+TEST_F(WorldAllianceSessionRoadTest, ACaravanGoesFromTheMembersScreenWithTheTypedLoadsAndComesHome) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    // The sample city's trade hall lets the caravan open.
+    ASSERT_NE(SceneSession::buildingOfType(101200), nullptr);
+    EXPECT_TRUE(session_->allianceCaravan());
+    ASSERT_EQ(received("gu"), 1u);
+    ASSERT_EQ(received("rh"), 1u);
+    ValueMap profile;
+    ValueMap caravan;
+    for (const auto& r : server_.received()) {
+        if (r.cmd == "gu") profile = RapidJSONUtil::getValueFromJsonString(r.params).asValueMap();
+        if (r.cmd == "rh") caravan = RapidJSONUtil::getValueFromJsonString(r.params).asValueMap();
+    }
+    EXPECT_EQ(profile["target_id"].asString(), "1000051");
+    // To the member's city, as the profile places it, with what was typed.
+    EXPECT_EQ(caravan["endX"].asInt(), 258);
+    EXPECT_EQ(caravan["endY"].asInt(), 503);
+    EXPECT_EQ(caravan["to_server"].asInt(), 1);
+    EXPECT_GE(caravan["queueid"].asInt(), 71);
+    const ValueMap& load = caravan["resource"].asValueMap();
+    const std::vector<std::pair<const char*, int>> expected = {
+        {"wood", 1000}, {"iron", 300}, {"food", 500}, {"gold", 0}, {"stone", 0}};
+    for (const auto& [name, amount] : expected) {
+        ASSERT_EQ(load.count(name), 1u) << name;
+        EXPECT_EQ(load.at(name).asInt(), amount) << name;
+    }
+    EXPECT_EQ(session_->marchesOut(), 0);
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_FALSE(scene_->hasUILayers());
 }
 
