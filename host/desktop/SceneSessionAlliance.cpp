@@ -315,7 +315,7 @@ bool SceneSession::allianceCaravan() {
         view()->typeText(load.typed);
         view()->pressReturn();
         frames(2);
-        loads += std::string(loads.empty() ? "" : ", ") + load.name + " " + std::to_string(list->getLoad(load.type));
+        loads += std::string(loads.empty() ? "" : ", ") + load.name + " " + std::to_string(list->getResources()[load.type]);
     }
     frames(2);
     const int tax = NewAllianceCaravanLayer::taxOf(list->getTotalCurrentLoad(), list->getTaxRate());
@@ -329,25 +329,45 @@ bool SceneSession::allianceCaravan() {
         backToTheCity();
         return ok;
     }
+    // The answer may close the screen within the tap's frame: nothing of it is read after the tap.
+    caravan = nullptr;
+    list = nullptr;
     tapOn(asked->getRightButton());
-    const int queue = caravan->getMarchQueueId();
     // The started caravan closes its screen; the march is on its way.
+    int queue = 0;
     const bool sent = waitForPush(
         [&] {
-            return screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag) == nullptr &&
-                   static_cast<std::size_t>(marchesOut()) > marchesBefore;
+            if (screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag) != nullptr ||
+                static_cast<std::size_t>(marchesOut()) <= marchesBefore) {
+                return false;
+            }
+            for (const auto& entry : GameUser::getInstance()->getMarchQueues()) {
+                const std::shared_ptr<MarchQueue>& march = entry.second;
+                if (march != nullptr && march->isBusy() && march->getMarchType() == MarchQueue::ResourceHelp) {
+                    queue = entry.first;
+                }
+            }
+            return true;
         },
         kAnswerSeconds);
-    const std::shared_ptr<MarchQueue> march = sent ? GameUser::getInstance()->getMarchQueue(queue) : nullptr;
-    const bool caravanMarch = march != nullptr && march->getMarchType() == MarchQueue::ResourceHelp;
-    const bool home2 = caravanMarch && waitForMarchesHome(kPushSeconds);
+    const bool caravanMarch = sent && queue > 0;
+    const bool back = caravanMarch && waitForMarchesHome(kPushSeconds);
     frames(5);
-    const bool ok = record("alliance-caravan", caravanMarch && home2,
+    // The started caravan shows its march on the world map; the walk goes on from the city.
+    const MainScene::SceneMode shown = scene_->getSceneMode();
+    if (shown != MainScene::City) {
+        closeTutorial();
+        if (MenuBottomLayer* bar = scene_->getMenuBottomLayer(); bar != nullptr && bar->getBottomWidget() != nullptr) {
+            tapWidget(bar->getBottomWidget()->getRootWidget(), "Panel_4", "Button_13");
+        }
+        waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
+    }
+    const bool ok = record("alliance-caravan", caravanMarch && back,
                            caravanMarch ? "typed " + loads + ", tax " + std::to_string(tax) + ", sent (\"rh\"): march " +
                                               std::to_string(queue) + " to " + kCaravanTarget +
-                                              (home2 ? ", home again" : ", not home")
-                                        : (sent ? std::string("the caravan's march is not on queue ") + std::to_string(queue)
-                                                : unanswered("rh")));
+                                              (shown == MainScene::World ? " shown on the world map" : "") +
+                                              (back ? ", home again" : ", not home")
+                                        : (sent ? std::string("no march out is a caravan") : unanswered("rh")));
     backToTheCity();
     return ok;
 }
