@@ -22,8 +22,7 @@ constexpr Shape kAnswerShape[] = {
     {"alliance_list", Kind::List},       {"alliance_applicant", Kind::List},  {"page", Kind::Number},
     {"item_count", Kind::Number},        {"per_page_limit", Kind::Number},    {"contribution", Kind::Number},
     {"contribution_max", Kind::Number},  {"contribution_start", Kind::Number},
-    {"contribution_count_down", Kind::Number},                                {"keywords", Kind::Plain},
-    {"legal", Kind::Flag},
+    {"contribution_count_down", Kind::Number},                                {"legal", Kind::Flag},
 };
 constexpr Shape kAllianceShape[] = {
     {"id", Kind::Plain},         {"name", Kind::Plain},       {"short_name", Kind::Plain},

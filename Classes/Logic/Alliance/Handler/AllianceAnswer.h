@@ -37,8 +37,9 @@ std::shared_ptr<AllianceData> ownAllianceRecord(AllianceDataManager& data, const
 // the first naming its alliance ("id"), the second the player's ("alliance_id");
 // "list", "alliance_list" and "alliance_applicant" lists; counts, ranks and
 // times numbers (a text holding a whole number counts, null counts as absent);
-// ids, names and "keywords" plain values; "legal" true or false (or a
-// number); a "flag" counts by its presence alone. Otherwise logs "<handler>: malformed answer, ..." and is
+// ids and names plain values; "legal" true or false (or a number); a
+// "flag" counts by its presence alone, and "keywords" of another kind than
+// text only makes a search answer a list answer. Otherwise logs "<handler>: malformed answer, ..." and is
 // false, so the answer is dropped whole.
 bool wellFormedMembership(const engine::ValueMap& answer, const char* handler);
 // Logs "<handler>: malformed answer, no \"<key>\"" when the key is absent and
