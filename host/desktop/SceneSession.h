@@ -120,6 +120,10 @@ public:
     // opened from the home screen and closed.
     bool allianceScreens();
     // ---- The membership (SceneSessionAlliance.cpp).
+    // The home's caravan row, the member list in its caravan mode ("gaml"), a
+    // member's caravan button, the member's profile ("gu"), loads typed, the
+    // send and its confirmation ("rh"): the caravan out and home again.
+    bool allianceCaravan();
     // A running building upgrade's help button ("cah").
     bool allianceHelpAsked();
     // The alliance help screen's help for all ("dah").

@@ -33,10 +33,17 @@
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
 #include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmEventWindow.h"
+#include "Constants/ResourceType.h"
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
 #include "Constants/ui/ui.h"
 #include "core/Director.h"
 #include "jni/JniHelper.h"
@@ -67,6 +74,14 @@ constexpr const char* kNewName = "Ember Vale";
 constexpr const char* kNewShortName = "EMB";
 // The language row picked for it.
 constexpr const char* kLanguageRow = "115006";
+// The member the caravan goes to, and what it carries.
+constexpr const char* kCaravanTarget = "1000051";
+struct CaravanLoad {
+    ResourceType type;
+    const char* name;
+    const char* typed;
+};
+constexpr CaravanLoad kCaravanLoads[] = {{WOOD, "wood", "1000"}, {IRON, "iron", "300"}, {FOOD, "food", "500"}};
 // The band at the top and the bottom of the screen where the bars take a tap on a menu row.
 constexpr float kMenuBand = 200;
 
@@ -237,6 +252,122 @@ bool SceneSession::allianceHelpGiven() {
                                  : (sent ? unanswered("dah")
                                         : std::string("\"help all\" took no tap (its button ") +
                                               (help->getHelpAllButton()->isBright() ? "bright" : "dim") + ")"));
+    backToTheCity();
+    return ok;
+}
+
+// ---- The caravan.
+
+bool SceneSession::allianceCaravan() {
+    NewAllianceLayer* home = openAllianceHome();
+    if (home == nullptr) return record("alliance-caravan", false, "the alliance's home did not open");
+    tapHomeRow(home, "135009");
+    // The member list in its caravan mode, the target's row among its live rows.
+    NewAllianceMemberWidget* row = nullptr;
+    waitForPush(
+        [&] {
+            auto* members = screenAt<NewAllianceMemberLayer>(scene_, screen_tag::kNewAllianceMemberLayer);
+            NewAllianceMemberTableViewLayer* table = members != nullptr ? members->getTable() : nullptr;
+            if (table == nullptr || table->isRequestPending() ||
+                table->getMode() != NewAllianceMemberTableViewLayer::kResourceHelp) {
+                return false;
+            }
+            for (const auto& entry : table->getVisibleItems()) {
+                auto* widget = dynamic_cast<NewAllianceMemberWidget*>(entry.second);
+                if (widget != nullptr && widget->getMemberId() == kCaravanTarget && widget->getMemberWidget() != nullptr) {
+                    row = widget;
+                }
+            }
+            return row != nullptr;
+        },
+        kAnswerSeconds);
+    if (row == nullptr) {
+        const bool ok = record("alliance-caravan", false,
+                               "the caravan's member list shows no " + std::string(kCaravanTarget) + " (" +
+                                   unanswered("gaml") + ")");
+        backToTheCity();
+        return ok;
+    }
+    frames(2);
+    tapWidget(row->getMemberWidget(), "", NewAllianceMemberWidget::Names::kAction);
+    NewAllianceCaravanLayer* caravan = nullptr;
+    const bool profiled = waitForPush(
+        [&] {
+            caravan = screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag);
+            return caravan != nullptr && !caravan->isWaitingForProfile() && caravan->getListLayer() != nullptr;
+        },
+        kAnswerSeconds);
+    if (!profiled) {
+        const bool ok = record("alliance-caravan", false,
+                               caravan == nullptr ? std::string("the member's row opened no caravan")
+                                                  : unanswered("gu"));
+        backToTheCity();
+        return ok;
+    }
+    say("tapped " + std::string(kCaravanTarget) + "'s caravan button: the caravan opened on the member's profile (\"gu\")");
+    // Each load typed into its box on the keyboard.
+    NewAllianceCaravanListLayer* list = caravan->getListLayer();
+    std::string loads;
+    for (const CaravanLoad& load : kCaravanLoads) {
+        engine::EditBox* box = list->getNumberBox(load.type);
+        if (box == nullptr) continue;
+        tapOn(box);
+        view()->typeText(load.typed);
+        view()->pressReturn();
+        frames(2);
+        loads += std::string(loads.empty() ? "" : ", ") + load.name + " " + std::to_string(list->getResources()[load.type]);
+    }
+    frames(2);
+    const int tax = NewAllianceCaravanLayer::taxOf(list->getTotalCurrentLoad(), list->getTaxRate());
+    const std::size_t marchesBefore = static_cast<std::size_t>(marchesOut());
+    tapOn(caravan->getSendButton());
+    auto* asked = shownOnPopup<CommonConfirmEventWindow>(scene_);
+    if (asked == nullptr) {
+        const bool ok = record("alliance-caravan", false,
+                               "typed " + loads + ": the send button asked nothing (" +
+                                   (caravan->getSendButton()->isBright() ? "bright" : "dim") + ")");
+        backToTheCity();
+        return ok;
+    }
+    // The answer may close the screen within the tap's frame: nothing of it is read after the tap.
+    caravan = nullptr;
+    list = nullptr;
+    tapOn(asked->getRightButton());
+    // The started caravan closes its screen; the march is on its way.
+    int queue = 0;
+    const bool sent = waitForPush(
+        [&] {
+            if (screenAt<NewAllianceCaravanLayer>(scene_, NewAllianceCaravanLayer::kTag) != nullptr ||
+                static_cast<std::size_t>(marchesOut()) <= marchesBefore) {
+                return false;
+            }
+            for (const auto& entry : GameUser::getInstance()->getMarchQueues()) {
+                const std::shared_ptr<MarchQueue>& march = entry.second;
+                if (march != nullptr && march->isBusy() && march->getMarchType() == MarchQueue::ResourceHelp) {
+                    queue = entry.first;
+                }
+            }
+            return true;
+        },
+        kAnswerSeconds);
+    const bool caravanMarch = sent && queue > 0;
+    const bool back = caravanMarch && waitForMarchesHome(kPushSeconds);
+    frames(5);
+    // The started caravan shows its march on the world map; the walk goes on from the city.
+    const MainScene::SceneMode shown = scene_->getSceneMode();
+    if (shown != MainScene::City) {
+        closeTutorial();
+        if (MenuBottomLayer* bar = scene_->getMenuBottomLayer(); bar != nullptr && bar->getBottomWidget() != nullptr) {
+            tapWidget(bar->getBottomWidget()->getRootWidget(), "Panel_4", "Button_13");
+        }
+        waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
+    }
+    const bool ok = record("alliance-caravan", caravanMarch && back,
+                           caravanMarch ? "typed " + loads + ", tax " + std::to_string(tax) + ", sent (\"rh\"): march " +
+                                              std::to_string(queue) + " to " + kCaravanTarget +
+                                              (shown == MainScene::World ? " shown on the world map" : "") +
+                                              (back ? ", home again" : ", not home")
+                                        : (sent ? std::string("no march out is a caravan") : unanswered("rh")));
     backToTheCity();
     return ok;
 }

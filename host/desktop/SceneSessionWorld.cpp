@@ -878,6 +878,7 @@ bool SceneSession::worldAndAlliance() {
     ok &= rallyAndReinforce();
     ok &= relocateCity();
     ok &= allianceScreens();
+    ok &= allianceCaravan();
     ok &= allianceMembership();
     ok &= dropWhileMarchOut();
     backToTheCity();

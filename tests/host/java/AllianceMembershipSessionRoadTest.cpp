@@ -80,8 +80,6 @@ class AllianceMembershipSessionRoadTest : public road::SessionRoadStage {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(startSession("road-membership-session-1", "membership-session", true));
-        // The welcome of a join and the move home, as the game's loading starts them.
-        AllianceController::getInstance()->start();
     }
     void TearDown() override {
         endSession();
@@ -103,6 +101,9 @@ TEST_F(AllianceMembershipSessionRoadTest, HelpIsAskedAndGivenAndTheMembershipEnd
     ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
     ASSERT_EQ(ownAlliance(), "a42");
     ASSERT_EQ(ownRank(), 5);
+    // The join's welcome and move home come from the controller the loading's start wires.
+    EXPECT_TRUE(engine::NotificationCenter::getInstance().hasObserver(AllianceController::getInstance(),
+                                                                        AllianceController::kJoinOk));
     EXPECT_TRUE(session_->allianceMembership());
     // Each request went out once; the join screen asked twice for its list
     // and once by the keyword.

@@ -18,6 +18,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "Config/ConfigManager.h"
 #include "Constants/AppConstants.h"
+#include "Controller/AllianceController.h"
 #include "Controller/BuildingController.h"
 #include "Controller/NetworkController.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -71,6 +72,8 @@ protected:
         // The player's answers and pushes (an item's use, the main interface push), as the loading makes them.
         UserManager::getInstance();
         BuildingController::getInstance();
+        // The alliance's welcome of a join and the move home, as the loading's controller start begins them.
+        AllianceController::getInstance()->start();
         view_ = engine::GlView::create(viewName, 720, 1280);
         view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);

@@ -6,13 +6,17 @@
 // dragged and pinched, a tile of each kind tapped, a bookmark added, renamed
 // and removed; the alliance's home, then its members, help,
 // shop and war screens and the gifts, each but the shop (which shows the
-// stock it holds) asking the server for its list as it opens. Then each of
+// stock it holds) asking the server for its list as it opens; a caravan sent
+// to a member from the caravan's member list. Then each of
 // those lists refused: the screen still opens and closes, and
-// the same walk plays through once the server answers again. The test thread
+// the same walk plays through once the server answers again; and each left
+// unanswered: the screen's wait ends at its time-out, the back key closes it
+// and, opened again, it asks again. The test thread
 // plays the worker pump and the GL thread; the game clock is stepped.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,6 +41,11 @@
 #include "SceneSession.h"
 #include "ScriptedGameServer.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/Battle/WorldBattleLayer.h"
 #include "ui/Button.h"
@@ -98,6 +107,37 @@ TEST_F(WorldAllianceSessionRoadTest, TheAllianceScreensOpenFromTheHomeAskForThei
     }
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_EQ(scene_->getSceneMode(), MainScene::City);
+    EXPECT_FALSE(scene_->hasUILayers());
+}
+
+TEST_F(WorldAllianceSessionRoadTest, ACaravanGoesFromTheMembersScreenWithTheTypedLoadsAndComesHome) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    // The sample city's trade hall lets the caravan open.
+    ASSERT_NE(SceneSession::buildingOfType(101200), nullptr);
+    EXPECT_TRUE(session_->allianceCaravan());
+    ASSERT_EQ(received("gu"), 1u);
+    ASSERT_EQ(received("rh"), 1u);
+    ValueMap profile;
+    ValueMap caravan;
+    for (const auto& r : server_.received()) {
+        if (r.cmd == "gu") profile = RapidJSONUtil::getValueFromJsonString(r.params).asValueMap();
+        if (r.cmd == "rh") caravan = RapidJSONUtil::getValueFromJsonString(r.params).asValueMap();
+    }
+    EXPECT_EQ(profile["target_id"].asString(), "1000051");
+    // To the member's city, as the profile places it, with what was typed.
+    EXPECT_EQ(caravan["endX"].asInt(), 258);
+    EXPECT_EQ(caravan["endY"].asInt(), 503);
+    EXPECT_EQ(caravan["to_server"].asInt(), 1);
+    EXPECT_GE(caravan["queueid"].asInt(), 71);
+    const ValueMap& load = caravan["resource"].asValueMap();
+    const std::vector<std::pair<const char*, int>> expected = {
+        {"wood", 1000}, {"iron", 300}, {"food", 500}, {"gold", 0}, {"stone", 0}};
+    for (const auto& [name, amount] : expected) {
+        ASSERT_EQ(load.count(name), 1u) << name;
+        EXPECT_EQ(load.at(name).asInt(), amount) << name;
+    }
+    EXPECT_EQ(session_->marchesOut(), 0);
+    EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_FALSE(scene_->hasUILayers());
 }
 
@@ -178,6 +218,98 @@ TEST_F(WorldAllianceSessionRoadTest, EachRefusedListLeavesItsScreenToCloseAndThe
         EXPECT_TRUE(session_->allianceScreens());
         EXPECT_FALSE(scene_->hasUILayers());
     }
+}
+
+namespace {
+
+// A list screen of the alliance: the home's row that opens it (none: the name
+// card's gifts button), its tag on the main scene, and whether it still waits
+// for its list.
+struct ListScreen {
+    const char* code;
+    const char* homeRow;
+    int tag;
+    std::function<bool(engine::Node*)> waiting;
+};
+
+const std::vector<ListScreen>& listScreens() {
+    static const std::vector<ListScreen> screens = {
+        {"gaml", "135012", NewAllianceMemberLayer::kTag,
+         [](engine::Node* n) {
+             auto* screen = dynamic_cast<NewAllianceMemberLayer*>(n);
+             return screen != nullptr && screen->getTable() != nullptr && screen->getTable()->isRequestPending();
+         }},
+        {"gahl", "135011", NewAllianceHelpLayer::kTag,
+         [](engine::Node* n) {
+             auto* screen = dynamic_cast<NewAllianceHelpLayer*>(n);
+             return screen != nullptr && screen->isListLoading();
+         }},
+        {"gawl", "135013", NewAllianceWarLayer::kTag,
+         [](engine::Node* n) {
+             auto* screen = dynamic_cast<NewAllianceWarLayer*>(n);
+             return screen != nullptr && screen->isLoading();
+         }},
+        {"gagiftl", nullptr, NewAllianceGiftLayer::kTag,
+         [](engine::Node* n) {
+             auto* screen = dynamic_cast<NewAllianceGiftLayer*>(n);
+             return screen != nullptr && screen->isListRequested();
+         }},
+    };
+    return screens;
+}
+
+}  // namespace
+
+TEST_F(WorldAllianceSessionRoadTest, EachUnansweredListEndsItsWaitAtTheTimeOutAndTheScreenAsksAgainWhenReopened) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    const auto open = [this](const ListScreen& list) -> engine::Node* {
+        NewAllianceLayer* home = session_->openAllianceHome();
+        if (home == nullptr) return nullptr;
+        if (list.homeRow != nullptr) {
+            session_->tapHomeRow(home, list.homeRow);
+        } else {
+            session_->tapWidget(home->getNameCard(), "", "Button_5");
+        }
+        session_->waitFor([&] { return scene_->getChildByTag(list.tag) != nullptr; }, 2);
+        return scene_->getChildByTag(list.tag);
+    };
+    for (const ListScreen& list : listScreens()) {
+        SCOPED_TRACE(list.code);
+        ValueMap scenario = steadyScenario();
+        scenario["commands"].asValueMap()[list.code] = ValueMap{};
+        ASSERT_NO_FATAL_FAILURE(setScenario(scenario));
+        const std::size_t sent = received(list.code);
+        engine::Node* screen = open(list);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(session_->waitFor([&] { return received(list.code) > sent; }, SceneSession::kAnswerSeconds));
+        session_->frames(2);
+        EXPECT_TRUE(list.waiting(scene_->getChildByTag(list.tag)));
+        // Well into the time-out it still waits; past it, it lets go (a timed push that sets the
+        // server's clock again may hold the end back a little, never for good).
+        engine::Director::getInstance().step(25);
+        session_->frames(2);
+        EXPECT_TRUE(list.waiting(scene_->getChildByTag(list.tag)));
+        bool ended = false;
+        for (int second = 0; second < 60 && !ended; ++second) {
+            engine::Director::getInstance().step(1);
+            session_->frames(1);
+            ended = !list.waiting(scene_->getChildByTag(list.tag));
+        }
+        EXPECT_TRUE(ended);
+        // The back key closes it; opened again on an answering server, it asks again and fills.
+        scene_->closeTopUILayer();
+        session_->frames(3);
+        EXPECT_NE(dynamic_cast<NewAllianceLayer*>(session_->topScreen()), nullptr) << session_->topName();
+        ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+        ASSERT_NE(open(list), nullptr);
+        EXPECT_TRUE(session_->waitFor([&] { return received(list.code) > sent + 1; }, SceneSession::kAnswerSeconds));
+        EXPECT_TRUE(session_->waitFor([&] { return !list.waiting(scene_->getChildByTag(list.tag)); },
+                                      SceneSession::kAnswerSeconds));
+        session_->openAllianceHome();
+        scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+    EXPECT_FALSE(scene_->hasUILayers());
 }
 
 TEST_F(WorldAllianceSessionRoadTest, TheGatheringMarchGoesOutGathersIsSentHomeAndBringsItsLoad) {

@@ -24,7 +24,10 @@ AllianceTransferLeadershipHandler::~AllianceTransferLeadershipHandler() = defaul
 void AllianceTransferLeadershipHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params) {
-    if (!isValueMap(params, "alliance_info")) return;
+    if (!requireKey(params, "alliance_info", "AllianceTransferLeadershipHandler") ||
+        !wellFormedMembership(params, "AllianceTransferLeadershipHandler")) {
+        return;
+    }
     AllianceDataManager* data = AllianceDataManager::getInstance();
     if (data == nullptr) return;
     const engine::ValueMap& info = params.at("alliance_info").asValueMap();

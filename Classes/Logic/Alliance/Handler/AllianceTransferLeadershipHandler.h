@@ -4,6 +4,7 @@
 // and the player's member entry gets rank 1; then "ui_alliance_transfer_leadership_ok" is posted with the
 // answer. Without "alliance_info" nothing happens. A refusal posts "ui_alliance_transfer_leadership_error" with
 // the answer. GL thread (the base schedules onSuccess and onError there).
+// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
 
 #include <memory>
 

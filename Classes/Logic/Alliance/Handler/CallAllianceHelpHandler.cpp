@@ -1,6 +1,7 @@
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
 
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
@@ -14,7 +15,7 @@ CallAllianceHelpHandler::~CallAllianceHelpHandler() = default;
 void CallAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CallAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
-    if (params.find("flag") == params.end()) return;
+    if (!alliance_answer::requireKey(params, "flag", "CallAllianceHelpHandler")) return;
     engine::ValueMap answer = params;
     engine::NotificationCenter::getInstance().postNotification(AllianceManager::kCallHelpOk, &answer);
 }

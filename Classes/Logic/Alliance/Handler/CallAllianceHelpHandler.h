@@ -3,6 +3,7 @@
 // with the answer as object, only when it holds "flag"; nothing is stored.
 // A refusal posts "ui_call_alliance_help_error" with the answer. Registered
 // under "ecah".
+// An answer without "flag" is logged and dropped.
 
 #include <memory>
 

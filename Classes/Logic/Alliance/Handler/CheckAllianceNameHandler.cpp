@@ -20,7 +20,11 @@ CheckAllianceNameHandler::~CheckAllianceNameHandler() = default;
 void CheckAllianceNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CheckAllianceNameHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "legal")) post("ui_check_alliance_name_ok", params);
+    if (!requireKey(params, "legal", "CheckAllianceNameHandler") ||
+        !wellFormedMembership(params, "CheckAllianceNameHandler")) {
+        return;
+    }
+    post("ui_check_alliance_name_ok", params);
 }
 
 void CheckAllianceNameHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -21,7 +21,11 @@ CheckAllianceShortNameHandler::~CheckAllianceShortNameHandler() = default;
 void CheckAllianceShortNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CheckAllianceShortNameHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "legal")) post("ui_check_alliance_short_name_ok", params);
+    if (!requireKey(params, "legal", "CheckAllianceShortNameHandler") ||
+        !wellFormedMembership(params, "CheckAllianceShortNameHandler")) {
+        return;
+    }
+    post("ui_check_alliance_short_name_ok", params);
 }
 
 void CheckAllianceShortNameHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -20,6 +20,7 @@ CreateAllianceHandler::~CreateAllianceHandler() = default;
 void CreateAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormedMembership(params, "CreateAllianceHandler")) return;
     storeMembership(params);
     post("ui_alliance_create_succeeded");
     const auto alliance = params.find("alliance_info");

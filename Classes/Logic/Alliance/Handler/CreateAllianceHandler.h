@@ -3,6 +3,7 @@
 // when present, posts "ui_alliance_create_succeeded" bare and queues the info and sound events with the alliance
 // record as data (an empty map when the answer has none). A refusal posts "ui_alliance_create_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
+// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "Logic/Alliance/Handler/DoAllianceHelpHandler.h"
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
+#include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
 std::shared_ptr<DoAllianceHelpHandler> DoAllianceHelpHandler::getInstance() {
@@ -13,7 +14,11 @@ DoAllianceHelpHandler::~DoAllianceHelpHandler() = default;
 void DoAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
-    if (!alliance_steps::applyHelpPage(params)) return;
+    if (!alliance_answer::requireKey(params, "list", "DoAllianceHelpHandler") ||
+        !alliance_answer::wellFormedMembership(params, "DoAllianceHelpHandler") ||
+        !alliance_steps::applyHelpPage(params)) {
+        return;
+    }
     building_answer::post("ui_do_alliance_help_ok");
     building_answer::queueEvents("ui_do_alliance_help_ok", engine::Value(params));
 }

@@ -21,7 +21,7 @@ void GetAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHa
 
 void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     AllianceDataManager* data = AllianceDataManager::getInstance();
-    if (data == nullptr) return;
+    if (data == nullptr || !wellFormedMembership(params, "GetAllianceListHandler")) return;
     if (isValueVector(params, "alliance_applicant"))
         data->addMyApplicants(params.at("alliance_applicant").asValueVector());
     const auto keywords = params.find("keywords");

@@ -4,6 +4,7 @@
 // "ui_get_alliance_search_list_ok", any other fills the list pages and posts "ui_first_get_alliance_list_ok",
 // then "ui_get_alliance_list_ok", all bare. A refusal posts "ui_get_alliance_list_error" with the answer. GL
 // thread (the base schedules onSuccess and onError there).
+// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
 
 #include <memory>
 

@@ -20,6 +20,7 @@ JoinAllianceHandler::~JoinAllianceHandler() = default;
 void JoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void JoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
+    if (!wellFormedMembership(params, "JoinAllianceHandler")) return;
     storeMembership(params);
     post("ui_join_alliance_ok", params);
 }

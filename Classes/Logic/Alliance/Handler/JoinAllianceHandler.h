@@ -3,6 +3,7 @@
 // membership ("alliance_member_info"), each when present, and always posts "ui_join_alliance_ok" with the
 // answer. A refusal posts "ui_join_alliance_error" with the answer. GL thread (the base schedules onSuccess and
 // onError there).
+// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
 
 #include <memory>
 

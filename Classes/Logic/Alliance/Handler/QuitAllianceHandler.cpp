@@ -20,7 +20,7 @@ QuitAllianceHandler::~QuitAllianceHandler() = default;
 void QuitAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void QuitAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "flag")) post("ui_quit_alliance_ok", params);
+    if (requireKey(params, "flag", "QuitAllianceHandler")) post("ui_quit_alliance_ok", params);
 }
 
 void QuitAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {

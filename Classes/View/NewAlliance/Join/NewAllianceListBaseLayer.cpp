@@ -92,7 +92,8 @@ void NewAllianceListBaseLayer::updateAllItems() {
     if (tableView == nullptr) return;
     const ssize_t count = tableView->getCellCount();
     for (ssize_t i = 0; i < count; ++i) {
-        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance();
+        // A row whose request still waits keeps its spinner.
+        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance(requestPending);
     }
 }
 

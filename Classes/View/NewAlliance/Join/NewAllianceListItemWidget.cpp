@@ -97,13 +97,13 @@ void NewAllianceListItemWidget::updateAlliance(const std::shared_ptr<AllianceDat
     updateButton(layout, alliance);
 }
 
-void NewAllianceListItemWidget::updateAlliance() {
+void NewAllianceListItemWidget::updateAlliance(bool waiting) {
     if (layout == nullptr) return;
     const std::shared_ptr<AllianceData> alliance = cachedAlliance(layout->getTextDataId());
     if (alliance == nullptr) return;
     updateItem(layout, alliance);
     updateButton(layout, alliance);
-    removeRequestingSpriteFromButton();
+    if (!waiting) removeRequestingSpriteFromButton();
 }
 
 void NewAllianceListItemWidget::updateSearchedAlliance(const std::shared_ptr<AllianceData>& alliance) {
@@ -160,7 +160,8 @@ void NewAllianceListItemWidget::addRequestingSpriteToButton() {
 
 void NewAllianceListItemWidget::removeRequestingSpriteFromButton() {
     engine::Button* button = layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
-    if (button != nullptr) button->removeChildByTag(kWaitingTag);
+    // Most rows have no spinner to take away.
+    if (button != nullptr && button->getChildByTag(kWaitingTag) != nullptr) button->removeChildByTag(kWaitingTag);
 }
 
 bool NewAllianceListItemWidget::hasRequestingSprite() const {

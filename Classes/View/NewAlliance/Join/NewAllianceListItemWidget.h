@@ -36,8 +36,9 @@ public:
     void initItem();
     // Fills the row and its join button; nothing for a null record.
     void updateAlliance(const std::shared_ptr<AllianceData>& alliance);
-    // Refills from the cache by the row's id and takes the waiting sprite away.
-    void updateAlliance();
+    // Refills from the cache by the row's id and takes the waiting sprite away,
+    // unless the row's request still waits.
+    void updateAlliance(bool waiting = false);
     // The fill of another screen's search: no join button, "Button_4" opens
     // the profile.
     void updateSearchedAlliance(const std::shared_ptr<AllianceData>& alliance);

@@ -8,6 +8,7 @@
 
 #include "AllianceListStage.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "base/Log.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
 
@@ -196,6 +197,28 @@ TEST_F(AllianceListRows, ARefusalOrThirtySecondsEndTheWaitAndTheButtonWorksAgain
         scene->closeNewAllianceSearchLayer();
         frames();
     }
+}
+
+// The list shown again while a join waits keeps that row's spinner; the
+// rows without one are refilled without asking to take one away.
+TEST_F(AllianceListRows, AListShownAgainKeepsTheWaitingRowsSpinnerAndRemovesNoneThatIsNotThere) {
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::Log::setSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    list->onShow();
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    ASSERT_TRUE(rowOf(list, "a1")->hasRequestingSprite());
+    list->onShow();
+    frames();
+    EXPECT_TRUE(list->isRequestPending());
+    EXPECT_TRUE(rowOf(list, "a1")->hasRequestingSprite());
+    EXPECT_FALSE(rowOf(list, "a2")->hasRequestingSprite());
+    engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kJoinError, nullptr);
+    frames();
+    EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
+    engine::Log::setSink(previous);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("no child with tag"), std::string::npos) << line;
 }
 
 }  // namespace
