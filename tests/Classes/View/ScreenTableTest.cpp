@@ -361,7 +361,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // lists, the alliance language screen its language list, the shop rack its
         // mask; the alliance summary its dimmer, the shop history its first tab's list;
         // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
-        // request mask).
+        // request mask; the item screen, the buy-what-is-missing screen and the resource items their
+        // dim layers, the upgrade item shop its bundle list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -387,7 +388,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
                                         name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
                                         name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
-                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer"
+                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
+                                        name == "ItemLayer" || name == "ItemPurchaseLayer" ||
+                                        name == "ItemResourceLayer" || name == "UpgradeBuildingShopLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
