@@ -64,6 +64,8 @@ protected:
     void TearDown() override {
         LocalDataManager::getInstance()->setDiamondCostAlert(alertSetting);
         UIManager::getInstance()->setMainScene(nullptr);
+        // The shipped texts stay with these tests only.
+        LanguageConfig::getInstance()->clearStringMap();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
