@@ -1,15 +1,247 @@
 #include "View/Item/ItemLayer.h"
 
+#include <string>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
+#include "Data/World/WorldPoint.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/AppseeSDK.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemTableViewLayer.h"
+#include "View/MainScene.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/World/WorldMapLayer.h"
+#include "base/Log.h"
+#include "base/Value.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "ui/Widget.h"
+
+namespace {
+
+constexpr const char* kCategoryPanels[ItemLayer::kCategoryCount] = {"Panel_23", "Panel_24", "Panel_25", "Panel_26",
+                                                                    "Panel_27"};
+constexpr const char* kCategoryTitles[ItemLayer::kCategoryCount] = {"200703", "200704", "200705", "200706",
+                                                                    "200707"};
+// The rows start this far under the resource bar (and the shop banner, none yet).
+constexpr float kTabsHeight = 115;
+
+void showPair(engine::Widget* tab, bool selected) {
+    game::ui::setVisible(tab, "Image_a1", selected);
+    game::ui::setVisible(tab, "Label_a2", selected);
+    game::ui::setVisible(tab, "Image_a3", !selected);
+    game::ui::setVisible(tab, "Label_a4", !selected);
+}
+
+}  // namespace
 
 ItemLayer* ItemLayer::create() {
     return screen_create::zeroFilled<ItemLayer>([](void* storage) { return new (storage) ItemLayer(); });
 }
 
-bool ItemLayer::init() { return TouchChainMiddleLayer::init(); }
+ItemLayer::~ItemLayer() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
 
-bool ItemLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool ItemLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("item");
+    addUIMenu("200700");
+    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
+    if (rootWidget != nullptr) {
+        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
+        rootWidget->setContentSize(visibleSize);
+        rootWidget->setLocalZOrder(1);
+        rootWidget->setVisible(true);
+        rootWidget->setEnabled(false);
+        rootWidget->setTouchEnabled(false);
+    }
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](void* object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
+    if (dimLayer != nullptr) {
+        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+        dimLayer->setPosition(0, 0);
+        dimLayer->setLocalZOrder(9998);
+        dimLayer->setVisible(false);
+        addChild(dimLayer);
+    }
+    scheduleUpdate();
+    return true;
+}
 
-void ItemLayer::updateItems() {}
+MainScene* ItemLayer::getMainScene() const {
+    auto* scene = dynamic_cast<MainScene*>(getParent());
+    if (scene == nullptr) ENGINE_ASSERT_LOG();
+    return scene;
+}
 
-void ItemLayer::changeShopMode(int mode) { shopMode = mode; }
+engine::Widget* ItemLayer::getCategoryTab(ItemCategory which) const {
+    const auto found = categoryTabs.find(which);
+    return found != categoryTabs.end() ? found->second : nullptr;
+}
+
+void ItemLayer::updateItems() {
+    if (wait.isWaiting()) return;
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
+    if (!wait.isWaiting() && dimLayer != nullptr && !randomMoving) dimLayer->setVisible(false);
+}
+
+void ItemLayer::onItemListUpdated(void*) {
+    if (!isVisible() || !wait.isWaiting()) return;
+    wait.end();
+    if (dimLayer != nullptr && !randomMoving) dimLayer->setVisible(false);
+    if (sheetLoader) return;
+    sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                     [this](engine::Texture*) { loadingResourceFinished(); });
+}
+
+void ItemLayer::loadingResourceFinished() {
+    sheetLoaded = true;
+    initTabWidget();
+    changeShopMode(mode);
+}
+
+void ItemLayer::initTabWidget() {
+    if (tabWidget != nullptr) return;
+    addWidget(this, tabWidget, kTabLayout,
+              engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+    if (tabWidget == nullptr) return;
+    tabWidget->setLocalZOrder(500);
+    guideWidgets["item_tab"] = tabWidget;
+    shopTab = ui_get_child_widget(tabWidget, "Panel_3");
+    myItemsTab = ui_get_child_widget(tabWidget, "Panel_4");
+    for (auto [tab, key] : {std::make_pair(shopTab, "200701"), std::make_pair(myItemsTab, "200702")}) {
+        for (const char* label : {"Label_a2", "Label_a4"}) {
+            game::ui::setVisible(tab, label, true);
+            game::ui::setText(tab, label, key);
+        }
+    }
+    for (int i = 0; i < kCategoryCount; ++i) {
+        engine::Widget* tab = ui_get_child_widget(tabWidget, kCategoryPanels[i]);
+        if (tab == nullptr) continue;
+        categoryTabs[i] = tab;
+        game::ui::setVisible(tab, "Label_21", true);
+        game::ui::setText(tab, "Label_21", kCategoryTitles[i]);
+    }
+}
+
+void ItemLayer::changeShopMode(int newMode) {
+    mode = newMode;
+    showPair(shopTab, mode == Shop);
+    showPair(myItemsTab, mode == MyItems);
+    changeCategory(category);
+}
+
+void ItemLayer::changeCategory(ItemCategory newCategory) {
+    category = newCategory;
+    for (const auto& [which, tab] : categoryTabs) game::ui::setVisible(tab, "Image_18", which == category);
+    initShopLayer();
+    if (itemTable != nullptr) itemTable->updateShopItems(category, mode == MyItems);
+}
+
+void ItemLayer::initShopLayer() {
+    if (itemTable != nullptr) return;
+    itemTable = ItemTableViewLayer::create();
+    if (itemTable == nullptr) return;
+    itemTable->setAnchorPoint(engine::Vec2(0, 0));
+    itemTable->setContentSize(
+        engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+    itemTable->setLocalZOrder(400);
+    itemTable->setTouchChainPriority(400);
+    itemTable->setVisible(true);
+    itemTable->setTouchChainEnabled(true);
+    addChild(itemTable);
+    addTouchChainNode(itemTable);
+    itemTable->setFavoriteEnabled(true);
+}
+
+bool ItemLayer::onClick(engine::Touch* touch) {
+    if (randomMoving) return true;
+    if (shopTab != nullptr && ui_is_clicked(shopTab, touch)) {
+        changeShopMode(Shop);
+        return true;
+    }
+    if (myItemsTab != nullptr && ui_is_clicked(myItemsTab, touch)) {
+        changeShopMode(MyItems);
+        return true;
+    }
+    for (const auto& [which, tab] : categoryTabs) {
+        if (ui_is_clicked(tab, touch)) {
+            changeCategory(which);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ItemLayer::update(float) {
+    wait.follow();
+    if (!wait.isWaiting() && dimLayer != nullptr && dimLayer->isVisible() && !randomMoving) dimLayer->setVisible(false);
+    alliance_waiting::follow(moveSpinner, randomMoving);
+}
+
+void ItemLayer::startRandomMoveCity() {
+    if (randomMoving) return;
+    randomMoving = true;
+    if (dimLayer != nullptr) {
+        moveSpinner = alliance_waiting::add(dimLayer, dimLayer->getScaleX(), dimLayer->getScaleY());
+        dimLayer->setVisible(true);
+    }
+}
+
+void ItemLayer::onRandomMoveCityUpdated(void* object) {
+    if (!isVisible() || !randomMoving) return;
+    randomMoving = false;
+    alliance_waiting::remove(moveSpinner);
+    if (dimLayer != nullptr && !wait.isWaiting()) dimLayer->setVisible(false);
+    const auto* map = static_cast<const engine::ValueMap*>(object);
+    if (map == nullptr || map->count("x") == 0 || map->count("y") == 0) return;
+    GameUser* user = GameUser::getInstance();
+    const WorldPoint to{static_cast<float>(map->at("x").asInt()), static_cast<float>(map->at("y").asInt()),
+                        static_cast<float>(map->count("server_id") > 0 ? map->at("server_id").asInt()
+                                                                       : user->getWorldServerId())};
+    if (user->getVillage() == nullptr) return;
+    MainScene* scene = getMainScene();
+    if (scene == nullptr) return;
+    // This screen is gone after closeUILayers: nothing of it is used below.
+    scene->closeUILayers();
+    scene->switchToWorldMode();
+    if (WorldMapLayer* world = scene->getWorldMapLayer()) world->goTo(to, false);
+    engine::Director::getInstance().getScheduler().runOnGlThread([scene, to] {
+        GameUser* player = GameUser::getInstance();
+        const std::shared_ptr<Village> village = player->getVillage();
+        if (village == nullptr) return;
+        const WorldPoint from{static_cast<float>(village->getX()), static_cast<float>(village->getY()),
+                              static_cast<float>(player->getWorldServerId())};
+        if (WorldMapLayer* world = scene->getWorldMapLayer()) world->showMoveCity(from, to);
+    });
+}
+
+void ItemLayer::onWorldCityMoveCanceled(void*) {
+    if (!randomMoving) return;
+    randomMoving = false;
+    alliance_waiting::remove(moveSpinner);
+    if (dimLayer != nullptr && !wait.isWaiting()) dimLayer->setVisible(false);
+}
+
+void ItemLayer::onExit() {
+    MenuBottomLayer::unhighlightBottomTabs();
+    TouchChainMiddleLayer::onExit();
+}

@@ -1,32 +1,94 @@
 #pragma once
-// The item screen: the shop's items and the player's own.
-// Every member starts from its default, or 0, false or null.
+// The item screen: the shop's items and the player's own, by bag tab. Two
+// mode tabs switch shop and own items, five category tabs the bag tab; the
+// list is the shared item list with its use flows. Each opening asks for the
+// player's item list with a spinner over a dimmed screen until its answer,
+// its refusal or 30 s. A random city move started from the list keeps the
+// screen dimmed and deaf to taps until it succeeds (the screens close and
+// the world map shows the move) or is cancelled.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <map>
+#include <memory>
+
+#include "View/Building/BuildingListWait.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class AsyncImageLoader;
+class ItemTableViewLayer;
+class MainScene;
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+class Widget;
+}  // namespace engine
 
 class ItemLayer : public TouchChainMiddleLayer {
 public:
+    enum ItemLayerMode : int { Shop = 1, MyItems = 2, SHOP_ITEMS = Shop, OWN_ITEMS = MyItems };
+    using ItemCategory = int;
+
+    static constexpr const char* kLayout = "new/general_4_1";
+    static constexpr const char* kTabLayout = "new/lords_new_13_1";
+    static constexpr const char* kSheetImage = "plist/item-citybuff-0.pvr.ccz";
+    static constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
+    static constexpr int kCategoryCount = 5;
+
     static ItemLayer* create();
+    ~ItemLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-
-    // What the list shows.
-    enum ShopMode : int {
-        SHOP_ITEMS = 1,  // the shop's items
-        OWN_ITEMS = 2,   // the player's own items (the second tab)
-    };
+    void onExit() override;
+    void update(float dt) override;
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // The opener's refresh, run on every opening.
     void updateItems();
     void changeShopMode(int mode);
-    int getShopMode() const { return shopMode; }
+    void changeCategory(ItemCategory category);
+    void startRandomMoveCity();
+    void initTabWidget();
+    void initShopLayer();
+    void loadingResourceFinished();
+    MainScene* getMainScene() const;
+
+    void onItemListUpdated(void* object);
+    void onRandomMoveCityUpdated(void* object);
+    void onWorldCityMoveCanceled(void* object);
+
+    int getShopMode() const { return mode; }
+    ItemCategory getCategory() const { return category; }
+    ItemTableViewLayer* getItemTable() const { return itemTable; }
+    engine::Widget* getTabWidget() const { return tabWidget; }
+    engine::Widget* getCategoryTab(ItemCategory which) const;
+    engine::Widget* getShopTab() const { return shopTab; }
+    engine::Widget* getMyItemsTab() const { return myItemsTab; }
+    engine::Sprite* getListSpinner() const { return wait.getSpinner(); }
+    engine::Sprite* getMoveSpinner() const { return moveSpinner; }
+    engine::ColorLayer* getDimLayer() const { return dimLayer; }
+    bool isListLoading() const { return wait.isWaiting(); }
+    bool isRandomMoving() const { return randomMoving; }
 
 protected:
     ItemLayer() = default;
 
-    int shopMode = SHOP_ITEMS;
+private:
+    ItemTableViewLayer* itemTable = nullptr;
+    engine::Widget* tabWidget = nullptr;
+    engine::Widget* rootWidget = nullptr;
+    engine::Widget* shopTab = nullptr;
+    engine::Widget* myItemsTab = nullptr;
+    engine::Sprite* moveSpinner = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    int mode = Shop;
+    ItemCategory category = 0;
+    std::shared_ptr<AsyncImageLoader> sheetLoader;
+    bool sheetLoaded = false;
+    bool randomMoving = false;
+    std::map<ItemCategory, engine::Widget*> categoryTabs;
+    BuildingListWait wait;
 };

@@ -1,16 +1,190 @@
 #include "View/Item/ItemResourceLayer.h"
 
+#include <cstdint>
+#include <string>
+
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "Config/Item/ItemDesc.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/Building/Building.h"
+#include "Data/GameUser.h"
+#include "Data/User/Item.h"
+#include "Data/Village.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
+#include "core/NotificationCenter.h"
+#include "ui/Text.h"
+#include "ui/Widget.h"
+
+namespace {
+
+struct Tab {
+    const char* panel;
+    ResourceType type;
+    int viewType;
+};
+constexpr Tab kTabs[] = {
+    {"Panel_2", STONE, 10}, {"Panel_3", WOOD, 11}, {"Panel_4", IRON, 12}, {"Panel_5", FOOD, 13}, {"Panel_6", GOLD, 14},
+};
+constexpr const char* kSheetImage = "plist/item-citybuff-0.pvr.ccz";
+constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
+
+}  // namespace
 
 ItemResourceLayer* ItemResourceLayer::create() {
     return screen_create::zeroFilled<ItemResourceLayer>(
         [](void* storage) { return new (storage) ItemResourceLayer(); });
 }
 
-bool ItemResourceLayer::init() { return TouchChainMiddleLayer::init(); }
+ItemResourceLayer::~ItemResourceLayer() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
 
-bool ItemResourceLayer::onClick(engine::Touch* /*touch*/) { return false; }
+int ItemResourceLayer::viewTypeOf(ResourceType type) {
+    for (const Tab& tab : kTabs) {
+        if (tab.type == type) return tab.viewType;
+    }
+    return 0;
+}
 
-void ItemResourceLayer::changeResourceTab(ResourceType type) { selectedTab = type; }
+bool ItemResourceLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](void* object) { onResourceUpdated(object); }, "ui_resource_updated");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    addUIMenu("200600");
+    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
+    if (rootWidget != nullptr) {
+        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
+        rootWidget->setContentSize(visibleSize);
+        rootWidget->setLocalZOrder(1);
+        rootWidget->setVisible(true);
+        rootWidget->setEnabled(false);
+        rootWidget->setTouchEnabled(false);
+    }
+    addPoolWidget(this, &pool, tabBar, kTabLayout,
+                  engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+    if (tabBar != nullptr) {
+        tabBar->setVisible(false);
+        tabBar->setLocalZOrder(500);
+        for (const Tab& tab : kTabs) {
+            if (engine::Widget* panel = ui_get_child_widget(tabBar, tab.panel)) resourceTabs[tab.type] = panel;
+        }
+    }
+    updateResourceButtons();
+    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
+    if (maskLayer != nullptr) {
+        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
+        maskLayer->setLocalZOrder(9998);
+        maskLayer->setVisible(false);
+        addChild(maskLayer);
+    }
+    scheduleUpdate();
+    return true;
+}
 
-void ItemResourceLayer::updateResource(ResourceType type) { changeResourceTab(type); }
+engine::Widget* ItemResourceLayer::getResourceTab(ResourceType type) const {
+    const auto found = resourceTabs.find(type);
+    return found != resourceTabs.end() ? found->second : nullptr;
+}
+
+void ItemResourceLayer::updateResource(ResourceType type) {
+    if (wait.isWaiting()) return;
+    currentResource = type;
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
+    if (!wait.isWaiting() && maskLayer != nullptr) maskLayer->setVisible(false);
+}
+
+void ItemResourceLayer::onItemListUpdated(void*) {
+    if (wait.isWaiting()) {
+        wait.end();
+        if (maskLayer != nullptr) maskLayer->setVisible(false);
+    }
+    if (!sheetLoader) {
+        sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                         [this](engine::Texture*) { loadingResourceFinished(); });
+    }
+    if (resourceLoaded) changeResourceTab(currentResource, true);
+}
+
+void ItemResourceLayer::onResourceUpdated(void*) { updateResourceButtons(); }
+
+void ItemResourceLayer::loadingResourceFinished() {
+    resourceLoaded = true;
+    if (tabBar != nullptr) tabBar->setVisible(true);
+    changeResourceTab(currentResource, false);
+}
+
+void ItemResourceLayer::changeResourceTab(ResourceType type, bool keepPosition) {
+    currentResource = type;
+    for (const auto& [resource, tab] : resourceTabs) game::ui::setVisible(tab, "Image_4", resource == type);
+    if (tableLayer == nullptr) {
+        tableLayer = ItemTableViewLayer::create();
+        if (tableLayer == nullptr) return;
+        tableLayer->setAnchorPoint(engine::Vec2(0, 0));
+        tableLayer->setContentSize(
+            engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+        tableLayer->setLocalZOrder(400);
+        tableLayer->setTouchChainPriority(400);
+        tableLayer->setVisible(true);
+        tableLayer->setTouchChainEnabled(true);
+        addChild(tableLayer);
+        addTouchChainNode(tableLayer);
+        tableLayer->setFavoriteEnabled(false);
+    }
+    tableLayer->updateShopItems(getShopItems(), static_cast<int>(getUIResourceMenuHeight() + kTabsHeight),
+                                keepPosition);
+}
+
+std::vector<ItemTableViewLayer::ShopItem> ItemResourceLayer::getShopItems() const {
+    std::vector<ItemTableViewLayer::ShopItem> entries;
+    const std::shared_ptr<Building> stronghold = Building::getHighestLevelBuilding(Building::TYPE_STRONGHOLD);
+    if (stronghold == nullptr) return entries;
+    const int viewType = viewTypeOf(currentResource);
+    if (viewType == 0) return entries;
+    const ItemDescMap all = ItemDesc::getItemDescs();
+    for (const auto& [id, desc] : all) {
+        if (desc == nullptr || static_cast<int>(desc->getViewType()) != viewType) continue;
+        const std::shared_ptr<Item> owned = GameUser::getInstance()->getItem(id);
+        const bool held = owned != nullptr && owned->getCount() > 0;
+        if (!held && desc->getSaleLevel() > stronghold->getLevel()) continue;
+        entries.push_back({desc, held ? ItemWidget::ButtonMode::Use : ItemWidget::ButtonMode::BuyAndUse});
+    }
+    return entries;
+}
+
+void ItemResourceLayer::updateResourceButtons() {
+    const std::shared_ptr<Village> city = GameUser::getInstance()->getVillage();
+    if (city == nullptr) return;
+    for (const auto& [resource, tab] : resourceTabs) {
+        engine::Text* label = ui_get_child_text(tab, "Label_6");
+        if (label == nullptr) continue;
+        const std::string text = num_to_text<long long>(static_cast<long long>(city->getResource(resource)));
+        if (label->getString() != text) label->setString(text);
+    }
+}
+
+bool ItemResourceLayer::onClick(engine::Touch* touch) {
+    for (const auto& [resource, tab] : resourceTabs) {
+        if (tab != nullptr && tab->isVisible() && tabBar != nullptr && tabBar->isVisible() && ui_is_clicked(tab, touch)) {
+            changeResourceTab(resource, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ItemResourceLayer::update(float) {
+    wait.follow();
+    if (!wait.isWaiting() && maskLayer != nullptr && maskLayer->isVisible()) maskLayer->setVisible(false);
+    if (frameCounter++ % 10 == 0) updateResourceButtons();
+}

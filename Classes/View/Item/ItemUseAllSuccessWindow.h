@@ -1,20 +1,58 @@
 #pragma once
-// The result of using all of an item: its frame ("Popup_window_new_01_1",
-// 600 x 534) is read at construction and it keeps the answer it shows; the
-// reward lines come with the item screens. "Button_4" closes it. Shown in
-// the middle of the popup host by the item controller. GL thread only.
+// The result of using all of an item: the item's name as title, a header
+// with the number of items received and one line per item of the reward
+// (icon, quality frame, name and count). Resources and other parts of the
+// reward are not listed. "Button_4" closes it. Shown in the middle of the
+// popup host by the item controller. GL thread only.
 
+#include <memory>
+#include <vector>
+
+#include "Config/Reward/RewardContent.h"
+#include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Value.h"
+#include "ui/TableView.h"
 
 namespace engine {
 class Touch;
 class Widget;
 }  // namespace engine
 
+// The list of the window: its own table's data source.
+class ItemUseAllSuccessItemsWidget : public UIWidget, public engine::TableViewDataSource {
+public:
+    static constexpr const char* kLineLayout = "new/Popup_window_new_12_1";
+    static constexpr float kWidth = 600;
+    static constexpr float kHeight = 400;
+    static constexpr float kLineHeight = 100;
+
+    static ItemUseAllSuccessItemsWidget* create();
+    ~ItemUseAllSuccessItemsWidget() override;
+
+    bool init() override;
+    void updateItems(const std::shared_ptr<RewardContent>& reward);
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    virtual engine::Widget* createItem();
+    virtual void updateItem(engine::Widget* line, ssize_t idx);
+
+    engine::TableView* getTableView() const { return tableView; }
+    const std::vector<RewardContent::ItemInfo>& getItemLines() const { return itemLines; }
+
+protected:
+    ItemUseAllSuccessItemsWidget() = default;
+
+private:
+    engine::TableView* tableView = nullptr;
+    std::vector<RewardContent::ItemInfo> itemLines;
+};
+
 class ItemUseAllSuccessWindow : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "Popup_window_new_01_1";
+    static constexpr const char* kHeaderLayout = "Popup_window_new_13_1";
 
     static ItemUseAllSuccessWindow* create();
     ~ItemUseAllSuccessWindow() override;
@@ -26,6 +64,8 @@ public:
     bool onClickAndStay(engine::Touch* touch) override;
 
     engine::Widget* getWindowWidget() const { return windowWidget; }
+    engine::Widget* getHeaderWidget() const { return headerWidget; }
+    ItemUseAllSuccessItemsWidget* getItemsWidget() const { return itemsWidget; }
     const engine::ValueMap& getReply() const { return reply; }
 
 protected:
@@ -33,5 +73,7 @@ protected:
 
 private:
     engine::Widget* windowWidget = nullptr;
+    engine::Widget* headerWidget = nullptr;
+    ItemUseAllSuccessItemsWidget* itemsWidget = nullptr;
     engine::ValueMap reply;
 };

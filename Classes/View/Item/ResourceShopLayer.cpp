@@ -1,12 +1,92 @@
 #include "View/Item/ResourceShopLayer.h"
 
+#include <algorithm>
+
+#include "Config/Item/ItemDesc.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/Building/Building.h"
+#include "Data/GameUser.h"
+#include "Data/User/Item.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemResourceLayer.h"
 #include "View/ScreenCreate.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+constexpr const char* kSheetImage = "plist/item-citybuff-0.pvr.ccz";
+constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
+}  // namespace
 
 ResourceShopLayer* ResourceShopLayer::create() {
     return screen_create::zeroFilled<ResourceShopLayer>(
         [](void* storage) { return new (storage) ResourceShopLayer(); });
 }
 
-bool ResourceShopLayer::init() { return TouchChainMiddleLayer::init(); }
+ResourceShopLayer::~ResourceShopLayer() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool ResourceShopLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
+    addUIMenu("200600");
+    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
+    if (rootWidget != nullptr) {
+        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
+        rootWidget->setContentSize(visibleSize);
+        rootWidget->setLocalZOrder(1);
+        rootWidget->setVisible(true);
+        rootWidget->setEnabled(false);
+        rootWidget->setTouchEnabled(false);
+    }
+    return true;
+}
 
 bool ResourceShopLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void ResourceShopLayer::updateItems(const std::vector<ResourceType>& types) {
+    if (!sheetLoader) {
+        sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                         [this](engine::Texture*) { loadingResourceFinished(); });
+    }
+    resourceTypes = types;
+}
+
+void ResourceShopLayer::loadingResourceFinished() { doUpdateItems(); }
+
+void ResourceShopLayer::onItemListUpdated(void*) { doUpdateItems(); }
+
+void ResourceShopLayer::doUpdateItems() {
+    const std::shared_ptr<Building> stronghold = Building::getHighestLevelBuilding(Building::TYPE_STRONGHOLD);
+    if (stronghold == nullptr) return;
+    if (itemList == nullptr) {
+        itemList = ItemTableViewLayer::create();
+        if (itemList == nullptr) return;
+        itemList->setAnchorPoint(engine::Vec2(0, 0));
+        itemList->setContentSize(visibleSize);
+        itemList->setLocalZOrder(400);
+        itemList->setTouchChainPriority(400);
+        itemList->setVisible(true);
+        itemList->setTouchChainEnabled(true);
+        addChild(itemList);
+        addTouchChainNode(itemList);
+        itemList->setFavoriteEnabled(false);
+    }
+    std::vector<int> viewTypes;
+    for (ResourceType type : resourceTypes) viewTypes.push_back(ItemResourceLayer::viewTypeOf(type));
+    std::vector<ItemTableViewLayer::ShopItem> entries;
+    const ItemDescMap all = ItemDesc::getItemDescs();
+    for (const auto& [id, desc] : all) {
+        if (desc == nullptr) continue;
+        const int viewType = static_cast<int>(desc->getViewType());
+        if (viewType == 0 || std::find(viewTypes.begin(), viewTypes.end(), viewType) == viewTypes.end()) continue;
+        const std::shared_ptr<Item> owned = GameUser::getInstance()->getItem(id);
+        const bool held = owned != nullptr && owned->getCount() > 0;
+        if (!held && desc->getSaleLevel() >= stronghold->getLevel()) continue;
+        entries.push_back({desc, held ? ItemWidget::ButtonMode::Use : ItemWidget::ButtonMode::BuyAndUse});
+    }
+    itemList->updateShopItems(entries, static_cast<int>(getUIResourceMenuHeight()), false);
+}

@@ -15,6 +15,7 @@
 #include "Config/Effect/StatusConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Config/Reward/RewardContent.h"
 #include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -282,6 +283,14 @@ TEST_F(ItemControllerFlowsTest, TheResultAndChoiceWindowsNeedTheirRecords) {
     EXPECT_TRUE(stack().empty());
     items()->showMultipleChoiceWindow(nullptr, ItemConfig::getItemConfig(7), nullptr);
     auto* choice = top<ItemMultipleChoiceWindow>();
+    ASSERT_NE(choice, nullptr);
+    // Without the chest's description or rewards the window fills nothing.
+    EXPECT_EQ(choice->getItemConfig(), nullptr);
+    closeAll();
+    ItemDesc::addItemDesc({{"id", 7}, {"name", "chest"}});
+    items()->showMultipleChoiceWindow(ItemDesc::getItemDesc(7), ItemConfig::getItemConfig(7),
+                                      RewardContent::getRewardContent(ValueMap{}));
+    choice = top<ItemMultipleChoiceWindow>();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getItemConfig(), ItemConfig::getItemConfig(7));
 }

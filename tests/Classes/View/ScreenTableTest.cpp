@@ -362,7 +362,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // mask; the alliance summary its dimmer, the shop history its first tab's list;
         // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
         // request mask; the timed tasks their list, the VIP items their dim layer, the VIP
-        // privileges their page view).
+        // privileges their page view; the item screen, the buy-what-is-missing screen and the
+        // resource items their dim layers, the upgrade item shop its bundle list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -396,7 +397,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
                                         name == "NewLordInfoLayer" ||  // the dim mask
                                         name == "TickTaskLayer" || name == "VipItemLayer" ||
-                                        name == "VipInfoPageLayer"
+                                        name == "VipInfoPageLayer" || name == "ItemLayer" ||
+                                        name == "ItemPurchaseLayer" || name == "ItemResourceLayer" ||
+                                        name == "UpgradeBuildingShopLayer"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

@@ -1,29 +1,68 @@
 #pragma once
-// A lord held in the prison.
-// Every member starts from its default, or 0, false or null.
+// One lord held in the player's prison: behind the bars, his name, level and
+// owner, the execute or release countdown with its bar, and the owner's lord
+// skills, hero, a mail to the owner, release (after a confirmation), execute
+// (bright only once it is allowed) and rename. Release and execute wait with
+// a spinner for their answer, their refusal or 30 s; an answer closes the
+// screen, as does the release countdown's last second.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
 #include <memory>
+#include <string>
 
+#include "Constants/ui/widget_util.h"
+#include "View/Building/BuildingListWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 
+class AsyncImageLoader;
 class PrisonData;
+
+namespace engine {
+class Widget;
+}
 
 class NewBuildingPrisonInfoLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kInfoLayout = "new/build_new_15_1";
+    static constexpr const char* kButtonLayout = "new/build_new_16_1";
+    static constexpr const char* kNameLayout = "new/build_new_14_1";
+    static constexpr const char* kSheetImage = "plist/prison-0.pvr.ccz";
+    static constexpr const char* kSheetList = "plist/prison-0.plist";
+    static constexpr int kRenameItemId = 1000045;
+
     static NewBuildingPrisonInfoLayer* create();
+    ~NewBuildingPrisonInfoLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-
     void update(float dt) override;
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
-    // The captive to show (his jail and timers are still to come).
-    void setDataAndUpdate(std::shared_ptr<PrisonData> captive) { prisonData = std::move(captive); }
-    const std::shared_ptr<PrisonData>& getPrisonData() const { return prisonData; }
+    // The captive to show; drawn once the prison sheet has loaded.
+    void setDataAndUpdate(std::shared_ptr<PrisonData> captive);
+    // The captive as the prison data holds him now; null when gone.
+    std::shared_ptr<PrisonData> getPrisonData() const;
+    void tryLoadingPlist();
+    void loadingResourceFinished();
+    void refreshView();
+    void updateLordInfo(int head);
+    void drawJail();
+    void updateProgress();
+    void onCaptureReleased(void* object);
+    void onCaptureExeuted(void* object);
+    void onCaptureNameChanged(void* object);
+
+    engine::Widget* getInfoPanel() const { return infoPanel; }
+    engine::Widget* getButtonPanel() const { return buttonPanel; }
+    engine::Widget* getNamePanel() const { return namePanel; }
+    engine::Widget* getButton(int index) const;
+    bool isJailDrawn() const { return jailDrawn; }
+    bool isSheetLoading() const { return sheetLoading; }
+    bool isWaiting() const { return wait.isWaiting(); }
+    int getCaptureId() const { return captureId; }
 
 protected:
     NewBuildingPrisonInfoLayer() = default;
@@ -34,5 +73,23 @@ protected:
     // Starts full: the first frame refreshes at once.
     SecondTicker perSecond{SecondTicker::Rule::AtLeastOne};
     int frameCount = 0;
-    std::shared_ptr<PrisonData> prisonData;
+
+private:
+    void close();
+    // A status-0 captive while the info panel shows; null otherwise.
+    std::shared_ptr<PrisonData> shownCaptive() const;
+
+    engine::Widget* infoPanel = nullptr;
+    engine::Widget* buttonPanel = nullptr;
+    engine::Widget* namePanel = nullptr;
+    engine::Widget* buttons[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    engine::Widget* renameButton = nullptr;
+    bool jailDrawn = false;
+    bool sheetLoading = false;
+    int captureId = 0;
+    std::string captureUid;
+    std::string ownerNickname;
+    std::shared_ptr<AsyncImageLoader> sheetLoader;
+    BuildingListWait wait;
+    WidgetPoolList pool;
 };

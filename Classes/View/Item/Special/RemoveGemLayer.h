@@ -1,25 +1,42 @@
 #pragma once
-// The items that take a gem out of a socket.
-// Every member starts from its default, or 0, false or null.
+// Taking a gem out of a socket: asks for the player's item list with a
+// spinner over a dimmed screen until its answer, its refusal or 30 s, then
+// offers the direct removal and the removal items of the gem's colour.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include "View/Building/BuildingListWait.h"
 #include "View/ScreenCreate.h"
 #include "View/TouchChainMiddleLayer.h"
 
+class RemoveGemItemsLayer;
+
+namespace engine {
+class ColorLayer;
+class Widget;
+}  // namespace engine
+
 class RemoveGemLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kLayout = "new/general_4_1";
+
     static RemoveGemLayer* create();
+    ~RemoveGemLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
+    void update(float dt) override;
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // The socket whose gem comes out: the equipment, the gem's place, the gem.
     void updateItems(int equipmentId, int gemPosition, int gemId);
+    void onItemListUpdated(void* object);
     int getEquipmentId() const { return equipmentId; }
     int getGemPosition() const { return gemPosition; }
     int getGemId() const { return gemId; }
+    RemoveGemItemsLayer* getItemsLayer() const { return itemsLayer; }
+    bool isWaiting() const { return wait.isWaiting(); }
 
 protected:
     RemoveGemLayer() = default;
@@ -27,4 +44,10 @@ protected:
     int equipmentId = screen_create::kNoneChosen;
     int gemPosition = screen_create::kNoneChosen;
     int gemId = screen_create::kNoneChosen;
+
+private:
+    RemoveGemItemsLayer* itemsLayer = nullptr;
+    engine::Widget* rootWidget = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    BuildingListWait wait;
 };

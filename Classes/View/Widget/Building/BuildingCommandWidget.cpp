@@ -279,8 +279,9 @@ bool BuildingCommandWidget::onClick(engine::Touch* touch) {
             }
         }
         if (ui_child_is_clicked(commandWidget, "Panel_icon", touch)) {
-            // A technology's detail popup is still to come; a building's opens.
-            if (techId == kNone && (buildingDataId != kNone || buildingType != kNone)) {
+            if (techId != kNone) {
+                NewBuildingDetailPopupLayer::showScienceDetailInfo(techId);
+            } else if (buildingDataId != kNone || buildingType != kNone) {
                 NewBuildingDetailPopupLayer::showBuildingDetailInfo(buildingDataId, buildingType);
             }
         }

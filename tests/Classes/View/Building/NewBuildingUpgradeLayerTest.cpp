@@ -36,6 +36,14 @@
 #include "View/Widget/Building/NewBuildingRequirementsWidget.h"
 #include "View/Widget/RequestingSprite.h"
 #include "ui/LoadingBar.h"
+#include "Config/Building/BuildingConfig.h"
+#include "Config/ConfigManager.h"
+#include "Config/Reward/RewardContent.h"
+#include "View/Building/StrongholdLevelupScrollLayer.h"
+#include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
+#include "View/Window/CommonAlertWindowWidget.h"
+#include "core/NotificationCenter.h"
+#include "ui/Text.h"
 
 namespace building_test {
 namespace {
@@ -923,12 +931,14 @@ TEST_F(TowerTest, AnArrivedMarchAsksOnceAndTapsOpenTheDetailOfAMarchOnTheCity) {
     EXPECT_NEAR(percentOf(rowAt(tower, 0), "ProgressBar_5"), 100, 0.01);
     // The march on the player's city opens its detail with the watch level.
     tower->getTable()->touchRow(0);
-    step();
     auto* detail = screenOf<NewBuildingTowerInfoLayer>();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->getWatchLevel(), 4);
     ASSERT_NE(detail->getMarch(), nullptr);
     EXPECT_EQ(detail->getMarch()->getId(), 1);
+    // The march has arrived: the detail closes itself on the next frame.
+    step(2);
+    EXPECT_EQ(screenOf<NewBuildingTowerInfoLayer>(), nullptr);
 }
 
 TEST_F(TowerTest, ARefusalOrThirtySecondsEndTheWait) {
@@ -949,6 +959,223 @@ TEST_F(TowerTest, ARefusalOrThirtySecondsEndTheWait) {
         scene->closeNewBuildingLayer();
         step(2);
     }
+}
+
+
+// A language text with one argument, shown as it is.
+std::string textOf2(const std::string& key, const std::string& arg) {
+    return game::ui::getText(key, std::vector<std::string>{arg});
+}
+
+// The detail of one incoming march, section by section as the watch level reveals them.
+class TowerInfoTest : public TowerTest {
+protected:
+    static std::shared_ptr<MarchQueue> richMarch(int64_t endsIn) {
+        ValueMap m = march(1, 2, 100, 200, 100, endsIn);
+        m["a_name"] = "Wolves";
+        m["alliance_shortname"] = "WLF";
+        m["hero_name"] = "Ragnar";
+        m["level"] = 12;
+        m["approximate_seed"] = 1.05;
+        m["march_content"] = ValueMap{{"20", 1234}, {"10", 7}};
+        m["attack_science"] = ValueMap{{"5000", 3}, {"5100", 1}};
+        auto queue = std::make_shared<MarchQueue>();
+        queue->fromValueMap(m);
+        return queue;
+    }
+    NewBuildingTowerInfoLayer* openInfo(int level, const std::shared_ptr<MarchQueue>& queue) {
+        NewBuildingTowerInfoLayer* info = scene->getNewBuildingTowerInfoLayer();
+        EXPECT_NE(info, nullptr);
+        if (info == nullptr) return nullptr;
+        info->updateInfo(level, queue);
+        scene->showNewBuildingTowerInfoLayer();
+        return info;
+    }
+    // The first text of each shown row, top first.
+    static std::vector<std::string> lines(NewBuildingTowerInfoLayer* info) {
+        std::vector<std::string> out;
+        for (engine::Widget* row : info->getShownRows()) {
+            for (const char* name : {"Label_31", "Label_41", "Label_50", "Label_60", "Label_70", "Label_9"}) {
+                engine::Text* label = ui_get_child_text(row, name);
+                if (label == nullptr) continue;
+                out.push_back(name == std::string("Label_50") ? "countdown" : label->getString());
+                break;
+            }
+            if (ui_get_child_widget(row, "Panel_11") != nullptr) out.push_back("techs");
+            if (ui_get_child_widget(row, "Button_80") != nullptr) out.push_back("rebound");
+        }
+        return out;
+    }
+};
+
+TEST_F(TowerInfoTest, EachWatchLevelAddsItsSections) {
+    const std::string sender = textOf2("143008", "Raider|1");
+    const std::string tagged = textOf2("143008", "(WLF)Raider|1");
+    const std::string place = game::ui::getText("143009", std::vector<std::string>{"5", "100", "200"});
+    const std::string kind = game::ui::getText("143001");
+    const std::string arrival = game::ui::getText("143010");
+    const std::string alliance = textOf2("143011", "Wolves");
+    const std::string total = game::ui::getText("143013");
+    struct Case {
+        int level;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {2, {kind}},
+        {3, {sender, place, kind}},
+        {4, {sender, place, kind, arrival, "countdown"}},
+        {5, {tagged, alliance, place, kind, arrival, "countdown"}},
+        {6, {tagged, alliance, place, kind, arrival, "countdown", total}},
+        {7, {tagged, alliance, place, kind, arrival, "countdown", total, "10", "20"}},
+        {8, {tagged, alliance, place, kind, arrival, "countdown", "Ragnar", total, "10", "20"}},
+        {10, {tagged, alliance, place, kind, arrival, "countdown", "Ragnar", total, "10", "20",
+              game::ui::getText("143017"), "techs"}},
+        {11, {tagged, alliance, place, kind, arrival, "countdown", "Ragnar", total, "10", "20",
+              game::ui::getText("143017"), "techs", "rebound"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        NewBuildingTowerInfoLayer* info = openInfo(c.level, richMarch(600));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(lines(info), c.lines);
+        scene->closeNewBuildingTowerInfoLayer();
+        step(2);
+    }
+}
+
+TEST_F(TowerInfoTest, CountsAreRoundedBelowLevelNineAndExactFromIt) {
+    EXPECT_EQ(NewBuildingTowerInfoLayer::approximate(1234, 1.05f), 1300);
+    EXPECT_EQ(NewBuildingTowerInfoLayer::approximate(7, 1.05f), 10);
+    EXPECT_EQ(NewBuildingTowerInfoLayer::approximate(0, 1.05f), 0);
+    struct Case {
+        int level;
+        std::string total;
+    };
+    // 1,234 and 7 troops: 1,241 shows as about 1,400 below level 9.
+    for (const Case& c : {Case{6, textOf2("143014", "1,400")}, Case{9, "1,241"}}) {
+        SCOPED_TRACE(c.level);
+        NewBuildingTowerInfoLayer* info = openInfo(c.level, richMarch(600));
+        ASSERT_NE(info, nullptr);
+        engine::Widget* totalRow = nullptr;
+        for (engine::Widget* row : info->getShownRows())
+            if (ui_get_child_text(row, "Label_71") != nullptr && totalRow == nullptr) totalRow = row;
+        ASSERT_NE(totalRow, nullptr);
+        EXPECT_EQ(textOf(totalRow, "Label_71"), c.total);
+        scene->closeNewBuildingTowerInfoLayer();
+        step(2);
+    }
+}
+
+TEST_F(TowerInfoTest, AnArrivedMarchClosesThePageAtEveryLevel) {
+    openInfo(1, richMarch(0));
+    step(2);
+    EXPECT_EQ(screenOf<NewBuildingTowerInfoLayer>(), nullptr);
+}
+
+// The captured lord screen over a held captive.
+class PrisonInfoTest : public PrisonTest {
+protected:
+    NewBuildingPrisonInfoLayer* openInfo(const std::string& uid) {
+        NewBuildingPrisonInfoLayer* info = scene->getNewBuildingPrisonInfoLayer();
+        EXPECT_NE(info, nullptr);
+        if (info == nullptr) return nullptr;
+        info->setDataAndUpdate(PrisonDataManager::getInstance()->getPrisonData(uid));
+        scene->showNewBuildingPrisonInfoLayer();
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+        step();
+        return info;
+    }
+};
+
+TEST_F(PrisonInfoTest, TheCaptiveShowsAfterTheSheetWithNamesAsWritten) {
+    NewBuildingPrisonLayer* prison = openPrison();
+    ASSERT_NE(prison, nullptr);
+    listAnswer({captive("a", 0, 600, 3000), captive("z", 0, 600, 3000)});
+    NewBuildingPrisonInfoLayer* info = openInfo("a");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isJailDrawn());
+    EXPECT_TRUE(info->getInfoPanel()->isVisible());
+    engine::Widget* font = ui_get_child_widget(info->getNamePanel(), "Panel_font");
+    EXPECT_EQ(textOf(font, "Label_font1"), game::ui::getText("141207", std::vector<std::string>{"Lord|a", "0"}));
+    EXPECT_EQ(textOf(font, "Label_font3"), textOf2("141201", "(TAG)Owner a"));
+    EXPECT_EQ(textOf(info->getInfoPanel(), "Label_font1"), game::ui::getText("141204"));
+    info->setDataAndUpdate(PrisonDataManager::getInstance()->getPrisonData("z"));
+    EXPECT_EQ(textOf(font, "Label_font3"), textOf2("141201", "Owner z"));
+}
+
+TEST_F(PrisonInfoTest, ExecuteWaitsUntilAllowedAndReleaseAsksFirst) {
+    NewBuildingPrisonLayer* prison = openPrison();
+    ASSERT_NE(prison, nullptr);
+    listAnswer({captive("a", 0, 600, 3000)});
+    NewBuildingPrisonInfoLayer* info = openInfo("a");
+    ASSERT_NE(info, nullptr);
+    // Not yet allowed: the dim execute button takes no tap.
+    stagefixture::tapThroughView(view, kViewHeight, info->getButton(5));
+    step();
+    EXPECT_TRUE(sentOf("ec").empty());
+    stagefixture::tapThroughView(view, kViewHeight, info->getButton(4));
+    step(3);
+    EXPECT_TRUE(sentOf("rca").empty());
+    auto* alert = window<CommonAlertWindowWidget>();
+    ASSERT_NE(alert, nullptr);
+    stagefixture::tapThroughView(view, kViewHeight, alert->getOkButton());
+    step(2);
+    ASSERT_EQ(sentOf("rca").size(), 1u);
+    EXPECT_TRUE(info->isWaiting());
+    // A refusal ends the wait; an answer closes the screen.
+    answer("erca", {{"response_status", 500}});
+    EXPECT_FALSE(info->isWaiting());
+    answer("erca", {{"capture_id", static_cast<int>('a')}});
+    step(2);
+    EXPECT_EQ(screenOf<NewBuildingPrisonInfoLayer>(), nullptr);
+}
+
+// What a stronghold level brings.
+class LevelUpListTest : public UpgradeLayerTest {};
+
+TEST_F(LevelUpListTest, ItemsBuildingsAndResourcesUnderTheirTitles) {
+    auto* list = StrongholdLevelupScrollLayer::create();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    list->setBorders(100, 150);
+    list->updateScrollLayer(3, nullptr);
+    EXPECT_TRUE(list->getRows().empty());
+    auto reward = RewardContent::getRewardContent(
+        {{"item_array", engine::ValueVector{ValueMap{{"id", 10}, {"nums", 12345}}}}, {"wood", 500}, {"gold", 70}});
+    struct Case {
+        int level;
+        std::vector<std::string> rows;
+    };
+    const std::string none = game::ui::getText("202003");
+    // Level 2 opens the barracks, the prison and a type without a description.
+    BuildingConfig::addBuildingConfig({{"id", 100001}, {"type", 100000}, {"level", 2}, {"para1", "100400;101500;999999"}});
+    for (const Case& c : {Case{2, {"T", "I", "T", "B", "B", "T", "I", "I"}}, Case{1, {"T", "I", "T", "N", "T", "I", "I"}}}) {
+        SCOPED_TRACE(c.level);
+        list->updateScrollLayer(c.level, reward);
+        std::vector<std::string> shape;
+        for (engine::Widget* row : list->getRows()) {
+            if (shown(row, "Panel_font1")) shape.push_back("I");
+            if (shown(row, "Panel_font2")) shape.push_back("T");
+            if (shown(row, "Panel_font3")) shape.push_back("N");
+            if (shown(row, "Panel_font4")) shape.push_back("B");
+        }
+        EXPECT_EQ(shape, c.rows);
+        const float view = engine::Director::getInstance().getVisibleSize().height - 250;
+        EXPECT_FLOAT_EQ(list->getRows().front()->getPositionY(), view - 40);
+        EXPECT_FLOAT_EQ(list->getActualHeight(), 250 + 40 * static_cast<float>(c.rows.size()));
+        engine::Widget* gold = list->getRows().back();
+        EXPECT_EQ(textOf(gold, "Label_33"), "+70");
+    }
+}
+
+TEST_F(UpgradeLayerTest, TheIconOpensTheDetailOfTheTechnologyOrTheBuilding) {
+    openWith([](NewBuildingUpgradeLayer& s) { s.updateResearch(5000); });
+    tapOn(command(), "Panel_icon");
+    auto* detail = screenOf<NewBuildingDetailPopupLayer>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getDetailScienceId(), 5000);
+    EXPECT_EQ(detail->getDetailBuildingType(), 0);
 }
 
 }  // namespace

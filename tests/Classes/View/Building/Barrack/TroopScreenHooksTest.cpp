@@ -7,6 +7,7 @@
 
 #include "../BuildingStage.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "core/NotificationCenter.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ TEST_F(TroopScreenHooksTest, TheResourceShortcutOpensTheItemScreenOnTheResourceT
         ASSERT_NE(items, nullptr);
         EXPECT_EQ(items->getSelectedResourceTab(), type);
         EXPECT_TRUE(items->isVisible());
+        // The item list's answer ends the screen's wait for the next shortcut.
+        engine::NotificationCenter::getInstance().postNotification("ui_item_list_updated");
     }
     // A code that is no resource opens the screen where it stands.
     troop_screen::showResource(9);

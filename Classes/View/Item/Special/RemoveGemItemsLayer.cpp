@@ -1,0 +1,196 @@
+#include "View/Item/Special/RemoveGemItemsLayer.h"
+
+#include <cmath>
+
+#include "2d/Sprite.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Item/ItemConfig.h"
+#include "Constants/ui/image.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Data/GameUser.h"
+#include "Data/User/Item.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/ErrorAnswer.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+namespace {
+
+// Per gem colour 0 to 5: the removal items and whether each may be used.
+const std::vector<std::pair<int, bool>> kRemovalItems[6] = {
+    {{1050000, true}, {1050001, true}, {1050002, true}},   {{1050000, true}, {1050001, true}, {1050002, true}},
+    {{1050000, false}, {1050001, true}, {1050002, true}},  {{1050000, false}, {1050001, true}, {1050002, true}},
+    {{1050000, false}, {1050001, false}, {1050002, true}}, {{1050000, false}, {1050001, false}, {1050002, true}},
+};
+
+engine::Widget* headerButton(engine::Widget* header) {
+    return ui_get_child_widget(ui_get_child_widget(header, "Panel_10"), "Button_9");
+}
+
+}  // namespace
+
+RemoveGemItemsLayer* RemoveGemItemsLayer::create() {
+    return screen_create::zeroFilled<RemoveGemItemsLayer>(
+        [](void* storage) { return new (storage) RemoveGemItemsLayer(); });
+}
+
+RemoveGemItemsLayer::~RemoveGemItemsLayer() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool RemoveGemItemsLayer::init() {
+    if (!ScrollLayer::init()) return false;
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
+    center.addObserver(this, [this](void* object) { onRequestError(object); }, "logic_error_message");
+    center.addObserver(this, [this](void* object) { onRequestError(object); }, "user_data_error");
+    layOutBetweenBorders(getUIResourceMenuHeight(), 150);
+    scheduleUpdate();
+    return true;
+}
+
+std::vector<std::pair<int, bool>> RemoveGemItemsLayer::getShownItems(int gem) {
+    const std::shared_ptr<GemConfig> config = GemConfig::getGemConfig(gem);
+    if (config == nullptr) return {};
+    const int colour = config->getColor();
+    if (colour < 0 || colour >= 6) return {};
+    return kRemovalItems[colour];
+}
+
+void RemoveGemItemsLayer::updateItems(int equipment, int position, int gem) {
+    const std::vector<std::pair<int, bool>> shown = getShownItems(gem);
+    if (shown.empty()) return;
+    equipmentId = equipment;
+    gemPosition = position;
+    gemId = gem;
+    for (ItemWidget* row : rows) row->removeFromParent();
+    rows.clear();
+    usable.clear();
+    float y = viewHeight - topBorder - bottomBorder;
+    actualHeight = topBorder + bottomBorder;
+    if (container != nullptr) addPoolWidget(container, &pool, header, kRowLayout, engine::Vec2(0, 0));
+    if (header != nullptr) {
+        game::ui::setVisible(header, "Panel_10", true);
+        for (const char* hidden : {"Panel_11", "Panel_18", "Panel_19", "Label_4", "Panel_29", "Label_6"})
+            game::ui::setVisible(header, hidden, false);
+        game::ui::setImage(header, "Image_5", "remove_icon");
+        game::ui::setText(header, "Label_32", "161007");
+        game::ui::setText(header, "Label_7", "161008");
+        auto* button = dynamic_cast<engine::Button*>(headerButton(header));
+        if (button == nullptr) {
+            ENGINE_ASSERT_LOG();
+        } else {
+            button->setVisible(true);
+            button->setTitleText(game::ui::getText("B100007"));
+            button->setBright(true);
+            button->loadTextureNormal("button_9patch_01.png", engine::TextureResType::Plist);
+            button->loadTexturePressed("button_9patch_02.png", engine::TextureResType::Plist);
+        }
+        const float height = header->getContentSize().height;
+        y -= height;
+        actualHeight += height;
+        header->setPositionY(y);
+    }
+    for (const auto& [item, canUse] : shown) {
+        const std::shared_ptr<Item> owned = GameUser::getInstance()->getItem(item);
+        const int count = owned != nullptr ? owned->getCount() : 0;
+        ItemWidget* row = ItemWidget::create();
+        if (row == nullptr) continue;
+        row->setFavoriteEnabled(false);
+        auto record = std::make_shared<ItemWidget::ItemInfo>(
+            item, count > 0 ? ItemWidget::ButtonMode::Use : ItemWidget::ButtonMode::BuyAndUse);
+        row->onUseClicked = [this](ItemWidget* r, int id) { onUseClicked(r, id); };
+        row->onBuyAndUseClicked = [this](ItemWidget* r, int id) { onBuyAndUseClicked(r, id); };
+        row->updateItem(record, canUse);
+        if (container != nullptr) container->addChild(row);
+        rows.push_back(row);
+        usable.push_back(canUse);
+        const float height = ItemWidget::getItemHeight(*record);
+        y -= height;
+        actualHeight += height;
+        row->setPositionY(y);
+    }
+    resize();
+}
+
+void RemoveGemItemsLayer::disableButtons() {
+    if (auto* button = dynamic_cast<engine::Button*>(headerButton(header))) button->setBright(false);
+    for (ItemWidget* row : rows) row->updateItem(false);
+}
+
+void RemoveGemItemsLayer::send(engine::Widget* button, int payItem, bool purchase) {
+    disableButtons();
+    waiting = true;
+    sentAt = GameUser::correctedNow();
+    if (button != nullptr) spinner = alliance_waiting::addOver(button, true);
+    error_answer::AwaitedRequests sent;
+    const int equipment = equipmentId;
+    const int position = gemPosition;
+    sent.send([=] { EquipmentManager::getInstance()->doRemoveGem(equipment, position, payItem, purchase); });
+    if (sent.commands().empty()) endWait();
+}
+
+bool RemoveGemItemsLayer::onClick(engine::Touch* touch) {
+    if (header != nullptr && header->isVisible()) {
+        engine::Widget* button = headerButton(header);
+        if (button != nullptr && ui_button_is_clicked(button, touch)) {
+            if (!waiting) send(button, 0, false);
+            return true;
+        }
+    }
+    for (ItemWidget* row : rows) {
+        if (row->onClick(touch)) return true;
+    }
+    return false;
+}
+
+void RemoveGemItemsLayer::onUseClicked(ItemWidget* row, int itemId) {
+    if (row == nullptr || waiting) return;
+    send(ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_10"), "Button_9"), itemId, false);
+}
+
+void RemoveGemItemsLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) {
+    if (row == nullptr || waiting) return;
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
+    engine::Widget* button = ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_11"), "Button_9");
+    if (config == nullptr || button == nullptr) return;
+    const int price = static_cast<int>(std::trunc(config->getPrice()));
+    if (!hasEnoughCoins(price)) return;
+    UIManager::getInstance()->showConfirm(getBuyItemConfirmString(itemId), static_cast<double>(price),
+                                          [this, button, itemId] {
+                                              if (!waiting) send(button, itemId, true);
+                                          },
+                                          nullptr);
+}
+
+void RemoveGemItemsLayer::endWait() {
+    waiting = false;
+    alliance_waiting::remove(spinner);
+    // The buttons come back as the rows' own state says.
+    if (auto* button = dynamic_cast<engine::Button*>(headerButton(header))) button->setBright(true);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->updateItem(usable[i]);
+}
+
+void RemoveGemItemsLayer::onEquipmentDataUpdated(void*) {
+    if (!waiting) return;
+    waiting = false;
+    alliance_waiting::remove(spinner);
+    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeRemoveGemLayer();
+}
+
+void RemoveGemItemsLayer::onRequestError(void* object) {
+    if (waiting && error_answer::answers(object, "erg")) endWait();
+}
+
+void RemoveGemItemsLayer::update(float) {
+    alliance_waiting::follow(spinner, waiting);
+    if (waiting && GameUser::correctedNow() - sentAt >= kReplyTimeoutMs) endWait();
+}

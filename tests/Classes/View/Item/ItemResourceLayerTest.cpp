@@ -1,0 +1,148 @@
+// The resource items screen: which items each resource tab lists, its list
+// wait, the tabs by taps and the amounts on the tabs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "2d/ColorLayer.h"
+#include "Constants/ui/ui.h"
+#include "Data/Village.h"
+#include "ItemStage.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemResourceLayer.h"
+#include "View/Item/ResourceShopLayer.h"
+#include "View/MainScene.h"
+#include "core/Clock.h"
+#include "ui/Text.h"
+
+namespace item_test {
+namespace {
+
+class ItemResourceLayerTest : public ItemStage {
+protected:
+    void SetUp() override {
+        ItemStage::SetUp();
+        stronghold(4);
+        // id, tab, order, use, use all, type, para1, price, view type, para3, sale level
+        items({{1, 0, 2, 1, 0, 1, 0, 10, 10, 0, 1},
+               {2, 0, 1, 1, 0, 1, 0, 10, 10, 0, 9},
+               {3, 0, 0, 1, 0, 1, 0, 10, 10, 0, 4},
+               {4, 0, 0, 1, 0, 1, 0, 10, 11, 0, 1},
+               {5, 0, 0, 1, 0, 1, 0, 10, 14, 0, 1}});
+    }
+    ItemResourceLayer* open(ResourceType type) {
+        MainScene* main = scene;
+        ItemResourceLayer* screen = main->getItemResourceLayer();
+        screen->updateResource(type);
+        main->showItemResourceLayer();
+        step();
+        return screen;
+    }
+    static std::vector<std::string> rows(ItemResourceLayer* screen) {
+        std::vector<std::string> out;
+        for (const auto& info : screen->getTableLayer()->getItemInfos())
+            out.push_back(std::to_string(info->itemId) + ":" + std::to_string(static_cast<int>(info->mode)));
+        return out;
+    }
+    void answer() {
+        post("ui_item_list_updated");
+        post(UI_IMAGE_LOADED_EVENT);
+        step();
+    }
+};
+
+TEST_F(ItemResourceLayerTest, EachTabListsItsOwnedAndReachableItems) {
+    hold(2, 1);
+    ItemResourceLayer* screen = open(STONE);
+    EXPECT_TRUE(screen->isRequesting());
+    EXPECT_EQ(commands(), std::vector<std::string>{"gil"});
+    // A second opener for another resource while the first waits keeps the first.
+    screen->updateResource(WOOD);
+    EXPECT_EQ(commands().size(), 1u);
+    answer();
+    EXPECT_FALSE(screen->isRequesting());
+    EXPECT_FALSE(screen->getMaskLayer()->isVisible());
+    ASSERT_NE(screen->getTableLayer(), nullptr);
+    EXPECT_EQ(screen->getSelectedResourceTab(), STONE);
+    EXPECT_EQ(rows(screen), (std::vector<std::string>{"3:3", "2:2", "1:3"}));
+    struct Case {
+        ResourceType tab;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{WOOD, {"4:3"}}, Case{GOLD, {"5:3"}}, Case{IRON, {}}, Case{FOOD, {}}}) {
+        SCOPED_TRACE(c.tab);
+        tapOn(screen->getResourceTab(c.tab));
+        EXPECT_EQ(screen->getSelectedResourceTab(), c.tab);
+        EXPECT_EQ(rows(screen), c.rows);
+        EXPECT_TRUE(ui_get_child_widget(screen->getResourceTab(c.tab), "Image_4")->isVisible());
+        EXPECT_FALSE(ui_get_child_widget(screen->getResourceTab(STONE), "Image_4")->isVisible());
+    }
+}
+
+TEST_F(ItemResourceLayerTest, WithoutAStrongholdNothingIsListed) {
+    BuildingDataManager::getInstance()->resetAllData();
+    hold(1, 1);
+    ItemResourceLayer* screen = open(STONE);
+    answer();
+    EXPECT_TRUE(rows(screen).empty());
+}
+
+TEST_F(ItemResourceLayerTest, TheListWaitEndsOnItsRefusalOrTimeOut) {
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"refused", [] { refuse("gil"); }},
+        {"lost", [] { engine::Clock::advance(BuildingListWait::kTimeoutMs); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ItemResourceLayer* screen = open(WOOD);
+        ASSERT_TRUE(screen->isRequesting());
+        c.end();
+        step();
+        EXPECT_FALSE(screen->isRequesting());
+        EXPECT_EQ(screen->getLoadingSprite(), nullptr);
+        EXPECT_FALSE(screen->getMaskLayer()->isVisible());
+    }
+}
+
+TEST_F(ItemResourceLayerTest, TheTabsFollowTheCitysAmounts) {
+    GameUser::getInstance()->getVillage()->fromValueMap({{"stone", 8200.0}, {"wood", 950.0}});
+    ItemResourceLayer* screen = open(STONE);
+    answer();
+    step(1.0f / 60, 10);
+    auto amount = [&](ResourceType type) { return ui_get_child_text(screen->getResourceTab(type), "Label_6")->getString(); };
+    EXPECT_EQ(amount(STONE), "8.2K");
+    EXPECT_EQ(amount(WOOD), "950");
+}
+
+TEST_F(ItemResourceLayerTest, TheResourceShopOffersItemsBelowTheStrongholdsLevel) {
+    // Item 3 (stone) has the stronghold's own sale level 4: offered only when owned.
+    hold(2, 1);
+    scene->showResourceShopLayer(std::vector<ResourceType>{WOOD, STONE});
+    step();
+    auto* shop = dynamic_cast<ResourceShopLayer*>(scene->getChildByTag(470));
+    ASSERT_NE(shop, nullptr);
+    post(UI_IMAGE_LOADED_EVENT);
+    step();
+    ASSERT_NE(shop->getItemList(), nullptr);
+    auto shopRows = [&] {
+        std::vector<std::string> out;
+        for (const auto& info : shop->getItemList()->getItemInfos())
+            out.push_back(std::to_string(info->itemId) + ":" + std::to_string(static_cast<int>(info->mode)));
+        return out;
+    };
+    EXPECT_EQ(shopRows(), (std::vector<std::string>{"4:3", "2:2", "1:3"}));
+    // New types show at the next pushed list.
+    shop->updateItems({GOLD});
+    EXPECT_EQ(shopRows().size(), 3u);
+    post("ui_push_item_list");
+    EXPECT_EQ(shopRows(), std::vector<std::string>{"5:3"});
+}
+
+}  // namespace
+}  // namespace item_test

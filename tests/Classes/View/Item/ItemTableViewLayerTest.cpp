@@ -1,0 +1,293 @@
+// The item list: which items each fill shows and in which order, the rows'
+// buttons while a request waits, and the buy and use flows with their
+// answers, refusals and time-outs, as the transport and the rows show them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <functional>
+
+#include "Controller/ItemController.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/CommonUtils.h"
+#include "ItemStage.h"
+#include "View/Item/ItemTableViewLayer.h"
+#include "View/Widget/ItemWidget.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
+#include "core/Clock.h"
+#include "ui/Button.h"
+
+namespace item_test {
+namespace {
+
+using Mode = ItemWidget::ButtonMode;
+
+class ItemTableTest : public ItemStage {
+protected:
+    void SetUp() override {
+        ItemStage::SetUp();
+        table = ItemTableViewLayer::create();
+        ASSERT_NE(table, nullptr);
+        scene->addChild(table);
+    }
+    // The records as "id:mode".
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (const auto& info : table->getItemInfos())
+            out.push_back(std::to_string(info->itemId) + ":" + std::to_string(static_cast<int>(info->mode)));
+        return out;
+    }
+    // Lets the 20 ms between two actions pass.
+    static void later() { engine::Clock::advance(25); }
+    void useRow(int itemId) {
+        later();
+        ItemWidget* row = table->rowOf(itemId);
+        ASSERT_NE(row, nullptr) << itemId;
+        table->useHandler(row, itemId);
+    }
+    void buyRow(int itemId, bool andUse = false) {
+        later();
+        ItemWidget* row = table->rowOf(itemId);
+        ASSERT_NE(row, nullptr) << itemId;
+        (andUse ? table->buyAndUseHandler : table->buyHandler)(row, itemId);
+        step();
+    }
+    bool anyRowLoading() const {
+        for (const auto& info : table->getItemInfos())
+            if (info->loadingAnimation) return true;
+        return false;
+    }
+
+    ItemTableViewLayer* table = nullptr;
+};
+
+TEST_F(ItemTableTest, ShopAndOwnedFillsChooseTheirItemsInBagOrder) {
+    items({{1, 0, 3}, {2, 0, 1}, {3, 1, 0}, {4, 0, 2, 0}, {5, 0, 0}, {6, 0, 5}});
+    onSale({1, 2, 3, 4});
+    hold(1, 2);
+    hold(4, 1);
+    hold(5, 0);
+    hold(3, 1);
+    ItemDesc::addItemDesc({{"id", 7}, {"tab", 0}});  // no rule: never listed
+    onSale({1, 2, 3, 4, 7});
+    struct Case {
+        const char* label;
+        int category;
+        bool mine;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"the shop of tab 0, by bag order", 0, false, {"2:1", "4:1", "1:1"}},
+        {"the shop of tab 1", 1, false, {"3:1"}},
+        {"a tab with nothing on sale", 3, false, {}},
+        {"owned items of tab 0: count 0 left out, use 0 without a button", 0, true, {"4:0", "1:2"}},
+        {"owned items of tab 1", 1, true, {"3:2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        table->updateShopItems(c.category, c.mine);
+        EXPECT_EQ(rows(), c.rows);
+        EXPECT_EQ(table->numberOfCellsInTableView(table->getTableView()), static_cast<ssize_t>(c.rows.size()));
+        EXPECT_EQ(table->getCategory(), c.category);
+        EXPECT_EQ(table->isMyItemsMode(), c.mine);
+    }
+    table->updatePredicateItems(
+        [](const std::shared_ptr<ItemDesc>& desc) { return std::make_pair(desc->getId() >= 5, Mode::BuyAndUse); }, 200);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"5:3", "6:3"}));
+}
+
+TEST_F(ItemTableTest, AUseSendsOneRequestWithEveryButtonOffUntilItsAnswer) {
+    items({{1, 0, 0}, {2, 0, 1}});
+    hold(1, 3);
+    hold(2, 1);
+    table->updateShopItems(0, true);
+    useRow(1);
+    step();
+    EXPECT_EQ(commands(), std::vector<std::string>{"ui"});
+    EXPECT_EQ(lastParams("ui").at("item_id").asInt(), 1);
+    EXPECT_EQ(lastParams("ui").at("item_nums").asInt(), 1);
+    EXPECT_TRUE(table->isAwaitingUseReply());
+    EXPECT_TRUE(table->rowOf(1)->hasLoadingAnimation());
+    auto* button = dynamic_cast<engine::Button*>(
+        ui_get_child_widget(ui_get_child_widget(table->rowOf(2)->getRootWidget(), "Panel_10"), "Button_9"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isBright());
+
+    // A second tap and a second "do" while one waits send nothing.
+    useRow(2);
+    post("ui_use_all_item_do_use_one");
+    step();
+    EXPECT_EQ(commands().size(), 1u);
+
+    hold(1, 2);
+    post("ui_use_item_ok");
+    EXPECT_FALSE(table->isAwaitingUseReply());
+    EXPECT_FALSE(table->isBusy());
+    EXPECT_FALSE(anyRowLoading());
+    EXPECT_TRUE(button->isBright());
+}
+
+TEST_F(ItemTableTest, UsingTheLastOfAStackDropsItsRow) {
+    items({{1, 0, 0}, {2, 0, 1}});
+    hold(1, 1);
+    hold(2, 1);
+    table->updateShopItems(0, true);
+    useRow(1);
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId("me");
+    hold(2, 1);
+    post("ui_use_item_ok");
+    EXPECT_EQ(rows(), std::vector<std::string>{"2:2"});
+}
+
+TEST_F(ItemTableTest, TapsWithin20msOrWhileBusyAreIgnored) {
+    items({{1, 0, 0}});
+    hold(1, 5);
+    table->updateShopItems(0, true);
+    useRow(1);
+    post("ui_use_item_ok");
+    // Right after the answer: too soon.
+    table->useHandler(table->rowOf(1), 1);
+    step();
+    EXPECT_EQ(commands().size(), 1u);
+    useRow(1);
+    step();
+    EXPECT_EQ(commands().size(), 2u);
+}
+
+TEST_F(ItemTableTest, EveryWaitEndsOnItsRefusalOrTimeOutNotOnAnothersError) {
+    items({{1, 0, 0}});
+    hold(1, 5);
+    onSale({1});
+    struct Case {
+        const char* label;
+        bool buy;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"use refused", false, [] { refuse("ui"); }},
+        {"use lost", false, [] { engine::Clock::advance(ItemTableViewLayer::kReplyTimeoutMs); }},
+        {"buy refused", true, [] { refuse("bi"); }},
+        {"buy lost", true, [] { engine::Clock::advance(ItemTableViewLayer::kReplyTimeoutMs); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        table->updateShopItems(0, !c.buy);
+        if (c.buy) {
+            buyRow(1);
+        } else {
+            useRow(1);
+        }
+        step();
+        ASSERT_TRUE(c.buy ? table->isAwaitingBuyReply() : table->isAwaitingUseReply());
+        refuse("gil");  // another request's error
+        EXPECT_TRUE(table->isBusy());
+        c.end();
+        step();
+        EXPECT_FALSE(table->isBusy());
+        EXPECT_FALSE(table->isAwaitingBuyReply());
+        EXPECT_FALSE(table->isAwaitingUseReply());
+        EXPECT_FALSE(anyRowLoading());
+    }
+}
+
+TEST_F(ItemTableTest, ABuySendsOnceAndItsAnswerFreesTheList) {
+    items({{1, 0, 0, 1, 0, 1, 0, 30}});
+    onSale({1});
+    table->updateShopItems(0, false);
+    buyRow(1);
+    EXPECT_EQ(commands(), std::vector<std::string>{"bi"});
+    EXPECT_EQ(lastParams("bi").at("item_id").asInt(), 1);
+    EXPECT_TRUE(table->isAwaitingBuyReply());
+    buyRow(1);
+    EXPECT_EQ(commands().size(), 1u);
+    post("ui_buy_item_ok");
+    EXPECT_FALSE(table->isBusy());
+    EXPECT_FALSE(anyRowLoading());
+
+    // Too few diamonds: nothing is sent and the list stays usable.
+    setGems(10);
+    buyRow(1);
+    EXPECT_EQ(commands().size(), 1u);
+    EXPECT_FALSE(table->isBusy());
+}
+
+TEST_F(ItemTableTest, ADeclinedConfirmationFreesTheList) {
+    LocalDataManager::getInstance()->setDiamondCostAlert(2);
+    items({{1, 0, 0, 1, 0, 1, 0, 30}});
+    onSale({1});
+    table->updateShopItems(0, false);
+    buyRow(1);
+    EXPECT_TRUE(table->isBusy());
+    EXPECT_TRUE(commands().empty());
+    popup->closeAllWindows();
+    step();
+    if (table->isBusy()) post(ItemController::kUseAllCancel);
+    EXPECT_FALSE(table->isBusy());
+}
+
+TEST_F(ItemTableTest, AStackOpensTheUseAllWindowWhoseButtonsSendItsCounts) {
+    items({{1, 0, 0, 1, 1}});
+    hold(1, 5);
+    EffectDataManager::getInstance()->addEffectData(
+        {{"id", 13}, {"uid", "me"}, {"effect_id", 13}, {"effect_value", 3}});
+    table->updateShopItems(0, true);
+    struct Case {
+        const char* label;
+        const char* answer;
+        int sent;  // -1: nothing
+    };
+    const Case cases[] = {
+        {"use all", ItemController::kUseAllConfirm, 3},
+        {"use one", ItemController::kUseAllUseOne, 1},
+        {"closed", ItemController::kUseAllCancel, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::size_t before = commands().size();
+        useRow(1);
+        EXPECT_EQ(table->getUseAllCount(), 3);
+        EXPECT_NE(shown().find(textOf("A60001", {"3"})), std::string::npos) << shown();
+        EXPECT_EQ(commands().size(), before);
+        closeAll();
+        post(c.answer);
+        step();
+        if (c.sent < 0) {
+            EXPECT_EQ(commands().size(), before);
+            EXPECT_FALSE(table->isBusy());
+            continue;
+        }
+        ASSERT_EQ(commands().size(), before + 1);
+        EXPECT_EQ(lastParams("ui").at("item_nums").asInt(), c.sent);
+        post("ui_use_item_ok");
+        EXPECT_FALSE(table->isBusy());
+    }
+}
+
+TEST_F(ItemTableTest, APushedListWaitsWhileAUseIsAwaited) {
+    items({{1, 0, 0}});
+    hold(1, 5);
+    table->updateShopItems(0, true);
+    useRow(1);
+    step();
+    post("ui_push_item_list");
+    EXPECT_TRUE(table->rowOf(1)->hasLoadingAnimation());
+    post("ui_item_list_updated");
+    EXPECT_FALSE(table->rowOf(1)->hasLoadingAnimation());
+}
+
+TEST_F(ItemTableTest, ClassificationByParaAndViewType) {
+    items({{1, 0, 0, 1, 0, 1, 105}, {2, 0, 0, 1, 0, 1, 107}, {3, 0, 0, 1, 0, 1, 0, 10, 4}});
+    EXPECT_TRUE(ItemTableViewLayer::isXpItem(ItemConfig::getItemConfig(1)));
+    EXPECT_FALSE(ItemTableViewLayer::isXpItem(ItemConfig::getItemConfig(2)));
+    EXPECT_TRUE(ItemTableViewLayer::isEnergyItem(ItemConfig::getItemConfig(2)));
+    EXPECT_FALSE(ItemTableViewLayer::isEnergyItem(nullptr));
+    EXPECT_TRUE(ItemTableViewLayer::isVipPointItem(ItemDesc::getItemDesc(3)));
+    EXPECT_FALSE(ItemTableViewLayer::isVipPointItem(ItemDesc::getItemDesc(1)));
+}
+
+}  // namespace
+}  // namespace item_test
