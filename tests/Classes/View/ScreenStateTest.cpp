@@ -305,7 +305,7 @@ TEST_F(ScreenState, DefaultCallbacksDoNothingUntilReplaced) {
         EXPECT_TRUE(smith->isVisible());
         ++runs;
     };
-    smith->close();
+    smith->closeLayer();
     EXPECT_EQ(runs, 3);
     EXPECT_FALSE(smith->isVisible());
     EXPECT_FALSE(smith->isTouchChainEnabled());

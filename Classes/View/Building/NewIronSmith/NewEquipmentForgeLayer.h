@@ -14,6 +14,12 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
 
+    // The recipe the forge opens on.
+    void updateForge(int equipmentId) { this->equipmentId = equipmentId; }
+    int getEquipmentId() const { return equipmentId; }
+
 protected:
     NewEquipmentForgeLayer() = default;
+
+    int equipmentId = 0;
 };
