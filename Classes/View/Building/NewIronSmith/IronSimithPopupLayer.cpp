@@ -16,6 +16,7 @@
 #include "Controller/ResourceController.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/Building/NewIronSmith/SelectGemWindowWidget.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
@@ -119,6 +120,11 @@ void IronSimithPopupLayer::showMaterial(int materialId, const std::function<void
 
 void IronSimithPopupLayer::showDecomposedMaterial(int materialId) {
     if (IronSimithPopupLayer* layer = getPopupLayer()) layer->showDecomposedMaterialWindow(materialId);
+}
+
+void IronSimithPopupLayer::showSelectGem(const std::function<void(int)>& onSelected,
+                                         const std::function<void()>& onClose) {
+    if (IronSimithPopupLayer* layer = getPopupLayer()) layer->showSelectGemWindow(onSelected, onClose);
 }
 
 void IronSimithPopupLayer::close() {
@@ -350,6 +356,19 @@ void IronSimithPopupLayer::showDecomposedMaterialWindow(int materialId) {
     game::ui::setButtonText(result, "Button_d", "B100033");
 }
 
+void IronSimithPopupLayer::showSelectGemWindow(const std::function<void(int)>& onSelected,
+                                               const std::function<void()>& onClose) {
+    onClosed = onClose;
+    if (selectGemWindow == nullptr) {
+        selectGemWindow = SelectGemWindowWidget::create();
+        if (selectGemWindow == nullptr) return;
+        addChild(selectGemWindow);
+        placeCentred(selectGemWindow);
+    }
+    selectGemWindow->setVisible(true);
+    selectGemWindow->updateGems(onSelected);
+}
+
 bool IronSimithPopupLayer::onClick(engine::Touch* touch) {
     if (infoWindow != nullptr && infoWindow->isVisible()) {
         if (ui_child_button_is_clicked(infoWindow, "Button_4", touch)) close();
@@ -368,6 +387,14 @@ bool IronSimithPopupLayer::onClick(engine::Touch* touch) {
         if (ui_child_button_is_clicked(decomposedWindow, "Button_close", touch) ||
             ui_child_button_is_clicked(result, "Button_d", touch)) {
             close();
+        }
+        return true;
+    }
+    if (selectGemWindow != nullptr && selectGemWindow->isVisible()) {
+        if (selectGemWindow->canBeClosed(touch)) {
+            close();
+        } else {
+            selectGemWindow->onClick(touch);
         }
         return true;
     }

@@ -2,7 +2,7 @@
 // The smithy's popup host, laid over every screen under tag 10023: one
 // window at a time (a text window, plain or with the six qualities; the
 // equipment effect window; a gem's or a material's information; the
-// material a decomposition gave). Screens call the static show functions,
+// material a decomposition gave; the gem chooser). Screens call the static show functions,
 // which fetch the layer from the main scene (made on first use); a close runs
 // the kept close function and then removes the layer with its windows.
 //
@@ -21,6 +21,8 @@
 namespace engine {
 class ColorLayer;
 }
+
+class SelectGemWindowWidget;
 
 class IronSimithPopupLayer : public TouchChainMiddleLayer {
 public:
@@ -45,6 +47,8 @@ public:
     static void showGem(int gemId, const std::function<void()>& onClose, int count);
     static void showMaterial(int materialId, const std::function<void()>& onClose, int count);
     static void showDecomposedMaterial(int materialId);
+    // The gem chooser: the selection gets the chosen gem id.
+    static void showSelectGem(const std::function<void(int)>& onSelected, const std::function<void()>& onClose);
     // The scene's layer, when there is one, closes (closeLayer).
     static void close();
     // Runs the kept close function, then the main scene removes the layer at
@@ -58,6 +62,7 @@ public:
     void showGemWindow(int gemId, const std::function<void()>& onClose, int count);
     void showMaterialWindow(int materialId, const std::function<void()>& onClose, int count);
     void showDecomposedMaterialWindow(int materialId);
+    void showSelectGemWindow(const std::function<void(int)>& onSelected, const std::function<void()>& onClose);
 
     // Run by close; each window that takes a callback replaces it.
     std::function<void()> onClosed = [] {};
@@ -67,6 +72,7 @@ public:
     engine::Widget* getGemMaterialWindow() const { return gemMaterialWindow; }
     engine::Widget* getDecomposedWindow() const { return decomposedWindow; }
     EquipmentEffectWindowWidget* getEffectWindow() const { return effectWindow; }
+    SelectGemWindowWidget* getSelectGemWindow() const { return selectGemWindow; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
     const engine::Size& getWindowSize() const { return windowSize; }
     const engine::Vec2& getRowOrigin() const { return rowOrigin; }
@@ -86,6 +92,7 @@ protected:
     void resetGemMaterialWindow();
 
     EquipmentEffectWindowWidget* effectWindow = nullptr;
+    SelectGemWindowWidget* selectGemWindow = nullptr;
     engine::Widget* infoWindow = nullptr;
     engine::Widget* qualityPanel = nullptr;
     engine::Widget* gemMaterialWindow = nullptr;
