@@ -77,8 +77,7 @@ bool IronSimithPopupLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     // The back step after the popup returns to the title shown under it.
     UIMenuTopLayer::addUIMenuTopCopy();
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), getContentSize().width,
-                                           getContentSize().height);
+    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
     if (maskLayer != nullptr) {
         maskLayer->setAnchorPoint(engine::Vec2(0, 0));
         maskLayer->setPosition(engine::Vec2(0, 0));
@@ -152,7 +151,7 @@ void IronSimithPopupLayer::placeCentred(engine::Widget* window) {
     if (window == nullptr) return;
     window->setLocalZOrder(kWindowZOrder);
     window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    window->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    window->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
     if (getScale() != 0) window->setScale(1 / getScale());
     window->setVisible(true);
 }
@@ -161,7 +160,7 @@ void IronSimithPopupLayer::initInfoWindow() {
     if (infoWindow != nullptr) return;
     addPoolWidget(this, &widgetPool, infoWindow, kInfoLayout, engine::Vec2(0, 0));
     if (infoWindow == nullptr) return;
-    const float height = getContentSize().height - 60;
+    const float height = visibleSize.height - 60;
     infoWindow->setContentSize(engine::Size(infoWindow->getContentSize().width, height));
     infoWindow->setLocalZOrder(kWindowZOrder);
     infoWindow->setPosition(engine::Vec2(0, 25));
@@ -175,7 +174,8 @@ void IronSimithPopupLayer::initInfoWindow() {
         if (UI_REQUIRE(ui_get_child_widget(qualityPanel, image))) {
             game::ui::setImage(qualityPanel, image, ResourceController::getQualityBackground(i - 1));
         }
-        game::ui::setText(qualityPanel, "Label_" + std::to_string(20 + i), HeroController::getEquipmentQualityName(i - 1));
+        // The names run the other way: "Label_21" holds the top quality.
+        game::ui::setText(qualityPanel, "Label_" + std::to_string(27 - i), HeroController::getEquipmentQualityName(i - 1));
     }
     game::ui::setMultiLineText(qualityPanel, "Label_20", "142205", false, false);
 }

@@ -49,10 +49,8 @@ SelectGemWindowWidget::~SelectGemWindowWidget() {
 bool SelectGemWindowWidget::init() {
     if (!UIWidget::init()) return false;
     addPoolWidget(this, &widgetPool, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setEnabled(true);
-        rootWidget->setTouchEnabled(true);
-    }
+    // Taps come through the popup host: a touch-enabled root would swallow them.
+    if (rootWidget != nullptr) rootWidget->setEnabled(true);
     game::ui::setButtonText(rootWidget, "Button_left", "B100105");
     game::ui::setButtonText(rootWidget, "Button_right", "B100034");
     confirmButton = ui_get_child_button(rootWidget, "Button_left");

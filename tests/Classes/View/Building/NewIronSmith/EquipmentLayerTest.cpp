@@ -20,7 +20,7 @@
 #include "View/Item/Special/RemoveGemLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Widget/RequestingSprite.h"
-#include "View/Window/CommonConfirmWindowWidget.h"
+#include "View/Window/CommonAlertWindowWidget.h"
 #include "ui/Button.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST_F(EquipmentLayerTest, AGemOfATypeThePieceHoldsIsRefusedBeforeAnythingIsSent
     choose(screen, 2, 601);
     EXPECT_TRUE(sentOf("eig").empty());
     EXPECT_EQ(popupLayer(), nullptr);
-    EXPECT_NE(window<CommonConfirmWindowWidget>(), nullptr);
+    EXPECT_NE(window<CommonAlertWindowWidget>(), nullptr);
     EXPECT_TRUE(screen->getInfoLayer()->isScrollEnabled());
 }
 

@@ -126,6 +126,8 @@ TEST_F(NewEquipmentForgeLayerTest, TheSlotsTakeTheBestMaterialsAndTheGridListsWh
         EXPECT_EQ(panel->getMaterialIds(), c.slots) << "a kind not held, or more than four pieces, fills no slot";
         EXPECT_EQ(left(layer), c.left);
         EXPECT_EQ(panel->getMode(), NewForgeCommandWidget::Choosing);
+        scene->closeNewEquipmentForgeLayer();
+        step(2);
     }
     EXPECT_EQ(NewEquipmentForgeLayer::create()->getInfos({9}, {}).size(), 0u) << "no material of the kind";
 }

@@ -138,10 +138,11 @@ TEST_F(SmithyInventoriesTest, OnlyTheRequestedDataRefreshesTheGemsAndEveryRefres
     answer("eob", dataAnswer(materialList({{71, 701, 9}, {72, 702, 3}}), gemList({{60, 601, 6}})));
     EXPECT_EQ(ids(inventory->getGrid()), (std::vector<int>{701})) << "not asked for";
 
+    const std::size_t before = sentOf("ob").size();
     inventory->updateInventory();
     inventory->updateInventory();
     step();
-    EXPECT_EQ(sentOf("ob").size(), 1u);
+    EXPECT_EQ(sentOf("ob").size(), before + 1);
     answer("eob", dataAnswer(materialList({{72, 702, 3}}), gemList({{60, 601, 6}})));
     EXPECT_EQ(inventory->getCurrentTab(), GemMaterialInventoryLayer::GEM);
     EXPECT_EQ(ids(inventory->getGrid()), (std::vector<int>{601}));
@@ -158,6 +159,8 @@ TEST_F(SmithyInventoriesTest, ARefusalOrTheTimeOutEndsTheInventoryWait) {
         EXPECT_TRUE(gems->isWaitingForData());
         EXPECT_TRUE(bag->isWaitingForData());
         if (refused) {
+            // One refusal for each screen's fetch.
+            answer("eob", {{"response_status", 400}});
             answer("eob", {{"response_status", 400}});
         } else {
             advance(31);
