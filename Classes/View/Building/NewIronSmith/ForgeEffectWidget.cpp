@@ -39,10 +39,8 @@ ForgeEffectWidget::~ForgeEffectWidget() { effectRows.clear(); }
 bool ForgeEffectWidget::init() {
     if (!UIWidget::init()) return false;
     addPoolWidget(this, &widgetPool, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setEnabled(true);
-        rootWidget->setTouchEnabled(true);
-    }
+    // Taps come through the panel: a touch-enabled root would swallow them.
+    if (rootWidget != nullptr) rootWidget->setEnabled(true);
     scrollView = ui_get_child_scrollview(rootWidget, "ScrollView_1");
     if (scrollView != nullptr) {
         scrollView->setInertiaScrollEnabled(true);

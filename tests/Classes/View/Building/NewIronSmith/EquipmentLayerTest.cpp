@@ -95,8 +95,12 @@ TEST_F(EquipmentLayerTest, AGemOfATypeThePieceHoldsIsRefusedBeforeAnythingIsSent
     choose(screen, 2, 601);
     EXPECT_TRUE(sentOf("eig").empty());
     EXPECT_EQ(popupLayer(), nullptr);
-    EXPECT_NE(window<CommonAlertWindowWidget>(), nullptr);
+    CommonAlertWindowWidget* alert = window<CommonAlertWindowWidget>();
+    ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(screen->getInfoLayer()->isScrollEnabled());
+    tapNode(alert->getOkButton());
+    step(2);
+    EXPECT_EQ(window<CommonAlertWindowWidget>(), nullptr);
 }
 
 TEST_F(EquipmentLayerTest, AnInlayWaitsForItsAnswerItsRefusalOrTheTimeOutOneAtATime) {
@@ -107,7 +111,7 @@ TEST_F(EquipmentLayerTest, AnInlayWaitsForItsAnswerItsRefusalOrTheTimeOutOneAtAT
         EquipmentLayer* screen = open(0, gemList({{61, 611, 3}}));
         choose(screen, 1, 611);
         ASSERT_EQ(sentOf("eig").size(), 1u);
-        const ValueMap& sent = sentOf("eig")[0].getParams();
+        const ValueMap sent = sentOf("eig")[0].getParams();
         EXPECT_EQ(sent.at("equipment_id").asInt(), 21);
         EXPECT_EQ(sent.at("gem_position").asInt(), 1);
         EXPECT_EQ(sent.at("gem_id").asInt(), 61) << "the held record's own id";
@@ -158,7 +162,7 @@ TEST_F(EquipmentLayerTest, ADecompositionAsksFirstAndATapBesideTheWindowOnlyHide
     tapNode(screen->getDecomposeButton());
     ASSERT_NE(screen->getBreakWindow(), nullptr);
     EXPECT_TRUE(screen->getBreakWindow()->isVisible());
-    tap(5, 5);
+    tap(20, 568);
     EXPECT_FALSE(screen->getBreakWindow()->isVisible());
     EXPECT_TRUE(sentOf("ed").empty());
 

@@ -57,7 +57,7 @@ TEST_F(IronSimithPopupLayerTest, AGemWindowGrowsByFortyPerFurtherEffectWithARowF
         int copies;
         const char* header;
     };
-    for (const Case& c : {Case{602, 5, 80, 2, "5 x Lv.4"}, Case{601, 0, 40, 1, "Lv.5"}}) {
+    for (const Case& c : {Case{602, 5, 80, 2, "GEM_GREEN3"}, Case{601, 0, 40, 1, "GEM_RED4"}}) {
         SCOPED_TRACE(c.gemId);
         IronSimithPopupLayer::showGem(c.gemId, [] {}, c.count);
         step();
@@ -77,9 +77,9 @@ TEST_F(IronSimithPopupLayerTest, AGemWindowGrowsByFortyPerFurtherEffectWithARowF
                 EXPECT_GE(child->getPositionY(), popup->getRowOrigin().y);
             }
         }
-        EXPECT_EQ(textOf(window, "Label_tabl"), "142300");
-        EXPECT_EQ(textOf(items, "Label_top").rfind(c.header, 0), 0u) << textOf(items, "Label_top");
-        EXPECT_EQ(textOf(row, "Label_left"), "EF_ATTACK");
+        EXPECT_EQ(textOf(window, "Label_tabl"), smithy_test::text("142300"));
+        EXPECT_NE(textOf(items, "Label_top").find(c.header), std::string::npos) << textOf(items, "Label_top");
+        EXPECT_EQ(textOf(row, "Label_left"), smithy_test::text("EF_ATTACK"));
         IronSimithPopupLayer::close();
         step();
         EXPECT_EQ(layer(), nullptr);
@@ -94,7 +94,7 @@ TEST_F(IronSimithPopupLayerTest, ASecondShowWhileTheWindowIsUpChangesNothingAndT
     IronSimithPopupLayer::showGem(601, [&second] { ++second; }, 3);
     step();
     engine::Widget* window = layer()->getGemMaterialWindow();
-    EXPECT_EQ(textOf(window, "Label_tabl"), "142300");
+    EXPECT_EQ(textOf(window, "Label_tabl"), smithy_test::text("142300"));
     EXPECT_EQ(copies(ui_get_child_widget(window, "Panel_2")), 2);
 
     tapOn(window, "Button_close");
@@ -115,8 +115,8 @@ TEST_F(IronSimithPopupLayerTest, AMaterialOnANewLayerStartsFromTheLoadedSizesWit
     engine::Widget* items = ui_get_child_widget(window, "Panel_2");
     EXPECT_EQ(copies(items), 0);
     EXPECT_FALSE(ui_get_child_widget(items, "Panel_tiao")->isVisible());
-    EXPECT_EQ(textOf(window, "Label_tabl"), "142301");
-    EXPECT_EQ(textOf(items, "Label_top").rfind("Lv.3", 0), 0u) << textOf(items, "Label_top");
+    EXPECT_EQ(textOf(window, "Label_tabl"), smithy_test::text("142301"));
+    EXPECT_NE(textOf(items, "Label_top").find("MAT_IRON2"), std::string::npos) << textOf(items, "Label_top");
     EXPECT_TRUE(ui_get_child_widget(items, "Image_bg1")->isVisible());
 }
 
@@ -132,8 +132,9 @@ TEST_F(IronSimithPopupLayerTest, TheCombineHelpOpensThePlainTextWindowAndItsClos
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(popup->isSelfWindowShowing());
-    EXPECT_EQ(textOf(info, "Label_1"), "141901");
-    EXPECT_EQ(textOf(popup->getQualityPanel(), "Label_text"), "Four make one.\n\nTop stays.");
+    EXPECT_EQ(textOf(info, "Label_1"), smithy_test::text("141901"));
+    EXPECT_EQ(textOf(popup->getQualityPanel(), "Label_text"),
+              smithy_test::text("142304") + "\n\n" + smithy_test::text("142305"));
     EXPECT_FALSE(ui_get_child_widget(popup->getQualityPanel(), "Panel_3")->isVisible());
     EXPECT_NE(scene->dump().find("Popup_window_new_01_1"), std::string::npos);
 
@@ -148,8 +149,8 @@ TEST_F(IronSimithPopupLayerTest, TheRecipeHelpShowsTheSixQualities) {
     step();
     engine::Widget* qualities = ui_get_child_widget(layer()->getQualityPanel(), "Panel_3");
     EXPECT_TRUE(qualities->isVisible());
-    EXPECT_EQ(textOf(qualities, "Label_26"), "900700");
-    EXPECT_EQ(textOf(qualities, "Label_21"), "900705");
+    EXPECT_EQ(textOf(qualities, "Label_26"), smithy_test::text("900700"));
+    EXPECT_EQ(textOf(qualities, "Label_21"), smithy_test::text("900705"));
 }
 
 TEST_F(IronSimithPopupLayerTest, ADecompositionShowsTheMaterialItGaveUntilItsButton) {
@@ -160,11 +161,11 @@ TEST_F(IronSimithPopupLayerTest, ADecompositionShowsTheMaterialItGaveUntilItsBut
     engine::Widget* result = ui_get_child_widget(window, "Panel_3");
     EXPECT_TRUE(result->isVisible());
     EXPECT_FALSE(ui_get_child_widget(window, "Panel_2")->isVisible());
-    EXPECT_EQ(textOf(window, "Label_tabl"), "A200062");
-    EXPECT_EQ(textOf(result, "Label_top"), "A200063");
+    EXPECT_EQ(textOf(window, "Label_tabl"), smithy_test::text("A200062"));
+    EXPECT_EQ(textOf(result, "Label_top"), smithy_test::text("A200063"));
     auto* button = dynamic_cast<engine::Button*>(ui_get_child_widget(result, "Button_d"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getTitleText(), "B100033");
+    EXPECT_EQ(button->getTitleText(), smithy_test::text("B100033"));
     tapOn(result, "Button_d");
     EXPECT_EQ(layer(), nullptr);
 }

@@ -232,7 +232,7 @@ TEST_F(SmithyRecipesTest, TheRequirementsWindowListsEachRowAndItsButtonLeadsToTh
     EXPECT_FLOAT_EQ(window->getContentSize().height, loaded + std::max(0.0f, 5 * h - 40));
     EXPECT_FALSE(ui_get_child_widget(window->getRootWidget(), "Button_blue")->isVisible());
     EXPECT_EQ(dynamic_cast<engine::Button*>(ui_get_child_widget(window->getRootWidget(), "Button_green"))->getTitleText(),
-              "B100208");
+              smithy_test::text("B100208"));
 
     struct Case {
         int id;
