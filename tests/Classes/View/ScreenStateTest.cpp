@@ -198,8 +198,9 @@ TEST_F(ScreenState, SettersKeepWhatTheOpenersGiveThem) {
     EXPECT_EQ(removeGem->getGemId(), 300400);
 
     auto* equipment = EquipmentLayer::create();
+    // No owned piece 55: the screen keeps showing nothing.
     equipment->updateEquipment(55);
-    EXPECT_EQ(equipment->getEquipmentId(), 55);
+    EXPECT_EQ(equipment->getEquipmentId(), INT_MAX);
 
     auto* warDetail = NewAllianceWarDetailLayer::create();
     warDetail->updateWarDetail(12);
@@ -305,7 +306,7 @@ TEST_F(ScreenState, DefaultCallbacksDoNothingUntilReplaced) {
         EXPECT_TRUE(smith->isVisible());
         ++runs;
     };
-    smith->close();
+    smith->closeLayer();
     EXPECT_EQ(runs, 3);
     EXPECT_FALSE(smith->isVisible());
     EXPECT_FALSE(smith->isTouchChainEnabled());

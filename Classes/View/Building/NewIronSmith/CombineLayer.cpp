@@ -10,6 +10,7 @@
 #include "2d/Sequence.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
+#include "Config/LanguageConfig.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -17,6 +18,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
@@ -277,7 +279,8 @@ void CombineLayer::onCombineClicked() {
 
 void CombineLayer::onHelpClicked() {
     if (combining) return;
-    // The smithy's text window comes with the smithy popup layer.
+    LanguageConfig* language = LanguageConfig::getInstance();
+    IronSimithPopupLayer::showInfo(kTitle, language->getString("142304") + "\n\n" + language->getString("142305"));
 }
 
 void CombineLayer::onTabClicked() {

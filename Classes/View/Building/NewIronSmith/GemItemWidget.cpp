@@ -25,13 +25,7 @@ GemItemWidget* GemItemWidget::create() { return engine::initAutoreleased(new (st
 
 GemItemWidget::~GemItemWidget() = default;
 
-bool GemItemWidget::init() {
-    if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
-    return true;
-}
+bool GemItemWidget::init() { return initWithLayout(kLayout); }
 
 void GemItemWidget::updateItem(Info* record) {
     if (record == nullptr) return;

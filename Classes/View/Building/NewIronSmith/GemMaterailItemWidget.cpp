@@ -35,13 +35,7 @@ GemMaterailItemWidget* GemMaterailItemWidget::create() {
 
 GemMaterailItemWidget::~GemMaterailItemWidget() = default;
 
-bool GemMaterailItemWidget::init() {
-    if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
-    return true;
-}
+bool GemMaterailItemWidget::init() { return initWithLayout(kLayout); }
 
 void GemMaterailItemWidget::updateItem(Info* record) {
     if (record == nullptr) return;

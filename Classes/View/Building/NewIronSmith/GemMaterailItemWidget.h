@@ -4,12 +4,11 @@
 // Made by create() (null when init fails). GL thread only.
 
 #include "View/Building/NewIronSmith/IngredientWidget.h"
-#include "View/Widget/UIWidget.h"
+#include "View/Building/NewIronSmith/SmithyCellWidget.h"
 
-class GemMaterailItemWidget : public UIWidget {
+// The stack record is the one the combine and forge grids show too.
+class GemMaterailItemWidget : public SmithyCellWidget<IngredientInfo> {
 public:
-    // The stack record the combine and forge grids show too.
-    using Info = IngredientWidget::Info;
     static constexpr int kGem = IngredientWidget::kGem;
     static constexpr int kMaterial = IngredientWidget::kMaterial;
 
@@ -18,13 +17,7 @@ public:
 
     bool init() override;
     void updateItem(Info* info);
-    Info* getInfo() const { return info; }
-
-    engine::Widget* getRootWidget() const { return rootWidget; }
 
 protected:
     GemMaterailItemWidget() = default;
-
-    engine::Widget* rootWidget = nullptr;
-    Info* info = nullptr;
 };

@@ -23,13 +23,7 @@ constexpr const char* kMissingIcon = "icon_material_0000";
 
 IngredientWidget* IngredientWidget::create() { return engine::initAutoreleased(new (std::nothrow) IngredientWidget()); }
 
-bool IngredientWidget::init() {
-    if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
-    return true;
-}
+bool IngredientWidget::init() { return initWithLayout(kLayout); }
 
 void IngredientWidget::updateItem(Info* record) {
     if (record == nullptr) return;

@@ -7,20 +7,21 @@
 #include <cstdint>
 #include <string>
 
-#include "View/Widget/UIWidget.h"
+#include "View/Building/NewIronSmith/SmithyCellWidget.h"
 
-class IngredientWidget : public UIWidget {
+// What one cell shows; the grid owns it, the cell keeps a pointer.
+struct IngredientInfo {
+    int32_t type = 0;  // 0 gem, 1 material
+    std::string name;  // language key
+    std::string icon;
+    int32_t color = 0;
+    int32_t count = 0;
+    int32_t id = 0;  // gem or material id
+    bool selected = false;
+};
+
+class IngredientWidget : public SmithyCellWidget<IngredientInfo> {
 public:
-    // What one cell shows; the grid owns it, the cell keeps a pointer.
-    struct Info {
-        int32_t type = 0;  // 0 gem, 1 material
-        std::string name;  // language key
-        std::string icon;
-        int32_t color = 0;
-        int32_t count = 0;
-        int32_t id = 0;  // gem or material id
-        bool selected = false;
-    };
     static constexpr int32_t kGem = 0;
     static constexpr int32_t kMaterial = 1;
     static constexpr const char* kLayout = "new/forge_new_10_1";
@@ -33,15 +34,9 @@ public:
     bool init() override;
     // Keeps the record and draws it; nothing for null.
     void updateItem(Info* info);
-    Info* getInfo() const { return info; }
     // Stores the mark in the record and shows "Image_line" for it.
     void setSelected(bool selected);
 
-    engine::Widget* getRootWidget() const { return rootWidget; }
-
 protected:
     IngredientWidget() = default;
-
-    engine::Widget* rootWidget = nullptr;
-    Info* info = nullptr;
 };

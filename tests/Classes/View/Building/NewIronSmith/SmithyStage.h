@@ -59,6 +59,9 @@ inline const char* const kSmithyDatabase = R"(<?xml version="1.0" encoding="utf-
 
 inline constexpr int kSmithy = 20;
 
+// The text a key shows, as the language tables loaded for the test give it.
+inline std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
+
 class Stage : public building_test::Stage {
 protected:
     void SetUp() override {
