@@ -44,6 +44,7 @@ public:
     void tableCellWillRecycle(engine::TableView* table, engine::TableCell* cell) override;
     // A new value re-lays and reloads the table.
     virtual void setTopBorder(int32_t value);
+    float getTopBorder() const { return topBorder; }
     virtual void setBottomBorder(int32_t value);
     virtual int32_t getOnClickEffect();
     virtual void updateTableViewStatus(float elapsed);

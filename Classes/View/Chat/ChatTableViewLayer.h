@@ -74,7 +74,6 @@ public:
     const std::vector<std::shared_ptr<MessageData>>& getRows() const { return rows; }
     float getRowHeight(int row) const;
     bool isJumpPending() const { return jumpPending; }
-    float getTopBorder() const { return topBorder; }
 
 private:
     // The channel's map, copied.

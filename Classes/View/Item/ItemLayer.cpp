@@ -19,6 +19,7 @@
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/World/WorldMapLayer.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -32,7 +33,7 @@ constexpr const char* kCategoryPanels[ItemLayer::kCategoryCount] = {"Panel_23", 
                                                                     "Panel_27"};
 constexpr const char* kCategoryTitles[ItemLayer::kCategoryCount] = {"200703", "200704", "200705", "200706",
                                                                     "200707"};
-// The rows start this far under the resource bar (and the shop banner, none yet).
+// The rows start this far under the resource bar and the shop banner.
 constexpr float kTabsHeight = 115;
 
 void showPair(engine::Widget* tab, bool selected) {
@@ -114,6 +115,7 @@ void ItemLayer::onItemListUpdated(void*) {
 
 void ItemLayer::loadingResourceFinished() {
     sheetLoaded = true;
+    if (banner == nullptr && RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
     initTabWidget();
     changeShopMode(mode);
 }
@@ -121,7 +123,8 @@ void ItemLayer::loadingResourceFinished() {
 void ItemLayer::initTabWidget() {
     if (tabWidget != nullptr) return;
     addWidget(this, tabWidget, kTabLayout,
-              engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+              engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - RechargeBannerWidget::getBannerHeight() -
+                                  kTabsHeight));
     if (tabWidget == nullptr) return;
     tabWidget->setLocalZOrder(500);
     guideWidgets["item_tab"] = tabWidget;
@@ -162,7 +165,8 @@ void ItemLayer::initShopLayer() {
     if (itemTable == nullptr) return;
     itemTable->setAnchorPoint(engine::Vec2(0, 0));
     itemTable->setContentSize(
-        engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
+        engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() -
+                                            RechargeBannerWidget::getBannerHeight() - kTabsHeight));
     itemTable->setLocalZOrder(400);
     itemTable->setTouchChainPriority(400);
     itemTable->setVisible(true);
@@ -188,7 +192,8 @@ bool ItemLayer::onClick(engine::Touch* touch) {
             return true;
         }
     }
-    return false;
+    // The banner takes its taps, and a tap beside its button never falls through.
+    return banner != nullptr && (banner->onClick(touch) || ui_is_clicked(banner, touch));
 }
 
 void ItemLayer::update(float) {

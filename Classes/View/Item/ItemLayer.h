@@ -18,6 +18,7 @@
 
 class AsyncImageLoader;
 class ItemTableViewLayer;
+class RechargeBannerWidget;
 class MainScene;
 
 namespace engine {
@@ -64,6 +65,7 @@ public:
     ItemCategory getCategory() const { return category; }
     ItemTableViewLayer* getItemTable() const { return itemTable; }
     engine::Widget* getTabWidget() const { return tabWidget; }
+    RechargeBannerWidget* getBanner() const { return banner; }
     engine::Widget* getCategoryTab(ItemCategory which) const;
     engine::Widget* getShopTab() const { return shopTab; }
     engine::Widget* getMyItemsTab() const { return myItemsTab; }
@@ -79,6 +81,8 @@ protected:
 private:
     ItemTableViewLayer* itemTable = nullptr;
     engine::Widget* tabWidget = nullptr;
+    // The shop banner under the resource bar; null when none can be shown.
+    RechargeBannerWidget* banner = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::Widget* shopTab = nullptr;
     engine::Widget* myItemsTab = nullptr;

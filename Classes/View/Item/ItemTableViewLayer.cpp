@@ -30,6 +30,7 @@
 #include "View/Lord/LordHeadsLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
+#include "View/Recharge/RechargeBannerWidget.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
@@ -71,8 +72,7 @@ ItemTableViewLayer::~ItemTableViewLayer() {
 
 bool ItemTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
-    // No shop banner yet: its height counts as 0.
-    topBorder = getUIResourceMenuHeight() + 115;
+    topBorder = getUIResourceMenuHeight() + RechargeBannerWidget::getBannerHeight() + 115;
     bottomBorder = 150;
     cellWidth = viewWidth;
     cellHeight = 176;
@@ -367,7 +367,10 @@ bool ItemTableViewLayer::runRoute(int itemId, const std::function<void()>& compl
     switch (itemId) {
         case kLordHeadItem:
             if (scene != nullptr) {
-                if (LordHeadsLayer* heads = scene->getLordHeadsLayer()) heads->onChangeLordHead = completion;
+                if (LordHeadsLayer* heads = scene->getLordHeadsLayer()) {
+                    heads->updateHeads();
+                    heads->onChangeLordHead = completion;
+                }
                 scene->showLordHeadsLayer();
             }
             break;

@@ -41,7 +41,6 @@ public:
 
     const std::vector<BoostItemWidget::Info>& getInfos() const { return infos; }
     const std::vector<float>& getHeights() const { return heights; }
-    float getTopBorder() const { return topBorder; }
 
 private:
     std::vector<BoostItemWidget::Info> infos;

@@ -9,6 +9,8 @@
 #include "Constants/ui/widget_util.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "ShopStage.h"
+#include "View/Item/ItemLayer.h"
+#include "View/Item/ItemTableViewLayer.h"
 #include "View/Mail/NewMailLayer.h"
 #include "View/Mail/NewMailListLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -227,6 +229,35 @@ TEST_F(ShopBannerTest, TheQuestEntranceMakesRoomForItUnderTheResourceMenu) {
     EXPECT_TRUE(popup->getWindows().empty());
     EXPECT_TRUE(entrance->onClick(tapOn(page, "Button_a")));
     EXPECT_EQ(popup->getWindows().size(), 1u);
+}
+
+TEST_F(ShopBannerTest, TheItemScreenPutsItsTabsAndListUnderIt) {
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "with a rich pack" : "without");
+        if (rich) {
+            richPacks();
+        } else {
+            packs({pack(40, 1)});
+        }
+        const float room = rich ? 110 : 0;
+        ItemLayer* items = ItemLayer::create();
+        ASSERT_NE(items, nullptr);
+        scene_->addChild(items);
+        items->loadingResourceFinished();
+        EXPECT_EQ(items->getBanner() != nullptr, rich);
+        ASSERT_NE(items->getTabWidget(), nullptr);
+        EXPECT_FLOAT_EQ(items->getTabWidget()->getPositionY(), kViewHeight - getUIResourceMenuHeight() - room - 115);
+        ASSERT_NE(items->getItemTable(), nullptr);
+        EXPECT_FLOAT_EQ(items->getItemTable()->getContentSize().height,
+                        kViewHeight - getUIResourceMenuHeight() - room - 115);
+        EXPECT_FLOAT_EQ(items->getItemTable()->getTopBorder(), getUIResourceMenuHeight() + room + 115);
+        if (rich) {
+            EXPECT_TRUE(items->onClick(tapOn(items->getBanner()->getPages()[0], "Label_left")));
+        } else {
+            EXPECT_FALSE(items->onClick(tapNowhere()));
+        }
+        items->removeFromParent();
+    }
 }
 
 }  // namespace
