@@ -382,6 +382,15 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "MailAddLordLayer" ? 2u    // the tab bar and the list
                                 : name == "CombineLayer" ? 2u        // the grid and the panel
                                 : name == "MailWriteAttachmentLayer" ? 1u  // the bookmark list
+                                : name == "MailDetailLayer" ? 3u  // the menu bar, the title and the body
+                                : name == "MailAllianceInvitationLayer" ? 2u  // the menu bar and the title
+                                : name == "MailOverviewLayer" || name == "MailReplyOverviewLayer"
+                                    ? 2u  // the command bar and the dim layer
+                                : name == "NewEquipmentForgeLayer" ? 2u  // the mask and the forge panel
+                                : name == "RecipeCategoryLayer" || name == "InventoryLayer" ||
+                                        name == "EquipmentLayer" || name == "GemMaterialInventoryLayer" ||
+                                        name == "IronSimithPopupLayer"
+                                    ? 1u  // the mask
                                 : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
                                         name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
                                         name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
