@@ -11,6 +11,7 @@
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/Village.h"
+#include "View/Dialog/WorldMapGoDialog.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
 #include "View/UIManager.h"
@@ -68,7 +69,12 @@ WorldMenuWidget::Actions WorldMenuWidget::defaultActions() {
         WorldBookmarkLayer::showBookmarks();
         if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
     };
-    out.showGoDialog = [](MainScene* scene) { scene->showWorldMapGoDialog(); };
+    out.showGoDialog = [](MainScene* scene) {
+        if (WorldMapGoDialog* dialog = scene->getWorldMapGoDialog()) {
+            scene->showWorldMapGoDialog();
+            dialog->showWindow();
+        }
+    };
     // The go-to-server window joins here with its own class.
     out.showServerGoWindow = [](MainScene*) {
         engine::Log::info("WorldMenuWidget: the go-to-server window is not available");
