@@ -64,11 +64,7 @@ protected:
         return !WidgetQueries::shown(form, "Image_9") && WidgetQueries::shown(form, "Image_10") &&
                !WidgetQueries::shown(form, "Button_7");
     }
-    // A tap on the confirm button, handed to the screen.
-    void confirm() {
-        screen()->onClick(touches.on(screen()->getFormWidget(), "Button_7"));
-        step();
-    }
+    void confirm() { tapOn(screen()->getFormWidget(), "Button_7"); }
     // The popup layer's gem confirmation, or null.
     engine::Widget* gemConfirm() const {
         engine::Widget* window = popup->getConfirmWindow();

@@ -38,11 +38,10 @@ protected:
     NewEventAllianceMemberInfoDialog* member() const {
         return dynamic_cast<NewEventAllianceMemberInfoDialog*>(scene->getChildByTag(20000));
     }
-    // A tap on the named button below root, handed to the dialog.
+    // A tap through the view on the named button of the dialog below root.
     void press(PopupDialogLayer* dialog, engine::Widget* root, const std::string& name) {
         ASSERT_NE(dialog, nullptr);
-        ASSERT_NE(ui_get_child_widget(root, name), nullptr) << name;
-        dialog->onClick(touches.on(root, name));
+        tapOn(root, name);
         step(2);
     }
 };
@@ -242,11 +241,11 @@ TEST_F(WorldMapGoDialogTest, ATargetTheMapRefusesShowsWhyAndTheDialogStays) {
     dialog()->getXField()->detachWithIME();
     advance(1);
     type(dialog()->getYField(), "201");
-    dialog()->onClick(touches.on(dialog()->getRootWidget(), "Button_2"));
+    tapOn(dialog()->getRootWidget(), "Button_2");
     step(2);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(textOf(dialog()->getRootWidget(), "Label_red"), "That place cannot be reached.");
-    dialog()->onClick(touches.on(dialog()->getRootWidget(), "Button_1"));
+    tapOn(dialog()->getRootWidget(), "Button_1");
     step(2);
     EXPECT_EQ(dialog(), nullptr);
 }
