@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserDataManager.h"
 #include "View/Common/ChangeNameLayer.h"
