@@ -360,8 +360,8 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // list; the management menu, rank privileges and rename screens their
         // lists, the alliance language screen its language list, the shop rack its
         // mask; the alliance summary its dimmer, the shop history its first tab's list;
-        // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
-        // request mask).
+        // the building detail popup its mask, the dialogs (VIP box, online prize, binding prize,
+        // member score, go-to) their dim layer, the build screen its request mask).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -387,7 +387,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
                                         name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
                                         name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
-                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer"
+                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
+                                        name == "OnlinePrizeRewardDialog" || name == "OnlinePrizeRegisterDialog" ||
+                                        name == "NewEventAllianceMemberInfoDialog" || name == "WorldMapGoDialog"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
