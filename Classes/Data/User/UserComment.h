@@ -1,6 +1,9 @@
 #pragma once
 // One comment on a player's profile wall or in a comment session: its id and
-// server, the writer, the text and when it was written.
+// server, the writer (name, portrait, VIP, alliance and flag, privilege,
+// buffs), the text with its language and machine translation, and when it
+// was written. A comment read with a translation shows it first; the list
+// screens keep the measured text sizes here. GL thread only, no lock.
 
 #include <cstdint>
 #include <memory>
@@ -31,26 +34,19 @@ public:
     virtual void setSenderNickname(std::string nickname);
     virtual int getSenderHead() const;
     virtual void setSenderHead(int head);
-    virtual std::string getContent() const;
-    virtual void setContent(std::string content);
-    // Empty when the writer is in no alliance.
-    virtual std::string getSenderAllianceId() const;
-    virtual void setSenderAllianceId(std::string allianceId);
-    // The time of writing as the server sends it; the list orders by it.
-    virtual int64_t getCreateTime() const;
-    virtual void setCreateTime(int64_t createTime);
-
-    // The writer's VIP level and status (above 0: a VIP), the language the
-    // content was written in, the writer's alliance short name, flag
-    // (shape, colour, icon) and rank in it.
     virtual int getSenderVip() const;
     virtual void setSenderVip(int vip);
     virtual int getSenderVipStatus() const;
-    virtual void setSenderVipStatus(int status);
+    virtual void setSenderVipStatus(int vipStatus);
+    virtual std::string getContent() const;
+    virtual void setContent(std::string content);
     virtual std::string getLanguage() const;
     virtual void setLanguage(std::string language);
     virtual std::string getSenderAllianceShortName() const;
     virtual void setSenderAllianceShortName(std::string shortName);
+    // Empty when the writer is in no alliance.
+    virtual std::string getSenderAllianceId() const;
+    virtual void setSenderAllianceId(std::string allianceId);
     virtual int getSenderFlagShape() const;
     virtual void setSenderFlagShape(int shape);
     virtual int getSenderFlagColor() const;
@@ -59,39 +55,53 @@ public:
     virtual void setSenderFlagIcon(int icon);
     virtual int getSenderPrivilege() const;
     virtual void setSenderPrivilege(int privilege);
-    // The content translated for the reader, and its language; empty without one.
+    // Empty when there is no translation.
     virtual std::string getTranslatedContent() const;
-    virtual void setTranslatedContent(std::string text);
+    virtual void setTranslatedContent(std::string content);
     virtual std::string getTranslatedLanguage() const;
     virtual void setTranslatedLanguage(std::string language);
-    bool hasTranslatedMessage() const { return !translatedContent_.empty(); }
-    // Whether the translation is on show; every read sets it to hasTranslatedMessage.
-    bool isTranslateShowing() const { return translateShowing_; }
-    void setTranslateShowing(bool showing) { translateShowing_ = showing; }
-    bool canShowTranslatedMessage() const { return hasTranslatedMessage() && translateShowing_; }
-    // The measured sizes of the content and of the translation; 0 x 0 until
-    // the comment text-size cache measures them; a re-read keeps them.
-    const engine::Size& getMessageSize() const { return messageSize_; }
-    void setMessageSize(const engine::Size& size) { messageSize_ = size; }
-    const engine::Size& getTranslatedMessageSize() const { return translatedMessageSize_; }
-    void setTranslatedMessageSize(const engine::Size& size) { translatedMessageSize_ = size; }
-    // The names the comment screens share with chat messages.
-    std::string getUID() const { return getSenderId(); }
-    std::string getNickname() const { return getSenderNickname(); }
-    std::string getMessage() const { return getContent(); }
-    std::string getTranslatedMessage() const { return getTranslatedContent(); }
-    std::string getAllianceShortName() const { return getSenderAllianceShortName(); }
-    // The creation time in whole seconds.
-    int64_t getTime() const { return createTime_ / 1000; }
+    // The time of writing as the server sends it; the list orders by it.
+    virtual int64_t getCreateTime() const;
+    virtual void setCreateTime(int64_t createTime);
+    // The translation is shown in place of the text.
+    virtual bool isTranslateShowing() const;
+    virtual void setTranslateShowing(bool showing);
+    // Measured by the list screens; a read leaves them.
+    virtual engine::Size getMessageSize() const;
+    virtual void setMessageSize(const engine::Size& size);
+    virtual engine::Size getTranslatedMessageSize() const;
+    virtual void setTranslatedMessageSize(const engine::Size& size);
+    // The shared message shape's kind and local fields: 0 and empty for comments.
+    virtual int getType() const;
+    virtual void setType(int type);
+    virtual std::string getLocalId() const;
+    virtual void setLocalId(std::string localId);
+    virtual std::string getLocalParams() const;
+    virtual void setLocalParams(std::string localParams);
 
-    // Reads "id", "server_id", "sender_uid", "sender_server_id", "nickname",
-    // "head", "vip", "vip_status", "content", "language", "alliance_id",
-    // "alliance_shortname", "banner1" to "banner3", "privilege",
-    // "translated_message", "translated_language" and "comment_time"
-    // (milliseconds); an absent key sets its field's default.
+    // Reads every keyed field ("id", "server_id", "sender_uid",
+    // "sender_server_id", "head", "vip", "vip_status", "nickname", "content",
+    // "language", "alliance_shortname", "alliance_id", "banner1" to "banner3",
+    // "privilege", "translated_message", "translated_language",
+    // "comment_time"); an absent key sets its field's default. A translation
+    // read is shown first. A "buff" list replaces the buffs (the first of a
+    // type stays); without it they are kept.
     void fromValueMap(const engine::ValueMap& record);
 
-    // The writer's city buffs by buff type; the reader leaves them alone.
+    // The shared message shape's names.
+    std::string getAllianceId() const { return getSenderAllianceId(); }
+    std::string getNickname() const { return getSenderNickname(); }
+    std::string getUID() const { return getSenderId(); }
+    std::string getAllianceShortName() const { return getSenderAllianceShortName(); }
+    std::string getMessage() const { return getContent(); }
+    std::string getTranslatedMessage() const { return getTranslatedContent(); }
+    bool hasTranslatedMessage() const { return !getTranslatedContent().empty(); }
+    bool showTranslatedMessage() const { return isTranslateShowing(); }
+    bool canShowTranslatedMessage() const { return hasTranslatedMessage() && isTranslateShowing(); }
+    // The creation time in whole seconds.
+    int64_t getTime() const { return getCreateTime() / 1000; }
+
+    // The writer's city buffs by buff type.
     BuffMap& getBuffs() { return buffs_; }
 
 private:
@@ -101,21 +111,24 @@ private:
     int senderServerId_ = 0;
     std::string senderNickname_;
     int senderHead_ = 0;
-    std::string content_;
-    std::string senderAllianceId_;
-    int64_t createTime_ = 0;
     int senderVip_ = 0;
     int senderVipStatus_ = 0;
+    std::string content_;
     std::string language_;
     std::string senderAllianceShortName_;
+    std::string senderAllianceId_;
     int senderFlagShape_ = 0;
     int senderFlagColor_ = 0;
     int senderFlagIcon_ = 0;
     int senderPrivilege_ = 0;
     std::string translatedContent_;
     std::string translatedLanguage_;
+    int64_t createTime_ = 0;
     bool translateShowing_ = false;
     engine::Size messageSize_;
     engine::Size translatedMessageSize_;
+    int type_ = 0;
+    std::string localId_;
+    std::string localParams_;
     BuffMap buffs_;
 };

@@ -491,7 +491,7 @@ void ChatLayer::suggestModifyNickname() {
             later([] {
                 MainScene* scene = UIManager::getInstance()->getMainScene();
                 if (scene == nullptr) return;
-                scene->getChangeNameLayer();
+                if (ChangeNameLayer* rename = scene->getChangeNameLayer()) rename->setMode(ChangeNameLayer::LORD);
                 scene->showChangeNameLayer();
             });
         });

@@ -1,19 +1,184 @@
 #include "View/Common/BoostLayer.h"
 
+#include <string>
+
+#include "2d/Sprite.h"
+#include "Config/LanguageConfig.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/Queue/IQueue.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/AppseeSDK.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Common/BoostTableViewLayer.h"
+#include "View/MainScene.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/LoadingBar.h"
+#include "ui/Text.h"
+#include "ui/Widget.h"
+
+namespace {
+constexpr const char* kItemListUpdated = "ui_item_list_updated";
+constexpr const char* kItemListPushed = "ui_push_item_list";
+constexpr const char* kTaskCompleted = "ui_tick_task_completed";
+constexpr float kProgressGap = 50;
+constexpr float kListGap = 32;
+constexpr int kListOrder = 400;
+constexpr int kFrameWrap = 10000;
+constexpr int kLabelSkipEvery = 20;
+}  // namespace
 
 BoostLayer* BoostLayer::create() {
     return screen_create::zeroFilled<BoostLayer>([](void* storage) { return new (storage) BoostLayer(); });
 }
 
-bool BoostLayer::init() { return TouchChainMiddleLayer::init(); }
+BoostLayer::~BoostLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+        for (const char* name : {kItemListUpdated, kItemListPushed, kTaskCompleted}) centre.removeObserver(this, name);
+    }
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->pause();
+}
+
+bool BoostLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    setContentSize(visibleSize);
+    if (const auto& appsee = AppseeSDK::getInstance()) {
+        appsee->startScreen("boost");
+        appsee->resume();
+    }
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void*) { onItemListUpdated(); }, kItemListUpdated);
+    centre.addObserver(this, [this](void*) { onItemListPushed(); }, kItemListPushed);
+    centre.addObserver(this, [this](void*) { onQueueCompleted(); }, kTaskCompleted);
+    addUIMenu("");
+    addScreenBackground(this, rootWidget, kBackgroundLayout, visibleSize);
+    WidgetPoolList pool;
+    addPoolWidget(this, &pool, progressPanel, kProgressLayout,
+                  engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kProgressGap));
+    tryLoadingPlist();
+    scheduleUpdate();
+    return true;
+}
 
 bool BoostLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
+void BoostLayer::tryLoadingPlist() {
+    if (sheetLoader) return;
+    loadingSheet = true;
+    sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
+                                                     [this](engine::Texture* texture) { loadingResourceFinished(texture); });
+}
+
+void BoostLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    loadingSheet = false;
+    doUpdateBoostLayer();
+}
+
 void BoostLayer::updateBoostLayer(std::shared_ptr<IQueue> shown, int type, const std::string& title, bool open) {
+    if (waitingForItems) return;
+    waitingForItems = true;
+    itemsAskedAt = client_timestamp();
+    if (waitSpinner == nullptr) {
+        waitSpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    }
+    UserManager::getInstance()->doGetItemList(-1);
     queue = std::move(shown);
     queueType = type;
     titleKey = title;
+    setUIMenu(title);
     keepOpen = open;
+}
+
+void BoostLayer::stopWaitingForItems() {
+    waitingForItems = false;
+    alliance_waiting::remove(waitSpinner);
+}
+
+void BoostLayer::onItemListUpdated() {
+    stopWaitingForItems();
+    doUpdateBoostLayer();
+}
+
+void BoostLayer::onItemListPushed() { doUpdateBoostLayer(); }
+
+void BoostLayer::onQueueCompleted() { closeChooser(); }
+
+void BoostLayer::closeChooser() {
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeBoostLayer();
+}
+
+bool BoostLayer::isQueueOver() const {
+    return queue == nullptr || queue->getEndTime() < alliance_waiting::serverNow();
+}
+
+void BoostLayer::doUpdateBoostLayer() {
+    if (waitingForItems || loadingSheet) return;
+    if (isQueueOver()) {
+        closeChooser();
+        return;
+    }
+    initTableView();
+    if (listLayer != nullptr) listLayer->updateTableView(queue, queueType);
+}
+
+void BoostLayer::initTableView() {
+    if (listLayer != nullptr) return;
+    listLayer = BoostTableViewLayer::create();
+    if (listLayer == nullptr) {
+        ENGINE_ASSERT_LOG();
+        return;
+    }
+    listLayer->setAnchorPoint(engine::Vec2(0, 0));
+    listLayer->setPosition(engine::Vec2(0, 0));
+    listLayer->setContentSize(
+        engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kListGap));
+    listLayer->setLocalZOrder(kListOrder);
+    listLayer->setTouchChainPriority(kListOrder);
+    listLayer->setVisible(true);
+    listLayer->setTouchChainEnabled(true);
+    addChild(listLayer);
+    addTouchChainNode(listLayer);
+    listLayer->setVisible(true);
+    listLayer->setTouchChainEnabled(true);
+    listLayer->onShow();
+}
+
+void BoostLayer::update(float /*elapsed*/) {
+    if (waitingForItems) {
+        // The item list has no time-out of its own: the chooser stops waiting
+        // and lists what the bag holds.
+        if (client_timestamp() - itemsAskedAt >= kItemListTimeoutSeconds * 1000) {
+            engine::Log::info("BoostLayer: the item list did not come; listing the bag as it is");
+            stopWaitingForItems();
+            doUpdateBoostLayer();
+            return;
+        }
+        alliance_waiting::turn(waitSpinner);
+    } else if (waitSpinner != nullptr) {
+        alliance_waiting::remove(waitSpinner);
+    }
+    if (queue == nullptr) return;
+    frameCounter = frameCounter % kFrameWrap + 1;
+    if (isQueueOver() && !keepOpen) {
+        closeChooser();
+        return;
+    }
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(progressPanel, "ProgressBar_1"))) {
+        bar->setPercent(queue->getCompletePercent());
+    }
+    if (frameCounter % kLabelSkipEvery == 1) return;
+    if (auto* label = dynamic_cast<engine::Text*>(ui_get_child_widget(progressPanel, "Label_4"))) {
+        label->setVisible(true);
+        const std::string left =
+            LanguageConfig::getInstance()->getString(getTimestampDeviationString(queue->getEndTime(), true));
+        if (label->getString() != left) label->setString(left);
+    }
 }

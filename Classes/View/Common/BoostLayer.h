@@ -1,22 +1,45 @@
 #pragma once
-// The speed-up chooser of a queue.
-// Every member starts from its default, or 0, false or null.
+// The speed-up chooser of a running queue: under the top bar the queue's
+// progress and time left, below it the list of speed-up items for the queue
+// kind (and the free-finish row of a building queue). It fetches the
+// player's item list and loads the item sprite sheet first; the list is built
+// once both are there. It closes itself when the queue's time is over
+// (unless kept open), when a timed task completes, or when a refill finds no
+// queue.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Every member starts from its default, or 0, false or null. Made by create()
+// (null when init fails); the main scene owns it once it is added. Openers
+// call updateBoostLayer before MainScene::showBoostLayer. GL thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "View/TouchChainMiddleLayer.h"
 
+class AsyncImageLoader;
+class BoostTableViewLayer;
 class IQueue;
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
 
 class BoostLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr const char* kProgressLayout = "new/speed_up_001_1";
+    static constexpr const char* kSheetImage = "plist/item-citybuff-0.pvr.ccz";
+    static constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
+    // Seconds the item list may take before the chooser stops waiting for it.
+    static constexpr int64_t kItemListTimeoutSeconds = 30;
+
     static BoostLayer* create();
+    ~BoostLayer() override;
 
     bool init() override;
+    void update(float elapsed) override;
     bool onClick(engine::Touch* touch) override;
 
     // Queue kinds as the player's queues count them.
@@ -32,18 +55,46 @@ public:
     };
 
     // The queue to speed up, its kind, the title's text key and whether the
-    // chooser stays open after a use.
+    // chooser stays open past the queue's end. Ignored while the item list
+    // of an earlier call is awaited.
     void updateBoostLayer(std::shared_ptr<IQueue> queue, int queueType, const std::string& titleKey, bool keepOpen);
     int getQueueType() const { return queueType; }
     const std::shared_ptr<IQueue>& getQueue() const { return queue; }
     const std::string& getTitleKey() const { return titleKey; }
     bool isKeepOpen() const { return keepOpen; }
+    bool isWaitingForItems() const { return waitingForItems; }
+    bool isLoadingSheet() const { return loadingSheet; }
+    BoostTableViewLayer* getListLayer() const { return listLayer; }
+    engine::Widget* getProgressPanel() const { return progressPanel; }
+    engine::Sprite* getWaitSpinner() const { return waitSpinner; }
+
+    void onItemListUpdated();
+    void onItemListPushed();
+    void onQueueCompleted();
 
 protected:
     BoostLayer() = default;
 
+    void tryLoadingPlist();
+    void loadingResourceFinished(engine::Texture* texture);
+    void doUpdateBoostLayer();
+    void initTableView();
+    void closeChooser();
+    void stopWaitingForItems();
+    bool isQueueOver() const;
+
+    BoostTableViewLayer* listLayer = nullptr;
+    engine::Widget* progressPanel = nullptr;
+    engine::Widget* rootWidget = nullptr;
+    engine::Sprite* waitSpinner = nullptr;
+    bool waitingForItems = false;
+    bool loadingSheet = false;
+    int frameCounter = 0;
     int queueType = BUILDING;
     std::shared_ptr<IQueue> queue;
+    std::shared_ptr<AsyncImageLoader> sheetLoader;
     std::string titleKey;
     bool keepOpen = false;
+    // When the item list was asked for, in ms of the client clock.
+    int64_t itemsAskedAt = 0;
 };

@@ -1,16 +1,303 @@
 #include "View/Common/ChangeNameLayer.h"
 
+#include <string>
+
+#include "2d/Sprite.h"
 #include "2d/TextMetrics.h"
+#include "Config/Item/ItemConfig.h"
+#include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
+#include "Data/User/Item.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Logic/User/UserManager.h"
+#include "Logic/User/Validator/ModifyNameValidator.h"
+#include "Plugin/AndroidInputHelper.h"
+#include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "base/Log.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+#include "ui/TextField.h"
+#include "ui/Widget.h"
+
+namespace {
+constexpr const char* kChecked = "ui_username_checked";
+constexpr const char* kLordRenamed = "ui_modity_username_ok";
+constexpr const char* kHeroRenamed = "ui_modify_hero_name_ok";
+constexpr const char* kCaptiveRenamed = "building_ui_capture_name_changed";
+constexpr const char* kConfirm = "Button_7";
+constexpr float kHeaderGap = 32;
+constexpr float kFormGap = 225;
+constexpr int kMinNameBytes = 3;
+
+struct ModeRow {
+    const char* titleKey;
+    int itemId;
+};
+constexpr ModeRow kModes[] = {{"143400", 1000042}, {"160505", 1000040}, {"160506", 1000045}};
+
+const ModeRow* rowOf(int mode) {
+    if (mode < 0 || mode >= static_cast<int>(sizeof(kModes) / sizeof(kModes[0]))) return nullptr;
+    return &kModes[mode];
+}
+}  // namespace
 
 ChangeNameLayer* ChangeNameLayer::create() {
     return screen_create::zeroFilled<ChangeNameLayer>([](void* storage) { return new (storage) ChangeNameLayer(); });
 }
 
-bool ChangeNameLayer::init() { return TouchChainMiddleLayer::init(); }
+ChangeNameLayer::~ChangeNameLayer() {
+    if (engine::NotificationCenter::isInstanceGone()) return;
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {kChecked, kLordRenamed, kHeroRenamed, kCaptiveRenamed, LOGIC_ERROR_MESSAGE}) {
+        centre.removeObserver(this, name);
+    }
+}
 
-bool ChangeNameLayer::onClick(engine::Touch* /*touch*/) { return false; }
+bool ChangeNameLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    setContentSize(visibleSize);
+    addScreenBackground(this, rootWidget, kBackgroundLayout, visibleSize);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](void* object) { onNameValidated(object); }, kChecked);
+    for (const char* name : {kLordRenamed, kHeroRenamed, kCaptiveRenamed}) {
+        centre.addObserver(this, [this](void* object) { onNameModified(object); }, name);
+    }
+    centre.addObserver(this, [this](void* object) { onRequestRefused(object); }, LOGIC_ERROR_MESSAGE);
+
+    WidgetPoolList pool;
+    const float height = getContentSize().height;
+    addPoolWidget(this, &pool, headerWidget, kHeaderLayout,
+                  engine::Vec2(0, height - getUIResourceMenuHeight() - kHeaderGap));
+    game::ui::hide(headerWidget, "Panel_3");
+    game::ui::show(headerWidget, "Panel_2");
+    game::ui::show(headerWidget, "Label_2");
+    game::ui::setText(headerWidget, "Label_2", "143401");
+    const float headerY = headerWidget != nullptr ? headerWidget->getPositionY() : height;
+    addPoolWidget(this, &pool, formWidget, kFormLayout, engine::Vec2(0, headerY - kFormGap));
+    if (formWidget != nullptr) {
+        formWidget->setEnabled(true);
+        formWidget->setTouchEnabled(true);
+        // The screen's touch chain still gets the taps on the form.
+        formWidget->setSwallowTouches(false);
+    }
+    game::ui::show(formWidget, "Label_font1");
+    game::ui::setText(formWidget, "Label_font1", "143402");
+    game::ui::show(formWidget, "Label_font2");
+    game::ui::setText(formWidget, "Label_font2", "143403");
+    game::ui::setButtonText(formWidget, kConfirm, "B100033");
+    game::ui::hide(formWidget, kConfirm);
+
+    engine::TextField* field = ui_get_child_textfield(formWidget, "TextField_8");
+    if (field == nullptr) {
+        ENGINE_ASSERT_LOG();
+    } else if ((nameEditBox = createEditBox(field, this, "ui_9patch_empty.png")) != nullptr) {
+        nameEditBox->setMaxLength(nameLengthLimit);
+        nameEditBox->setPlaceholder(game::ui::getText("143402"));
+        nameEditBox->setInputMode(engine::EditBox::InputMode::SingleLine);
+        nameEditBox->setInputFlag(engine::EditBox::InputFlag::InitialCapsSentence);
+        nameEditBox->setReturnType(engine::EditBox::ReturnType::Done);
+        if (field->getParent() != nullptr) field->getParent()->addChild(nameEditBox);
+    }
+    validateName();
+    scheduleUpdate();
+    return true;
+}
+
+void ChangeNameLayer::setMode(Mode shown) {
+    mode = shown;
+    if (const ModeRow* row = rowOf(mode)) addUIMenu(row->titleKey);
+}
 
 int ChangeNameLayer::getRemainingNameLength(const std::string& typed) const {
     return nameLengthLimit - static_cast<int>(engine::TextMetrics::codePointCount(typed));
+}
+
+int ChangeNameLayer::getItemId() const {
+    const ModeRow* row = rowOf(mode);
+    return row != nullptr ? row->itemId : 0;
+}
+
+int ChangeNameLayer::getItemCount() const {
+    const std::shared_ptr<Item> stack = GameUser::getInstance()->getItem(getItemId());
+    return stack != nullptr ? stack->getCount() : 0;
+}
+
+int ChangeNameLayer::getItemPrice() const {
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(getItemId());
+    return config != nullptr ? static_cast<int>(config->getPrice()) : 0;
+}
+
+std::string ChangeNameLayer::typedText() const { return nameEditBox != nullptr ? nameEditBox->getText() : ""; }
+
+void ChangeNameLayer::editBoxReturn(engine::EditBox* /*box*/) { validateName(); }
+
+void ChangeNameLayer::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& /*text*/) {
+    validateName();
+    updateContent();
+}
+
+void ChangeNameLayer::validateName() {
+    const std::string text = typedText();
+    if (text.empty()) {
+        validateOK(false);
+        return;
+    }
+    ModifyNameValidator rules;
+    rules.setName(text);
+    rules.setLengthRange(kMinNameBytes, kNameLengthLimit);
+    rules.setUseItem(false);
+    const bool passes = rules.validate();
+    if (mode == HERO) {
+        const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral();
+        validateOK(hero != nullptr && text != hero->getName() && passes);
+        return;
+    }
+    if (mode != LORD) {
+        validateOK(passes);
+        return;
+    }
+    if (!passes) {
+        validateOK(false);
+        return;
+    }
+    if (waiting != NOTHING) return;
+    waiting = CHECK;
+    checkedText = text;
+    engine::Widget* marks = ui_get_child_widget(formWidget, "Panel_1");
+    wait.begin(marks);
+    if (engine::Sprite* spinner = wait.getSprite()) {
+        if (engine::Widget* mark = ui_get_child_widget(formWidget, "Image_9")) spinner->setPosition(mark->getPosition());
+        spinner->setScaleX(spinner->getScaleX() / 2);
+        spinner->setScaleY(spinner->getScaleY() / 2);
+    }
+    game::ui::hide(formWidget, "Image_9");
+    game::ui::hide(formWidget, "Image_10");
+    awaited.clear();
+    awaited.send([&text] { UserManager::getInstance()->doCheckUserName(text); });
+}
+
+void ChangeNameLayer::validateOK(bool valid) {
+    game::ui::setVisible(formWidget, kConfirm, valid);
+    game::ui::setVisible(formWidget, "Image_9", valid);
+    game::ui::setVisible(formWidget, "Image_10", !valid);
+    game::ui::show(formWidget, "Label_font2");
+    updateContent();
+}
+
+void ChangeNameLayer::updateContent() {
+    if (nameEditBox == nullptr) return;
+    const std::string text = typedText();
+    if (text.size() > 2) {
+        game::ui::setText(formWidget, "Label_font2", "143404",
+                          std::vector<std::string>{std::to_string(getRemainingNameLength(text))});
+    } else {
+        game::ui::setText(formWidget, "Label_font2", "143403");
+    }
+}
+
+bool ChangeNameLayer::onClick(engine::Touch* touch) {
+    engine::Widget* button = ui_get_child_widget(formWidget, kConfirm);
+    if (button == nullptr || !ui_button_is_clicked(button, touch)) return false;
+    if (waiting != NOTHING) return true;
+    if (getItemCount() > 0) {
+        startRename(true);
+        return true;
+    }
+    const int price = getItemPrice();
+    if (hasEnoughCoins(price)) {
+        UIManager::getInstance()->showConfirm(getBuyItemConfirmString(getItemId()), price,
+                                              [this] {
+                                                  if (waiting == NOTHING) startRename(false);
+                                              },
+                                              nullptr);
+    }
+    return true;
+}
+
+void ChangeNameLayer::startRename(bool useItem) {
+    waiting = RENAME;
+    wait.begin(ui_get_child_widget(formWidget, kConfirm));
+    awaited.clear();
+    awaited.send([this, useItem] { doModifyName(useItem); });
+}
+
+void ChangeNameLayer::doModifyName(bool useItem) {
+    if (onChangeName) onChangeName();
+    const std::string text = typedText();
+    switch (mode) {
+        case LORD:
+            UserManager::getInstance()->doModifyUserName(text, useItem);
+            break;
+        case HERO:
+            UserManager::getInstance()->doModifyHeroName(text, useItem);
+            break;
+        case CAPTIVE:
+            BuildingManager::getInstance()->modifyCaptureHeroName(targetId, text, useItem);
+            break;
+    }
+}
+
+void ChangeNameLayer::endWait() {
+    waiting = NOTHING;
+    wait.end();
+    awaited.clear();
+}
+
+void ChangeNameLayer::onNameValidated(void* object) {
+    if (waiting != CHECK) return;
+    endWait();
+    const std::string checked = checkedText;
+    checkedText.clear();
+    if (typedText() != checked) {
+        // The answer is for an older text: check the one in the box now.
+        validateName();
+        return;
+    }
+    const auto* reply = static_cast<const engine::ValueMap*>(object);
+    if (reply != nullptr && reply->count("flag") != 0) validateOK(try_get_bool_value(*reply, "flag", false));
+}
+
+void ChangeNameLayer::onNameModified(void* /*object*/) {
+    endWait();
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeChangeNameLayer();
+}
+
+void ChangeNameLayer::onRequestRefused(void* object) {
+    if (waiting == NOTHING || !awaited.endedBy(object)) return;
+    const Waiting ended = waiting;
+    endWait();
+    // A refused check leaves the name unconfirmed.
+    if (ended == CHECK) validateOK(false);
+}
+
+void ChangeNameLayer::update(float /*elapsed*/) {
+    if (waiting == NOTHING) return;
+    if (wait.endIfExpired()) {
+        engine::Log::info("ChangeNameLayer: no answer to the %s", waiting == CHECK ? "name check" : "rename");
+        const Waiting ended = waiting;
+        waiting = NOTHING;
+        awaited.clear();
+        if (ended == CHECK) validateOK(false);
+        return;
+    }
+    wait.turn();
+}
+
+void ChangeNameLayer::onExit() {
+    if (nameEditBox != nullptr) {
+        nameEditBox->setVisible(false);
+        nameEditBox->closeKeyboard();
+    }
+    AndroidInputHelper::closeEditText();
+    AndroidInputHelper::closeKeyboard();
+    TouchChainMiddleLayer::onExit();
 }

@@ -1,26 +1,161 @@
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
+#include "Controller/ItemController.h"
+#include "Data/GameUser.h"
+#include "Data/User/OnlinePrizeData.h"
+#include "Data/User/UserDataManager.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
+#include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
+#include "View/Widget/RequestingSprite.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+namespace {
+constexpr const char* kPrizeUpdated = "ui_menu_online_prize_updated";
+constexpr const char* kClaimOk = "ui_get_online_prize_reward_ok";
+constexpr const char* kClaimError = "ui_online_prize_reward_error";
+constexpr const char* kPlaceholder = "icon_material_0000";
+
+std::shared_ptr<OnlinePrizeData> storedPrize() {
+    UserDataManager* users = UserDataManager::getInstance();
+    return users != nullptr ? users->getOnlinePrizeData() : nullptr;
+}
+
+int64_t serverNow() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+}
+}  // namespace
 
 OnlinePrizeRewardDialog* OnlinePrizeRewardDialog::create() {
     return screen_create::zeroFilled<OnlinePrizeRewardDialog>(
         [](void* storage) { return new (storage) OnlinePrizeRewardDialog(); });
 }
 
+OnlinePrizeRewardDialog::~OnlinePrizeRewardDialog() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeObserver(this, kPrizeUpdated);
+    }
+}
+
+OnlinePrizeRewardDialog* OnlinePrizeRewardDialog::getPopupLayer() {
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    if (scene == nullptr) return nullptr;
+    scene->showOnlinePrizeRewardDialog();
+    return scene->getOnlinePrizeRewardDialog();
+}
+
+void OnlinePrizeRewardDialog::showWaiting(int64_t end) {
+    if (OnlinePrizeRewardDialog* dialog = getPopupLayer()) dialog->showWaitingWindow(end);
+}
+
+void OnlinePrizeRewardDialog::showReward() {
+    if (OnlinePrizeRewardDialog* dialog = getPopupLayer()) dialog->showRewardWindow();
+}
+
 bool OnlinePrizeRewardDialog::init() {
-    if (!TouchChainNodeLayer::init()) return false;
-    scheduleUpdate();
+    if (!PopupDialogLayer::init()) return false;
+    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onOnlinePrizeUpdated(); },
+                                                          kPrizeUpdated);
     return true;
 }
 
-bool OnlinePrizeRewardDialog::onClick(engine::Touch* /*touch*/) { return false; }
+void OnlinePrizeRewardDialog::showWaitingWindow() {
+    const std::shared_ptr<OnlinePrizeData> prize = storedPrize();
+    showWaitingWindow(prize != nullptr ? prize->getEndTime() : 0);
+}
 
-void OnlinePrizeRewardDialog::showWaitingWindow() { windowMode = WAITING; }
+void OnlinePrizeRewardDialog::showWaitingWindow(int64_t end) {
+    windowMode = WAITING;
+    endTime = end;
+    initWindow();
+    if (rootWidget == nullptr) return;
+    game::ui::hide(rootWidget, "Panel_30");
+    game::ui::show(rootWidget, "Panel_31");
+    game::ui::setText(rootWidget, "Label_13", "202101");
+    game::ui::setMultiLineText(rootWidget, "Label_13_0", "202103", false, false);
+    game::ui::show(rootWidget, "Button_17");
+    game::ui::setButtonText(rootWidget, "Button_17", "B100033");
+    waitingPanel = game::ui::getWidget(rootWidget, "Panel_31");
+    game::ui::setRawText(waitingPanel, "Label_18", getTimestampDeviationString(endTime, true));
+    showFilledWindow();
+}
 
-void OnlinePrizeRewardDialog::showRewardWindow() { windowMode = REWARD; }
+void OnlinePrizeRewardDialog::showRewardWindow() {
+    windowMode = REWARD;
+    initWindow();
+    if (rootWidget == nullptr) return;
+    game::ui::show(rootWidget, "Panel_30");
+    game::ui::hide(rootWidget, "Panel_31");
+    game::ui::setText(rootWidget, "Label_13", "202100");
+    game::ui::setMultiLineText(rootWidget, "Label_13_0", "202102", false, false);
+    game::ui::show(rootWidget, "Button_17");
+    game::ui::setButtonText(rootWidget, "Button_17", "B100058");
+    claimButton = game::ui::getWidget(rootWidget, "Button_17");
+    engine::Widget* panel = game::ui::getWidget(rootWidget, "Panel_30");
+    const std::shared_ptr<OnlinePrizeData> prize = storedPrize();
+    const ItemController* items = ItemController::getInstance();
+    if (prize != nullptr && panel != nullptr && items != nullptr) {
+        const int id = prize->getItemId();
+        ImageDownloaderNode::setImage(panel, "Image_21_0", items->getItemIcon(id), kPlaceholder, false);
+        const std::string line = game::ui::getText(
+            "900303", std::vector<std::string>{toThousandSeparatorString(prize->getItemNum()),
+                                               game::ui::getText(items->getItemName(id))});
+        LanguageDownloaderNode::setText(panel, "Label_13_0_1", line, "", false);
+        game::ui::hide(panel, "Image_lv");
+    }
+    showFilledWindow();
+}
 
 void OnlinePrizeRewardDialog::update(float dt) {
     if (perSecond.add(dt)) updatePerSecond();
 }
 
-void OnlinePrizeRewardDialog::updatePerSecond() {}
+void OnlinePrizeRewardDialog::updatePerSecond() {
+    if (windowMode != WAITING || waitingPanel == nullptr) return;
+    game::ui::setRawText(waitingPanel, "Label_18", getTimestampDeviationString(endTime, true));
+    if (serverNow() >= endTime) closeLayer();
+}
+
+void OnlinePrizeRewardDialog::doClaimReward() {
+    if (claimButton == nullptr || RequestingSprite::hasRequestingSprite(claimButton)) return;
+    claimButton->setBright(false);
+    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "");
+    UserManager::getInstance()->doGetOnlinePrizeReward();
+}
+
+void OnlinePrizeRewardDialog::onOnlinePrizeUpdated() {
+    if (claimButton != nullptr) claimButton->setBright(true);
+    closeLayer();
+}
+
+bool OnlinePrizeRewardDialog::onWindowClick(engine::Touch* touch) {
+    engine::Widget* button = game::ui::getWidget(rootWidget, "Button_17");
+    if (button == nullptr || !ui_button_is_clicked(button, touch)) return false;
+    if (windowMode == WAITING) {
+        closeLayer();
+        return true;
+    }
+    if (windowMode == REWARD) {
+        doClaimReward();
+        return true;
+    }
+    return false;
+}
+
+void OnlinePrizeRewardDialog::closeLayer() {
+    UIManager* ui = UIManager::getInstance();
+    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeOnlinePrizeRewardDialog();
+}

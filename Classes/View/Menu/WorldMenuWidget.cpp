@@ -12,6 +12,7 @@
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/Village.h"
+#include "View/Dialog/WorldMapGoDialog.h"
 #include "View/MainScene.h"
 #include "View/Menu/ResourceMenuWidget.h"
 #include "View/ServerMap/ServerMapGoWindow.h"
@@ -70,7 +71,12 @@ WorldMenuWidget::Actions WorldMenuWidget::defaultActions() {
         WorldBookmarkLayer::showBookmarks();
         if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
     };
-    out.showGoDialog = [](MainScene* scene) { scene->showWorldMapGoDialog(); };
+    out.showGoDialog = [](MainScene* scene) {
+        if (WorldMapGoDialog* dialog = scene->getWorldMapGoDialog()) {
+            scene->showWorldMapGoDialog();
+            dialog->showWindow();
+        }
+    };
     out.showServerGoWindow = [](MainScene*) {
         ServerMapGoWindow* window = ServerMapGoWindow::create();
         WindowController* windows = WindowController::getInstance();

@@ -46,15 +46,18 @@ void TypedFieldInput::onEvent(engine::TextField::EventType type) {
             return;
         case Type::InsertText:
             engine::Log::info("insert text");
+            if (hooks_.updated && field_ != nullptr) hooks_.updated(field_->getString());
             return;
         case Type::DeleteBackward:
             engine::Log::info("delete backward");
+            if (hooks_.updated && field_ != nullptr) hooks_.updated(field_->getString());
             return;
     }
 }
 
 void TypedFieldInput::onUpdated(const std::string& text) {
     if (field_ != nullptr) field_->setString(text);
+    if (hooks_.updated) hooks_.updated(text);
 }
 
 void TypedFieldInput::onCompleted(const std::string& text) {

@@ -34,6 +34,8 @@ public:
     struct Hooks {
         std::function<void(const std::string&)> completed;
         std::function<void()> detached;
+        // After each change typed into the field or through the bridge.
+        std::function<void(const std::string&)> updated;
     };
 
     // Sets the field up (empty, no placeholder, no password) and listens to

@@ -116,6 +116,11 @@ TEST_F(BuildingControllerWindowsTest, ABusyBuilderOffersTheSpeedUpOfItsQueue) {
     const Case cases[] = {{1, "A200118", "A200119"}, {2, "A200118", "A200119"}, {3, "A200120", "A200121"}, {4, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
+        // A fresh chooser each time: one that still awaits its item list
+        // hears no second opening.
+        scene->closeBoostLayer();
+        step();
+        step();
         city()->resetAllData();
         city()->addBuilding(building(3, 101800, 1, c.status));
         city()->addBuildingQueue(busy(11, 3));

@@ -360,10 +360,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // list; the management menu, rank privileges and rename screens their
         // lists, the alliance language screen its language list, the shop rack its
         // mask; the alliance summary its dimmer, the shop history its first tab's list;
-        // the building detail popup its mask, the VIP box dialog its dim layer, the build screen its
-        // request mask; the timed tasks their list, the VIP items their dim layer, the VIP
-        // privileges their page view; the item screen, the buy-what-is-missing screen and the
-        // resource items their dim layers, the upgrade item shop its bundle list).
+        // the building detail popup its mask, the dialogs (VIP box, online prize, binding prize,
+        // member score, go-to) their dim layer, the build screen its request mask; the timed tasks
+        // their list, the VIP items their dim layer, the VIP privileges their page view; the item
+        // screen, the buy-what-is-missing screen and the resource items their dim layers, the
+        // upgrade item shop its bundle list).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -408,7 +409,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "TickTaskLayer" || name == "VipItemLayer" ||
                                         name == "VipInfoPageLayer" || name == "ItemLayer" ||
                                         name == "ItemPurchaseLayer" || name == "ItemResourceLayer" ||
-                                        name == "UpgradeBuildingShopLayer"
+                                        name == "UpgradeBuildingShopLayer" ||
+                                        name == "OnlinePrizeRewardDialog" || name == "OnlinePrizeRegisterDialog" ||
+                                        name == "NewEventAllianceMemberInfoDialog" || name == "WorldMapGoDialog"
                                     ? 1u
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);

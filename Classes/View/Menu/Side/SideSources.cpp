@@ -56,35 +56,14 @@ std::shared_ptr<GiftPack> packFromStore(int id) {
 
 constexpr int kCasinoBuildingType = 102700;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
-void showPrizeDialog(bool reward) {
-    MainScene* scene = mainScene();
-    if (scene == nullptr) return;
-    scene->showOnlinePrizeRewardDialog();
-    OnlinePrizeRewardDialog* dialog = scene->getOnlinePrizeRewardDialog();
-    if (dialog == nullptr) return;
-    if (reward) {
-        dialog->showRewardWindow();
-    } else {
-        dialog->showWaitingWindow();
-    }
-}
-
 Actions defaultActions() {
     Actions a;
     a.openCasino = [] {
         if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kCasinoBuildingType);
     };
-    // The dialog counts down to the prize record's end itself.
-    a.showPrizeWaiting = [](int64_t) { showPrizeDialog(false); };
-    a.showPrizeReward = [] { showPrizeDialog(true); };
-    a.showPrizeRegister = [] {
-        if (MainScene* scene = mainScene()) scene->showOnlinePrizeRegisterDialog();
-    };
+    a.showPrizeWaiting = [](int64_t endTime) { OnlinePrizeRewardDialog::showWaiting(endTime); };
+    a.showPrizeReward = [] { OnlinePrizeRewardDialog::showReward(); };
+    a.showPrizeRegister = [] { OnlinePrizeRegisterDialog::showReward(); };
     return a;
 }
 

@@ -346,7 +346,9 @@ TEST_F(NewBuildingLayerTest, SpeedUpOpensTheChooserForTheBuildingQueue) {
     EXPECT_EQ(boost->getQueueType(), 1);
     EXPECT_EQ(boost->getTitleKey(), "201800");
     EXPECT_FALSE(boost->isKeepOpen());
-    EXPECT_TRUE(transport.sent().empty());
+    // The chooser asks only for the player's item list.
+    ASSERT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(transport.sent()[0].getCommand(), "gil");
 }
 
 TEST_F(NewBuildingLayerTest, FreeFinishSendsTheRequestAndCloses) {

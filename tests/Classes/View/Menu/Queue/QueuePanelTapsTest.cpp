@@ -199,7 +199,10 @@ TEST_F(QueuePanelTapsTest, TheSpeedUpChooserOpensWithTheQueueItsTypeAndTitle) {
                  {9, 90, 7, "201808"}, {10, 100, 7, "201809"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        chooser()->updateBoostLayer(nullptr, 0, "", true);
+        // A fresh chooser each time: one that still awaits its item list
+        // hears no second opening.
+        scene_->closeBoostLayer();
+        frames(2);
         ASSERT_NE(rowWidget(c.type, c.id), nullptr);
         ASSERT_TRUE(tapButton(c.type, c.id));
         EXPECT_EQ(chooser()->getQueueType(), c.queueType);

@@ -1,0 +1,128 @@
+#include "View/Common/BoostTableViewLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Constants/ValueMapUtils.h"
+#include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/IQueue.h"
+#include "Data/User/Item.h"
+#include "View/Common/BoostTableViewWidget.h"
+#include "base/RefCounted.h"
+#include "core/NotificationCenter.h"
+#include "ui/TableCell.h"
+#include "ui/TableView.h"
+
+namespace {
+constexpr int kBuildingQueue = 1;
+constexpr float kTopGap = 50;
+constexpr float kBottomBorder = 150;
+
+BoostTableViewLayer::ShownItems& shownItems() {
+    static BoostTableViewLayer::ShownItems source;
+    return source;
+}
+
+// Until the item screens choose and order the offer: the owned speed-up
+// items, by the time they take off.
+std::vector<int> ownedSpeedUps() {
+    std::vector<std::pair<int, int>> found;
+    for (const auto& [id, stack] : GameUser::getInstance()->getItems()) {
+        const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(id);
+        if (stack == nullptr || stack->getCount() < 1 || config == nullptr) continue;
+        if (config->getType() != ItemConfig::TYPE_SPEED_UP || ItemDesc::getItemDesc(id) == nullptr) continue;
+        found.emplace_back(config->getPara3(), id);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<int> ids;
+    for (const auto& entry : found) ids.push_back(entry.second);
+    return ids;
+}
+
+std::vector<int> itemsFor(int queueType) {
+    if (shownItems()) return shownItems()(queueType);
+    return ownedSpeedUps();
+}
+}  // namespace
+
+BoostTableViewLayer* BoostTableViewLayer::create() { return engine::createAutoreleased<BoostTableViewLayer>(); }
+
+BoostTableViewLayer::~BoostTableViewLayer() {
+    if (!engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeObserver(this, BoostTableViewWidget::kBoostStarted);
+    }
+}
+
+void BoostTableViewLayer::setShownItems(ShownItems source) { shownItems() = std::move(source); }
+
+bool BoostTableViewLayer::init() {
+    if (!TableViewLayer::init()) return false;
+    actualHeight = viewHeight;
+    topBorder = getUIResourceMenuHeight() + kTopGap;
+    bottomBorder = kBottomBorder;
+    cellWidth = viewWidth;
+    cellHeight = getLordNew05Height();
+    initTableView();
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](void* object) { onBoostStarted(static_cast<const engine::ValueMap*>(object)); },
+        BoostTableViewWidget::kBoostStarted);
+    return true;
+}
+
+void BoostTableViewLayer::updateTableView(std::shared_ptr<IQueue> shown, int type) {
+    queue = std::move(shown);
+    queueType = type;
+    itemIds = itemsFor(type);
+    boostStarted = false;
+    startedItemId = -1;
+    refreshTableView();
+}
+
+void BoostTableViewLayer::refreshTableView() { resetTableViewAndHoldPosition(); }
+
+ssize_t BoostTableViewLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
+    return static_cast<ssize_t>(itemIds.size()) + (queueType == kBuildingQueue ? 1 : 0);
+}
+
+engine::Size BoostTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t /*idx*/) {
+    return engine::Size(cellWidth, getLordNew05Height());
+}
+
+engine::Widget* BoostTableViewLayer::createItem(int32_t /*index*/) { return BoostTableViewWidget::create(); }
+
+engine::TableCell* BoostTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    BoostTableViewWidget* row = nullptr;
+    engine::TableCell* cell =
+        rowCell(table, idx, static_cast<std::size_t>(numberOfCellsInTableView(table)), &row);
+    if (row == nullptr) return cell;
+    const bool freeRow = queueType == kBuildingQueue;
+    if (freeRow && idx == 0) {
+        row->updateFreeCell(queue, boostStarted, startedItemId);
+    } else {
+        const std::size_t at = static_cast<std::size_t>(idx) - (freeRow ? 1 : 0);
+        row->updateCell(itemIds[at], queue, static_cast<UserManager::QueueType>(queueType), boostStarted,
+                        startedItemId);
+    }
+    cell->setIdx(idx);
+    return cell;
+}
+
+bool BoostTableViewLayer::onClick(engine::Touch* touch) {
+    if (tableView == nullptr) return false;
+    for (const auto& [index, item] : visibleItems) {
+        (void)index;
+        if (auto* row = dynamic_cast<BoostTableViewWidget*>(item)) {
+            if (row->onClick(touch)) return true;
+        }
+    }
+    return false;
+}
+
+void BoostTableViewLayer::onBoostStarted(const engine::ValueMap* started) {
+    if (started == nullptr) return;
+    boostStarted = true;
+    startedItemId = try_get_int_value(*started, "id", 0);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The building stage with speed-up items: 200001 (1 minute, 15 owned),
+// 200005 (5 minutes, 2 owned), 200060 (1 hour, none owned, 40 gems) and
+// 200099 (none owned, no price). The chooser's list offers what a test
+// sets, else the owned speed-up items. Builder 12 works 600 s more on the
+// farm 6; the free time is 300 s.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "../Building/BuildingStage.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "Data/Queue/IQueue.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Common/BoostTableViewLayer.h"
+#include "View/Common/BoostTableViewWidget.h"
+
+namespace boost_test {
+
+class Stage : public building_test::Stage {
+protected:
+    void SetUp() override {
+        building_test::Stage::SetUp();
+        for (const auto& [id, minutes, price] :
+             std::vector<std::tuple<int, int, double>>{{200001, 1, 1}, {200005, 5, 3}, {200060, 60, 40}, {200099, 2, 0}}) {
+            const std::string key = std::to_string(id);
+            ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"para1", 1}, {"para3", minutes * 60}, {"price", price}});
+            ItemDesc::addItemDesc({{"id", id}, {"name", "N" + key}, {"description", "D" + key}, {"icon", "icon_" + key}});
+        }
+        own({{200001, 15}, {200005, 2}});
+        BoostTableViewLayer::setShownItems(nullptr);
+    }
+    void TearDown() override {
+        BoostTableViewLayer::setShownItems(nullptr);
+        ItemDesc::clearItemDescs();
+        building_test::Stage::TearDown();
+    }
+    // The bag, whole: item id and count.
+    static void own(std::initializer_list<std::pair<int, int>> stacks) {
+        engine::ValueVector records;
+        for (const auto& [itemId, count] : stacks) {
+            records.push_back(engine::Value(
+                engine::ValueMap{{"id", itemId}, {"uid", "u"}, {"item_id", itemId}, {"item_nums", count}}));
+        }
+        GameUser::getInstance()->addItems(records);
+    }
+    static engine::ValueMap itemList() {
+        return {{"response_status", 200},
+                {"item_list",
+                 engine::ValueVector{
+                     engine::Value(engine::ValueMap{{"id", 1}, {"uid", "u"}, {"item_id", 200001}, {"item_nums", 15}}),
+                     engine::Value(engine::ValueMap{{"id", 2}, {"uid", "u"}, {"item_id", 200005}, {"item_nums", 2}})}}};
+    }
+    std::shared_ptr<IQueue> builderQueue() const { return store()->getBuildingQueue(12); }
+
+    // Opens the chooser as the openers do.
+    BoostLayer* openChooser(std::shared_ptr<IQueue> queue, int kind, bool keepOpen = false) {
+        BoostLayer* chooser = scene->getBoostLayer();
+        EXPECT_NE(chooser, nullptr);
+        if (chooser == nullptr) return nullptr;
+        chooser->updateBoostLayer(std::move(queue), kind, "201800", keepOpen);
+        scene->showBoostLayer();
+        step();
+        return chooser;
+    }
+    // The sheet loaded and the item list answered.
+    BoostLayer* openListed(std::shared_ptr<IQueue> queue, int kind, bool keepOpen = false) {
+        BoostLayer* chooser = openChooser(std::move(queue), kind, keepOpen);
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
+        answer("egil", itemList());
+        return chooser;
+    }
+    BoostLayer* chooser() const { return dynamic_cast<BoostLayer*>(scene->getChildByTag(1540)); }
+    BoostTableViewWidget* row(int index) const {
+        BoostLayer* shown = chooser();
+        if (shown == nullptr || shown->getListLayer() == nullptr) return nullptr;
+        const auto& rows = shown->getListLayer()->getVisibleItems();
+        auto found = rows.find(index);
+        return found != rows.end() ? dynamic_cast<BoostTableViewWidget*>(found->second) : nullptr;
+    }
+    static engine::Widget* button(BoostTableViewWidget* shown, const char* panel) {
+        return ui_get_child_widget(ui_get_child_widget(shown->getRowWidget(), panel), "Button_9");
+    }
+    void tapButton(BoostTableViewWidget* shown, const char* panel) {
+        ASSERT_NE(shown, nullptr);
+        tapOn(ui_get_child_widget(shown->getRowWidget(), panel), "Button_9");
+    }
+};
+
+}  // namespace boost_test
