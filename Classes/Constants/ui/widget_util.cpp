@@ -93,8 +93,12 @@ void addScreenBackground(engine::Node* parent, engine::Widget*& slot, const std:
                          const engine::Size& size) {
     addWidget(parent, slot, name, engine::Vec2(0, 0));
     if (slot == nullptr) return;
+    slot->setAnchorPoint(engine::Vec2(0, 0));
     slot->setContentSize(size);
     slot->setLocalZOrder(1);
+    slot->setVisible(true);
+    slot->setEnabled(false);
+    slot->setTouchEnabled(false);
 }
 
 void addCacheWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name,

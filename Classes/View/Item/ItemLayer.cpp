@@ -58,15 +58,7 @@ bool ItemLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("item");
     addUIMenu("200700");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");

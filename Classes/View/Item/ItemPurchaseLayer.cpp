@@ -8,6 +8,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
 #include "Constants/ui/ui.h"
 #include "Controller/HeroController.h"
 #include "Data/Building/Building.h"
@@ -96,15 +97,7 @@ bool ItemPurchaseLayer::init() {
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     addUIMenu("");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
     if (dimLayer != nullptr) {
         dimLayer->setAnchorPoint(engine::Vec2(0, 0));

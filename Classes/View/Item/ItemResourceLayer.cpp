@@ -8,6 +8,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
 #include "Constants/ui/ui.h"
 #include "Data/Building/Building.h"
 #include "Data/GameUser.h"
@@ -61,15 +62,7 @@ bool ItemResourceLayer::init() {
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     addUIMenu("200600");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     addPoolWidget(this, &pool, tabBar, kTabLayout,
                   engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
     if (tabBar != nullptr) {

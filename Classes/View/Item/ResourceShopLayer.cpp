@@ -33,15 +33,7 @@ bool ResourceShopLayer::init() {
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     addUIMenu("200600");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     return true;
 }
 

@@ -92,8 +92,10 @@ protected:
         queue->postNotifications();
         queue->doPostUINotifications();
         engine::Director::getInstance().step(kSessionFrameSeconds);
-        // The transport's thread gets its turn.
-        std::this_thread::yield();
+        // The transport's and the server's threads get their turn: the walk's
+        // waits count frames, and on a busy machine a yield alone can let a
+        // wait's frames run out before the answer is read off the socket.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // Logs in on the scenario, supervises the connection as the main scene

@@ -9,6 +9,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
 #include "Constants/ui/ui.h"
 #include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -44,15 +45,7 @@ bool CityBuffItemListLayer::init() {
     center.addObserver(this, [this](void* object) { onRequestError(object); }, "logic_error_message");
     center.addObserver(this, [this](void* object) { onRequestError(object); }, "user_data_error");
     addUIMenu("200000");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     scheduleUpdate();
     return true;
 }

@@ -113,15 +113,7 @@ GiftModeLayer::~GiftModeLayer() {
 bool GiftModeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("200700");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onGiftFavoriteListUpdated(object); }, "ui_get_gift_favorite_list_updated");
     return true;

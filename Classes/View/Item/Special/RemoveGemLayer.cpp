@@ -24,15 +24,7 @@ bool RemoveGemLayer::init() {
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     addUIMenu("161006");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     // The wait's spinner and time-out.
     scheduleUpdate();
     return true;

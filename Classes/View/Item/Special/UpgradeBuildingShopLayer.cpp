@@ -27,15 +27,7 @@ bool UpgradeBuildingShopLayer::init() {
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     addUIMenu("200601");
-    addWidget(this, rootWidget, kLayout, engine::Vec2(0, 0));
-    if (rootWidget != nullptr) {
-        rootWidget->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget->setContentSize(visibleSize);
-        rootWidget->setLocalZOrder(1);
-        rootWidget->setVisible(true);
-        rootWidget->setEnabled(false);
-        rootWidget->setTouchEnabled(false);
-    }
+    addScreenBackground(this, rootWidget, kLayout, visibleSize);
     itemsLayer = UpgradeBuildingShopItemsLayer::create();
     if (itemsLayer != nullptr) {
         itemsLayer->setAnchorPoint(engine::Vec2(0, 0));
