@@ -91,10 +91,12 @@ TEST_P(AllianceWarDetailRoadTest, TheMarchesWaitEndsOnItsAnswer) {
     ASSERT_NE(detail, nullptr);
     detail->updateWarDetail(kWar);
     scene->showNewAllianceWarDetailLayer();
-    ASSERT_TRUE(pumpUntil([&] { return detail->getTable() != nullptr && received("gawd").size() == 1u; }))
-        << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return detail->getTable() != nullptr; })) << HostControl::posted();
     AllianceWarDetailTableViewLayer* table = detail->getTable();
+    // Before the pump brings the answer in: a quick answer may end the wait
+    // in the frames that deliver the request.
     EXPECT_TRUE(table->isRequesting());
+    ASSERT_TRUE(pumpUntil([&] { return received("gawd").size() == 1u; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequesting(); },
                                       [] { passServerTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(table->getSpinner(), nullptr);

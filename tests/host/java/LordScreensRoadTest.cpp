@@ -82,9 +82,11 @@ TEST_F(LordScreensRoadTest, AnotherPlayersProfileIsAskedForAndEachWaitEnds) {
         const std::size_t before = received("gu").size();
         ASSERT_NO_FATAL_FAILURE(openProfile("p1"));
         NewLordInfoLayer* screen = profile();
+        // Before the pump brings the answer in: a quick answer may end the wait
+        // in the frames that deliver the request.
+        EXPECT_TRUE(screen->getMaskLayer()->isVisible());
         ASSERT_TRUE(pumpUntil([&] { return received("gu").size() == before + 1; })) << HostControl::posted();
         EXPECT_EQ(received("gu").back().at("target_id").asString(), "p1");
-        EXPECT_TRUE(screen->getMaskLayer()->isVisible());
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !screen->isRequestingLordInfo(); }, passFrameTime));
         EXPECT_EQ(screen->getLordInfoSpinner(), nullptr);
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
