@@ -377,7 +377,10 @@ bool ItemTableViewLayer::runRoute(int itemId, const std::function<void()>& compl
         case kLordNameItem:
         case kHeroNameItem:
             if (scene != nullptr) {
-                if (ChangeNameLayer* rename = scene->getChangeNameLayer()) rename->onChangeName = completion;
+                if (ChangeNameLayer* rename = scene->getChangeNameLayer()) {
+                    rename->setMode(itemId == kLordNameItem ? ChangeNameLayer::LORD : ChangeNameLayer::HERO);
+                    rename->onChangeName = completion;
+                }
                 scene->showChangeNameLayer();
             }
             break;

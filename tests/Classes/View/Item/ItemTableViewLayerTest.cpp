@@ -3,6 +3,7 @@
 // answers, refusals and time-outs, as the transport and the rows show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "Constants/ui/ui.h"
 #include "Constants/CommonUtils.h"
 #include "ItemStage.h"
+#include "View/Common/ChangeNameLayer.h"
 #include "View/Item/ItemTableViewLayer.h"
+#include "View/MainScene.h"
 #include "View/Widget/ItemWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "core/Clock.h"
@@ -97,6 +100,31 @@ TEST_F(ItemTableTest, ShopAndOwnedFillsChooseTheirItemsInBagOrder) {
     table->updatePredicateItems(
         [](const std::shared_ptr<ItemDesc>& desc) { return std::make_pair(desc->getId() >= 5, Mode::BuyAndUse); }, 200);
     EXPECT_EQ(rows(), (std::vector<std::string>{"5:3", "6:3"}));
+}
+
+TEST_F(ItemTableTest, TheRenameItemsOpenTheRenameScreenForTheLordOrTheHero) {
+    items({{ItemTableViewLayer::kLordNameItem, 0, 0}, {ItemTableViewLayer::kHeroNameItem, 0, 1}});
+    hold(ItemTableViewLayer::kLordNameItem, 1);
+    hold(ItemTableViewLayer::kHeroNameItem, 1);
+    table->updateShopItems(0, true);
+    struct Case {
+        int itemId;
+        ChangeNameLayer::Mode mode;
+    };
+    for (const Case& c : {Case{ItemTableViewLayer::kHeroNameItem, ChangeNameLayer::HERO},
+                          Case{ItemTableViewLayer::kLordNameItem, ChangeNameLayer::LORD}}) {
+        SCOPED_TRACE(c.itemId);
+        useRow(c.itemId);
+        step();
+        const std::vector<std::string> sent = commands();
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), "ui"), sent.end()) << "the rename screen sends it with the name";
+        ChangeNameLayer* rename = scene->getChangeNameLayer();
+        ASSERT_NE(rename, nullptr);
+        EXPECT_EQ(rename->getMode(), c.mode);
+        EXPECT_TRUE(rename->isVisible());
+        scene->closeChangeNameLayer();
+        step();
+    }
 }
 
 TEST_F(ItemTableTest, AUseSendsOneRequestWithEveryButtonOffUntilItsAnswer) {
