@@ -128,7 +128,8 @@ TEST_P(QuestScreensRoadTest, TheQuestListAndAClaimEndTheirWaits) {
     TaskTableWidget* completed = quests->getInfoLayer()->getRowWidget(0);
     ASSERT_NE(completed, nullptr);
     ASSERT_EQ(completed->getRows().size(), 1u);
-    tapOn(completed->getRows()[0], TaskTableWidget::Names::kClaim);
+    // The tap alone, before a frame can bring a quick answer in: the wait is on.
+    tapOnly(completed->getRows()[0], TaskTableWidget::Names::kClaim);
     EXPECT_TRUE(completed->isClaiming());
     ASSERT_TRUE(pumpUntil([&] { return !completed->isClaiming(); })) << HostControl::posted();
     ASSERT_EQ(received("gcr").size(), 1u);
