@@ -1,3 +1,4 @@
+#include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
 #include "View/Event/NewEventAllianceMemberLayer.h"
 
 #include <new>
@@ -71,7 +72,7 @@ void NewEventAllianceMemberTableWidget::updateCell(const EventMemberScore& score
 
 bool NewEventAllianceMemberTableWidget::onClick(engine::Touch* touch) {
     if (row == nullptr || !row->isVisible() || !ui_child_is_clicked(row, "Button_10", touch)) return false;
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showNewEventAllianceMemberInfoDialog();
+    NewEventAllianceMemberInfoDialog::show(member);
     return true;
 }
 

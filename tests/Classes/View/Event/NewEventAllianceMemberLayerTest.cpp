@@ -12,7 +12,10 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Event/EventDataManager.h"
 #include "Logic/Event/EventManager.h"
+#include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
 #include "View/Event/NewEventAllianceMemberLayer.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "ui/ImageView.h"
 
@@ -120,6 +123,17 @@ TEST_F(NewEventAllianceMemberLayerTest, RowsKeepTheOrderReceivedAndShowNamesAsWr
     const engine::Vec2 at = first->getRow()->convertToWorldSpace(engine::Vec2(200, 40));
     touch.setTouchInfo(0, at, engine::Vec2(at.x, kHeight - at.y));
     EXPECT_FALSE(first->onClick(&touch));
+    // Its button opens the member's dialog with that member.
+    auto* second = dynamic_cast<NewEventAllianceMemberTableWidget*>(table->getVisibleItems().at(1));
+    engine::Widget* button = ui_get_child_widget(second->getRow(), "Button_10");
+    ASSERT_NE(button, nullptr);
+    const engine::Vec2 middle = button->convertToWorldSpace(
+        engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    touch.setTouchInfo(0, middle, engine::Vec2(middle.x, kHeight - middle.y));
+    EXPECT_TRUE(second->onClick(&touch));
+    NewEventAllianceMemberInfoDialog* dialog = UIManager::getInstance()->getMainScene()->getNewEventAllianceMemberInfoDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getMemberScore().nickname, "Bo");
 }
 
 }  // namespace
