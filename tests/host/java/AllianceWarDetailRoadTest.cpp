@@ -136,9 +136,9 @@ TEST_P(AllianceWarDetailRoadTest, ALockedPlaceIsUnlockedForTheAlliance) {
     ASSERT_TRUE(detail->getWindow()->isVisible());
     EXPECT_EQ(detail->getSlotNumber(), 4);
     engine::Widget* panel = ui_get_child_widget(detail->getWindow(), "Panel_t5");
-    ASSERT_NO_FATAL_FAILURE(tapOn(panel, "Button_9"));
-    // The wait starts with the tap: a quick refusal may end it in the frames
-    // that deliver the request.
+    // The tap alone: the wait starts with it, and a quick answer may end it in
+    // the frames that deliver the request.
+    ASSERT_NO_FATAL_FAILURE(tapOnly(panel, "Button_9"));
     EXPECT_TRUE(detail->isUnlockPending());
     ASSERT_TRUE(pumpUntil([&] { return received("eatml").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("eatml")[0].at("warid").asInt(), kWar);
