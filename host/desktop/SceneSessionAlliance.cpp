@@ -234,17 +234,27 @@ bool SceneSession::allianceHelpGiven() {
     const std::shared_ptr<AllianceHelpPageData> page = alliances()->getHelpPageData();
     const int before = page != nullptr ? page->getContribution() : 0;
     const std::size_t rows = help->getListLayer() != nullptr ? help->getListLayer()->getRows().size() : 0;
-    // The list settles first; a tap the screen did not take is tapped again, as a player does.
+    // The list settles first; a tap the screen did not take is tapped again, as a player does. A quick
+    // answer or refusal can come within the tap's own frame, so a tap counts as taken by its wait, its
+    // answer or its notice.
+    const auto contribution = [] {
+        const std::shared_ptr<AllianceHelpPageData> now = alliances()->getHelpPageData();
+        return now != nullptr ? now->getContribution() : 0;
+    };
+    const std::size_t noticesBefore = notices_.size();
+    const auto taken = [&] {
+        return help->isHelpAllRequesting() || contribution() != before || notices_.size() > noticesBefore;
+    };
     frames(10);
-    for (int i = 0; i < 3 && !help->isHelpAllRequesting(); ++i) {
+    for (int i = 0; i < 3 && !taken(); ++i) {
         tapOn(help->getHelpAllButton());
-        if (!help->isHelpAllRequesting()) frames(10);
+        if (!taken()) frames(10);
     }
-    const bool sent = help->isHelpAllRequesting();
+    const bool sent = taken();
     const bool given = sent && waitForPush([&] { return !help->isHelpAllRequesting(); }, kAnswerSeconds) &&
-                       alliances()->getHelpPageData()->getContribution() != before;
+                       contribution() != before;
     frames(5);
-    const int after = alliances()->getHelpPageData() != nullptr ? alliances()->getHelpPageData()->getContribution() : 0;
+    const int after = contribution();
     const bool ok = record("alliance-help-given", given,
                            given ? "tapped \"help all\" (\"dah\"): " + std::to_string(rows) +
                                        " requests helped, contribution " + std::to_string(before) + " to " +
