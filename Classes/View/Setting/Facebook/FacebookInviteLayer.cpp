@@ -30,43 +30,8 @@ bool InviteInfoTableViewLayer::init() {
 }
 
 void InviteInfoTableViewLayer::updateInfos() {
-    rows.push_back(InviteInfoWidget::makeTipInfo("203801"));
-    rows.push_back(InviteInfoWidget::makeStepsInfo());
-    rows.push_back(InviteInfoWidget::makeTipInfo("203806"));
-    for (std::size_t i = heights.size(); i < rows.size(); ++i) heights.push_back(InviteInfoWidget::getHeight(rows[i]));
-    resetTableView();
-}
-
-ssize_t InviteInfoTableViewLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
-    return static_cast<ssize_t>(rows.size());
-}
-
-engine::Size InviteInfoTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {
-    if (idx < 0 || static_cast<std::size_t>(idx) >= heights.size()) return engine::Size(0, 0);
-    return engine::Size(viewWidth, heights[static_cast<std::size_t>(idx)]);
-}
-
-engine::Widget* InviteInfoTableViewLayer::createItem(int32_t /*index*/) { return InviteInfoWidget::create(); }
-
-engine::TableCell* InviteInfoTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::Widget* row = nullptr;
-    engine::TableCell* cell = rowCell(table, idx, rows.size(), &row);
-    updateItem(row, idx);
-    return cell;
-}
-
-void InviteInfoTableViewLayer::updateItem(engine::Widget* row, ssize_t idx) {
-    auto* info = dynamic_cast<InviteInfoWidget*>(row);
-    if (info == nullptr || idx < 0 || static_cast<std::size_t>(idx) >= rows.size()) return;
-    info->updateInfo(rows[static_cast<std::size_t>(idx)]);
-}
-
-bool InviteInfoTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, row] : visibleItems) {
-        auto* info = dynamic_cast<InviteInfoWidget*>(row);
-        if (info != nullptr && info->onClick(touch)) return true;
-    }
-    return false;
+    addRows({InviteInfoWidget::makeTipInfo("203801"), InviteInfoWidget::makeStepsInfo(),
+             InviteInfoWidget::makeTipInfo("203806")});
 }
 
 // ---- The screen.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "View/Setting/Facebook/InviteInfoWidget.h"
-#include "View/TableViewLayer.h"
+#include "View/InfoRowsTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -18,28 +18,16 @@ class Texture;
 class AsyncImageLoader;
 class ReferrerTableViewLayer;
 
-class InviteInfoTableViewLayer : public TableViewLayer {
+class InviteInfoTableViewLayer : public InfoRowsTableViewLayer<InviteInfoWidget> {
 public:
     static InviteInfoTableViewLayer* create();
     ~InviteInfoTableViewLayer() override;
     bool init() override;
-    bool onClick(engine::Touch* touch) override;
 
     void updateInfos();
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::Widget* createItem(int32_t index) override;
-    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    void updateItem(engine::Widget* row, ssize_t idx);
-
-    const std::vector<InviteInfoWidget::Info>& getRows() const { return rows; }
 
 protected:
     InviteInfoTableViewLayer() = default;
-
-private:
-    std::vector<float> heights;
-    std::vector<InviteInfoWidget::Info> rows;
 };
 
 class FacebookInviteLayer : public TouchChainMiddleLayer {

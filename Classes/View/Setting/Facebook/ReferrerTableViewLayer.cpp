@@ -127,37 +127,14 @@ bool ReferrerTableViewLayer::init() {
 }
 
 void ReferrerTableViewLayer::updateReferrers() {
-    rows.push_back(ReferrerWidget::makeTipInfo("_Friends invited_"));
-    rows.push_back(ReferrerWidget::makeReferrerInfo({"aa", "test1", "", 1, 1, 1, false}));
-    rows.push_back(ReferrerWidget::makeReferrerInfo({"aa", "test1", "ttt", 1, 1, 1, true}));
-    for (std::size_t i = heights.size(); i < rows.size(); ++i) heights.push_back(ReferrerWidget::getHeight(rows[i]));
-    resetTableView();
+    addRows({ReferrerWidget::makeTipInfo("_Friends invited_"),
+             ReferrerWidget::makeReferrerInfo({"aa", "test1", "", 1, 1, 1, false}),
+             ReferrerWidget::makeReferrerInfo({"aa", "test1", "ttt", 1, 1, 1, true})});
 }
 
-ssize_t ReferrerTableViewLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
-    return static_cast<ssize_t>(rows.size());
-}
-
-engine::Size ReferrerTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {
-    if (idx < 0 || static_cast<std::size_t>(idx) >= heights.size()) return engine::Size(0, 0);
-    return engine::Size(viewWidth, heights[static_cast<std::size_t>(idx)]);
-}
-
-engine::Widget* ReferrerTableViewLayer::createItem(int32_t /*index*/) { return ReferrerWidget::create(); }
-
-engine::TableCell* ReferrerTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::Widget* row = nullptr;
-    engine::TableCell* cell = rowCell(table, idx, rows.size(), &row);
-    updateItem(row, idx);
-    return cell;
-}
-
-void ReferrerTableViewLayer::updateItem(engine::Widget* row, ssize_t idx) {
-    auto* referrer = dynamic_cast<ReferrerWidget*>(row);
-    if (referrer == nullptr || idx < 0 || static_cast<std::size_t>(idx) >= rows.size()) return;
-    referrer->updateInfo(rows[static_cast<std::size_t>(idx)]);
-    referrer->onHeadClicked = &ReferrerTableViewLayer::onHeadClicked;
-    referrer->onMailClicked = &ReferrerTableViewLayer::onMailClicked;
+void ReferrerTableViewLayer::rowFilled(ReferrerWidget* row) {
+    row->onHeadClicked = &ReferrerTableViewLayer::onHeadClicked;
+    row->onMailClicked = &ReferrerTableViewLayer::onMailClicked;
 }
 
 void ReferrerTableViewLayer::onHeadClicked(const std::string& uid) {
@@ -174,12 +151,4 @@ void ReferrerTableViewLayer::onMailClicked(const std::string& uid, const std::st
     if (scene == nullptr) return;
     if (MailWriteLayer* mail = scene->getMailWriteLayer()) mail->setReceiveLordInfo({{uid, name}});
     scene->showMailWriteLayer();
-}
-
-bool ReferrerTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, row] : visibleItems) {
-        auto* referrer = dynamic_cast<ReferrerWidget*>(row);
-        if (referrer != nullptr && referrer->onClick(touch)) return true;
-    }
-    return false;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "View/TableViewLayer.h"
+#include "View/InfoRowsTableViewLayer.h"
 #include "View/Widget/UIWidget.h"
 
 class InviteTipWidget;
@@ -64,29 +64,18 @@ private:
     Info info;
 };
 
-class ReferrerTableViewLayer : public TableViewLayer {
+class ReferrerTableViewLayer : public InfoRowsTableViewLayer<ReferrerWidget> {
 public:
     static ReferrerTableViewLayer* create();
     ~ReferrerTableViewLayer() override;
     bool init() override;
-    bool onClick(engine::Touch* touch) override;
 
     void updateReferrers();
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::Widget* createItem(int32_t index) override;
-    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    void updateItem(engine::Widget* row, ssize_t idx);
 
     static void onHeadClicked(const std::string& uid);
     static void onMailClicked(const std::string& uid, const std::string& name);
 
-    const std::vector<ReferrerWidget::Info>& getRows() const { return rows; }
-
 protected:
     ReferrerTableViewLayer() = default;
-
-private:
-    std::vector<float> heights;
-    std::vector<ReferrerWidget::Info> rows;
+    void rowFilled(ReferrerWidget* row) override;
 };
