@@ -6,40 +6,29 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
-#include "View/Building/BuildingListWait.h"
+#include "View/Item/Special/ItemListWaitLayer.h"
 #include "View/ScreenCreate.h"
-#include "View/TouchChainMiddleLayer.h"
 
 class RemoveGemItemsLayer;
 
-namespace engine {
-class ColorLayer;
-class Widget;
-}  // namespace engine
-
-class RemoveGemLayer : public TouchChainMiddleLayer {
+class RemoveGemLayer : public ItemListWaitLayer {
 public:
     static constexpr const char* kLayout = "new/general_4_1";
 
     static RemoveGemLayer* create();
-    ~RemoveGemLayer() override;
 
     bool init() override;
-    bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
-    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // The socket whose gem comes out: the equipment, the gem's place, the gem.
     void updateItems(int equipmentId, int gemPosition, int gemId);
-    void onItemListUpdated(void* object);
     int getEquipmentId() const { return equipmentId; }
     int getGemPosition() const { return gemPosition; }
     int getGemId() const { return gemId; }
     RemoveGemItemsLayer* getItemsLayer() const { return itemsLayer; }
-    bool isWaiting() const { return wait.isWaiting(); }
 
 protected:
     RemoveGemLayer() = default;
+    void itemListReady() override;
 
     int equipmentId = screen_create::kNoneChosen;
     int gemPosition = screen_create::kNoneChosen;
@@ -47,7 +36,4 @@ protected:
 
 private:
     RemoveGemItemsLayer* itemsLayer = nullptr;
-    engine::Widget* rootWidget = nullptr;
-    engine::ColorLayer* dimLayer = nullptr;
-    BuildingListWait wait;
 };

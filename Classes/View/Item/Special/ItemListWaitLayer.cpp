@@ -1,0 +1,69 @@
+#include "View/Item/Special/ItemListWaitLayer.h"
+
+#include "2d/ColorLayer.h"
+#include "Constants/ui/widget_util.h"
+#include "Logic/User/UserManager.h"
+#include "core/NotificationCenter.h"
+#include "ui/Widget.h"
+
+ItemListWaitLayer::~ItemListWaitLayer() {
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* layout) {
+    if (!TouchChainMiddleLayer::init()) return false;
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
+    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    addUIMenu(titleKey);
+    addScreenBackground(this, rootWidget, layout, visibleSize);
+    // The wait's spinner and time-out.
+    scheduleUpdate();
+    return true;
+}
+
+bool ItemListWaitLayer::onClick(engine::Touch* /*touch*/) { return false; }
+
+void ItemListWaitLayer::placeItemsLayer(TouchChainNode* layer) {
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    layer->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
+    layer->setLocalZOrder(400);
+    layer->setTouchChainPriority(400);
+    layer->setVisible(true);
+    layer->setTouchChainEnabled(true);
+    addChild(layer);
+    addTouchChainNode(layer);
+}
+
+bool ItemListWaitLayer::askItemList() {
+    if (wait.isWaiting()) return false;
+    if (dimLayer == nullptr) {
+        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width,
+                                              visibleSize.height - getUIResourceMenuHeight());
+        if (dimLayer != nullptr) {
+            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
+            dimLayer->setLocalZOrder(9998);
+            dimLayer->setVisible(false);
+            addChild(dimLayer);
+        }
+    }
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
+    if (!wait.isWaiting() && dimLayer != nullptr) dimLayer->setVisible(false);
+    return true;
+}
+
+void ItemListWaitLayer::update(float /*dt*/) {
+    wait.follow();
+    if (!wait.isWaiting() && dimLayer != nullptr && dimLayer->isVisible()) dimLayer->setVisible(false);
+}
+
+void ItemListWaitLayer::onItemListUpdated(void* /*object*/) {
+    if (!isVisible() || !wait.isWaiting()) return;
+    wait.end();
+    if (dimLayer != nullptr) dimLayer->setVisible(false);
+    itemListReady();
+}
