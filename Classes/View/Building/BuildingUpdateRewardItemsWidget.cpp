@@ -14,36 +14,11 @@ BuildingUpdateRewardItemsWidget* BuildingUpdateRewardItemsWidget::create() {
     return engine::initAutoreleased(new BuildingUpdateRewardItemsWidget());
 }
 
-BuildingUpdateRewardItemsWidget::~BuildingUpdateRewardItemsWidget() = default;
-
-bool BuildingUpdateRewardItemsWidget::init() {
-    if (!UIWidget::init()) return false;
-    setContentSize(engine::Size(kWidth, kHeight));
-    setAnchorPoint(engine::Vec2(0, 0));
-    tableView = line_table::addTable(this, this, engine::Size(kWidth, kHeight));
-    if (tableView == nullptr) return false;
-    return true;
-}
+bool BuildingUpdateRewardItemsWidget::init() { return initLines(engine::Size(kWidth, kHeight), kRowHeight); }
 
 void BuildingUpdateRewardItemsWidget::updateItems(const std::shared_ptr<RewardContent>& reward) {
     if (reward == nullptr) return;
-    std::vector<RewardContent::RewardInfo>().swap(items);
-    for (RewardContent::RewardInfo& line : reward->getRewardInfos()) items.push_back(std::move(line));
-    if (tableView != nullptr) tableView->reloadData();
-}
-
-engine::Size BuildingUpdateRewardItemsWidget::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t /*idx*/) {
-    return engine::Size(kWidth, kRowHeight);
-}
-
-ssize_t BuildingUpdateRewardItemsWidget::numberOfCellsInTableView(engine::TableView* /*table*/) {
-    return static_cast<ssize_t>(items.size());
-}
-
-engine::TableCell* BuildingUpdateRewardItemsWidget::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    return line_table::lineCell(table, 0, [this] { return createItem(); }, [this, idx](engine::Widget* row) {
-        updateItem(row, idx);
-    });
+    setLines(reward->getRewardInfos());
 }
 
 engine::Widget* BuildingUpdateRewardItemsWidget::createItem() {
@@ -53,8 +28,9 @@ engine::Widget* BuildingUpdateRewardItemsWidget::createItem() {
 }
 
 void BuildingUpdateRewardItemsWidget::updateItem(engine::Widget* row, ssize_t idx) {
-    if (row == nullptr || idx < 0 || idx >= static_cast<ssize_t>(items.size())) return;
-    const RewardContent::RewardInfo& line = items[static_cast<std::size_t>(idx)];
+    const RewardContent::RewardInfo* found = lineAt(idx);
+    if (row == nullptr || found == nullptr) return;
+    const RewardContent::RewardInfo& line = *found;
     engine::Widget* panel = ui_get_child_widget(row, "Panel_font1");
     if (panel != nullptr) panel->setVisible(true);
     for (const char* name : {"Panel_font2", "Panel_font3", "Panel_font4"}) game::ui::hide(row, name);

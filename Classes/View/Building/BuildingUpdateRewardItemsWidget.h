@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "Config/Reward/RewardContent.h"
-#include "View/Widget/UIWidget.h"
-#include "ui/TableView.h"
+#include "View/Widget/LineListWidget.h"
 
-class BuildingUpdateRewardItemsWidget : public UIWidget, public engine::TableViewDataSource {
+class BuildingUpdateRewardItemsWidget : public LineListWidget<RewardContent::RewardInfo> {
 public:
     static constexpr const char* kRowLayout = "new/Popup_window_new_06_1";
     static constexpr float kWidth = 640;
@@ -20,25 +19,16 @@ public:
     static constexpr int kRowTag = 100;
 
     static BuildingUpdateRewardItemsWidget* create();
-    ~BuildingUpdateRewardItemsWidget() override;
 
     bool init() override;
     // Replaces the rows by the reward's lines and reloads; nothing without a reward.
     void updateItems(const std::shared_ptr<RewardContent>& reward);
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    virtual engine::Widget* createItem();
-    virtual void updateItem(engine::Widget* row, ssize_t idx);
+    engine::Widget* createItem() override;
+    void updateItem(engine::Widget* row, ssize_t idx) override;
 
-    engine::TableView* getTableView() const { return tableView; }
-    const std::vector<RewardContent::RewardInfo>& getItems() const { return items; }
+    const std::vector<RewardContent::RewardInfo>& getItems() const { return lines; }
 
 protected:
     BuildingUpdateRewardItemsWidget() = default;
-
-private:
-    engine::TableView* tableView = nullptr;
-    std::vector<RewardContent::RewardInfo> items;
 };

@@ -16,46 +16,17 @@
 #include "ui/TableCell.h"
 #include "ui/Widget.h"
 
-namespace {
-constexpr int kLineTag = 100;
-}  // namespace
-
 // ---- list
 
 ItemUseAllSuccessItemsWidget* ItemUseAllSuccessItemsWidget::create() {
     return engine::initAutoreleased(new ItemUseAllSuccessItemsWidget());
 }
 
-ItemUseAllSuccessItemsWidget::~ItemUseAllSuccessItemsWidget() {
-    if (tableView != nullptr) tableView->setDataSource(nullptr);
-}
-
-bool ItemUseAllSuccessItemsWidget::init() {
-    if (!UIWidget::init()) return false;
-    setContentSize(engine::Size(kWidth, kHeight));
-    setAnchorPoint(engine::Vec2(0, 0));
-    tableView = engine::TableView::create(this, engine::Size(kWidth, kHeight));
-    if (tableView == nullptr) return false;
-    tableView->setDirection(engine::ZoomScrollView::Direction::Vertical);
-    tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
-    tableView->setAnchorPoint(engine::Vec2(0, 0));
-    tableView->setPosition(0, 0);
-    addChild(tableView);
-    return true;
-}
+bool ItemUseAllSuccessItemsWidget::init() { return initLines(engine::Size(kWidth, kHeight), kLineHeight); }
 
 void ItemUseAllSuccessItemsWidget::updateItems(const std::shared_ptr<RewardContent>& reward) {
     if (reward == nullptr) return;
-    itemLines = reward->getItemInfos();
-    if (tableView != nullptr) tableView->reloadData();
-}
-
-ssize_t ItemUseAllSuccessItemsWidget::numberOfCellsInTableView(engine::TableView*) {
-    return static_cast<ssize_t>(itemLines.size());
-}
-
-engine::Size ItemUseAllSuccessItemsWidget::tableCellSizeForIndex(engine::TableView*, ssize_t) {
-    return engine::Size(kWidth, kLineHeight);
+    setLines(reward->getItemInfos());
 }
 
 engine::Widget* ItemUseAllSuccessItemsWidget::createItem() {
@@ -64,30 +35,10 @@ engine::Widget* ItemUseAllSuccessItemsWidget::createItem() {
     return line;
 }
 
-engine::TableCell* ItemUseAllSuccessItemsWidget::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    engine::TableCell* cell = table != nullptr ? table->dequeueCell() : nullptr;
-    engine::Widget* line = nullptr;
-    if (cell != nullptr) {
-        line = dynamic_cast<engine::Widget*>(cell->getChildByTag(kLineTag));
-    } else {
-        cell = engine::TableCell::create();
-        cell->setLocalZOrder(500);
-        line = createItem();
-        if (line != nullptr) cell->addChild(line);
-    }
-    if (line != nullptr) {
-        line->setAnchorPoint(engine::Vec2(0, 0));
-        line->setPosition(0, 0);
-        line->setLocalZOrder(500);
-        line->setTag(kLineTag);
-        updateItem(line, idx);
-    }
-    return cell;
-}
-
 void ItemUseAllSuccessItemsWidget::updateItem(engine::Widget* line, ssize_t idx) {
-    if (line == nullptr || idx < 0 || static_cast<std::size_t>(idx) >= itemLines.size()) return;
-    const RewardContent::ItemInfo& entry = itemLines[idx];
+    const RewardContent::ItemInfo* found = lineAt(idx);
+    if (line == nullptr || found == nullptr) return;
+    const RewardContent::ItemInfo& entry = *found;
     const ItemController* items = ItemController::getInstance();
     if (items == nullptr) return;
     game::ui::setImage(line, "Image_icon", items->getItemIcon(entry.id));

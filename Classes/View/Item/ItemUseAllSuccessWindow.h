@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "Config/Reward/RewardContent.h"
-#include "View/Widget/UIWidget.h"
+#include "View/Widget/LineListWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Value.h"
-#include "ui/TableView.h"
 
 namespace engine {
 class Touch;
 class Widget;
 }  // namespace engine
 
-// The list of the window: its own table's data source.
-class ItemUseAllSuccessItemsWidget : public UIWidget, public engine::TableViewDataSource {
+// The list of the window.
+class ItemUseAllSuccessItemsWidget : public LineListWidget<RewardContent::ItemInfo> {
 public:
     static constexpr const char* kLineLayout = "new/Popup_window_new_12_1";
     static constexpr float kWidth = 600;
@@ -28,25 +27,16 @@ public:
     static constexpr float kLineHeight = 100;
 
     static ItemUseAllSuccessItemsWidget* create();
-    ~ItemUseAllSuccessItemsWidget() override;
 
     bool init() override;
     void updateItems(const std::shared_ptr<RewardContent>& reward);
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
-    engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    virtual engine::Widget* createItem();
-    virtual void updateItem(engine::Widget* line, ssize_t idx);
+    engine::Widget* createItem() override;
+    void updateItem(engine::Widget* line, ssize_t idx) override;
 
-    engine::TableView* getTableView() const { return tableView; }
-    const std::vector<RewardContent::ItemInfo>& getItemLines() const { return itemLines; }
+    const std::vector<RewardContent::ItemInfo>& getItemLines() const { return lines; }
 
 protected:
     ItemUseAllSuccessItemsWidget() = default;
-
-private:
-    engine::TableView* tableView = nullptr;
-    std::vector<RewardContent::ItemInfo> itemLines;
 };
 
 class ItemUseAllSuccessWindow : public AbstractWindowWidget {
