@@ -6,6 +6,7 @@
 #include "View/UIManager.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
+#include "Constants/ui/ui.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/Touch.h"
@@ -199,4 +200,14 @@ bool TableViewLayer::touchesEnded(const Touches& touches, engine::Event*) {
     engine::Touch* touch = touches.front();
     if (tableView == nullptr || !tableView->containsWorldPoint(touch->getLocation())) return false;
     return scroll_tap::handleTap(this, touch, [this, touch] { return onClickWrapper(touch); });
+}
+
+bool TableViewLayer::clickedVisibleRow(engine::Touch* touch, ssize_t* index) const {
+    for (const auto& [at, row] : visibleItems) {
+        if (row != nullptr && ui_is_clicked(row, touch)) {
+            *index = at;
+            return true;
+        }
+    }
+    return false;
 }

@@ -76,6 +76,8 @@ protected:
     // cell with a new row from createItem; the row is placed, its own touch
     // handling off, and recorded in visibleItems. Null when no row was made.
     engine::TableCell* cellWithItem(engine::TableView* table, ssize_t idx, engine::Widget** item);
+    // The index of the visible row the touch lands on; false when none.
+    bool clickedVisibleRow(engine::Touch* touch, ssize_t* index) const;
     // cellWithItem for a list of count rows of one kind: the row (null when it
     // is of another kind); an index outside the list logs and gives an empty cell.
     template <typename Row>

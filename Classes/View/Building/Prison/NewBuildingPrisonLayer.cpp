@@ -229,13 +229,10 @@ engine::TableCell* NewBuildingPrisonTableViewLayer::tableCellAtIndex(engine::Tab
 }
 
 bool NewBuildingPrisonTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, row] : visibleItems) {
-        if (row != nullptr && ui_is_clicked(row, touch)) {
-            touchRow(index);
-            return true;
-        }
-    }
-    return false;
+    ssize_t index = 0;
+    if (!clickedVisibleRow(touch, &index)) return false;
+    touchRow(index);
+    return true;
 }
 
 void NewBuildingPrisonTableViewLayer::touchRow(ssize_t idx) {

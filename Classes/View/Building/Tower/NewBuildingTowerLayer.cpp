@@ -188,13 +188,10 @@ engine::TableCell* NewBuildingTowerTableViewLayer::tableCellAtIndex(engine::Tabl
 }
 
 bool NewBuildingTowerTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, row] : visibleItems) {
-        if (row != nullptr && ui_is_clicked(row, touch)) {
-            touchRow(index);
-            return true;
-        }
-    }
-    return false;
+    ssize_t index = 0;
+    if (!clickedVisibleRow(touch, &index)) return false;
+    touchRow(index);
+    return true;
 }
 
 void NewBuildingTowerTableViewLayer::touchRow(ssize_t idx) {
