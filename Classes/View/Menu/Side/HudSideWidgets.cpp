@@ -20,6 +20,18 @@
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 
+engine::SkeletonNode* side::addIconArmature(engine::Node* host, const char* animation, float scale) {
+    engine::SkeletonNode* node = engine::SkeletonNode::create(animation);
+    if (node == nullptr || host == nullptr) return nullptr;
+    node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    node->setPosition(engine::Vec2(63, 70));
+    node->setScale(scale);
+    node->setLocalZOrder(500);
+    node->setVisible(true);
+    host->addChild(node);
+    return node;
+}
+
 namespace {
 
 constexpr const char* kPerSecondKey = "side_widget_per_second";
@@ -101,14 +113,9 @@ bool CasinoMenuWidget::init() {
         rootWidget_->setLocalZOrder(1);
         game::ui::setText(rootWidget_, "Label_12", "205302");
     }
-    iconArmature_ = engine::SkeletonNode::create(kAnimation);
+    iconArmature_ = side::addIconArmature(this, kAnimation, 1.0f);
     if (iconArmature_ != nullptr) {
-        iconArmature_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        iconArmature_->setPosition(engine::Vec2(63, 70));
-        iconArmature_->setLocalZOrder(500);
-        iconArmature_->setVisible(true);
         if (engine::SkeletonAnimator* animator = iconArmature_->getAnimator()) animator->play(kAnimation);
-        addChild(iconArmature_);
     }
     startPerSecond(this);
     return true;

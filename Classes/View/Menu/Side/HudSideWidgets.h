@@ -95,3 +95,9 @@ private:
     engine::Widget* rootWidget_ = nullptr;
     engine::SkeletonNode* iconArmature_ = nullptr;
 };
+
+namespace side {
+// The icon animation of a side widget: centred on (63, 70) of the host, at
+// the scale, above the layout (z-order 500); null when it cannot be made.
+engine::SkeletonNode* addIconArmature(engine::Node* host, const char* animation, float scale);
+}  // namespace side

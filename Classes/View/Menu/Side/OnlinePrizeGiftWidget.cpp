@@ -10,6 +10,7 @@
 #include "Controller/AccountController.h"
 #include "Controller/LogController.h"
 #include "Logic/ErrorAnswer.h"
+#include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -71,15 +72,7 @@ bool OnlinePrizeGiftWidget::init() {
 void OnlinePrizeGiftWidget::initWidget() {
     countdownPanel_ = ui_get_child_widget(rootWidget_, "Panel_1");
     if (countdownPanel_ == nullptr || ui_get_child_widget(countdownPanel_, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
-    giftArmature_ = engine::SkeletonNode::create(kAnimation);
-    if (giftArmature_ != nullptr) {
-        giftArmature_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        giftArmature_->setPosition(engine::Vec2(63, 70));
-        giftArmature_->setScale(0.55f);
-        giftArmature_->setLocalZOrder(500);
-        giftArmature_->setVisible(true);
-        addChild(giftArmature_);
-    }
+    giftArmature_ = side::addIconArmature(this, kAnimation, 0.55f);
     updateGiftArmature(false);
 }
 
