@@ -26,6 +26,7 @@
 #include "ui/ImageView.h"
 #include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -493,8 +494,12 @@ TEST_F(NewEventPersonalChallengeLayerTest, TheRankButtonOpensAllRanksAndTheMembe
     tapNode(ui_get_child_button(view->getRankRewardBody(), N::kBodyButton));
     ASSERT_EQ(windows().size(), before + 1);
     EXPECT_NE(dynamic_cast<NewEventRewardInfoWindow*>(windows().back()), nullptr);
+    // The page does not scroll under a window.
+    frames();
+    EXPECT_FALSE(view->getScrollView()->isTouchEnabled());
     scene->getPopupLayer()->closeAllWindows();
     frames();
+    EXPECT_TRUE(view->getScrollView()->isTouchEnabled());
 
     tapNode(view->getMemberButton());
     NewEventAllianceMemberLayer* members = scene->getNewEventAllianceMemberLayer();
@@ -609,6 +614,11 @@ TEST_F(NewEventPersonalChallengeLayerTest, ThePictureOfAnEventsChallengeView) {
     NewEventPersonalChallengeLayer* view = opened(0);
     ASSERT_NE(view, nullptr);
     frames(3);
+    const std::string dump = view->dump();
+    for (const char* seen : {"Personal Event", "3,000", "20,000", "How to score", "1,250", "Stage rewards", "Stage 3",
+                             "Rank rewards", "Rank 1", "All Ranks", "frame:multiplier_icon_5.png"}) {
+        EXPECT_NE(dump.find(seen), std::string::npos) << seen << "\n" << dump;
+    }
     EXPECT_EQ(picture_file::write(scene, "KC_EVENT_CHALLENGE_PICTURE", "event_challenge").width, 640);
 }
 
