@@ -8,6 +8,7 @@
 #include "Data/Event/EventDataManager.h"
 #include "Logic/Event/EventManager.h"
 #include "View/Event/NewEventHistoryLayer.h"
+#include "View/Event/NewEventPersonalChallengeLayer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
 #include "View/Widget/RequestingSprite.h"
@@ -33,10 +34,6 @@ void showView(View* view, bool shown) {
 }
 
 }  // namespace
-
-EventViewLayer* EventViewLayer::create() { return engine::initAutoreleased(new (std::nothrow) EventViewLayer()); }
-
-bool EventViewLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 NewEventLayer* NewEventLayer::create() {
     return screen_create::zeroFilled<NewEventLayer>([](void* storage) { return new (storage) NewEventLayer(); });
@@ -127,7 +124,7 @@ void NewEventLayer::showChallengeView(int /*type*/) {
 
 void NewEventLayer::initChallengeView() {
     if (challengeView != nullptr) return;
-    challengeView = EventViewLayer::create();
+    challengeView = NewEventPersonalChallengeLayer::create();
     if (challengeView == nullptr) return;
     challengeView->setAnchorPoint(engine::Vec2(0, 0));
     challengeView->setPosition(engine::Vec2(0, 0));
@@ -138,6 +135,8 @@ void NewEventLayer::initChallengeView() {
     challengeView->setTouchChainEnabled(true);
     addChild(challengeView);
     addTouchChainNode(challengeView);
+    challengeView->setIsForComingEvent(forComingEvent);
+    challengeView->refreshView(eventType);
 }
 
 void NewEventLayer::showHistoryView(int type) {

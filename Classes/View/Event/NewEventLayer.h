@@ -4,8 +4,7 @@
 // (past events of the type). The frame creates each view when it is first
 // shown, switches between them, and makes sure the event sheet and the event
 // list ("gei", behind a spinner that ends on the answer, the refusal or after
-// 30 s) are in before the challenge view is built. The challenge view comes
-// with its own screen: until then it is an empty layer of the frame's size.
+// 30 s) are in before the challenge view is built.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added. GL thread only.
@@ -15,25 +14,15 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
-#include "View/TouchChainNodeLayer.h"
 
 class AsyncImageLoader;
 class NewEventHistoryLayer;
+class NewEventPersonalChallengeLayer;
 namespace engine {
 class Button;
 class Texture;
 class Widget;
 }  // namespace engine
-
-// A view the frame hosts, of the frame's size; it takes no tap of its own.
-class EventViewLayer : public TouchChainNodeLayer {
-public:
-    static EventViewLayer* create();
-    bool onClick(engine::Touch* touch) override;
-
-protected:
-    EventViewLayer() = default;
-};
 
 class NewEventLayer : public TouchChainMiddleLayer {
 public:
@@ -66,7 +55,7 @@ public:
     engine::Widget* getTabBar() const { return tabBar; }
     engine::Button* getChallengeTab() const { return challengeTab; }
     engine::Button* getHistoryTab() const { return historyTab; }
-    EventViewLayer* getChallengeView() const { return challengeView; }
+    NewEventPersonalChallengeLayer* getChallengeView() const { return challengeView; }
     NewEventHistoryLayer* getHistoryView() const { return historyView; }
 
 protected:
@@ -78,7 +67,7 @@ private:
     engine::Button* challengeTab = nullptr;
     engine::Button* historyTab = nullptr;
     engine::Widget* background = nullptr;
-    EventViewLayer* challengeView = nullptr;
+    NewEventPersonalChallengeLayer* challengeView = nullptr;
     NewEventHistoryLayer* historyView = nullptr;
     int eventType = 0;
     float contentHeight = 0;

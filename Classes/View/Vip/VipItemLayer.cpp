@@ -14,10 +14,12 @@
 #include "Data/User/VipData.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
+#include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
@@ -181,11 +183,31 @@ void VipItemLayer::doUpdateItemsView() {
     const std::shared_ptr<Building> stronghold = Building::getHighestLevelBuilding(kStrongholdType);
     if (stronghold == nullptr) return;
     listTop = top;
-    shownItems.clear();
-    for (const auto& entry : ItemDesc::getItemDescs()) {
-        const auto shown = shownItem(entry.second, kind, stronghold->getLevel());
-        if (shown.first) shownItems.emplace_back(entry.first, shown.second);
+    if (itemList == nullptr) {
+        itemList = ItemTableViewLayer::create();
+        if (itemList == nullptr) {
+            ENGINE_ASSERT_LOG();
+            return;
+        }
+        itemList->setLocalZOrder(420);
+        itemList->setTouchChainPriority(420);
+        itemList->setFavoriteEnabled(false);
+        addChild(itemList);
+        addTouchChainNode(itemList);
+        itemList->setVisible(true);
+        itemList->setTouchChainEnabled(true);
+        itemList->onShow();
     }
+    itemList->setAnchorPoint(engine::Vec2(0, 0));
+    itemList->setPosition(engine::Vec2(0, 0));
+    itemList->setContentSize(engine::Size(getContentSize().width, height - top));
+    const VipItemType shownKind = kind;
+    const int strongholdLevel = stronghold->getLevel();
+    itemList->updatePredicateItems(
+        [shownKind, strongholdLevel](const std::shared_ptr<ItemDesc>& desc) {
+            return shownItem(desc, shownKind, strongholdLevel);
+        },
+        static_cast<int>(top));
 }
 
 bool VipItemLayer::onClick(engine::Touch* /*touch*/) { return false; }

@@ -5,8 +5,8 @@
 // a spinner over a dimmed screen; the wait ends on the item list, on the
 // refusal of that request or after 30 s. The items shown are chosen by
 // shownItem: held items with the use button, others up to the stronghold's
-// level with buy and use. The item rows themselves wait for the item screens'
-// list. A points view closes itself once a promotion is open.
+// level with buy and use; the item screens' list draws them and buys and
+// uses. A points view closes itself once a promotion is open.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added. GL thread only.
@@ -22,6 +22,7 @@
 
 class AsyncImageLoader;
 class ItemDesc;
+class ItemTableViewLayer;
 namespace engine {
 class ColorLayer;
 class Texture;
@@ -72,8 +73,8 @@ public:
     engine::ColorLayer* getDim() const { return dim; }
     engine::Widget* getPointsPanel() const { return pointsPanel; }
     engine::Widget* getNotice() const { return notice; }
-    // The items the last update chose, in the item table's order.
-    const std::vector<ItemWidget::ItemInfo>& getShownItems() const { return shownItems; }
+    // The item list, made on the first update that reaches it.
+    ItemTableViewLayer* getItemList() const { return itemList; }
     // The space above the list the last update left.
     float getListTop() const { return listTop; }
 
@@ -93,6 +94,6 @@ private:
     BuildingListWait wait;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     bool sheetLoaded = false;
-    std::vector<ItemWidget::ItemInfo> shownItems;
+    ItemTableViewLayer* itemList = nullptr;
     float listTop = 0;
 };

@@ -16,6 +16,7 @@
 #include "View/Event/NewEventEntranceLayer.h"
 #include "View/Event/NewEventHistoryLayer.h"
 #include "View/Event/NewEventLayer.h"
+#include "View/Event/NewEventPersonalChallengeLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Sprite.h"
 #include "ui/Button.h"

@@ -4,16 +4,19 @@
 // items it chooses and its points bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../Task/TaskStage.h"
+#include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/WindowController.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/User/VipData.h"
 #include "Logic/User/VipManager.h"
+#include "View/Item/ItemTableViewLayer.h"
 #include "View/Vip/VipInfoPageLayer.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Vip/VipLayer.h"
@@ -281,6 +284,69 @@ TEST_F(VipLayerTest, TheItemScreenWaitsForTheItemsAndItsRefusalOrTimeOutEndsTheW
     stagefixture::step(1.0f, 31);
     EXPECT_FALSE(items->isWaiting());
     EXPECT_EQ(items->getSpinner(), nullptr);
+}
+
+TEST_F(VipLayerTest, TheItemScreenListsItsKindsItemsInTheItemListAndUsesThem) {
+    pushVip(2, 1000);
+    BuildingDataManager::getInstance()->addBuilding(
+        {{"id", 1}, {"uid", "lord-7"}, {"itemid", 100000}, {"level", 5}, {"status", 0}, {"pos", 1}});
+    GameUser::getInstance()->addItem(
+        {{"item_id", Value(1000081)}, {"item_nums", Value(2)}, {"id", Value(1000081)}, {"uid", Value("lord-7")}});
+    // What the screen should list: every item of the kind it would choose.
+    auto expected = [](VipItemLayer::VipItemType kind) {
+        std::vector<std::pair<int, ItemWidget::ButtonMode>> out;
+        for (const auto& [id, desc] : ItemDesc::getItemDescs()) {
+            if (ItemConfig::getItemConfig(id) == nullptr) continue;
+            const auto shown = VipItemLayer::shownItem(desc, kind, 5);
+            if (shown.first) out.emplace_back(id, shown.second);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto listed = [](ItemTableViewLayer* list) {
+        std::vector<std::pair<int, ItemWidget::ButtonMode>> out;
+        for (const auto& info : list->getItemInfos()) out.emplace_back(info->itemId, info->mode);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto* items = scene->getVipItemLayer();
+    ASSERT_NE(items, nullptr);
+    items->changeViewFor(VipItemLayer::POINTS);
+    scene->showVipItemLayer();
+    frames();
+    receive("egil", {{"item_list", Value(engine::ValueVector{Value(ValueMap{
+                         {"item_id", Value(1000081)}, {"item_nums", Value(2)}, {"id", Value(1000081)}, {"uid", Value("lord-7")}})})}});
+    sheetLoaded();
+    frames();
+    ItemTableViewLayer* list = items->getItemList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getLocalZOrder(), 420);
+    EXPECT_EQ(list->getTouchChainPriority(), 420);
+    EXPECT_FLOAT_EQ(items->getListTop(), static_cast<int>(getUIResourceMenuHeight()) + 145 + 76);
+    const auto points = expected(VipItemLayer::POINTS);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(listed(list), points);
+    EXPECT_NE(std::find(points.begin(), points.end(), std::make_pair(1000081, ItemWidget::ButtonMode::Use)),
+              points.end());
+    ItemWidget* row = list->rowOf(1000081);
+    ASSERT_NE(row, nullptr) << "the rows are drawn";
+    EXPECT_FALSE(ui_get_child_widget(row->getRootWidget(), "Panel_29")->isVisible()) << "no favourite marks";
+
+    // Using a held point item goes through the list.
+    takeSent();
+    tapNode(ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_10"), "Button_9"));
+    frames(3);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"ui"});
+    EXPECT_EQ(lastSent.at(0).getParams().at("item_id").asInt(), 1000081);
+
+    // The activation kind: the same list, its own items.
+    refuse("eui");
+    items->changeViewFor(VipItemLayer::ACTIVATION);
+    receive("egil", {{"item_list", Value(engine::ValueVector{})}});
+    frames();
+    EXPECT_EQ(items->getItemList(), list);
+    EXPECT_EQ(listed(list), expected(VipItemLayer::ACTIVATION));
+    EXPECT_FLOAT_EQ(items->getListTop(), static_cast<int>(getUIResourceMenuHeight()) + 76);
 }
 
 }  // namespace
