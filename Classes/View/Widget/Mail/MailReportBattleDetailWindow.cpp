@@ -13,7 +13,8 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/Widget/RequestingSprite.h"
+#include "Logic/ErrorAnswer.h"
+#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -176,7 +177,7 @@ MailReportBattleDetailWindow* MailReportBattleDetailWindow::create() {
 
 MailReportBattleDetailWindow::~MailReportBattleDetailWindow() {
     engine::NotificationCenter::getInstance().postNotification(kClosed, nullptr);
-    engine::NotificationCenter::getInstance().removeObserver(this, kDetailOk);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
     imageLoader.reset();
 }
 
@@ -200,8 +201,11 @@ bool MailReportBattleDetailWindow::init() {
         tableView->setAnchorPoint(engine::Vec2(0, 0));
         detailRoot->addChild(tableView);
     }
-    engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* sender) { onDetailDataUpdated(sender); }, kDetailOk);
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](void* sender) { onDetailDataUpdated(sender); }, kDetailOk);
+    center.addObserver(this, [this](void* object) { onDetailError(object); }, "logic_error_message");
+    center.addObserver(this, [this](void* object) { onDetailError(object); }, "user_data_error");
+    scheduleUpdate();
     return true;
 }
 
@@ -213,15 +217,28 @@ void MailReportBattleDetailWindow::updateBattleDetail(int id) {
     if (id == mailId) return;
     if (MailDataManager::getInstance()->getMailData_(id) == nullptr) return;
     mailId = id;
-    RequestingSprite::addRequestingSprite(this, kDetailOk, "", "", "", "");
+    requesting = true;
+    sentAt = alliance_waiting::serverNow();
+    if (spinner == nullptr) spinner = alliance_waiting::add(this, 1, 1);
     MailManager::getInstance()->doGetBattleReportDetails(id, 0);
 }
 
+void MailReportBattleDetailWindow::update(float /*delta*/) {
+    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) requesting = false;
+    alliance_waiting::follow(spinner, requesting);
+}
+
+// A refused request ends the wait; the table stays empty.
+void MailReportBattleDetailWindow::onDetailError(void* object) {
+    if (requesting && error_answer::answers(object, "gbd")) requesting = false;
+}
+
 void MailReportBattleDetailWindow::onDetailDataUpdated(void* /*sender*/) {
-    if (imageLoader != nullptr) return;
-    // Only the answer about this window's mail fills it.
+    // Only the answer about this window's mail ends its wait and fills it.
     const auto pages = MailDataManager::getInstance()->getBattleReportDetailPageData();
     if (pages == nullptr || pages->getMailId() != mailId) return;
+    requesting = false;
+    if (imageLoader != nullptr) return;
     imageLoader = std::make_shared<AsyncImageLoader>(
         "plist/arm-0.pvr.ccz", "plist/arm-0.plist",
         [this](engine::Texture* texture) { loadingResourceFinished(texture); });

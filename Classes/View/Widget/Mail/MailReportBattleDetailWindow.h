@@ -2,13 +2,14 @@
 // The popup with every player of one battle report: the attackers' heading
 // and each attacker (heading, troops, traps, what they killed), then the
 // defenders'. It asks the server for the report's details with a spinner that
-// goes on the answer or its time-out, takes only the answer for its own mail,
+// goes on the answer, its refusal or a 30 s time-out, takes only the answer for its own mail,
 // loads the troop sheet once and then fills a table whose rows are reused
 // cells. Closing it posts "mail_report_battle_detail_window_closed".
 //
 // Made by create() (null when init fails); the popup host owns it once shown.
 // GL thread only.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 class AsyncImageLoader;
 
 namespace engine {
+class Sprite;
 class Texture;
 }  // namespace engine
 
@@ -78,6 +80,7 @@ public:
     static constexpr const char* kDetailOk = "ui_get_battle_report_detail_list_ok";
     static constexpr const char* kClosed = "mail_report_battle_detail_window_closed";
     static constexpr int kRowTag = 100;
+    static constexpr int64_t kTimeoutMs = 30000;
 
     static MailReportBattleDetailWindow* create();
     MailReportBattleDetailWindow() = default;
@@ -85,7 +88,9 @@ public:
 
     bool init() override;
     bool onClickAndClose(engine::Touch* touch) override;
+    void update(float delta) override;
     void updateBattleDetail(int id);
+    void onDetailError(void* object);
     void onDetailDataUpdated(void* sender);
     void loadingResourceFinished(engine::Texture* texture);
     void doUpdateBattleDetail();
@@ -99,6 +104,8 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     engine::Widget* getRoot() const { return detailRoot; }
     bool isLoading() const { return imageLoader != nullptr; }
+    bool isRequesting() const { return requesting; }
+    engine::Sprite* getSpinner() const { return spinner; }
 
 private:
     engine::TableView* tableView = nullptr;
@@ -107,4 +114,7 @@ private:
     std::vector<engine::Size> itemSizes;
     std::shared_ptr<AsyncImageLoader> imageLoader;
     int mailId = 2147483647;
+    bool requesting = false;
+    int64_t sentAt = 0;
+    engine::Sprite* spinner = nullptr;
 };

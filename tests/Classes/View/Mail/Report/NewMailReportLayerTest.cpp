@@ -285,11 +285,14 @@ TEST_F(NewMailReportLayerTest, ABattleReportSetsTheOwnSideLeftAndOpensItsDetails
     EXPECT_EQ(sentOf("gbd"), std::vector<std::string>{"gbd {mail_id:1,page:0}"});
     auto* window = dynamic_cast<MailReportBattleDetailWindow*>(scene->getPopupLayer()->getWindows().back());
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isRequesting());
+    EXPECT_NE(window->getSpinner(), nullptr);
 
     // An answer about another mail is not this window's.
     receive("egbd", {{"response_status", 200}, {"mail_id", 77}, {"page", 0}, {"item_count", 1},
                      {"detail_list", engine::ValueVector{engine::Value(engine::ValueMap{{"r", 1}, {"uid", "x"}, {"n", "X"}})}}});
     EXPECT_FALSE(window->isLoading());
+    EXPECT_TRUE(window->isRequesting()) << "another mail's answer ends nothing";
     receive("egbd",
             {{"response_status", 200}, {"mail_id", 1}, {"page", 0}, {"item_count", 2},
              {"detail_list",
@@ -300,7 +303,9 @@ TEST_F(NewMailReportLayerTest, ABattleReportSetsTheOwnSideLeftAndOpensItsDetails
                                                            engine::Value(5), engine::Value(85)})}},
                                                  {"kill_soldier", 30}}),
                   engine::Value(engine::ValueMap{{"r", 2}, {"uid", "u2"}, {"n", "Sam"}, {"asn", "XY"}, {"kill_soldier", 12}})}}});
+    EXPECT_FALSE(window->isRequesting());
     ASSERT_TRUE(until([&] { return !window->getItems().empty(); }));
+    EXPECT_EQ(window->getSpinner(), nullptr);
     std::vector<int> types;
     for (const auto& item : window->getItems()) types.push_back(item.type);
     EXPECT_EQ(types, (std::vector<int>{0, 2, 4, 5, 6, 1, 2, 5}));
