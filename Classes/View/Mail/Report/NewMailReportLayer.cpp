@@ -332,6 +332,8 @@ bool NewMailReportInfoLayer::onClick(engine::Touch* touch) {
             if (auto* screen = getParentLayer<NewMailReportLayer>()) {
                 screen->showBattleDetailWindow(mail);
                 if (scrollView != nullptr) scrollView->setTouchEnabled(false);
+                // The rows' own links (the coordinates) take no tap meant for the window over them.
+                for (engine::Widget* row : reportWidgets) row->setEnabled(false);
             }
         }
         return true;
@@ -341,6 +343,7 @@ bool NewMailReportInfoLayer::onClick(engine::Touch* touch) {
 
 void NewMailReportInfoLayer::onMailReportBattleDetailWindowClosed(void* /*sender*/) {
     if (scrollView != nullptr) scrollView->setTouchEnabled(true);
+    for (engine::Widget* row : reportWidgets) row->setEnabled(true);
 }
 
 engine::ValueMap NewMailReportInfoLayer::getSoldier(const std::string& icon, const std::string& name,

@@ -183,7 +183,7 @@ MailReportBattleDetailWindow::~MailReportBattleDetailWindow() {
 
 bool MailReportBattleDetailWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
-    addWidget(this, detailRoot, kLayout, engine::Vec2(0, 0));
+    detailRoot = addWindowLayout(kLayout, true);
     if (detailRoot == nullptr) {
         ENGINE_ASSERT_LOG();
         return false;

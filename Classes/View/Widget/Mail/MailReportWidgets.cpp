@@ -1,5 +1,6 @@
 #include "View/Widget/Mail/MailReportWidgets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Constants/CommonUtils.h"
@@ -73,6 +74,18 @@ bool MailReportSectionWidget::initSection(const char* layout, bool prepare) {
     addChild(root);
     setContentSize(root->getContentSize());
     return true;
+}
+
+void MailReportSectionWidget::keepHeaderOnTop(float height, const std::vector<engine::Widget*>& lines) {
+    if (root == nullptr) return;
+    const float lift = std::max(0.0f, height - kListBaseHeight);
+    const float by = lift - headerLift;
+    headerLift = lift;
+    if (by == 0) return;
+    for (engine::Node* child : root->getChildren()) {
+        if (std::find(lines.begin(), lines.end(), child) != lines.end()) continue;
+        child->setPositionY(child->getPositionY() + by);
+    }
 }
 
 // Tip.
@@ -182,6 +195,7 @@ void MailReportRowTextNumWidget::updateWidget(const std::string& title, const st
         rows.push_back(row);
     }
     setSize(this, root, engine::Size(kWidth, kBaseHeight + kRowStep * static_cast<float>(k)));
+    keepHeaderOnTop(kBaseHeight + kRowStep * static_cast<float>(k), rows);
 }
 
 void MailReportRowTextNumWidget::updateWidget(const std::string& title, const ReportCountRows& list) {
@@ -331,6 +345,7 @@ void NewMailReportResourceWidget::updateResource(const std::pair<std::string, st
         game::ui::setRawText(line, "Label_8", resource.count);
     }
     setSize(this, root, engine::Size(kListWidth, kListBaseHeight + kLineStep * static_cast<float>(n - 1)));
+    keepHeaderOnTop(kListBaseHeight + kLineStep * static_cast<float>(n - 1), lines);
 }
 
 // Troop list.
@@ -382,6 +397,8 @@ void NewMailReportTroopsWidget::updateTroops(const std::pair<std::string, std::s
         updateItem(line, entries[i]);
         lines.push_back(line);
     }
-    // Without troops the list keeps its base height: its headings and one empty line's room.
-    if (n >= 1) setSize(this, root, engine::Size(kListWidth, kListBaseHeight + kLineStep * static_cast<float>(n - 1)));
+    // Without troops the list takes its base height: its headings and one empty line's room.
+    const float height = kListBaseHeight + kLineStep * static_cast<float>(std::max(0, n - 1));
+    setSize(this, root, engine::Size(kListWidth, height));
+    keepHeaderOnTop(height, lines);
 }

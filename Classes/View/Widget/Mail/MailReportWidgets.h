@@ -35,8 +35,12 @@ protected:
     // Loads the layout prepared as a fresh widget at (0, 0); false only when
     // the base init fails (a missing layout is logged and leaves root null).
     bool initSection(const char* layout, bool prepare);
+    // The layout's own pieces (its header) stay at the top when the section
+    // is grown to height for its lines.
+    void keepHeaderOnTop(float height, const std::vector<engine::Widget*>& lines);
 
     engine::Widget* root = nullptr;
+    float headerLift = 0;
 };
 
 class MailReportTipWidget : public MailReportSectionWidget {

@@ -310,8 +310,9 @@ TEST_F(NewMailReportLayerTest, ABattleReportSetsTheOwnSideLeftAndOpensItsDetails
     for (const auto& item : window->getItems()) types.push_back(item.type);
     EXPECT_EQ(types, (std::vector<int>{0, 2, 4, 5, 6, 1, 2, 5}));
     EXPECT_EQ(window->getItems()[6].name, "(XY)Sam");
-    scene->getPopupLayer()->closeAllWindows();
+    tap(window->getRoot(), "Button_5");
     frames();
+    EXPECT_TRUE(scene->getPopupLayer()->getWindows().empty()) << "the close button closes it";
     EXPECT_TRUE(body->getScrollView()->isTouchEnabled()) << "the closed window gives the scroll back";
 }
 
