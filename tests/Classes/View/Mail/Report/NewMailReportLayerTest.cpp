@@ -350,3 +350,40 @@ TEST_F(NewMailReportLayerTest, SceneDumpAndPicturesOfABattleAndAScoutReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewMailReportLayerTest, AMonsterReportShowsTheFightAndAMonsterWithoutHealthShowsNoShare) {
+    struct Case {
+        std::string params;
+        std::string damage;
+        std::string health;
+        float extra;
+    } const cases[] = {
+        {R"({"attack_round":5,"cirt":2,"health":750,"health_max":1000,"health_reduce":250,"exp":1200,)"
+         R"("attack_streak":3,"attack_effect":15,"reward":{"gold":300,"wood":0}})",
+         "25.00%", "75.00%", 30},
+        {R"({"attack_round":5,"cirt":0,"health":0,"health_max":0,"health_reduce":0})", "0.00%", "0.00%", 0},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        store(kMailTypeBattleReport, {reportMail(id, 24, c.params)});
+        Info* body = open(id)->getInfoLayer();
+        MailReportHeroVsMonsterWidget* fight = nullptr;
+        for (engine::Widget* row : body->getReportWidgets()) {
+            if (auto* f = dynamic_cast<MailReportHeroVsMonsterWidget*>(row)) fight = f;
+        }
+        ASSERT_NE(fight, nullptr);
+        engine::Widget* monster = ui_get_child_widget(fight->getRoot(), "Panel_monster");
+        EXPECT_EQ(text(monster, "Label_text1"), c.damage);
+        EXPECT_EQ(text(monster, "Label_hp"), c.health);
+        EXPECT_EQ(fight->getContentSize().height, 300 + c.extra);
+        ++id;
+    }
+    const std::vector<std::string> rows = kinds(open(1)->getInfoLayer());
+    EXPECT_EQ(rows, (std::vector<std::string>{"picture", "hero-monster", "combo", "resources"}))
+        << "no skills section without skills; only positive rewards";
+}
+
+}  // namespace
