@@ -21,6 +21,7 @@
 #include "View/Mail/NewMailListLayer.h"
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Mail/Report/NewMailReportLayer.h"
+#include "View/Mail/System/MailSystemRewardLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
@@ -62,6 +63,14 @@ std::string refusalOf(const std::string& answer) {
     return R"({"reply": [{"cmd": ")" + answer + R"(", "params": {"response_status": 400, "response_c": 3}}]})";
 }
 const char* const kUnanswered = "{}";
+std::string systemPage() {
+    return R"({"reply": [{"cmd": "eglbnt", "params": {"response_status": 200, "type": 5, "count": 1, "list": [)"
+           R"({"id": 414, "type": 5, "subtype": 14, "datatime": 1717288400, "reply_id": 414, "owner": "0", "owner_sid": 1,)"
+           R"( "viewed": 0, "message": "Sorry for the wait.", "attached": 0, "attachment": "{\"gold\":100}"}]}}]})";
+}
+const char* const kClaimed =
+    R"({"reply": [{"cmd": "elgar", "params": {"response_status": 200, "letter_id": "${param.letter_id}",)"
+    R"( "attachment": {"gold": 100}}}]})";
 
 class MailReportsRoadTest : public road::RoadStage {
 protected:
@@ -80,14 +89,16 @@ protected:
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }
-    static std::string scenario(const std::string& page, const std::string& details) {
+    static std::string scenario(const std::string& page, const std::string& details,
+                                const std::string& claim = kUnanswered) {
         std::string text = road::replaced(road::fixture("mail_reports/session.json"), "\"@GLBNT@\"", page);
+        text = road::replaced(text, "\"@LGAR@\"", claim);
         return road::withJoinZoneAnswer(road::replaced(text, "\"@GBD@\"", details));
     }
-    void answerWith(const std::string& page, const std::string& details) {
+    void answerWith(const std::string& page, const std::string& details, const std::string& claim = kUnanswered) {
         host::Scenario next;
         std::string error;
-        ASSERT_TRUE(next.loadText(scenario(page, details), error)) << error;
+        ASSERT_TRUE(next.loadText(scenario(page, details, claim), error)) << error;
         server_.setScenario(next);
     }
     NewMailLayer* openMail() {
@@ -205,4 +216,47 @@ TEST_F(MailReportsRoadTest, TheGatherPageAsksForItsFirstPageAndEveryWaitEnds) {
         scene->closeMailReportResourceGatherLayer();
         ASSERT_TRUE(pumpUntil([&] { return gather() == nullptr; }));
     }
+}
+
+TEST_F(MailReportsRoadTest, AnOfficialCompensationMailIsClaimedOnceAndEveryClaimWaitEnds) {
+    ASSERT_NO_FATAL_FAILURE(answerWith(systemPage(), kDetails));
+    NewMailLayer* mail = openMail();
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapOn(mail->getList()->getRow(kMailTypeOfficial), NewMailListLayer::Names::kTapArea));
+    auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequesting() && rowOf(list, 414) != nullptr; })) << HostControl::posted();
+    ASSERT_NO_FATAL_FAILURE(tapOn(rowOf(list, 414)->getLetterView()));
+    auto* reward = dynamic_cast<MailSystemRewardLayer*>(scene->getChildByTag(screen_tag::kMailSystemRewardLayer));
+    ASSERT_NE(reward, nullptr);
+    MailSystemRewardScrollLayer* body = reward->getBody();
+    ASSERT_TRUE(body->getButtonPanel()->isVisible());
+
+    struct Case {
+        road::Answer kind;
+        std::string answer;
+    };
+    const Case cases[] = {{road::Answer::Refused, refusalOf("elgar")},
+                          {road::Answer::Unanswered, kUnanswered},
+                          {road::Answer::Accepted, kClaimed}};
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(road::answerName(c.kind));
+        ASSERT_NO_FATAL_FAILURE(answerWith(systemPage(), kDetails, c.answer));
+        ASSERT_NO_FATAL_FAILURE(tapOnly(body->getButtonPanel(), "Button_6"));
+        ASSERT_TRUE(body->isClaimPending());
+        ASSERT_NO_FATAL_FAILURE(tapOn(body->getButtonPanel(), "Button_6"));
+        ASSERT_TRUE(pumpUntil([&] { return received("lgar").size() == sent + 1; }));
+        ++sent;
+        EXPECT_EQ(received("lgar").back().at("letter_id").asInt(), 414);
+        ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !body->isClaimPending(); },
+                                          [] { passServerTime(std::chrono::seconds(30)); }));
+        EXPECT_EQ(body->getSpinner(), nullptr);
+        pumpUntil([] { return false; }, kQuietWait);
+        EXPECT_EQ(received("lgar").size(), sent) << "a pending claim sent no second request";
+    }
+    EXPECT_EQ(MailDataManager::getInstance()->getMailData_(414)->getAttached(), 1);
+    EXPECT_FALSE(ui_get_child_button(body->getButtonPanel(), "Button_6")->isBright()) << "collected";
+    reward->onBackButtonClicked();
+    ASSERT_TRUE(pumpUntil([&] { return scene->getChildByTag(screen_tag::kMailSystemRewardLayer) == nullptr; }));
 }
