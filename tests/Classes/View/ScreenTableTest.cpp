@@ -219,9 +219,8 @@ const std::vector<ScreenRow>& screens() {
         row<MailReplyOverviewLayer>("MailReplyOverviewLayer", Base::MailOverview, false, Construction::ZeroFilled),
         row<MailSystemRewardLayer>("MailSystemRewardLayer", Base::Middle, false, Construction::Own),
         row<MailTutorialLayer>("MailTutorialLayer", Base::Middle, false, Construction::Own),
-        row<NewMailReportLayer>("NewMailReportLayer", Base::Middle, false, Construction::ZeroFilled),
-        row<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", Base::Middle, false,
-                                           Construction::ZeroFilled),
+        row<NewMailReportLayer>("NewMailReportLayer", Base::Middle, false, Construction::Own),
+        row<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", Base::Middle, false, Construction::Own),
         row<ChatLayer>("ChatLayer", Base::Middle, false, Construction::Own),
         row<NewLordInfoLayer>("NewLordInfoLayer", Base::Middle, false, Construction::ZeroFilled),
         row<LordHeadsLayer>("LordHeadsLayer", Base::Middle, false, Construction::ZeroFilled),
@@ -385,6 +384,10 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "MailWriteAttachmentLayer" ? 1u  // the bookmark list
                                 : name == "MailDetailLayer" ? 3u  // the menu bar, the title and the body
                                 : name == "MailAllianceInvitationLayer" ? 2u  // the menu bar and the title
+                                : name == "MailSystemRewardLayer" || name == "MailTutorialLayer"
+                                    ? 3u  // the menu bar, the title and the body
+                                : name == "NewMailReportLayer" ? 1u             // the menu bar
+                                : name == "MailReportResourceGatherLayer" ? 1u  // the dim layer
                                 : name == "MailOverviewLayer" || name == "MailReplyOverviewLayer"
                                     ? 2u  // the command bar and the dim layer
                                 : name == "NewEquipmentForgeLayer" ? 2u  // the mask and the forge panel

@@ -1,29 +1,59 @@
 #pragma once
-// A notice mail.
-// Its constructor sets its whole initial state: create does not clear the
-// storage first.
+// A notice mail in full: guide, kingdom taxes, taxed, leadership transfer and
+// gift mails. Under the menu bar and the title strip a scrolled body stacks
+// the advisor's header with the text of the mail's template (filled with its
+// numbers and names; a giver's name is one argument whatever it holds), the
+// attachment list, the collect button and the command row. Without an
+// attachment the command row follows the header.
 //
-// Made by create() (null when init fails); the main scene owns it once it is
-// added. GL thread only.
+// Made by create() (null when init fails); the main scene owns it under tag
+// 1020 and destroys it when closed. GL thread only.
 
 #include <memory>
 
 #include "Data/Mail/MailData.h"
 #include "View/Mail/MailCommands.h"
+#include "View/Mail/System/MailClaimScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+
+class MailMenuWidget;
+class NewMailReportTitleWidget;
+
+class MailTutorialScrollLayer : public MailClaimScrollLayer {
+public:
+    static constexpr const char* kHeaderLayout = "new/mail_system_detail_03_1";
+    static constexpr float kHeaderHeight = 420;
+    static constexpr float kButtonHeight = 90;
+
+    static MailTutorialScrollLayer* create();
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+    void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place) override;
+    engine::Widget* getHeader() const { return header; }
+
+protected:
+    MailTutorialScrollLayer() = default;
+
+private:
+    engine::Widget* header = nullptr;
+};
 
 class MailTutorialLayer : public TouchChainMiddleLayer {
 public:
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+
     static MailTutorialLayer* create();
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    // Keeps the mail shown and the list it was opened from; the mail's page
-    // itself is still to be built.
     void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
+    void onBackButtonClicked();
+
     int getMailId() const { return mailId; }
     MailType getMailType() const { return mailType; }
     MailDataPlace getMailDataPlace() const { return place; }
+    MailTutorialScrollLayer* getBody() const { return body; }
+    MailMenuWidget* getMenu() const { return menu; }
 
 protected:
     MailTutorialLayer();
@@ -31,4 +61,8 @@ protected:
     int mailId = 0;
     MailType mailType = kMailTypeInbox;
     MailDataPlace place = kMailDataPlaceList;
+    engine::Widget* background = nullptr;
+    MailMenuWidget* menu = nullptr;
+    NewMailReportTitleWidget* title = nullptr;
+    MailTutorialScrollLayer* body = nullptr;
 };

@@ -41,3 +41,10 @@ template <typename T>
 std::string getSystemMailContent(const std::shared_ptr<MailData>& mail) {
     return getMailDescContent(getMailDesc<T>(mail));
 }
+
+// The reward content map of a reward mail of kind T; empty for another kind.
+template <typename T>
+engine::ValueMap getMailRewardContent(const std::shared_ptr<MailData>& mail) {
+    const std::shared_ptr<T> view = T::newInstance(mail);
+    return view != nullptr ? view->getRewardContent() : engine::ValueMap();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The scrolled body the reward and notice mails share: the mail's header,
+// its reward list, one bottom button on its panel and the command row, and
+// the claim of the mail's attachment. A claim dims nothing but puts a turning
+// spinner on the panel and blocks a second claim until it ends: on the
+// claim's answer (the body is filled again once the mail reads collected), on
+// its refusal or after 30 s without an answer.
+//
+// GL thread only.
+
+#include <cstdint>
+#include <memory>
+
+#include "Data/Mail/MailData.h"
+#include "View/Mail/MailCommands.h"
+#include "View/ScrollLayer.h"
+
+namespace engine {
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
+class MailCommandWidget;
+class MailRewardItemListWidget;
+
+class MailClaimScrollLayer : public ScrollLayer {
+public:
+    static constexpr const char* kButtonLayout = "new/mail_system_detail_04_1";
+    static constexpr const char* kButton = "Button_6";
+    static constexpr const char* kClaimAnswered = "ui_mail_attachment_reward_update";
+    static constexpr int64_t kTimeoutMs = 30000;
+
+    ~MailClaimScrollLayer() override;
+
+    bool init() override;
+    void update(float delta) override;
+    virtual void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place) = 0;
+    void onRewardButtonUpdated(void* sender);
+    void onClaimError(void* object);
+    // Sends the claim of the shown mail; nothing while one is pending.
+    void claim();
+
+    int getMailId() const { return mailId; }
+    bool isClaimPending() const { return claimPending; }
+    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Widget* getButtonPanel() const { return buttonPanel; }
+    MailRewardItemListWidget* getRewardList() const { return rewardList; }
+    MailCommandWidget* getCommandWidget() const { return commandWidget; }
+    float getContentHeight() const { return actualHeight; }
+
+protected:
+    MailClaimScrollLayer() = default;
+
+    // The scroll area between the two borders, actualHeight at their sum.
+    void resetFrame(float top, float bottom);
+    // The command row right under what is stacked, then the scroll sized.
+    void placeCommands(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
+    void endClaim();
+
+    int mailId = 0;
+    engine::Widget* buttonPanel = nullptr;
+    MailRewardItemListWidget* rewardList = nullptr;
+    MailCommandWidget* commandWidget = nullptr;
+    bool claimPending = false;
+    int64_t claimSentAt = 0;
+    engine::Sprite* spinner = nullptr;
+};
