@@ -18,6 +18,8 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/ShaderNodeRectHole.h"
+#include "Constants/ui/ui.h"
+#include "ui/Widget.h"
 #include "2d/SkeletonNode.h"
 
 #include "SessionRoadStage.h"
@@ -99,6 +101,16 @@ protected:
         EXPECT_EQ(current(), 1001);
         ASSERT_TRUE(pumpUntil([&] { return current() == 1002 && guide()->isLimitShowing(); }));
     }
+    // A tap through the view on the middle of the step's guided button, as
+    // the screens of the touch chain report it.
+    bool tapGuidedTarget() {
+        engine::Vec2 at(-1, -1);
+        engine::Size size(-1, -1);
+        int32_t align = 0;
+        if (!scene_->getChildUIButtonInfo(&at, &size, &align) || size.width <= 0) return false;
+        session_->tapAt(at.x + size.width / 2, at.y + size.height / 2);
+        return true;
+    }
     // A save the server refused or never answered: the chain goes on and
     // the next marked step is saved all the same.
     void saveHoldsNothingUp() {
@@ -134,16 +146,20 @@ TEST_F(TutorialRoadTest, ANewPlayerIsLedByTapsAndEachMarkedStepIsSaved) {
     ASSERT_NE(quests, nullptr);
     ASSERT_TRUE(session_->tapOn(quests));
     EXPECT_EQ(current(), 1003);
+    // The quest entrance opened; its city quests are guided next.
+    ASSERT_TRUE(pumpUntil([&] { return guide()->isLimitShowing(); }));
+    ASSERT_TRUE(tapGuidedTarget());
+    EXPECT_EQ(current(), 1004);
     // The quest list's arrival ends the waiting step.
-    ASSERT_TRUE(pumpUntil([&] { return current() == 1004; })) << "gql " << received("gql");
-    while (scene_->hasUILayers()) scene_->closeTopUILayer();
-    session_->frames(3);
+    ASSERT_TRUE(pumpUntil([&] { return current() == 1005; })) << "gql " << received("gql");
+    EXPECT_GE(received("gql"), 1u);
     engine::Director::getInstance().step(1.1f);
     session_->frames(2);
     session_->tapAt(320, 400);
     EXPECT_EQ(current(), 0);
-    EXPECT_TRUE(pumpUntil([&] { return saved() == std::vector<int>{1002, 1003, 1005}; }));
-    EXPECT_TRUE(pumpUntil([&] { return GameUser::getInstance()->getGuide() == 1005; }));
+    EXPECT_TRUE(pumpUntil([&] { return saved().size() >= 4; }));
+    EXPECT_EQ(saved(), (std::vector<int>{1002, 1003, 1005, 1006}));
+    EXPECT_TRUE(pumpUntil([&] { return GameUser::getInstance()->getGuide() == 1006; }));
     EXPECT_FALSE(NewTutorialConfig::isInNewUserTutorial());
 }
 
