@@ -330,11 +330,13 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTh
     EXPECT_FALSE(layer->isUnlockGuideDone());
     EXPECT_FALSE(layer->canShowAllTips());
     layer->showAllTips();
+    step(1.0f / 60, 5);
+    EXPECT_FALSE(layer->canShowAllTips()) << "the cartoon's end is told after 0.3 s";
+    // Told "jiesuo", the tutorial finishes the cartoon's step and moves on.
     step(1.0f / 60, 20);
     EXPECT_TRUE(layer->isUnlockGuideDone());
-    EXPECT_FALSE(layer->canShowAllTips());
-    EXPECT_FALSE(layer->canShowVillageTips());
-    tutorial->forceUpdateTutorial();
+    ASSERT_NE(tutorial->getNewTutorialConfig(), nullptr);
+    EXPECT_EQ(tutorial->getNewTutorialConfig()->getId(), 1001);
     EXPECT_TRUE(layer->canShowAllTips());
     EXPECT_TRUE(layer->canShowVillageTips());
     scene->switchToWorldMode();
