@@ -4,46 +4,156 @@
 #include <utility>
 
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/ConfigUtils.h"
+#include "Data/Building/Building.h"
+#include "Data/Quest/QuestDataManager.h"
+#include "View/Guide/NewTutorialLayer.h"
+#include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "core/Engine.h"
+
+namespace {
+
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
+enum Precondition { kOwnsBuilding = 1, kHasCompletedQuest = 2 };
+
+}  // namespace
 
 TutorialUIManager* TutorialUIManager::getInstance() {
     static TutorialUIManager* instance = [] {
         static TutorialUIManager made;
-        // Between tests: no step plays.
-        engine::Engine::addResetHook([] { made.reset(); });
+        // Between tests: no detached overlay, counts at 0.
+        engine::Engine::addResetHook([] { made.dropDetached(); });
         return &made;
     }();
     return instance;
 }
 
-std::shared_ptr<NewTutorialConfig> TutorialUIManager::getNewTutorialConfig() const { return _config; }
-
-void TutorialUIManager::setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config) {
-    _config = std::move(config);
+NewTutorialLayer* TutorialUIManager::overlay() const {
+    // The scene makes its overlay first thing; a question asked while the
+    // scene is being built or taken down makes none.
+    if (MainScene* scene = mainScene()) {
+        if (auto* layer = dynamic_cast<NewTutorialLayer*>(scene->getChildByTag(NewTutorialLayer::kTag))) return layer;
+    }
+    return _detached;
 }
 
-bool TutorialUIManager::isCurrentGuideForce() const { return _config && _config->isForce(); }
+void TutorialUIManager::showGuideLayer() {
+    if (MainScene* scene = mainScene()) scene->showGuideLayer();
+}
 
-bool TutorialUIManager::isGuideDone(int stepId) const { return !_config || stepId < _config->getId(); }
+std::shared_ptr<NewTutorialConfig> TutorialUIManager::getNewTutorialConfig() const {
+    NewTutorialLayer* layer = overlay();
+    return layer != nullptr ? layer->getTutorialConfig() : nullptr;
+}
+
+void TutorialUIManager::setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config) {
+    NewTutorialLayer* layer = overlay();
+    if (layer == nullptr) {
+        if (config == nullptr) return;
+        _detached = NewTutorialLayer::create();
+        if (_detached == nullptr) return;
+        _detached->retain();
+        layer = _detached;
+    }
+    layer->setTutorialConfig(std::move(config));
+}
+
+int TutorialUIManager::getGoToQuestId() const {
+    NewTutorialLayer* layer = overlay();
+    return layer != nullptr ? layer->getQuestId() : 0;
+}
+
+bool TutorialUIManager::isCurrentGuideForce() const {
+    const std::shared_ptr<NewTutorialConfig> step = getNewTutorialConfig();
+    return step && step->isForce();
+}
+
+bool TutorialUIManager::isGuideDone(int stepId) const {
+    const std::shared_ptr<NewTutorialConfig> step = getNewTutorialConfig();
+    return !step || stepId < step->getId();
+}
 
 bool TutorialUIManager::isInGuide(const std::vector<int>& ids) const {
-    return _config && std::find(ids.begin(), ids.end(), _config->getId()) != ids.end();
+    const std::shared_ptr<NewTutorialConfig> step = getNewTutorialConfig();
+    return step && std::find(ids.begin(), ids.end(), step->getId()) != ids.end();
 }
 
 void TutorialUIManager::finishTutorialGoTo() {
-    if (!_config || !_config->isGoTo()) return;
+    NewTutorialLayer* layer = overlay();
+    const std::shared_ptr<NewTutorialConfig> step = layer != nullptr ? layer->getTutorialConfig() : nullptr;
+    if (!step || !step->isGoTo()) return;
     ++_finishGoToCount;
+    layer->finishGoTo();
+    showGuideLayer();
 }
 
 void TutorialUIManager::forceUpdateTutorial() {
-    if (!_config) return;
+    NewTutorialLayer* layer = overlay();
+    const std::shared_ptr<NewTutorialConfig> step = layer != nullptr ? layer->getTutorialConfig() : nullptr;
+    if (!step) return;
     ++_forceUpdateCount;
-    const int next = _config->getNext();
-    _config = next > 0 ? NewTutorialConfig::getNewTutorialConfig(next) : nullptr;
+    layer->forceFinishGuideStep(step->getId());
+    showGuideLayer();
+}
+
+void TutorialUIManager::forceUpdateTutorial(int stepId) {
+    NewTutorialLayer* layer = overlay();
+    if (layer == nullptr) return;
+    layer->forceGoToGuideStep(stepId);
+    showGuideLayer();
+}
+
+bool TutorialUIManager::initNewUserTutorial() {
+    const std::shared_ptr<NewTutorialConfig> step = getNewTutorialConfig();
+    if (!step || step->getKey() <= 0) return false;
+    forceUpdateTutorial(step->getKey());
+    return true;
+}
+
+bool TutorialUIManager::syncNewUserTutorial() {
+    const std::shared_ptr<NewTutorialConfig> step = getNewTutorialConfig();
+    if (!step || step->getPrecondition().empty()) return false;
+    if (step->getJumpIfTrue() <= 0 && step->getJumpIfFalse() <= 0) return false;
+    const std::vector<int> condition = getIntVectorFromRegex(step->getPrecondition());
+    if (condition.empty()) return false;
+    bool holds = false;
+    if (condition[0] == kOwnsBuilding && condition.size() >= 2) {
+        const std::shared_ptr<Building> building = Building::getHighestLevelBuilding(condition[1]);
+        holds = building != nullptr && building->getStatus() != -1;
+    } else if (condition[0] == kHasCompletedQuest) {
+        QuestDataManager* quests = QuestDataManager::getInstance();
+        holds = quests != nullptr && !quests->getCompletedQuests().empty();
+    }
+    if (holds && step->getJumpIfTrue() >= 1) {
+        forceUpdateTutorial(step->getJumpIfTrue());
+        return true;
+    }
+    if (!holds && step->getJumpIfFalse() >= 1) {
+        forceUpdateTutorial(step->getJumpIfFalse());
+        return true;
+    }
+    return false;
 }
 
 void TutorialUIManager::reset() {
-    _config.reset();
+    if (MainScene* scene = mainScene()) {
+        if (auto* layer = dynamic_cast<NewTutorialLayer*>(scene->getChildByTag(NewTutorialLayer::kTag))) {
+            layer->setTutorialConfig(nullptr);
+        }
+    }
+    dropDetached();
+}
+
+void TutorialUIManager::dropDetached() {
+    if (_detached != nullptr) {
+        _detached->release();
+        _detached = nullptr;
+    }
     _finishGoToCount = 0;
     _forceUpdateCount = 0;
 }

@@ -1,44 +1,70 @@
 #pragma once
-// Stand-in for the tutorial manager: only the step being played now. The main
-// scene's tutorial layer sets it; null when no step plays. Finishing a go-to
-// step and forcing a step on are counted, so that screens can be watched
-// telling the tutorial about taps.
+// The one way in to the running guide: the touch chain asks whether a tap may
+// pass and reports taps on guided targets, screens read the current step to
+// find the target it names, the HUD asks whether the guide has passed a step,
+// and the login and reconnect paths resume the new-user tutorial. It keeps no
+// step of its own: every operation reaches the tutorial overlay through the
+// main scene and does nothing without one.
+//
+// A screen tested without the scene's overlay is given a step with
+// setNewTutorialConfig, which then lands on a detached overlay that the
+// manager holds until the engine's reset.
+//
+// GL thread only.
 
 #include <memory>
 #include <vector>
 
 class NewTutorialConfig;
+class NewTutorialLayer;
 
 class TutorialUIManager {
 public:
     static TutorialUIManager* getInstance();
 
+    // The overlay's current step; empty without one.
     std::shared_ptr<NewTutorialConfig> getNewTutorialConfig() const;
+    // Makes a step current on the overlay as it stands.
     void setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config);
+    // The quest whose go-to guide runs or waits; 0 without one.
+    int getGoToQuestId() const;
 
     // A step plays and it is forced.
     bool isCurrentGuideForce() const;
-    // The step counts as done: no step plays, or the given id lies below the
-    // playing step's id.
+    // No step plays, or the given id lies below the playing step's id.
     bool isGuideDone(int stepId) const;
     // A step plays and its id is one of the ids.
     bool isInGuide(const std::vector<int>& ids) const;
-    // The player tapped elsewhere during a go-to step: the go-to ends. Nothing
-    // for another kind of step or without one.
+    // Ends a running go-to guide and shows the guide layer; nothing for
+    // another kind of step or without one.
     void finishTutorialGoTo();
-    // The step is done: the tutorial moves on to the step's next one, or ends
-    // when there is none. Nothing without a step.
+    // Finishes the current step (the chain moves on) and shows the guide
+    // layer; nothing without a step.
     void forceUpdateTutorial();
+    // Jumps to a step of the same kind, then shows the guide layer.
+    void forceUpdateTutorial(int stepId);
+    // Resumes at the current step's resumption step; true when it jumped.
+    bool initNewUserTutorial();
+    // Takes the current step's precondition jump; true when it jumped.
+    bool syncNewUserTutorial();
 
+    // How often a step was finished by a tap and a go-to ended, for tests.
     int getFinishGoToCount() const { return _finishGoToCount; }
     int getForceUpdateCount() const { return _forceUpdateCount; }
-    // No step, counts at 0.
+    // No step on the overlay, counts at 0, the detached overlay dropped.
     void reset();
 
 private:
     TutorialUIManager() = default;
 
-    std::shared_ptr<NewTutorialConfig> _config;
+    // The main scene's overlay; else the detached one, if any.
+    NewTutorialLayer* overlay() const;
+    // The detached overlay dropped, counts at 0.
+    void dropDetached();
+    // Shows the guide layer again, when there is a main scene.
+    static void showGuideLayer();
+
+    NewTutorialLayer* _detached = nullptr;
     int _finishGoToCount = 0;
     int _forceUpdateCount = 0;
 };

@@ -11,6 +11,7 @@
 #include "Data/Village.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -88,6 +89,8 @@ bool MainScene::init() {
     setSceneMode(City);
 
     initLayers();
+    // The saved progress resumes at the step the first pending one names.
+    TutorialUIManager::getInstance()->initNewUserTutorial();
 
     initTime_ = client_timestamp();
     // On the next tick, once the scene runs.

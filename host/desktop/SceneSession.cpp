@@ -40,6 +40,8 @@
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
 #include "View/Common/BoostLayer.h"
+#include "View/Common/BoostTableViewLayer.h"
+#include "View/Common/BoostTableViewWidget.h"
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "View/Main/BuildingSprite.h"
@@ -436,6 +438,15 @@ bool SceneSession::upgradeStronghold() {
                            : unanswered("bu"));
 }
 
+BoostTableViewWidget* SceneSession::boostRow(BoostLayer* chooser, int itemId) {
+    if (chooser == nullptr || chooser->getListLayer() == nullptr) return nullptr;
+    for (const auto& [index, widget] : chooser->getListLayer()->getVisibleItems()) {
+        auto* row = dynamic_cast<BoostTableViewWidget*>(widget);
+        if (row != nullptr && row->getItemId() == itemId) return row;
+    }
+    return nullptr;
+}
+
 bool SceneSession::speedUpStronghold() {
     backToTheCity();
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
@@ -463,9 +474,23 @@ bool SceneSession::speedUpStronghold() {
     }
     say("tapped \"speed up\" (" + span(before) + " left): the chooser opened for builder " +
         std::to_string(boost->getQueue()->getId()));
-    // The chooser's use of one item (its widgets are still to come).
-    BuildingManager::getInstance()->doBoost(boost->getQueue()->getId(), kSpeedUpItemId, 1);
+    // The chooser lists its items once the bag ("gil") has come; the row of
+    // the item takes the tap.
+    BoostTableViewWidget* row = nullptr;
+    waitFor(
+        [&] {
+            row = boostRow(boost, kSpeedUpItemId);
+            return row != nullptr && row->getActionButton() != nullptr && row->getActionButton()->isBright();
+        },
+        kAnswerSeconds);
+    if (row == nullptr || row->getActionButton() == nullptr) {
+        closeTop();
+        closeTop();
+        return record("speed-up", false, "the chooser listed no row of item " + std::to_string(kSpeedUpItemId));
+    }
     const int64_t endBefore = queue != nullptr ? queue->getEndTime() : 0;
+    tapOn(row->getActionButton());
+    say("tapped \"use\" on the row of item " + std::to_string(kSpeedUpItemId));
     const bool answered =
         waitFor([&] { return queue != nullptr && queue->getEndTime() < endBefore; }, kAnswerSeconds);
     // Back on the stronghold's screen, which shows the shorter upgrade.

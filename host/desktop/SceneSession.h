@@ -25,6 +25,8 @@ class Node;
 class Widget;
 }  // namespace engine
 
+class BoostLayer;
+class BoostTableViewWidget;
 class Building;
 class GameApplication;
 class MainScene;
@@ -188,6 +190,8 @@ public:
     void tapAt(float x, float y);
     // A tap on the middle of the node; false for none.
     bool tapOn(engine::Node* node);
+    // The speed-up chooser's row of an item, or null.
+    static BoostTableViewWidget* boostRow(BoostLayer* chooser, int itemId);
     // A tap on the named widget under the root (and, when given, the panel);
     // false when there is none.
     bool tapWidget(engine::Widget* root, const std::string& panel, const std::string& name);

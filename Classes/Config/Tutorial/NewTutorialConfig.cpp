@@ -35,6 +35,7 @@ const NewTutorialConfig::TutorialUIButtonInfoMap NewTutorialConfig::tutorialUIBu
     {"button_main_event", {"NewMenuLayer", "event_panel", "", "Panel_1", UI_BUTTON_ALIGN_0}},
     {"button_event_alliance", {"NewEventEntranceListView", "event_panel", "", "Panel_1", UI_BUTTON_ALIGN_1}},
     {"button_main_chat", {"MenuBottomLayer", "bottom", "", "Panel_6", UI_BUTTON_ALIGN_0}},
+    {"button_main_tips", {"NewMenuLayer", "task_panel", "", "Panel_6", UI_BUTTON_ALIGN_0}},
 };
 
 int NewTutorialConfig::getId() const { return _id; }

@@ -11,6 +11,7 @@
 #include "Data/Queue/IQueue.h"
 #include "Data/User/Item.h"
 #include "View/Common/BoostTableViewWidget.h"
+#include "View/Item/BoostItemSelection.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableCell.h"
@@ -26,25 +27,9 @@ BoostTableViewLayer::ShownItems& shownItems() {
     return source;
 }
 
-// Until the item screens choose and order the offer: the owned speed-up
-// items, by the time they take off.
-std::vector<int> ownedSpeedUps() {
-    std::vector<std::pair<int, int>> found;
-    for (const auto& [id, stack] : GameUser::getInstance()->getItems()) {
-        const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(id);
-        if (stack == nullptr || stack->getCount() < 1 || config == nullptr) continue;
-        if (config->getType() != ItemConfig::TYPE_SPEED_UP || ItemDesc::getItemDesc(id) == nullptr) continue;
-        found.emplace_back(config->getPara3(), id);
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<int> ids;
-    for (const auto& entry : found) ids.push_back(entry.second);
-    return ids;
-}
-
 std::vector<int> itemsFor(int queueType) {
     if (shownItems()) return shownItems()(queueType);
-    return ownedSpeedUps();
+    return boost_layer_get_shown_items(queueType);
 }
 }  // namespace
 

@@ -157,8 +157,11 @@ void BoostTableViewWidget::updateCell(int item, std::shared_ptr<IQueue> shown, U
         engine::Widget* panel = ui_get_child_widget(rowWidget, kBuyPanel);
         game::ui::show(panel, "Label_17");
         game::ui::setText(panel, "Label_17", "B100181");
-        game::ui::setRawText(panel, "Label_18",
-                             LanguageConfig::getInstance()->getString(toThousandSeparatorString(config->getPrice())));
+        // A price is no text key: it passes the look-up unchanged, and is
+        // looked up only where the table does hold it as one.
+        const std::string price = toThousandSeparatorString(config->getPrice());
+        LanguageConfig* texts = LanguageConfig::getInstance();
+        game::ui::setRawText(panel, "Label_18", texts->hasString(price) ? texts->getString(price) : price);
         actionButton = ui_get_child_widget(panel, kButton);
     }
     setButtonImages(actionButton, "league_9patch_03.png", "league_9patch_04.png");

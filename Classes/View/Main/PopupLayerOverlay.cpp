@@ -7,6 +7,7 @@
 #include "2d/FadeOut.h"
 #include "2d/Sequence.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Tutorial/TutorialUIManager.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -32,7 +33,9 @@ void closeTextInput() {
 }
 
 void restartNewUserTutorial() {
-    engine::Log::info("PopupLayer: the new-user tutorial restarts (the tutorial flow comes later)");
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    tutorial->syncNewUserTutorial();
+    tutorial->initNewUserTutorial();
 }
 
 }  // namespace

@@ -96,27 +96,13 @@ bool holds(const engine::ValueMap& map, const char* key) { return map.find(key) 
 // The idle guide is switched on by the global setting.
 bool isNewIdleGuide() { return GlobalData::getInstance()->booleanFromKey("new_idle_guide"); }
 
-// The quest of the running go-to guide, where the tutorial manager keeps one.
-template <typename Manager, typename = void>
-struct GoToQuest {
-    static bool get(const Manager&, int&) { return false; }
-};
-template <typename Manager>
-struct GoToQuest<Manager, std::void_t<decltype(std::declval<const Manager&>().getGoToQuestId())>> {
-    static bool get(const Manager& manager, int& id) {
-        id = static_cast<int>(manager.getGoToQuestId());
-        return true;
-    }
-};
-
 // For a go-to step whose text's second piece is "para1": the type named by
 // the go-to quest's para1, when that quest is known.
 int replacedByQuest(const NewTutorialConfig& step, const std::string& text, int type) {
     if (!step.isGoTo()) return type;
     const std::vector<std::string> pieces = getStringVectorFromRegex(text);
     if (pieces.size() < 2 || pieces[1] != "para1") return type;
-    int questId = 0;
-    if (!GoToQuest<TutorialUIManager>::get(*TutorialUIManager::getInstance(), questId)) return type;
+    const int questId = TutorialUIManager::getInstance()->getGoToQuestId();
     QuestDetail* detail = ConfigManager::getInstance()->getQuestDetail(questId);
     if (detail == nullptr) return type;
     return engine::Value(detail->getPara1()).asInt();

@@ -16,6 +16,7 @@
 #include "Data/LocalDataManager.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Tutorial/TutorialUIManager.h"
+#include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 
@@ -53,8 +54,10 @@ bool taskGuideOn() {
 }  // namespace
 
 NewMenuLayer::TaskHooks NewMenuLayer::defaultTaskHooks() {
-    // The guide layer's task pointer joins here with its issue.
     TaskHooks hooks;
+    hooks.showTaskGuide = [](NewTutorialLayer* guide, const std::shared_ptr<QuestDesc>& quest) {
+        if (guide != nullptr) guide->showTaskGuide(quest);
+    };
     hooks.recommendQuests = [] {
         std::vector<RecommendQuest> quests;
         QuestDataManager* store = QuestDataManager::getInstance();
@@ -80,6 +83,7 @@ void NewMenuLayer::initTaskPanel() {
     addPoolWidget(this, &pool, panel, kTaskLayout, engine::Vec2(0, 150));
     if (panel == nullptr) return;
     taskPanel = panel;
+    guideWidgets["task_panel"] = panel;
     panel->setLocalZOrder(kTaskPanelZOrder);
     panel->setVisible(canShowAllTips() && taskGuideOn());
 

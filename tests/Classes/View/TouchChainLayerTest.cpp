@@ -308,6 +308,9 @@ TEST_F(ScreenLayerTutorialTest, ButtonClippedByItsPanelIsTappedOnlyWhereItShows)
     tap(280, 210);  // on the button, past the panel's edge
     EXPECT_EQ(menu->clicks, 0);
     EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
+    // The miss ended the go-to; the step played again, the visible part counts.
+    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    playStep(7, "1|button_mianqueue_free", false, 2);
     tap(240, 210);
     EXPECT_EQ(menu->clicks, 1);
     EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 1);
@@ -517,6 +520,9 @@ TEST_F(ScreenLayerTutorialTest, FullScreenStepTapsOnlyItsButton) {
     EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
     EXPECT_EQ(log, (Log{"sub:began"}));
 
+    // The miss ended the go-to; the step played again.
+    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    playStep(5, "2|button_building_upgrade1", false, 2);
     drag(220, 210, 220, 300);
     EXPECT_EQ(screen->clicks, 0);
 

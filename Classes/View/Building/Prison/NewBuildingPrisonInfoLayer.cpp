@@ -17,6 +17,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
@@ -258,15 +259,19 @@ bool NewBuildingPrisonInfoLayer::onClick(engine::Touch* touch) {
     } else if (hit(buttons[4])) {
         wait.start(this, [id] { BuildingManager::getInstance()->executeCapture(id); });
     } else if (hit(renameButton)) {
-        NewAlliancePopupLayer::showUseItemConfirm(kRenameItemId, [&scheduler] {
+        NewAlliancePopupLayer::showUseItemConfirm(kRenameItemId, [id] {
             const std::shared_ptr<Item> owned = GameUser::getInstance()->getItem(kRenameItemId);
             const std::shared_ptr<ItemConfig> rule = ItemConfig::getItemConfig(kRenameItemId);
             if ((owned == nullptr || owned->getCount() < 1) &&
                 !hasEnoughCoins(rule != nullptr ? static_cast<int>(std::trunc(rule->getPrice())) : 0))
                 return;
-            scheduler.runOnGlThread([] {
-                // The captive rename mode and its target come with the rename screen.
-                if (MainScene* scene = mainScene()) scene->showChangeNameLayer();
+            engine::Director::getInstance().getScheduler().runOnGlThread([id] {
+                MainScene* scene = mainScene();
+                ChangeNameLayer* rename = scene != nullptr ? scene->getChangeNameLayer() : nullptr;
+                if (rename == nullptr) return;
+                rename->setMode(ChangeNameLayer::CAPTIVE);
+                rename->setTargetId(id);
+                scene->showChangeNameLayer();
             });
         });
     } else {

@@ -149,7 +149,11 @@ TEST_F(NewTutorialConfigTest, EnforcedWhileAForcedStepPlaysAfterTheNewUserTutori
 
 TEST_F(NewTutorialConfigTest, ButtonTable) {
     const auto& buttons = NewTutorialConfig::getTutorialUIButtonInfos();
-    EXPECT_EQ(buttons.size(), 16u);
+    EXPECT_EQ(buttons.size(), 17u);
+    const auto& tips = buttons.at("button_main_tips");
+    EXPECT_EQ(tips.screenClass, "NewMenuLayer");
+    EXPECT_EQ(tips.widgetKey, "task_panel");
+    EXPECT_EQ(tips.buttonName, "Panel_6");
     const auto& item = buttons.at("button_item_use");
     EXPECT_EQ(item.screenClass, "ItemTableViewLayer");
     EXPECT_EQ(item.childPath, "Panel_10");

@@ -12,6 +12,7 @@
 #include "2d/ColorLayer.h"
 #include "BuildingStage.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Constants/ui/text.h"
 #include "Controller/BuildingController.h"
 #include "Data/Queue/ResearchQueue.h"
@@ -20,6 +21,9 @@
 #include "View/Building/BuildingUpgradeDetailLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
+#include "ui/EditBox.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Common/ChangeNameLayer.h"
 #include "View/Building/Prison/NewBuildingPrisonLayer.h"
 #include "Data/Building/PrisonDataManager.h"
 #include "View/Building/Research/BuildingAcademyLayer.h"
@@ -1129,6 +1133,46 @@ TEST_F(PrisonInfoTest, ExecuteWaitsUntilAllowedAndReleaseAsksFirst) {
     answer("erca", {{"capture_id", static_cast<int>('a')}});
     step(2);
     EXPECT_EQ(screenOf<NewBuildingPrisonInfoLayer>(), nullptr);
+}
+
+TEST_F(PrisonInfoTest, TheRenameButtonOpensTheRenameScreenForThatCaptive) {
+    NewBuildingPrisonLayer* prison = openPrison();
+    ASSERT_NE(prison, nullptr);
+    listAnswer({captive("a", 0, 600, 3000)});
+    const int itemId = NewBuildingPrisonInfoLayer::kRenameItemId;
+    ItemConfig::addItemConfig({{"id", itemId}, {"type", 5}, {"price", 100}});
+    ItemDesc::addItemDesc({{"id", itemId}, {"name", "N1000045"}, {"description", "D1000045"}, {"icon", "icon_rename"}});
+    GameUser::getInstance()->addItems(engine::ValueVector{
+        engine::Value(engine::ValueMap{{"id", 1}, {"uid", "u"}, {"item_id", itemId}, {"item_nums", 1}})});
+    NewBuildingPrisonInfoLayer* info = openInfo("a");
+    ASSERT_NE(info, nullptr);
+    stagefixture::tapThroughView(view, kViewHeight, ui_get_child_widget(info->getNamePanel(), "Button_name"));
+    step(2);
+    NewAlliancePopupLayer* confirm = scene->getNewAlliancePopupLayer();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getUseItemButton(), nullptr);
+    stagefixture::tapThroughView(view, kViewHeight, confirm->getUseItemButton());
+    step(3);
+    auto* rename = dynamic_cast<ChangeNameLayer*>(scene->getChildByTag(1530));
+    ASSERT_NE(rename, nullptr);
+    EXPECT_TRUE(rename->isVisible());
+    EXPECT_EQ(rename->getMode(), ChangeNameLayer::CAPTIVE);
+    EXPECT_EQ(rename->getTargetId(), static_cast<int>('a'));
+
+    // The name typed goes out for that capture, paid with the item.
+    engine::EditBox* box = rename->getEditBox();
+    ASSERT_NE(box, nullptr);
+    box->openKeyboard();
+    view->typeText("Fresh");
+    step();
+    tapOn(rename->getFormWidget(), "Button_7");
+    step();
+    const auto sent = sentOf("mchn");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getParams().at("capture_id").asInt(), static_cast<int>('a'));
+    EXPECT_EQ(sent[0].getParams().at("hero_name").asString(), "Fresh");
+    EXPECT_TRUE(sent[0].getParams().at("use_item").asBool());
+    ItemDesc::clearItemDescs();
 }
 
 // What a stronghold level brings.

@@ -32,7 +32,8 @@ protected:
              std::vector<std::tuple<int, int, double>>{{200001, 1, 1}, {200005, 5, 3}, {200060, 60, 40}, {200099, 2, 0}}) {
             const std::string key = std::to_string(id);
             ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"para1", 1}, {"para3", minutes * 60}, {"price", price}});
-            ItemDesc::addItemDesc({{"id", id}, {"name", "N" + key}, {"description", "D" + key}, {"icon", "icon_" + key}});
+            ItemDesc::addItemDesc(
+                {{"id", id}, {"name", "N" + key}, {"description", "D" + key}, {"icon", "icon_" + key}, {"view_type", 1}});
         }
         own({{200001, 15}, {200005, 2}});
         BoostTableViewLayer::setShownItems(nullptr);

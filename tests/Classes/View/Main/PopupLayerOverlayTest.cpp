@@ -145,11 +145,14 @@ TEST_F(PopupLayerOverlayTest, ASucceededRetryOnlyHidesTheOverlayAndTheMask) {
 }
 
 TEST_F(PopupLayerOverlayTest, ASucceededRetryInTheNewUserTutorialClearsTheGameAndRestartsIt) {
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    // The step at the retry names 999 to resume at.
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows(
+        {{{"id", engine::Value("999")}}, {{"id", engine::Value("1000")}, {"key", engine::Value("999")}}}));
     auto general = std::make_shared<General>();
     general->setLevel(1);
     GameUser::getInstance()->setGeneral(general);
     ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
+    TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1000));
     post("app_will_auto_retry");
     popup->showWindow(TestWindow::create("after"));
     openScreen(2002);
@@ -158,7 +161,8 @@ TEST_F(PopupLayerOverlayTest, ASucceededRetryInTheNewUserTutorialClearsTheGameAn
     EXPECT_FALSE(overlayShown());
     EXPECT_TRUE(popup->getWindows().empty());
     EXPECT_EQ(scene->getChildByTag(2002), nullptr);
-    EXPECT_TRUE(log.contains("the new-user tutorial restarts"));
+    ASSERT_NE(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig()->getId(), 999);
     GameUser::getInstance()->setGeneral(nullptr);
 }
 

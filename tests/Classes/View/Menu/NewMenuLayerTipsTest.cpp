@@ -330,11 +330,13 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTh
     EXPECT_FALSE(layer->isUnlockGuideDone());
     EXPECT_FALSE(layer->canShowAllTips());
     layer->showAllTips();
+    step(1.0f / 60, 5);
+    EXPECT_FALSE(layer->canShowAllTips()) << "the cartoon's end is told after 0.3 s";
+    // Told "jiesuo", the tutorial finishes the cartoon's step and moves on.
     step(1.0f / 60, 20);
     EXPECT_TRUE(layer->isUnlockGuideDone());
-    EXPECT_FALSE(layer->canShowAllTips());
-    EXPECT_FALSE(layer->canShowVillageTips());
-    tutorial->forceUpdateTutorial();
+    ASSERT_NE(tutorial->getNewTutorialConfig(), nullptr);
+    EXPECT_EQ(tutorial->getNewTutorialConfig()->getId(), 1001);
     EXPECT_TRUE(layer->canShowAllTips());
     EXPECT_TRUE(layer->canShowVillageTips());
     scene->switchToWorldMode();
@@ -447,10 +449,15 @@ TEST_F(NewMenuLayerTipsTest, TheTipsButtonIsHitAtTheFixedPointWhereverItStands) 
     button->setVisible(false);
     EXPECT_FALSE(NewMenuLayer::isGuideTipsTouched(button, touches.at({0, 147})));
 
-    // The tutorial's table has no entry for the key: the standard test
-    // answers, which finds no target.
+    // The tutorial's table names the task panel's text area for the key:
+    // its box at the fixed point takes the tap, a tap above it does not.
     TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2005, "ui|button_main_tips"));
-    EXPECT_FALSE(hud()->onGuideClick(touches.at({50, 170})));
+    int32_t index = 7;
+    engine::Widget* tips = hud()->getUIButton(&index);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips, ui_get_child_widget(dynamic_cast<engine::Widget*>(hud()->getTaskPanel()), "Panel_6"));
+    EXPECT_TRUE(hud()->onGuideClick(touches.at({50, 170})));
+    EXPECT_FALSE(hud()->onGuideClick(touches.at({50, 240})));
 }
 
 }  // namespace
