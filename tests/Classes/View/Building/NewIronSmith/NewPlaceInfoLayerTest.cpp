@@ -389,8 +389,8 @@ TEST_F(NewPlaceInfoLayerTest, AnInlayOrARemovalRedrawsTheGridAndThePanel) {
 }
 
 TEST_F(NewPlaceInfoLayerTest, Picture) {
-    own({ring2, amulet1, charm3, ring4, amulet0, {26, 804, 2, 601}});
-    wear({{4, charm3}});
+    own({ring2, amulet1, charm3, ring4, amulet0, {26, 802, 2, 601}});
+    wear({{4, {26, 802, 2, 601}}});
     NewPlaceInfoLayer* screen = open(EquipmentPos::POS_4);
     ASSERT_NE(screen, nullptr);
     step(2);
