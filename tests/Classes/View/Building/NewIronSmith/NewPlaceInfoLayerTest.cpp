@@ -397,4 +397,27 @@ TEST_F(NewPlaceInfoLayerTest, Picture) {
     picture_file::write(scene, "KC_SLOT_PICTURE", "slot");
 }
 
+TEST_F(NewPlaceInfoLayerTest, TheEffectsButtonOpensThePiecesEffectsOrTheComparisonWithTheWornOne) {
+    own({ring2, {28, 802, 1}});
+    wear({{4, ring2}});
+    for (int shown : {21, 28}) {
+        SCOPED_TRACE(shown);
+        NewPlaceInfoLayer* screen = open(EquipmentPos::POS_4);
+        ASSERT_NE(screen, nullptr);
+        PlaceInfoBottomWidget* panel = screen->getCommandPanel();
+        panel->updateEquipment(shown);
+        EXPECT_EQ(panel->getWornEquipmentId(), 21);
+        tapNode(panel->getEffectsButton());
+        ASSERT_NE(popupLayer(), nullptr);
+        ASSERT_NE(popupLayer()->getEffectWindow(), nullptr);
+        EXPECT_TRUE(popupLayer()->getEffectWindow()->isVisible());
+        const std::string dump = popupLayer()->dump();
+        // The worn piece lists its own amounts; the other one its gains over it.
+        EXPECT_NE(dump.find(shown == 21 ? "+5%" : "-2%"), std::string::npos) << dump;
+        IronSimithPopupLayer::close();
+        step();
+        EXPECT_EQ(popupLayer(), nullptr);
+    }
+}
+
 }  // namespace
