@@ -57,6 +57,7 @@ const char* const kResearchDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="6800" tab="0" name="T_I" description="T_I_D" icon="tech_i" position="5;3" value_type="1"/>
     <row id="6900" tab="0" name="T_NONE" icon="tech_x" position="2;2" value_type="1"/>
     <row id="7000" tab="1" name="T_OTHER" icon="tech_y" position="1;2" value_type="1"/>
+    <row id="7100" tab="1" name="T_TABLE" description="T_TABLE_D" icon="tech_t" position="1;3" value_type="3" inf_more="HEAD;h1;h2|ROW;r1;r2"/>
   </table>
   <table name="science">
     <row id="6000" lv_science="1" lv_max="2" condition_science="" condition_building="100000;1" para2="10" time="60" type="1"/>
@@ -72,6 +73,7 @@ const char* const kResearchDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="6700" lv_science="1" lv_max="1" condition_science="6200;1" condition_building="" time="60" type="1"/>
     <row id="6800" lv_science="1" lv_max="1" condition_science="" condition_building="" time="60" type="1"/>
     <row id="7000" lv_science="1" lv_max="1" condition_science="" condition_building="" time="60" type="1"/>
+    <row id="7100" lv_science="1" lv_max="2" condition_science="" condition_building="" time="60" type="1"/>
   </table>
 </database>
 )";
@@ -257,6 +259,12 @@ TEST_F(BuildingResearchTreeLayerTest, TheWindowShowsATechnologyByItsStatusAndVal
     EXPECT_EQ(textOf(window, "Label_tright"), fill("142601", "3%"));
     EXPECT_EQ(ui_get_child_text(window, "Label_1")->getColor(), engine::Color3B(255, 255, 255));
     picture_file::write(scene, "KC_RESEARCH_WINDOW_PICTURE", "research_window");
+
+    // A table technology: a cell of its table instead of the values.
+    tree->showTechWindow(7100);
+    EXPECT_FALSE(shown(window, "Panel_5"));
+    EXPECT_EQ(textOf(window, "Label_text"), "r2");
+    tree->showTechWindow(6300);
 
     // Research opens the build screen for the technology and hides the window.
     tapNode(ui_get_child_widget(window, "Button_right"));
