@@ -214,8 +214,9 @@ void NewPlaceInfoLayer::onViewGemsButtonClicked(int id) {
     info.gem1 = owned->getGem1();
     info.gem2 = owned->getGem2();
     info.gem3 = owned->getGem3();
-    IronSimithPopupLayer::showEquipmentGem(info, [this] {
-        if (equipmentList != nullptr) equipmentList->setScrollEnabled(true);
+    const std::weak_ptr<char> alive = life;
+    IronSimithPopupLayer::showEquipmentGem(info, [this, alive] {
+        if (!alive.expired() && equipmentList != nullptr) equipmentList->setScrollEnabled(true);
     });
 }
 

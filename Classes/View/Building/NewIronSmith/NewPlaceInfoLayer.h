@@ -11,6 +11,7 @@
 // added. GL thread only.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,4 +63,6 @@ protected:
     PlaceInfoBottomWidget* commandPanel = nullptr;
     engine::Widget* rootWidget = nullptr;
     EquipmentPos place = static_cast<EquipmentPos>(0);
+    // Lets a popup's close callback outlive this screen safely.
+    std::shared_ptr<char> life = std::make_shared<char>(0);
 };
