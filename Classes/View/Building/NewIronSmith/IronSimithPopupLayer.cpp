@@ -16,6 +16,7 @@
 #include "Controller/ResourceController.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/Building/NewIronSmith/EquipmentGemWindowWidget.h"
 #include "View/Building/NewIronSmith/SelectGemWindowWidget.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/MainScene.h"
@@ -119,6 +120,11 @@ void IronSimithPopupLayer::showMaterial(int materialId, const std::function<void
 
 void IronSimithPopupLayer::showDecomposedMaterial(int materialId) {
     if (IronSimithPopupLayer* layer = getPopupLayer()) layer->showDecomposedMaterialWindow(materialId);
+}
+
+void IronSimithPopupLayer::showEquipmentGem(const EquipmentGemWindowWidget::EquipmentGemInfo& info,
+                                            const std::function<void()>& onClose) {
+    if (IronSimithPopupLayer* layer = getPopupLayer()) layer->showEquipmentGemWindow(info, onClose);
 }
 
 void IronSimithPopupLayer::showSelectGem(const std::function<void(int)>& onSelected,
@@ -356,6 +362,23 @@ void IronSimithPopupLayer::showDecomposedMaterialWindow(int materialId) {
     game::ui::setButtonText(result, "Button_d", "B100033");
 }
 
+void IronSimithPopupLayer::initEquipmentGemWindow() {
+    if (gemWindow != nullptr) return;
+    gemWindow = EquipmentGemWindowWidget::create();
+    if (gemWindow == nullptr) return;
+    addChild(gemWindow);
+    placeCentred(gemWindow);
+}
+
+void IronSimithPopupLayer::showEquipmentGemWindow(const EquipmentGemWindowWidget::EquipmentGemInfo& info,
+                                                  const std::function<void()>& onClose) {
+    initEquipmentGemWindow();
+    onClosed = onClose;
+    if (gemWindow == nullptr) return;
+    gemWindow->setVisible(true);
+    gemWindow->updateGems(info);
+}
+
 void IronSimithPopupLayer::showSelectGemWindow(const std::function<void(int)>& onSelected,
                                                const std::function<void()>& onClose) {
     onClosed = onClose;
@@ -387,6 +410,14 @@ bool IronSimithPopupLayer::onClick(engine::Touch* touch) {
         if (ui_child_button_is_clicked(decomposedWindow, "Button_close", touch) ||
             ui_child_button_is_clicked(result, "Button_d", touch)) {
             close();
+        }
+        return true;
+    }
+    if (gemWindow != nullptr && gemWindow->isVisible()) {
+        if (gemWindow->canBeClosed(touch)) {
+            close();
+        } else {
+            gemWindow->onClicked(touch);
         }
         return true;
     }

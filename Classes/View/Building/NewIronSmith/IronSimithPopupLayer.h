@@ -2,7 +2,7 @@
 // The smithy's popup host, laid over every screen under tag 10023: one
 // window at a time (a text window, plain or with the six qualities; the
 // equipment effect window; a gem's or a material's information; the
-// material a decomposition gave; the gem chooser). Screens call the static show functions,
+// material a decomposition gave; the gems of a piece; the gem chooser). Screens call the static show functions,
 // which fetch the layer from the main scene (made on first use); a close runs
 // the kept close function and then removes the layer with its windows.
 //
@@ -15,6 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Building/NewIronSmith/EquipmentEffectWidget.h"
+#include "View/Building/NewIronSmith/EquipmentGemWindowWidget.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Geometry.h"
 
@@ -47,6 +48,8 @@ public:
     static void showGem(int gemId, const std::function<void()>& onClose, int count);
     static void showMaterial(int materialId, const std::function<void()>& onClose, int count);
     static void showDecomposedMaterial(int materialId);
+    static void showEquipmentGem(const EquipmentGemWindowWidget::EquipmentGemInfo& info,
+                                 const std::function<void()>& onClose);
     // The gem chooser: the selection gets the chosen gem id.
     static void showSelectGem(const std::function<void(int)>& onSelected, const std::function<void()>& onClose);
     // The scene's layer, when there is one, closes (closeLayer).
@@ -62,6 +65,8 @@ public:
     void showGemWindow(int gemId, const std::function<void()>& onClose, int count);
     void showMaterialWindow(int materialId, const std::function<void()>& onClose, int count);
     void showDecomposedMaterialWindow(int materialId);
+    void showEquipmentGemWindow(const EquipmentGemWindowWidget::EquipmentGemInfo& info,
+                                const std::function<void()>& onClose);
     void showSelectGemWindow(const std::function<void(int)>& onSelected, const std::function<void()>& onClose);
 
     // Run by close; each window that takes a callback replaces it.
@@ -72,6 +77,7 @@ public:
     engine::Widget* getGemMaterialWindow() const { return gemMaterialWindow; }
     engine::Widget* getDecomposedWindow() const { return decomposedWindow; }
     EquipmentEffectWindowWidget* getEffectWindow() const { return effectWindow; }
+    EquipmentGemWindowWidget* getGemWindow() const { return gemWindow; }
     SelectGemWindowWidget* getSelectGemWindow() const { return selectGemWindow; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
     const engine::Size& getWindowSize() const { return windowSize; }
@@ -85,6 +91,7 @@ protected:
     void initEffectWindow();
     void initGemMaterialWindow();
     void initDecomposedMaterialWindow();
+    void initEquipmentGemWindow();
     void fillTextWindow(const std::string& titleKey, const std::string& textKey, bool withQualities);
     // Centred on the layer, undoing its scale.
     void placeCentred(engine::Widget* window);
@@ -92,6 +99,7 @@ protected:
     void resetGemMaterialWindow();
 
     EquipmentEffectWindowWidget* effectWindow = nullptr;
+    EquipmentGemWindowWidget* gemWindow = nullptr;
     SelectGemWindowWidget* selectGemWindow = nullptr;
     engine::Widget* infoWindow = nullptr;
     engine::Widget* qualityPanel = nullptr;

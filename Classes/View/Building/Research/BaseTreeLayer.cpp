@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "2d/NineSliceSprite.h"
 #include "2d/Sprite.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/ui_detail.h"
 #include "Constants/ui/widget_util.h"
-#include "ui/Text.h"
 #include "base/Log.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -17,24 +18,43 @@
 
 namespace {
 
-constexpr const char* kLitBar = "ui_9p_21.png";
-constexpr const char* kDimBar = "ui_9p_22.png";
-constexpr const char* kLitDot = "science_levelup_11.png";
-constexpr const char* kDimDot = "science_levelup_10.png";
-constexpr float kLitWidth = 37;
-constexpr float kDimWidth = 16;
-constexpr float kDimDotScale = 0.42f;
+constexpr const char* kSource = "Classes/View/Building/Research/BaseTreeLayer";
+constexpr const char* kUnlockedLine = "ui_9p_21.png";
+constexpr const char* kLockedLine = "ui_9p_22.png";
+constexpr const char* kUnlockedPoint = "science_levelup_11.png";
+constexpr const char* kLockedPoint = "science_levelup_10.png";
+constexpr std::size_t kBuckets = 10;
 
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGrey(153, 153, 153);
 
-using tree_geometry::midpoint;
+bool locked(TreeItemStatus status) { return status == TreeItemStatus::Locked; }
 
-engine::Rect barInsets(bool lit) { return lit ? engine::Rect(16, 16, 1, 1) : engine::Rect(8, 8, 1, 1); }
+engine::Rect insetsOf(TreeItemStatus status) {
+    return locked(status) ? engine::Rect(8, 8, 1, 1) : engine::Rect(16, 16, 1, 1);
+}
+
+float widthOf(TreeItemStatus status) {
+    return locked(status) ? BaseTreeLayer::kLockedLineWidth : BaseTreeLayer::kUnlockedLineWidth;
+}
+
+engine::Widget* required(engine::Widget* root, const char* name, int line) {
+    engine::Widget* widget = ui_get_child_widget(root, name);
+    if (widget == nullptr) engine::Log::assertion(kSource, "updateTreeItem", line);
+    return widget;
+}
+
+template <typename Map>
+void emptied(Map& map) {
+    if (!map.empty()) Map(kBuckets).swap(map);
+}
 
 }  // namespace
 
 TreeLineNode* TreeLineNode::create() { return engine::createAutoreleased<TreeLineNode>(); }
+
+BaseTreeLayer::BaseTreeLayer()
+    : treeItems(kBuckets), straightLines(kBuckets), lineNodes(kBuckets), treeItemInfos(kBuckets), treeLineInfos(kBuckets) {}
 
 BaseTreeLayer::~BaseTreeLayer() = default;
 
@@ -44,92 +64,130 @@ engine::Widget* BaseTreeLayer::getTreeItem(int id) const {
 }
 
 TreeItemInfo& BaseTreeLayer::getTreeItemInfo(int id) {
-    const auto found = itemInfos.find(id);
-    if (found == itemInfos.end()) ENGINE_ASSERT_LOG();
-    return itemInfos[id];
+    if (treeItemInfos.count(id) == 0) ENGINE_ASSERT_LOG();
+    return treeItemInfos[id];
 }
 
 engine::Vec2 BaseTreeLayer::centreOf(engine::Widget* widget) const {
     if (widget == nullptr) return engine::Vec2();
-    // Every item shares one layout: the first item's size serves them all.
-    const engine::Widget* first = treeItems.empty() ? widget : treeItems.begin()->second;
-    const engine::Size size = first->getContentSize();
+    const engine::Size size = widget->getContentSize();
     return engine::Vec2(widget->getPositionX() + size.width * 0.5f, widget->getPositionY() + size.height * 0.5f);
 }
 
-void BaseTreeLayer::applyLook(engine::NineSliceSprite* bar, bool lit) {
-    if (bar == nullptr) return;
-    const float length = bar->getContentSize().height;
-    bar->setSpriteFrame(lit ? kLitBar : kDimBar);
-    bar->setCapInsets(barInsets(lit));
-    bar->setPreferredSize(engine::Size(lit ? kLitWidth : kDimWidth, length));
+bool BaseTreeLayer::isConnected(int a, int b) {
+    return !locked(getTreeItemStatus(a)) && !locked(getTreeItemStatus(b));
 }
 
-void BaseTreeLayer::applyDotLook(engine::Sprite* dot, bool lit) {
-    if (dot == nullptr) return;
-    dot->setSpriteFrame(lit ? kLitDot : kDimDot);
-    dot->setScale(lit ? 1.0f : kDimDotScale);
+engine::NineSliceSprite* BaseTreeLayer::getUpDownLine(TreeItemStatus status, const engine::Vec2& centre, int length) {
+    if (container == nullptr) return nullptr;
+    engine::NineSliceSprite* line =
+        engine::NineSliceSprite::createWithSpriteFrameName(locked(status) ? kLockedLine : kUnlockedLine, insetsOf(status));
+    if (line == nullptr) return nullptr;
+    line->setPreferredSize(engine::Size(widthOf(status), static_cast<float>(length)));
+    container->addChild(line, kLineOrder);
+    line->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    line->setPosition(centre);
+    line->setVisible(true);
+    return line;
 }
 
-void BaseTreeLayer::initComplexLineNode(TreeLineNode* node, int status, const std::vector<TreeLineSegment>& segments,
-                                        const std::vector<engine::Vec2>& joints) {
-    if (node == nullptr || container == nullptr) return;
-    const bool lit = status != TREE_ITEM_LOCKED;
+engine::NineSliceSprite* BaseTreeLayer::getLeftRightLine(TreeItemStatus status, const engine::Vec2& centre, int length) {
+    engine::NineSliceSprite* line = getUpDownLine(status, centre, length);
+    if (line != nullptr) line->setRotation(90);
+    return line;
+}
+
+engine::Sprite* BaseTreeLayer::getLinePoint(TreeItemStatus status, const engine::Vec2& point) {
+    if (container == nullptr) return nullptr;
+    engine::Sprite* joint = engine::Sprite::createWithSpriteFrameName(locked(status) ? kLockedPoint : kUnlockedPoint);
+    if (joint == nullptr) return nullptr;
+    joint->setScale(locked(status) ? kLockedPointScale : 1.0f);
+    container->addChild(joint, kPointOrder);
+    joint->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    joint->setPosition(point);
+    joint->setVisible(true);
+    return joint;
+}
+
+void BaseTreeLayer::changeLineStatus(engine::NineSliceSprite* line, TreeItemStatus status) {
+    if (line == nullptr) return;
+    const float length = line->getContentSize().height;
+    line->setSpriteFrame(locked(status) ? kLockedLine : kUnlockedLine);
+    line->setCapInsets(insetsOf(status));
+    line->setPreferredSize(engine::Size(widthOf(status), length));
+}
+
+void BaseTreeLayer::changeLinePointStatus(engine::Sprite* point, TreeItemStatus status) {
+    if (point == nullptr) return;
+    point->setSpriteFrame(locked(status) ? kLockedPoint : kUnlockedPoint);
+    point->setScale(locked(status) ? kLockedPointScale : 1.0f);
+}
+
+void BaseTreeLayer::initComplexLineNode(TreeLineNode* node, TreeItemStatus status,
+                                        const std::vector<TreeLineSegment>& segments,
+                                        const std::vector<engine::Vec2>& points) {
+    if (node == nullptr) return;
     for (const TreeLineSegment& segment : segments) {
-        engine::NineSliceSprite* bar =
-            engine::NineSliceSprite::createWithSpriteFrameName(lit ? kLitBar : kDimBar, barInsets(lit));
-        if (bar == nullptr) continue;
-        bar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        bar->setPosition(segment.centre);
-        bar->setPreferredSize(engine::Size(lit ? kLitWidth : kDimWidth, segment.length));
-        if (!segment.vertical) bar->setRotation(90);
-        container->addChild(bar, kBarOrder);
-        node->bars.push_back(bar);
+        const int length = static_cast<int>(segment.length);
+        engine::NineSliceSprite* line = segment.vertical ? getUpDownLine(status, segment.centre, length)
+                                                         : getLeftRightLine(status, segment.centre, length);
+        if (line != nullptr) node->lines.push_back(line);
     }
-    for (const engine::Vec2& joint : joints) {
-        engine::Sprite* dot = engine::Sprite::createWithSpriteFrameName(lit ? kLitDot : kDimDot);
-        if (dot == nullptr) continue;
-        dot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        dot->setPosition(joint);
-        dot->setScale(lit ? 1.0f : kDimDotScale);
-        container->addChild(dot, kDotOrder);
-        node->dots.push_back(dot);
+    for (const engine::Vec2& point : points) {
+        if (engine::Sprite* joint = getLinePoint(status, point)) node->points.push_back(joint);
     }
 }
 
 void BaseTreeLayer::clear() {
+    recycleWidgetPool();
     for (auto& [id, widget] : treeItems) widget->removeFromParent();
-    treeItems.clear();
-    for (auto* lines : {&straightLines, &lineNodes}) {
-        for (auto& [key, node] : *lines) {
-            for (engine::NineSliceSprite* bar : node->bars) bar->removeFromParent();
-            for (engine::Sprite* dot : node->dots) dot->removeFromParent();
-            node->removeFromParent();
-        }
-        lines->clear();
+    emptied(treeItems);
+    for (auto& [key, line] : straightLines) line->removeFromParent();
+    emptied(straightLines);
+    for (auto& [key, node] : lineNodes) {
+        for (engine::NineSliceSprite* line : node->lines) line->removeFromParent();
+        for (engine::Sprite* point : node->points) point->removeFromParent();
+        node->removeFromParent();
     }
-    maxRow = 0;
+    emptied(lineNodes);
 }
 
 void BaseTreeLayer::initTreeLayer() {
     clear();
+    initItems();
+    initLines();
+    resize();
+}
+
+void BaseTreeLayer::initItems() {
+    maxRow = 0;
     if (container == nullptr) return;
-    for (auto& [id, info] : itemInfos) {
+    for (auto& [id, info] : treeItemInfos) {
         engine::Widget* item = nullptr;
-        addWidget(container, item, kItemLayout, getTreeItemPosition(info.row, info.column));
+        addWidget(container, item, kItemLayout, engine::Vec2(0, 0));
         if (item == nullptr) continue;
+        treeItems[id] = item;
         item->setAnchorPoint(engine::Vec2(0, 0));
+        item->setPosition(getTreeItemPosition(info.row, info.col));
         item->setLocalZOrder(kItemOrder + maxRow);
         item->setVisible(true);
+        item->setEnabled(false);
         item->setTouchEnabled(false);
         item->setDataIndex(id);
         maxRow = std::max(maxRow, info.row);
-        game::ui::setText(item, "Label_1", info.name);
-        treeItems[id] = item;
+        if (engine::Text* name = ui_get_child_text(item, "Label_1")) {
+            name->setVisible(true);
+            game::ui::setTextIfDiffers(name, game::ui::getText(info.name));
+        } else {
+            engine::Log::assertion(kSource, __func__, __LINE__);
+        }
         updateTreeItem(item, info);
     }
-    for (const auto& [key, line] : lineInfos) {
-        if (line.isSingle() && line.isStraight()) {
+}
+
+void BaseTreeLayer::initLines() {
+    for (const auto& [key, line] : treeLineInfos) {
+        if (line.isStraight()) {
             initStraightLine(line);
         } else if (line.isSingle()) {
             initSingleLineNode(line);
@@ -137,49 +195,68 @@ void BaseTreeLayer::initTreeLayer() {
             initComplexLineNode(line);
         }
     }
-    resize();
 }
 
-void BaseTreeLayer::initStraightLine(const TreeLineInfo& line) {
-    engine::Widget* from = getTreeItem(line.fromIds.front());
-    engine::Widget* to = getTreeItem(line.toIds.front());
-    if (from == nullptr || to == nullptr || container == nullptr) return;
-    TreeLineNode* node = TreeLineNode::create();
-    container->addChild(node);
-    node->setDataIndex(line.toIds.front());
-    straightLines[line.key] = node;
-    const engine::Vec2 a = centreOf(from);
-    const engine::Vec2 b = centreOf(to);
-    const bool vertical = std::fabs(a.x - b.x) < std::fabs(a.y - b.y);
-    const float length = vertical ? std::fabs(a.y - b.y) : std::fabs(a.x - b.x);
-    initComplexLineNode(node, getTreeItemStatus(line.toIds.front()), {{midpoint(a, b), length, vertical}}, {});
+void BaseTreeLayer::initStraightLine(TreeLineInfo line) {
+    if (!line.isStraight() || straightLines.count(line.key) != 0) return;
+    const int sourceId = line.fromIds.front();
+    const int targetId = line.toIds.front();
+    engine::Widget* source = getTreeItem(sourceId);
+    engine::Widget* target = getTreeItem(targetId);
+    if (source == nullptr || target == nullptr) return;
+    const TreeItemStatus status = getTreeItemStatus(targetId);
+    const engine::Size size = source->getContentSize();
+    const engine::Vec2 a = source->getPosition();
+    const engine::Vec2 b = target->getPosition();
+    const engine::Vec2 centre((a.x + b.x) / 2 + size.width / 2, (a.y + b.y) / 2 + size.height / 2);
+    engine::NineSliceSprite* sprite =
+        line.isUpDownStraight() ? getUpDownLine(status, centre, static_cast<int>(std::fabs(a.y - b.y)))
+                                : getLeftRightLine(status, centre, static_cast<int>(std::fabs(a.x - b.x)));
+    if (sprite == nullptr) return;
+    sprite->setDataIndex(targetId);
+    sprite->setTag(static_cast<int>(status));
+    straightLines[line.key] = sprite;
 }
 
-void BaseTreeLayer::initSingleLineNode(const TreeLineInfo& line) {
-    engine::Widget* from = getTreeItem(line.fromIds.front());
-    engine::Widget* to = getTreeItem(line.toIds.front());
-    if (from == nullptr || to == nullptr || container == nullptr) return;
+void BaseTreeLayer::initSingleLineNode(TreeLineInfo line) {
+    if (line.isStraight() || !line.isSingle() || lineNodes.count(line.key) != 0 || container == nullptr) return;
+    const int sourceId = line.fromIds.front();
+    const int targetId = line.toIds.front();
+    if (treeItemInfos.count(sourceId) == 0 || treeItemInfos.count(targetId) == 0) return;
+    engine::Widget* source = getTreeItem(sourceId);
+    engine::Widget* target = getTreeItem(targetId);
+    if (source == nullptr || target == nullptr) return;
+    const engine::Size size = source->getContentSize();
+    const engine::Vec2 p1 = tree_geometry::offset(source->getPosition(), 0.5f * size.width, 0.5f * size.height);
+    // The bend comes down beside the target's centre, on the side it came from.
+    const float side = treeItemInfos[sourceId].col < treeItemInfos[targetId].col ? 0.75f : 0.25f;
+    const engine::Vec2 p2 = tree_geometry::offset(target->getPosition(), side * size.width, 0.5f * size.height);
+    const engine::Vec2 corner(p2.x, p1.y);
     TreeLineNode* node = TreeLineNode::create();
+    if (node == nullptr) return;
     container->addChild(node);
-    node->setDataIndex(line.toIds.front());
-    straightLines[line.key] = node;
-    // An elbow: across from the source, then down or up to the target.
-    const engine::Vec2 s = centreOf(from);
-    const engine::Vec2 t = centreOf(to);
-    const engine::Vec2 k(t.x, s.y);
-    initComplexLineNode(node, getTreeItemStatus(line.toIds.front()),
-                        {{midpoint(s, k), std::fabs(s.x - k.x), false}, {midpoint(k, t), std::fabs(k.y - t.y), true}},
-                        {k});
-}
-
-void BaseTreeLayer::initComplexLineNode(const TreeLineInfo& line) {
-    if (line.fromIds.empty() || line.toIds.empty() || container == nullptr) return;
-    TreeLineNode* node = TreeLineNode::create();
-    container->addChild(node);
-    node->setDataIndex(line.toIds.front());
-    const int status = getTreeItemStatus(line.toIds.front());
-    node->setTag(status);
     lineNodes[line.key] = node;
+    const TreeItemStatus status = getTreeItemStatus(targetId);
+    node->setDataIndex(targetId);
+    node->setTag(static_cast<int>(status));
+    using tree_geometry::midpoint;
+    initComplexLineNode(node, status,
+                        {{midpoint(p1, corner), std::fabs(p1.x - corner.x), false},
+                         {midpoint(corner, p2), std::fabs(corner.y - p2.y), true}},
+                        {corner});
+}
+
+void BaseTreeLayer::initComplexLineNode(TreeLineInfo line) {
+    if (line.isStraight() || line.isSingle() || lineNodes.count(line.key) != 0 || container == nullptr) return;
+    TreeLineNode* node = TreeLineNode::create();
+    if (node == nullptr) return;
+    container->addChild(node);
+    lineNodes[line.key] = node;
+    if (line.toIds.empty() || line.fromIds.empty()) return;
+    const int targetId = line.toIds.front();
+    const TreeItemStatus status = getTreeItemStatus(targetId);
+    node->setDataIndex(targetId);
+    node->setTag(static_cast<int>(status));
     if (line.fromIds.size() == 1) {
         initComplexLineNodeFromOneToMany(line, node, status);
     } else if (line.toIds.size() == 1) {
@@ -191,37 +268,54 @@ void BaseTreeLayer::initComplexLineNode(const TreeLineInfo& line) {
 
 void BaseTreeLayer::resize() {
     int lowest = 0;
-    for (const auto& [id, widget] : treeItems) lowest = std::min(lowest, static_cast<int>(widget->getPositionY()));
+    for (const auto& [id, widget] : treeItems) {
+        if (widget->getPositionY() < static_cast<float>(lowest)) lowest = static_cast<int>(widget->getPositionY());
+    }
     actualHeight = viewHeight - static_cast<float>(lowest);
     ScrollLayer::resize();
 }
 
+void BaseTreeLayer::updateItems() {
+    for (auto& [id, widget] : treeItems) updateTreeItem(widget, static_cast<int>(widget->getDataIndex()));
+}
+
 void BaseTreeLayer::updateLines() {
-    for (auto* lines : {&straightLines, &lineNodes}) {
-        for (auto& [key, node] : *lines) {
-            const int status = getTreeItemStatus(static_cast<int>(node->getDataIndex()));
-            const bool lit = status != TREE_ITEM_LOCKED;
-            if (lines == &lineNodes) node->setTag(status);
-            for (engine::NineSliceSprite* bar : node->bars) applyLook(bar, lit);
-            for (engine::Sprite* dot : node->dots) applyDotLook(dot, lit);
-        }
+    for (auto& [key, line] : straightLines) {
+        changeLineStatus(line, getTreeItemStatus(static_cast<int>(line->getDataIndex())));
+    }
+    for (auto& [key, node] : lineNodes) {
+        const TreeItemStatus status = getTreeItemStatus(static_cast<int>(node->getDataIndex()));
+        for (engine::NineSliceSprite* line : node->lines) changeLineStatus(line, status);
+        for (engine::Sprite* point : node->points) changeLinePointStatus(point, status);
     }
 }
 
-void BaseTreeLayer::updateTreeItem(engine::Widget* widget, int id) { updateTreeItem(widget, getTreeItemInfo(id)); }
+void BaseTreeLayer::updateTreeItem(engine::Widget* widget, int id) {
+    if (widget == nullptr) return;
+    const auto found = treeItemInfos.find(id);
+    if (found == treeItemInfos.end()) return;
+    updateTreeItem(widget, found->second);
+}
 
 void BaseTreeLayer::updateTreeItem(engine::Widget* widget, TreeItemInfo& info) {
     if (widget == nullptr) return;
-    game::ui::setRawText(widget, "Label_2", std::to_string(info.currentLevel) + "/" + std::to_string(info.maxLevel));
-    if (engine::LoadingBar* bar = ui_get_child_loadingbar(widget, "ProgressBar")) {
-        bar->setPercent(info.maxLevel > 0 ? static_cast<float>(info.currentLevel) * 100 / info.maxLevel : 0);
+    if (auto* level = dynamic_cast<engine::Text*>(required(widget, "Label_2", __LINE__))) {
+        level->setVisible(true);
+        game::ui::setTextIfDiffers(level, std::to_string(info.level) + "/" + std::to_string(info.maxLevel));
     }
-    const int status = getTreeItemStatus(info.id);
-    game::ui::setVisible(widget, "Image_v", status == TREE_ITEM_FULL);
-    game::ui::setVisible(widget, "Image_lock", status == TREE_ITEM_LOCKED);
-    game::ui::setVisible(widget, "Image_an", status == TREE_ITEM_LOCKED);
-    game::ui::setImage(widget, "Image_icon", status == TREE_ITEM_LOCKED ? info.lockedIcon : info.icon);
-    if (engine::Text* name = ui_get_child_text(widget, "Label_1")) {
-        name->setColor(status == TREE_ITEM_LOCKED ? kGrey : kWhite);
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(required(widget, "ProgressBar", __LINE__))) {
+        bar->setVisible(true);
+        bar->setPercent(info.maxLevel != 0 ? static_cast<float>(info.level * 100.0 / info.maxLevel) : 0.0f);
+    }
+    const TreeItemStatus status = getTreeItemStatus(info.id);
+    if (engine::Widget* done = required(widget, "Image_v", __LINE__)) done->setVisible(status == TreeItemStatus::Full);
+    if (engine::Widget* lock = required(widget, "Image_lock", __LINE__)) lock->setVisible(locked(status));
+    if (engine::Widget* cover = required(widget, "Image_an", __LINE__)) cover->setVisible(locked(status));
+    if (required(widget, "Image_icon", __LINE__) != nullptr) {
+        game::ui::setImage(widget, "Image_icon", locked(status) ? info.lockedIcon : info.icon);
+    }
+    if (auto* name = dynamic_cast<engine::Text*>(required(widget, "Label_1", __LINE__))) {
+        name->setVisible(true);
+        name->setColor(locked(status) ? kGrey : kWhite);
     }
 }

@@ -1,17 +1,19 @@
 #pragma once
 // The base of the trees of items joined by lines (the lord skill tree, the
-// research tree): a scroll area whose container holds one item widget per
+// research tree): a scroll area whose content node holds one item widget per
 // record at the subclass's grid position, and the lines between items drawn
-// as bars and joint dots in the look of their target's state (lit unless
-// locked). Straight lines and single elbows are drawn here; branched lines
-// go to the subclass as segments and joints, which initComplexLineNode
-// draws. updateLines gives every line its target's present look again.
+// as bars and joints in the look of their target's status (thin and grey
+// while locked, thick and bright otherwise). Straight lines and single bends
+// are drawn here; branched lines go to the subclass, which hands their
+// segments and joints to initComplexLineNode. updateItems and updateLines
+// give everything its present look again.
 //
-// A subclass fills itemInfos and lineInfos, then calls initTreeLayer.
+// A subclass fills treeItemInfos and treeLineInfos, then calls initTreeLayer.
 // GL thread only.
 
-#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Config/TreeLine/TreeLineInfo.h"
@@ -28,95 +30,122 @@ namespace tree_geometry {
 inline engine::Vec2 midpoint(const engine::Vec2& a, const engine::Vec2& b) {
     return engine::Vec2((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
 }
+inline engine::Vec2 offset(const engine::Vec2& a, float dx, float dy) { return engine::Vec2(a.x + dx, a.y + dy); }
 }  // namespace tree_geometry
 
 // One item of a tree.
 struct TreeItemInfo {
+    TreeItemInfo() = default;
+    TreeItemInfo(int id, std::string name, std::string lockedIcon, std::string icon, int level, int maxLevel, int row,
+                 int col)
+        : id(id),
+          name(std::move(name)),
+          lockedIcon(std::move(lockedIcon)),
+          icon(std::move(icon)),
+          level(level),
+          maxLevel(maxLevel),
+          row(row),
+          col(col) {}
+
     int id = 0;
     std::string name;        // language key
     std::string lockedIcon;  // image while locked
-    std::string icon;        // image once open
-    int currentLevel = 0;
+    std::string icon;        // image once unlocked or full
+    int level = 0;
     int maxLevel = 0;
-    int row = 0;  // from 1
-    int column = 0;  // from 1
+    int row = 0;  // grows downwards
+    int col = 0;  // grows to the right
 };
 
-// The state of an item, which also gives the look of the lines to it.
-enum TreeItemStatus : int {
-    TREE_ITEM_LOCKED = 0,  // its requirements are not met
-    TREE_ITEM_OPEN = 1,    // it can be raised
-    TREE_ITEM_FULL = 2,    // at its maximum level
+// The status of an item; lines tell only Locked from the others.
+enum class TreeItemStatus : int {
+    Locked = 0,    // its requirements are not met
+    Unlocked = 1,  // it can be raised
+    Full = 2,      // at its highest level
 };
 
-// One bar of a branched line: its centre, its length and whether it stands.
+// One bar of a line: its centre, its length and whether it stands upright.
 struct TreeLineSegment {
     engine::Vec2 centre;
     float length = 0;
     bool vertical = false;
 };
 
-// The bars and joint dots of one line.
+// The bars and joints of one bent or branched line; they are children of the
+// content node, the node only points at them. Its data index is the target
+// whose status gives the look, its tag that status when built.
 class TreeLineNode : public engine::Node {
 public:
     static TreeLineNode* create();
     TreeLineNode() = default;
-    std::vector<engine::NineSliceSprite*> bars;
-    std::vector<engine::Sprite*> dots;
+    std::vector<engine::NineSliceSprite*> lines;
+    std::vector<engine::Sprite*> points;
 };
 
 class BaseTreeLayer : public ScrollLayer {
 public:
     static constexpr const char* kItemLayout = "new/science_new_02_1";
     static constexpr int kItemOrder = 400;
-    static constexpr int kBarOrder = 399;
-    static constexpr int kDotOrder = 400;
+    static constexpr int kLineOrder = 396;
+    static constexpr int kPointOrder = 400;
+    static constexpr float kUnlockedLineWidth = 37;
+    static constexpr float kLockedLineWidth = 16;
+    static constexpr float kLockedPointScale = 0.42f;
 
     ~BaseTreeLayer() override;
 
-    // Fits the content height to the lowest item, then lays the container out.
+    // The content height reaches down to the lowest item, then the view is laid out.
     void resize() override;
-    virtual void initStraightLine(const TreeLineInfo& line);
-    virtual void initSingleLineNode(const TreeLineInfo& line);
-    virtual void initComplexLineNode(const TreeLineInfo& line);
-    virtual void initComplexLineNodeFromOneToMany(const TreeLineInfo& line, TreeLineNode* node, int status) = 0;
-    virtual void initComplexLineNodeFromManyToOne(const TreeLineInfo& line, TreeLineNode* node, int status) = 0;
-    virtual void initComplexLineNodeFromManyToMany(const TreeLineInfo& line, TreeLineNode* node, int status) = 0;
-    // Draws the item's widget from the stored record of the id.
+    virtual void initStraightLine(TreeLineInfo line);
+    virtual void initSingleLineNode(TreeLineInfo line);
+    virtual void initComplexLineNode(TreeLineInfo line);
+    virtual void initComplexLineNodeFromOneToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) = 0;
+    virtual void initComplexLineNodeFromManyToOne(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) = 0;
+    virtual void initComplexLineNodeFromManyToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) = 0;
+    // Draws the item from the stored record of the id; nothing without one.
     virtual void updateTreeItem(engine::Widget* widget, int id);
     virtual void updateTreeItem(engine::Widget* widget, TreeItemInfo& info);
     virtual void updateLines();
-    virtual int getTreeItemStatus(int id) = 0;
-    virtual engine::Vec2 getTreeItemPosition(int row, int column) = 0;
+    virtual TreeItemStatus getTreeItemStatus(int id) = 0;
+    // The bottom-left corner of an item in content-node coordinates.
+    virtual engine::Vec2 getTreeItemPosition(int row, int col) = 0;
 
-    engine::Widget* getTreeItem(int id) const;
-    // The stored record; the id must exist (an empty record is logged otherwise).
-    TreeItemInfo& getTreeItemInfo(int id);
-    // Adds the segments as bars and the joints as dots to the node, in the state's look.
-    void initComplexLineNode(TreeLineNode* node, int status, const std::vector<TreeLineSegment>& segments,
-                             const std::vector<engine::Vec2>& joints);
-    // Clears, places the items, draws the lines and resizes.
+    // Clears, builds the items, then the lines, then resizes.
     void initTreeLayer();
+    // Removes every widget and sprite; the two info tables stay.
     void clear();
+    engine::NineSliceSprite* getUpDownLine(TreeItemStatus status, const engine::Vec2& centre, int length);
+    engine::NineSliceSprite* getLeftRightLine(TreeItemStatus status, const engine::Vec2& centre, int length);
+    engine::Sprite* getLinePoint(TreeItemStatus status, const engine::Vec2& point);
+    // The segment builder: the segments as bars and the points as joints.
+    void initComplexLineNode(TreeLineNode* node, TreeItemStatus status, const std::vector<TreeLineSegment>& segments,
+                             const std::vector<engine::Vec2>& points);
+    void updateItems();
+    static void changeLineStatus(engine::NineSliceSprite* line, TreeItemStatus status);
+    static void changeLinePointStatus(engine::Sprite* point, TreeItemStatus status);
+    bool isConnected(int a, int b);
+    engine::Widget* getTreeItem(int id) const;
+    // The stored record; the id must be present (an empty record is logged otherwise).
+    TreeItemInfo& getTreeItemInfo(int id);
 
-    const std::map<int, engine::Widget*>& getTreeItems() const { return treeItems; }
-    const std::map<std::string, TreeLineNode*>& getLineNodes() const { return lineNodes; }
-    float getTreeLeft() const { return treeLeft; }
-    float getTreeTop() const { return treeTop; }
+    const std::unordered_map<int, engine::Widget*>& getTreeItems() const { return treeItems; }
+    const std::unordered_map<std::string, engine::NineSliceSprite*>& getStraightLines() const { return straightLines; }
+    const std::unordered_map<std::string, TreeLineNode*>& getLineNodes() const { return lineNodes; }
+    int getMaxRow() const { return maxRow; }
 
 protected:
-    BaseTreeLayer() = default;
+    BaseTreeLayer();
 
+    void initItems();
+    void initLines();
     // The centre of an item widget.
     engine::Vec2 centreOf(engine::Widget* widget) const;
-    static void applyLook(engine::NineSliceSprite* bar, bool lit);
-    static void applyDotLook(engine::Sprite* dot, bool lit);
 
-    std::map<int, engine::Widget*> treeItems;
-    std::map<std::string, TreeLineNode*> straightLines;  // single lines: a straight bar or an elbow
-    std::map<std::string, TreeLineNode*> lineNodes;
-    std::map<int, TreeItemInfo> itemInfos;
-    std::map<std::string, TreeLineInfo> lineInfos;
+    std::unordered_map<int, engine::Widget*> treeItems;
+    std::unordered_map<std::string, engine::NineSliceSprite*> straightLines;
+    std::unordered_map<std::string, TreeLineNode*> lineNodes;
+    std::unordered_map<int, TreeItemInfo> treeItemInfos;
+    std::unordered_map<std::string, TreeLineInfo> treeLineInfos;
     float treeLeft = 0;
     float treeTop = 0;
     int maxRow = 0;

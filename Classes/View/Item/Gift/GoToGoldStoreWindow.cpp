@@ -56,7 +56,8 @@ void GoToGoldStoreWindow::updateCasinoAdvancedMode() {
 
 bool GoToGoldStoreWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget, "Button_4", touch)) return true;
-    if (!ui_child_button_is_clicked(rootWidget, "Button_8", touch)) return false;
+    // The shop button of the message panel: other panels of the layout have their own.
+    if (!ui_child_button_is_clicked(game::ui::getWidget(rootWidget, "Panel_t2"), "Button_8", touch)) return false;
     if (LogController* log = LogController::getInstance()) {
         log->logRecharge(static_cast<LogController::RechargeSource>(rechargeSource));
     }

@@ -165,19 +165,19 @@ engine::Vec2 LordSkillTreeLayer::getTreeItemPosition(int row, int column) {
     return engine::Vec2(static_cast<float>(x), treeTop - kRowHeight * static_cast<float>(row - 1));
 }
 
-int LordSkillTreeLayer::getTreeItemStatus(int id) {
+TreeItemStatus LordSkillTreeLayer::getTreeItemStatus(int id) {
     const SkillDesc* desc = skillDesc(id);
-    if (desc == nullptr) return TREE_ITEM_LOCKED;
+    if (desc == nullptr) return TreeItemStatus::Locked;
     const std::shared_ptr<SkillData> skill = getSkillData(userId, id);
-    if (skill != nullptr && skill->getLevel() >= desc->getMaxLevel()) return TREE_ITEM_FULL;
+    if (skill != nullptr && skill->getLevel() >= desc->getMaxLevel()) return TreeItemStatus::Full;
     for (const TreeLineCondition& need : desc->getSkillConditions()) {
-        if (levelOf(userId, need.id) < need.level) return TREE_ITEM_LOCKED;
+        if (levelOf(userId, need.id) < need.level) return TreeItemStatus::Locked;
     }
-    return TREE_ITEM_OPEN;
+    return TreeItemStatus::Unlocked;
 }
 
 void LordSkillTreeLayer::updateTreeItem(engine::Widget* widget, TreeItemInfo& info) {
-    info.currentLevel = levelOf(userId, info.id);
+    info.level = levelOf(userId, info.id);
     BaseTreeLayer::updateTreeItem(widget, info);
 }
 
@@ -199,14 +199,14 @@ void LordSkillTreeLayer::updateLord(const std::string& user, int type) {
         info.name = desc->getName();
         info.lockedIcon = desc->getIcon();
         info.icon = desc->getIcon();
-        info.currentLevel = levelOf(userId, id);
+        info.level = levelOf(userId, id);
         info.maxLevel = desc->getMaxLevel();
         info.row = desc->getX();
-        info.column = desc->getY();
-        itemInfos[id] = info;
+        info.col = desc->getY();
+        treeItemInfos[id] = info;
     }
     for (const auto& [id, desc] : skills) {
-        for (const TreeLineInfo& line : desc->getLines()) lineInfos.emplace(line.key, line);
+        for (const TreeLineInfo& line : desc->getLines()) treeLineInfos.emplace(line.key, line);
     }
     float tipHeight = 0;
     if (container != nullptr) {
@@ -221,10 +221,10 @@ void LordSkillTreeLayer::updateLord(const std::string& user, int type) {
     isBuilt = true;
 }
 
-void LordSkillTreeLayer::initComplexLineNodeFromOneToMany(const TreeLineInfo& line, TreeLineNode* node, int status) {
+void LordSkillTreeLayer::initComplexLineNodeFromOneToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) {
     if (line.fromIds.empty() || line.fromPoints.empty()) return;
     engine::Widget* source = getTreeItem(line.fromIds.front());
-    if (source == nullptr || itemInfos.count(line.fromIds.front()) == 0 || treeItems.empty()) return;
+    if (source == nullptr || treeItemInfos.count(line.fromIds.front()) == 0 || treeItems.empty()) return;
     const engine::Size size = treeItems.begin()->second->getContentSize();
     const engine::Vec2 s = centreOf(source);
     const engine::Vec2 p = line.fromPoints.front();
@@ -232,7 +232,7 @@ void LordSkillTreeLayer::initComplexLineNodeFromOneToMany(const TreeLineInfo& li
     std::vector<engine::Vec2> joints;
     for (size_t i = 0; i < line.toIds.size() && i < line.toPoints.size(); ++i) {
         engine::Widget* target = getTreeItem(line.toIds[i]);
-        if (target == nullptr || itemInfos.count(line.toIds[i]) == 0) continue;
+        if (target == nullptr || treeItemInfos.count(line.toIds[i]) == 0) continue;
         const engine::Vec2 q = line.toPoints[i];
         const engine::Vec2 t = centreOf(target);
         if (p.x == q.x) {
@@ -251,17 +251,17 @@ void LordSkillTreeLayer::initComplexLineNodeFromOneToMany(const TreeLineInfo& li
     initComplexLineNode(node, status, segments, joints);
 }
 
-void LordSkillTreeLayer::initComplexLineNodeFromManyToOne(const TreeLineInfo& line, TreeLineNode* node, int status) {
+void LordSkillTreeLayer::initComplexLineNodeFromManyToOne(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) {
     if (line.toIds.empty() || line.toPoints.empty()) return;
     engine::Widget* target = getTreeItem(line.toIds.front());
-    if (target == nullptr || itemInfos.count(line.toIds.front()) == 0) return;
+    if (target == nullptr || treeItemInfos.count(line.toIds.front()) == 0) return;
     const engine::Vec2 t = centreOf(target);
     const engine::Vec2 q = line.toPoints.front();
     std::vector<TreeLineSegment> segments;
     std::vector<engine::Vec2> joints;
     for (size_t i = 0; i < line.fromIds.size() && i < line.fromPoints.size(); ++i) {
         engine::Widget* source = getTreeItem(line.fromIds[i]);
-        if (source == nullptr || itemInfos.count(line.fromIds[i]) == 0) continue;
+        if (source == nullptr || treeItemInfos.count(line.fromIds[i]) == 0) continue;
         const engine::Vec2 p = line.fromPoints[i];
         const engine::Vec2 s = centreOf(source);
         if (p.x == q.x) {
@@ -278,7 +278,7 @@ void LordSkillTreeLayer::initComplexLineNodeFromManyToOne(const TreeLineInfo& li
     initComplexLineNode(node, status, segments, joints);
 }
 
-void LordSkillTreeLayer::initComplexLineNodeFromManyToMany(const TreeLineInfo& line, TreeLineNode* node, int status) {
+void LordSkillTreeLayer::initComplexLineNodeFromManyToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) {
     if (line.fromIds.size() < 2 || line.toIds.size() < 2) return;
     engine::Widget* s0w = getTreeItem(line.fromIds[0]);
     engine::Widget* s1w = getTreeItem(line.fromIds[1]);
@@ -307,7 +307,7 @@ bool LordSkillTreeLayer::onClick(engine::Touch* touch) {
             return true;
         }
         const int skillId = static_cast<int>(learnWindow->getDataIndex());
-        if (getTreeItemStatus(skillId) == TREE_ITEM_OPEN && learnButton != nullptr &&
+        if (getTreeItemStatus(skillId) == TreeItemStatus::Unlocked && learnButton != nullptr &&
             ui_button_is_clicked(learnButton, touch) && !isLearning) {
             learn();
         }
@@ -406,10 +406,10 @@ void LordSkillTreeLayer::showLearnSkillWindow(engine::Widget* item) {
     if (level > top) return;
     game::ui::setText(learnWindow, "Label_2", "900300", {std::to_string(level), std::to_string(top)});
     const std::string unit = desc->getType() == 0 ? "%" : "";
-    const int status = getTreeItemStatus(skillId);
+    const TreeItemStatus status = getTreeItemStatus(skillId);
     engine::Widget* lockPanel = ui_get_child_widget(learnWindow, "Panel_2");
-    game::ui::setVisible(lockPanel, "Image_black", status == TREE_ITEM_LOCKED);
-    game::ui::setVisible(lockPanel, "Image_lock", status == TREE_ITEM_LOCKED);
+    game::ui::setVisible(lockPanel, "Image_black", status == TreeItemStatus::Locked);
+    game::ui::setVisible(lockPanel, "Image_lock", status == TreeItemStatus::Locked);
     engine::Widget* below = ui_get_child_widget(learnWindow, "Panel_5");
     engine::Widget* atTop = ui_get_child_widget(learnWindow, "Panel_6");
     if (level < top) {
@@ -424,13 +424,13 @@ void LordSkillTreeLayer::showLearnSkillWindow(engine::Widget* item) {
     }
     learnButton->setTitleText(game::ui::getText("B100052"));
     game::ui::setImage(learnWindow, "Image_icon", desc->getIcon());
-    if (status == TREE_ITEM_OPEN) {
+    if (status == TreeItemStatus::Unlocked) {
         game::ui::hide(learnWindow, "Label_write");
         game::ui::hide(learnWindow, "Label_red");
         const int points = hero == nullptr ? 0 : desc->getSkillType() == 0 ? hero->getSkillPoint() : hero->getMonsterPoint();
         if (points < 1) game::ui::setText(learnWindow, "Label_write", desc->getSkillType() == 0 ? "160802" : "160803");
         learnButton->setBright(points > 0 && !isLearning);
-    } else if (status == TREE_ITEM_FULL) {
+    } else if (status == TreeItemStatus::Full) {
         game::ui::hide(learnWindow, "Label_write");
         game::ui::setText(learnWindow, "Label_red", "160804");
         learnButton->setBright(false);

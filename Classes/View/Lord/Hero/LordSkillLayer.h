@@ -54,12 +54,12 @@ public:
     // The first call builds the tree; later calls refresh levels, states and lines.
     void updateLord(const std::string& userId, int treeType);
 
-    void initComplexLineNodeFromOneToMany(const TreeLineInfo& line, TreeLineNode* node, int status) override;
-    void initComplexLineNodeFromManyToOne(const TreeLineInfo& line, TreeLineNode* node, int status) override;
-    void initComplexLineNodeFromManyToMany(const TreeLineInfo& line, TreeLineNode* node, int status) override;
+    void initComplexLineNodeFromOneToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) override;
+    void initComplexLineNodeFromManyToOne(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) override;
+    void initComplexLineNodeFromManyToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) override;
     using BaseTreeLayer::updateTreeItem;
     void updateTreeItem(engine::Widget* widget, TreeItemInfo& info) override;
-    int getTreeItemStatus(int id) override;
+    TreeItemStatus getTreeItemStatus(int id) override;
     engine::Vec2 getTreeItemPosition(int row, int column) override;
 
     // The learn window and the reset.

@@ -78,16 +78,16 @@ TEST_F(LordSkillLayerTest, TheOwnTreeShowsItsSkillsOnTheGridWithTheirStates) {
     EXPECT_FLOAT_EQ(item(tree, 1001)->getPositionY() - item(tree, 1005)->getPositionY(), 270);
     const struct {
         int id;
-        int status;
+        TreeItemStatus status;
         std::string level;
-    } cases[] = {{1001, TREE_ITEM_OPEN, "3/5"}, {1002, TREE_ITEM_OPEN, "1/5"}, {1003, TREE_ITEM_OPEN, "0/3"},
-                 {1004, TREE_ITEM_LOCKED, "0/3"}, {1006, TREE_ITEM_LOCKED, "0/1"}, {9999, TREE_ITEM_LOCKED, ""}};
+    } cases[] = {{1001, TreeItemStatus::Unlocked, "3/5"}, {1002, TreeItemStatus::Unlocked, "1/5"}, {1003, TreeItemStatus::Unlocked, "0/3"},
+                 {1004, TreeItemStatus::Locked, "0/3"}, {1006, TreeItemStatus::Locked, "0/1"}, {9999, TreeItemStatus::Locked, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(tree->getTreeItemStatus(c.id), c.status);
         if (c.level.empty()) continue;
         EXPECT_EQ(textOf(item(tree, c.id), "Label_2"), c.level);
-        EXPECT_EQ(shown(item(tree, c.id), "Image_lock"), c.status == TREE_ITEM_LOCKED);
+        EXPECT_EQ(shown(item(tree, c.id), "Image_lock"), c.status == TreeItemStatus::Locked);
     }
     // The reset bar stands under the lowest row.
     EXPECT_LT(tree->getResetWidget()->getPositionY(), item(tree, 1006)->getPositionY());

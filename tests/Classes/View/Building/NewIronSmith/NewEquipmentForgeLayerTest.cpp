@@ -20,6 +20,7 @@
 #include "View/Building/NewIronSmith/NewEquipmentForgeLayer.h"
 #include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
 #include "View/Building/NewIronSmith/RecipeLayer.h"
+#include "View/Main/PopupLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Widget/RequestingSprite.h"
 #include "ui/Button.h"
@@ -225,7 +226,7 @@ TEST_F(NewEquipmentForgeLayerTest, AForgeTheLocalCheckRefusesEndsItsWaitAtOnce) 
     EXPECT_FALSE(layer->getMaskLayer()->isVisible());
 }
 
-TEST_F(NewEquipmentForgeLayerTest, DISABLED_AnInstantForgeAfterItsConfirmationClosesTheForgeScreens) {
+TEST_F(NewEquipmentForgeLayerTest, AnInstantForgeAfterItsConfirmationClosesTheForgeScreens) {
     RecipeCategoryLayer* categories = scene->getRecipeCategoryLayer();
     scene->showRecipeCategoryLayer();
     scene->getRecipeLayer()->updateRecipe("TAB", {950});
@@ -235,7 +236,17 @@ TEST_F(NewEquipmentForgeLayerTest, DISABLED_AnInstantForgeAfterItsConfirmationCl
     setGems(1e9);
     tapNode(layer->getCommandWidget()->getInstantForgeButton());
     EXPECT_TRUE(sentOf("efi").empty()) << "asks first";
-    confirmYes();
+    // The popup host's own confirmation, priced or not.
+    ASSERT_NE(popup->getConfirmWindow(), nullptr);
+    ASSERT_TRUE(popup->getConfirmWindow()->isVisible());
+    engine::Widget* panel = nullptr;
+    for (const char* name : {PopupLayer::kCostPanel, PopupLayer::kOneButtonPanel}) {
+        engine::Widget* candidate = ui_get_child_widget(popup->getConfirmWindow(), name);
+        if (candidate != nullptr && candidate->isVisible()) panel = candidate;
+    }
+    ASSERT_NE(panel, nullptr);
+    tapNode(ui_get_child_button(panel, PopupLayer::kConfirmButton));
+    step(2);
     ASSERT_EQ(sentOf("efi").size(), 1u);
     answer("eefi", forgingAnswer(0));
     step(3);

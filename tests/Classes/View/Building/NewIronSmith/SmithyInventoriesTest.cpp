@@ -8,10 +8,13 @@
 // openings, and the material a decomposition gave.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
 #include "SmithyStage.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 #include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
@@ -221,7 +224,12 @@ TEST_F(SmithyInventoriesTest, TheBagShowsSlotsUpToItsLimitThenThreeLockedRows) {
     }
 }
 
-TEST_F(SmithyInventoriesTest, DISABLED_APieceOpensItsScreenAnEmptySlotNothingAndALockedRowTheSlotPurchase) {
+TEST_F(SmithyInventoriesTest, APieceOpensItsScreenAnEmptySlotNothingAndALockedRowTheSlotPurchase) {
+    // The cells draw (and take their size) only for a player with a lord.
+    auto lord = std::make_shared<General>();
+    lord->setLevel(10);
+    GameUser::getInstance()->setGeneral(lord);
+    const std::shared_ptr<void> noLord(nullptr, [](void*) { GameUser::getInstance()->setGeneral(nullptr); });
     InventoryLayer* inventory = openBag(pieces({{21, 801}, {22, 805}}), 4);
     InventoryItemTableViewLayer* bag = inventory->getBagList();
     InventoryItemWidget* slots = bagRow(bag, 0);
