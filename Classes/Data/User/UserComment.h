@@ -100,6 +100,12 @@ public:
     bool canShowTranslatedMessage() const { return hasTranslatedMessage() && isTranslateShowing(); }
     // The creation time in whole seconds.
     int64_t getTime() const { return getCreateTime() / 1000; }
+    int getVIP() const { return getSenderVip(); }
+    // Above 0: the VIP badge shows.
+    int getVIPStatus() const { return getSenderVipStatus(); }
+    // A comment is always a player's own words, never a system line or a card.
+    bool isSystemMessage() const { return false; }
+    bool isAllianceCard() const { return false; }
 
     // The writer's city buffs by buff type.
     BuffMap& getBuffs() { return buffs_; }

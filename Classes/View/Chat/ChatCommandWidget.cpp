@@ -15,3 +15,20 @@ std::shared_ptr<MessageData> ChatCommandWidget::getMessageData() {
     if (chat == nullptr) return nullptr;
     return channel == 0 ? chat->getWorldMessageData(messageId) : chat->getAllianceMessageData(messageId);
 }
+
+UserCommentCommandWidget* UserCommentCommandWidget::create() {
+    return engine::createAutoreleased<UserCommentCommandWidget>();
+}
+
+void UserCommentCommandWidget::updateCommand(UserComment& comment, const std::string& key) {
+    senderUid = comment.getSenderId();
+    commentId = comment.getId();
+    sessionKey = key.empty() ? senderUid : key;
+    GameUser* user = GameUser::getInstance();
+    chooseList(comment, user != nullptr && senderUid == user->getId());
+}
+
+std::shared_ptr<UserComment> UserCommentCommandWidget::getMessageData() {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr ? user->getUserCommentFromSession(sessionKey, commentId) : nullptr;
+}

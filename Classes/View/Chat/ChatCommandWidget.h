@@ -28,6 +28,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
+#include "Data/User/UserComment.h"
 #include "Data/World/WorldPoint.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -175,7 +176,8 @@ public:
         if (WorldController* world = WorldController::getInstance()) world->goToWorldMapFromUI(coordinate);
     }
     virtual void onTranslate(void* /*object*/) {
-        if (!translateCallback) return;
+        // Every menu hears the command; only the one shown was tapped.
+        if (!translateCallback || !isVisible()) return;
         const std::shared_ptr<T> record = getMessageData();
         if (!record) return;
         setVisible(false);
@@ -439,4 +441,29 @@ public:
 private:
     int channel = 0;
     int64_t messageId = 0;
+};
+
+// The menu over a comment of a conversation. It remembers the comment's
+// sender and id, and the session key the comment is stored under (the wall's
+// player; the sender when no key was given), and finds the comment there
+// again when a command runs.
+class UserCommentCommandWidget : public AbstractChatCommandWidget<UserComment> {
+public:
+    static UserCommentCommandWidget* create();
+    UserCommentCommandWidget() = default;
+    ~UserCommentCommandWidget() override = default;
+
+    // Own comment: copy, close; translated: translate, copy, sender, close;
+    // a "system" sender: copy, close; any other: copy, sender, close.
+    void updateCommand(UserComment& comment, const std::string& sessionKey = std::string());
+    std::shared_ptr<UserComment> getMessageData() override;
+
+    const std::string& getSenderUid() const { return senderUid; }
+    int getCommentId() const { return commentId; }
+    const std::string& getSessionKey() const { return sessionKey; }
+
+private:
+    std::string senderUid;
+    int commentId = 0;
+    std::string sessionKey;
 };

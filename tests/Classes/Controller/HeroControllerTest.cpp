@@ -163,7 +163,8 @@ TEST_F(HeroControllerTest, TheHeroScreenFollowsWhoseHeroAndItsState) {
         } else {
             ASSERT_NE(shownScreen, nullptr);
             EXPECT_EQ(shownScreen->getUserId(), c.user);
-            EXPECT_NE(shownScreen->getRootWidget(), nullptr);
+            // The captive hero stands behind bars, without the background.
+            EXPECT_EQ(shownScreen->getRootWidget() != nullptr, screen != "captured");
             EXPECT_EQ(dynamic_cast<HeroInfoLayer*>(shownScreen) != nullptr, screen == "info");
             EXPECT_EQ(dynamic_cast<CapturedHeroInfoLayer*>(shownScreen) != nullptr, screen == "captured");
             EXPECT_EQ(dynamic_cast<DeathHeroInfoLayer*>(shownScreen) != nullptr, screen == "dead");
@@ -195,7 +196,9 @@ TEST_F(HeroControllerTest, TheOtherHeroScreensAndWindowsOpen) {
     heroes()->showReviveHeroWindow();
     auto* revive = top<ReviveHeroWindowWidget>();
     ASSERT_NE(revive, nullptr);
-    EXPECT_EQ(revive->getShownCount(), 1);
+    // Without an alliance the window fills at once.
+    ASSERT_NE(revive->getLayout(), nullptr);
+    EXPECT_TRUE(revive->getLayout()->isVisible());
 
     // The level-up notification shows its window, never in an enforced tutorial step.
     post(HeroController::kHeroLevelUpdated);

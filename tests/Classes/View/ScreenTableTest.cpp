@@ -409,6 +409,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                         name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
                                         name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
                                         name == "NewLordInfoLayer" ||  // the dim mask
+                                        name == "WriteUserCommentLayer" ||  // the dim mask
                                         name == "TickTaskLayer" || name == "VipItemLayer" ||
                                         name == "VipInfoPageLayer" || name == "ItemLayer" ||
                                         name == "ItemPurchaseLayer" || name == "ItemResourceLayer" ||

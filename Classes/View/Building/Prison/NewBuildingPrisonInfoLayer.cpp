@@ -16,6 +16,7 @@
 #include "Data/User/Item.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Lord/Hero/HeroImageWidget.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
@@ -158,8 +159,16 @@ void NewBuildingPrisonInfoLayer::drawJail() {
     jailDrawn = true;
 }
 
-void NewBuildingPrisonInfoLayer::updateLordInfo(int /*head*/) {
-    // The captive's picture comes with the hero picture widget.
+void NewBuildingPrisonInfoLayer::updateLordInfo(int head) {
+    if (lordPicture != nullptr) {
+        lordPicture->removeFromParent();
+        lordPicture = nullptr;
+    }
+    lordPicture = HeroImageWidget::create();
+    if (lordPicture == nullptr) return;
+    // Between the jail's background (497) and its bars (499).
+    lordPicture->showHeroImage(head, getUIResourceMenuHeight(), 248);
+    addChild(lordPicture, 498);
 }
 
 void NewBuildingPrisonInfoLayer::refreshView() {

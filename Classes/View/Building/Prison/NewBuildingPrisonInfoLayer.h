@@ -24,6 +24,8 @@ namespace engine {
 class Widget;
 }
 
+class HeroImageWidget;
+
 class NewBuildingPrisonInfoLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kInfoLayout = "new/build_new_15_1";
@@ -60,6 +62,7 @@ public:
     engine::Widget* getNamePanel() const { return namePanel; }
     engine::Widget* getButton(int index) const;
     bool isJailDrawn() const { return jailDrawn; }
+    HeroImageWidget* getLordPicture() const { return lordPicture; }
     bool isSheetLoading() const { return sheetLoading; }
     bool isWaiting() const { return wait.isWaiting(); }
     int getCaptureId() const { return captureId; }
@@ -85,6 +88,7 @@ private:
     engine::Widget* buttons[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     engine::Widget* renameButton = nullptr;
     bool jailDrawn = false;
+    HeroImageWidget* lordPicture = nullptr;
     bool sheetLoading = false;
     int captureId = 0;
     std::string captureUid;

@@ -1,14 +1,21 @@
 #pragma once
-// The window that celebrates the hero's level-up: its two layouts
-// ("lords_new_17_1" at the top, "lords_new_27_1" at the bottom) are
-// read at construction and it keeps the update it shows; the texts and the
-// picture come with the hero screens. Shown in the middle of the popup host
-// by the hero controller. GL thread only.
+// The full-screen window that celebrates the hero's level-up: the hero's name
+// and new level at the top ("lords_new_17_1"), the centred level-up picture
+// over a background, and at the bottom ("lords_new_27_1") the power and the
+// skill points gained with a close button and one to the lord skill screen.
+// Built once the hero sprite sheet is there. Shown in the middle of the popup
+// host by the hero controller. GL thread only.
+
+#include <memory>
 
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Value.h"
 
+class AsyncImagesLoader;
+class HeroImageWidget;
+
 namespace engine {
+class ImageView;
 class Touch;
 class Widget;
 }  // namespace engine
@@ -17,17 +24,26 @@ class HeroUpdateWindow : public AbstractWindowWidget {
 public:
     static constexpr const char* kTopLayout = "lords_new_17_1";
     static constexpr const char* kBottomLayout = "lords_new_27_1";
+    static constexpr const char* kBackground = "image/hero_levelup_bg.epng";
 
     static HeroUpdateWindow* create();
     ~HeroUpdateWindow() override;
 
     bool init() override;
+    // Keeps the push's values ("add_skill_point", "add_monster_point",
+    // "add_power", "level", "hero_head"; 0 when absent).
     void showWindow(const engine::ValueMap& update);
-    // "Button_1" closes.
+    void onResourceLoaded();
+    void doShowWindow();
+    // "Button_1" closes; "Button_2" opens the lord skill screen and closes.
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
 
-    const engine::ValueMap& getUpdate() const { return update; }
+    const engine::ValueMap& getUpdate() const { return updateData; }
+    engine::Widget* getTopWidget() const { return topWidget; }
+    engine::Widget* getBottomWidget() const { return bottomWidget; }
+    engine::ImageView* getBackgroundImage() const { return backgroundImage; }
+    HeroImageWidget* getHeroImage() const { return heroImage; }
 
 protected:
     HeroUpdateWindow() = default;
@@ -35,5 +51,8 @@ protected:
 private:
     engine::Widget* topWidget = nullptr;
     engine::Widget* bottomWidget = nullptr;
-    engine::ValueMap update;
+    engine::ImageView* backgroundImage = nullptr;
+    HeroImageWidget* heroImage = nullptr;
+    engine::ValueMap updateData;
+    std::shared_ptr<AsyncImagesLoader> imageLoader;
 };

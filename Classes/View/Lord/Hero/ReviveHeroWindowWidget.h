@@ -1,12 +1,14 @@
 #pragma once
-// The window in which the player pays to revive his dead hero: its layout
-// ("Popup_window_new_09_1") is read at construction; the two ways to pay
-// come with the hero screens. "Button_close" closes it. Shown on the popup
-// host by the hero controller. GL thread only.
+// The window in which the player pays to revive his dead hero with the
+// diamond price of the revive item, or with alliance loyalty at its alliance
+// price while the alliance shop holds the item. The player selects a way and
+// confirms ("rhe"); a revival closes the window. "Button_close" closes it.
+// Shown on the popup host by the hero controller. GL thread only.
 
 #include "View/Window/AbstractWindowWidget.h"
 
 namespace engine {
+class Button;
 class Touch;
 class Widget;
 }  // namespace engine
@@ -14,22 +16,38 @@ class Widget;
 class ReviveHeroWindowWidget : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "Popup_window_new_09_1";
+    static constexpr int kReviveItem = 1000120;
 
     static ReviveHeroWindowWidget* create();
     ~ReviveHeroWindowWidget() override;
 
     bool init() override;
-    // Fills the window; counted until its content exists.
-    void showWindow() { ++shown; }
+    // Fills at once without an alliance, else after the shop's stock came.
+    void showWindow();
+    void doUpdateWindow();
+    void updateSelection();
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
+    void onAllianceInventoryUpdated(void* object);
+    void onHeroReviveUpdated(void* object);
 
-    int getShownCount() const { return shown; }
+    static int getCoinPrice();
+    static int getLoyaltyPrice();
+    static bool canBuyWithLoyalty();
+
+    engine::Widget* getLayout() const { return layout; }
+    engine::Button* getSelectButton() const { return selectButton; }
+    engine::Widget* getLeftPanel() const { return leftPanel; }
+    engine::Widget* getRightPanel() const { return rightPanel; }
+    int getSelection() const { return selection; }
 
 protected:
     ReviveHeroWindowWidget() = default;
 
 private:
     engine::Widget* layout = nullptr;
-    int shown = 0;
+    engine::Button* selectButton = nullptr;
+    engine::Widget* leftPanel = nullptr;
+    engine::Widget* rightPanel = nullptr;
+    int selection = 0;
 };

@@ -34,6 +34,7 @@
 #include "View/Common/BoostLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Lord/Hero/HeroImageWidget.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Widget/Building/BuildingAwardWidget.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
@@ -1099,6 +1100,10 @@ TEST_F(PrisonInfoTest, TheCaptiveShowsAfterTheSheetWithNamesAsWritten) {
     NewBuildingPrisonInfoLayer* info = openInfo("a");
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isJailDrawn());
+    // The captive's picture stands between the jail's background and its bars.
+    ASSERT_NE(info->getLordPicture(), nullptr);
+    EXPECT_EQ(info->getLordPicture()->getLocalZOrder(), 498);
+    EXPECT_FLOAT_EQ(info->getLordPicture()->getBottomMargin(), 248);
     EXPECT_TRUE(info->getInfoPanel()->isVisible());
     engine::Widget* font = ui_get_child_widget(info->getNamePanel(), "Panel_font");
     EXPECT_EQ(textOf(font, "Label_font1"), game::ui::getText("141207", std::vector<std::string>{"Lord|a", "0"}));
