@@ -26,6 +26,7 @@
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
+#include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
@@ -408,7 +409,10 @@ bool HeroInfoLayer::onClick(engine::Touch* touch) {
             if (slot.widget == nullptr || !ui_is_clicked(slot.widget, touch)) continue;
             if (isSelfHero()) {
                 if (getEquipmentCount(slot.position) > 0) {
-                    if (scene->getNewPlaceInfoLayer() != nullptr) scene->showNewPlaceInfoLayer();
+                    if (NewPlaceInfoLayer* place = scene->getNewPlaceInfoLayer()) {
+                        place->updatePlace(slot.position);
+                        scene->showNewPlaceInfoLayer();
+                    }
                 } else {
                     showTipWindow("A200044", "A200045");
                 }

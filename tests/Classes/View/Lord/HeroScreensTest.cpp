@@ -15,10 +15,12 @@
 #include "Config/Item/ItemConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/HeroController.h"
+#include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Village.h"
 #include "LordStage.h"
+#include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
@@ -179,6 +181,29 @@ TEST_F(HeroScreensTest, TheOwnHeroIsAskedForAndShownWithItsEnergyPointsAndSlots)
     EXPECT_EQ(textOf(screen->getTipWindow(), "Label_5"), text("A200044"));
     tapNode(screen->getRootWidget());  // a tap elsewhere hides the tip
     EXPECT_FALSE(screen->getTipWindow()->isVisible());
+}
+
+TEST_F(HeroScreensTest, AnOwnSlotWithPiecesToWearOpensTheSmithysPlaceScreenOnThatSlot) {
+    EquipmentConfig::addEquipmentConfig({{"id", Value(501)}, {"type", Value(0)}, {"name", Value("Iron Helm")},
+                                         {"icon", Value("helm")}, {"description", Value("A helm.")}});
+    EquipmentDataManager::getInstance()->addEquipmentDatas(ValueVector{Value(ValueMap{
+        {"id", Value(9)}, {"uid", Value(kPlayer)}, {"equipment_id", Value(501)}, {"equipment_quality", Value(1)},
+        {"equipment_status", Value(0)}, {"gem1", Value(0)}, {"gem2", Value(0)}, {"gem3", Value(0)}})});
+    ownHero({});
+    HeroController::getInstance()->openHeroInfoLayer(kPlayer);
+    step();
+    HeroInfoLayer* screen = opened<HeroInfoLayer>();
+    ASSERT_NE(screen, nullptr);
+    answerHero(kPlayer, {{"exp", Value(10)}, {"exp_max", Value(10)}});
+    ASSERT_TRUE(screen->isWidgetsReady());
+    ASSERT_EQ(screen->getSlots().front().position, EquipmentPos::POS_5);
+    tapNode(screen->getSlots().front().widget);
+    step();
+    NewPlaceInfoLayer* place = opened<NewPlaceInfoLayer>();
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->isVisible());
+    EXPECT_EQ(place->getPlace(), EquipmentPos::POS_5);
+    EquipmentDataManager::getInstance()->resetAllData();
 }
 
 TEST_F(HeroScreensTest, EnergyComesBackByTheSecondUntilItIsFull) {
