@@ -22,6 +22,7 @@
 #include "View/Building/Casino/CasinoLotteryLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Window/CommonConfirmEventWindow.h"
 #include "ui/LoadingBar.h"
 
 namespace {
@@ -199,7 +200,7 @@ TEST_F(CasinoLotteryTest, DrawsNeedAFreeDrawOrEnoughChipsAndARefusedOrLostDrawEn
     lottery->updatePerSecond();
     engine::Widget* panel = lottery->getMainPanel();
     EXPECT_TRUE(shown(panel, "Panel_20"));
-    EXPECT_EQ(textOf(panel, "Label_center"), t("205404", {"01:00:00"}));
+    EXPECT_EQ(textOf(panel, "Label_center"), t("205404", {getTimestampDeviationString(building_test::kNow + 3600000, true)}));
     EXPECT_EQ(textOf(ui_get_child_widget(panel, "Panel_60"), "Label_22"), "100");
     tapDrawArea();
     EXPECT_EQ(sentOf("cre").size(), 2u);
@@ -244,9 +245,11 @@ TEST_F(CasinoLotteryTest, TheModeButtonAsksBeforeItSwitches) {
         lottery->onClick(touches.at(button->convertToWorldSpace(engine::Vec2(5, 5))));
         step(2);
         if (c.title != nullptr) {
-            ASSERT_NE(confirmWindow(), nullptr);
+            auto* asked = window<CommonConfirmEventWindow>();
+            ASSERT_NE(asked, nullptr);
             EXPECT_NE(scene->dump().find(t(c.title)), std::string::npos);
-            confirmNo();
+            stagefixture::tapThroughView(view, building_test::kViewHeight, asked->getLeftButton());
+            step(2);
             EXPECT_TRUE(sentOf("ccm").empty());
         } else {
             ASSERT_EQ(sentOf("ccm").size(), 1u);

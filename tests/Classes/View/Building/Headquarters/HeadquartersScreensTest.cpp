@@ -244,7 +244,10 @@ TEST_F(HeadquartersScreensTest, TheArmyCardOpensTheBattleStatisticsAndTheFoodCar
     // The stock follows the city every tenth frame.
     GameUser::getInstance()->getVillage()->fromValueMap({{"food", 12345}});
     step(10);
-    EXPECT_EQ(textOf(stats->getValueRows()[1], "Label_right"), "12,345");
+    const double food = GameUser::getInstance()->getVillage()->getResource(FOOD);
+    EXPECT_GT(food, 12000);
+    // Within the production of the few frames since the redraw.
+    EXPECT_NEAR(fromThousandSeparatorString(textOf(stats->getValueRows()[1], "Label_right")), food, 5);
 
     // Back to the battle page: no resource row or farm is left.
     scene->showBuildingHeadquartersBuffLayer();
