@@ -104,100 +104,73 @@ protected:
     CasinoLotteryLayer* lottery() const { return dynamic_cast<CasinoLotteryLayer*>(scene->getChildByTag(1755)); }
 };
 
-TEST_F(CasinoRoadTest, TheEventsWaitEndsOnEveryAnswer) {
-    struct Case {
-        const char* label;
-        std::string gcin;
-        Answer answer;
-        std::size_t rows;
-    };
-    const Case cases[] = {{"refused", refused("egcin"), Answer::Refused, 0},
-                          {"unanswered", kUnanswered, Answer::Unanswered, 0},
-                          {"taken", events(3), Answer::Accepted, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        BuildingCasinoLayer* casino = openCasino(scenario(c.gcin, kUnanswered, kUnanswered));
-        ASSERT_NE(casino, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return received("gcin").size() == 1; })) << HostControl::posted();
-        ASSERT_NO_FATAL_FAILURE(waitEnds(c.answer, casino));
-        EXPECT_FALSE(casino->getMask()->isVisible());
-        EXPECT_EQ(casino->getRows().size(), c.rows);
-        EXPECT_EQ(received("gcin").size(), 1u);
-        if (c.answer != Answer::Accepted) {
-            RoadTest::TearDown();
-            GameUser::getInstance()->resetAllData();
-            startCity("road-casino-1", kDatabase, "casino-road");
+// The answer of the request under test; the other requests are answered as taken.
+class CasinoAnswerRoadTest : public CasinoRoadTest, public ::testing::WithParamInterface<Answer> {
+protected:
+    static std::string answered(const std::string& taken, const char* code) {
+        switch (GetParam()) {
+            case Answer::Accepted: return taken;
+            case Answer::Refused: return refused(code);
+            case Answer::Unanswered: return kUnanswered;
         }
+        return kUnanswered;
     }
+    // The casino's events answered, the event's lottery opened by its button.
+    CasinoLotteryLayer* openLottery(const std::string& text) {
+        BuildingCasinoLayer* casino = openCasino(text);
+        if (casino == nullptr) return nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return casino->getRows().size() == 1; })) << HostControl::posted();
+        if (casino->getRows().size() != 1) return nullptr;
+        tapOn(casino->getRows()[0]->getRoot(), "Button_ok");
+        EXPECT_TRUE(pumpUntil([&] { return lottery() != nullptr; }));
+        return lottery();
+    }
+};
+
+TEST_P(CasinoAnswerRoadTest, TheEventsWaitEndsOnTheAnswer) {
+    BuildingCasinoLayer* casino = openCasino(scenario(answered(events(3), "egcin"), kUnanswered, kUnanswered));
+    ASSERT_NE(casino, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return received("gcin").size() == 1; })) << HostControl::posted();
+    ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), casino));
+    EXPECT_FALSE(casino->getMask()->isVisible());
+    EXPECT_EQ(casino->getRows().size(), GetParam() == Answer::Accepted ? 1u : 0u);
+    EXPECT_EQ(received("gcin").size(), 1u);
 }
 
-TEST_F(CasinoRoadTest, AFreeDrawIsSentAndItsRewardSlidesInOrItsWaitEnds) {
-    struct Case {
-        const char* label;
-        std::string cre;
-        Answer answer;
-        std::size_t rewards;
-    };
-    const Case cases[] = {{"refused", refused("ecre"), Answer::Refused, 0},
-                          {"unanswered", kUnanswered, Answer::Unanswered, 0},
-                          {"taken", drawn(), Answer::Accepted, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        BuildingCasinoLayer* casino = openCasino(scenario(events(3), c.cre, kUnanswered));
-        ASSERT_NE(casino, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return casino->getRows().size() == 1; })) << HostControl::posted();
-        ASSERT_NO_FATAL_FAILURE(tapOn(casino->getRows()[0]->getRoot(), "Button_ok"));
-        ASSERT_TRUE(pumpUntil([&] { return lottery() != nullptr; }));
-        CasinoLotteryLayer* screen = lottery();
-        ASSERT_NO_FATAL_FAILURE(tapOn(screen->getSpinnerHost()));
-        ASSERT_TRUE(pumpUntil([&] { return received("cre").size() == 1; })) << HostControl::posted();
-        EXPECT_TRUE(received("cre")[0].at("is_free").asBool());
-        ASSERT_NO_FATAL_FAILURE(waitEnds(c.answer, screen->getSpinnerHost()));
-        if (screen->getFigure() != nullptr) screen->getFigure()->getAnimator()->completeCurrentMovement();
-        ASSERT_TRUE(pumpUntil([&] { return !screen->isAttacking(); }));
-        EXPECT_EQ(screen->getRewards().size(), c.rewards);
-        RoadTest::TearDown();
-        GameUser::getInstance()->resetAllData();
-        CasinoDesc::clearCasinoDescs();
-        startCity("road-casino-1", kDatabase, "casino-road");
-    }
+TEST_P(CasinoAnswerRoadTest, AFreeDrawWaitEndsOnTheAnswer) {
+    CasinoLotteryLayer* screen = openLottery(scenario(events(3), answered(drawn(), "ecre"), kUnanswered));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapOn(screen->getSpinnerHost()));
+    ASSERT_TRUE(pumpUntil([&] { return received("cre").size() == 1; })) << HostControl::posted();
+    EXPECT_TRUE(received("cre")[0].at("is_free").asBool());
+    ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), screen->getSpinnerHost()));
+    if (screen->getFigure() != nullptr) screen->getFigure()->getAnimator()->completeCurrentMovement();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isAttacking(); }));
+    EXPECT_EQ(screen->getRewards().size(), GetParam() == Answer::Accepted ? 1u : 0u);
+    EXPECT_EQ(received("cre").size(), 1u);
 }
 
-TEST_F(CasinoRoadTest, AChestPickIsSentAndItsWaitEndsOnEveryAnswer) {
-    struct Case {
-        const char* label;
-        std::string ccc;
-        Answer answer;
-        bool claimShown;
-    };
-    const Case cases[] = {{"refused", refused("eccc"), Answer::Refused, false},
-                          {"unanswered", kUnanswered, Answer::Unanswered, false},
-                          {"taken", picked(), Answer::Accepted, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        BuildingCasinoLayer* casino = openCasino(scenario(events(10), kUnanswered, c.ccc));
-        ASSERT_NE(casino, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return casino->getRows().size() == 1; })) << HostControl::posted();
-        ASSERT_NO_FATAL_FAILURE(tapOn(casino->getRows()[0]->getRoot(), "Button_ok"));
-        ASSERT_TRUE(pumpUntil([&] { return lottery() != nullptr; }));
-        CasinoBasicChestWindow* chest = nullptr;
-        ASSERT_TRUE(pumpUntil([&] {
-            for (engine::Node* child : popup->getChildren()) {
-                if (auto* w = dynamic_cast<CasinoBasicChestWindow*>(child)) chest = w;
-            }
-            return chest != nullptr;
-        }));
-        engine::Widget* box = ui_get_child_widget(chest->getRoot(), "Panel_11");
-        ASSERT_NO_FATAL_FAILURE(tapOn(box));
-        ASSERT_TRUE(pumpUntil([&] { return received("ccc").size() == 1; })) << HostControl::posted();
-        EXPECT_EQ(received("ccc")[0].at("casino_chest_index").asInt(), 0);
-        ASSERT_NO_FATAL_FAILURE(waitEnds(c.answer, box));
-        EXPECT_EQ(ui_get_child_widget(chest->getRoot(), "Button_ok")->isVisible(), c.claimShown);
-        RoadTest::TearDown();
-        GameUser::getInstance()->resetAllData();
-        CasinoDesc::clearCasinoDescs();
-        startCity("road-casino-1", kDatabase, "casino-road");
-    }
+TEST_P(CasinoAnswerRoadTest, AChestPickWaitEndsOnTheAnswer) {
+    CasinoLotteryLayer* screen = openLottery(scenario(events(10), kUnanswered, answered(picked(), "eccc")));
+    ASSERT_NE(screen, nullptr);
+    CasinoBasicChestWindow* chest = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (engine::Node* child : popup->getChildren()) {
+            if (auto* w = dynamic_cast<CasinoBasicChestWindow*>(child)) chest = w;
+        }
+        return chest != nullptr;
+    }));
+    engine::Widget* box = ui_get_child_widget(chest->getRoot(), "Panel_11");
+    ASSERT_NO_FATAL_FAILURE(tapOn(box));
+    ASSERT_TRUE(pumpUntil([&] { return received("ccc").size() == 1; })) << HostControl::posted();
+    EXPECT_EQ(received("ccc")[0].at("casino_chest_index").asInt(), 0);
+    ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), box));
+    EXPECT_EQ(ui_get_child_widget(chest->getRoot(), "Button_ok")->isVisible(), GetParam() == Answer::Accepted);
+    EXPECT_EQ(received("ccc").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, CasinoAnswerRoadTest,
+                         ::testing::Values(Answer::Accepted, Answer::Refused, Answer::Unanswered),
+                         [](const ::testing::TestParamInfo<Answer>& info) { return road::answerName(info.param); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/text.h"
+#include "Controller/DownloadController.h"
 #include "Data/Building/CasinoData.h"
 #include "Logic/Building/CasinoCommands.h"
 #include "PictureFile.h"
@@ -40,7 +41,7 @@ engine::ValueMap casinoRecord(int model, int times, int timesMax, int chestStatu
     return {{"id", 4},
             {"type", 0},
             {"model", model},
-            {"name", "205400"},
+            {"name", "205310"},
             {"cost_basic", 100.0},
             {"cost_advance", 300.0},
             {"times", times},
@@ -376,6 +377,28 @@ TEST_F(CasinoLotteryTest, TheAdvancedChestLaysOutItsGridAndPlaysTheBombOfTheOwnP
     advance(31);
     step();
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(chest->getSlots()[0]));
+}
+
+TEST_F(CasinoLotteryTest, AnEventFigureNotYetDownloadedIsFetchedWhileTheDefaultShowsAndAFailedFetchKeepsIt) {
+    engine::ValueMap record = casinoRecord(0, 3, 10, 0, {});
+    record["json_basic_new"] = "casino_gold_dragon";
+    setCasino(record, userCasino(0, 0));
+    const std::size_t groups = DownloadController::getInstance()->getGroupCount();
+    CasinoLotteryLayer* lottery = openLottery();
+    ASSERT_NE(lottery, nullptr);
+    ASSERT_NE(lottery->getFigure(), nullptr);
+    EXPECT_EQ(lottery->getFigure()->getSkeletonName(), "casino");
+    EXPECT_EQ(DownloadController::getInstance()->getGroupCount(), groups + 1);
+    // The fetch ends without the files: the default figure stays, nothing is fetched again.
+    engine::SkeletonNode* shownFigure = lottery->getFigure();
+    engine::NotificationCenter::getInstance().postNotification("ui_casino_attack_resource_update");
+    step();
+    EXPECT_EQ(lottery->getFigure(), shownFigure);
+    EXPECT_EQ(DownloadController::getInstance()->getGroupCount(), groups + 1);
+    // The figure is the only one under its tag.
+    int figures = 0;
+    for (engine::Node* child : lottery->getChildren()) figures += child->getTag() == CasinoLotteryLayer::kFigureTag;
+    EXPECT_EQ(figures, 1);
 }
 
 TEST_F(CasinoLotteryTest, AnItemRewardOfViewType16ShowsItsPara2TimesTheCount) {

@@ -44,8 +44,8 @@ engine::Value casino(int id, int type, int status, int64_t ready, int64_t start,
     return engine::Value(engine::ValueMap{{"id", id},
                                           {"type", type},
                                           {"status", status},
-                                          {"name", "205300"},
-                                          {"description", "205502"},
+                                          {"name", "205310"},
+                                          {"description", "205311"},
                                           {"image", "icon_casino_" + std::to_string(id)},
                                           {"ready_time", std::to_string(ready)},
                                           {"start_time", std::to_string(start)},
@@ -126,7 +126,7 @@ TEST_F(CasinoScreenTest, TheEventsArriveAfterTheSheetAndEachRowShowsItsKindAndCo
     EXPECT_FALSE(shown(always, "Image_3"));
     EXPECT_FALSE(shown(always, "Label_time"));
     EXPECT_TRUE(ui_get_child_button(always, "Button_ok")->isBright());
-    EXPECT_EQ(textOf(always, "Label_top"), t("205300"));
+    EXPECT_EQ(textOf(always, "Label_top"), t("205310"));
     EXPECT_TRUE(shown(waiting, "Label_time"));
     EXPECT_FALSE(ui_get_child_button(waiting, "Button_ok")->isBright());
     EXPECT_EQ(textOf(waiting, "Label_time"), t("205300", {"01:01:01"}));
