@@ -136,6 +136,21 @@ TEST_F(HeadquartersScreensTest, TheDetailPageAsksOnceThenShowsTheCityAndItsCards
     EXPECT_EQ(sentOf("gshi").size(), 1u);
     EXPECT_EQ(textOf(*detail->getCards()[2].widget, "Label_font3"), t("140532", {"1,234"}));
     EXPECT_NE(scene->dump().find("BuildingHeadquartersDetailLayer"), std::string::npos);
+
+    // The food stock blinks while the upkeep exceeds the production, one blink at a time.
+    Village* village = GameUser::getInstance()->getVillage().get();
+    village->getFoodConsumption()->totalValue = 500;
+    village->getFoodProductivity()->totalValue = 100;
+    detail->updateDetail();
+    detail->updateDetail();
+    engine::Widget* stock = ui_get_child_widget(*detail->getCards()[1].widget, "Label_font4");
+    EXPECT_EQ(stock->getNumberOfRunningActions(), 1u);
+    // The soldiers go: the upkeep the city counts is 0 and the blink stops.
+    GameUser::getInstance()->addBarrackDatas({engine::Value(engine::ValueMap{
+        {"soldier_id", 1001}, {"soldier_nums", 0}, {"military_nums", 0}})});
+    village->getFoodConsumption()->totalValue = 0;
+    detail->updateDetail();
+    EXPECT_EQ(stock->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(HeadquartersScreensTest, ARefusedOrUnansweredRequestEndsItsWaitAndTheNextShowingAsksAgain) {
