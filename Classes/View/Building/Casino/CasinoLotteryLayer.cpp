@@ -205,19 +205,17 @@ void CasinoLotteryLayer::updatePerSecond() {
         game::ui::setText(pricePanel, "Label_21", "205403");
         game::ui::setRawText(pricePanel, "Label_22", toThousandSeparatorString(price));
     }
-    const bool short_ = !free && static_cast<double>(chips) < price;
-    game::ui::setVisible(mainPanel, "Label_center", short_);
-    game::ui::setVisible(mainPanel, "Panel_20", short_);
-    if (short_) {
+    const bool chipsShort = !free && static_cast<double>(chips) < price;
+    game::ui::setVisible(mainPanel, "Label_center", chipsShort);
+    game::ui::setVisible(mainPanel, "Panel_20", chipsShort);
+    if (chipsShort) {
         ui_set_text_with_arg_1(mainPanel, "Label_center", "205404",
                                getTimestampDeviationString(data->getNextFreeTimestamp(), true));
         game::ui::setText(ui_get_child_widget(mainPanel, "Panel_20"), "Label_button", "B100276");
     }
-    if (engine::Widget* modeButton = ui_get_child_widget(mainPanel, "Button_1")) {
-        if (casino->getModel() == CasinoDesc::MODEL_BASIC) game::ui::setButtonText(mainPanel, "Button_1", "B100274");
-        if (casino->getModel() == CasinoDesc::MODEL_ADVANCE) game::ui::setButtonText(mainPanel, "Button_1", "B100278");
-        (void)modeButton;
-    }
+    // A senior mode keeps the title the button had.
+    if (casino->getModel() == CasinoDesc::MODEL_BASIC) game::ui::setButtonText(mainPanel, "Button_1", "B100274");
+    if (casino->getModel() == CasinoDesc::MODEL_ADVANCE) game::ui::setButtonText(mainPanel, "Button_1", "B100278");
 }
 
 bool CasinoLotteryLayer::onClick(engine::Touch* touch) {
