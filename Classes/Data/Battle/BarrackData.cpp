@@ -68,6 +68,8 @@ int BarrackData::getTotalUnkeepOfThis() const {
     return num_to_int(static_cast<long long>(int64_t{config->getUpkeep()} * troopsOf(*this)));
 }
 
+int BarrackData::getTotalOfThis() const { return num_to_int(static_cast<long long>(troopsOf(*this))); }
+
 int BarrackData::getAllUpkeep() {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return 0;

@@ -36,6 +36,8 @@ public:
     static int getAllUpkeep();
     // The upkeep of this kind's troops; 0 without a table row.
     int getTotalUnkeepOfThis() const;
+    // Idle and in the military, saturating at the 32-bit limits.
+    int getTotalOfThis() const;
 
 private:
     int soldierId_ = 0;

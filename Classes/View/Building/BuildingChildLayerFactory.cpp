@@ -6,9 +6,11 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 #include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/Building/BuildingChildLayer.h"
+#include "View/Building/Casino/BuildingCasinoLayer.h"
 #include "View/Building/Embassy/NewBuildingEmbassyLayer.h"
 #include "View/Building/GoldStore/BuildingGoldStoreLayer.h"
 #include "View/Building/Grave/NewBuildingGraveLayer.h"
+#include "View/Building/Headquarters/BuildingHeadquartersLayer.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/Wall/NewBuildingWallLayer.h"
@@ -27,7 +29,7 @@ namespace {
 // Every type id with a child layer. A row without a creator waits for its class.
 std::array<BuildingChildLayerFactory::Row, 22>& rows() {
     static std::array<BuildingChildLayerFactory::Row, 22> table = {{
-        {100000, "BuildingHeadquartersLayer", nullptr},
+        {100000, "BuildingHeadquartersLayer", &BuildingHeadquartersLayer::createChildLayer},
         {100100, "BuildingAcademyLayer", &BuildingAcademyLayer::createChildLayer},
         {100200, "NewBuildingWarehouseLayer", &NewBuildingWarehouseLayer::createChildLayer},
         {100300, "NewBuildingTowerLayer", &NewBuildingTowerLayer::createChildLayer},
@@ -46,7 +48,7 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
         {101900, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // iron
         {102000, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // wood
         {102500, "NewBuildingProductionLayer", &NewBuildingProductionLayer::createChildLayer},  // stone
-        {102700, "BuildingCasinoLayer", nullptr},
+        {102700, "BuildingCasinoLayer", &BuildingCasinoLayer::createChildLayer},
         {102800, "NewBuildingGraveLayer", &NewBuildingGraveLayer::createChildLayer},
         {102900, "BuildingGoldStoreLayer", &BuildingGoldStoreLayer::createChildLayer},
     }};

@@ -363,7 +363,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // member score, go-to) their dim layer, the build screen its request mask; the timed tasks
         // their list, the VIP items their dim layer, the VIP privileges their page view; the item
         // screen, the buy-what-is-missing screen and the resource items their dim layers, the
-        // upgrade item shop its bundle list).
+        // upgrade item shop its bundle list; the casino lottery the node of its draw spinner).
         const std::string name = screen.name;
         const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
                                 : name == "NewJoinInvitationLayer" ? 2u
@@ -373,6 +373,7 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                 : name == "NewAllianceWarDetailLayer" ? 1u  // the war detail's window mask
                                 : name == "RankLayer" || name == "RankCategoryLayer" ? 2u  // the list and the mask
                                 : name == "RechargeLayer" ? 1u                            // the mask
+                                : name == "CasinoLotteryLayer" ? 1u  // the node its draw spinner goes on
                                 : name == "SettingLayer" || name == "SettingPushLayer" ? 1u  // the list
                                 : name == "SettingLanguageLayer" || name == "SettingTranslationLayer" ||
                                         name == "SettingSocialLayer"

@@ -1,9 +1,12 @@
 #include "View/Building/Detail/NewBuildingDetailScrollLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "Config/Arm/ArmConfig.h"
+#include "Config/Arm/ArmDesc.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Config/ConfigManager.h"
@@ -12,8 +15,12 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/BuildingController.h"
+#include "Data/Battle/BarrackData.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Effect/EffectData.h"
+#include "Data/Effect/EffectDataManager.h"
+#include "Data/GameUser.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "base/Log.h"
@@ -28,6 +35,11 @@ namespace {
 constexpr const char* kTitleLayout = "new/details_new_02_1";
 constexpr const char* kDescLayout = "new/details_new_13_1";
 constexpr const char* kPrisonRowLayout = "new/details_new_12_1";
+constexpr const char* kOneTextRowLayout = "new/details_new_07_1";
+constexpr const char* kTwoTextRowLayout = "new/details_new_08_1";
+constexpr float kBarrackGap = 15;
+constexpr int kTrainingSpeedEffect = 3000;
+constexpr int kTrainingCapacityEffect = 3010;
 constexpr float kTopBorder = 70;
 constexpr float kBottomBorder = 20;
 constexpr float kDescGap = 10;
@@ -127,8 +139,10 @@ void NewBuildingDetailScrollLayer::build() {
     if (technology) {
         updateScienceInfo();
     } else {
+        updateBarrackInfo1();
         updateTopDesc();
         updateInfoMore();
+        updateBarrackInfo2();
         updateInfoExtra();
         updatePrisonInfo();
     }
@@ -302,4 +316,115 @@ bool NewBuildingDetailScrollLayer::highlightTowerRow(int value) {
         if (threshold <= tower->getLevel()) return threshold == value;
     }
     return false;
+}
+
+namespace {
+
+// The named text of a row; a missing one is logged with the section's name.
+engine::Text* rowText(engine::Widget* row, const char* name, const char* function, int line) {
+    engine::Text* text = row != nullptr ? ui_get_child_text(row, name) : nullptr;
+    if (text == nullptr && row != nullptr) engine::Log::assertion(__FILE__, function, line);
+    return text;
+}
+
+#define BARRACK_TEXT(row, name) rowText(row, name, __func__, __LINE__)
+
+int levelOf(int kind) {
+    const ArmConfig* config = ConfigManager::getInstance()->getArmConfig(kind);
+    return config != nullptr ? config->getLevel() : 0;
+}
+
+}  // namespace
+
+int NewBuildingDetailScrollLayer::trainingReduction(double speedPercent) {
+    const double factor = speedPercent / 100.0 + 1.0;
+    // A bonus of -100 % or below would divide by zero or go negative: no saving.
+    if (factor <= 0) return 0;
+    return static_cast<int>(std::round((1.0 - 1.0 / factor) * 100.0));
+}
+
+void NewBuildingDetailScrollLayer::updateBarrackInfo1() {
+    if (buildingType != kBarrackType) return;
+    cursorY -= kBarrackGap;
+    actualHeight += kBarrackGap;
+    engine::Widget* intro = nullptr;
+    addWidget(container, intro, kDescLayout, engine::Vec2(0, cursorY));
+    float growth = 0;
+    if (intro != nullptr) {
+        intro->setAnchorPoint(engine::Vec2(0, 1));
+        if (engine::Text* text = BARRACK_TEXT(intro, "Label_name")) {
+            const engine::Size before = text->getContentSize();
+            text->ignoreContentAdaptWithSize(false);
+            game::ui::setMultiLineText(text, before, "140719", false, false);
+            growth = text->getContentSize().height - before.height;
+        }
+    }
+    cursorY -= kDescHeight + growth + kDescGap;
+    actualHeight += kDescHeight + growth + kDescGap;
+
+    engine::Widget* title = addBlock(kTitleLayout, kTitleHeight);
+    if (BARRACK_TEXT(title, "Label_name") != nullptr) game::ui::setText(title, "Label_name", "140720");
+    const std::pair<const char*, int> totals[] = {{"140721", BarrackData::getAllCount()},
+                                                  {"140722", BarrackData::getAllUpkeep()}};
+    for (const auto& total : totals) {
+        engine::Widget* row = addBlock(kOneTextRowLayout, kRowHeight);
+        if (BARRACK_TEXT(row, "Label_left") != nullptr) {
+            ui_set_text_with_arg_1(row, "Label_left", total.first, toThousandSeparatorString(total.second));
+        }
+    }
+    if (BarrackData::getAllCount() <= 0) return;
+    initSoldierData();
+    title = addBlock(kTitleLayout, kTitleHeight);
+    if (BARRACK_TEXT(title, "Label_name") != nullptr) game::ui::setText(title, "Label_name", "140723");
+    engine::Widget* heading = addBlock(kTwoTextRowLayout, kRowHeight);
+    if (BARRACK_TEXT(heading, "Label_left") != nullptr) game::ui::setText(heading, "Label_left", "140724");
+    if (BARRACK_TEXT(heading, "Label_right") != nullptr) game::ui::setText(heading, "Label_right", "140725");
+    for (const std::shared_ptr<BarrackData>& kind : soldierData) {
+        engine::Widget* row = addBlock(kTwoTextRowLayout, kRowHeight);
+        const ArmDesc* desc = ConfigManager::getInstance()->getArmDesc(kind->getSoldierId());
+        const std::string name = desc != nullptr ? game::ui::getText(desc->getName()) : std::string();
+        if (BARRACK_TEXT(row, "Label_left") != nullptr) {
+            ui_set_text_with_arg_2(row, "Label_left", "140726", name, toThousandSeparatorString(kind->getTotalOfThis()));
+        }
+        if (BARRACK_TEXT(row, "Label_right") != nullptr) {
+            game::ui::setRawText(row, "Label_right", toThousandSeparatorString(kind->getTotalUnkeepOfThis()));
+        }
+    }
+}
+
+void NewBuildingDetailScrollLayer::updateBarrackInfo2() {
+    if (buildingType != kBarrackType) return;
+    engine::Widget* title = addBlock(kTitleLayout, kTitleHeight);
+    if (BARRACK_TEXT(title, "Label_name") != nullptr) game::ui::setText(title, "Label_name", "140727");
+    EffectDataManager* effects = EffectDataManager::getInstance();
+    const std::shared_ptr<EffectData> speed = effects->getEffectData(kTrainingSpeedEffect);
+    const std::shared_ptr<EffectData> capacity = effects->getEffectData(kTrainingCapacityEffect);
+    const double percent = speed != nullptr ? speed->getEffectPercent() : 0.0;
+    const std::pair<const char*, std::string> rows[] = {
+        {"140728", std::to_string(static_cast<long long>(std::trunc(percent))) + "%"},
+        {"140729", std::to_string(trainingReduction(percent)) + "%"},
+        {"140730", toThousandSeparatorString(capacity != nullptr ? capacity->getEffectValue() : 0)}};
+    for (const auto& entry : rows) {
+        engine::Widget* row = addBlock(kOneTextRowLayout, kRowHeight);
+        if (BARRACK_TEXT(row, "Label_left") != nullptr) ui_set_text_with_arg_1(row, "Label_left", entry.first, entry.second);
+    }
+}
+
+void NewBuildingDetailScrollLayer::initSoldierData() {
+    std::vector<std::shared_ptr<BarrackData>>().swap(soldierData);
+    for (const auto& entry : GameUser::getInstance()->getBarrackDatas()) {
+        if (entry.second != nullptr && entry.second->getSoldierNums() != 0) soldierData.push_back(entry.second);
+    }
+    std::stable_sort(soldierData.begin(), soldierData.end(),
+                     [](const auto& a, const auto& b) { return a->getUnlock() > b->getUnlock(); });
+    auto locked = std::find_if(soldierData.begin(), soldierData.end(), [](const auto& d) { return d->getUnlock() == 0; });
+    std::sort(soldierData.begin(), locked, [](const auto& a, const auto& b) {
+        const int la = levelOf(a->getSoldierId());
+        const int lb = levelOf(b->getSoldierId());
+        return la != lb ? la < lb : a->getSoldierId() < b->getSoldierId();
+    });
+    std::sort(locked, soldierData.end(), [](const auto& a, const auto& b) {
+        return static_cast<long long>(levelOf(a->getSoldierId())) * 10000 + a->getSoldierId() <
+               static_cast<long long>(levelOf(b->getSoldierId())) * 10000 + b->getSoldierId();
+    });
 }

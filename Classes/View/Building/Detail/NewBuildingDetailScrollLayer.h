@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "View/ScrollLayer.h"
 
+class BarrackData;
 struct InfoTable;
 namespace engine {
 class Sprite;
@@ -37,6 +39,16 @@ public:
 
     void updateScienceInfo();
     void updatePrisonInfo();
+    // The barrack's troop section (before the description) and its training
+    // section (after the main table); nothing for any other type.
+    void updateBarrackInfo1();
+    void updateBarrackInfo2();
+    // The listed troop kinds: idle soldiers only, unlocked kinds by level and
+    // id, then locked kinds by level x 10000 + id.
+    void initSoldierData();
+    const std::vector<std::shared_ptr<BarrackData>>& getSoldierData() const { return soldierData; }
+    // The training time saved by a speed bonus, in whole percent.
+    static int trainingReduction(double speedPercent);
     void updateTopDesc();
     void updateInfoMore();
     void updateInfoExtra();
@@ -70,4 +82,5 @@ protected:
     bool refreshPending = false;
     int buildDelay = 5;
     engine::Sprite* spinner = nullptr;
+    std::vector<std::shared_ptr<BarrackData>> soldierData;
 };
