@@ -32,9 +32,10 @@ bool isIn(std::initializer_list<int> set, int value) {
 }
 
 // Gets the screen from the main scene, fills it, then shows it.
-template <typename Screen>
+// The fill may be the screen's own or its base's.
+template <typename Screen, typename Filled>
 MailCommands::OpenCommand opener(Screen* (MainScene::*get)(), void (MainScene::*show)(),
-                                 void (Screen::*fill)(const std::shared_ptr<MailData>&, MailType, MailDataPlace)) {
+                                 void (Filled::*fill)(const std::shared_ptr<MailData>&, MailType, MailDataPlace)) {
     return [get, show, fill](const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place) {
         MainScene* scene = mainScene();
         if (scene == nullptr) return;

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "Constants/ui/widget_util.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/ErrorAnswer.h"
 #include "Logic/Mail/MailManager.h"
+#include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/MailScreens.h"
+#include "View/MainScene.h"
+#include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
+#include "View/Widget/Mail/MailMenuWidget.h"
+#include "View/Widget/Mail/NewMailReportTitleWidget.h"
 #include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
+#include "ui/LayoutReader.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
@@ -79,4 +87,66 @@ void MailClaimScrollLayer::onRewardButtonUpdated(void* /*sender*/) {
 void MailClaimScrollLayer::onClaimError(void* object) {
     if (!claimPending || !error_answer::answers(object, kClaimCommand)) return;
     endClaim();
+}
+
+// ---- The page.
+
+bool MailClaimPageLayer::init() {
+    if (!TouchChainMiddleLayer::init()) return false;
+    const engine::Size size = getContentSize();
+    const float top = getUIResourceMenuHeight();
+    menu = MailMenuWidget::create();
+    if (menu != nullptr) {
+        menu->setLocalZOrder(2000);
+        menu->setPosition(engine::Vec2(0, size.height - top));
+        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
+        addChild(menu);
+    }
+    background = engine::LayoutReader::load(kBackgroundLayout);
+    if (background != nullptr) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        background->setPosition(engine::Vec2(0, 0));
+        background->setContentSize(size);
+        background->setLocalZOrder(1);
+        background->setVisible(true);
+        background->setEnabled(false);
+        background->setTouchEnabled(false);
+        addChild(background);
+    }
+    title = NewMailReportTitleWidget::create();
+    if (title != nullptr) {
+        title->setPosition(engine::Vec2(0, size.height - top - kTitleHeight));
+        title->setLocalZOrder(500);
+        addChild(title);
+    }
+    body = makeBody();
+    if (body != nullptr) {
+        body->setLocalZOrder(500);
+        body->setTouchChainPriority(100);
+        addChild(body);
+        addTouchChainNode(body);
+    }
+    return true;
+}
+
+void MailClaimPageLayer::updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace where) {
+    if (mail == nullptr) return;
+    mailId = mail->getId();
+    mailType = type;
+    place = where;
+    if (menu != nullptr) menu->updateMenu(mail, type, where);
+    if (title != nullptr) title->updateTitle(mailId);
+    if (body != nullptr) body->updateUi(mail, type, where);
+}
+
+bool MailClaimPageLayer::onClick(engine::Touch* touch) { return menu != nullptr && menu->onClick(touch); }
+
+void MailClaimPageLayer::onBackButtonClicked() {
+    MainScene* scene = mail_screens::mainScene();
+    if (scene == nullptr) return;
+    // Only a list that is open refreshes the mail's row; none is made for it.
+    if (auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer))) {
+        list->refreshShowMailUi(mailId);
+    }
+    closePage(scene);
 }

@@ -14,6 +14,7 @@
 #include "Data/Mail/MailData.h"
 #include "View/Mail/MailCommands.h"
 #include "View/ScrollLayer.h"
+#include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
 class Sprite;
@@ -22,7 +23,10 @@ class Widget;
 }  // namespace engine
 
 class MailCommandWidget;
+class MailMenuWidget;
 class MailRewardItemListWidget;
+class MainScene;
+class NewMailReportTitleWidget;
 
 class MailClaimScrollLayer : public ScrollLayer {
 public:
@@ -65,4 +69,39 @@ protected:
     bool claimPending = false;
     int64_t claimSentAt = 0;
     engine::Sprite* spinner = nullptr;
+};
+
+// The page of a reward or notice mail: the menu bar (back, previous, next),
+// the title strip and the page's claim body over the shared background. Back
+// refreshes the mail's row in a list that is open (none is made for it) and
+// closes the page.
+class MailClaimPageLayer : public TouchChainMiddleLayer {
+public:
+    static constexpr const char* kBackgroundLayout = "new/general_4_1";
+    static constexpr float kTitleHeight = 80;
+
+    bool init() override;
+    bool onClick(engine::Touch* touch) override;
+    void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
+    void onBackButtonClicked();
+
+    int getMailId() const { return mailId; }
+    MailType getMailType() const { return mailType; }
+    MailDataPlace getMailDataPlace() const { return place; }
+    MailMenuWidget* getMenu() const { return menu; }
+
+protected:
+    MailClaimPageLayer() = default;
+
+    // The page's own body, made once by init.
+    virtual MailClaimScrollLayer* makeBody() = 0;
+    virtual void closePage(MainScene* scene) = 0;
+
+    int mailId = 0;
+    MailType mailType = kMailTypeInbox;
+    MailDataPlace place = kMailDataPlaceList;
+    engine::Widget* background = nullptr;
+    MailMenuWidget* menu = nullptr;
+    NewMailReportTitleWidget* title = nullptr;
+    MailClaimScrollLayer* body = nullptr;
 };

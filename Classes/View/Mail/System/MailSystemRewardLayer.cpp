@@ -433,62 +433,6 @@ MailSystemRewardLayer* MailSystemRewardLayer::create() { return engine::initAuto
 
 MailSystemRewardLayer::MailSystemRewardLayer() = default;
 
-bool MailSystemRewardLayer::init() {
-    if (!TouchChainMiddleLayer::init()) return false;
-    const engine::Size size = getContentSize();
-    const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::create();
-    if (menu != nullptr) {
-        menu->setLocalZOrder(2000);
-        menu->setPosition(engine::Vec2(0, size.height - top));
-        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(menu);
-    }
-    background = engine::LayoutReader::load(kBackgroundLayout);
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(size);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-        addChild(background);
-    }
-    title = NewMailReportTitleWidget::create();
-    if (title != nullptr) {
-        title->setPosition(engine::Vec2(0, size.height - top - kTitleHeight));
-        title->setLocalZOrder(500);
-        addChild(title);
-    }
-    body = MailSystemRewardScrollLayer::create();
-    if (body != nullptr) {
-        body->setLocalZOrder(500);
-        body->setTouchChainPriority(100);
-        addChild(body);
-        addTouchChainNode(body);
-    }
-    return true;
-}
+MailClaimScrollLayer* MailSystemRewardLayer::makeBody() { return MailSystemRewardScrollLayer::create(); }
 
-void MailSystemRewardLayer::updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace where) {
-    if (mail == nullptr) return;
-    mailId = mail->getId();
-    mailType = type;
-    place = where;
-    if (menu != nullptr) menu->updateMenu(mail, type, where);
-    if (title != nullptr) title->updateTitle(mailId);
-    if (body != nullptr) body->updateUi(mail, type, where);
-}
-
-bool MailSystemRewardLayer::onClick(engine::Touch* touch) { return menu != nullptr && menu->onClick(touch); }
-
-void MailSystemRewardLayer::onBackButtonClicked() {
-    MainScene* scene = mainScene();
-    if (scene == nullptr) return;
-    // Only a list that is open refreshes the mail's row; none is made for it.
-    if (auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer))) {
-        list->refreshShowMailUi(mailId);
-    }
-    scene->closeMailSystemRewardLayer();
-}
+void MailSystemRewardLayer::closePage(MainScene* scene) { scene->closeMailSystemRewardLayer(); }

@@ -85,31 +85,14 @@ private:
     int buttonMode = Collect;
 };
 
-class MailSystemRewardLayer : public TouchChainMiddleLayer {
+class MailSystemRewardLayer : public MailClaimPageLayer {
 public:
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
-
     static MailSystemRewardLayer* create();
 
-    bool init() override;
-    bool onClick(engine::Touch* touch) override;
-    void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
-    void onBackButtonClicked();
-
-    int getMailId() const { return mailId; }
-    MailType getMailType() const { return mailType; }
-    MailDataPlace getMailDataPlace() const { return place; }
-    MailSystemRewardScrollLayer* getBody() const { return body; }
-    MailMenuWidget* getMenu() const { return menu; }
+    MailSystemRewardScrollLayer* getBody() const { return static_cast<MailSystemRewardScrollLayer*>(body); }
 
 protected:
     MailSystemRewardLayer();
-
-    int mailId = 0;
-    MailType mailType = kMailTypeInbox;
-    MailDataPlace place = kMailDataPlaceList;
-    engine::Widget* background = nullptr;
-    MailMenuWidget* menu = nullptr;
-    NewMailReportTitleWidget* title = nullptr;
-    MailSystemRewardScrollLayer* body = nullptr;
+    MailClaimScrollLayer* makeBody() override;
+    void closePage(MainScene* scene) override;
 };

@@ -169,62 +169,6 @@ MailTutorialLayer* MailTutorialLayer::create() { return engine::initAutoreleased
 
 MailTutorialLayer::MailTutorialLayer() = default;
 
-bool MailTutorialLayer::init() {
-    if (!TouchChainMiddleLayer::init()) return false;
-    const engine::Size size = getContentSize();
-    const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::create();
-    if (menu != nullptr) {
-        menu->setLocalZOrder(2000);
-        menu->setPosition(engine::Vec2(0, size.height - top));
-        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(menu);
-    }
-    background = engine::LayoutReader::load(kBackgroundLayout);
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(size);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-        addChild(background);
-    }
-    title = NewMailReportTitleWidget::create();
-    if (title != nullptr) {
-        title->setPosition(engine::Vec2(0, size.height - top - kTitleHeight));
-        title->setLocalZOrder(500);
-        addChild(title);
-    }
-    body = MailTutorialScrollLayer::create();
-    if (body != nullptr) {
-        body->setLocalZOrder(500);
-        body->setTouchChainPriority(100);
-        addChild(body);
-        addTouchChainNode(body);
-    }
-    return true;
-}
+MailClaimScrollLayer* MailTutorialLayer::makeBody() { return MailTutorialScrollLayer::create(); }
 
-void MailTutorialLayer::updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace where) {
-    if (mail == nullptr) return;
-    mailId = mail->getId();
-    mailType = type;
-    place = where;
-    if (menu != nullptr) menu->updateMenu(mail, type, where);
-    if (title != nullptr) title->updateTitle(mailId);
-    if (body != nullptr) body->updateUi(mail, type, where);
-}
-
-bool MailTutorialLayer::onClick(engine::Touch* touch) { return menu != nullptr && menu->onClick(touch); }
-
-void MailTutorialLayer::onBackButtonClicked() {
-    MainScene* scene = mainScene();
-    if (scene == nullptr) return;
-    // Only a list that is open refreshes the mail's row; none is made for it.
-    if (auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer))) {
-        list->refreshShowMailUi(mailId);
-    }
-    scene->closeMailTutorialLayer();
-}
+void MailTutorialLayer::closePage(MainScene* scene) { scene->closeMailTutorialLayer(); }

@@ -38,31 +38,14 @@ private:
     engine::Widget* header = nullptr;
 };
 
-class MailTutorialLayer : public TouchChainMiddleLayer {
+class MailTutorialLayer : public MailClaimPageLayer {
 public:
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
-
     static MailTutorialLayer* create();
 
-    bool init() override;
-    bool onClick(engine::Touch* touch) override;
-    void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
-    void onBackButtonClicked();
-
-    int getMailId() const { return mailId; }
-    MailType getMailType() const { return mailType; }
-    MailDataPlace getMailDataPlace() const { return place; }
-    MailTutorialScrollLayer* getBody() const { return body; }
-    MailMenuWidget* getMenu() const { return menu; }
+    MailTutorialScrollLayer* getBody() const { return static_cast<MailTutorialScrollLayer*>(body); }
 
 protected:
     MailTutorialLayer();
-
-    int mailId = 0;
-    MailType mailType = kMailTypeInbox;
-    MailDataPlace place = kMailDataPlaceList;
-    engine::Widget* background = nullptr;
-    MailMenuWidget* menu = nullptr;
-    NewMailReportTitleWidget* title = nullptr;
-    MailTutorialScrollLayer* body = nullptr;
+    MailClaimScrollLayer* makeBody() override;
+    void closePage(MainScene* scene) override;
 };
