@@ -98,7 +98,7 @@ const std::vector<TileKind>& sampleTiles() {
         {256, 500, "the own city"},   {252, 502, "another player's city"}, {258, 500, "a march at a city"},
         {254, 500, "a camp"},
         {253, 499, "a wood field"},   {255, 501, "an iron mine"},          {259, 501, "a monster"},
-        {255, 505, "an empty tile"},  {254, 502, "an ally's city"},
+        {255, 495, "an empty tile"},  {254, 502, "an ally's city"},
     };
     return tiles;
 }
@@ -114,9 +114,9 @@ constexpr int kAllyY = 502;
 constexpr const char* kAlly = "1000043";
 // The march setup's tag on the main scene, there while it shows.
 constexpr int kSetupTag = 290;
-// The empty tile the city moves to.
+// The empty tile the city moves to (the rows from 504 up hold the kingdom's war zone).
 constexpr int kMoveX = 262;
-constexpr int kMoveY = 506;
+constexpr int kMoveY = 494;
 
 // Removes every observer of the object when the scope ends.
 class Observing {

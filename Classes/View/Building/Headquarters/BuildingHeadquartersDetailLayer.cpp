@@ -6,6 +6,7 @@
 #include "2d/RepeatForever.h"
 #include "2d/Sequence.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrameCache.h"
 #include "2d/TintTo.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Config/Item/ItemConfig.h"
@@ -40,6 +41,8 @@
 #include "ui/Widget.h"
 
 namespace {
+// The world sheet that holds the city pictures.
+constexpr const char* kCitySheet = "plist/world-data-0";
 
 constexpr const char* kCityLayout = "new/build_new_09_1";
 constexpr const char* kTallCardLayout = "new/build_new_21_1";
@@ -196,6 +199,9 @@ void BuildingHeadquartersDetailLayer::updateDetail() {
     shown = true;
     const std::shared_ptr<Village> city = user->getVillage();
     if (cityCard != nullptr) {
+        // The city pictures are frames of the world's sheet, which the city has not loaded.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kCitySheet + std::string(".plist"),
+                                                                        kCitySheet + std::string(".pvr.ccz"));
         game::ui::setImage(cityCard, "Image_3", BuildingController::getStrongholdImage(building->getLevel()));
         ui_set_text_with_arg_1(cityCard, "Label_font1", "140502", user->getUserName());
         ui_set_text_with_arg_1(cityCard, "Label_font2", "140503", std::to_string(user->getWorldServerId()));
