@@ -11,6 +11,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/ItemController.h"
+#include "Controller/ResourceController.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -45,8 +46,6 @@ void setImage(engine::Widget* parent, const char* name, const std::string& image
 void showName(engine::Widget* parent, const char* name, const std::string& key) {
     LanguageDownloaderNode::setText(parent, name, key, key, false);
 }
-
-std::string qualityBackground(int quality) { return "icon_bg" + std::to_string(quality + 1); }
 
 bool isButtonTapped(engine::Widget* panel, engine::Widget* button, engine::Touch* touch) {
     return panel != nullptr && panel->isVisible() && ui_button_is_clicked(button, touch);
@@ -191,7 +190,7 @@ void ItemWidget::tryUpdateItem() {
         showIf(child("Panel_eq"), true);
         showIf(child("Image_5"), false);
         setImage(child("Panel_eq"), "Image_icon", desc->getIcon());
-        setImage(child("Panel_eq"), "Image_lv", qualityBackground(rule->getPara2()));
+        setImage(child("Panel_eq"), "Image_lv", ResourceController::getQualityBackground(rule->getPara2()));
     } else {
         showIf(child("Panel_eq"), false);
         showIf(child("Image_5"), true);
@@ -340,7 +339,7 @@ void ItemWidget::updateRewardItem(const std::shared_ptr<ItemConfig>& rule) {
             showIf(frame, true);
             showIf(icon, false);
             setImage(frame, "Image_eq", line.icon);
-            setImage(frame, "Image_lv", qualityBackground(color));
+            setImage(frame, "Image_lv", ResourceController::getQualityBackground(color));
         }
         showName(row, "Label_25", line.name);
         game::ui::setRawText(row, "Label_26", "x" + std::to_string(line.count));
@@ -362,7 +361,7 @@ void ItemWidget::updateEquipmentItem(const std::shared_ptr<ItemConfig>& rule) {
     showIf(frame, true);
     showIf(ui_get_child_widget(equipmentRow_, "Image_24"), false);
     setImage(frame, "Image_eq", desc->getIcon());
-    setImage(frame, "Image_lv", qualityBackground(rule->getPara2()));
+    setImage(frame, "Image_lv", ResourceController::getQualityBackground(rule->getPara2()));
     showName(equipmentRow_, "Label_25", desc->getName());
     game::ui::setText(equipmentRow_, "Label_26", "x1");
 }

@@ -6,7 +6,7 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
-#include "View/Item/Special/ItemListWaitLayer.h"
+#include "View/Item/ItemListWaitLayer.h"
 #include "View/ScreenCreate.h"
 
 class RemoveGemItemsLayer;

@@ -6,6 +6,7 @@
 
 #include "Constants/WorldConstants.h"
 #include "Constants/ui/image.h"
+#include "Controller/ResourceController.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -97,7 +98,11 @@ void WorldKingdomCityLayer::doUpdateKingInfo() {
     const bool hasKing = !data->getKingUserId().empty();
     game::ui::setText(kingPanel, "Label_1", "302201", {kingdom_city_screens::kingAllianceText(*data)});
     game::ui::setPlayerHead(kingPanel, "Image_player", data->getKingUserHead());
-    game::ui::setVisible(kingPanel, "Image_vip", data->getKingVipStatus() > 0);
+    if (data->getKingVipStatus() > 0) {
+        game::ui::setImage(kingPanel, "Image_vip", ResourceController::getVipRankIcon(data->getKingVipLevel()));
+    } else {
+        game::ui::setVisible(kingPanel, "Image_vip", false);
+    }
     game::ui::setRawText(kingPanel, "Label_2", data->getKingUserNickname());
     game::ui::setText(kingPanel, "Label_3", "302202", {std::to_string(data->getServerId())});
     game::ui::setText(kingPanel, "Label_4", "302104",

@@ -18,6 +18,7 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Plugin/SFSClient.h"
+#include "LogCapture.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
@@ -98,7 +99,7 @@ protected:
             {"server_id", Value(7)},        {"status", Value(3)},           {"kingdom_uid", Value(king)},
             {"kingdom_nickname", Value("Rex")}, {"alliance_id", Value("a1")}, {"alliance_shortname", Value("ABC")},
             {"alliance_name", Value("Lions")}, {"kingdom_server_id", Value(9)}, {"kingdom_x", Value(11)},
-            {"kingdom_y", Value(22)},       {"kingdom_vip_status", Value(1)},
+            {"kingdom_y", Value(22)},       {"kingdom_vip_status", Value(1)}, {"kingdom_vip", Value(4)},
             {"kingdom_headlines", Value("B100033")},
             {"kingdom_title_list",
              Value(ValueVector{Value(ValueMap{{"kingdom_title", Value(2)}, {"uid", Value("bob")},
@@ -147,6 +148,7 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     ASSERT_NE(screen->getKingPanel(), nullptr);
     EXPECT_FALSE(screen->getKingPanel()->isVisible());
 
+    const LogCapture log;
     arrive(kingdomPush("k1"));
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(screen));
     engine::Widget* panel = screen->getKingPanel();
@@ -161,6 +163,9 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     EXPECT_EQ(text(panel, "Label_4"), fmt("302104", {"9", "11", "22"}));
     EXPECT_TRUE(getWidget(panel, "Label_4")->isVisible());
     EXPECT_TRUE(getWidget(panel, "Image_vip")->isVisible());
+    // The king's VIP badge is the rank icon of his level.
+    // The king's VIP badge asks for the rank icon of his level (not shipped, so fetched).
+    EXPECT_TRUE(log.contains("vip_rank_4"));
 
     ASSERT_NE(screen->getTitleTable(), nullptr);
     EXPECT_EQ(names(screen->getTitleTable()->getTitleRows()),

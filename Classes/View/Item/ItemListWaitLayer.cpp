@@ -1,4 +1,4 @@
-#include "View/Item/Special/ItemListWaitLayer.h"
+#include "View/Item/ItemListWaitLayer.h"
 
 #include "2d/ColorLayer.h"
 #include "Constants/ui/widget_util.h"
