@@ -23,6 +23,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Data/World/WorldDataManager.h"
 #include "HostControl.h"
+#include "Logic/ErrorAnswer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
 #include "View/Recharge/FirstPurchaseWindowWidget.h"
@@ -234,12 +235,24 @@ TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {
             // The world refreshes the kingdom list on its own, 2 s after the
             // log-in and after each switch of the map: only the map's own
             // request is counted here.
+            // The world's refresh is the same "gsl": its answer or refusal may
+            // end the map's wait in the frames that show the map.
+            struct Heard {
+                int count = 0;
+            } heard;
+            auto& centre = engine::NotificationCenter::getInstance();
+            centre.addObserver(&heard, [&heard](void*) { ++heard.count; }, ServerMapLayer::kListOk);
+            for (const char* error : {"logic_error_message", "user_data_error"}) {
+                centre.addObserver(
+                    &heard, [&heard](void* o) { heard.count += error_answer::answers(o, "gsl") ? 1 : 0; }, error);
+            }
             const size_t before = received("gsl").size();
             scene->switchToServerMapMode();
             ServerMapLayer* map = scene->getServerMapLayer();
             ASSERT_NE(map, nullptr);
             sheetLoaded();
-            EXPECT_TRUE(map->isWaitingForList()) << "the wait is on at the showing";
+            centre.removeAllObservers(&heard);
+            EXPECT_TRUE(map->isWaitingForList() || heard.count > 0) << "the wait is on at the showing";
             ASSERT_TRUE(pumpUntil([&] { return received("gsl").size() > before; })) << HostControl::posted();
             EXPECT_EQ(received("gsl").size(), before + 1);
             othersAsk = true;
