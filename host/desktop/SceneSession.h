@@ -29,9 +29,11 @@ class BoostLayer;
 class BoostTableViewWidget;
 class Building;
 class GameApplication;
+class MailOverviewLayer;
 class MainScene;
 class NewAllianceLayer;
 class NewBuildingLayer;
+class NewMailLayer;
 class TouchChainNode;
 class WorldBattleLayer;
 
@@ -55,6 +57,9 @@ public:
         // alliance (the marches, the city's move, the alliance's screens and
         // a lost connection while a march is out).
         bool worldAndAlliance = false;
+        // Whether run() goes on, after the world and the alliance, into the
+        // mail, the chat, the quests and the events.
+        bool mailChatQuestsAndEvents = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -157,6 +162,49 @@ public:
     // server's new login says.
     bool dropWhileMarchOut();
     bool worldAndAlliance();
+
+    // ---- Mail, chat, quests and events (SceneSessionMail.cpp).
+    // The bottom bar's mail: the categories with their unread counts.
+    bool mailCategories();
+    // The inbox's first page ("glbnt"), then its "more" row: the page after
+    // the oldest mail's cursor.
+    bool mailPagedInbox();
+    // The compose screen, a contact picked ("gcl"), subject and text typed,
+    // sent ("wl"): the screen closes on the answer.
+    bool mailWritten();
+    // A report of the category opened from its list: its report screen.
+    bool mailReportOpened(const std::string& step, int type, int mailId, const std::string& what);
+    // The gather reports' own page.
+    bool mailGatherReport();
+    // The system box in its edit mode: the mails with rewards ticked and
+    // collected ("lgara").
+    bool mailAttachmentsCollected();
+    // The inbox in its edit mode: two mails ticked and deleted ("ld").
+    bool mailDeleted();
+    // The chat from the bottom bar's preview: a message typed on the host's
+    // box and sent ("scm"), the echo in the list.
+    bool chatSent();
+    // Another player's reply, pushed by the server.
+    bool chatReplyReceived();
+    // The reply's coordinates: its menu's map command, the world map at the
+    // tile; then back to the city.
+    bool chatLinkToTheMap();
+    // The quest entrance from the bottom bar and the quest list ("gql"); its
+    // completed quest claimed ("gcr").
+    bool questList();
+    // The daily tasks ("gdql"): the running one's time is up ("dqc"); its
+    // reward claimed ("dqr").
+    bool dailyTaskDoneAndClaimed();
+    // The HUD's event panel: the event list ("gei"), the running event's
+    // screen, its rank rewards' window; the history ("geh") and a past rank's
+    // rewards.
+    bool eventScreens();
+    bool mailChatQuestsAndEvents();
+    // The mail's category list from the bottom bar; null when it did not open.
+    NewMailLayer* openMail();
+    // The category's list opened from the mail screen, its first page in;
+    // null when it did not open.
+    MailOverviewLayer* openMailList(int type);
 
     // Into the world map at rest around the tile; false when it did not come.
     bool worldAt(int x, int y);

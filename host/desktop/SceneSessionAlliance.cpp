@@ -46,7 +46,6 @@
 #include "Data/World/MarchQueue.h"
 #include "Constants/ui/ui.h"
 #include "core/Director.h"
-#include "jni/JniHelper.h"
 #include "core/GlView.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
@@ -58,8 +57,8 @@
 
 namespace {
 
-using engine::JniHelper;
 using scene_session::shownOnPopup;
+using scene_session::typeOnTheHost;
 
 engine::GlView* view() { return engine::Director::getInstance().getGlView(); }
 AllianceDataManager* alliances() { return AllianceDataManager::getInstance(); }
@@ -84,28 +83,6 @@ struct CaravanLoad {
 constexpr CaravanLoad kCaravanLoads[] = {{WOOD, "wood", "1000"}, {IRON, "iron", "300"}, {FOOD, "food", "500"}};
 // The band at the top and the bottom of the screen where the bars take a tap on a menu row.
 constexpr float kMenuBand = 200;
-
-// The player's typing into the host's native edit box, then its "done"
-// key: the host reports both back as it does on the phone. False when no
-// box is open.
-bool typeOnTheHost(const std::string& text) {
-    JNIEnv* env = JniHelper::getEnv();
-    if (env == nullptr) return false;
-    jclass settings = JniHelper::findClass(env, "com/vantel/common/host/DeviceSettings");
-    if (settings == nullptr) return false;
-    jmethodID type = env->GetStaticMethodID(settings, "typeText", "(Ljava/lang/String;)Z");
-    jmethodID done = env->GetStaticMethodID(settings, "finishTyping", "()Z");
-    bool typed = false;
-    if (type != nullptr && done != nullptr) {
-        jstring jtext = JniHelper::newString(env, text);
-        typed = env->CallStaticBooleanMethod(settings, type, jtext) == JNI_TRUE &&
-                env->CallStaticBooleanMethod(settings, done) == JNI_TRUE;
-        env->DeleteLocalRef(jtext);
-    }
-    if (env->ExceptionCheck()) env->ExceptionClear();
-    env->DeleteLocalRef(settings);
-    return typed;
-}
 
 template <typename Screen>
 Screen* screenAt(MainScene* scene, int tag) {
