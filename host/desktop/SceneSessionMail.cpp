@@ -62,6 +62,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/PageView.h"
+#include "ui/ScrollView.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -84,7 +85,7 @@ Screen* screenAt(MainScene* scene, int tag) {
 constexpr const char* kContact = "Kim";
 constexpr const char* kSubject = "Iron for the wall";
 constexpr const char* kBody = "Could you spare some iron? I will send wood in return.";
-constexpr const char* kChatLine = "Riders at the ford, who can help?";
+constexpr const char* kChatLine = "Riders at the ford";
 // The reply the server pushes after the chat line, and the tile it names.
 constexpr const char* kReplyStart = "Meet me at";
 constexpr int kReplyX = 258;
@@ -96,10 +97,23 @@ constexpr int kScoutReport = 207;
 constexpr int kDeleted[] = {106, 107};
 // The daily task whose time runs out after the login.
 constexpr int kDoneTask = 501;
+// How long the daily step waits for the running task's last seconds.
+constexpr float kTaskSeconds = 30;
 // The running score event.
 constexpr int kEventType = 1;
 // The band at the top and the bottom of the screen where the bars lie over a list.
 constexpr float kListBand = 200;
+// The bottom bar with its chat preview, and the title bar.
+constexpr float kBottomBar = 190;
+constexpr float kTitleBar = 95;
+
+// Whether the node and every node above it show.
+bool shown(engine::Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
 
 engine::Vec2 middleOf(engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -113,6 +127,19 @@ bool clearOfTheBars(engine::Node* node) {
     return y > kListBand && y < engine::Director::getInstance().getVisibleSize().height - kListBand;
 }
 
+// Whether the node's middle lies in the shown part of the list's view and
+// clear of the bottom bar and the title bar.
+bool inView(engine::Node* node, engine::Node* area) {
+    if (node == nullptr || area == nullptr) return false;
+    const engine::Vec2 at = middleOf(node);
+    const engine::Size size = area->getContentSize();
+    const engine::Vec2 low = area->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = area->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    const float height = engine::Director::getInstance().getVisibleSize().height;
+    return at.x > low.x && at.x < high.x && at.y > std::max(low.y + 10, kBottomBar) &&
+           at.y < std::min(high.y - 10, height - kTitleBar);
+}
+
 // A finger drawn up the middle of the screen, as a player scrolls a list on.
 void dragUp(SceneSession& walk, float distance) {
     const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
@@ -120,6 +147,15 @@ void dragUp(SceneSession& walk, float distance) {
     view()->drag(view()->framePointFromDesign(engine::Vec2(screen.width / 2, fromY)),
                  view()->framePointFromDesign(engine::Vec2(screen.width / 2, fromY + distance)), 12, 1.0f / 60);
     walk.frames(30);
+}
+
+// The mail screen's row of the category, drawn up between the bars; null
+// when it does not come into view.
+engine::Widget* categoryRow(SceneSession& walk, NewMailLayer* mail, int type) {
+    NewMailListLayer* list = mail->getList();
+    engine::Widget* row = list->getRow(static_cast<MailType>(type));
+    for (int i = 0; i < 6 && row != nullptr && !inView(row, list->getScrollView()); ++i) dragUp(walk, 250);
+    return inView(row, list->getScrollView()) ? row : nullptr;
 }
 
 // The list row of the mail among the live rows, or null.
@@ -196,7 +232,7 @@ NewMailLayer* SceneSession::openMail() {
 MailOverviewLayer* SceneSession::openMailList(int type) {
     NewMailLayer* mail = openMail();
     if (mail == nullptr) return nullptr;
-    engine::Widget* row = mail->getList()->getRow(static_cast<MailType>(type));
+    engine::Widget* row = categoryRow(*this, mail, type);
     if (row == nullptr || !tapWidget(row, "", NewMailListLayer::Names::kTapArea)) return nullptr;
     MailOverviewLayer* list = nullptr;
     waitForPush(
@@ -254,10 +290,10 @@ bool SceneSession::mailPagedInbox() {
     MailOverviewItemWidget* moreRow = nullptr;
     for (int i = 0; i < 8; ++i) {
         moreRow = mailRow(inbox, MailOverviewItemWidget::LOAD_MORE);
-        if (moreRow != nullptr && clearOfTheBars(moreRow->getMoreView())) break;
+        if (moreRow != nullptr && inView(moreRow->getMoreView(), table->getTableView())) break;
         dragUp(*this, 300);
     }
-    if (moreRow == nullptr || !clearOfTheBars(moreRow->getMoreView())) {
+    if (moreRow == nullptr || !inView(moreRow->getMoreView(), table->getTableView())) {
         ok &= record("mail-more", false, "the \"more\" row did not come into view");
         backToTheCity();
         return false;
@@ -311,26 +347,38 @@ bool SceneSession::mailWritten() {
         backToTheCity();
         return record("mail-written", false, "the recipient picker did not open");
     }
+    // The picker takes no tap while its members list waits for its answer.
+    waitForPush([&] { return picker->getMembersList() == nullptr || !picker->getMembersList()->isRequesting(); },
+                kAnswerSeconds);
     tapWidget(picker->getTabBar(), "", MailAddLordLayer::Names::kContactsTab);
     MailAddLordTableCellWidget* contact = nullptr;
+    MailAddLordTableViewLayer* contacts = nullptr;
     waitForPush(
         [&] {
-            MailAddLordTableViewLayer* contacts = picker->getContactsList();
+            contacts = picker->getContactsList();
             if (contacts == nullptr || contacts->isRequesting() || !contacts->isVisible()) return false;
+            const auto& rows = contacts->getRows();
             for (const auto& entry : contacts->getVisibleItems()) {
                 auto* row = dynamic_cast<MailAddLordTableCellWidget*>(entry.second);
-                engine::Widget* lord = row != nullptr ? row->getLordUi() : nullptr;
-                auto* name = lord != nullptr && lord->isVisible()
-                                 ? ui_get_child_text(lord, MailAddLordTableCellWidget::Names::kName)
-                                 : nullptr;
-                if (name != nullptr && name->getString().find(kContact) != std::string::npos) contact = row;
+                const int64_t index = row != nullptr ? row->getDataIndex() : -1;
+                if (index >= 0 && static_cast<std::size_t>(index) < rows.size() &&
+                    rows[static_cast<std::size_t>(index)].text.find(kContact) != std::string::npos) {
+                    contact = row;
+                }
             }
             return contact != nullptr;
         },
         kAnswerSeconds);
     if (contact == nullptr) {
+        const bool ok = record("mail-written", false,
+                               std::string("the contacts show no ") + kContact + " (" +
+                                   (contacts == nullptr ? std::string("no list")
+                                                        : countOf(contacts->getRows().size(), "row", "rows") +
+                                                              (contacts->isRequesting() ? ", waiting" : "") +
+                                                              (contacts->isVisible() ? "" : ", hidden")) +
+                                   ", " + unanswered("gcl") + ")");
         backToTheCity();
-        return record("mail-written", false, std::string("the contacts show no ") + kContact + " (" + unanswered("gcl") + ")");
+        return ok;
     }
     tapWidget(contact->getLordUi(), "", MailAddLordTableCellWidget::Names::kTickArea);
     const std::size_t ticked = picker->getSelectLordIdVector().size();
@@ -368,10 +416,10 @@ bool SceneSession::mailReportOpened(const std::string& step, int type, int mailI
     MailOverviewItemWidget* row = nullptr;
     for (int i = 0; i < 6; ++i) {
         row = mailRow(list, mailId);
-        if (row != nullptr && clearOfTheBars(row->getLetterView())) break;
+        if (row != nullptr && inView(row->getLetterView(), list->getTableViewLayer()->getTableView())) break;
         dragUp(*this, 250);
     }
-    if (row == nullptr || !clearOfTheBars(row->getLetterView())) {
+    if (row == nullptr || !inView(row->getLetterView(), list->getTableViewLayer()->getTableView())) {
         backToTheCity();
         return record(step, false, "mail " + std::to_string(mailId) + " is not among the list's rows");
     }
@@ -396,7 +444,12 @@ bool SceneSession::mailReportOpened(const std::string& step, int type, int mailI
 bool SceneSession::mailGatherReport() {
     NewMailLayer* mail = openMail();
     if (mail == nullptr) return record("mail-gather-report", false, "the mail screen did not open");
-    tapWidget(mail->getList()->getRow(kMailTypeGatherReport), "", NewMailListLayer::Names::kTapArea);
+    engine::Widget* row = categoryRow(*this, mail, kMailTypeGatherReport);
+    if (row == nullptr) {
+        backToTheCity();
+        return record("mail-gather-report", false, "the gathering row did not come into view");
+    }
+    tapWidget(row, "", NewMailListLayer::Names::kTapArea);
     MailReportResourceGatherLayer* gather = nullptr;
     const bool shown = waitForPush(
         [&] {
@@ -424,7 +477,7 @@ bool SceneSession::mailAttachmentsCollected() {
     for (const std::shared_ptr<MailData>& mail : list != nullptr ? list->getMails() : MailListData::Mails()) {
         if (mail == nullptr || mail->getAttachment().empty() || mail->getAttached() != 0) continue;
         MailOverviewItemWidget* row = mailRow(box, mail->getId());
-        if (row == nullptr || !clearOfTheBars(row->getLetterView())) continue;
+        if (row == nullptr || !inView(row->getLetterView(), box->getTableViewLayer()->getTableView())) continue;
         tapOn(row->getLetterView());
         if (row->isChecked()) ticked.push_back(mail->getId());
     }
@@ -460,7 +513,7 @@ bool SceneSession::mailDeleted() {
     std::vector<int> ticked;
     for (int id : kDeleted) {
         MailOverviewItemWidget* row = mailRow(inbox, id);
-        if (row == nullptr || !clearOfTheBars(row->getLetterView())) continue;
+        if (row == nullptr || !inView(row->getLetterView(), inbox->getTableViewLayer()->getTableView())) continue;
         tapOn(row->getLetterView());
         if (row->isChecked()) ticked.push_back(id);
     }
@@ -469,7 +522,11 @@ bool SceneSession::mailDeleted() {
         return record("mail-deleted", false, "no inbox mail could be ticked");
     }
     const std::string topics = mailTopics(ticked);
-    const std::size_t before = inbox->getTableViewLayer()->getRowIds().size();
+    const auto held = [] {
+        const std::shared_ptr<MailListData> list = mails()->getMailListData(kMailTypeInbox);
+        return list != nullptr ? list->getMails().size() : 0;
+    };
+    const std::size_t before = held();
     MailOverviewCommandWidget* bar = inbox->getCommandBar();
     engine::Widget* panel = bar != nullptr ? ui_get_child_widget(bar->getLayout(), bar->getPanelName()) : nullptr;
     tapWidget(panel, "", "Image_Delete");
@@ -482,10 +539,10 @@ bool SceneSession::mailDeleted() {
     };
     const bool deleted = waitForPush(gone, kAnswerSeconds);
     frames(10);
-    const std::size_t after = inbox->getTableViewLayer()->getRowIds().size();
+    const std::size_t after = held();
     const bool ok = record("mail-deleted", deleted,
-                           deleted ? "ticked " + topics + " and tapped \"delete\" (\"ld\"), confirmed: the inbox went from " +
-                                         std::to_string(before) + " to " + std::to_string(after) + " rows"
+                           deleted ? "ticked " + topics + " and tapped \"delete\" (\"ld\"), confirmed: the inbox holds " +
+                                         std::to_string(after) + " of its " + std::to_string(before) + " mails"
                                    : unanswered("ld"));
     backToTheCity();
     return ok;
@@ -503,16 +560,27 @@ bool SceneSession::chatSent() {
     waitForPush(
         [&] {
             chat = screenAt<ChatLayer>(scene_, screen_tag::kChatLayer);
-            return chat != nullptr && chat->isVisible() && chat->peekWorldChannelLayer() != nullptr &&
-                   !chat->peekWorldChannelLayer()->getRows().empty();
+            return chat != nullptr && chat->isVisible() && chat->getWorldTab() != nullptr;
         },
         kAnswerSeconds);
-    if (chat == nullptr || chat->peekWorldChannelLayer() == nullptr) {
+    if (chat == nullptr || chat->getWorldTab() == nullptr) {
         return record("chat", false, "the chat did not open (on top: " + topName() + ")");
     }
+    // The preview opens the channel it shows; the kingdom's is the world channel.
+    const int opened = chat->getChannel();
+    if (opened != ChatLayer::WORLD) tapOn(chat->getWorldTab());
+    waitFor(
+        [&] {
+            return chat->getChannel() == ChatLayer::WORLD && chat->peekWorldChannelLayer() != nullptr &&
+                   chat->peekWorldChannelLayer()->isVisible() && !chat->peekWorldChannelLayer()->getRows().empty();
+        },
+        kAnswerSeconds);
     ChatTableViewLayer* world = chat->peekWorldChannelLayer();
-    const std::size_t before = world->getRows().size();
-    say("tapped the chat preview: the world channel with " + countOf(before, "message", "messages"));
+    if (world == nullptr || chat->getChannel() != ChatLayer::WORLD) {
+        return record("chat", false, "the kingdom channel did not show");
+    }
+    say(std::string("tapped the chat preview: the ") + (opened == ChatLayer::WORLD ? "" : "alliance channel, then the ") +
+        "kingdom channel with " + countOf(world->getRows().size(), "message", "messages"));
     const bool typed = typeOnTheHost(kChatLine);
     frames(1);
     const bool waited = chat->isPending();
@@ -551,16 +619,26 @@ bool SceneSession::chatLinkToTheMap() {
     engine::Widget* look = row != nullptr ? row->getUserMessageWidget() : nullptr;
     engine::Widget* bubble = look != nullptr ? ui_get_child_widget(look, "Image_4") : nullptr;
     if (bubble == nullptr) return record("chat-link", false, "the reply's bubble is not on the screen");
-    tapOn(bubble);
+    // A tap above the open keyboard closes it first.
+    for (int i = 0; i < 3 && (chat->getCommandWidget() == nullptr || !chat->getCommandWidget()->isVisible()); ++i) {
+        const bool keyboard = chat->isIMEOpening();
+        tapOn(bubble);
+        frames(2);
+        if (keyboard && !chat->isIMEOpening()) say("tapped above the keyboard: it closed");
+    }
     ChatCommandWidget* menu = chat->getCommandWidget();
     engine::Button* toMap = nullptr;
     if (menu != nullptr && menu->isVisible()) {
         for (engine::Button* button : menu->getCommandButtons()) {
-            if (button->isVisible() && button->getDataIndex() == ChatCommandInfo::GoToWorldMap) toMap = button;
+            if (toMap == nullptr && shown(button) && button->getDataIndex() == ChatCommandInfo::GoToWorldMap) {
+                toMap = button;
+            }
         }
     }
     if (toMap == nullptr) {
-        const bool ok = record("chat-link", false, "the reply's menu offers no way to the map");
+        const bool ok = record("chat-link", false,
+                               menu != nullptr && menu->isVisible() ? "the reply's menu offers no way to the map"
+                                                                    : std::string("the reply's menu did not open"));
         backToTheCity();
         return ok;
     }
@@ -568,7 +646,7 @@ bool SceneSession::chatLinkToTheMap() {
     record("chat-menu", true, "tapped the reply: its menu offers " + countOf(menu->getCommands().size(), "command", "commands") +
                                   ", the map first");
     tapOn(toMap);
-    waitFor([this] { return scene_->getSceneMode() == MainScene::World; }, 3);
+    waitForPush([this] { return scene_->getSceneMode() == MainScene::World && !scene_->hasUILayers(); }, kAnswerSeconds);
     waitForTheMap(10);
     frames(5);
     closeTutorial();
@@ -579,7 +657,8 @@ bool SceneSession::chatLinkToTheMap() {
                      "tapped \"go to the map\": the world map at (" + std::to_string(static_cast<int>(centre.x)) +
                          ", " + std::to_string(static_cast<int>(centre.y)) + "), the chat closed");
     backToTheCity();
-    if (MenuBottomLayer* bar = scene_->getMenuBottomLayer(); bar != nullptr && bar->getBottomWidget() != nullptr) {
+    if (MenuBottomLayer* bar = scene_->getMenuBottomLayer();
+        scene_->getSceneMode() == MainScene::World && bar != nullptr && bar->getBottomWidget() != nullptr) {
         tapWidget(bar->getBottomWidget()->getRootWidget(), "Panel_4", "Button_13");
     }
     waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 3);
@@ -660,7 +739,7 @@ bool SceneSession::dailyTaskDoneAndClaimed() {
             return tasks != nullptr && tasks->isVisible() && !tasks->isRequesting() && tasks->getListLayer() != nullptr &&
                    !tasks->getListLayer()->isRequesting() && status(kDoneTask) == 2;
         },
-        kPushSeconds);
+        kTaskSeconds);
     frames(10);
     if (tasks == nullptr || tasks->getListLayer() == nullptr) {
         backToTheCity();
@@ -683,7 +762,7 @@ bool SceneSession::dailyTaskDoneAndClaimed() {
         engine::Widget* content = ui_get_child_widget(row, TickTaskListLayer::Names::kRowContent);
         claim = content != nullptr ? ui_get_child_widget(content, TickTaskListLayer::Names::kClaim) : nullptr;
     }
-    if (claim == nullptr || !claim->isVisible() || !clearOfTheBars(claim)) {
+    if (claim == nullptr || !claim->isVisible() || !inView(claim, list->getScrollView())) {
         backToTheCity();
         return record("daily-task-claimed", false, "task " + std::to_string(kDoneTask) + " shows no claim button");
     }

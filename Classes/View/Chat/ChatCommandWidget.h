@@ -143,6 +143,10 @@ public:
         layoutRoot->setPosition(engine::Vec2(0, 0));
         layoutRoot->setLocalZOrder(500);
         layoutRoot->setVisible(true);
+        // Taps are the owner's hit tests: the buttons' own touch handling
+        // would swallow the touch before the screen sees it.
+        layoutRoot->setEnabled(false);
+        layoutRoot->setTouchEnabled(false);
         addChild(layoutRoot);
         setContentSize(layoutRoot->getContentSize());
         setAnchorPoint(engine::Vec2(0, 0));

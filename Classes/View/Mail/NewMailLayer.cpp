@@ -9,6 +9,7 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Recharge/RechargeBannerWidget.h"
@@ -50,6 +51,9 @@ void NewMailLayer::doUpdateMail() {
     const float menu = getUIResourceMenuHeight();
     if (header == nullptr) {
         mail_screens::addHeader(this, header, visibleSize.height, "130000", {N::kWrite});
+        // The header takes the title bar's place: an empty entry of its own
+        // hides the bar while the screen shows, and its close pops that entry.
+        UIMenuTopLayer::addUIMenu("", false, false);
         addScreenBackground(this, background, kBackgroundLayout, getContentSize());
     }
     if (banner == nullptr && RechargeBannerWidget::canShowBanner()) banner = RechargeBannerWidget::addBanner(this);
