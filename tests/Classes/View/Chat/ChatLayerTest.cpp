@@ -232,6 +232,27 @@ TEST_F(ChatLayerTest, ATapOnAMessagesHeadOpensTheMenuAndATapOutsideOnlyHidesIt) 
     EXPECT_FALSE(screen->getCommandWidget()->isVisible());
 }
 
+TEST_F(ChatLayerTest, AMenuCommandTappedThroughTheViewRuns) {
+    arrive(0, {message("42", "u1", "tap me")});
+    ChatLayer* screen = open(ChatLayer::WORLD);
+    std::shared_ptr<MessageData> record = ChatDataManager::getInstance()->getWorldMessageData(42);
+    ASSERT_NE(record, nullptr);
+    screen->updateCommand(*record);
+    ChatCommandWidget* menu = screen->getCommandWidget();
+    ASSERT_NE(menu, nullptr);
+    engine::Button* copy = nullptr;
+    for (engine::Button* button : menu->getCommandButtons()) {
+        if (copy == nullptr && seen(button) && button->getDataIndex() == ChatCommandInfo::Copy) copy = button;
+    }
+    ASSERT_NE(copy, nullptr);
+    // The buttons take no touch of their own: the tap reaches the screen, which runs the command.
+    stagefixture::tapThroughView(view, kViewHeight, copy);
+    step(1.0f / 60, 2);
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_FALSE(menu->getCommands().empty());
+    EXPECT_EQ(menu->getCommands().front().id, ChatCommandInfo::CopyNickname) << "the copy list replaced the first";
+}
+
 TEST_F(ChatLayerTest, ABlacklistChangeHidesTheMenuAndDropsTheBlockedSendersMessages) {
     arrive(0, {message("51", "u1", "from one"), message("52", "u2", "from two")});
     ChatLayer* screen = open(ChatLayer::WORLD);

@@ -13,6 +13,7 @@
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/NewMailLayer.h"
 #include "View/Mail/NewMailListLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST_F(NewMailLayerTest, WriteOpensANewMailAndCloseLeaves) {
     tap(mail->getHeader(), "Button_3");
     frames();
     EXPECT_EQ(screenAt(screen_tag::kNewMailLayer), nullptr);
+}
+
+TEST_F(NewMailLayerTest, TheHeaderTakesTheTitleBarsPlaceWithAnEntryOfItsOwn) {
+    // A title left on the bar by a screen below: the mail header takes the bar's place.
+    UIMenuTopLayer::addUIMenu("stale", true, false);
+    UIMenuTopLayer* bar = scene->getUIMenuTopLayer();
+    ASSERT_NE(bar, nullptr);
+    const std::size_t entries = bar->getMenuStack().size();
+    NewMailLayer* mail = openMail();
+    ASSERT_NE(mail, nullptr);
+    ASSERT_EQ(bar->getMenuStack().size(), entries + 1);
+    EXPECT_FALSE(bar->getMenuStack().back().showBar);
+    EXPECT_FALSE(bar->isVisible()) << "no bar over the header";
+    tap(mail->getHeader(), "Button_3");
+    frames();
+    EXPECT_EQ(screenAt(screen_tag::kNewMailLayer), nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "the city shows no title bar";
 }
 
 TEST_F(NewMailLayerTest, PictureOfTheCategories) {
