@@ -437,17 +437,21 @@ public:
         for (const Mark& m : marks_) {
             if (m.step == step) return;
         }
-        marks_.push_back({step, std::chrono::duration<double, std::milli>(Clock::now() - launch_).count()});
+        marks_.push_back({step, std::chrono::duration<double, std::milli>(Clock::now() - launch_).count(), frames_});
     }
+    // One more frame of the loop.
+    void frame() { ++frames_; }
     void print() const {
         std::string line = "startup:";
         double before = 0;
+        int framesBefore = 0;
         for (const Mark& m : marks_) {
-            char text[128];
-            std::snprintf(text, sizeof text, "%s %s %.1f ms (%.1f)", line.size() > 8 ? "," : "", m.step.c_str(),
-                          m.ms, m.ms - before);
+            char text[160];
+            std::snprintf(text, sizeof text, "%s %s %.1f ms (+%.1f ms, %d frames)", line.size() > 8 ? "," : "",
+                          m.step.c_str(), m.ms, m.ms - before, m.frames - framesBefore);
             line += text;
             before = m.ms;
+            framesBefore = m.frames;
         }
         std::printf("%s\n", line.c_str());
     }
@@ -457,9 +461,11 @@ private:
     struct Mark {
         std::string step;
         double ms;
+        int frames;
     };
     const Clock::time_point launch_ = Clock::now();
     std::vector<Mark> marks_;
+    int frames_ = 0;
 };
 
 class LoadingSession {
@@ -925,6 +931,7 @@ int main(int argc, char** argv) {
     const auto interval = std::chrono::duration<double>(director.getAnimationInterval());
     auto runFrame = [&] {
         auto next = std::chrono::steady_clock::now() + interval;
+        StartupClock::get().frame();
         director.mainLoop();
         std::this_thread::sleep_until(next);
     };
@@ -936,6 +943,7 @@ int main(int argc, char** argv) {
                     LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY).c_str());
         LoadingSession session;
         session.start();
+        StartupClock::get().mark("loading scene");
         auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(options.loadingTimeoutSeconds);
         while (!session.finished()) {
