@@ -1,7 +1,8 @@
 // The table load on a database of about 10 MB of XML in the shape of the game's
 // tables, enciphered as shipped, against the floor of the same run: reading
 // the file, Base64 and AES (aes_decrypt) and RapidXml's parse of the plain
-// text with the load's own flags and pools. Each measurement runs in a fresh child process, so every load starts
+// text as the load parses it (batch by batch of rows, the same flags and
+// pools), with no row copied out. Each measurement runs in a fresh child process, so every load starts
 // from an empty table store and its peak resident memory is its own (the peak
 // is reset through /proc/self/clear_refs and read from VmHWM).
 //
@@ -30,11 +31,10 @@
 #include <string>
 #include <vector>
 
-#include <rapidxml/rapidxml.hpp>
 
 #include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
-#include "Config/XmlPoolBlock.h"
+#include "Config/TableDatabaseReader.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/Security/Base64Util.h"
 #include "base/Log.h"
@@ -433,13 +433,11 @@ Sample floorOnce(const Database& db) {
         s.decipherMs = msSince(start);
         start = Clock::now();
         // In place, as the load parses: the decipher's result is already a
-        // writable copy, the same flags, the same pools sized from the text.
-        XmlPoolBlock pools(plain.size() * kXmlPoolPerText);
-        rapidxml::xml_document<char> doc;
-        pools.parse(doc, &plain[0]);
+        // writable copy; the same batches, flags and pools, no row copied out.
+        const std::size_t rows = parseTableDatabase(plain);
         s.parseMs = msSince(start);
         s.totalMs = s.readMs + s.decipherMs + s.parseMs;
-        return doc.first_node() != nullptr;
+        return rows > 0;
     });
     floor.base64Ms = base64.base64Ms;
     floor.ok = floor.ok && base64.ok;

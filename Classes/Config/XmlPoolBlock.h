@@ -28,6 +28,9 @@ public:
     static void* allocate(std::size_t size);
     static void release(void* pool);
 
+    // The whole block free again: only once the documents parsed from it are cleared.
+    void reset() { next_ = begin_; }
+
     // A document of the text parsed as the load parses: its pools from this block.
     void parse(rapidxml::xml_document<char>& document, char* text) {
         document.set_allocator(&XmlPoolBlock::allocate, &XmlPoolBlock::release);

@@ -242,8 +242,10 @@ void Node::setProgramState(ProgramState* state) {
 
 ProgramState* Node::getQuadProgramState() const {
     if (programState_) return programState_;
+    // Asked for every sprite drawn: the name is made once, not per draw.
+    static const std::string kProgram = ShaderCache::kPositionTextureColorNoMvp;
     ShaderCache& shaders = ShaderCache::getInstance();
-    return shaders.getOrCreateProgramState(shaders.getProgram(ShaderCache::kPositionTextureColorNoMvp));
+    return shaders.getOrCreateProgramState(shaders.getProgram(kProgram));
 }
 
 // ---- tree

@@ -60,6 +60,9 @@ void Renderer::render() {
             if (custom.func) custom.func();
         }
     }
+    // The queue keeps its room for the next frame (unless a command queued more meanwhile).
+    running.clear();
+    if (queue_.empty()) queue_.swap(running);
 }
 
 bool Renderer::checkVisibility(const AffineTransform& transform, const Size& size) const {

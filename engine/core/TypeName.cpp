@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,9 @@ std::string stripNamespaces(const std::string& qualified) {
     return out;
 }
 
-const std::string& plainTypeName(const std::type_info& type) {
+namespace {
+
+const std::string& lookUpPlainTypeName(const std::type_info& type) {
     static std::mutex mutex;
     static std::unordered_map<std::type_index, std::string> names;
     std::lock_guard<std::mutex> lock(mutex);
@@ -52,6 +55,27 @@ const std::string& plainTypeName(const std::type_info& type) {
                                                      std::free);
     const std::string full = (status == 0 && demangled) ? std::string(demangled.get()) : std::string(type.name());
     return names.emplace(std::type_index(type), stripNamespaces(full)).first->second;
+}
+
+}  // namespace
+
+// Asked for every node drawn: each thread keeps the names it asked for by the
+// type's record, so a frame takes neither the lock nor a hash of the
+// compiler's name. A type with two records just misses and asks the map.
+const std::string& plainTypeName(const std::type_info& type) {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        const std::string* name = nullptr;
+    };
+    constexpr std::size_t kEntries = 256;
+    thread_local Entry cache[kEntries];
+    const auto address = reinterpret_cast<std::uintptr_t>(&type);
+    Entry& entry = cache[(address >> 4) % kEntries];
+    if (entry.type != &type) {
+        entry.name = &lookUpPlainTypeName(type);
+        entry.type = &type;
+    }
+    return *entry.name;
 }
 
 }  // namespace engine

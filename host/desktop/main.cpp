@@ -424,6 +424,50 @@ std::string number(double value) {
 // The loading road as the loading scene drives it: the controller's phases
 // and the loading percent printed as they pass, ended by the first outcome
 // a loading screen would act on.
+// The start-up's steps, each at the first frame that shows it: the time from
+// launch to the end of each and the step's own share, printed in one line
+// once the main scene has drawn its first frame.
+class StartupClock {
+public:
+    static StartupClock& get() {
+        static StartupClock clock;
+        return clock;
+    }
+    void mark(const char* step) {
+        for (const Mark& m : marks_) {
+            if (m.step == step) return;
+        }
+        marks_.push_back({step, std::chrono::duration<double, std::milli>(Clock::now() - launch_).count(), frames_});
+    }
+    // One more frame of the loop.
+    void frame() { ++frames_; }
+    void print() const {
+        std::string line = "startup:";
+        double before = 0;
+        int framesBefore = 0;
+        for (const Mark& m : marks_) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s %s %.1f ms (+%.1f ms, %d frames)", line.size() > 8 ? "," : "",
+                          m.step.c_str(), m.ms, m.ms - before, m.frames - framesBefore);
+            line += text;
+            before = m.ms;
+            framesBefore = m.frames;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Mark {
+        std::string step;
+        double ms;
+        int frames;
+    };
+    const Clock::time_point launch_ = Clock::now();
+    std::vector<Mark> marks_;
+    int frames_ = 0;
+};
+
 class LoadingSession {
 public:
     void start() {
@@ -574,12 +618,19 @@ private:
         for (const VUVIVO::LoggedEvent& event : events) {
             if (event.name != "loading") continue;
             const std::string& step = event.cause1;
+            if (step == "md5_compute") sawDigests_ = true;
+            if (sawDigests_ && step != "md5_compute") StartupClock::get().mark("file digests");
+            if (step == "maintain_finish") StartupClock::get().mark("status answer");
+            if (step == "connect_ok") StartupClock::get().mark("connect");
+            if (step == "login_finish") StartupClock::get().mark("login");
             std::printf("loading: step   %-22s %3d%%\n", step.c_str(),
                         static_cast<int>(std::floor(controller.getLoadingPercent())));
             if (step == "config_download" || step == "config_skip") reportDownloads(controller);
             if (step == "maintain_finish") reportEndpoint();
         }
     }
+
+    bool sawDigests_ = false;
 
     void onOutcome(const char* name, void* object) {
         const auto* map = static_cast<const engine::ValueMap*>(object);
@@ -782,6 +833,7 @@ private:
 int main(int argc, char** argv) {
     // Whole lines, in order with the engine's log, also into a pipe or a file.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    StartupClock::get();
     RunWritableFolder runFolder;
     Options options;
     if (!parseOptions(argc, argv, options)) {
@@ -832,6 +884,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "launcher: the Java host could not be started\n");
         return 1;
     }
+    StartupClock::get().mark("jvm");
     std::printf("launcher: Java host classes %s\n",
                 (options.classPath.empty() ? JvmHost::defaultClassPath() : options.classPath).c_str());
     // The transport tries to come back after a loss, as on the phone.
@@ -878,6 +931,7 @@ int main(int argc, char** argv) {
     const auto interval = std::chrono::duration<double>(director.getAnimationInterval());
     auto runFrame = [&] {
         auto next = std::chrono::steady_clock::now() + interval;
+        StartupClock::get().frame();
         director.mainLoop();
         std::this_thread::sleep_until(next);
     };
@@ -889,6 +943,7 @@ int main(int argc, char** argv) {
                     LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY).c_str());
         LoadingSession session;
         session.start();
+        StartupClock::get().mark("loading scene");
         auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(options.loadingTimeoutSeconds);
         while (!session.finished()) {
@@ -903,7 +958,12 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < 3; ++frame) {
             runFrame();
             session.frame();
+            if (session.succeeded() && UIManager::getInstance()->getMainScene() != nullptr &&
+                director.getRunningScene() == UIManager::getInstance()->getMainScene()) {
+                StartupClock::get().mark("first frame of the main scene");
+            }
         }
+        if (session.succeeded()) StartupClock::get().print();
         if (!session.succeeded()) status = 1;
         std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",
                     session.finished() ? " with " : "", session.outcome().c_str());

@@ -1,5 +1,8 @@
 // Widget lookup, copies with colours, and the tap tests.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "2d/Image.h"
 #include "2d/Node.h"
@@ -29,10 +32,33 @@ constexpr float kTabBandRight = 640;
 constexpr float kTabBandBottom = 46;
 constexpr float kTabBandTop = 202;
 
+// The widget a child is, or null: screens look children up by name every
+// frame, so each thread keeps, per class, where its widget lies from its node
+// (what the cast found the first time) instead of casting every child.
+Widget* asWidget(Node* node) {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool widget = false;
+        std::ptrdiff_t offset = 0;
+    };
+    constexpr std::size_t kEntries = 128;
+    thread_local Entry cache[kEntries];
+    const std::type_info& type = typeid(*node);
+    Entry& entry = cache[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kEntries];
+    if (entry.type != &type) {
+        Widget* widget = dynamic_cast<Widget*>(node);
+        entry.type = &type;
+        entry.widget = widget != nullptr;
+        entry.offset = widget != nullptr ? reinterpret_cast<char*>(widget) - reinterpret_cast<char*>(node) : 0;
+        return widget;
+    }
+    return entry.widget ? reinterpret_cast<Widget*>(reinterpret_cast<char*>(node) + entry.offset) : nullptr;
+}
+
 Widget* findWidget(Widget* root, const std::string& name) {
     if (root->getName() == name) return root;
     for (Node* child : root->getChildren()) {
-        Widget* widget = dynamic_cast<Widget*>(child);
+        Widget* widget = asWidget(child);
         if (widget == nullptr) continue;
         if (Widget* found = findWidget(widget, name)) return found;
     }

@@ -160,6 +160,65 @@ TEST_F(ConfigControllerTest, ATableWhoseParseOutgrowsItsFirstBlockLoadsWhole) {
     EXPECT_EQ(cell("mail", "1", "tab"), "a & b");
 }
 
+// A table of megabytes is read a part at a time; wherever a part would end
+// (in a comment, in a row's children, at an end tag in a comment, a table
+// closed by another tag name), every row loads as from one parse, the text is
+// read as it stood (entities once), and the next table loads too.
+TEST_F(ConfigControllerTest, LargeTablesLoadWholeWhateverLiesBetweenTheirRows) {
+    struct Case {
+        const char* name;
+        const char* between;   // after every row
+        const char* children;  // inside every row
+        const char* closing;   // the table's end tag
+    };
+    const Case cases[] = {
+        {"plain rows", "\n", "", "</t>"},
+        {"comments holding rows", "<!-- <r id=\"c\" v=\"comment\"/> -->", "", "</t>"},
+        {"rows with children", "", "<sub a=\"1\"/><sub a=\"2\"/>", "</t>"},
+        {"tags in CDATA", "<![CDATA[ <r id=\"c\" v=\"cdata\"/> ]]>", "", "</t>"},
+        {"an end tag in a comment", "<!-- </t> -->", "", "</t>"},
+        {"closed by another name", "", "", "</table>"},
+    };
+    constexpr int kRows = 30000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::reset();
+        TableDatabaseFile file;
+        std::string xml = "<db><t name=\"item\">";
+        for (int i = 0; i < kRows; ++i) {
+            const std::string id = std::to_string(i);
+            xml += "<r id=\"" + id + "\" v=\"" + id + " &amp; &lt;" + id + "&gt;\" w=\"" + std::to_string(i % 7) + "\"";
+            xml += *c.children ? std::string(">") + c.children + "</r>" : std::string("/>");
+            xml += c.between;
+        }
+        xml += c.closing;
+        xml += "<t name=\"mail\"><r id=\"1\" tab=\"a &amp; b\"/></t></db>";
+        ASSERT_GT(xml.size(), std::size_t(1) << 20);
+        ASSERT_TRUE(file.write(xml));
+        controller()->loadConfig();
+
+        EXPECT_EQ(rowCount("item"), static_cast<std::size_t>(kRows));
+        for (int i : {0, 1, kRows / 3, kRows / 2, kRows - 1}) {
+            const std::string id = std::to_string(i);
+            EXPECT_EQ(cell("item", id, "v"), id + " & <" + id + ">");
+            EXPECT_EQ(cell("item", id, "w"), std::to_string(i % 7));
+        }
+        EXPECT_EQ(cell("item", "c", "v"), "<none>");
+        EXPECT_EQ(cell("mail", "1", "tab"), "a & b");
+    }
+}
+
+// A fault after a table of many parts still adds no table.
+TEST_F(ConfigControllerTest, ADamagedDocumentAfterALargeTableAddsNoTable) {
+    std::string xml = "<db><t name=\"item\">";
+    for (int i = 0; i < 40000; ++i) xml += "<r id=\"" + std::to_string(i) + "\" v=\"x &amp; y\"/>";
+    xml += "</t><t name=\"mail\"><r id=\"1></t></db>";
+    ASSERT_TRUE(database.write(xml));
+    EXPECT_THROW(controller()->loadConfig(), std::exception);
+    EXPECT_EQ(controller()->getConfigDataMap("item"), nullptr);
+    EXPECT_EQ(controller()->getConfigDataMap("mail"), nullptr);
+}
+
 TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
     EXPECT_NO_FATAL_FAILURE(controller()->loadConfigData(nullptr));
     EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "StageFixture.h"
@@ -258,6 +259,13 @@ TEST(NodeTest, TypeNameIsThePlainMostDerivedClassName) {
     EXPECT_EQ(engine::typeName(nullptr), "");
     EXPECT_EQ(engine::stripNamespaces("(anonymous namespace)::Inner"), "Inner");
     EXPECT_EQ(engine::stripNamespaces("a::b::Map<c::Key, std::vector<d::E*> >"), "Map<Key, vector<E*> >");
+    // One name per class, the same text on every thread, whatever was asked in between.
+    const std::string* first = &engine::typeName(probe);
+    EXPECT_EQ(&engine::plainTypeName(typeid(int)), &engine::plainTypeName(typeid(int)));
+    EXPECT_EQ(&engine::typeName(probe), first);
+    const std::string* other = nullptr;
+    std::thread([&] { other = &engine::typeName(probe); }).join();
+    EXPECT_EQ(other, first);
     probe->release();
     holder->release();
 }

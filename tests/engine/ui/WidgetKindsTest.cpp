@@ -118,6 +118,20 @@ TEST_F(WidgetKindsTest, TextKindsDrawInTheTextPassByExactClass) {
     EXPECT_FALSE(engine::TextNodeKinds::isText(custom));
 }
 
+class LateText : public Text {};
+
+// The answer for a class asked about before it registers changes once it has.
+TEST_F(WidgetKindsTest, AClassRegisteredAfterItWasAskedAboutCountsAsText) {
+    LateText* late = engine::createAutoreleased<LateText>();
+    late->retain();
+    EXPECT_FALSE(engine::TextNodeKinds::isText(late));
+    EXPECT_FALSE(engine::TextNodeKinds::isText(late));
+    engine::TextNodeKinds::registerClass<LateText>();
+    EXPECT_TRUE(engine::TextNodeKinds::isText(late));
+    EXPECT_TRUE(engine::TextNodeKinds::isText(Text::create("x", "", 12)));
+    late->release();
+}
+
 TEST_F(WidgetKindsTest, ListViewLinesItsItemsUp) {
     engine::ListView* list = engine::ListView::create();
     list->setContentSize(Size(200, 100));

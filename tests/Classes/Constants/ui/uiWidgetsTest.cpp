@@ -50,6 +50,36 @@ TEST_F(WidgetLookupTest, FindsTheFirstMatchDepthFirst) {
     EXPECT_EQ(ui_get_child_text(nullptr, "k_text"), nullptr);
 }
 
+namespace {
+// A widget class whose widget part does not start the object.
+struct Ballast {
+    virtual ~Ballast() = default;
+    long weight[3] = {1, 2, 3};
+};
+class BallastPanel : public Ballast, public engine::Layout {};
+}  // namespace
+
+// Lookups asked again and again (as screens do every frame) keep answering
+// the same widget, whatever the class and wherever its widget part lies.
+TEST_F(WidgetLookupTest, RepeatedLookupsFindTheSameWidgetOfEveryClass) {
+    engine::Layout* root = engine::Layout::create();
+    BallastPanel* panel = engine::createAutoreleased<BallastPanel>();
+    panel->setName("panel");
+    root->addChild(panel);
+    engine::Node* plain = engine::Node::create();
+    plain->setName("plain");
+    root->addChild(plain);
+    engine::Text* text = engine::Text::create("t", "", 12);
+    text->setName("text");
+    panel->addChild(text);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(ui_get_child_widget(root, "panel"), static_cast<Widget*>(panel));
+        EXPECT_EQ(ui_get_child_layout(root, "panel"), static_cast<engine::Layout*>(panel));
+        EXPECT_EQ(ui_get_child_text(root, "text"), text);
+        EXPECT_EQ(ui_get_child_widget(root, "plain"), nullptr);
+    }
+}
+
 TEST_F(WidgetLookupTest, TypedLookupsAnswerOnlyTheirKind) {
     Widget* root = load("lookup");
     ASSERT_NE(root, nullptr);
