@@ -410,11 +410,14 @@ bool SceneSession::smithyForgeAndGem() {
             return queue != nullptr && !queue->isBusy() && smithy()->getEquipmentData(kForgedPiece) != nullptr;
         },
         kPushSeconds);
+    // The forge's screens stay on the ended forge: back to the smithy's, its strip gone.
+    for (int i = 0; i < 5 && forged && dynamic_cast<NewBuildingLayer*>(topScreen()) == nullptr; ++i) closeTop();
     frames(10);
     ok &= record("forged", forged,
                  forged ? "used item " + std::to_string(kHourItemId) + " (\"ui\", " + std::to_string(held) + " held): " +
                               "the forge's time was up, its end (\"efc\") brought piece " +
-                              std::to_string(kForgedPiece) + " of " + std::to_string(kForgedEquipment)
+                              std::to_string(kForgedPiece) + " of " + std::to_string(kForgedEquipment) +
+                              ", back on the smithy's screen"
                         : (smithy()->getEquipmentForgeQueue() != nullptr && smithy()->getEquipmentForgeQueue()->isBusy()
                                ? unanswered("ui")
                                : unanswered("efc")));
