@@ -126,11 +126,13 @@ TEST_F(NewMenuLayerProfileTest, TapsOnTheBlockOpenTheirScreens) {
         EXPECT_FALSE(isOpen(c.tag));
         tapOn(profile(), c.target);
         EXPECT_TRUE(isOpen(c.tag));
+        if (c.tag == screen_tag::kNewLordInfoLayer) {
+            // The profile is the player's own.
+            auto* lord = dynamic_cast<NewLordInfoLayer*>(scene->getChildByTag(c.tag));
+            ASSERT_NE(lord, nullptr);
+            EXPECT_EQ(lord->getLordId(), "1000042");
+        }
     }
-    // The profile is the player's own.
-    auto* lord = dynamic_cast<NewLordInfoLayer*>(scene->getChildByTag(screen_tag::kNewLordInfoLayer));
-    ASSERT_NE(lord, nullptr);
-    EXPECT_EQ(lord->getLordId(), "1000042");
     // The food counter opened the resource items on the food tab.
     auto* items = dynamic_cast<ItemResourceLayer*>(scene->getChildByTag(screen_tag::kItemResourceLayer));
     ASSERT_NE(items, nullptr);
