@@ -26,6 +26,8 @@ FAMILIES = {
     "smithy": ((130, 80, 60), "square"),
     "material": ((110, 110, 100), "circle"),
     "gem": ((150, 40, 90), "diamond"),
+    "skill": ((90, 70, 150), "diamond"),
+    "science": ((50, 120, 130), "circle"),
 }
 
 # Name -> (family, size in pixels).
@@ -83,6 +85,18 @@ for _equipment in ("equip_sword_1", "equip_helmet_1", "equip_boots_1", "icon_equ
 for _frame in range(1, 8):
     ICONS["icon_bg%d" % _frame] = ("interface", 80)
 ICONS["combine_table_bg"] = ("interface", 128)
+ICONS["crafting_table_bg"] = ("interface", 128)
+# The forge's category tabs and piece types.
+for _tab in ("equip_tab_weapon", "equip_tab_armour", "equip_type_weapon", "equip_type_helmet", "equip_type_boots"):
+    ICONS[_tab] = ("smithy", 80)
+# The lord's skills.
+for _skill in ("attack", "defense", "load", "march_speed", "train_speed", "health", "monster_attack",
+               "monster_stamina"):
+    ICONS["skill_" + _skill] = ("skill", 96)
+# The research categories, the sample's technologies and their detail icons.
+for _science in ("economics_icon", "combat_icon", "hero_energy_icon", "science_farming", "science_logging",
+                 "science_research", "icon_time"):
+    ICONS[_science] = ("science", 96)
 
 
 def inside_rounded(x, y, size, radius):

@@ -337,8 +337,14 @@ bool SceneSession::tapMapPoint(engine::Node* target) {
     // the first one that only the target claims.
     static const float kPoints[][2] = {{0.5f, 0.3f}, {0.5f, 0.4f}, {0.5f, 0.2f}, {0.35f, 0.3f},
                                        {0.65f, 0.3f}, {0.5f, 0.5f}, {0.4f, 0.45f}, {0.6f, 0.45f}};
-    for (const auto& point : kPoints) {
-        const engine::Vec2 local(size.width * point[0], size.height * point[1]);
+    // Then a grid over the picture, for a building its neighbours overlap.
+    std::vector<engine::Vec2> points;
+    for (const auto& point : kPoints) points.emplace_back(point[0], point[1]);
+    for (int row = 1; row < 10; ++row) {
+        for (int column = 1; column < 10; ++column) points.emplace_back(column / 10.0f, row / 10.0f);
+    }
+    for (const engine::Vec2& point : points) {
+        const engine::Vec2 local(size.width * point.x, size.height * point.y);
         const engine::Vec2 onCity =
             city->getCityNode()->convertToNodeSpace(target->convertToWorldSpace(local));
         // The city brought under the finger, as the player drags it.
@@ -890,5 +896,6 @@ bool SceneSession::run(GameApplication& app) {
     ok &= backgroundAndForeground(app);
     if (settings_.worldAndAlliance) ok &= worldAndAlliance();
     if (settings_.mailChatQuestsAndEvents) ok &= mailChatQuestsAndEvents();
+    if (settings_.lordSmithyResearchAndItems) ok &= lordSmithyResearchAndItems();
     return ok;
 }

@@ -60,6 +60,9 @@ public:
         // Whether run() goes on, after the world and the alliance, into the
         // mail, the chat, the quests and the events.
         bool mailChatQuestsAndEvents = false;
+        // Whether run() goes on to the lord, the hero, the smithy, the research
+        // and the item bag.
+        bool lordSmithyResearchAndItems = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -226,6 +229,24 @@ public:
     bool waitForPush(const std::function<bool()>& condition, float seconds);
     // The world map's tutorial window closed by its button, when it shows.
     void closeTutorial();
+
+    // ---- The lord, heroes, smithy, research and items (SceneSessionLord.cpp).
+    // The HUD's profile block: the lord's profile ("gu").
+    bool lordProfile();
+    // The profile's hero button: the hero's screen ("ghi"), the equipment of
+    // its worn slot, its skill tree and a skill point spent ("lsp").
+    bool heroScreens();
+    // The smithy's recipes, a weapon forged ("ef") and sped up with the
+    // chooser's item ("ui") until its end ("efc"); a gem put into it ("eig").
+    bool smithyForgeAndGem();
+    // The academy's running research cancelled ("cr"), another started from
+    // its tree ("r") and sped up with the chooser's item ("ui") until its end ("rc").
+    bool researchStartedAndSpedUp();
+    // The item bag: a wood pack used ("ui") and one bought in the shop tab ("bi").
+    bool itemUsedAndBought();
+    bool lordSmithyResearchAndItems();
+    // The item's row in the chooser tapped once it lights; false when none came.
+    bool useFromChooser(BoostLayer* chooser, int itemId);
 
     // ---- For the steps and the road tests.
     // Frames until the world map's answer is in and its tiles and marches

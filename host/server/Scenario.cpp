@@ -154,6 +154,38 @@ bool readDrop(const Value& object, const std::string& where, bool& out, std::str
     return true;
 }
 
+// A command's "cases": [{"when": {...}, "reply": [...], "drop": ...}, ...].
+bool readCases(const Value& object, const std::string& where, std::vector<Scenario::Case>& out, std::string& error) {
+    auto cases = object.FindMember("cases");
+    if (cases == object.MemberEnd()) return true;
+    if (!cases->value.IsArray()) {
+        error = where + ": \"cases\" must be an array";
+        return false;
+    }
+    for (rapidjson::SizeType i = 0; i < cases->value.Size(); ++i) {
+        const Value& c = cases->value[i];
+        const std::string at = where + ".cases[" + std::to_string(i) + "]";
+        if (!c.IsObject()) {
+            error = at + ": must be an object";
+            return false;
+        }
+        if (!checkKeys(c, {"when", "reply", "drop"}, at, error)) return false;
+        auto when = c.FindMember("when");
+        if (when == c.MemberEnd() || !when->value.IsObject()) {
+            error = at + ": \"when\" must be an object of request parameters";
+            return false;
+        }
+        Scenario::Case one;
+        auto doc = std::make_shared<rapidjson::Document>();
+        doc->CopyFrom(when->value, doc->GetAllocator());
+        one.when = std::move(doc);
+        if (!readItems(c, "reply", at, one.reply, error)) return false;
+        if (!readDrop(c, at, one.drop, error)) return false;
+        out.push_back(std::move(one));
+    }
+    return true;
+}
+
 // The login's "drop": true, false, or {"after_ms": N, "logins": K} for a later
 // drop that only the first K logins get.
 bool readLoginDrop(const Value& object, Scenario::LoginDrop& out, std::string& error) {
@@ -186,6 +218,29 @@ bool readLoginDrop(const Value& object, Scenario::LoginDrop& out, std::string& e
 }  // namespace
 
 Scenario::Scenario() { loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
+
+namespace {
+
+// Whether `value` holds what `pattern` asks for (see Scenario::Case::when).
+bool matches(const Value& pattern, const Value& value) {
+    if (!pattern.IsObject()) return pattern == value;
+    if (!value.IsObject()) return false;
+    for (auto it = pattern.MemberBegin(); it != pattern.MemberEnd(); ++it) {
+        if (isComment(it)) continue;
+        auto found = value.FindMember(it->name);
+        if (found == value.MemberEnd() || !matches(it->value, found->value)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const Scenario::Answer& Scenario::Command::answerTo(const rapidjson::Value* params) const {
+    for (const Case& c : cases) {
+        if (params != nullptr && c.when != nullptr && matches(*c.when, *params)) return c;
+    }
+    return *this;
+}
 
 const Scenario::Command* Scenario::command(const std::string& code) const {
     auto it = commands_.find(code);
@@ -270,10 +325,11 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
                 error = where + ": must be an object";
                 return false;
             }
-            if (!checkKeys(it->value, {"reply", "drop"}, where, error)) return false;
+            if (!checkKeys(it->value, {"reply", "drop", "cases"}, where, error)) return false;
             Command command;
             if (!readItems(it->value, "reply", where, command.reply, error)) return false;
             if (!readDrop(it->value, where, command.drop, error)) return false;
+            if (!readCases(it->value, where, command.cases, error)) return false;
             result.commands_[name(it->name)] = std::move(command);
         }
     }

@@ -2,6 +2,7 @@
 // What the scripted game server answers, read from a JSON scenario (see PROTOCOL.md).
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,22 @@ namespace host {
 
 class Scenario {
 public:
-    // What the server does for one command code.
-    struct Command {
+    // What the server sends for one request.
+    struct Answer {
         std::vector<LineTemplate> reply;  // sent in order; an item with a delay is a later push
         bool drop = false;                // close the connection after the immediate replies
+    };
+    // An answer taken instead of the command's own when the request's parameters match.
+    struct Case : Answer {
+        // Each member must be among the request's parameters: an object matches an object
+        // holding its members (by the same rule), any other value only an equal one.
+        std::shared_ptr<const rapidjson::Document> when;
+    };
+    // What the server does for one command code.
+    struct Command : Answer {
+        std::vector<Case> cases;  // tried in order; the command's own answer when none matches
+        // The first case matching the parameters (null: none), else the command's own answer.
+        const Answer& answerTo(const rapidjson::Value* params) const;
     };
 
     // A push repeated on a timer, started when a login is answered ok.

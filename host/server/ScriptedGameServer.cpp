@@ -635,9 +635,10 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
         context.user = connection.user;
         context.zone = connection.zone;
     }
-    if (command->reply.empty()) log(tag + " \"" + cmd + "\" gets no answer");
-    if (auto self = find(&connection)) sendLines(self, command->reply, context, false);
-    if (command->drop) {
+    const Scenario::Answer& answer = command->answerTo(&params);
+    if (answer.reply.empty()) log(tag + " \"" + cmd + "\" gets no answer");
+    if (auto self = find(&connection)) sendLines(self, answer.reply, context, false);
+    if (answer.drop) {
         log(tag + " dropped after \"" + cmd + "\", as scripted");
         close(connection);
     }

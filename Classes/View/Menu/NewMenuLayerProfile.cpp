@@ -199,9 +199,12 @@ bool NewMenuLayer::onProfileClicked(engine::Touch* touch) {
     }
     if (ui_child_is_clicked(profilePanel, "Panel_5", touch)) {
         MainScene* scene = getMainScene();
-        // The profile screen loads the player's own id once it has its
-        // contents.
-        if (scene != nullptr && scene->getNewLordInfoLayer() != nullptr) scene->showNewLordInfoLayer();
+        // The profile screen is filled with the player's own id, then shown.
+        NewLordInfoLayer* lord = scene != nullptr ? scene->getNewLordInfoLayer() : nullptr;
+        if (lord != nullptr) {
+            lord->updateLordInfo(userId);
+            scene->showNewLordInfoLayer();
+        }
         return true;
     }
     if (ui_child_button_is_clicked(profilePanel, "Button_53", touch)) {

@@ -53,6 +53,11 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1000001}]})", "\"count\""},
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1,"delay_ms":5}]})", "no \"delay_ms\""},
         {R"({"connect":{}})", "must be an array"},
+        {R"({"commands":{"a":{"cases":{}}}})", "\"cases\" must be an array"},
+        {R"({"commands":{"a":{"cases":[{"reply":[]}]}}})", "commands.a.cases[0]: \"when\""},
+        {R"({"commands":{"a":{"cases":[{"when":1}]}}})", "\"when\" must be an object"},
+        {R"({"commands":{"a":{"cases":[{"when":{},"if":1}]}}})", "unknown key \"if\""},
+        {R"({"commands":{"a":{"cases":[{"when":{},"reply":[3]}]}}})", "an item must be an object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -116,6 +121,44 @@ TEST(ScenarioTest, LoginWithoutAnAnswerSendsNothing) {
     ASSERT_TRUE(scenario.loadText(R"({"login":{"answer":"none"}})", error)) << error;
     EXPECT_TRUE(scenario.loginReply().empty());
     EXPECT_FALSE(scenario.loginOk());
+}
+
+TEST(ScenarioTest, ACaseAnswersTheRequestsWhoseParametersItMatches) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"commands":{"u":{"reply":[{"cmd":"own"}],"cases":[
+        {"when":{"bag":true,"_why":"a comment"},"reply":[{"cmd":"bag"}]},
+        {"when":{"p":{"type":2}},"reply":[{"cmd":"typed"}],"drop":true},
+        {"when":{"p":{"type":2}},"reply":[{"cmd":"later"}]}]}}})",
+                                  error))
+        << error;
+    const Scenario::Command* command = scenario.command("u");
+    ASSERT_NE(command, nullptr);
+    struct Case {
+        const char* params;
+        const char* cmd;  // the first line's code
+        bool drop;
+    };
+    const Case cases[] = {
+        {R"({})", "own", false},
+        {R"({"bag":true,"n":3})", "bag", false},
+        {R"({"bag":false})", "own", false},
+        {R"({"bag":1})", "own", false},
+        {R"({"p":{"type":2,"id":31}})", "typed", true},
+        {R"({"p":{"type":2.0}})", "typed", true},
+        {R"({"p":{"type":3}})", "own", false},
+        {R"({"p":2})", "own", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.params);
+        rapidjson::Document params;
+        params.Parse(c.params);
+        const Scenario::Answer& answer = command->answerTo(&params);
+        ASSERT_EQ(answer.reply.size(), 1u);
+        EXPECT_NE(answer.reply[0].render({}).find(std::string("\"cmd\":\"") + c.cmd + "\""), std::string::npos);
+        EXPECT_EQ(answer.drop, c.drop);
+    }
+    EXPECT_EQ(&command->answerTo(nullptr), static_cast<const Scenario::Answer*>(command));
 }
 
 TEST(ScenarioTest, AFailedLoadKeepsThePreviousScenario) {

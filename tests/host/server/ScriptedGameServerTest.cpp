@@ -215,6 +215,26 @@ TEST_F(ScriptedGameServerTest, SeveralRepliesArriveInTheirOrder) {
     }
 }
 
+TEST_F(ScriptedGameServerTest, ARequestMatchingACaseGetsTheCasesAnswerAndTheOthersTheCommandsOwn) {
+    startText(R"({"commands":{"use":{"reply":[{"cmd":"eown","params":{"id":"${param.id}"}}],
+        "cases":[{"when":{"for":{"kind":2}},"reply":[{"cmd":"ekind","params":{"id":"${param.id}"}}],"drop":true}]},
+        "ping":{"reply":[{"cmd":"epong","params":{"seq":"${param.seq}"}}]}}})");
+    TestClient client;
+    loggedIn(client);
+    ASSERT_TRUE(client.request("use", R"({"id":1,"for":{"kind":3}})"));
+    rapidjson::Document own;
+    ASSERT_TRUE(client.readJson(own));
+    EXPECT_EQ(text(own["message"]["cmd"]), "eown");
+    expectPongNext(client, 1);
+    ASSERT_TRUE(client.request("use", R"({"id":2,"for":{"kind":2,"queue":31}})"));
+    rapidjson::Document matched;
+    ASSERT_TRUE(client.readJson(matched));
+    EXPECT_EQ(text(matched["message"]["cmd"]), "ekind");
+    EXPECT_EQ(matched["message"]["params"]["id"].GetInt(), 2);
+    // The case's own "drop" holds.
+    EXPECT_TRUE(client.waitClosed());
+}
+
 TEST_F(ScriptedGameServerTest, DelayedPushFollowsTheReplyWithTheRequestsParameters) {
     startFile("basic.json");
     TestClient client;

@@ -242,6 +242,8 @@ void BuildingIronSmithLayer::initQueueWidget() {
     }
     cancelButton = ui_get_child_button(queueWidget, "Button_4");
     speedupButton = ui_get_child_button(queueWidget, "Button_3");
+    // The layout's button carries its text key: the text is looked up.
+    if (speedupButton != nullptr) game::ui::setButtonText(speedupButton, "B100002");
 }
 
 void BuildingIronSmithLayer::updateQueueProgress() {

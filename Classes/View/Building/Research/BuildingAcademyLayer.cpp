@@ -147,6 +147,9 @@ void BuildingAcademyLayer::updateResearchQueue(engine::Widget* row, const std::s
     if (row == nullptr || !queue) return;
     row->setTag(queue->getId());
     BUILDING_TEXT(row, "Label_help", "B100008");
+    // The layout's buttons carry their text keys: the texts are looked up.
+    game::ui::setButtonText(row, "Button_3", "B100002");
+    game::ui::setButtonText(row, "Button_5", "B100008");
     if (const ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(queue->getTechId())) {
         BUILDING_SHOW(row, "Label_10", true);
         BUILDING_TEXT(row, "Label_10", desc->getName());

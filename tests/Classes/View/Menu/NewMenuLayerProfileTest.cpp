@@ -7,6 +7,7 @@
 #include "Constants/CommonUtils.h"
 #include "HudStage.h"
 #include "LogCapture.h"
+#include "View/Lord/NewLordInfoLayer.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 
@@ -118,12 +119,19 @@ TEST_F(NewMenuLayerProfileTest, TapsOnTheBlockOpenTheirScreens) {
         {"Button_53", screen_tag::kRechargeLayer},
         {"Panel_24", screen_tag::kItemResourceLayer},
     };
+    GameUser::getInstance()->setId("1000042");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         scene->closeUILayers();
         EXPECT_FALSE(isOpen(c.tag));
         tapOn(profile(), c.target);
         EXPECT_TRUE(isOpen(c.tag));
+        if (c.tag == screen_tag::kNewLordInfoLayer) {
+            // The profile is the player's own.
+            auto* lord = dynamic_cast<NewLordInfoLayer*>(scene->getChildByTag(c.tag));
+            ASSERT_NE(lord, nullptr);
+            EXPECT_EQ(lord->getLordId(), "1000042");
+        }
     }
     // The food counter opened the resource items on the food tab.
     auto* items = dynamic_cast<ItemResourceLayer*>(scene->getChildByTag(screen_tag::kItemResourceLayer));

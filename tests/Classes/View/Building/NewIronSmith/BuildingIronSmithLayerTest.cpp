@@ -5,11 +5,14 @@
 // or the time-out; the speed-up through the chooser.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "Config/LanguageConfig.h"
 #include "Constants/ui/text.h"
+#include "platform/FileUtils.h"
 #include "Constants/ui/widget_util.h"
 #include "PictureFile.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
@@ -164,6 +167,9 @@ TEST_F(BuildingIronSmithLayerTest, TheDataFetchEndsOnItsRefusalOrTheTimeOut) {
 }
 
 TEST_F(BuildingIronSmithLayerTest, TheForgeStripShowsWhileForgingAndMovesTheListDown) {
+    const std::string texts = engine::FileUtils::getInstance().getWritablePath() + "smithy_strip_texts.properties";
+    std::ofstream(texts) << "B100002=Speed Up\n";
+    LanguageConfig::getInstance()->loadPath(texts);
     forge(1, 801, 300);
     BuildingIronSmithLayer* smithy = openLoaded();
     ASSERT_NE(smithy, nullptr);
@@ -175,6 +181,8 @@ TEST_F(BuildingIronSmithLayerTest, TheForgeStripShowsWhileForgingAndMovesTheList
         EXPECT_FALSE(ui_get_child_widget(strip, hidden)->isVisible()) << hidden;
     }
     EXPECT_EQ(textOf(strip, "Label_10"), "EQ_SWORD");
+    // The speed-up shows its text, not its key.
+    EXPECT_EQ(smithy->getSpeedupButton()->getTitleText(), "Speed Up");
     EXPECT_NEAR(ui_get_child_loadingbar(strip, "ProgressBar_1")->getPercent(), 600.0 / 900 * 100, 0.5);
     EXPECT_EQ(textOf(strip, "Label_11"), getTimestampDeviationString((building_test::kNow / 1000 + 300) * 1000, true));
     EXPECT_FLOAT_EQ(smithy->getItemsLayer()->getTopBorder(), menuBand() + BuildingIronSmithLayer::kQueueHeight);
