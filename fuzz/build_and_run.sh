@@ -41,6 +41,12 @@ esac
 max_len=4096
 [ "$target" != layout ] || max_len=16384
 [ "$target" != answer ] || max_len=16384
+# The session's stores keep what answers bring, so the per-input leak check
+# would scan the whole heap after nearly every answer: the answer target runs
+# without it (-detect_leaks=1 -runs=0 checks a corpus for leaks).
+# Its mutations also splice in the keys the real answers use.
+extra=()
+[ "$target" != answer ] || extra=(-detect_leaks=0 -dict="$here/answer.dict")
 build="${1:?$usage}"
 shift
 options=("$@")
@@ -70,5 +76,5 @@ fi
 work="$build/$work_name"
 rm -rf "$work"
 mkdir -p "$work"
-exec "$build/$program" "${options[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+exec "$build/$program" "${extra[@]}" "${options[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$build/$prefix" "$work" "$seeds"

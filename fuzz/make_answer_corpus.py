@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the answer fuzz target's seeds: every answer and push of the sample
 scenario (its login, its commands' replies and its timers), one file each,
-as "<code>\n<params JSON>". Usage: make_answer_corpus.py [SCENARIO] [FOLDER]"""
+as "<code>\n<params JSON>"; and answer.dict beside the folder, the keys the
+answers use as quoted JSON strings, for the mutations.
+Usage: make_answer_corpus.py [SCENARIO] [FOLDER]"""
 import hashlib
 import json
 import os
@@ -36,4 +38,22 @@ for answer in answers:
     seen.add(digest)
     with open(os.path.join(folder, answer["cmd"] + "-" + digest), "wb") as f:
         f.write(data)
-print(f"{len(seen)} seeds in {folder}")
+
+keys = set()
+def collect(value):
+    if isinstance(value, dict):
+        for key, inner in value.items():
+            keys.add(key)
+            collect(inner)
+    elif isinstance(value, list):
+        for inner in value:
+            collect(inner)
+for answer in answers:
+    collect(answer.get("params", {}))
+dictionary = os.path.join(os.path.dirname(os.path.abspath(folder)), "answer.dict")
+with open(dictionary, "w", encoding="utf-8") as f:
+    f.write("# Keys of the sample scenario's answers (made by make_answer_corpus.py).\n")
+    for key in sorted(keys):
+        quoted = json.dumps(key, ensure_ascii=True)
+        f.write("\"" + quoted.replace("\\", "\\\\").replace("\"", "\\\"") + "\"\n")
+print(f"{len(seen)} seeds in {folder}, {len(keys)} keys in {dictionary}")
