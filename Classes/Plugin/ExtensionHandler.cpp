@@ -1,5 +1,6 @@
 #include "Plugin/ExtensionHandler.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -71,6 +72,16 @@ void ExtensionHandler::removeHandler(const std::string& code) {
     run_locked(kOwner, mutex_, [&] {
         handlers_.erase(code);
     });
+}
+
+std::vector<std::string> ExtensionHandler::registeredCodes() {
+    std::vector<std::string> codes;
+    run_locked(kOwner, mutex_, [&] {
+        codes.reserve(handlers_.size());
+        for (const auto& entry : handlers_) codes.push_back(entry.first);
+    });
+    std::sort(codes.begin(), codes.end());
+    return codes;
 }
 
 std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string& code) {

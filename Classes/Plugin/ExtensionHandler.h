@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -28,6 +29,8 @@ public:
     void addHandler(const std::string& code, std::shared_ptr<ResponseHandler> handler);
     // Ignored for an empty code; a code never registered is no error.
     void removeHandler(const std::string& code);
+    // The codes that have a handler now, sorted.
+    std::vector<std::string> registeredCodes();
 
     // Dispatches one message on the calling thread. Messages without "cmd" or
     // "params" or with an empty code are dropped without a word; "params" that

@@ -76,8 +76,22 @@ const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::V
 
 std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
 
-// Logic singletons and controllers, in the order their observers must exist.
-void startSessionByDefault() {
+void replaceRunningScene(engine::Scene* scene) {
+    if (scene == nullptr) return;
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getRunningScene() == nullptr) {
+        director.runWithScene(scene);
+    } else {
+        director.replaceScene(scene);
+    }
+}
+
+}  // namespace
+
+
+void LoadingLayer::setHooks(Hooks hooks_) { hooks() = std::move(hooks_); }
+
+void LoadingLayer::startSessionByDefault() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
     AllianceManager::getInstance();
@@ -96,23 +110,8 @@ void startSessionByDefault() {
     MTNotificationQueue::getInstance();
     ThreadNotificationCenter::getInstance();
     ControllerLoader::getInstance()->start();
-    LoadingLayer::installSceneStarters();
+    installSceneStarters();
 }
-
-void replaceRunningScene(engine::Scene* scene) {
-    if (scene == nullptr) return;
-    engine::Director& director = engine::Director::getInstance();
-    if (director.getRunningScene() == nullptr) {
-        director.runWithScene(scene);
-    } else {
-        director.replaceScene(scene);
-    }
-}
-
-}  // namespace
-
-
-void LoadingLayer::setHooks(Hooks hooks_) { hooks() = std::move(hooks_); }
 
 LoadingLayer* LoadingLayer::create() {
     auto* layer = new (std::nothrow) LoadingLayer();

@@ -69,6 +69,10 @@ public:
         std::function<engine::Scene*()> makeMainScene;
     };
     static void setHooks(Hooks hooks);
+    // The default session start: the logic singletons (each registering its
+    // answer handlers) and the controllers, in the order their observers
+    // must exist.
+    static void startSessionByDefault();
 
     static LoadingLayer* create();
     // A scene holding a new layer at z 2147483646.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,21 @@ TEST_F(ExtensionHandlerTest, RemovedCodeIsNoLongerDispatched) {
     registry->removeHandler("t_a");
     registry->handle(message("t_a", engine::ValueMap()));
     EXPECT_EQ(h->received.size(), 1u);
+}
+
+TEST_F(ExtensionHandlerTest, RegisteredCodesAreListedSortedWhileTheyHaveAHandler) {
+    registry->addHandler("t_b", std::make_shared<RecordingHandler>());
+    registry->addHandler("t_a", std::make_shared<RecordingHandler>());
+    registry->addHandler("t_a", std::make_shared<RecordingHandler>());
+    auto listed = [&](const std::string& code) {
+        const std::vector<std::string> codes = registry->registeredCodes();
+        EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+        return std::count(codes.begin(), codes.end(), code);
+    };
+    EXPECT_EQ(listed("t_a"), 1);
+    EXPECT_EQ(listed("t_b"), 1);
+    registry->removeHandler("t_b");
+    EXPECT_EQ(listed("t_b"), 0);
 }
 
 TEST_F(ExtensionHandlerTest, MalformedMessagesAreDroppedSilently) {

@@ -1,0 +1,126 @@
+// Arbitrary answers of the game server to a logged-in client. The session
+// starts as the loading screen starts it (every logic singleton registering
+// its answer handlers, then the controllers), on the sample tables; before
+// each input the sample player logs in again, so an input's effect never
+// depends on the inputs before it.
+//
+// An input is "<code>\n<params>": the first line picks one registered code
+// (itself when registered, else one chosen by its bytes), the rest is the
+// answer's params as JSON text. The two are joined into the message text the
+// host hands over ({"cmd": code, "params": rest}) and go the way a server
+// answer goes: parsed, dispatched by code, handled on the GL thread in the
+// next frame. No crash, no sanitizer report, no hang.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
+#include "Data/GameUser.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/Security/AESUtil.h"
+#include "View/Loading/LoadingLayer.h"
+#include "base/Log.h"
+#include "base/ReleasePool.h"
+#include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Director.h"
+#include "platform/FileUtils.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// Frames stepped after an answer: its handling and what that schedules at once.
+constexpr int kFramesPerAnswer = 2;
+
+std::vector<std::string> g_codes;
+engine::ValueVector g_login;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(kFrame);
+}
+
+// The sample login as the server sends it: the join-zone answer, then the
+// answers that follow it.
+void logIn() {
+    GameUser::getInstance()->resetAllData();
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    for (const engine::Value& message : g_login) {
+        if (message.getType() == engine::Value::Type::MAP) registry->handle(message.asValueMap());
+    }
+    step(1);
+}
+
+// FNV-1a: an unregistered first line still reaches a handler, always the same one.
+std::uint32_t hashOf(const std::string& text) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+const std::string& pickCode(const std::string& line) {
+    for (const std::string& code : g_codes) {
+        if (code == line) return code;
+    }
+    return g_codes[hashOf(line) % g_codes.size()];
+}
+
+std::string jsonString(const std::string& text) {
+    return RapidJSONUtil::getJsonString(engine::Value(engine::ValueVector{engine::Value(text)}));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Malformed answers are logged by the thousand; keep the output to findings.
+    engine::Log::setSink([](engine::LogLevel, const std::string&) {});
+    engine::Clock::useManualClock(1717300000000LL);
+    const std::string assets = KC_ASSETS_DIR;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({files.getWritablePath(), assets});
+    files.createDirectory(files.getWritablePath() + "config");
+    const std::string xml = readFile(assets + "/config/Database.xml");
+    if (xml.empty()) std::abort();
+    files.writeStringToFile(aes_encrypt(xml), files.getWritablePath() + "config/Database.yy");
+    ConfigManager::getInstance()->loadConfig();
+    LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
+
+    LoadingLayer::startSessionByDefault();
+    g_codes = ExtensionHandler::getInstance()->registeredCodes();
+    if (g_codes.empty()) std::abort();
+
+    const engine::Value scenario = RapidJSONUtil::getValueFromJsonFile(assets + "/server/scenario.json");
+    if (scenario.getType() != engine::Value::Type::MAP) std::abort();
+    g_login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t lineEnd = input.find('\n');
+    const std::string line = input.substr(0, lineEnd);
+    const std::string params = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
+
+    logIn();
+    // The code as a JSON string: the array text "[...]" without its brackets.
+    const std::string code = jsonString(pickCode(line));
+    const std::string message =
+        "{\"cmd\":" + code.substr(1, code.size() - 2) + ",\"params\":" + (params.empty() ? "{}" : params) + "}";
+    SFSClient::getInstance()->onExtensionResponse(message);
+    step(kFramesPerAnswer);
+    engine::ReleasePool::getInstance().drain();
+    return 0;
+}
