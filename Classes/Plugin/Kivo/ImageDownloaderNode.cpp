@@ -31,6 +31,13 @@ void replaceNode(engine::Node* parent, ImageDownloaderNode* node) {
     parent->addChild(node);
 }
 
+// The node already waiting under the parent for this image, if any: a row
+// refilled with the same picture keeps its wait instead of starting another.
+bool isWaitingFor(engine::Node* parent, const std::string& imageName) {
+    auto* node = dynamic_cast<ImageDownloaderNode*>(parent->getChildByTag(ImageDownloaderNode::kTag));
+    return node != nullptr && node->getImageName() == imageName;
+}
+
 }  // namespace
 
 void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string& childName,
@@ -49,6 +56,7 @@ void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string&
             game::ui::doSetImage(button, placeholderName);
         }
     }
+    if (isWaitingFor(child, imageName)) return;
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(child, node);
@@ -64,6 +72,7 @@ void ImageDownloaderNode::downloadImage(engine::Sprite* sprite, const std::strin
         return;
     }
     doSetImage(sprite, placeholderName);
+    if (isWaitingFor(sprite, imageName)) return;
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(sprite, node);
@@ -128,6 +137,7 @@ ImageDownloaderNode::~ImageDownloaderNode() {
 
 void ImageDownloaderNode::startDownload(const std::string& imageName) {
     if (imageName.empty()) return;
+    imageName_ = imageName;
     std::shared_ptr<DownloadTask> task = ImageDownloadController::downloadImage(imageName, kDownloadedEvent);
     // Without a task the file is already there; the watch then fills the parent.
     fileName_ = task ? task->getFileName() : ImageDownloadController::getImageFileName(imageName);

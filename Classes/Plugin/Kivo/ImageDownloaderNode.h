@@ -4,7 +4,8 @@
 // the image view, button or sprite, starts the download of
 // "image/<name>.png" into the writable directory, and when the file is there
 // puts it into its parent and leaves it. A parent holds at most one such node
-// (tag kTag): a new request replaces the waiting one.
+// (tag kTag): a new request replaces the waiting one, and a request for the
+// image already waited for keeps it.
 //
 // The file's arrival ("ui_image_downloaded" with {"id": file}) is passed on
 // through the GL-thread task queue ("ui_image_task_updated"), so that many
@@ -70,6 +71,8 @@ public:
 
     // The file waited for; empty before a start.
     const std::string& getFileName() const { return fileName_; }
+    // The image whose download startDownload asked for; empty otherwise.
+    const std::string& getImageName() const { return imageName_; }
 
 private:
     ImageDownloaderNode() = default;
@@ -82,4 +85,5 @@ private:
     void watch();
 
     std::string fileName_;
+    std::string imageName_;
 };
