@@ -11,7 +11,9 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
 #include "Constants/ui/widget_util.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "base/Log.h"
+#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -142,6 +144,7 @@ void BaseTreeLayer::clear() {
     recycleWidgetPool();
     for (auto& [id, widget] : treeItems) widget->removeFromParent();
     emptied(treeItems);
+    shownIcons.clear();
     for (auto& [key, line] : straightLines) line->removeFromParent();
     emptied(straightLines);
     for (auto& [key, node] : lineNodes) {
@@ -162,10 +165,14 @@ void BaseTreeLayer::initTreeLayer() {
 void BaseTreeLayer::initItems() {
     maxRow = 0;
     if (container == nullptr) return;
+    // The item layout is read once per build; every item is a copy of it.
+    engine::Widget* itemTemplate = treeItemInfos.empty() ? nullptr : engine::LayoutReader::load(kItemLayout);
+    if (itemTemplate == nullptr && !treeItemInfos.empty()) engine::Log::assertion(kSource, __func__, __LINE__);
     for (auto& [id, info] : treeItemInfos) {
-        engine::Widget* item = nullptr;
-        addWidget(container, item, kItemLayout, engine::Vec2(0, 0));
+        engine::Widget* item = itemTemplate != nullptr ? itemTemplate->clone() : nullptr;
         if (item == nullptr) continue;
+        initWidget(item, engine::Vec2(0, 0));
+        container->addChild(item);
         treeItems[id] = item;
         item->setAnchorPoint(engine::Vec2(0, 0));
         item->setPosition(getTreeItemPosition(info.row, info.col));
@@ -311,8 +318,18 @@ void BaseTreeLayer::updateTreeItem(engine::Widget* widget, TreeItemInfo& info) {
     if (engine::Widget* done = required(widget, "Image_v", __LINE__)) done->setVisible(status == TreeItemStatus::Full);
     if (engine::Widget* lock = required(widget, "Image_lock", __LINE__)) lock->setVisible(locked(status));
     if (engine::Widget* cover = required(widget, "Image_an", __LINE__)) cover->setVisible(locked(status));
-    if (required(widget, "Image_icon", __LINE__) != nullptr) {
-        game::ui::setImage(widget, "Image_icon", locked(status) ? info.lockedIcon : info.icon);
+    if (engine::Widget* view = required(widget, "Image_icon", __LINE__)) {
+        const std::string& icon = locked(status) ? info.lockedIcon : info.icon;
+        // An item of this tree asks for its picture again only when the name
+        // changed or the last request ended without it (a failed download).
+        const bool ours = getTreeItem(info.id) == widget;
+        const auto shown = ours ? shownIcons.find(widget) : shownIcons.end();
+        const bool current = shown != shownIcons.end() && shown->second.name == icon &&
+                             (shown->second.settled || view->getChildByTag(ImageDownloaderNode::kTag) != nullptr);
+        if (!current) {
+            game::ui::setImage(widget, "Image_icon", icon);
+            if (ours) shownIcons[widget] = {icon, view->getChildByTag(ImageDownloaderNode::kTag) == nullptr};
+        }
     }
     if (auto* name = dynamic_cast<engine::Text*>(required(widget, "Label_1", __LINE__))) {
         name->setVisible(true);
