@@ -60,7 +60,7 @@ void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string&
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(child, node);
-    node->startDownload(imageName);
+    node->startMissingDownload(imageName);
 }
 
 void ImageDownloaderNode::downloadImage(engine::Sprite* sprite, const std::string& imageName,
@@ -76,7 +76,7 @@ void ImageDownloaderNode::downloadImage(engine::Sprite* sprite, const std::strin
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(sprite, node);
-    node->startDownload(imageName);
+    node->startMissingDownload(imageName);
 }
 
 void ImageDownloaderNode::setImage(engine::Widget* root, const std::string& childName, const std::string& imageName,
@@ -137,9 +137,21 @@ ImageDownloaderNode::~ImageDownloaderNode() {
 
 void ImageDownloaderNode::startDownload(const std::string& imageName) {
     if (imageName.empty()) return;
+    waitFor(imageName, ImageDownloadController::downloadImage(imageName, kDownloadedEvent));
+}
+
+void ImageDownloaderNode::startMissingDownload(const std::string& imageName) {
+    if (imageName.empty()) return;
+    // The caller has just found the file missing: no second look before asking.
+    ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
+    waitFor(imageName, DownloadController::getInstance()->downloadFile(
+                           ImageDownloadController::getImageFileName(imageName), kDownloadedEvent));
+}
+
+void ImageDownloaderNode::waitFor(const std::string& imageName, const std::shared_ptr<DownloadTask>& task) {
     imageName_ = imageName;
-    std::shared_ptr<DownloadTask> task = ImageDownloadController::downloadImage(imageName, kDownloadedEvent);
-    // Without a task the file is already there; the watch then fills the parent.
+    // Without a task the file is already there (or its name was refused); the
+    // watch then fills the parent or leaves it.
     fileName_ = task ? task->getFileName() : ImageDownloadController::getImageFileName(imageName);
     schedule([this](float) { watch(); }, kWatchInterval, kWatchKey);
 }

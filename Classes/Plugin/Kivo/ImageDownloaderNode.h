@@ -17,6 +17,7 @@
 //
 // GL thread only. Owned by its parent in the scene graph.
 
+#include <memory>
 #include <string>
 
 #include "2d/Node.h"
@@ -25,6 +26,7 @@ namespace engine {
 class Sprite;
 class Widget;
 }  // namespace engine
+class DownloadTask;
 
 class ImageDownloaderNode : public engine::Node {
 public:
@@ -63,6 +65,8 @@ public:
 
     // Asks for the image's download and waits for its file.
     void startDownload(const std::string& imageName);
+    // The same for an image just found not downloaded.
+    void startMissingDownload(const std::string& imageName);
     // Waits for the image's file without a download: the fill is queued at once.
     void startTask(const std::string& imageName);
 
@@ -83,6 +87,7 @@ private:
     // Leaves the parent (held until the frame ends, as a callback may be running).
     void leave();
     void watch();
+    void waitFor(const std::string& imageName, const std::shared_ptr<DownloadTask>& task);
 
     std::string fileName_;
     std::string imageName_;
