@@ -31,6 +31,13 @@ void replaceNode(engine::Node* parent, ImageDownloaderNode* node) {
     parent->addChild(node);
 }
 
+// The node already waiting under the parent for this image, if any: a row
+// refilled with the same picture keeps its wait instead of starting another.
+bool isWaitingFor(engine::Node* parent, const std::string& imageName) {
+    auto* node = dynamic_cast<ImageDownloaderNode*>(parent->getChildByTag(ImageDownloaderNode::kTag));
+    return node != nullptr && node->getImageName() == imageName;
+}
+
 }  // namespace
 
 void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string& childName,
@@ -49,10 +56,11 @@ void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string&
             game::ui::doSetImage(button, placeholderName);
         }
     }
+    if (isWaitingFor(child, imageName)) return;
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(child, node);
-    node->startDownload(imageName);
+    node->startMissingDownload(imageName);
 }
 
 void ImageDownloaderNode::downloadImage(engine::Sprite* sprite, const std::string& imageName,
@@ -64,10 +72,11 @@ void ImageDownloaderNode::downloadImage(engine::Sprite* sprite, const std::strin
         return;
     }
     doSetImage(sprite, placeholderName);
+    if (isWaitingFor(sprite, imageName)) return;
     ImageDownloaderNode* node = create();
     if (node == nullptr) return;
     replaceNode(sprite, node);
-    node->startDownload(imageName);
+    node->startMissingDownload(imageName);
 }
 
 void ImageDownloaderNode::setImage(engine::Widget* root, const std::string& childName, const std::string& imageName,
@@ -128,8 +137,21 @@ ImageDownloaderNode::~ImageDownloaderNode() {
 
 void ImageDownloaderNode::startDownload(const std::string& imageName) {
     if (imageName.empty()) return;
-    std::shared_ptr<DownloadTask> task = ImageDownloadController::downloadImage(imageName, kDownloadedEvent);
-    // Without a task the file is already there; the watch then fills the parent.
+    waitFor(imageName, ImageDownloadController::downloadImage(imageName, kDownloadedEvent));
+}
+
+void ImageDownloaderNode::startMissingDownload(const std::string& imageName) {
+    if (imageName.empty()) return;
+    // The caller has just found the file missing: no second look before asking.
+    ZUBFileUtil::createDirectory(DOWNLOAD_IMAGE_DIRECTORY);
+    waitFor(imageName, DownloadController::getInstance()->downloadFile(
+                           ImageDownloadController::getImageFileName(imageName), kDownloadedEvent));
+}
+
+void ImageDownloaderNode::waitFor(const std::string& imageName, const std::shared_ptr<DownloadTask>& task) {
+    imageName_ = imageName;
+    // Without a task the file is already there (or its name was refused); the
+    // watch then fills the parent or leaves it.
     fileName_ = task ? task->getFileName() : ImageDownloadController::getImageFileName(imageName);
     schedule([this](float) { watch(); }, kWatchInterval, kWatchKey);
 }

@@ -4,7 +4,8 @@
 // the image view, button or sprite, starts the download of
 // "image/<name>.png" into the writable directory, and when the file is there
 // puts it into its parent and leaves it. A parent holds at most one such node
-// (tag kTag): a new request replaces the waiting one.
+// (tag kTag): a new request replaces the waiting one, and a request for the
+// image already waited for keeps it.
 //
 // The file's arrival ("ui_image_downloaded" with {"id": file}) is passed on
 // through the GL-thread task queue ("ui_image_task_updated"), so that many
@@ -16,6 +17,7 @@
 //
 // GL thread only. Owned by its parent in the scene graph.
 
+#include <memory>
 #include <string>
 
 #include "2d/Node.h"
@@ -24,6 +26,7 @@ namespace engine {
 class Sprite;
 class Widget;
 }  // namespace engine
+class DownloadTask;
 
 class ImageDownloaderNode : public engine::Node {
 public:
@@ -62,6 +65,8 @@ public:
 
     // Asks for the image's download and waits for its file.
     void startDownload(const std::string& imageName);
+    // The same for an image just found not downloaded.
+    void startMissingDownload(const std::string& imageName);
     // Waits for the image's file without a download: the fill is queued at once.
     void startTask(const std::string& imageName);
 
@@ -70,6 +75,8 @@ public:
 
     // The file waited for; empty before a start.
     const std::string& getFileName() const { return fileName_; }
+    // The image whose download startDownload asked for; empty otherwise.
+    const std::string& getImageName() const { return imageName_; }
 
 private:
     ImageDownloaderNode() = default;
@@ -80,6 +87,8 @@ private:
     // Leaves the parent (held until the frame ends, as a callback may be running).
     void leave();
     void watch();
+    void waitFor(const std::string& imageName, const std::shared_ptr<DownloadTask>& task);
 
     std::string fileName_;
+    std::string imageName_;
 };

@@ -1,6 +1,7 @@
 #include "View/Mail/MailOverviewTableViewBaseLayer.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/widget_util.h"
@@ -325,11 +326,13 @@ void MailOverviewTableViewBaseLayer::update(float /*seconds*/) { turnSpinner(); 
 void MailOverviewTableViewBaseLayer::searchMail(const std::string& text) {
     const std::shared_ptr<MailListData> list = getMailListData();
     if (list == nullptr) return;
+    // One walk of the list's own records: a lookup by id per mail walks the
+    // list again for each.
     std::vector<int> kept;
-    for (int id : list->getMailIds()) {
-        if (match(id, text)) kept.push_back(id);
+    for (const std::shared_ptr<MailData>& mail : list->getMails()) {
+        if (mail != nullptr && mail->getOwnerName().find(text) != std::string::npos) kept.push_back(mail->getId());
     }
-    rowIds = kept;
+    rowIds = std::move(kept);
     resetTableView();
 }
 

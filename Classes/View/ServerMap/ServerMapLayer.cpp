@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "2d/RepeatForever.h"
 #include "2d/Sequence.h"
@@ -233,6 +234,9 @@ void ServerMapLayer::showBackground() {
     }
     for (engine::Sprite* tile : spareTiles) tile->removeFromParent();
     spareTiles.clear();
+    tileGrid.clear();
+    for (engine::Node* tile : backgroundNode->getChildren()) tileGrid.add(tile, tile->getBoundingBox());
+    cullToView();
 }
 
 std::string ServerMapLayer::kingdomFrame(int kingdom, bool enemy) {
@@ -283,6 +287,9 @@ void ServerMapLayer::showServers() {
     }
     for (engine::Sprite* picture : spareKingdoms) picture->removeFromParent();
     spareKingdoms.clear();
+    kingdomGrid.clear();
+    for (engine::Node* picture : kingdomNode->getChildren()) kingdomGrid.add(picture, picture->getBoundingBox());
+    cullToView();
 }
 
 std::string ServerMapLayer::nameLine(const std::string& key, const std::string& shortName, const std::string& name) {
@@ -357,6 +364,35 @@ void ServerMapLayer::showServerWidgets() {
     }
     for (engine::Widget* card : spareCards) card->removeFromParent();
     spareCards.clear();
+    cardGrid.clear();
+    for (engine::Node* card : cardNode->getChildren()) cardGrid.add(card, card->getBoundingBox());
+    cullToView();
+}
+
+void ServerMapLayer::cullToView() {
+    if (mapView == nullptr || mapView->getContainer() == nullptr) return;
+    const engine::Size view = mapView->getViewSize();
+    // The view in the content's space, then in each layer's.
+    const engine::Rect inContent =
+        mapView->getContainer()->getParentToNodeTransform().apply(engine::Rect(0, 0, view.width, view.height));
+    const std::pair<engine::Node*, NodeGrid*> layers[] = {
+        {backgroundNode, &tileGrid}, {kingdomNode, &kingdomGrid}, {cardNode, &cardGrid}};
+    for (const auto& [layer, grid] : layers) {
+        if (layer == nullptr || grid->size() == 0) continue;
+        engine::Rect area = layer->getParentToNodeTransform().apply(inContent);
+        area.origin.x -= kKingdomWidth;
+        area.origin.y -= kKingdomHeight;
+        area.size.width += 2 * kKingdomWidth;
+        area.size.height += 2 * kKingdomHeight;
+        grid->showOnly(area);
+    }
+}
+
+void ServerMapLayer::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+                           uint32_t parentFlags, const engine::NodeFilter& filter) {
+    // Pans and zooms of the frame are done: draw only what they show.
+    if (isVisible()) cullToView();
+    ZoomScrollLayer::visit(renderer, parentTransform, parentFlags, filter);
 }
 
 engine::Vec2 ServerMapLayer::getViewPos(float x, float y, int kingdom) const {
@@ -386,6 +422,8 @@ void ServerMapLayer::onServerMapGoTo(void* object) {
 
 bool ServerMapLayer::onClick(engine::Touch* touch) {
     if (kingdomNode == nullptr || touch == nullptr) return false;
+    // The pictures under the view as it stands now, drawn or not yet.
+    cullToView();
     engine::Node* hit = nullptr;
     for (engine::Node* child : kingdomNode->getChildren()) {
         if (child == nullptr || !child->isVisible()) continue;

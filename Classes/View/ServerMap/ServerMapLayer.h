@@ -8,7 +8,9 @@
 // not drawn, and the next showing asks again. A tap on a kingdom zooms in on
 // it and tells the HUD ("ui_enter_server_map_show"); a pan or zoom after the
 // next second hides the HUD's widget again. Tiles, pictures and cards are
-// reused between layouts. GL thread only.
+// reused between layouts, and only those meeting the view (widened by a
+// kingdom on each side) are shown: the rest are hidden until a pan or zoom
+// brings them in. GL thread only.
 
 #include <cstdint>
 #include <deque>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "View/ServerMap/NodeGrid.h"
 #include "View/ZoomScrollLayer.h"
 
 namespace engine {
@@ -51,6 +54,8 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     void update(float seconds) override;
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform, uint32_t parentFlags,
+               const engine::NodeFilter& filter) override;
 
     void updateServerMap();
     void onResourceLoaded(engine::Texture* texture);
@@ -66,6 +71,8 @@ public:
     void onServerMapMoveToSelf(void* object);
     void onServerMapGoTo(void* object);
     void updatePerSecond(float seconds);
+    // Shows the tiles, pictures and cards that meet the view and hides the rest.
+    void cullToView();
 
     // The text of a card's name line: the key's text with "(short)name", or
     // one blank without a name.
@@ -99,6 +106,9 @@ private:
     std::deque<engine::Sprite*> spareTiles;
     std::deque<engine::Sprite*> spareKingdoms;
     std::deque<engine::Widget*> spareCards;
+    NodeGrid tileGrid;
+    NodeGrid kingdomGrid;
+    NodeGrid cardGrid;
     float minX = 2147483648.0f;
     float maxX = 0;
     float minY = 2147483648.0f;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -47,6 +48,41 @@ int heroLevel(bool* known) {
 double cityGold() {
     const std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
     return village != nullptr ? village->getGold() : 0;
+}
+
+// A held stack with its material's type, looked up once per stock taken.
+struct HeldStack {
+    int materialId = 0;
+    int materialNums = 0;
+    int type = 0;
+    bool described = false;
+};
+
+// The stock the cached requirements are judged against, taken (sorted, the
+// highest colour first) by the first recipe judged after a reset: every
+// recipe of a sort then copies it instead of sorting the store again.
+std::vector<HeldStack>& takenStock() {
+    static std::vector<HeldStack> stock;
+    return stock;
+}
+bool stockTaken = false;
+
+const std::vector<HeldStack>& currentStock() {
+    std::vector<HeldStack>& stock = takenStock();
+    if (stockTaken) return stock;
+    stock.clear();
+    for (const AvailableMaterial& held : EquipmentDataManager::getInstance()->getSortedAvailableMaterials()) {
+        HeldStack entry;
+        entry.materialId = held.materialId;
+        entry.materialNums = held.materialNums;
+        if (const std::shared_ptr<MaterialDesc> desc = MaterialDesc::getMaterialDesc(held.materialId)) {
+            entry.type = desc->getType();
+            entry.described = true;
+        }
+        stock.push_back(entry);
+    }
+    stockTaken = true;
+    return stock;
 }
 
 void setShown(engine::Widget* root, const char* name, bool shown) {
@@ -157,7 +193,7 @@ std::vector<RecipeItemWidget::Requirement> RecipeItemWidget::doGetRequirements(i
     const std::vector<int>& counts = config->getNum();
     if (kinds.size() != counts.size()) return list;
     // This recipe's own copy: every recipe is judged against the whole stock.
-    std::vector<AvailableMaterial> stock = EquipmentDataManager::getInstance()->getSortedAvailableMaterials();
+    std::vector<HeldStack> stock = currentStock();
     Requirement level;
     level.kind = kHeroLevel;
     level.level = config->getLevel();
@@ -171,9 +207,8 @@ std::vector<RecipeItemWidget::Requirement> RecipeItemWidget::doGetRequirements(i
             Requirement piece;
             piece.kind = kMaterial;
             piece.materialType = kinds[i];
-            for (AvailableMaterial& held : stock) {
-                const std::shared_ptr<MaterialDesc> desc = MaterialDesc::getMaterialDesc(held.materialId);
-                if (desc == nullptr || desc->getType() != kinds[i] || held.materialNums <= 0) continue;
+            for (HeldStack& held : stock) {
+                if (!held.described || held.type != kinds[i] || held.materialNums <= 0) continue;
                 piece.materialId = held.materialId;
                 piece.count = 1;
                 --held.materialNums;
@@ -187,6 +222,7 @@ std::vector<RecipeItemWidget::Requirement> RecipeItemWidget::doGetRequirements(i
 
 void RecipeItemWidget::resetRequirements() {
     if (!_requirements.empty()) _requirements.clear();
+    stockTaken = false;
 }
 
 bool RecipeItemWidget::meetRecipeRequirements(int id) {

@@ -5,7 +5,8 @@
 // buttons to its requirements window. Also the requirement rules the
 // requirements window and the sort of the recipe list use: a recipe's
 // requirements are cached per equipment id until resetRequirements, each
-// computed against the whole stock of materials.
+// computed against the whole stock of materials as it stood when the first
+// of them was computed after the reset.
 //
 // Made by create() (null when init fails). GL thread only.
 

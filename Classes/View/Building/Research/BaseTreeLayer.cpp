@@ -11,7 +11,9 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
 #include "Constants/ui/widget_util.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "base/Log.h"
+#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -38,10 +40,45 @@ float widthOf(TreeItemStatus status) {
     return locked(status) ? BaseTreeLayer::kLockedLineWidth : BaseTreeLayer::kUnlockedLineWidth;
 }
 
-engine::Widget* required(engine::Widget* root, const char* name, int line) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (widget == nullptr) engine::Log::assertion(kSource, "updateTreeItem", line);
-    return widget;
+// The named parts of an item: the first widget of each name, depth first
+// (root included), found in one walk of its tree.
+struct ItemParts {
+    engine::Widget* level = nullptr;
+    engine::Widget* bar = nullptr;
+    engine::Widget* done = nullptr;
+    engine::Widget* lock = nullptr;
+    engine::Widget* cover = nullptr;
+    engine::Widget* icon = nullptr;
+    engine::Widget* name = nullptr;
+};
+
+void collectParts(engine::Widget* widget, ItemParts& parts) {
+    const std::string& name = widget->getName();
+    engine::Widget** slot = nullptr;
+    if (name == "Label_2") {
+        slot = &parts.level;
+    } else if (name == "ProgressBar") {
+        slot = &parts.bar;
+    } else if (name == "Image_v") {
+        slot = &parts.done;
+    } else if (name == "Image_lock") {
+        slot = &parts.lock;
+    } else if (name == "Image_an") {
+        slot = &parts.cover;
+    } else if (name == "Image_icon") {
+        slot = &parts.icon;
+    } else if (name == "Label_1") {
+        slot = &parts.name;
+    }
+    if (slot != nullptr && *slot == nullptr) *slot = widget;
+    for (engine::Node* child : widget->getChildren()) {
+        if (auto* inner = dynamic_cast<engine::Widget*>(child)) collectParts(inner, parts);
+    }
+}
+
+engine::Widget* required(engine::Widget* part, int line) {
+    if (part == nullptr) engine::Log::assertion(kSource, "updateTreeItem", line);
+    return part;
 }
 
 template <typename Map>
@@ -142,6 +179,7 @@ void BaseTreeLayer::clear() {
     recycleWidgetPool();
     for (auto& [id, widget] : treeItems) widget->removeFromParent();
     emptied(treeItems);
+    shownIcons.clear();
     for (auto& [key, line] : straightLines) line->removeFromParent();
     emptied(straightLines);
     for (auto& [key, node] : lineNodes) {
@@ -162,10 +200,14 @@ void BaseTreeLayer::initTreeLayer() {
 void BaseTreeLayer::initItems() {
     maxRow = 0;
     if (container == nullptr) return;
+    // The item layout is read once per build; every item is a copy of it.
+    engine::Widget* itemTemplate = treeItemInfos.empty() ? nullptr : engine::LayoutReader::load(kItemLayout);
+    if (itemTemplate == nullptr && !treeItemInfos.empty()) engine::Log::assertion(kSource, __func__, __LINE__);
     for (auto& [id, info] : treeItemInfos) {
-        engine::Widget* item = nullptr;
-        addWidget(container, item, kItemLayout, engine::Vec2(0, 0));
+        engine::Widget* item = itemTemplate != nullptr ? itemTemplate->clone() : nullptr;
         if (item == nullptr) continue;
+        initWidget(item, engine::Vec2(0, 0));
+        container->addChild(item);
         treeItems[id] = item;
         item->setAnchorPoint(engine::Vec2(0, 0));
         item->setPosition(getTreeItemPosition(info.row, info.col));
@@ -299,22 +341,34 @@ void BaseTreeLayer::updateTreeItem(engine::Widget* widget, int id) {
 
 void BaseTreeLayer::updateTreeItem(engine::Widget* widget, TreeItemInfo& info) {
     if (widget == nullptr) return;
-    if (auto* level = dynamic_cast<engine::Text*>(required(widget, "Label_2", __LINE__))) {
+    ItemParts parts;
+    collectParts(widget, parts);
+    if (auto* level = dynamic_cast<engine::Text*>(required(parts.level, __LINE__))) {
         level->setVisible(true);
         game::ui::setTextIfDiffers(level, std::to_string(info.level) + "/" + std::to_string(info.maxLevel));
     }
-    if (auto* bar = dynamic_cast<engine::LoadingBar*>(required(widget, "ProgressBar", __LINE__))) {
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(required(parts.bar, __LINE__))) {
         bar->setVisible(true);
         bar->setPercent(info.maxLevel != 0 ? static_cast<float>(info.level * 100.0 / info.maxLevel) : 0.0f);
     }
     const TreeItemStatus status = getTreeItemStatus(info.id);
-    if (engine::Widget* done = required(widget, "Image_v", __LINE__)) done->setVisible(status == TreeItemStatus::Full);
-    if (engine::Widget* lock = required(widget, "Image_lock", __LINE__)) lock->setVisible(locked(status));
-    if (engine::Widget* cover = required(widget, "Image_an", __LINE__)) cover->setVisible(locked(status));
-    if (required(widget, "Image_icon", __LINE__) != nullptr) {
-        game::ui::setImage(widget, "Image_icon", locked(status) ? info.lockedIcon : info.icon);
+    if (engine::Widget* done = required(parts.done, __LINE__)) done->setVisible(status == TreeItemStatus::Full);
+    if (engine::Widget* lock = required(parts.lock, __LINE__)) lock->setVisible(locked(status));
+    if (engine::Widget* cover = required(parts.cover, __LINE__)) cover->setVisible(locked(status));
+    if (engine::Widget* view = required(parts.icon, __LINE__)) {
+        const std::string& icon = locked(status) ? info.lockedIcon : info.icon;
+        // An item of this tree asks for its picture again only when the name
+        // changed or the last request ended without it (a failed download).
+        const bool ours = getTreeItem(info.id) == widget;
+        const auto shown = ours ? shownIcons.find(widget) : shownIcons.end();
+        const bool current = shown != shownIcons.end() && shown->second.name == icon &&
+                             (shown->second.settled || view->getChildByTag(ImageDownloaderNode::kTag) != nullptr);
+        if (!current) {
+            game::ui::setImage(widget, "Image_icon", icon);
+            if (ours) shownIcons[widget] = {icon, view->getChildByTag(ImageDownloaderNode::kTag) == nullptr};
+        }
     }
-    if (auto* name = dynamic_cast<engine::Text*>(required(widget, "Label_1", __LINE__))) {
+    if (auto* name = dynamic_cast<engine::Text*>(required(parts.name, __LINE__))) {
         name->setVisible(true);
         name->setColor(locked(status) ? kGrey : kWhite);
     }

@@ -146,6 +146,13 @@ protected:
     std::unordered_map<std::string, TreeLineNode*> lineNodes;
     std::unordered_map<int, TreeItemInfo> treeItemInfos;
     std::unordered_map<std::string, TreeLineInfo> treeLineInfos;
+    // The picture each item widget last asked for; settled when it was shown
+    // at once (no download left waiting).
+    struct ShownIcon {
+        std::string name;
+        bool settled = false;
+    };
+    std::unordered_map<const engine::Widget*, ShownIcon> shownIcons;
     float treeLeft = 0;
     float treeTop = 0;
     int maxRow = 0;

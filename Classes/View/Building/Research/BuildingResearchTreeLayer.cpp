@@ -163,7 +163,7 @@ engine::Vec2 BuildingResearchTreeLayer::getTreeItemPosition(int row, int col) {
         if (info.row >= row) continue;
         const ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(id);
         if (desc == nullptr || desc->getLines().empty()) continue;
-        const TreeLineInfo line = desc->getLines().front();
+        const TreeLineInfo& line = desc->getLines().front();
         if (!line.directions.empty() && line.directions.front() > TreeLineDirection::DIRECTION_LAST_STRAIGHT) {
             shift = 1;
             break;

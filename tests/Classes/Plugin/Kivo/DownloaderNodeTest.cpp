@@ -89,6 +89,24 @@ TEST_F(DownloaderNodeTest, ANewRequestReplacesTheWaitingNode) {
     EXPECT_EQ(image(root)->getImage().describe(), "file:" + ZUBFileUtil::fullPathForFilename("image/b_1.png"));
 }
 
+TEST_F(DownloaderNodeTest, ARepeatedRequestForTheAwaitedImageKeepsTheWaitingNode) {
+    transport->setReply(url("image/a_1.png"), [] {
+        engine::HttpTransportReply reply = ok("0123456789abcdef");
+        reply.delay = 1.0;
+        return reply;
+    }());
+    ImageDownloaderNode::downloadImage(root, "Image_icon", "a_1", "wait");
+    engine::Node* waiting = imageNode(root);
+    ASSERT_NE(waiting, nullptr);
+    // A row refilled with the same picture, as a reused row is.
+    ImageDownloaderNode::downloadImage(root, "Image_icon", "a_1", "wait");
+    EXPECT_EQ(imageNode(root), waiting);
+    EXPECT_EQ(image(root)->getChildrenCount(), 1u);
+    ASSERT_TRUE(runUntil([&] { return imageNode(root) == nullptr; }));
+    EXPECT_EQ(image(root)->getImage().describe(), "file:" + ZUBFileUtil::fullPathForFilename("image/a_1.png"));
+    EXPECT_EQ(requestsTo("image/a_1.png"), 1u);
+}
+
 TEST_F(DownloaderNodeTest, AFailedOrStalledDownloadEndsTheWaitWithThePlaceholderShown) {
     struct Case {
         const char* what;

@@ -18,6 +18,7 @@
 #include "Logic/World/Handler/GetServerListHandler.h"
 #include "PictureFile.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/ServerMap/NodeGrid.h"
 #include "View/ServerMap/ServerMapGoWindow.h"
 #include "View/ServerMap/ServerMapLayer.h"
 #include "View/Widget/RequestingSprite.h"
@@ -220,6 +221,49 @@ TEST_F(ServerMapTest, TapsOnKingdoms) {
     EXPECT_EQ(posts.back(), "ui_enter_server_map_hide:-1");
     // Off every kingdom: not taken.
     EXPECT_FALSE(map->onClick(touches_.at(engine::Vec2(1, 1))));
+}
+
+TEST_F(ServerMapTest, OnlyWhatMeetsTheViewIsDrawnAndAMoveBringsTheRestIn) {
+    ServerMapLayer* map = open();
+    std::vector<Kingdom> many;
+    for (int id = 3; id <= 199; id += 2) many.push_back({id, 1});
+    answer(many);
+    map->changeScaleTo(map->getMaxScale(), false);
+    // Each drawn node meets the view widened by a kingdom; every other is hidden.
+    const auto checkDrawn = [map](int kingdom) {
+        SCOPED_TRACE(kingdom);
+        engine::ZoomScrollView* view = map->getScrollView();
+        for (engine::Node* layer : {map->getBackgroundNode(), map->getKingdomNode(), map->getCardNode()}) {
+            const engine::Vec2 low = layer->convertToNodeSpace(view->convertToWorldSpace(engine::Vec2(0, 0)));
+            const engine::Vec2 high = layer->convertToNodeSpace(view->convertToWorldSpace(
+                engine::Vec2(view->getViewSize().width, view->getViewSize().height)));
+            const engine::Rect area(low.x - ServerMapLayer::kKingdomWidth, low.y - ServerMapLayer::kKingdomHeight,
+                                    high.x - low.x + 2 * ServerMapLayer::kKingdomWidth,
+                                    high.y - low.y + 2 * ServerMapLayer::kKingdomHeight);
+            std::size_t drawn = 0;
+            for (engine::Node* child : layer->getChildren()) {
+                EXPECT_EQ(child->isVisible(), NodeGrid::meets(child->getBoundingBox(), area)) << child->getTag();
+                drawn += child->isVisible() ? 1 : 0;
+            }
+            EXPECT_GT(drawn, 0u);
+        }
+        EXPECT_TRUE(picture(map, kingdom)->isVisible());
+    };
+    for (int kingdom : {3, 199}) {
+        engine::ValueMap to{{"id", engine::Value(kingdom)}};
+        engine::NotificationCenter::getInstance().postNotification(ServerMapLayer::kGoTo, &to);
+        frames(1);
+        ASSERT_NO_FATAL_FAILURE(checkDrawn(kingdom));
+    }
+    std::size_t hidden = 0;
+    for (engine::Node* child : map->getKingdomNode()->getChildren()) hidden += child->isVisible() ? 0 : 1;
+    EXPECT_GT(hidden, 0u) << "the far kingdoms are not drawn";
+    // A tap right after a move, before a frame, finds the kingdom now under it.
+    engine::ValueMap back{{"id", engine::Value(3)}};
+    engine::NotificationCenter::getInstance().postNotification(ServerMapLayer::kGoTo, &back);
+    posts.clear();
+    EXPECT_TRUE(map->onClick(touches_.onNode(picture(map, 3))));
+    EXPECT_EQ(posts, std::vector<std::string>{"ui_enter_server_map_show:3"});
 }
 
 TEST_F(ServerMapTest, TheGoToWindowPostsAKingdomItMayReach) {

@@ -132,6 +132,17 @@ TEST_F(SmithyRecipesTest, APieceIsTakenFromTheHighestColourHeldAndEveryRecipeSee
     EXPECT_TRUE(RecipeItemWidget::getRequirements(777).empty()) << "no record";
 }
 
+TEST_F(SmithyRecipesTest, TheRequirementsOfOneResetAreJudgedAgainstTheStockAsItStoodAtTheFirst) {
+    hold(materialList({{73, 703, 1}}));
+    EXPECT_EQ(piecesOf(906), std::vector<int>{703});
+    // A stack that arrives later waits for the next reset, as the recipes already judged do.
+    EquipmentDataManager::getInstance()->addMaterialDatas(materialList({{75, 705, 1}}));
+    EXPECT_EQ(piecesOf(905), (std::vector<int>{703, 0, 0}));
+    RecipeItemWidget::resetRequirements();
+    EXPECT_EQ(piecesOf(905), (std::vector<int>{705, 0, 0}));
+    EXPECT_EQ(piecesOf(906), std::vector<int>{705});
+}
+
 TEST_F(SmithyRecipesTest, EachRequirementIsJudgedWithItsOwnText) {
     struct Case {
         Requirement requirement;

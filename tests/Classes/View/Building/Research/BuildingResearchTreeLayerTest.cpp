@@ -19,6 +19,7 @@
 #include "Data/GameUser.h"
 #include "PictureFile.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Research/BuildingResearchLayer.h"
 #include "View/Building/Research/BuildingResearchTreeLayer.h"
@@ -27,6 +28,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/ScrollView.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -210,6 +212,24 @@ TEST_F(BuildingResearchTreeLayerTest, LinesTakeTheirTargetsLookAndChangeWithTheR
     EXPECT_EQ(textOf(tree->getTreeItem(6100), "Label_2"), "1/1");
     EXPECT_FALSE(shown(special, "line_7_lock"));
     EXPECT_TRUE(shown(special, "line_7_unlock"));
+}
+
+TEST_F(BuildingResearchTreeLayerTest, ARefreshKeepsAnIconsWaitAndAsksAgainOnlyAfterItEndedWithoutThePicture) {
+    BuildingResearchTreeLayer* tree = open(0);
+    ASSERT_NE(tree, nullptr);
+    engine::Widget* icon = engine::seekWidgetByName<engine::Widget>(tree->getTreeItem(6100), "Image_icon");
+    ASSERT_NE(icon, nullptr);
+    // "tech_b" is not shipped: the item waits for its download.
+    engine::Node* wait = icon->getChildByTag(ImageDownloaderNode::kTag);
+    ASSERT_NE(wait, nullptr);
+    techUpdated(6100);
+    EXPECT_EQ(icon->getChildByTag(ImageDownloaderNode::kTag), wait) << "the same wait goes on";
+    // The wait ended without the file (as a failed download leaves it): the next refresh asks again.
+    wait->removeFromParent();
+    techUpdated(6100);
+    engine::Node* again = icon->getChildByTag(ImageDownloaderNode::kTag);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(static_cast<ImageDownloaderNode*>(again)->getImageName(), "tech_b");
 }
 
 TEST_F(BuildingResearchTreeLayerTest, TheWindowShowsATechnologyByItsStatusAndValueType) {
