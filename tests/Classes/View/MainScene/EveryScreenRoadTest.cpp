@@ -1,0 +1,103 @@
+// Every screen of the main scene's registry and every window of its popup
+// hosts, over the sample account: opened the way its callers open it, its
+// requests answered with the sample scenario's replies, then closed. Each
+// opens, shows no text key where a text belongs, and leaves no live node and
+// no running wait behind. One case per row of the shared table (EveryScreen.h).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "../Main/VillageStage.h"
+#include "2d/SpriteFrameCache.h"
+#include "Config/LanguageConfig.h"
+#include "EveryScreen.h"
+
+namespace {
+
+using every_screen::Outcome;
+using every_screen::Row;
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = every_screen::everyRow();
+    return table;
+}
+
+class EveryScreenRoadTest : public village_test::VillageStage, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    void SetUp() override {
+        VillageStage::SetUp();
+        if (HasFatalFailure()) return;
+        // The loading's pack first, then the main file, as the game reads them.
+        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/loading-en.properties");
+        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
+        // The interface sheet the loading puts in, with the waiting screens' spinner.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist",
+                                                                        "plist/ui-8888-0.pvr.ccz");
+        std::string error;
+        ASSERT_TRUE(sample.load(village_test::assetsFolder() + "/server/scenario.json", error)) << error;
+        every_screen::SampleAnswers::stillFrames(2);
+    }
+
+    every_screen::SampleAnswers sample;
+};
+
+std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    for (char c : rows()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
+    const Row& row = rows()[GetParam()];
+    if (!row.skip.empty()) GTEST_SKIP() << row.name << ": " << row.skip;
+    // The first opening makes what is made once (layout caches, the popup
+    // layer's built-in windows, the stores the sample's answers fill).
+    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport);
+    const Outcome second = every_screen::sweepOne(*scene, row, sample, transport);
+    Outcome outcome = second;
+    outcome.opened = first.opened && second.opened;
+    outcome.keys = first.keys;
+    outcome.errors = first.errors;
+    if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
+    for (const std::string& code : first.unanswered) {
+        std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
+    }
+    if (first.waitingWhenAnswered) std::cout << "sweep: " << row.name << ": still waiting once answered\n";
+    EXPECT_TRUE(outcome.opened) << row.name << " did not open";
+    EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
+    EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
+    EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
+    EXPECT_FALSE(scene->hasUILayers()) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, EveryScreenRoadTest, ::testing::Range<std::size_t>(0, rows().size()), caseName);
+
+class EveryScreenSweepTest : public village_test::VillageStage {};
+
+TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
+    LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
+    step(1.0f / 60, 30);
+    EXPECT_EQ(every_screen::keysShown(scene), std::vector<std::string>{});
+}
+
+TEST(EveryScreenKeyCheck, TellsKeysFromTexts) {
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    const Case cases[] = {
+        {"N200005", true}, {"IG0001", true},  {"UI_title", true}, {"tile_name_3", true}, {"Dawn Wardens", false},
+        {"DWN", false},    {"1000042", false}, {"12:30", false},  {"", false},           {"lord-2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(every_screen::isKeyShown(c.text, {}), c.key);
+    }
+    // A key asked for without a text counts whatever its form.
+    EXPECT_TRUE(every_screen::isKeyShown("910001", {"910001"}));
+}
+
+}  // namespace
