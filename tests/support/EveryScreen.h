@@ -236,13 +236,14 @@ struct Outcome {
     // A spinner or a waiting chain node left once closed.
     bool waitLeft = false;
     // Any check failed; why() names each failure and the lines logged.
-    bool failed() const { return !opened || !keys.empty() || nodesLeft != 0 || waitLeft; }
+    bool failed() const { return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered; }
     std::string why() const {
         std::string text;
         if (!opened) text += " did not open;";
         for (const std::string& key : keys) text += " shows the key " + key + ";";
         if (nodesLeft != 0) text += " left " + std::to_string(nodesLeft) + " live nodes;";
         if (waitLeft) text += " left a wait running;";
+        if (waitingWhenAnswered) text += " still waits once the sample answered;";
         for (const std::string& line : errors) text += " logged \"" + line + "\";";
         return text;
     }
@@ -304,17 +305,36 @@ inline std::vector<std::string> keysShown(engine::Node* root) {
 
 // ---- The wait check.
 
-inline bool hasSpinner(engine::Node* node) {
-    if (node == nullptr) return false;
-    if (dynamic_cast<RequestingSprite*>(node) != nullptr) return true;
-    for (engine::Node* child : node->getChildren())
-        if (hasSpinner(child)) return true;
-    return false;
+// The spinner every wait helper turns while its request is out.
+inline constexpr const char* kSpinnerFrame = "33567.png";
+
+// The waits running in the tree: request spinners (shown or hidden, they
+// still await their answer) and the shown spinner pictures of the other wait
+// helpers.
+inline std::size_t spinners(engine::Node* node, bool shownAbove = true) {
+    if (node == nullptr) return 0;
+    const bool shown = shownAbove && node->isVisible();
+    std::size_t count = 0;
+    if (dynamic_cast<RequestingSprite*>(node) != nullptr) {
+        ++count;
+    } else if (shown) {
+        engine::NodeDescription description;
+        node->describe(description);
+        for (const std::string& image : description.images) {
+            const std::string frame(kSpinnerFrame);
+            if (image.size() >= frame.size() && image.compare(image.size() - frame.size(), frame.size(), frame) == 0) {
+                ++count;
+                break;
+            }
+        }
+    }
+    for (engine::Node* child : node->getChildren()) count += spinners(child, shown);
+    return count;
 }
 
-// A request spinner anywhere in the scene, or a node of its chain waiting
-// for an answer.
-inline bool waitRunning(MainScene& scene) { return hasSpinner(&scene) || scene.isChildRequesting(); }
+// The waits of the scene: its spinners, and one more while a node of its
+// chain says it waits for an answer.
+inline std::size_t waitsRunning(MainScene& scene) { return spinners(&scene) + (scene.isChildRequesting() ? 1 : 0); }
 
 // ---- Opening and closing.
 
@@ -358,7 +378,7 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     // runs every tenth frame) before anything is counted.
     SampleAnswers::stillFrames(kSettleFrames);
     const std::set<int> tags = sceneTags(scene);
-    const bool waitingBefore = waitRunning(scene);
+    const std::size_t waitsBefore = waitsRunning(scene);
     const std::vector<std::string> keysBefore = keysShown(&scene);
     const std::size_t nodesBefore = engine::Node::liveNodeCount();
     std::vector<std::string> errors;
@@ -374,12 +394,12 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     for (const std::string& key : keysShown(&scene)) {
         if (std::find(keysBefore.begin(), keysBefore.end(), key) == keysBefore.end()) outcome.keys.push_back(key);
     }
-    outcome.waitingWhenAnswered = !waitingBefore && waitRunning(scene);
+    outcome.waitingWhenAnswered = waitsRunning(scene) > waitsBefore;
     closeAll(scene, tags);
     engine::Log::setSink(previous);
     outcome.errors = errors;
     outcome.nodesLeft = static_cast<long>(engine::Node::liveNodeCount()) - static_cast<long>(nodesBefore);
-    outcome.waitLeft = !waitingBefore && waitRunning(scene);
+    outcome.waitLeft = waitsRunning(scene) > waitsBefore;
     return outcome;
 }
 
@@ -536,7 +556,7 @@ inline std::vector<Row> registryRows() {
         screen<NewAllianceMemberLayer>("NewAllianceMemberLayer", 1140, &S::showNewAllianceMemberLayer),
         // A caravan to the sample alliance's second member.
         screen<NewAllianceCaravanLayer>("NewAllianceCaravanLayer", 1150,
-                                        [](S& s, A&) { s.showNewAllianceCaravanLayer("lord-2"); }),
+                                        [](S& s, A&) { s.showNewAllianceCaravanLayer("1000051"); }),
         screen<NewAllianceSummaryLayer>("NewAllianceSummaryLayer", 1155,
                                         [](S& s, A&) {
                                             s.showNewAllianceSummaryLayer(
@@ -626,7 +646,7 @@ inline std::vector<Row> registryRows() {
                                       }),
         screen<SettingSearchLayer>("SettingSearchLayer", 1730, &S::showSettingSearchLayer),
         // A gift to the sample alliance's second member.
-        screen<GiftModeLayer>("GiftModeLayer", 1740, [](S& s, A&) { s.showGiftModeLayer("lord-2", "Astra"); }),
+        screen<GiftModeLayer>("GiftModeLayer", 1740, [](S& s, A&) { s.showGiftModeLayer("1000051", "Ysolde"); }),
         screen<AllianceNewsLayer>("AllianceNewsLayer", 1750, &S::showAllianceNewsLayer),
         screen<AllianceManageNewsAnnouncementLayer>("AllianceManageNewsAnnouncementLayer", 1760,
                                                     &S::showAllianceManageNewsAnnouncementLayer),

@@ -61,15 +61,17 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     outcome.opened = first.opened && second.opened;
     outcome.keys = first.keys;
     outcome.errors = first.errors;
+    outcome.waitingWhenAnswered = first.waitingWhenAnswered;
     if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
     for (const std::string& code : first.unanswered) {
         std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
     }
-    if (first.waitingWhenAnswered) std::cout << "sweep: " << row.name << ": still waiting once answered\n";
     EXPECT_TRUE(outcome.opened) << row.name << " did not open";
     EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
     EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
     EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
+    // Every wait ends on the sample's answer, not on its time-out.
+    EXPECT_FALSE(first.waitingWhenAnswered) << row.name << " still waits once the sample answered";
     EXPECT_FALSE(scene->hasUILayers()) << row.name;
 }
 
