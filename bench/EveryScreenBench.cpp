@@ -3,8 +3,8 @@
 // table (EveryScreen.h), each iteration opening the row the way its callers
 // do, answering its requests with the sample scenario's replies and closing
 // it. Counted per row: the time of one open-and-close, the live nodes left
-// after it, the text keys shown and whether a wait was left running; a row
-// that fails to open is reported as an error.
+// after it, the text keys shown, whether a wait outlived the sample's answers
+// or the closing; a row that fails to open is reported as an error.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "../tests/Classes/Plugin/RecordingPlatformClient.h"
 #include "EveryScreen.h"
 #include "SampleSession.h"
+#include "Config/LanguageConfig.h"
 #include "Plugin/SFSClient.h"
 
 namespace {
@@ -38,6 +39,8 @@ void BM_EveryScreenOpenAndClose(benchmark::State& state, std::size_t index) {
         sample_session::closeSession();
         return;
     }
+    // The loading's pack, which the game reads before the main file.
+    LanguageConfig::getInstance()->loadPath(sample_session::assetsFolder() + "/language/loading-en.properties");
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
@@ -62,6 +65,7 @@ void BM_EveryScreenOpenAndClose(benchmark::State& state, std::size_t index) {
     state.counters["nodes_left"] = static_cast<double>(nodesLeft);
     state.counters["keys_shown"] = static_cast<double>(first.keys.size());
     state.counters["wait_left"] = waitLeft ? 1 : 0;
+    state.counters["waits_once_answered"] = first.waitingWhenAnswered ? 1 : 0;
     state.counters["unanswered"] = static_cast<double>(first.unanswered.size());
     if (!first.opened) state.SkipWithError((row.name + " did not open").c_str());
     SFSClient::getInstance()->setPlatformClient(nullptr);

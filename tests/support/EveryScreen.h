@@ -155,6 +155,32 @@
 #include "View/Main/PopupLayer.h"
 #include "View/NewAlliance/Shop/AllianceShopMode.h"
 #include "View/Widget/RequestingSprite.h"
+#include "View/Building/BuildingUpdateRewardWindow.h"
+#include "View/Building/BuildingUpdateWindow.h"
+#include "View/Building/Casino/CasinoChestWindows.h"
+#include "View/Building/GoldStoreLockedWindow.h"
+#include "View/Building/NewIronSmith/ForgeRequirementsWindow.h"
+#include "View/Guide/IdleGuideWindow.h"
+#include "View/Item/Gift/GiftModeWindow.h"
+#include "View/Item/Gift/GoToGoldStoreWindow.h"
+#include "View/Item/ItemMultipleChoiceWindow.h"
+#include "View/Item/ItemUseAllSuccessWindow.h"
+#include "View/Lord/Hero/HeroUpdateWindow.h"
+#include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
+#include "View/Lord/Hero/ReviveHeroWindowWidget.h"
+#include "View/Menu/Side/FacebookLikeWindow.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
+#include "View/Recharge/FirstPurchaseWindowWidget.h"
+#include "View/Recharge/RechargeRichBagWindow.h"
+#include "View/ServerMap/ServerMapGoWindow.h"
+#include "View/Widget/Mail/MailReportBattleDetailWindow.h"
+#include "View/Window/NetworkReconnectWindow.h"
+#include "View/Window/TutorialWindowWidget.h"
+#include "View/World/Battle/GatherGoldTipWindow.h"
+#include "View/World/Battle/TakeHeroWindow.h"
+#include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
+#include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
+#include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -256,6 +282,8 @@ struct Row {
     std::function<void(MainScene&, SampleAnswers&)> open;
     std::function<bool(MainScene&)> shown;
     std::string skip;
+    // What ends it besides the closing every row gets (may be empty).
+    std::function<void(MainScene&)> close;
 };
 
 // ---- The key check.
@@ -395,6 +423,7 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
         if (std::find(keysBefore.begin(), keysBefore.end(), key) == keysBefore.end()) outcome.keys.push_back(key);
     }
     outcome.waitingWhenAnswered = waitsRunning(scene) > waitsBefore;
+    if (row.close) row.close(scene);
     closeAll(scene, tags);
     engine::Log::setSink(previous);
     outcome.errors = errors;
@@ -415,7 +444,7 @@ std::function<bool(MainScene&)> shownAt(int tag) {
 
 template <typename Screen>
 Row screen(const char* name, int tag, std::function<void(MainScene&, SampleAnswers&)> open) {
-    return Row{name, std::move(open), shownAt<Screen>(tag), ""};
+    return Row{name, std::move(open), shownAt<Screen>(tag), "", nullptr};
 }
 
 // A screen opened by its opener alone.
@@ -444,7 +473,7 @@ inline Row commonWindow(const char* name, int32_t kind, std::function<void(Sampl
                    return host != nullptr && host->isVisible() && host->getWindowKind() == kind &&
                           host->isWindowShowing();
                },
-               ""};
+               "", nullptr};
 }
 
 // A window of the scene's popup layer.
@@ -458,7 +487,26 @@ inline Row popupWindow(const char* name, std::function<void(PopupLayer&)> open,
                    auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
                    return layer != nullptr && shown(*layer);
                },
-               ""};
+               "", nullptr};
+}
+
+
+// A window of the popup layer's stack, made as its callers make it and
+// pushed; the fill (may be empty) gives it the sample's data first.
+template <typename Window>
+Row stackedWindow(const char* name, std::function<void(Window&)> fill = nullptr) {
+    return popupWindow(
+        name,
+        [fill](PopupLayer& p) {
+            if (Window* window = Window::create()) {
+                if (fill) fill(*window);
+                p.showWindow(window);
+            }
+        },
+        [](PopupLayer& p) {
+            return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
+                   p.getWindows().back()->isVisible();
+        });
 }
 
 // The first standing building of the sample city of the type (null: none).
@@ -714,7 +762,7 @@ inline std::vector<Row> popupRows() {
                 return benefit || (popups != nullptr && !popups->getWindows().empty() &&
                                    popups->getWindows().back()->isVisible());
             },
-            ""},
+            "", nullptr},
         commonWindow("common: gold streak", C::kGoldStreak, [](A&) { C::showGoldStreak(false); }),
         commonWindow("common: account choose", C::kAccountChoose,
                      [](A&) { C::showAccountChoose(AccountChooseWindow::Mode::Begin); }),
@@ -745,6 +793,49 @@ inline std::vector<Row> popupRows() {
                     [](PopupLayer& p) { return p.getBackWindow() != nullptr && p.getBackWindow()->isVisible(); }),
         popupWindow("popup: message", [](PopupLayer& p) { p.showMessage("", "B100034"); },
                     [](PopupLayer& p) { return p.getMessageWindow() != nullptr && p.getMessageWindow()->isVisible(); }),
+        popupWindow("popup: out of gems", [](PopupLayer& p) { p.showOutOfCoins(100000000); },
+                    [](PopupLayer& p) { return p.getConfirmWindow() != nullptr && p.getConfirmWindow()->isVisible(); }),
+        // The connection overlay, until the supervisor's retry succeeds.
+        [] {
+            Row row = popupWindow("popup: auto retry", [](PopupLayer& p) { p.onAppWillAutoRetry(nullptr); },
+                                  [](PopupLayer& p) {
+                                      return p.getAutoRetryProgressWidget() != nullptr &&
+                                             p.getAutoRetryProgressWidget()->isVisible();
+                                  });
+            row.close = [](MainScene& s) {
+                if (auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag))) {
+                    layer->onAppDidAutoRetry(nullptr);
+                }
+            };
+            return row;
+        }(),
+        stackedWindow<TutorialWindowWidget>("popup: TutorialWindowWidget"),
+        stackedWindow<NetworkReconnectWindow>("popup: NetworkReconnectWindow"),
+        stackedWindow<NewJoinAllianceWindow>("popup: NewJoinAllianceWindow"),
+        stackedWindow<ReviveHeroWindowWidget>("popup: ReviveHeroWindowWidget"),
+        stackedWindow<OtherHeroEquipmentWindow>("popup: OtherHeroEquipmentWindow"),
+        stackedWindow<HeroUpdateWindow>("popup: HeroUpdateWindow"),
+        stackedWindow<ServerMapGoWindow>("popup: ServerMapGoWindow"),
+        stackedWindow<FacebookLikeWindow>("popup: FacebookLikeWindow"),
+        stackedWindow<TakeHeroWindow>("popup: TakeHeroWindow"),
+        stackedWindow<GatherGoldTipWindow>("popup: GatherGoldTipWindow"),
+        stackedWindow<WorldGrantKingdomTitleWindow>("popup: WorldGrantKingdomTitleWindow"),
+        stackedWindow<WorldKingdomCityDetailInfoWindow>("popup: WorldKingdomCityDetailInfoWindow"),
+        stackedWindow<WorldRevokeKingdomTitleWindow>("popup: WorldRevokeKingdomTitleWindow"),
+        stackedWindow<FirstPurchaseWindowWidget>("popup: FirstPurchaseWindowWidget"),
+        stackedWindow<RechargeRichBagWindow>("popup: RechargeRichBagWindow"),
+        stackedWindow<CasinoAdvanceChestWindow>("popup: CasinoAdvanceChestWindow"),
+        stackedWindow<CasinoBasicChestWindow>("popup: CasinoBasicChestWindow"),
+        stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
+        stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow"),
+        stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow"),
+        stackedWindow<BuildingUpdateRewardWindow>("popup: BuildingUpdateRewardWindow"),
+        stackedWindow<MailReportBattleDetailWindow>("popup: MailReportBattleDetailWindow"),
+        stackedWindow<IdleGuideWindow>("popup: IdleGuideWindow"),
+        stackedWindow<ItemMultipleChoiceWindow>("popup: ItemMultipleChoiceWindow"),
+        stackedWindow<GoToGoldStoreWindow>("popup: GoToGoldStoreWindow"),
+        stackedWindow<GiftModeWindow>("popup: GiftModeWindow"),
+        stackedWindow<ItemUseAllSuccessWindow>("popup: ItemUseAllSuccessWindow"),
     };
 }
 
