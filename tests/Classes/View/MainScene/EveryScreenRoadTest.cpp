@@ -14,6 +14,9 @@
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Widget/RequestingSprite.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -83,6 +86,40 @@ TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
     LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
     step(1.0f / 60, 30);
     EXPECT_EQ(every_screen::keysShown(scene), std::vector<std::string>{});
+}
+
+// Rows that leave each fault behind on purpose: the sweep names each.
+TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
+    engine::Node* kept = nullptr;
+    engine::Text* label = nullptr;
+    const auto always = [](MainScene&) { return true; };
+    const Row leak{"leak", [&kept](MainScene&, every_screen::SampleAnswers&) {
+                       kept = engine::Node::create();
+                       kept->retain();
+                   },
+                   always, "", nullptr};
+    const Row wait{"wait", [](MainScene& s, every_screen::SampleAnswers&) {
+                       RequestingSprite::addRequestingSprite(s.getMenuLayer(), "never_answered", "never_answered_ok",
+                                                             "never_answered_error", "never_answered_error_ok",
+                                                             "never_answered_timeout");
+                   },
+                   always, "", nullptr};
+    const Row key{"key", [&label](MainScene& s, every_screen::SampleAnswers&) {
+                      label = engine::Text::create("N999999", "", 20);
+                      s.getMenuLayer()->addChild(label);
+                  },
+                  always, "", [&label](MainScene&) { label->removeFromParent(); }};
+    const Outcome leaked = every_screen::sweepOne(*scene, leak, sample, transport);
+    EXPECT_EQ(leaked.nodesLeft, 1);
+    kept->release();
+    const Outcome waited = every_screen::sweepOne(*scene, wait, sample, transport);
+    EXPECT_TRUE(waited.waitingWhenAnswered);
+    EXPECT_TRUE(waited.waitLeft);
+    RequestingSprite::removeRequestingSprite(scene->getMenuLayer());
+    const Outcome shown = every_screen::sweepOne(*scene, key, sample, transport);
+    EXPECT_EQ(shown.keys, std::vector<std::string>{"N999999"});
+    EXPECT_EQ(shown.nodesLeft, 0);
+    for (const Outcome* outcome : {&leaked, &waited, &shown}) EXPECT_TRUE(outcome->failed());
 }
 
 TEST(EveryScreenKeyCheck, TellsKeysFromTexts) {
