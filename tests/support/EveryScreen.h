@@ -764,6 +764,19 @@ inline std::vector<Row> popupRows() {
             },
             "", nullptr},
         commonWindow("common: gold streak", C::kGoldStreak, [](A&) { C::showGoldStreak(false); }),
+        // The sample shop's first pack.
+        commonWindow("common: recharge bag", C::kRechargeBag,
+                     [](A& sample) {
+                         sample.deliver("ones");
+                         A::stillFrames(2);
+                         C::showRechargeBag(33000, nullptr);
+                     }),
+        commonWindow("common: recharge rich bag", C::kRechargeRichBag,
+                     [](A& sample) {
+                         sample.deliver("ones");
+                         A::stillFrames(2);
+                         C::showRechargeRichBag(33000);
+                     }),
         commonWindow("common: account choose", C::kAccountChoose,
                      [](A&) { C::showAccountChoose(AccountChooseWindow::Mode::Begin); }),
         commonWindow("common: laws info", C::kLawsInfoConfirm, [](A&) { C::showLawsInfoConfirm(); }),
