@@ -6,8 +6,8 @@
 // the sample scenario's replies, as the scripted server would answer them.
 // Header only, with no test framework in it, so the benchmark target takes
 // it through its include path. GL thread only; the caller has the main scene
-// running over the sample account, the sample language file loaded and the
-// recording transport below installed as the client's platform client.
+// running over the sample account, the sample language files loaded and a
+// logged-in recording transport installed as the client's platform client.
 
 #include <algorithm>
 #include <functional>
@@ -507,14 +507,6 @@ Row stackedWindow(const char* name, std::function<void(Window&)> fill = nullptr)
             return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
                    p.getWindows().back()->isVisible();
         });
-}
-
-// The first standing building of the sample city of the type (null: none).
-inline std::shared_ptr<Building> sampleBuilding(int type) {
-    for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
-        if (building->getItemId() / 100 * 100 == type) return building;
-    }
-    return nullptr;
 }
 
 // Every screen of the main scene's registry, by its tag, opened the way its
