@@ -206,7 +206,9 @@ public:
         host::LineTemplate::Context context;
         if (!request.HasParseError()) context.params = &request;
         context.user = GameUser::getInstance()->getId();
-        for (const host::LineTemplate& line : command->reply) {
+        // The case the request's parameters pick, as the server picks it.
+        const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
+        for (const host::LineTemplate& line : answer.reply) {
             if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
             const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
             if (wire.getType() != engine::Value::Type::MAP) continue;
