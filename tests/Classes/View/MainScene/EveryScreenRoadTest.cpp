@@ -1,0 +1,142 @@
+// Every screen of the main scene's registry and every window of its popup
+// hosts, over the sample account: opened the way its callers open it, its
+// requests answered with the sample scenario's replies, then closed. Each
+// opens, shows no text key where a text belongs, and leaves no live node and
+// no running wait behind. One case per row of the shared table (EveryScreen.h).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "../Main/VillageStage.h"
+#include "2d/SpriteFrameCache.h"
+#include "Config/LanguageConfig.h"
+#include "EveryScreen.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Widget/RequestingSprite.h"
+#include "ui/Text.h"
+
+namespace {
+
+using every_screen::Outcome;
+using every_screen::Row;
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = every_screen::everyRow();
+    return table;
+}
+
+class EveryScreenRoadTest : public village_test::VillageStage, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    void SetUp() override {
+        VillageStage::SetUp();
+        if (HasFatalFailure()) return;
+        // The loading's pack first, then the main file, as the game reads them.
+        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/loading-en.properties");
+        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
+        // The interface sheet the loading puts in, with the waiting screens' spinner.
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist",
+                                                                        "plist/ui-8888-0.pvr.ccz");
+        std::string error;
+        ASSERT_TRUE(sample.load(village_test::assetsFolder() + "/server/scenario.json", error)) << error;
+        every_screen::SampleAnswers::stillFrames(2);
+    }
+
+    every_screen::SampleAnswers sample;
+};
+
+std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    for (char c : rows()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
+    const Row& row = rows()[GetParam()];
+    if (!row.skip.empty()) GTEST_SKIP() << row.name << ": " << row.skip;
+    // The first opening makes what is made once (layout caches, the popup
+    // layer's built-in windows, the stores the sample's answers fill).
+    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport);
+    const Outcome second = every_screen::sweepOne(*scene, row, sample, transport);
+    Outcome outcome = second;
+    outcome.opened = first.opened && second.opened;
+    outcome.keys = first.keys;
+    outcome.errors = first.errors;
+    outcome.waitingWhenAnswered = first.waitingWhenAnswered;
+    if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
+    for (const std::string& code : first.unanswered) {
+        std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
+    }
+    EXPECT_TRUE(outcome.opened) << row.name << " did not open";
+    EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
+    EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
+    EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
+    // Every wait ends on the sample's answer, not on its time-out.
+    EXPECT_FALSE(first.waitingWhenAnswered) << row.name << " still waits once the sample answered";
+    EXPECT_FALSE(scene->hasUILayers()) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, EveryScreenRoadTest, ::testing::Range<std::size_t>(0, rows().size()), caseName);
+
+class EveryScreenSweepTest : public village_test::VillageStage {};
+
+TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
+    LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
+    step(1.0f / 60, 30);
+    EXPECT_EQ(every_screen::keysShown(scene), std::vector<std::string>{});
+}
+
+// Rows that leave each fault behind on purpose: the sweep names each.
+TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
+    engine::Node* kept = nullptr;
+    engine::Text* label = nullptr;
+    const auto always = [](MainScene&) { return true; };
+    const Row leak{"leak", [&kept](MainScene&, every_screen::SampleAnswers&) {
+                       kept = engine::Node::create();
+                       kept->retain();
+                   },
+                   always, "", nullptr};
+    const Row wait{"wait", [](MainScene& s, every_screen::SampleAnswers&) {
+                       RequestingSprite::addRequestingSprite(s.getMenuLayer(), "never_answered", "never_answered_ok",
+                                                             "never_answered_error", "never_answered_error_ok",
+                                                             "never_answered_timeout");
+                   },
+                   always, "", nullptr};
+    const Row key{"key", [&label](MainScene& s, every_screen::SampleAnswers&) {
+                      label = engine::Text::create("N999999", "", 20);
+                      s.getMenuLayer()->addChild(label);
+                  },
+                  always, "", [&label](MainScene&) { label->removeFromParent(); }};
+    const Outcome leaked = every_screen::sweepOne(*scene, leak, sample, transport);
+    EXPECT_EQ(leaked.nodesLeft, 1);
+    kept->release();
+    const Outcome waited = every_screen::sweepOne(*scene, wait, sample, transport);
+    EXPECT_TRUE(waited.waitingWhenAnswered);
+    EXPECT_TRUE(waited.waitLeft);
+    RequestingSprite::removeRequestingSprite(scene->getMenuLayer());
+    const Outcome shown = every_screen::sweepOne(*scene, key, sample, transport);
+    EXPECT_EQ(shown.keys, std::vector<std::string>{"N999999"});
+    EXPECT_EQ(shown.nodesLeft, 0);
+    for (const Outcome* outcome : {&leaked, &waited, &shown}) EXPECT_TRUE(outcome->failed());
+}
+
+TEST(EveryScreenKeyCheck, TellsKeysFromTexts) {
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    const Case cases[] = {
+        {"N200005", true}, {"IG0001", true},  {"UI_title", true}, {"tile_name_3", true}, {"Dawn Wardens", false},
+        {"DWN", false},    {"1000042", false}, {"12:30", false},  {"", false},           {"lord-2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(every_screen::isKeyShown(c.text, {}), c.key);
+    }
+    // A key asked for without a text counts whatever its form.
+    EXPECT_TRUE(every_screen::isKeyShown("910001", {"910001"}));
+}
+
+}  // namespace

@@ -1,0 +1,855 @@
+#pragma once
+// Every screen of the main scene's registry and every window its popup hosts
+// show, each with the one way of opening it over the sample account, and the
+// sweep that opens and closes one: the road test and the screen benchmark
+// walk the same table. Requests a screen sends on opening are answered with
+// the sample scenario's replies, as the scripted server would answer them.
+// Header only, with no test framework in it, so the benchmark target takes
+// it through its include path. GL thread only; the caller has the main scene
+// running over the sample account, the sample language files loaded and a
+// logged-in recording transport installed as the client's platform client.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "../Classes/Plugin/RecordingPlatformClient.h"
+#include "2d/Node.h"
+#include "CityScreens.h"
+#include "Config/LanguageConfig.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceWarData.h"
+#include "Data/GameUser.h"
+#include "Data/World/MarchQueue.h"
+#include "Data/World/TileData.h"
+#include "LineTemplate.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
+#include "Scenario.h"
+#include "View/Account/JUXAccountLayer.h"
+#include "View/Account/JUXAccountPinCodeLayer.h"
+#include "View/Account/ModifyEmailLayer.h"
+#include "View/Building/Barrack/SoldierDismissLayer.h"
+#include "View/Building/Casino/CasinoLotteryLayer.h"
+#include "View/Building/Construction/BuildingConstructionListLayer.h"
+#include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
+#include "View/Building/Grave/GraveLayer.h"
+#include "View/Building/Headquarters/BuildingHeadquartersBuffLayer.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Building/NewIronSmith/CombineLayer.h"
+#include "View/Building/NewIronSmith/EquipmentLayer.h"
+#include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
+#include "View/Building/NewIronSmith/InventoryLayer.h"
+#include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
+#include "View/Building/NewIronSmith/NewEquipmentForgeLayer.h"
+#include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
+#include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
+#include "View/Building/NewIronSmith/RecipeLayer.h"
+#include "View/Building/NewIronSmith/SpecialRecipeLayer.h"
+#include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
+#include "View/Building/Research/BuildingResearchLayer.h"
+#include "View/Building/Tower/NewBuildingTowerInfoLayer.h"
+#include "View/Chat/ChatLayer.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Common/ChangeNameLayer.h"
+#include "View/CommonPopupLayer.h"
+#include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
+#include "View/Dialog/OnlinePrizeRegisterDialog.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "View/Dialog/VipBoxRewardDialog.h"
+#include "View/Dialog/WorldMapGoDialog.h"
+#include "View/Event/NewEventAllianceMemberLayer.h"
+#include "View/Event/NewEventEntranceLayer.h"
+#include "View/Event/NewEventLayer.h"
+#include "View/Item/Gift/GiftModeLayer.h"
+#include "View/Item/ItemLayer.h"
+#include "View/Item/ItemPurchaseLayer.h"
+#include "View/Item/ItemResourceLayer.h"
+#include "View/Item/ResourceShopLayer.h"
+#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Lord/LordBoostsLayer.h"
+#include "View/Lord/LordHeadsLayer.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Lord/UserComment/UserCommentLayer.h"
+#include "View/Lord/UserComment/WriteUserCommentLayer.h"
+#include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
+#include "View/Mail/Inbox/MailAddLordLayer.h"
+#include "View/Mail/Inbox/MailDetailLayer.h"
+#include "View/Mail/Inbox/MailWriteAttachmentLayer.h"
+#include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/MailReplyOverviewLayer.h"
+#include "View/Mail/NewMailLayer.h"
+#include "View/Mail/Report/MailReportResourceGatherLayer.h"
+#include "View/Mail/Report/NewMailReportLayer.h"
+#include "View/Mail/System/MailSystemRewardLayer.h"
+#include "View/Mail/Tutorial/MailTutorialLayer.h"
+#include "View/Menu/MarchQueueLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
+#include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
+#include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
+#include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
+#include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
+#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
+#include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageLanguageLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
+#include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
+#include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
+#include "View/NewAlliance/Manage/Rank/NewAllianceRankLayer.h"
+#include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
+#include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/News/AllianceNewsLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceShopHistoryLayer.h"
+#include "View/NewAlliance/Shop/NewAllianceShopLayer.h"
+#include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
+#include "View/NewAlliance/War/NewAllianceWarLayer.h"
+#include "View/Rank/RankCategoryLayer.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Recharge/RechargeLayer.h"
+#include "View/Setting/Search/SettingSearchLayer.h"
+#include "View/Setting/SettingBlacklistLayer.h"
+#include "View/Setting/SettingChangeServerLayer.h"
+#include "View/Setting/SettingHelpLayer.h"
+#include "View/Setting/SettingLanguageLayer.h"
+#include "View/Setting/SettingLayer.h"
+#include "View/Setting/SettingPushLayer.h"
+#include "View/Setting/SettingSocialLayer.h"
+#include "View/Setting/SettingSoundLayer.h"
+#include "View/Setting/SettingTranslationLayer.h"
+#include "View/Task/TaskDetailLayer.h"
+#include "View/Task/TaskLayer.h"
+#include "View/Task/TickTaskLayer.h"
+#include "View/Vip/VipInfoPageLayer.h"
+#include "View/Vip/VipItemLayer.h"
+#include "View/Vip/VipLayer.h"
+#include "View/World/Battle/WorldBattleLayer.h"
+#include "View/World/Bookmark/WorldBookmarkLayer.h"
+#include "View/World/KingdomCity/WorldKingdomCityLayer.h"
+#include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
+#include "View/Main/PopupLayer.h"
+#include "View/NewAlliance/Shop/AllianceShopMode.h"
+#include "View/Widget/RequestingSprite.h"
+#include "View/Building/BuildingUpdateRewardWindow.h"
+#include "View/Building/BuildingUpdateWindow.h"
+#include "View/Building/Casino/CasinoChestWindows.h"
+#include "View/Building/GoldStoreLockedWindow.h"
+#include "View/Building/NewIronSmith/ForgeRequirementsWindow.h"
+#include "View/Guide/IdleGuideWindow.h"
+#include "View/Item/Gift/GiftModeWindow.h"
+#include "View/Item/Gift/GoToGoldStoreWindow.h"
+#include "View/Item/ItemMultipleChoiceWindow.h"
+#include "View/Item/ItemUseAllSuccessWindow.h"
+#include "View/Lord/Hero/HeroUpdateWindow.h"
+#include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
+#include "View/Lord/Hero/ReviveHeroWindowWidget.h"
+#include "View/Menu/Side/FacebookLikeWindow.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
+#include "View/Recharge/FirstPurchaseWindowWidget.h"
+#include "View/Recharge/RechargeRichBagWindow.h"
+#include "View/ServerMap/ServerMapGoWindow.h"
+#include "View/Widget/Mail/MailReportBattleDetailWindow.h"
+#include "View/Window/NetworkReconnectWindow.h"
+#include "View/Window/TutorialWindowWidget.h"
+#include "View/World/Battle/GatherGoldTipWindow.h"
+#include "View/World/Battle/TakeHeroWindow.h"
+#include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
+#include "View/World/KingdomCity/WorldKingdomCityDetailInfoWindow.h"
+#include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
+#include "View/Window/AbstractWindowWidget.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/GlView.h"
+#include "ui/Widget.h"
+
+namespace every_screen {
+
+// The sample scenario's replies, delivered as the game server's answers.
+class SampleAnswers {
+public:
+    // False (with the reason) when the scenario cannot be read.
+    bool load(const std::string& path, std::string& error) { return scenario_.loadFile(path, error); }
+
+    // The immediate replies of the scenario to the command, as if the request
+    // (with its parameters) had gone to the server; pushes scripted for later
+    // stay out. False for a command the scenario does not know.
+    bool deliver(const std::string& code, const engine::ValueMap& params = {}) {
+        const host::Scenario::Command* command = scenario_.command(code);
+        if (command == nullptr) return false;
+        rapidjson::Document request;
+        request.Parse(RapidJSONUtil::getJsonString(params).c_str());
+        host::LineTemplate::Context context;
+        if (!request.HasParseError()) context.params = &request;
+        context.user = GameUser::getInstance()->getId();
+        // The case the request's parameters pick, as the server picks it.
+        const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
+        for (const host::LineTemplate& line : answer.reply) {
+            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
+            const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
+            if (wire.getType() != engine::Value::Type::MAP) continue;
+            const auto message = wire.asValueMap().find("message");
+            if (message == wire.asValueMap().end() || message->second.getType() != engine::Value::Type::MAP) continue;
+            ExtensionHandler::getInstance()->handle(message->second.asValueMap());
+        }
+        return true;
+    }
+
+    // Answers every request sent from the mark on, and the requests those
+    // answers lead to, for a bounded number of rounds; the frames between
+    // hand each answer to the GL thread. Gives the commands no reply knows.
+    std::set<std::string> answerFrom(RecordingPlatformClient& transport, std::size_t mark) {
+        std::set<std::string> unknown;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::vector<SFSExtensionRequest> sent = transport.sent();
+            if (sent.size() <= mark) break;
+            for (std::size_t i = mark; i < sent.size(); ++i) {
+                if (!deliver(sent[i].getCommand(), sent[i].getParams())) unknown.insert(sent[i].getCommand());
+            }
+            mark = sent.size();
+            stillFrames(2);
+        }
+        return unknown;
+    }
+
+    // Frames without length: the HUD's and the city's own timers, which add
+    // and drop nodes of their own, stand still.
+    static void stillFrames(int frames) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(0);
+    }
+
+private:
+    static constexpr int kRounds = 4;
+    host::Scenario scenario_;
+};
+
+// What the sweep found for one row.
+struct Outcome {
+    // The screen or window stood shown after opening.
+    bool opened = false;
+    // The text keys its labels showed, once each.
+    std::vector<std::string> keys;
+    // Error lines logged while it was open.
+    std::vector<std::string> errors;
+    // Commands it sent that the sample scenario does not answer.
+    std::set<std::string> unanswered;
+    // Still waiting once the sample answered everything it asked.
+    bool waitingWhenAnswered = false;
+    // Live nodes left once closed (the live-node count after less before).
+    long nodesLeft = 0;
+    // A spinner or a waiting chain node left once closed.
+    bool waitLeft = false;
+    // Any check failed; why() names each failure and the lines logged.
+    bool failed() const { return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered; }
+    std::string why() const {
+        std::string text;
+        if (!opened) text += " did not open;";
+        for (const std::string& key : keys) text += " shows the key " + key + ";";
+        if (nodesLeft != 0) text += " left " + std::to_string(nodesLeft) + " live nodes;";
+        if (waitLeft) text += " left a wait running;";
+        if (waitingWhenAnswered) text += " still waits once the sample answered;";
+        for (const std::string& line : errors) text += " logged \"" + line + "\";";
+        return text;
+    }
+};
+
+// One row of the sweep: a name for traces, how it opens, whether it stands
+// shown, and, for the few that truly cannot open standalone, why.
+struct Row {
+    std::string name;
+    std::function<void(MainScene&, SampleAnswers&)> open;
+    std::function<bool(MainScene&)> shown;
+    std::string skip;
+    // What ends it besides the closing every row gets (may be empty).
+    std::function<void(MainScene&)> close;
+};
+
+// ---- The key check.
+
+// A text of the form of the language tables' keys that are not plain
+// numbers: "N200005", "IG0001", "UI_title", "tile_name_3".
+inline bool looksLikeKey(const std::string& text) {
+    static const std::regex pattern("^([A-Z]{1,2}[0-9]{4,}|UI_[A-Za-z0-9_]+|[a-z]+(_[a-z]+)*_[0-9]+)$");
+    return std::regex_match(text, pattern);
+}
+
+// A label shows a key where a text belongs: the key of a table text shown
+// untranslated, a key asked for that has no text, or a text of the key's
+// form with no English text.
+inline bool isKeyShown(const std::string& text, const std::set<std::string>& missing) {
+    if (text.empty()) return false;
+    LanguageConfig* language = LanguageConfig::getInstance();
+    if (language->hasString(text)) return language->getString(text) != text;
+    // Plain numbers shorter than the tables' six-digit keys are counts and
+    // levels, whatever was once asked for under them.
+    const bool number = text.find_first_not_of("0123456789") == std::string::npos;
+    if (number && text.size() < 6) return false;
+    return missing.count(text) != 0 || looksLikeKey(text);
+}
+
+// The texts the visible nodes of the tree show (an invisible node hides its
+// subtree), in tree order.
+inline void shownTexts(engine::Node* node, std::vector<std::string>& out) {
+    if (node == nullptr || !node->isVisible()) return;
+    engine::NodeDescription description;
+    node->describe(description);
+    for (const std::string& text : description.texts) out.push_back(text);
+    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
+}
+
+inline std::vector<std::string> keysShown(engine::Node* root) {
+    const std::vector<std::string> asked = LanguageConfig::getInstance()->getMissingKeys();
+    const std::set<std::string> missing(asked.begin(), asked.end());
+    std::vector<std::string> texts;
+    shownTexts(root, texts);
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) {
+        if (isKeyShown(text, missing) && std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
+    }
+    return keys;
+}
+
+// ---- The wait check.
+
+// The spinner every wait helper turns while its request is out.
+inline constexpr const char* kSpinnerFrame = "33567.png";
+
+// The waits running in the tree: request spinners (shown or hidden, they
+// still await their answer) and the shown spinner pictures of the other wait
+// helpers.
+inline std::size_t spinners(engine::Node* node, bool shownAbove = true) {
+    if (node == nullptr) return 0;
+    const bool shown = shownAbove && node->isVisible();
+    std::size_t count = 0;
+    if (dynamic_cast<RequestingSprite*>(node) != nullptr) {
+        ++count;
+    } else if (shown) {
+        engine::NodeDescription description;
+        node->describe(description);
+        for (const std::string& image : description.images) {
+            const std::string frame(kSpinnerFrame);
+            if (image.size() >= frame.size() && image.compare(image.size() - frame.size(), frame.size(), frame) == 0) {
+                ++count;
+                break;
+            }
+        }
+    }
+    for (engine::Node* child : node->getChildren()) count += spinners(child, shown);
+    return count;
+}
+
+// The waits of the scene: its spinners, and one more while a node of its
+// chain says it waits for an answer.
+inline std::size_t waitsRunning(MainScene& scene) { return spinners(&scene) + (scene.isChildRequesting() ? 1 : 0); }
+
+// ---- Opening and closing.
+
+// The tags of the scene's direct children.
+inline std::set<int> sceneTags(MainScene& scene) { return city_screens::sceneTags(scene); }
+
+// Closes what the row opened: the screens of the stack together, then every
+// child of the scene that came with it by its tag (windows and dialogs apart
+// from the stack, the popup hosts), and the popup layer's stacked windows.
+inline void closeAll(MainScene& scene, const std::set<int>& before) {
+    scene.closeUILayers();
+    std::vector<int> apart;
+    for (engine::Node* child : scene.getChildren()) {
+        if (before.count(child->getTag()) == 0) apart.push_back(child->getTag());
+    }
+    for (int tag : apart) scene.doCloseLayer(tag);
+    if (auto* common = dynamic_cast<CommonPopupLayer*>(scene.getChildByTag(CommonPopupLayer::kTag))) {
+        common->closeLayer();
+    }
+    if (auto* popups = dynamic_cast<PopupLayer*>(scene.getChildByTag(PopupLayer::kLayerTag))) {
+        popups->closeAllWindows();
+        // The confirm and back windows go as the player sends them away: a
+        // tap beside them, in the view's top corner.
+        const auto showing = [](engine::Widget* window) { return window != nullptr && window->isVisible(); };
+        engine::GlView* view = engine::Director::getInstance().getGlView();
+        for (int i = 0; i < 2 && view != nullptr && (showing(popups->getConfirmWindow()) || showing(popups->getBackWindow())); ++i) {
+            view->tap(engine::ViewPoint{2, 2});
+            SampleAnswers::stillFrames(1);
+        }
+    }
+    SampleAnswers::stillFrames(2);
+}
+
+inline constexpr int kSettleFrames = 12;
+
+// Opens the row, lets the sample answer what it asks, checks what it shows,
+// closes it and checks what it left.
+inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample, RecordingPlatformClient& transport) {
+    Outcome outcome;
+    // The HUD takes in what the last row's answers changed (most of its work
+    // runs every tenth frame) before anything is counted.
+    SampleAnswers::stillFrames(kSettleFrames);
+    const std::set<int> tags = sceneTags(scene);
+    const std::size_t waitsBefore = waitsRunning(scene);
+    const std::vector<std::string> keysBefore = keysShown(&scene);
+    const std::size_t nodesBefore = engine::Node::liveNodeCount();
+    std::vector<std::string> errors;
+    const engine::LogSink previous = engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    const std::size_t mark = transport.sent().size();
+    row.open(scene, sample);
+    SampleAnswers::stillFrames(2);
+    outcome.unanswered = sample.answerFrom(transport, mark);
+    outcome.opened = row.shown(scene);
+    // The keys the scene showed before (the HUD's) are the scene's own row.
+    for (const std::string& key : keysShown(&scene)) {
+        if (std::find(keysBefore.begin(), keysBefore.end(), key) == keysBefore.end()) outcome.keys.push_back(key);
+    }
+    outcome.waitingWhenAnswered = waitsRunning(scene) > waitsBefore;
+    if (row.close) row.close(scene);
+    closeAll(scene, tags);
+    engine::Log::setSink(previous);
+    outcome.errors = errors;
+    outcome.nodesLeft = static_cast<long>(engine::Node::liveNodeCount()) - static_cast<long>(nodesBefore);
+    outcome.waitLeft = waitsRunning(scene) > waitsBefore;
+    return outcome;
+}
+
+// ---- The table.
+
+template <typename Screen>
+std::function<bool(MainScene&)> shownAt(int tag) {
+    return [tag](MainScene& s) {
+        auto* screen = dynamic_cast<Screen*>(s.getChildByTag(tag));
+        return screen != nullptr && screen->isVisible();
+    };
+}
+
+template <typename Screen>
+Row screen(const char* name, int tag, std::function<void(MainScene&, SampleAnswers&)> open) {
+    return Row{name, std::move(open), shownAt<Screen>(tag), "", nullptr};
+}
+
+// A screen opened by its opener alone.
+template <typename Screen>
+Row screen(const char* name, int tag, void (MainScene::*opener)()) {
+    return screen<Screen>(name, tag, [opener](MainScene& s, SampleAnswers&) { (s.*opener)(); });
+}
+
+// A screen the registry only gets (its caller shows it).
+template <typename Screen>
+Row gotten(const char* name, int tag, Screen* (MainScene::*getter)()) {
+    return screen<Screen>(name, tag, [getter](MainScene& s, SampleAnswers&) {
+        if (Screen* found = (s.*getter)()) {
+            found->setVisible(true);
+            found->setTouchChainEnabled(true);
+            found->onShow();
+        }
+    });
+}
+
+// A window of the common popup host, of its kind.
+inline Row commonWindow(const char* name, int32_t kind, std::function<void(SampleAnswers&)> open) {
+    return Row{name, [open](MainScene&, SampleAnswers& sample) { open(sample); },
+               [kind](MainScene& s) {
+                   auto* host = dynamic_cast<CommonPopupLayer*>(s.getChildByTag(CommonPopupLayer::kTag));
+                   return host != nullptr && host->isVisible() && host->getWindowKind() == kind &&
+                          host->isWindowShowing();
+               },
+               "", nullptr};
+}
+
+// A window of the scene's popup layer.
+inline Row popupWindow(const char* name, std::function<void(PopupLayer&)> open,
+                       std::function<bool(PopupLayer&)> shown) {
+    return Row{name,
+               [open](MainScene& s, SampleAnswers&) {
+                   if (auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag))) open(*layer);
+               },
+               [shown](MainScene& s) {
+                   auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
+                   return layer != nullptr && shown(*layer);
+               },
+               "", nullptr};
+}
+
+
+// A window of the popup layer's stack, made as its callers make it and
+// pushed; the fill (may be empty) gives it the sample's data first.
+template <typename Window>
+Row stackedWindow(const char* name, std::function<void(Window&)> fill = nullptr) {
+    return popupWindow(
+        name,
+        [fill](PopupLayer& p) {
+            if (Window* window = Window::create()) {
+                if (fill) fill(*window);
+                p.showWindow(window);
+            }
+        },
+        [](PopupLayer& p) {
+            return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
+                   p.getWindows().back()->isVisible();
+        });
+}
+
+// Every screen of the main scene's registry, by its tag, opened the way its
+// callers open it, with the sample's data where the opener takes some.
+inline std::vector<Row> registryRows() {
+    using S = MainScene;
+    using A = SampleAnswers;
+    return {
+        screen<ItemLayer>("ItemLayer", 30, &S::showItemLayer),
+        screen<NewBuildingLayer>("NewBuildingLayer", 51,
+                                 [](S& s, A&) {
+                                     const auto buildings = city_screens::oneOfEachType();
+                                     if (!buildings.empty()) s.showNewBuildingLayer(buildings.front());
+                                 }),
+        screen<BuildingHeadquartersBuffLayer>("BuildingHeadquartersBuffLayer", 52,
+                                              [](S& s, A&) { s.showBuildingHeadquartersBuffLayer(); }),
+        screen<WorldBookmarkLayer>("WorldBookmarkLayer", 160, &S::showWorldBookmarkLayer),
+        screen<RechargeLayer>("RechargeLayer", 170, [](S& s, A&) { s.showRechargeLayer(); }),
+        screen<MarchQueueLayer>("MarchQueueLayer", 180, &S::showMarchQueueLayer),
+        screen<TaskLayer>("TaskLayer", 190, &S::showTaskLayer),
+        // The detail of a quest of the sample's quest list.
+        screen<TaskDetailLayer>("TaskDetailLayer", 200,
+                                [](S& s, A& sample) {
+                                    sample.deliver("gql");
+                                    A::stillFrames(2);
+                                    s.showTaskDetailLayer(1002);
+                                }),
+        screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
+        screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
+        screen<WorldBattleLayer>("WorldBattleLayer", 290, &S::showBattleLayer),
+        screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300, &S::showNewEquipmentForgeLayer),
+        screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320, &S::showNewPlaceInfoLayer),
+        screen<NewMailLayer>("NewMailLayer", 420, &S::showNewMailLayer),
+        screen<NewMailReportLayer>("NewMailReportLayer", 430, &S::showNewMailReportLayer),
+        screen<ResourceShopLayer>("ResourceShopLayer", 470,
+                                  [](S& s, A&) { s.showResourceShopLayer({ResourceType::WOOD}); }),
+        screen<NewAllianceWarLayer>("NewAllianceWarLayer", 540, &S::showNewAllianceWarLayer),
+        screen<RankLayer>("RankLayer", 660, &S::showRankLayer),
+        screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700, &S::showItemPurchaseLayer),
+        // The speed-up item the sample's tables sell, one of it.
+        screen<UpgradeBuildingShopLayer>("UpgradeBuildingShopLayer", 710,
+                                         [](S& s, A&) { s.showUpgradeBuildingShopLayer(200001, 1); }),
+        screen<BuildingResearchLayer>("BuildingResearchLayer", 780, &S::showBuildingResearchLayer),
+        screen<SettingLanguageLayer>("SettingLanguageLayer", 800, &S::showSettingLanguageLayer),
+        screen<SettingPushLayer>("SettingPushLayer", 820, &S::showSettingPushLayer),
+        screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
+        screen<SettingHelpLayer>("SettingHelpLayer", 840, &S::showSettingHelpLayer),
+        screen<SettingSoundLayer>("SettingSoundLayer", 850, &S::showSettingSoundLayer),
+        screen<SettingBlacklistLayer>("SettingBlacklistLayer", 860, &S::showSettingBlacklistLayer),
+        screen<SettingSocialLayer>("SettingSocialLayer", 870, &S::showSettingSocialLayer),
+        // The sample alliance's first war.
+        screen<NewAllianceWarDetailLayer>("NewAllianceWarDetailLayer", 880,
+                                          [](S& s, A&) {
+                                              if (NewAllianceWarDetailLayer* detail = s.getNewAllianceWarDetailLayer()) {
+                                                  detail->updateWarDetail(951);
+                                              }
+                                              s.showNewAllianceWarDetailLayer();
+                                          }),
+        screen<RemoveGemLayer>("RemoveGemLayer", 900, &S::showRemoveGemLayer),
+        screen<BuildingConstructionListLayer>("BuildingConstructionListLayer", 950,
+                                              &S::showBuildingConstructionListLayer),
+        screen<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", 970, &S::showNewBuildingUpgradeLayer),
+        screen<MailOverviewLayer>("MailOverviewLayer", 1000, &S::showMailOverviewLayer),
+        screen<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", 1010, &S::showMailAllianceInvitationLayer),
+        screen<MailTutorialLayer>("MailTutorialLayer", 1020, &S::showMailTutorialLayer),
+        screen<MailSystemRewardLayer>("MailSystemRewardLayer", 1030, &S::showMailSystemRewardLayer),
+        screen<MailWriteLayer>("MailWriteLayer", 1050, &S::showMailWriteLayer),
+        screen<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", 1060,
+                                              &S::showMailReportResourceGatherLayer),
+        screen<MailAddLordLayer>("MailAddLordLayer", 1080, &S::showMailAddLordLayer),
+        screen<MailDetailLayer>("MailDetailLayer", 1090, &S::showMailDetailLayer),
+        screen<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", 1100, &S::showMailWriteAttachmentLayer),
+        screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110, &S::showMailReplyOverviewLayer),
+        screen<NewAllianceLayer>("NewAllianceLayer", 1130, &S::showNewAllianceLayer),
+        screen<NewAllianceCommentLayer>("NewAllianceCommentLayer", 1132,
+                                        [](S& s, A&) {
+                                            s.showNewAllianceCommentLayer(
+                                                AllianceDataManager::getInstance()->getAllianceId());
+                                        }),
+        screen<NewAllianceCommentWriteLayer>("NewAllianceCommentWriteLayer", 1133,
+                                             [](S& s, A&) {
+                                                 s.showNewAllianceCommentWriteLayer(
+                                                     AllianceDataManager::getInstance()->getAllianceId());
+                                             }),
+        screen<NewAllianceGiftLayer>("NewAllianceGiftLayer", 1134, &S::showNewAllianceGiftLayer),
+        screen<NewAllianceHelpLayer>("NewAllianceHelpLayer", 1135, &S::showNewAllianceHelpLayer),
+        screen<NewAllianceMemberLayer>("NewAllianceMemberLayer", 1140, &S::showNewAllianceMemberLayer),
+        // A caravan to the sample alliance's second member.
+        screen<NewAllianceCaravanLayer>("NewAllianceCaravanLayer", 1150,
+                                        [](S& s, A&) { s.showNewAllianceCaravanLayer("1000051"); }),
+        screen<NewAllianceSummaryLayer>("NewAllianceSummaryLayer", 1155,
+                                        [](S& s, A&) {
+                                            s.showNewAllianceSummaryLayer(
+                                                AllianceDataManager::getInstance()->getAllianceId());
+                                        }),
+        screen<NewAllianceManageLayer>("NewAllianceManageLayer", 1156, &S::showNewAllianceManageLayer),
+        screen<NewAllianceSearchLayer>("NewAllianceSearchLayer", 1160, &S::showNewAllianceSearchLayer),
+        screen<NewJoinAllianceLayer>("NewJoinAllianceLayer", 1161, [](S& s, A&) { s.showNewJoinAllianceLayer(true); }),
+        screen<NewAllianceLanguageLayer>("NewAllianceLanguageLayer", 1170, &S::showNewAllianceLanguageLayer),
+        screen<NewAllianceFlagLayer>("NewAllianceFlagLayer", 1180, &S::showNewAllianceFlagLayer),
+        screen<NewAllianceShopLayer>("NewAllianceShopLayer", 1190, &S::showNewAllianceShopLayer),
+        screen<NewAllianceRackLayer>("NewAllianceRackLayer", 1200,
+                                     [](S& s, A&) {
+                                         if (NewAllianceRackLayer* rack = s.getNewAllianceRackLayer()) {
+                                             rack->updateRack(ALLIANCE_SHOP_MODE_PURCHASE);
+                                         }
+                                         s.showNewAllianceRackLayer();
+                                     }),
+        screen<NewAllianceShopHistoryLayer>("NewAllianceShopHistoryLayer", 1230, &S::showNewAllianceShopHistoryLayer),
+        screen<NewAllianceInvitationLayer>("NewAllianceInvitationLayer", 1240, &S::showNewAllianceInvitationLayer),
+        screen<AllianceManageProfileLayer>("AllianceManageProfileLayer", 1250, &S::showAllianceManageProfileLayer),
+        screen<NewLordInfoLayer>("NewLordInfoLayer", 1260, &S::showNewLordInfoLayer),
+        screen<NewAllianceRankLayer>("NewAllianceRankLayer", 1270, &S::showAllianceManageRankLayer),
+        screen<AllianceBlacklistLayer>("AllianceBlacklistLayer", 1280, &S::showAllianceBlacklistLayer),
+        screen<AllianceBlacklistSearchLayer>("AllianceBlacklistSearchLayer", 1290, &S::showAllianceBlacklistSearchLayer),
+        screen<AllianceManageDescLayer>("AllianceManageDescLayer", 1300, &S::showAllianceManageDescLayer),
+        screen<AllianceManageMemberLayer>("AllianceManageMemberLayer", 1310, &S::showAllianceManageMemberLayer),
+        screen<AllianceManageLanguageLayer>("AllianceManageLanguageLayer", 1320, &S::showAllianceManageLanguageLayer),
+        screen<AllianceManageFlagLayer>("AllianceManageFlagLayer", 1330, &S::showAllianceManageFlagLayer),
+        screen<AllianceManageInfoLayer>("AllianceManageInfoLayer", 1340, &S::showAllianceManageInfoLayer),
+        screen<AllianceManageRecruitLayer>("AllianceManageRecruitLayer", 1350, &S::showAllianceManageRecruitLayer),
+        screen<AllianceManageDismissLayer>("AllianceManageDismissLayer", 1360, &S::showAllianceManageDismissLayer),
+        screen<AllianceManageTransferLayer>("AllianceManageTransferLayer", 1370, &S::showAllianceManageTransferLayer),
+        screen<AllianceManageQuitLayer>("AllianceManageQuitLayer", 1371, &S::showAllianceManageQuitLayer),
+        screen<VipLayer>("VipLayer", 1380, &S::showVipLayer),
+        screen<VipInfoPageLayer>("VipInfoPageLayer", 1390, &S::showVipInfoPageLayer),
+        screen<VipItemLayer>("VipItemLayer", 1400, &S::showVipItemLayer),
+        screen<ItemResourceLayer>("ItemResourceLayer", 1420, &S::showItemResourceLayer),
+        screen<TickTaskLayer>("TickTaskLayer", 1430, &S::showTickTaskLayer),
+        screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440, &S::showRecipeCategoryLayer),
+        screen<RecipeLayer>("RecipeLayer", 1450, &S::showRecipeLayer),
+        screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, &S::showNewBuildingTowerInfoLayer),
+        screen<CombineLayer>("CombineLayer", 1461, &S::showCombineLayer),
+        screen<InventoryLayer>("InventoryLayer", 1470, &S::showInventoryLayer),
+        screen<EquipmentLayer>("EquipmentLayer", 1480, &S::showEquipmentLayer),
+        screen<GemMaterialInventoryLayer>("GemMaterialInventoryLayer", 1490, &S::showGemMaterialInventoryLayer),
+        screen<SpecialRecipeLayer>("SpecialRecipeLayer", 1500, &S::showSpecialRecipeLayer),
+        screen<NewBuildingPrisonInfoLayer>("NewBuildingPrisonInfoLayer", 1501, &S::showNewBuildingPrisonInfoLayer),
+        screen<NewEventEntranceLayer>("NewEventEntranceLayer", 1510, &S::showNewEventEntranceLayer),
+        screen<NewEventLayer>("NewEventLayer", 1520, &S::showNewEventLayer),
+        screen<ChangeNameLayer>("ChangeNameLayer", 1530, &S::showChangeNameLayer),
+        screen<BoostLayer>("BoostLayer", 1540, &S::showBoostLayer),
+        screen<LordHeadsLayer>("LordHeadsLayer", 1550, &S::showLordHeadsLayer),
+        screen<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", 1570, &S::showNewEventAllianceMemberLayer),
+        screen<GraveLayer>("GraveLayer", 1580, &S::showGraveLayer),
+        screen<LordBoostsLayer>("LordBoostsLayer", 1610, &S::showLordBoostsLayer),
+        screen<UserCommentLayer>("UserCommentLayer", 1620, &S::showUserCommentLayer),
+        screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630, &S::showWriteUserCommentLayer),
+        screen<JUXAccountLayer>("JUXAccountLayer", 1640, &S::showJUXAccountLayer),
+        screen<ModifyEmailLayer>("ModifyEmailLayer", 1650, &S::showModifyEmailLayer),
+        screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660, &S::showJUXAccountPinCodeLayer),
+        screen<RankCategoryLayer>("RankCategoryLayer", 1670, &S::showRankCategoryLayer),
+        screen<SettingChangeServerLayer>("SettingChangeServerLayer", 1690, &S::showSettingChangeServerLayer),
+        screen<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", 1700, &S::showNewAllianceFlagConfirmLayer),
+        screen<WorldKingdomTitleLayer>("WorldKingdomTitleLayer", 1720, &S::showWorldKingdomTitleLayer),
+        // The dismiss screen on the first unit of the sample's barracks.
+        screen<SoldierDismissLayer>("SoldierDismissLayer", 9050,
+                                    [](S& s, A&) {
+                                        s.showSoldierDismissLayer();
+                                        if (SoldierDismissLayer* dismiss = s.getSoldierDismissLayer()) {
+                                            dismiss->showDismissLayerWindow(1001, 100, SoldierDismissLayer::kSoldiers);
+                                        }
+                                    }),
+        gotten<NewAlliancePopupLayer>("NewAlliancePopupLayer", 10011, &S::getNewAlliancePopupLayer),
+        screen<CommonPopupLayer>("CommonPopupLayer", 10021, &S::showCommonPopupLayer),
+        screen<NewBuildingDetailPopupLayer>("NewBuildingDetailPopupLayer", 10022, &S::showNewBuildingDetailPopupLayer),
+        screen<IronSimithPopupLayer>("IronSimithPopupLayer", 10023, &S::showIronSimithPopupLayer),
+        screen<NewEventAllianceMemberInfoDialog>("NewEventAllianceMemberInfoDialog", 20000,
+                                                 &S::showNewEventAllianceMemberInfoDialog),
+        screen<OnlinePrizeRewardDialog>("OnlinePrizeRewardDialog", 20030, &S::showOnlinePrizeRewardDialog),
+        screen<WorldMapGoDialog>("WorldMapGoDialog", 20040, &S::showWorldMapGoDialog),
+        screen<OnlinePrizeRegisterDialog>("OnlinePrizeRegisterDialog", 20050, &S::showOnlinePrizeRegisterDialog),
+        screen<VipBoxRewardDialog>("VipBoxRewardDialog", 20060, &S::showVipBoxRewardDialog),
+        screen<WorldKingdomCityLayer>("WorldKingdomCityLayer", 1710,
+                                      [](S& s, A&) {
+                                          s.showWorldKingdomCityLayer(GameUser::getInstance()->getWorldServerId());
+                                      }),
+        screen<SettingSearchLayer>("SettingSearchLayer", 1730, &S::showSettingSearchLayer),
+        // A gift to the sample alliance's second member.
+        screen<GiftModeLayer>("GiftModeLayer", 1740, [](S& s, A&) { s.showGiftModeLayer("1000051", "Ysolde"); }),
+        screen<AllianceNewsLayer>("AllianceNewsLayer", 1750, &S::showAllianceNewsLayer),
+        screen<AllianceManageNewsAnnouncementLayer>("AllianceManageNewsAnnouncementLayer", 1760,
+                                                    &S::showAllianceManageNewsAnnouncementLayer),
+        screen<CasinoLotteryLayer>("CasinoLotteryLayer", 1755, [](S& s, A&) { s.showCasinoLotteryLayer(1); }),
+    };
+}
+
+// Every window the popup hosts show: the common host's window kinds, each
+// from its front operation, and the popup layer's own windows.
+inline std::vector<Row> popupRows() {
+    using C = CommonPopupLayer;
+    using A = SampleAnswers;
+    return {
+        commonWindow("common: speed-up confirm", C::kSpeedupConfirm,
+                     [](A&) { C::showSpeedupConfirm("B100033", "B100034", nullptr, nullptr); }),
+        commonWindow("common: small info", C::kInfo, [](A&) { C::showSmallInfo("B100033", "B100034"); }),
+        commonWindow("common: large info", C::kInfo, [](A&) { C::showLargeInfo("B100033", "B100034"); }),
+        commonWindow("common: daily quest info", C::kQuestInfo, [](A&) { C::showQuestInfo(0); }),
+        commonWindow("common: alliance quest info", C::kQuestInfo, [](A&) { C::showQuestInfo(1); }),
+        commonWindow("common: VIP quest info", C::kQuestInfo, [](A&) { C::showQuestInfo(2); }),
+        commonWindow("common: march troops", C::kInfo,
+                     [](A&) {
+                         MarchQueue march;
+                         C::showWorldTroop(march, nullptr);
+                     }),
+        commonWindow("common: tile troops", C::kInfo,
+                     [](A&) {
+                         TileData tile;
+                         C::showWorldTroop(tile, nullptr);
+                     }),
+        commonWindow("common: captives", C::kCaptureList,
+                     [](A&) {
+                         TileData tile;
+                         C::showCaptureList(tile, nullptr);
+                     }),
+        commonWindow("common: VIP confirm", C::kVipConfirm, [](A&) { C::showVipConfirm(nullptr, nullptr); }),
+        commonWindow("common: monster", C::kMonster,
+                     [](A&) {
+                         TileData tile;
+                         C::showMonster(tile);
+                     }),
+        commonWindow("common: monster detail", C::kMonsterDetail,
+                     [](A&) {
+                         TileData tile;
+                         C::showMonsterDetail(tile, nullptr);
+                     }),
+        commonWindow("common: monster resource", C::kMonsterResource,
+                     [](A&) {
+                         TileData tile;
+                         C::showMonsterResource(tile);
+                     }),
+        commonWindow("common: hero boosts", C::kHeroBoosts, [](A&) { C::showHeroBoosts(); }),
+        commonWindow("common: hero confirm", C::kHeroPopup,
+                     [](A&) { C::showHeroConfirm("B100033", "B100034", nullptr, "B100033"); }),
+        commonWindow("common: bounty confirm", C::kHeroPopup, [](A&) { C::showHeroConfirmBounty(5000, nullptr); }),
+        commonWindow("common: bounty", C::kBounty, [](A&) { C::showBounty(); }),
+        // The new join flow puts its own window on the popup layer once the
+        // recommendations arrive; the old one shows the host's benefit window.
+        Row{"common: join alliance benefit", [](MainScene&, A&) { C::showJoinAllianceBenefit(); },
+            [](MainScene& s) {
+                auto* host = dynamic_cast<CommonPopupLayer*>(s.getChildByTag(CommonPopupLayer::kTag));
+                auto* popups = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
+                const bool benefit = host != nullptr && host->getWindowKind() == C::kJoinAlliance &&
+                                     host->isWindowShowing();
+                return benefit || (popups != nullptr && !popups->getWindows().empty() &&
+                                   popups->getWindows().back()->isVisible());
+            },
+            "", nullptr},
+        commonWindow("common: gold streak", C::kGoldStreak, [](A&) { C::showGoldStreak(false); }),
+        // The sample shop's first pack.
+        commonWindow("common: recharge bag", C::kRechargeBag,
+                     [](A& sample) {
+                         sample.deliver("ones");
+                         A::stillFrames(2);
+                         C::showRechargeBag(33000, nullptr);
+                     }),
+        commonWindow("common: recharge rich bag", C::kRechargeRichBag,
+                     [](A& sample) {
+                         sample.deliver("ones");
+                         A::stillFrames(2);
+                         C::showRechargeRichBag(33000);
+                     }),
+        commonWindow("common: account choose", C::kAccountChoose,
+                     [](A&) { C::showAccountChoose(AccountChooseWindow::Mode::Begin); }),
+        commonWindow("common: laws info", C::kLawsInfoConfirm, [](A&) { C::showLawsInfoConfirm(); }),
+        commonWindow("common: create account", C::kCreateJUXAccount, [](A&) { C::showCreateJUXAccount(); }),
+        commonWindow("common: verify email", C::kVerifyEmail, [](A&) { C::showVerifyEmail("lord@example.org"); }),
+        commonWindow("common: email bound", C::kBindEmailSuccess, [](A&) { C::showBindEmailSuccess(); }),
+        commonWindow("common: facebook bound", C::kBindFacebookSuccess, [](A&) { C::showBindFacebookSuccess(); }),
+        commonWindow("common: mini login", C::kMiniLogin, [](A&) { C::showMiniLogin(); }),
+        commonWindow("common: forgotten password", C::kForgetPassword, [](A&) { C::showForgetPassword(); }),
+        commonWindow("common: operate instructions", C::kOperateInstructions, [](A&) { C::showOperateInstructions(); }),
+        commonWindow("common: email not valid", C::kEmailNotValid,
+                     [](A&) { C::showEmailNotValid("lord@example.org", 0); }),
+        commonWindow("common: confirm password", C::kConfirmPassword,
+                     [](A&) { C::showConfirmPassword("lord@example.org", 0); }),
+        commonWindow("common: pin code frequency", C::kPinCodeFrequency, [](A&) { C::showPinCodeFrequency(); }),
+        commonWindow("common: pin code setting", C::kPinCodeSetting, [](A&) { C::showPinCodeSetting(); }),
+        commonWindow("common: forgotten pin code", C::kForgetPinCode, [](A&) { C::showForgetPinCode(); }),
+        commonWindow("common: rate", C::kRate, [](A&) { C::showRate(); }),
+        commonWindow("common: alliance war reinforce", C::kReinforce,
+                     [](A&) {
+                         AllianceWarData war(951);
+                         C::showAllianceWarReinforce(war);
+                     }),
+        popupWindow("popup: confirm", [](PopupLayer& p) { p.showConfirm("B100034", 0, nullptr, nullptr); },
+                    [](PopupLayer& p) { return p.getConfirmWindow() != nullptr && p.getConfirmWindow()->isVisible(); }),
+        popupWindow("popup: back", [](PopupLayer& p) { p.showBackWindow(); },
+                    [](PopupLayer& p) { return p.getBackWindow() != nullptr && p.getBackWindow()->isVisible(); }),
+        popupWindow("popup: message", [](PopupLayer& p) { p.showMessage("", "B100034"); },
+                    [](PopupLayer& p) { return p.getMessageWindow() != nullptr && p.getMessageWindow()->isVisible(); }),
+        popupWindow("popup: out of gems", [](PopupLayer& p) { p.showOutOfCoins(100000000); },
+                    [](PopupLayer& p) { return p.getConfirmWindow() != nullptr && p.getConfirmWindow()->isVisible(); }),
+        // The connection overlay, until the supervisor's retry succeeds.
+        [] {
+            Row row = popupWindow("popup: auto retry", [](PopupLayer& p) { p.onAppWillAutoRetry(nullptr); },
+                                  [](PopupLayer& p) {
+                                      return p.getAutoRetryProgressWidget() != nullptr &&
+                                             p.getAutoRetryProgressWidget()->isVisible();
+                                  });
+            row.close = [](MainScene& s) {
+                if (auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag))) {
+                    layer->onAppDidAutoRetry(nullptr);
+                }
+            };
+            return row;
+        }(),
+        stackedWindow<TutorialWindowWidget>("popup: TutorialWindowWidget"),
+        stackedWindow<NetworkReconnectWindow>("popup: NetworkReconnectWindow"),
+        stackedWindow<NewJoinAllianceWindow>("popup: NewJoinAllianceWindow"),
+        stackedWindow<ReviveHeroWindowWidget>("popup: ReviveHeroWindowWidget"),
+        stackedWindow<OtherHeroEquipmentWindow>("popup: OtherHeroEquipmentWindow"),
+        stackedWindow<HeroUpdateWindow>("popup: HeroUpdateWindow"),
+        stackedWindow<ServerMapGoWindow>("popup: ServerMapGoWindow"),
+        stackedWindow<FacebookLikeWindow>("popup: FacebookLikeWindow"),
+        stackedWindow<TakeHeroWindow>("popup: TakeHeroWindow"),
+        stackedWindow<GatherGoldTipWindow>("popup: GatherGoldTipWindow"),
+        stackedWindow<WorldGrantKingdomTitleWindow>("popup: WorldGrantKingdomTitleWindow"),
+        stackedWindow<WorldKingdomCityDetailInfoWindow>("popup: WorldKingdomCityDetailInfoWindow"),
+        stackedWindow<WorldRevokeKingdomTitleWindow>("popup: WorldRevokeKingdomTitleWindow"),
+        stackedWindow<FirstPurchaseWindowWidget>("popup: FirstPurchaseWindowWidget"),
+        stackedWindow<RechargeRichBagWindow>("popup: RechargeRichBagWindow"),
+        stackedWindow<CasinoAdvanceChestWindow>("popup: CasinoAdvanceChestWindow"),
+        stackedWindow<CasinoBasicChestWindow>("popup: CasinoBasicChestWindow"),
+        stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
+        stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow"),
+        stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow"),
+        stackedWindow<BuildingUpdateRewardWindow>("popup: BuildingUpdateRewardWindow"),
+        stackedWindow<MailReportBattleDetailWindow>("popup: MailReportBattleDetailWindow"),
+        stackedWindow<IdleGuideWindow>("popup: IdleGuideWindow"),
+        stackedWindow<ItemMultipleChoiceWindow>("popup: ItemMultipleChoiceWindow"),
+        stackedWindow<GoToGoldStoreWindow>("popup: GoToGoldStoreWindow"),
+        stackedWindow<GiftModeWindow>("popup: GiftModeWindow"),
+        stackedWindow<ItemUseAllSuccessWindow>("popup: ItemUseAllSuccessWindow"),
+    };
+}
+
+inline std::vector<Row> everyRow() {
+    std::vector<Row> rows = registryRows();
+    for (Row& row : popupRows()) rows.push_back(std::move(row));
+    return rows;
+}
+
+}  // namespace every_screen
