@@ -159,6 +159,12 @@ public:
     // The tile the newbie and epic city moves check and offer.
     const WorldPoint& getMoveTarget() const { return moveTarget_; }
     void setMoveTarget(const WorldPoint& tile) { moveTarget_ = tile; }
+    // The newbie (1000012) or epic (1000013) relocation item used from the
+    // bag: the move target becomes the tile at the centre of the world map
+    // the player last looked at (the city's own tile before the map was
+    // ever shown), and the item's move-city event is posted, whose handler
+    // offers the target when the rules accept it. False for another item.
+    bool offerRelocation(int itemId);
 
     // Resource kind (1 wood ... 6 gold) of a resource or monster-resource
     // tile's kind (4 -> 1, 5 -> 2, 6 -> 3, 7 -> 4, 9 -> 5, 8 -> 6); 1 for any

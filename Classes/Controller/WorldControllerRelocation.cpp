@@ -33,6 +33,7 @@
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "View/World/Battle/WorldBattleLayer.h"
+#include "View/World/WorldMapLayer.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -192,6 +193,26 @@ void WorldController::showMoveCityAndCheckShield(const WorldPoint& tile) {
         return;
     }
     showMoveCity(tile);
+}
+
+bool WorldController::offerRelocation(int itemId) {
+    if (itemId != kMoveCityOtherKingdomItem && itemId != kMoveCityEventItem) return false;
+    WorldPoint target;
+    UIManager* ui = UIManager::getInstance();
+    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    // Only a map that exists has been looked at; asking must not build one.
+    auto* map = scene != nullptr ? dynamic_cast<WorldMapLayer*>(scene->getChildByTag(WorldMapLayer::kTag)) : nullptr;
+    const GameUser* user = GameUser::getInstance();
+    if (map != nullptr && map->getBackgroundLayer() != nullptr) {
+        target = map->getScreenCenterCoordinate();
+    } else if (user != nullptr && user->getVillage() != nullptr) {
+        target = WorldPoint{static_cast<float>(user->getVillage()->getX()), static_cast<float>(user->getVillage()->getY()),
+                            static_cast<float>(user->getWorldServerId())};
+    }
+    setMoveTarget(target);
+    engine::NotificationCenter::getInstance().postNotification(
+        itemId == kMoveCityOtherKingdomItem ? kNewbieMoveCityEvent : kEpicMoveCityEvent);
+    return true;
 }
 
 void WorldController::onNewbieMoveCity(void* /*object*/) {

@@ -657,6 +657,24 @@ void GameUser::addLordInfo(const engine::ValueMap& record) {
     upsertRecord(lordInfos_, *userId, record);
 }
 
+void GameUser::addOwnLordInfo(const engine::ValueMap& user) {
+    const std::string userId = getId();
+    if (userId.empty()) return;
+    std::shared_ptr<LordInfo> profile = getLordInfo(userId);
+    if (profile == nullptr) {
+        profile = std::make_shared<LordInfo>();
+        profile->setTargetId(userId);
+    }
+    locked([&] {
+        if (const std::optional<std::string> nickname = try_get_name(user, "nickname")) profile->setNickname(*nickname);
+        // The player root has just read them from this record.
+        profile->setServerId(getServerId());
+        profile->setWorldServerId(getWorldServerId());
+        if (valuemap_contains_key(user, "vip")) profile->setVIP(try_get_level_value(user, "vip", 0));
+    });
+    lockedInsert(lordInfos_, userId, profile);
+}
+
 std::shared_ptr<General> GameUser::getGeneral() const { return getGeneral(getId()); }
 
 std::shared_ptr<General> GameUser::getGeneral(const std::string& userId) const {

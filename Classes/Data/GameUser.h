@@ -222,6 +222,11 @@ public:
     std::shared_ptr<LordInfo> getLordInfo() const;
     std::shared_ptr<LordInfo> getLordInfo(const std::string& userId) const;
     void addLordInfo(const engine::ValueMap& record);
+    // The own profile from the login's "user" record, so the lord's name shows
+    // before any profile answer: created when absent; its nickname, server ids
+    // and VIP level are set from the keys the record holds, the rest kept. A
+    // later profile answer refills the same object.
+    void addOwnLordInfo(const engine::ValueMap& user);
     std::shared_ptr<General> getGeneral() const;
     std::shared_ptr<General> getGeneral(const std::string& userId) const;
     void addGeneral(const engine::ValueMap& record);

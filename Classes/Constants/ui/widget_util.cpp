@@ -1,5 +1,7 @@
 #include "Constants/ui/widget_util.h"
 
+#include <algorithm>
+
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Constants/ui/text.h"
@@ -122,7 +124,27 @@ void createWidget(engine::Widget*& slot, const std::string& name, const engine::
 void addTipWidget(engine::Node* parent, WidgetPoolList* pool, engine::Widget*& slot, const engine::Vec2& position,
                   const std::string& textKey) {
     addPoolWidget(parent, pool, slot, kTipLayout, position);
-    game::ui::setMultiLineText(slot, kTipText, textKey, true, false);
+    auto* text = engine::seekWidgetByName<engine::Text>(slot, kTipText);
+    if (slot == nullptr || text == nullptr) {
+        game::ui::setMultiLineText(slot, kTipText, textKey, true, false);
+        return;
+    }
+    // The text hangs from the layout's top margin; a wrapped one would run
+    // out below the tip over what the caller places under it, so the tip
+    // grows to hold it with the same margin below and its background follows.
+    const float before = slot->getContentSize().height;
+    const auto topOf = [text] {
+        return text->getPositionY() + (1 - text->getAnchorPoint().y) * text->getContentSize().height;
+    };
+    const float gap = std::max(0.0f, before - topOf());
+    game::ui::setMultiLineText(text, textKey, true, false);
+    const float height = std::max(before, text->getContentSize().height + 2 * gap);
+    slot->setContentSize(engine::Size(slot->getContentSize().width, height));
+    text->setPositionY(text->getPositionY() + height - gap - topOf());
+    if (engine::Widget* background = game::ui::getWidget(slot, kTipBackground)) {
+        background->setContentSize(engine::Size(background->getContentSize().width, height));
+        background->setPositionY(height * background->getAnchorPoint().y);
+    }
 }
 
 void addTipWidget(engine::Node* parent, engine::Widget*& slot, float* heightOut, const engine::Vec2& position,

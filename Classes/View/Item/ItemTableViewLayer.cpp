@@ -392,6 +392,10 @@ bool ItemTableViewLayer::runRoute(int itemId, const std::function<void()>& compl
             if (auto* screen = dynamic_cast<ItemLayer*>(getParent())) screen->startRandomMoveCity();
             if (WorldController* world = WorldController::getInstance()) world->confirmMoveCity(itemId);
             break;
+        case kNewbieMoveItem:
+        case kEpicMoveItem:
+            if (WorldController* world = WorldController::getInstance()) world->offerRelocation(itemId);
+            break;
         default:
             return false;
     }

@@ -53,6 +53,9 @@ public:
     static constexpr int kHeroHeadItem = 1000041;
     static constexpr int kHeroNameItem = 1000040;
     static constexpr int kRandomMoveItem = 1000010;
+    // The newbie and epic relocation items: the world offers their move.
+    static constexpr int kNewbieMoveItem = 1000012;
+    static constexpr int kEpicMoveItem = 1000013;
     static constexpr int kPurchaseCloseItem = 1000100;
 
     static ItemTableViewLayer* create();

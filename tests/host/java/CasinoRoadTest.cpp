@@ -67,6 +67,18 @@ std::string picked() {
     return R"({"reply": [{"cmd": "eccc", "params": {"response_status": 200, "casino_item": )" +
            casinoItem(10, 1, R"({"type": 1, "reward_content": {"food": 3000}})") + "}}]}";
 }
+// The chest full and opened (status 1): its first box holds 3,000 food.
+std::string fullChest() {
+    return R"({"reply": [{"cmd": "egcin", "params": {"response_status": 200, "casino_list": [)" +
+           casinoItem(10, 1, R"({"type": 1, "reward_content": {"food": 3000}})") + R"(], "user_casino": )" + kUser +
+           "}}]}";
+}
+// The claim gives the box's reward and a new, empty chest.
+std::string claimed() {
+    return R"({"reply": [{"cmd": "eccr", "params": {"response_status": 200, "casino_list": [)" +
+           casinoItem(0, 0, R"({"type": 0})") + R"(], "user_casino": )" + kUser +
+           R"(, "casino_chest_reward": [{"type": 1, "reward_content": {"food": 3000}}]}}]})";
+}
 std::string refused(const char* code) {
     return std::string(R"({"reply": [{"cmd": ")") + code + R"(", "params": {"response_status": 500, "error_code": 7}}]})";
 }
@@ -85,11 +97,12 @@ protected:
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }
-    static std::string scenario(const std::string& gcin, const std::string& cre, const std::string& ccc) {
+    static std::string scenario(const std::string& gcin, const std::string& cre, const std::string& ccc,
+                                const std::string& ccr = kUnanswered) {
         std::string text = road::replaced(road::fixture("casino/city.json"), "\"@GCIN@\"", gcin);
         text = road::replaced(text, "\"@CRE@\"", cre);
         text = road::replaced(text, "\"@CCC@\"", ccc);
-        return road::replaced(text, "\"@CCR@\"", kUnanswered);
+        return road::replaced(text, "\"@CCR@\"", ccr);
     }
     BuildingCasinoLayer* openCasino(const std::string& text) {
         BuildingCasinoLayer* casino = openCityScreen<BuildingCasinoLayer>(text, 12);
@@ -167,6 +180,43 @@ TEST_P(CasinoAnswerRoadTest, AChestPickWaitEndsOnTheAnswer) {
     ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), box));
     EXPECT_EQ(ui_get_child_widget(chest->getRoot(), "Button_ok")->isVisible(), GetParam() == Answer::Accepted);
     EXPECT_EQ(received("ccc").size(), 1u);
+}
+
+TEST_P(CasinoAnswerRoadTest, AChestClaimWaitEndsOnTheAnswer) {
+    CasinoLotteryLayer* screen =
+        openLottery(scenario(fullChest(), kUnanswered, kUnanswered, answered(claimed(), "eccr")));
+    ASSERT_NE(screen, nullptr);
+    const auto chestWindow = [this] {
+        CasinoBasicChestWindow* found = nullptr;
+        for (engine::Node* child : popup->getChildren()) {
+            if (auto* w = dynamic_cast<CasinoBasicChestWindow*>(child)) found = w;
+        }
+        return found;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return chestWindow() != nullptr; }));
+    engine::Widget* claimButton = ui_get_child_widget(chestWindow()->getRoot(), "Button_ok");
+    ASSERT_NE(claimButton, nullptr);
+    ASSERT_TRUE(claimButton->isVisible());
+    ASSERT_NO_FATAL_FAILURE(tapOn(claimButton));
+    // The window has closed; the screen holds the wait and takes no draw meanwhile.
+    EXPECT_TRUE(screen->isBusy());
+    EXPECT_TRUE(screen->requestReward(true));
+    ASSERT_TRUE(pumpUntil([&] { return received("ccr").size() == 1; })) << HostControl::posted();
+    EXPECT_EQ(received("ccr")[0].at("casino_id").asInt(), 101);
+    EXPECT_EQ(chestWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), screen->getSpinnerHost()));
+    EXPECT_EQ(received("ccr").size(), 1u);
+    EXPECT_EQ(received("cre").size(), 0u);
+    if (GetParam() == Answer::Accepted) {
+        ASSERT_EQ(screen->getRewards().size(), 1u);
+        EXPECT_EQ(CasinoDesc::getCasinoDesc(101)->getTimes(), 0);
+        EXPECT_EQ(chestWindow(), nullptr);
+    } else {
+        // Refused or lost: nothing was given and the chest shows again to be claimed anew.
+        EXPECT_TRUE(screen->getRewards().empty());
+        ASSERT_TRUE(pumpUntil([&] { return chestWindow() != nullptr; }));
+        EXPECT_TRUE(ui_get_child_widget(chestWindow()->getRoot(), "Button_ok")->isVisible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CasinoAnswerRoadTest,

@@ -101,6 +101,7 @@ void JoinZoneHandler::onSuccess(const engine::ValueMap& params) {
 
     const engine::ValueMap& user = params.at("user").asValueMap();
     gameUser->fromValueMap(user);
+    gameUser->addOwnLordInfo(user);
     if (UserDataManager* users = UserDataManager::getInstance()) users->addUserData(user);
 
     gameUser->addGeneral(params.at("general").asValueMap());

@@ -19,6 +19,10 @@
 #include "Controller/ResourceController.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Building/CasinoCommands.h"
+#include "View/Building/Casino/CasinoLotteryLayer.h"
+#include "View/MainScene.h"
+#include "View/MainSceneRegistry.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -63,6 +67,14 @@ void pick(engine::Widget* box, int casinoId, const CasinoChest& chest, std::size
     });
 }
 
+// The open lottery screen of the casino; null when none shows it.
+CasinoLotteryLayer* lotteryOf(int casinoId) {
+    MainScene* scene = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+    auto* lottery = scene != nullptr ? dynamic_cast<CasinoLotteryLayer*>(scene->getChildByTag(screen_tag::kCasinoLotteryLayer))
+                                     : nullptr;
+    return lottery != nullptr && lottery->getCasinoId() == casinoId ? lottery : nullptr;
+}
+
 bool claim(engine::Widget* root, const char* buttonName, int casinoId, engine::Touch* touch) {
     const std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(casinoId);
     const std::shared_ptr<CasinoChest> chest = casino != nullptr ? casino->getCasinoChest() : nullptr;
@@ -70,6 +82,10 @@ bool claim(engine::Widget* root, const char* buttonName, int casinoId, engine::T
     if (chest->getStatus() != 1 || !ui_child_button_is_clicked(root, buttonName, touch)) return false;
     engine::Widget* button = ui_get_child_widget(root, buttonName);
     if (button == nullptr || RequestingSprite::hasRequestingSprite(button)) return true;
+    // The window closes on the tap, taking a spinner of its own with it: the
+    // lottery screen that shows this chest holds the wait instead, and the
+    // window stays while another request of that screen waits.
+    if (CasinoLotteryLayer* lottery = lotteryOf(casinoId)) return lottery->claimChest();
     RequestingSprite::addRequestingSprite(button, casino_command::CHEST_REWARD.notification, kCloseAll, "", "", "");
     BuildingManager::getInstance()->doClaimCasinoChestReward(casinoId);
     return true;

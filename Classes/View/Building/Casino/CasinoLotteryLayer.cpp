@@ -51,6 +51,7 @@ constexpr const char* kAttackResource = "ui_casino_attack_resource_update";
 constexpr const char* kBackgroundResource = "ui_casino_background_resource_update";
 constexpr const char* kAttackStop = "ui_attack_animation_stop";
 constexpr const char* kAdvanceChestStep = "ui_casino_advance_chest_animation";
+constexpr const char* kCloseAllWindows = "ui_close_all_window";
 constexpr const char* kPackagedImage = "plist/ui-animation-0.pvr.ccz";
 constexpr const char* kPackagedSheet = "plist/ui-animation-0.plist";
 constexpr int kSlotCount = 9;
@@ -129,6 +130,7 @@ bool CasinoLotteryLayer::init() {
         {casino_command::MODE_SWITCH_CONFIRM, &CasinoLotteryLayer::onUICasinoModeSwitchConfirm},
         {casino_command::CHEST_REWARD.notification, &CasinoLotteryLayer::onCasinoChestRewardUpdate},
         {casino_command::MODE_CHANGE.notification, &CasinoLotteryLayer::onCasinoModeChange},
+        {casino_command::CHEST_REWARD_EXPIRE, &CasinoLotteryLayer::onCasinoChestClaimLost},
         {kAttackStop, &CasinoLotteryLayer::onAttackAnimationStop},
         {kAdvanceChestStep, &CasinoLotteryLayer::onCasinoAdvanceChestAnimation},
     };
@@ -269,6 +271,16 @@ bool CasinoLotteryLayer::requestReward(bool free) {
     return true;
 }
 
+bool CasinoLotteryLayer::claimChest() {
+    if (spinnerHost == nullptr || RequestingSprite::hasRequestingSprite(spinnerHost)) return false;
+    RequestingSprite::addRequestingSprite(spinnerHost, casino_command::CHEST_REWARD.notification, kCloseAllWindows,
+                                          LOGIC_ERROR_MESSAGE, casino_command::CHEST_REWARD_EXPIRE,
+                                          casino_command::CHEST_REWARD_EXPIRE);
+    const int id = casinoId;
+    RequestingSprite::sendAwaited(spinnerHost, [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
+    return true;
+}
+
 void CasinoLotteryLayer::onCasinoRewardUpdate(void* object) {
     if (const auto* answer = static_cast<const engine::ValueMap*>(object)) {
         if (isValueMap(*answer, "reward_content")) {
@@ -330,6 +342,8 @@ void CasinoLotteryLayer::onCasinoModeChange(void* /*object*/) {
     updateRewards();
     showChestWindow();
 }
+
+void CasinoLotteryLayer::onCasinoChestClaimLost(void* /*object*/) { showChestWindow(); }
 
 void CasinoLotteryLayer::showChestWindow() {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);

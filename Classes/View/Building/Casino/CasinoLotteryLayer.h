@@ -50,6 +50,11 @@ public:
     int getLastChipCount() const { return lastChipCount; }
 
     bool requestReward(bool free);
+    // Sends the chest's claim and waits for it on the screen (its window
+    // closes), which blocks another request meanwhile; a refusal or a
+    // time-out shows the chest again so the claim can be made again. False,
+    // and nothing sent, while another request of the screen waits.
+    bool claimChest();
     void updatePerSecond();
     void showChestWindow();
     void updateCasinoAttack(float delta);
@@ -60,6 +65,7 @@ public:
     void onCasinoModeChange(void* object);
     void onAttackAnimationStop(void* object);
     void onCasinoChestRewardUpdate(void* object);
+    void onCasinoChestClaimLost(void* object);
     void onCasinoAdvanceChestAnimation(void* object);
     void onAttackResourceUpdate(void* object);
     void onBackgroundResourceUpdate(void* object);

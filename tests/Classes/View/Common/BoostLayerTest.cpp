@@ -9,13 +9,9 @@
 #include "BoostStage.h"
 #include "Config/LanguageConfig.h"
 #include "Data/LocalDataManager.h"
+#include "PictureFile.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Widget/RequestingSprite.h"
-#include "2d/ScenePicture.h"
-#include "platform/FileUtils.h"
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -23,10 +19,6 @@ class BoostLayerTest : public boost_test::Stage {
 protected:
     void SetUp() override {
         boost_test::Stage::SetUp();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        const std::string path = files.getWritablePath() + "boost_test.properties";
-        ASSERT_TRUE(files.writeStringToFile("N200001=1 minute\nN200060=1 hour\n", path));
-        LanguageConfig::getInstance()->loadPath(path);
         alert_ = LocalDataManager::getInstance()->getDiamondCostAlert();
         // Every gem price is confirmed.
         LocalDataManager::getInstance()->setDiamondCostAlert(2);
@@ -73,7 +65,7 @@ TEST_F(BoostLayerTest, TheListWaitsForTheItemListAndTheSheetWhicheverComesLast) 
     answer("egil", itemList());
     EXPECT_EQ(shown->getWaitSpinner(), nullptr);
     ASSERT_NE(shown->getListLayer(), nullptr);
-    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200005}));
+    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002}));
 }
 
 TEST_F(BoostLayerTest, OnlyABuildingQueueGetsTheFreeFinishRow) {
@@ -103,7 +95,7 @@ TEST_F(BoostLayerTest, AnOwnedItemIsUsedAtOnceAndEveryRowWaitsUntilTheSpinnerTim
     EXPECT_TRUE(WidgetQueries::shown(item->getRowWidget(), "Panel_10"));
     EXPECT_FALSE(WidgetQueries::shown(item->getRowWidget(), "Panel_11"));
     EXPECT_EQ(WidgetQueries::textOf(item->getRowWidget(), "Label_4"), "Owned: 15");
-    EXPECT_EQ(WidgetQueries::textOf(item->getRowWidget(), "Label_32"), "1 minute");
+    EXPECT_EQ(WidgetQueries::textOf(item->getRowWidget(), "Label_32"), "1-Minute Speed-up");
 
     tapButton(item, "Panel_10");
     const auto used = sentOf("ui");
@@ -130,7 +122,7 @@ TEST_F(BoostLayerTest, AnOwnedItemIsUsedAtOnceAndEveryRowWaitsUntilTheSpinnerTim
 }
 
 TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
-    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200060, 200099}; });
+    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200003, 200099}; });
     openListed(builderQueue(), BoostLayer::RESEARCH);
     BoostTableViewWidget* item = row(0);
     ASSERT_NE(item, nullptr);
@@ -147,7 +139,7 @@ TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
     gemConfirm(true);
     const auto bought = sentOf("bi");
     ASSERT_EQ(bought.size(), 1u);
-    EXPECT_EQ(bought[0].getParams().at("item_id").asInt(), 200060);
+    EXPECT_EQ(bought[0].getParams().at("item_id").asInt(), 200003);
     EXPECT_TRUE(bought[0].getParams().at("use").asBool());
     EXPECT_TRUE(waits(button(row(0), "Panel_11")));
 
@@ -161,7 +153,7 @@ TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
 
 TEST_F(BoostLayerTest, WithoutTheGemsThePurchaseAsksNothingAndSendsNothing) {
     setGems(10);
-    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200060}; });
+    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200003}; });
     openListed(builderQueue(), BoostLayer::RESEARCH);
     tapButton(row(0), "Panel_11");
     // The shared out-of-gems window, not the purchase's confirmation.
@@ -229,7 +221,7 @@ TEST_F(BoostLayerTest, AnItemListThatNeverComesEndsTheWaitAfterItsTimeOut) {
     EXPECT_FALSE(shown->isWaitingForItems());
     EXPECT_EQ(shown->getWaitSpinner(), nullptr);
     ASSERT_NE(shown->getListLayer(), nullptr);
-    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200005}));
+    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002}));
 }
 
 TEST_F(BoostLayerTest, TheProgressAndTimeLeftFollowTheQueue) {
@@ -247,10 +239,11 @@ TEST_F(BoostLayerTest, TheChooserIsDumpedAndDrawn) {
     const std::string dump = scene->dump();
     EXPECT_NE(dump.find("BoostLayer"), std::string::npos);
     EXPECT_NE(dump.find("Owned: 15"), std::string::npos) << dump;
-    std::filesystem::create_directories("pictures");
-    std::ofstream("pictures/boost_chooser.txt") << dump;
-    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, "pictures/boost_chooser.png");
-    ASSERT_TRUE(picture.written) << picture.error;
+    // The rows show the game's texts, never a text key.
+    EXPECT_NE(dump.find("1-Minute Speed-up"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("5-Minute Speed-up"), std::string::npos) << dump;
+    EXPECT_EQ(dump.find("\"6100"), std::string::npos) << dump;
+    picture_file::write(scene, "KC_BOOST_CHOOSER_PICTURE", "boost_chooser");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// The building stage with speed-up items: 200001 (1 minute, 15 owned),
-// 200005 (5 minutes, 2 owned), 200060 (1 hour, none owned, 40 gems) and
-// 200099 (none owned, no price). The chooser's list offers what a test
-// sets, else the owned speed-up items. Builder 12 works 600 s more on the
-// farm 6; the free time is 300 s.
+// The building stage with the speed-up items of the sample tables: 200001
+// (1 minute, 1 gem, 15 owned), 200002 (5 minutes, 4 gems, 2 owned), 200003
+// (1 hour, 40 gems, none owned), and 200099, the 8-hour item's texts with no
+// price (none owned). Their texts are the game's English ones. The chooser's
+// list offers what a test sets, else the owned speed-up items. Builder 12
+// works 600 s more on the farm 6; the free time is 300 s.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,18 @@ class Stage : public building_test::Stage {
 protected:
     void SetUp() override {
         building_test::Stage::SetUp();
-        for (const auto& [id, minutes, price] :
-             std::vector<std::tuple<int, int, double>>{{200001, 1, 1}, {200005, 5, 3}, {200060, 60, 40}, {200099, 2, 0}}) {
-            const std::string key = std::to_string(id);
-            ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"para1", 1}, {"para3", minutes * 60}, {"price", price}});
-            ItemDesc::addItemDesc(
-                {{"id", id}, {"name", "N" + key}, {"description", "D" + key}, {"icon", "icon_" + key}, {"view_type", 1}});
+        // Item id, seconds, price, name and description keys, as the sample table has them.
+        for (const auto& [id, seconds, price, name, description] :
+             std::vector<std::tuple<int, int, double, const char*, const char*>>{
+                 {200001, 60, 1, "610001", "610002"},
+                 {200002, 300, 4, "610004", "610005"},
+                 {200003, 3600, 40, "610007", "610008"},
+                 {200099, 28800, 0, "610010", "610011"}}) {
+            ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"para1", 1}, {"para3", seconds}, {"price", price}});
+            ItemDesc::addItemDesc({{"id", id}, {"name", name}, {"description", description},
+                                   {"icon", "icon_item_speedup"}, {"view_type", 1}});
         }
-        own({{200001, 15}, {200005, 2}});
+        own({{200001, 15}, {200002, 2}});
         BoostTableViewLayer::setShownItems(nullptr);
     }
     void TearDown() override {
@@ -57,7 +62,7 @@ protected:
                 {"item_list",
                  engine::ValueVector{
                      engine::Value(engine::ValueMap{{"id", 1}, {"uid", "u"}, {"item_id", 200001}, {"item_nums", 15}}),
-                     engine::Value(engine::ValueMap{{"id", 2}, {"uid", "u"}, {"item_id", 200005}, {"item_nums", 2}})}}};
+                     engine::Value(engine::ValueMap{{"id", 2}, {"uid", "u"}, {"item_id", 200002}, {"item_nums", 2}})}}};
     }
     std::shared_ptr<IQueue> builderQueue() const { return store()->getBuildingQueue(12); }
 

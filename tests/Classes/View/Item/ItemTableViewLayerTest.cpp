@@ -10,6 +10,11 @@
 #include <functional>
 
 #include "Controller/ItemController.h"
+#include "Controller/WorldController.h"
+#include "Data/Village.h"
+#include "KingdomList.h"
+#include "View/World/Window/WorldWindowLayer.h"
+#include "View/World/WorldMapLayer.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -125,6 +130,55 @@ TEST_F(ItemTableTest, TheRenameItemsOpenTheRenameScreenForTheLordOrTheHero) {
         scene->closeChangeNameLayer();
         step();
     }
+}
+
+TEST_F(ItemTableTest, TheNewbieAndEpicRelocationItemsOfferTheirMoveFromTheBag) {
+    // The world's own controller, with a popup host of the world registered.
+    WorldController* world = WorldController::getInstance();
+    ASSERT_NE(world, nullptr);
+    WorldWindowLayer* previous = world->getWorldWindowLayer();
+    WorldWindowLayer* windows = WorldWindowLayer::create();
+    ASSERT_NE(windows, nullptr);
+    windows->retain();
+    world->setWindowLayer(windows);
+    GameUser* user = GameUser::getInstance();
+    user->setWorldServerId(1);
+    user->getVillage()->setX(300);
+    user->getVillage()->setY(300);
+    kingdom_list::list({{1, 1}});
+    constexpr int kNewbie = ItemTableViewLayer::kNewbieMoveItem;
+    constexpr int kEpic = ItemTableViewLayer::kEpicMoveItem;
+    items({{kNewbie, 1, 0}, {kEpic, 1, 1}});
+    hold(kNewbie, 1);
+    hold(kEpic, 1);
+    table->updateShopItems(1, true);
+    // The world map was never shown: the city's own tile is the target.
+    ASSERT_EQ(scene->getChildByTag(WorldMapLayer::kTag), nullptr);
+    struct Case {
+        int itemId;
+        int offered;
+    };
+    for (const Case& c : {Case{kNewbie, WorldController::kMoveCityOtherKingdomItem},
+                          Case{kEpic, WorldController::kMoveCityEventItem}}) {
+        SCOPED_TRACE(c.itemId);
+        useRow(c.itemId);
+        step();
+        EXPECT_EQ(windows->getMoveCityItem(), c.offered);
+        const WorldPoint tile = windows->getMoveCityTile();
+        EXPECT_EQ(tile.x, 300);
+        EXPECT_EQ(tile.y, 300);
+        EXPECT_EQ(tile.z, 1);
+        EXPECT_EQ(world->getMoveTarget().x, 300);
+        // The item is used by the move itself, once confirmed there.
+        const std::vector<std::string> sent = commands();
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), "ui"), sent.end());
+        EXPECT_FALSE(table->isBusy());
+    }
+    // Another item is not a relocation.
+    EXPECT_FALSE(world->offerRelocation(ItemTableViewLayer::kRandomMoveItem));
+    world->setMoveTarget(WorldPoint{});
+    world->setWindowLayer(previous);
+    windows->release();
 }
 
 TEST_F(ItemTableTest, AUseSendsOneRequestWithEveryButtonOffUntilItsAnswer) {

@@ -20,6 +20,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Data/Lord/LordInfo.h"
 #include "Data/LocalDataManager.h"
 #include "Data/User/Item.h"
 #include "Data/User/VipData.h"
@@ -209,6 +210,33 @@ TEST_F(JoinZoneHandlerTest, AMinimalAnswerFillsTheRootAndLeavesTheRestAlone) {
     expectOptionalStateKept();
     EXPECT_TRUE(AccountManager::getInstance()->isAccountLoaded());
     EXPECT_EQ(observer.posts, 1);
+}
+
+TEST_F(JoinZoneHandlerTest, TheLoginNamesTheOwnLordBeforeAnyProfileAnswer) {
+    user()->resetAllData();
+    engine::ValueMap answer = minimalAnswer();
+    answer["user"].asValueMap()["nickname"] = "Aldric";
+    answer["user"].asValueMap()["world_server_id"] = 7;
+    answer["user"].asValueMap()["vip"] = 3;
+
+    fill(answer);
+
+    const std::shared_ptr<LordInfo> own = user()->getLordInfo();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, user()->getLordInfo(kOwnId));
+    EXPECT_EQ(own->getTargetId(), kOwnId);
+    EXPECT_EQ(user()->getUserName(), "Aldric");
+    EXPECT_EQ(own->getServerId(), 1);
+    EXPECT_EQ(own->getWorldServerId(), 7);
+    EXPECT_EQ(own->getVIP(), 3);
+
+    // A reload without the name keeps it; the profile answer refills the same record.
+    fill(minimalAnswer());
+    EXPECT_EQ(user()->getUserName(), "Aldric");
+    user()->addLordInfo({{"target_id", kOwnId}, {"nickname", "Aldric II"}, {"power", 900}});
+    EXPECT_EQ(user()->getLordInfo(), own);
+    EXPECT_EQ(user()->getUserName(), "Aldric II");
+    EXPECT_EQ(own->getPower(), 900);
 }
 
 TEST_F(JoinZoneHandlerTest, AReloadFillsTheSameWayWithoutEmptyingFirst) {

@@ -17,7 +17,10 @@
 #include "Constants/ui/text.h"
 #include "Controller/DownloadController.h"
 #include "Data/Building/CasinoData.h"
+#include "LogCapture.h"
 #include "Logic/Building/CasinoCommands.h"
+#include "2d/SpriteFrameCache.h"
+#include "platform/FileUtils.h"
 #include "PictureFile.h"
 #include "View/Building/Casino/CasinoChestWindows.h"
 #include "View/Building/Casino/CasinoLotteryLayer.h"
@@ -377,6 +380,48 @@ TEST_F(CasinoLotteryTest, TheAdvancedChestLaysOutItsGridAndPlaysTheBombOfTheOwnP
     advance(31);
     step();
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(chest->getSlots()[0]));
+}
+
+TEST_F(CasinoLotteryTest, TheShippedParticleAndAnimationSheetsLoadWithoutAMissingFileLog) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setFileNotFoundNoticesEnabled(true);
+    LogCapture log;
+    engine::ValueVector boxes = closedBoxes(25);
+    boxes[1] = chestContent(1, wood(500));
+    setCasino(casinoRecord(1, 10, 10, 0, boxes), userCasino(0, 0));
+    CasinoLotteryLayer* lottery = openLottery();
+    ASSERT_NE(lottery, nullptr);
+    auto* chest = window<CasinoAdvanceChestWindow>();
+    ASSERT_NE(chest, nullptr);
+    // The opened box sparkles with the shipped particle.
+    engine::Widget* line = ui_get_child_widget(chest->getSlots()[1], "Image_line");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->getParent()->getChildByTag(CasinoAdvanceChestWindow::kParticleTag), nullptr);
+    // The own pick turns out a bomb: its shipped animation plays.
+    stagefixture::tapThroughView(view, building_test::kViewHeight, chest->getSlots()[6]);
+    step();
+    ASSERT_EQ(sentOf("ccc").size(), 1u);
+    boxes[6] = chestContent(2, {});
+    answer("eccc", {{"response_status", 200}, {"casino_item", engine::Value(casinoRecord(1, 10, 10, 0, boxes))}});
+    engine::Widget* boom = ui_get_child_widget(chest->getSlots()[6], "Image_boom");
+    EXPECT_NE(boom->getParent()->getChildByTag(CasinoAdvanceChestWindow::kBombTag), nullptr);
+    // Every registered animation's files are shipped, and its sheet loads with its image.
+    for (const char* name : {"casino", "casino_bg", "casino_ba_3"}) {
+        engine::SkeletonStore::Files shipped;
+        ASSERT_TRUE(engine::SkeletonStore::getInstance().getFiles(name, shipped)) << name;
+        for (const std::string& file : {shipped.image, shipped.frameList, shipped.animation}) {
+            EXPECT_TRUE(files.isFileExist(file)) << name << " " << file;
+        }
+        EXPECT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(shipped.frameList, shipped.image))
+            << name;
+    }
+    files.setFileNotFoundNoticesEnabled(false);
+    // No loader of the engine reported a file of these missing or unreadable.
+    for (const std::string& line : log.lines()) {
+        for (const char* loader : {"file not found", "ParticleSystem", "SkeletonNode", "SpriteFrameCache", "Image:"}) {
+            EXPECT_EQ(line.find(loader), std::string::npos) << line;
+        }
+    }
 }
 
 TEST_F(CasinoLotteryTest, AnEventFigureNotYetDownloadedIsFetchedWhileTheDefaultShowsAndAFailedFetchKeepsIt) {

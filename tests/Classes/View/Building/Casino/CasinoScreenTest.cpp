@@ -14,7 +14,10 @@
 #include "Constants/ui/text.h"
 #include "Data/Building/CasinoData.h"
 #include "PictureFile.h"
+#include "LogCapture.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "platform/FileUtils.h"
+#include "2d/SpriteFrameCache.h"
 #include "View/Building/BuildingChildLayerFactory.h"
 #include "View/Building/Casino/BuildingCasinoLayer.h"
 #include "View/Building/Casino/CasinoLotteryLayer.h"
@@ -146,6 +149,19 @@ TEST_F(CasinoScreenTest, TheEventsArriveAfterTheSheetAndEachRowShowsItsKindAndCo
     ASSERT_EQ(screen->getRows().size(), 1u);
     EXPECT_EQ(oldRow->getParent(), nullptr);
     oldRow->release();
+}
+
+TEST_F(CasinoScreenTest, TheShippedCasinoSheetLoadsWithoutAMissingFileLog) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setFileNotFoundNoticesEnabled(true);
+    LogCapture log;
+    BuildingCasinoLayer* screen = openCasino();
+    ASSERT_NE(screen, nullptr);
+    sheetLoaded();
+    files.setFileNotFoundNoticesEnabled(false);
+    EXPECT_TRUE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(BuildingCasinoLayer::kSheetList));
+    EXPECT_FALSE(log.contains("casino-0")) << log.errorLines();
+    EXPECT_EQ(sentOf("gcin").size(), 1u);
 }
 
 TEST_F(CasinoScreenTest, TheOpenButtonOpensTheLotteryOfARunningEventOnly) {

@@ -4,6 +4,7 @@
 // side of the walls, and the city statistics the cards open.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,16 @@
 #include "Constants/ui/text.h"
 #include "Controller/BattleController.h"
 #include "Data/Building/Building.h"
+#include "Data/Lord/LordInfo.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "PictureFile.h"
 #include "View/Building/Headquarters/BuildingHeadquartersBuffLayer.h"
 #include "View/Building/Headquarters/BuildingHeadquartersDetailLayer.h"
 #include "View/Building/Headquarters/BuildingHeadquartersLayer.h"
 #include "View/Building/Headquarters/BuildingHeadquartersOverviewLayer.h"
+#include "platform/FileUtils.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -91,6 +96,32 @@ protected:
         return args.empty() ? game::ui::getText(key) : game::ui::getText(key, args);
     }
     static float titleHeight(BuildingHeadquartersBuffLayer* s) { return static_cast<float>(s->getSectionTitles().size()); }
+    // World-space bottom and top edges of a node.
+    static float bottomOf(const engine::Node* node) { return node->convertToWorldSpace(engine::Vec2(0, 0)).y; }
+    static float topOf(const engine::Node* node) {
+        return node->convertToWorldSpace(engine::Vec2(0, node->getContentSize().height)).y;
+    }
+    // The stronghold's function text long enough to wrap over three lines.
+    static void useLongDescription() {
+        const std::string path = engine::FileUtils::getInstance().getWritablePath() + "hq_long_tip.properties";
+        std::ofstream(path) << "D_STRONGHOLD=The stronghold rules the city: it sets the highest level your "
+                               "buildings can reach and how many troops march at once.\n";
+        LanguageConfig::getInstance()->loadPath(path);
+    }
+    // The tip holds its whole text, and its text ends above the first widget under it.
+    static void expectTipClearOf(engine::Widget* tip, engine::Widget* below) {
+        ASSERT_NE(tip, nullptr);
+        ASSERT_NE(below, nullptr);
+        auto* text = engine::seekWidgetByName<engine::Text>(tip, "Label_3");
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->getContentSize().height, 45);  // wrapped
+        EXPECT_GE(bottomOf(text), bottomOf(tip));
+        EXPECT_LE(topOf(text), topOf(tip));
+        EXPECT_GE(bottomOf(tip), topOf(below));
+        engine::Widget* background = ui_get_child_widget(tip, "Image_2");
+        ASSERT_NE(background, nullptr);
+        EXPECT_LE(bottomOf(background), bottomOf(text));
+    }
 };
 
 TEST_F(HeadquartersScreensTest, TheDetailPageAsksOnceThenShowsTheCityAndItsCards) {
@@ -151,6 +182,46 @@ TEST_F(HeadquartersScreensTest, TheDetailPageAsksOnceThenShowsTheCityAndItsCards
     village->getFoodConsumption()->totalValue = 0;
     detail->updateDetail();
     EXPECT_EQ(stock->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(HeadquartersScreensTest, TheCityCardNamesTheLordFromTheLoginBeforeAnyProfileAnswer) {
+    GameUser* user = GameUser::getInstance();
+    user->resetAllData();
+    ASSERT_EQ(user->getLordInfo(), nullptr);
+    JoinZoneHandler::getInstance()->onSuccess(
+        {{"user", engine::ValueMap{{"id", "lord-1"}, {"sid", 3}, {"world_server_id", 7}, {"nickname", "Bera"}}},
+         {"general", engine::ValueMap{{"target_id", "lord-1"}}},
+         {"village", engine::ValueMap{{"x", 120}, {"y", 340}}},
+         {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}});
+    store()->addBuildings(listOf({building(1, 100000, 2, 0, 1)}));
+    BuildingHeadquartersLayer* hq = openHeadquarters();
+    ASSERT_NE(hq, nullptr);
+    answer("egshi", strongholdInfo());
+    BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
+    ASSERT_TRUE(detail->isShown());
+    EXPECT_EQ(sentOf("gu").size(), 0u);
+    EXPECT_EQ(textOf(detail->getCityCard(), "Label_font1"), t("140502", {"Bera"}));
+    EXPECT_EQ(textOf(detail->getCityCard(), "Label_font2"), t("140503", {"7"}));
+}
+
+TEST_F(HeadquartersScreensTest, AWrappedFunctionTextStaysClearOfTheCityCardAndTheOverviewRows) {
+    useLongDescription();
+    BuildingHeadquartersLayer* hq = openHeadquarters();
+    ASSERT_NE(hq, nullptr);
+    answer("egshi", strongholdInfo());
+    BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
+    ASSERT_TRUE(detail->isShown());
+    expectTipClearOf(detail->getTip(), detail->getCityCard());
+    // The tip's top stays where the page starts, under the tab bar.
+    EXPECT_FLOAT_EQ(detail->getTip()->getPositionY() + detail->getTip()->getContentSize().height,
+                    building_test::kViewHeight - detail->getTopBorder() - detail->getBottomBorder());
+
+    stagefixture::tapThroughView(view, building_test::kViewHeight, hq->getOverviewTab());
+    step();
+    BuildingHeadquartersOverviewLayer* overview = hq->getOverviewPage();
+    ASSERT_NE(overview, nullptr);
+    expectTipClearOf(overview->getTip(), overview->getOuterHeader());
+    EXPECT_FLOAT_EQ(overview->getOuterHeader()->getPositionY(), overview->getTip()->getPositionY() - 50);
 }
 
 TEST_F(HeadquartersScreensTest, ARefusedOrUnansweredRequestEndsItsWaitAndTheNextShowingAsksAgain) {

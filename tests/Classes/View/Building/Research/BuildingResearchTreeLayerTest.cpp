@@ -5,6 +5,9 @@
 // window by status and value type with its buttons, and the page's title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,36 @@ TEST_F(BuildingResearchTreeLayerTest, TheCategorysTechnologiesStandOnTheirGridUn
     // The content reaches down to the lowest item.
     EXPECT_GE(tree->getActualHeight(), tree->getContentSize().height - tree->getTreeItem(6600)->getPositionY());
     picture_file::write(scene, "KC_RESEARCH_TREE_PICTURE", "research_tree");
+}
+
+TEST_F(BuildingResearchTreeLayerTest, EveryColumnsItemsLieWithinTheTreesWidthInTheDump) {
+    BuildingResearchTreeLayer* tree = open(0);
+    ASSERT_NE(tree, nullptr);
+    const float width = tree->getContentSize().width;
+    ASSERT_FLOAT_EQ(width, building_test::kViewWidth);
+    // Item lines of the tree's dump: "... name=\"science_new_02_1\" ... pos=(x,y) size=(w,h) ...".
+    std::istringstream lines(tree->dump());
+    std::string line;
+    int items = 0;
+    float rightmost = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("name=\"science_new_02_1\"") == std::string::npos) continue;
+        ++items;
+        float x = 0, y = 0, w = 0, h = 0;
+        const std::size_t pos = line.find(" pos=(");
+        const std::size_t size = line.find(" size=(");
+        ASSERT_NE(pos, std::string::npos) << line;
+        ASSERT_NE(size, std::string::npos) << line;
+        ASSERT_EQ(std::sscanf(line.c_str() + pos, " pos=(%f,%f)", &x, &y), 2) << line;
+        ASSERT_EQ(std::sscanf(line.c_str() + size, " size=(%f,%f)", &w, &h), 2) << line;
+        EXPECT_GE(x, 0) << line;
+        EXPECT_LE(x + w, width) << line;
+        rightmost = std::max(rightmost, x + w);
+    }
+    EXPECT_EQ(items, 9);
+    // Column 3 starts at 30 + 2 x 220 and keeps the left margin on its right.
+    EXPECT_FLOAT_EQ(rightmost, width - 30);
+    EXPECT_FLOAT_EQ(tree->getContainer()->getPositionX(), 0);
 }
 
 TEST_F(BuildingResearchTreeLayerTest, LinesTakeTheirTargetsLookAndChangeWithTheResearchData) {
