@@ -889,5 +889,6 @@ bool SceneSession::run(GameApplication& app) {
     ok &= worldAndBack();
     ok &= backgroundAndForeground(app);
     if (settings_.worldAndAlliance) ok &= worldAndAlliance();
+    if (settings_.shopSettingsAndNewAccount) ok &= shopSettingsAndNewAccount();
     return ok;
 }

@@ -929,6 +929,7 @@ int main(int argc, char** argv) {
                 walkSettings.secondsPerFrame = static_cast<float>(director.getAnimationInterval());
                 walkSettings.kingdomMap = true;
                 walkSettings.worldAndAlliance = true;
+                walkSettings.shopSettingsAndNewAccount = true;
                 std::printf("session: the player's walk through the city, every tap through the touch chain\n");
                 SceneSession walk(walkSettings, scene);
                 const bool walked = walk.run(application);
