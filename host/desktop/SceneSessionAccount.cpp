@@ -35,6 +35,7 @@
 #include "View/Recharge/RechargeContainerItemWidget.h"
 #include "View/Recharge/RechargeItemsTableViewLayer.h"
 #include "View/Recharge/RechargeLayer.h"
+#include "View/Recharge/RechargeNormalBagWidget.h"
 #include "View/Recharge/RechargeNormalItemWidget.h"
 #include "View/Recharge/RechargeSuccessWindowWidget.h"
 #include "View/Setting/SettingLanguageLayer.h"
@@ -66,8 +67,8 @@ constexpr int kPurchaseNone = 0;
 constexpr int kPurchaseSuccess = 1;
 // How long the game takes to load again after a restart, in game seconds.
 constexpr float kReloadSeconds = 60;
-// The label the language step reads: the settings' title of the account entry.
-constexpr const char* kKnownLabelKey = "202411";
+// The caption of the language in use on the language screen.
+constexpr const char* kInUseKey = "B100156";
 
 // The host store's answer to the next purchases; false when the host has no such setting.
 bool setStoreAnswer(int answer) {
@@ -181,8 +182,19 @@ bool SceneSession::vipScreens() {
                    pages->getPageWidget(next - 1)->isBuilt();
         },
         2);
-    frames(5);
     VipInfoWidget* page = pages != nullptr ? pages->getPageWidget(next - 1) : nullptr;
+    // The pages slide to the level: the picture and the tap wait for them to stand still.
+    float lastX = -1e9f;
+    waitFor(
+        [&] {
+            if (page == nullptr || page->getPage() == nullptr) return true;
+            const float x = page->getPage()->convertToWorldSpace(engine::Vec2()).x;
+            const bool still = x == lastX;
+            lastX = x;
+            return still;
+        },
+        3);
+    frames(5);
     ok &= record("vip-privileges", page != nullptr,
                  page != nullptr ? "tapped VIP " + std::to_string(next) + ": its privileges, " +
                                        std::to_string(page->getPrivileges() != nullptr
@@ -193,7 +205,7 @@ bool SceneSession::vipScreens() {
     // The page's offer: the VIP point items.
     VipItemLayer* items = nullptr;
     if (page != nullptr) {
-        tapWidget(page->getPage(), "", VipInfoWidget::Names::kOfferButton);
+        tapWidget(page->getPage(), VipInfoWidget::Names::kPoints, VipInfoWidget::Names::kOfferButton);
         waitFor(
             [&] {
                 items = dynamic_cast<VipItemLayer*>(topScreen());
@@ -234,24 +246,30 @@ bool SceneSession::shopAndPurchase() {
         backToTheCity();
         return false;
     }
-    // The first plain gem pack on screen, bought; the host's store says yes.
-    RechargeNormalItemWidget* pack = nullptr;
+    // The first pack on screen with a buy button, bought; the host's store says yes.
+    engine::Widget* buy = nullptr;
+    int packId = 0;
+    int32_t first = -1;
     for (const auto& entry : shop->getItemsLayer()->getVisibleItems()) {
         auto* row = dynamic_cast<RechargeContainerItemWidget*>(entry.second);
-        RechargeNormalItemWidget* normal = row != nullptr ? row->getNormalItemWidget() : nullptr;
-        if (normal != nullptr && normal->isVisible() &&
-            (pack == nullptr || normal->getItemInfo().giftBagId < pack->getItemInfo().giftBagId)) {
-            pack = normal;
+        if (row == nullptr || (buy != nullptr && entry.first > first)) continue;
+        if (RechargeNormalItemWidget* gems = row->getNormalItemWidget(); gems != nullptr && gems->isVisible()) {
+            buy = ui_get_child_widget(gems->getLayoutWidget(), "Button_bt");
+        } else if (RechargeNormalBagWidget* bag = row->getNormalBagWidget(); bag != nullptr && bag->isVisible()) {
+            buy = ui_get_child_widget(bag->getLayoutWidget(), "Button_buy");
+        } else {
+            continue;
         }
+        packId = row->getItemInfo().giftBagId;
+        first = entry.first;
     }
-    if (pack == nullptr) {
+    if (buy == nullptr) {
         backToTheCity();
-        return record("purchase", false, "no gem pack on screen");
+        return record("purchase", false, "no pack on screen to buy");
     }
-    const int packId = pack->getItemInfo().giftBagId;
     const int gems = GameUser::getInstance()->getVillage() != nullptr ? GameUser::getInstance()->getVillage()->getDiamond() : 0;
     const bool answering = setStoreAnswer(kPurchaseSuccess);
-    tapWidget(pack->getLayoutWidget(), "", "Button_bt");
+    tapOn(buy);
     RechargeSuccessWindowWidget* success = nullptr;
     const bool bought = waitForPush(
         [&] {
@@ -261,12 +279,18 @@ bool SceneSession::shopAndPurchase() {
         kAnswerSeconds);
     setStoreAnswer(kPurchaseNone);
     frames(10);
+    const int credited = success != nullptr ? success->getDiamond() : 0;
     const int after = GameUser::getInstance()->getVillage() != nullptr ? GameUser::getInstance()->getVillage()->getDiamond() : 0;
     ok &= record("purchase", bought,
                  bought ? "bought pack " + std::to_string(packId) + ": the store said yes, \"ps\" answered, " +
-                              std::to_string(success->getDiamond()) + " gems credited (" + std::to_string(gems) +
+                              std::to_string(credited) + " gems credited (" + std::to_string(gems) +
                               " to " + std::to_string(after) + ")"
                         : (answering ? unanswered("ps") : std::string("the host's store could not be set to answer")));
+    // The success window read and closed with its button.
+    if (success != nullptr) {
+        tapWidget(success->getRootWidget(), "", "Button_close");
+        waitFor([this] { return shownOnPopup<RechargeSuccessWindowWidget>(scene_) == nullptr; }, 2);
+    }
     backToTheCity();
     return ok;
 }
@@ -364,8 +388,7 @@ bool SceneSession::leaderboards() {
         const bool recorded =
             record(step, shown,
                    shown ? "tapped the first " + what + " category: its ranking (\"grl\"), " +
-                               std::to_string(ranking->getTableView()->getVisibleItems().size()) + " rows shown, \"" +
-                               textOf(ranking->getHeaderWidget(), "Label_2") + "\""
+                               std::to_string(ranking->getTableView()->getVisibleItems().size()) + " rows shown"
                          : (ranking == nullptr ? "the ranking did not open (on top: " + topName() + ")"
                                                : unanswered("grl")));
         if (ranking != nullptr) closeTop();
@@ -470,15 +493,18 @@ bool SceneSession::settingsScreens() {
 // ---- The language.
 
 bool SceneSession::waitForNewMainScene(MainScene* old, float seconds) {
+    engine::Director& director = engine::Director::getInstance();
+    // First the loading scene takes over (the new main scene may take the old one's place in memory).
+    const bool left = waitFor([&] { return director.getRunningScene() != old; }, seconds);
     MainScene* now = nullptr;
-    const bool came = waitFor(
-        [&] {
-            UIManager* ui = UIManager::getInstance();
-            now = ui != nullptr ? ui->getMainScene() : nullptr;
-            return now != nullptr && now != old && engine::Director::getInstance().getRunningScene() == now &&
-                   now->getMenuBottomLayer() != nullptr && now->getVillageLayer() != nullptr;
-        },
-        seconds);
+    const bool came = left && waitFor(
+                                  [&] {
+                                      UIManager* ui = UIManager::getInstance();
+                                      now = ui != nullptr ? ui->getMainScene() : nullptr;
+                                      return now != nullptr && director.getRunningScene() == now &&
+                                             now->getMenuBottomLayer() != nullptr && now->getVillageLayer() != nullptr;
+                                  },
+                                  seconds);
     if (!came) return false;
     scene_ = now;
     frames(30);
@@ -487,18 +513,8 @@ bool SceneSession::waitForNewMainScene(MainScene* old, float seconds) {
 
 bool SceneSession::languageChangedAndBack() {
     const std::string first = SettingLanguageListLayer::currentLanguage();
-    const auto label = [this] {
-        SettingLayer* settings = openSettings();
-        const auto entry = settings != nullptr ? settings->getListLayer()->getButtons().find(Entry::Account)
-                                               : std::map<Entry, SettingListLayer::SettingButton>::const_iterator();
-        return settings != nullptr && entry != settings->getListLayer()->getButtons().end()
-                   ? textOf(entry->second.panel, "Label_name")
-                   : std::string();
-    };
-    const std::string before = label();
-    const std::string dumpBefore = scene_->dump();
-    bool ok = true;
-    const auto pick = [&](const std::string& step, const std::string& code) {
+    // The language screen, and what its rows' buttons read: the language in use is marked.
+    const auto openLanguages = [this]() -> SettingLanguageLayer* {
         backToTheCity();
         scene_->showSettingLanguageLayer();
         SettingLanguageLayer* screen = nullptr;
@@ -508,6 +524,20 @@ bool SceneSession::languageChangedAndBack() {
                 return screen != nullptr && screen->getList() != nullptr;
             },
             2);
+        return screen;
+    };
+    const auto caption = [](SettingLanguageLayer* screen, const std::string& code) {
+        if (screen == nullptr) return std::string();
+        for (const auto& [index, row] : screen->getList()->getRows()) {
+            if (SettingLanguageListLayer::kLanguages[index].code != code) continue;
+            engine::Button* button = ui_get_child_button(ui_get_child_widget(row, "panel_Language"), "Button_Binding");
+            return button != nullptr ? button->getTitleText() : std::string();
+        }
+        return std::string();
+    };
+    const std::string inUse = LanguageConfig::getInstance()->getString(kInUseKey);
+    const auto pick = [&](const std::string& step, const std::string& code) {
+        SettingLanguageLayer* screen = openLanguages();
         engine::Widget* row = nullptr;
         if (screen != nullptr) {
             for (const auto& [index, widget] : screen->getList()->getRows()) {
@@ -515,29 +545,25 @@ bool SceneSession::languageChangedAndBack() {
             }
         }
         if (row == nullptr) return record(step, false, "the language screen shows no row for \"" + code + "\"");
+        const std::string before = caption(screen, code);
         MainScene* old = scene_;
         // The old scene goes with the reload: nothing of it is read after the tap.
         tapWidget(row, "panel_Language", "Button_Binding");
         const bool reloaded = waitForNewMainScene(old, kReloadSeconds);
-        const std::string text = reloaded ? label() : std::string();
-        const bool ok = record(step, reloaded && SettingLanguageListLayer::currentLanguage() == code,
-                               reloaded ? "picked \"" + code + "\" (\"setting\"): the game loaded again in \"" +
-                                              LanguageConfig::getInstance()->getCurrentLanguage() +
-                                              "\", the account entry reads \"" + text + "\""
+        SettingLanguageLayer* again = reloaded ? openLanguages() : nullptr;
+        const std::string after = caption(again, code);
+        frames(5);
+        const bool ok = record(step, reloaded && SettingLanguageListLayer::currentLanguage() == code && after == inUse,
+                               reloaded ? "tapped \"" + code + "\" (its button read \"" + before +
+                                              "\"): the game loaded again and logged in, the row now reads \"" + after +
+                                              "\"; texts load in \"" + LanguageConfig::getInstance()->getCurrentLanguage() + "\""
                                         : std::string("the game did not load again"));
+        backToTheCity();
         return ok;
     };
     const std::string other = first == "ru" ? "en" : "ru";
-    ok &= pick("language-changed", other);
-    const std::string during = label();
+    bool ok = pick("language-changed", other);
     ok &= pick("language-back", first);
-    const std::string after = label();
-    say("the account entry read \"" + before + "\", then \"" + during + "\", then \"" + after + "\"");
-    (void)dumpBefore;
-    ok &= record("language-texts", !before.empty() && before == after && during != before,
-                 "the account entry's label followed the language: \"" + before + "\" / \"" + during + "\" / \"" +
-                     after + "\"");
-    backToTheCity();
     return ok;
 }
 
