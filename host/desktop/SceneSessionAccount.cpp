@@ -13,6 +13,7 @@
 #include "Config/LanguageConfig.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/ui.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/User/FirstPurchaseGiftData.h"
@@ -21,6 +22,7 @@
 #include "Data/User/VipData.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
+#include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
@@ -93,11 +95,6 @@ bool waiting(TouchChainNode* screen) {
 int vipLevel() {
     const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
     return vip != nullptr ? vip->getLevel() : 0;
-}
-
-std::string textOf(engine::Widget* root, const char* name) {
-    engine::Text* text = root != nullptr ? ui_get_child_text(root, name) : nullptr;
-    return text != nullptr ? text->getString() : std::string();
 }
 
 // The city the player has: its id and resources, for telling two accounts apart.
@@ -267,7 +264,6 @@ bool SceneSession::shopAndPurchase() {
         backToTheCity();
         return record("purchase", false, "no pack on screen to buy");
     }
-    const int gems = GameUser::getInstance()->getVillage() != nullptr ? GameUser::getInstance()->getVillage()->getDiamond() : 0;
     const bool answering = setStoreAnswer(kPurchaseSuccess);
     tapOn(buy);
     RechargeSuccessWindowWidget* success = nullptr;
@@ -280,11 +276,9 @@ bool SceneSession::shopAndPurchase() {
     setStoreAnswer(kPurchaseNone);
     frames(10);
     const int credited = success != nullptr ? success->getDiamond() : 0;
-    const int after = GameUser::getInstance()->getVillage() != nullptr ? GameUser::getInstance()->getVillage()->getDiamond() : 0;
     ok &= record("purchase", bought,
                  bought ? "bought pack " + std::to_string(packId) + ": the store said yes, \"ps\" answered, " +
-                              std::to_string(credited) + " gems credited (" + std::to_string(gems) +
-                              " to " + std::to_string(after) + ")"
+                              std::to_string(credited) + " gems credited in its window"
                         : (answering ? unanswered("ps") : std::string("the host's store could not be set to answer")));
     // The success window read and closed with its button.
     if (success != nullptr) {
@@ -581,9 +575,17 @@ bool SceneSession::newAccountAndTutorial() {
     const bool reloaded = asked && waitForNewMainScene(old, kReloadSeconds);
     const std::string newId = user->getId();
     const std::string newCity = cityText();
-    const bool apart = reloaded && newId != firstId && newCity != firstCity;
+    // Apart: another player and city, the city view drawing only the new city's buildings, and no
+    // alliance (the first account's).
+    const std::size_t drawn = reloaded && scene_->getVillageLayer() != nullptr
+                                  ? scene_->getVillageLayer()->getBuildingSprites().size()
+                                  : 0;
+    const std::size_t held = BuildingDataManager::getInstance()->getBuildings().size();
+    const bool alone = !AllianceDataManager::getInstance()->hasAlliance();
+    const bool apart = reloaded && newId != firstId && newCity != firstCity && drawn <= held && alone;
     bool ok = record("new-account", apart,
-                     reloaded ? "tapped \"restart\" and confirmed: a new account " + newId + " (" + newCity +
+                     reloaded ? "tapped \"restart\" and confirmed: a new account " + newId + " (" + newCity + ", " +
+                                    std::to_string(drawn) + " drawn, " + (alone ? "no alliance" : "in an alliance") +
                                     "), the first one " + firstId + " (" + firstCity + ") not shown"
                               : (asked ? std::string("the game did not load again") : std::string("no confirmation")));
     if (!reloaded) return false;
