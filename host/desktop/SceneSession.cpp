@@ -897,5 +897,6 @@ bool SceneSession::run(GameApplication& app) {
     if (settings_.worldAndAlliance) ok &= worldAndAlliance();
     if (settings_.mailChatQuestsAndEvents) ok &= mailChatQuestsAndEvents();
     if (settings_.lordSmithyResearchAndItems) ok &= lordSmithyResearchAndItems();
+    if (settings_.shopSettingsAndNewAccount) ok &= shopSettingsAndNewAccount();
     return ok;
 }

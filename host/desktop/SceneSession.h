@@ -34,6 +34,7 @@ class MainScene;
 class NewAllianceLayer;
 class NewBuildingLayer;
 class NewMailLayer;
+class SettingLayer;
 class TouchChainNode;
 class WorldBattleLayer;
 
@@ -63,6 +64,10 @@ public:
         // Whether run() goes on to the lord, the hero, the smithy, the research
         // and the item bag.
         bool lordSmithyResearchAndItems = false;
+        // Whether run() ends with the VIP screens, the shop and a purchase,
+        // the leaderboards, the settings with the language changed and back,
+        // and the switch to a new account with its tutorial.
+        bool shopSettingsAndNewAccount = false;
     };
 
     SceneSession(Settings settings, MainScene* scene);
@@ -247,6 +252,35 @@ public:
     bool lordSmithyResearchAndItems();
     // The item's row in the chooser tapped once it lights; false when none came.
     bool useFromChooser(BoostLayer* chooser, int itemId);
+    // ---- VIP, shop, rankings, settings and a new account (SceneSessionAccount.cpp).
+    // The HUD's VIP badge: the overview ("gvi"), a level's privileges and the
+    // VIP point items ("gil").
+    bool vipScreens();
+    // The HUD's shop button: the offers ("ones"), a pack bought with the
+    // store answering ("ps"), the success window.
+    bool shopAndPurchase();
+    // The HUD's first-purchase gift: its window and the reward claimed ("fpr").
+    bool firstPurchase();
+    // The settings' rankings: the categories ("gfrl"), a player ranking and
+    // an alliance ranking ("grl").
+    bool leaderboards();
+    // Every settings screen opened from the settings and closed.
+    bool settingsScreens();
+    // The language screen: another language picked (the game loads again in
+    // it), then the first one again; a known label's text before and after.
+    bool languageChangedAndBack();
+    // From the settings, the game started again as a new account: its
+    // tutorial from the first step to the end ("ugsu"), none of the first
+    // account's city shown.
+    bool newAccountAndTutorial();
+    bool shopSettingsAndNewAccount();
+    // The settings screen from the bottom bar; null when it did not open.
+    SettingLayer* openSettings();
+    // The entry of the settings menu tapped; false without it.
+    bool tapSettingsEntry(SettingLayer* settings, int type);
+    // After a restart through the loading scene: frames until a new main
+    // scene runs with the player logged in; the walk goes on in it.
+    bool waitForNewMainScene(MainScene* old, float seconds);
 
     // ---- For the steps and the road tests.
     // Frames until the world map's answer is in and its tiles and marches

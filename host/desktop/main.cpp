@@ -991,6 +991,7 @@ int main(int argc, char** argv) {
                 walkSettings.worldAndAlliance = true;
                 walkSettings.mailChatQuestsAndEvents = true;
                 walkSettings.lordSmithyResearchAndItems = true;
+                walkSettings.shopSettingsAndNewAccount = true;
                 std::printf("session: the player's walk through the city, every tap through the touch chain\n");
                 SceneSession walk(walkSettings, scene);
                 const bool walked = walk.run(application);

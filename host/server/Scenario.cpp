@@ -215,9 +215,50 @@ bool readLoginDrop(const Value& object, Scenario::LoginDrop& out, std::string& e
     return true;
 }
 
+// The answer, params, reply and drop of a login object.
+bool readLogin(const Value& l, const std::string& where, Scenario::Login& out, std::string& error) {
+    std::string answer = "ok";
+    if (l.HasMember("answer")) {
+        if (!l["answer"].IsString()) {
+            error = where + ": \"answer\" must be \"ok\", \"error\" or \"none\"";
+            return false;
+        }
+        answer = name(l["answer"]);
+    }
+    if (answer != "ok" && answer != "error" && answer != "none") {
+        error = where + ": \"answer\" must be \"ok\", \"error\" or \"none\"";
+        return false;
+    }
+    Value empty(rapidjson::kObjectType);
+    auto params = l.FindMember("params");
+    if (params != l.MemberEnd() && !params->value.IsObject()) {
+        error = where + ": \"params\" must be an object";
+        return false;
+    }
+    const Value& p = params == l.MemberEnd() ? empty : params->value;
+    out.ok = answer == "ok";
+    if (answer != "none") out.reply.push_back(LineTemplate::typed("login_" + answer, p));
+    if (!readItems(l, "reply", where, out.reply, error)) return false;
+    return readLoginDrop(l, out.drop, error);
+}
+
 }  // namespace
 
-Scenario::Scenario() { loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
+Scenario::Scenario() { login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
+
+const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params) const {
+    for (const LoginCase& entry : loginCases_) {
+        bool matches = params.IsObject();
+        const Value& when = *entry.when;
+        for (auto it = when.MemberBegin(); matches && it != when.MemberEnd(); ++it) {
+            if (isComment(it)) continue;
+            auto given = params.FindMember(it->name);
+            matches = given != params.MemberEnd() && given->value == it->value;
+        }
+        if (matches) return entry.login;
+    }
+    return login_;
+}
 
 namespace {
 
@@ -273,7 +314,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
     if (!checkKeys(doc, {"login", "connect", "commands", "timers"}, "scenario", error)) return false;
 
     Scenario result;
-    result.loginReply_.clear();
+    result.login_.reply.clear();
 
     auto login = doc.FindMember("login");
     if (login != doc.MemberEnd()) {
@@ -282,32 +323,36 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
             error = "login: must be an object";
             return false;
         }
-        if (!checkKeys(l, {"answer", "params", "reply", "drop"}, "login", error)) return false;
-        std::string answer = "ok";
-        if (l.HasMember("answer")) {
-            if (!l["answer"].IsString()) {
-                error = "login: \"answer\" must be \"ok\", \"error\" or \"none\"";
+        if (!checkKeys(l, {"answer", "params", "reply", "drop", "cases"}, "login", error)) return false;
+        if (!readLogin(l, "login", result.login_, error)) return false;
+        auto cases = l.FindMember("cases");
+        if (cases != l.MemberEnd()) {
+            if (!cases->value.IsArray()) {
+                error = "login: \"cases\" must be an array";
                 return false;
             }
-            answer = name(l["answer"]);
+            for (rapidjson::SizeType i = 0; i < cases->value.Size(); ++i) {
+                const Value& c = cases->value[i];
+                const std::string where = "login.cases[" + std::to_string(i) + "]";
+                if (!c.IsObject()) {
+                    error = where + ": must be an object";
+                    return false;
+                }
+                if (!checkKeys(c, {"when", "answer", "params", "reply", "drop"}, where, error)) return false;
+                auto when = c.FindMember("when");
+                if (when == c.MemberEnd() || !when->value.IsObject()) {
+                    error = where + ": \"when\" must be an object of login parameters";
+                    return false;
+                }
+                LoginCase entry;
+                entry.when = std::make_shared<rapidjson::Document>();
+                entry.when->CopyFrom(when->value, entry.when->GetAllocator());
+                if (!readLogin(c, where, entry.login, error)) return false;
+                result.loginCases_.push_back(std::move(entry));
+            }
         }
-        if (answer != "ok" && answer != "error" && answer != "none") {
-            error = "login: \"answer\" must be \"ok\", \"error\" or \"none\"";
-            return false;
-        }
-        Value empty(rapidjson::kObjectType);
-        auto params = l.FindMember("params");
-        if (params != l.MemberEnd() && !params->value.IsObject()) {
-            error = "login: \"params\" must be an object";
-            return false;
-        }
-        const Value& p = params == l.MemberEnd() ? empty : params->value;
-        result.loginOk_ = answer == "ok";
-        if (answer != "none") result.loginReply_.push_back(LineTemplate::typed("login_" + answer, p));
-        if (!readItems(l, "reply", "login", result.loginReply_, error)) return false;
-        if (!readLoginDrop(l, result.loginDrop_, error)) return false;
     } else {
-        result.loginReply_.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType)));
+        result.login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType)));
     }
 
     if (!readItems(doc, "connect", "scenario", result.onConnect_, error)) return false;

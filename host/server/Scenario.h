@@ -44,6 +44,13 @@ public:
         long logins = 0;   // applies to the first this many logins of the server's run; 0: every login
     };
 
+    // What the server does for a login.
+    struct Login {
+        bool ok = true;
+        LoginDrop drop;
+        std::vector<LineTemplate> reply;  // the answer (login_ok, login_error or nothing) and what follows it
+    };
+
     // Largest delay and timer period accepted (one hour) and largest timer count.
     static constexpr long kMaxDelayMs = 3600L * 1000L;
     static constexpr long kMaxTimerCount = 1000000L;
@@ -56,11 +63,14 @@ public:
     // Reads a scenario from a file; on failure returns false and sets `error`.
     bool loadFile(const std::string& path, std::string& error);
 
-    bool loginOk() const { return loginOk_; }
+    bool loginOk() const { return login_.ok; }
     // The login answer (login_ok, login_error or nothing) and what follows it.
-    const std::vector<LineTemplate>& loginReply() const { return loginReply_; }
-    bool dropAfterLogin() const { return loginDrop_.enabled; }
-    const LoginDrop& loginDrop() const { return loginDrop_; }
+    const std::vector<LineTemplate>& loginReply() const { return login_.reply; }
+    bool dropAfterLogin() const { return login_.drop.enabled; }
+    const LoginDrop& loginDrop() const { return login_.drop; }
+    // The login of the first case whose "when" the login's parameters match,
+    // else the scenario's own login.
+    const Login& loginFor(const rapidjson::Value& params) const;
     // Lines sent as soon as a connection is accepted.
     const std::vector<LineTemplate>& onConnect() const { return onConnect_; }
     const std::vector<Timer>& timers() const { return timers_; }
@@ -68,9 +78,13 @@ public:
     const Command* command(const std::string& code) const;
 
 private:
-    bool loginOk_ = true;
-    LoginDrop loginDrop_;
-    std::vector<LineTemplate> loginReply_;
+    struct LoginCase {
+        std::shared_ptr<rapidjson::Document> when;  // parameter name to the value it must have
+        Login login;
+    };
+
+    Login login_;
+    std::vector<LoginCase> loginCases_;
     std::vector<LineTemplate> onConnect_;
     std::vector<Timer> timers_;
     std::map<std::string, Command> commands_;

@@ -579,9 +579,11 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     auto self = find(&connection);
     if (!self) return;
     auto current = scenario();
-    sendLines(self, current->loginReply(), context, true);
+    // The login's parameters may pick one of the scenario's login cases.
+    const Scenario::Login& answer = current->loginFor(params);
+    sendLines(self, answer.reply, context, true);
     const long login = ++logins_;
-    const Scenario::LoginDrop& drop = current->loginDrop();
+    const Scenario::LoginDrop& drop = answer.drop;
     if (drop.enabled && (drop.logins == 0 || login <= drop.logins)) {
         if (drop.afterMs == 0) {
             log("#" + std::to_string(connection.id) + " dropped after login, as scripted");
@@ -596,7 +598,7 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
         pending.due = std::chrono::steady_clock::now() + std::chrono::milliseconds(drop.afterMs);
         schedule(std::move(pending));
     }
-    if (!current->loginOk()) return;
+    if (!answer.ok) return;
     const auto now = std::chrono::steady_clock::now();
     for (const auto& timer : current->timers()) {
         Pending pending;

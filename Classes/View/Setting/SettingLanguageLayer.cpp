@@ -66,8 +66,10 @@ engine::Widget* SettingLanguageListLayer::createItem(engine::Widget* templateRow
 
 bool SettingLanguageListLayer::onClick(engine::Touch* touch) {
     for (const auto& [index, row] : rows) {
-        if (!ui_child_button_is_clicked(row, "Button_Binding", touch)) continue;
-        game::ui::setBright(row, "Button_Binding", false);
+        // The row's shown panel holds the button; the hidden panels have buttons of the same name.
+        engine::Widget* panel = ui_get_child_widget(row, "panel_Language");
+        if (!ui_child_button_is_clicked(panel, "Button_Binding", touch)) continue;
+        game::ui::setBright(panel, "Button_Binding", false);
         const std::string code = kLanguages[index].code;
         engine::UserStore::getInstance().setStringForKey(kLanguageKey, code);
         if (UserManager* users = UserManager::getInstance()) users->doSetLanguage(code);

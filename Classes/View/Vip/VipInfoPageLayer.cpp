@@ -111,6 +111,8 @@ void VipInfoWidget::refreshView() {
         page->setLocalZOrder(2000);
         page->setEnabled(true);
         page->setTouchEnabled(true);
+        // A drag on the page turns the pages; a tap goes on to the screen, whose onClick hands it to the page.
+        page->setSwallowTouches(false);
         page->setContentSize(engine::Size(kWidth, height));
         game::ui::setImage(page, N::kBadge, ResourceController::getVipRankIcon(level));
         if (level == current) {

@@ -29,6 +29,11 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"login":{"drop":{"after":5}}})", "unknown key \"after\""},
         {R"({"login":{"drop":{"after_ms":-1}}})", "\"after_ms\""},
         {R"({"login":{"drop":{"logins":0}}})", "\"logins\""},
+        {R"({"login":{"cases":{}}})", "\"cases\" must be an array"},
+        {R"({"login":{"cases":[1]}})", "login.cases[0]: must be an object"},
+        {R"({"login":{"cases":[{"answer":"ok"}]}})", "\"when\" must be an object"},
+        {R"({"login":{"cases":[{"when":{},"answer":"maybe"}]}})", "login.cases[0]: \"answer\""},
+        {R"({"login":{"cases":[{"when":{},"cases":[]}]}})", "unknown key \"cases\""},
         {R"({"commands":[]})", "commands: must be an object"},
         {R"({"commands":{"a":[]}})", "commands.a: must be an object"},
         {R"({"commands":{"a":{"replies":[]}}})", "unknown key \"replies\""},
@@ -113,6 +118,41 @@ TEST(ScenarioTest, LoginDropReadsItsDelayAndItsLogins) {
     EXPECT_EQ(scenario.loginDrop().logins, 0);
     ASSERT_TRUE(scenario.loadText(R"({"login":{"drop":false}})", error)) << error;
     EXPECT_FALSE(scenario.loginDrop().enabled);
+}
+
+TEST(ScenarioTest, ALoginCaseIsChosenByTheLoginsParameters) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"params":{"who":"old"},"drop":true,"cases":[
+        {"when":{"is_new":true,"type":1},"params":{"who":"new"},"reply":[{"cmd":"enew"}]},
+        {"when":{"is_new":true},"answer":"error"}]}})", error)) << error;
+    struct Case {
+        const char* params;
+        const char* first;  // the first line sent
+        std::size_t lines;
+        bool ok;
+        bool drop;
+    };
+    const Case cases[] = {
+        {R"({"is_new":true,"type":1,"more":2})", R"({"type":"login_ok","params":{"who":"new"}})", 2, true, false},
+        {R"({"is_new":true,"type":2})", R"({"type":"login_error","params":{}})", 1, false, false},
+        {R"({"is_new":false})", R"({"type":"login_ok","params":{"who":"old"}})", 1, true, true},
+        {R"({"is_new":1})", R"({"type":"login_ok","params":{"who":"old"}})", 1, true, true},
+        {R"({})", R"({"type":"login_ok","params":{"who":"old"}})", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        rapidjson::Document params;
+        params.Parse(c.params);
+        const Scenario::Login& login = scenario.loginFor(params);
+        ASSERT_EQ(login.reply.size(), c.lines);
+        EXPECT_EQ(login.reply[0].render({}), c.first);
+        EXPECT_EQ(login.ok, c.ok);
+        EXPECT_EQ(login.drop.enabled, c.drop);
+    }
+    // The scenario's own login stays what its accessors read.
+    EXPECT_TRUE(scenario.dropAfterLogin());
+    EXPECT_EQ(scenario.loginReply().size(), 1u);
 }
 
 TEST(ScenarioTest, LoginWithoutAnAnswerSendsNothing) {

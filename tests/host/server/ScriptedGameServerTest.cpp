@@ -376,6 +376,26 @@ TEST_F(ScriptedGameServerTest, TimedDropAfterLoginClosesOnlyTheFirstLoginsConnec
     EXPECT_EQ(text(line["message"]["cmd"]), "epong");
 }
 
+TEST_F(ScriptedGameServerTest, ALoginsParametersPickItsCaseAndItsTimersStillRun) {
+    startText(R"({"login":{"reply":[{"cmd":"ejoin","params":{"id":"old"}}],"drop":{"after_ms":50},
+                           "cases":[{"when":{"is_new":true},"reply":[{"cmd":"ejoin","params":{"id":"new"}}]}]},
+                  "timers":[{"every_ms":100,"count":1,"cmd":"plater"}]})");
+    TestClient fresh;
+    ASSERT_TRUE(fresh.connect(server->port()));
+    ASSERT_TRUE(fresh.login("u2", R"({"is_new":true})"));
+    EXPECT_EQ(fresh.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
+    EXPECT_EQ(fresh.readLine().value_or(""), R"({"type":"message","message":{"cmd":"ejoin","params":{"id":"new"}}})");
+    // The case has no drop of its own: the timer's push comes after the scenario's drop time.
+    EXPECT_EQ(fresh.readLine().value_or(""), R"({"type":"message","message":{"cmd":"plater","params":{}}})");
+
+    TestClient known;
+    ASSERT_TRUE(known.connect(server->port()));
+    ASSERT_TRUE(known.login("u1", R"({"is_new":false})"));
+    EXPECT_EQ(known.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
+    EXPECT_EQ(known.readLine().value_or(""), R"({"type":"message","message":{"cmd":"ejoin","params":{"id":"old"}}})");
+    EXPECT_TRUE(known.waitClosed());
+}
+
 TEST_F(ScriptedGameServerTest, MalformedLinesAreRecordedAndTheConnectionGoesOn) {
     startFile("basic.json");
     TestClient client;

@@ -218,6 +218,28 @@ TEST_F(VipLayerTest, PrivilegePagesShowTheStateLockAndOfferOfEachLevel) {
     EXPECT_EQ(VipInfoWidget::getNeedPoints(0, 99), 0);
 }
 
+TEST_F(VipLayerTest, APagesOfferTappedThroughTheViewOpensTheItems) {
+    pushVip(3, 2500, 1);
+    scene->showVipInfoPageLayer();
+    frames();
+    auto* pages = dynamic_cast<VipInfoPageLayer*>(screenAt(VipInfoPageLayer::kTag));
+    ASSERT_NE(pages, nullptr);
+    // The next level's page, once the turn has settled.
+    pages->scrollToPage(3);
+    frames(60);
+    engine::Widget* offer = ui_get_child_widget(ui_get_child_widget(pages->getPageWidget(3)->getPage(),
+                                                                    VipInfoWidget::Names::kPoints),
+                                                VipInfoWidget::Names::kOfferButton);
+    ASSERT_NE(offer, nullptr);
+    takeSent();
+    // The page claims the touch for its drag; the tap still reaches the screen.
+    tapNode(offer);
+    auto* items = dynamic_cast<VipItemLayer*>(screenAt(VipItemLayer::kTag));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getKind(), VipItemLayer::POINTS);
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"gil"});
+}
+
 TEST_F(VipLayerTest, AnInactiveLevelOffersActivation) {
     pushVip(3, 2500, 0);
     scene->showVipInfoPageLayer();
