@@ -242,26 +242,6 @@ bool readLogin(const Value& l, const std::string& where, Scenario::Login& out, s
     return readLoginDrop(l, out.drop, error);
 }
 
-}  // namespace
-
-Scenario::Scenario() { login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
-
-const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params) const {
-    for (const LoginCase& entry : loginCases_) {
-        bool matches = params.IsObject();
-        const Value& when = *entry.when;
-        for (auto it = when.MemberBegin(); matches && it != when.MemberEnd(); ++it) {
-            if (isComment(it)) continue;
-            auto given = params.FindMember(it->name);
-            matches = given != params.MemberEnd() && given->value == it->value;
-        }
-        if (matches) return entry.login;
-    }
-    return login_;
-}
-
-namespace {
-
 // Whether `value` holds what `pattern` asks for (see Scenario::Case::when).
 bool matches(const Value& pattern, const Value& value) {
     if (!pattern.IsObject()) return pattern == value;
@@ -275,6 +255,15 @@ bool matches(const Value& pattern, const Value& value) {
 }
 
 }  // namespace
+
+Scenario::Scenario() { login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
+
+const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params) const {
+    for (const LoginCase& entry : loginCases_) {
+        if (matches(*entry.when, params)) return entry.login;
+    }
+    return login_;
+}
 
 const Scenario::Answer& Scenario::Command::answerTo(const rapidjson::Value* params) const {
     for (const Case& c : cases) {
