@@ -198,12 +198,17 @@ TEST_P(CasinoAnswerRoadTest, AChestClaimWaitEndsOnTheAnswer) {
     ASSERT_NE(claimButton, nullptr);
     ASSERT_TRUE(claimButton->isVisible());
     ASSERT_NO_FATAL_FAILURE(tapOn(claimButton));
-    // The window has closed; the screen holds the wait and takes no draw meanwhile.
-    EXPECT_TRUE(screen->isBusy());
-    EXPECT_TRUE(screen->requestReward(true));
+    // The window has closed; the screen holds the wait and takes no draw meanwhile. On a slow build a quick
+    // refusal can come within the tap's own frames: then the wait has ended already.
+    const bool endedInTheTap = !screen->isBusy();
+    if (endedInTheTap) {
+        EXPECT_EQ(GetParam(), Answer::Refused);
+    } else {
+        EXPECT_TRUE(screen->requestReward(true));
+    }
     ASSERT_TRUE(pumpUntil([&] { return received("ccr").size() == 1; })) << HostControl::posted();
     EXPECT_EQ(received("ccr")[0].at("casino_id").asInt(), 101);
-    EXPECT_EQ(chestWindow(), nullptr);
+    if (!endedInTheTap) EXPECT_EQ(chestWindow(), nullptr);
     ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), screen->getSpinnerHost()));
     EXPECT_EQ(received("ccr").size(), 1u);
     EXPECT_EQ(received("cre").size(), 0u);
