@@ -64,7 +64,7 @@ using engine::JniHelper;
 using scene_session::shownOnPopup;
 using Entry = SettingListLayer::ButtonType;
 
-// How the host's store answers a purchase (its stand-in's constants).
+// How the host's store answers a purchase (the constants of the host's Java store class).
 constexpr int kPurchaseNone = 0;
 constexpr int kPurchaseSuccess = 1;
 // How long the game takes to load again after a restart, in game seconds.

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of a large map bucketed by where they stand, so that only those
-// meeting the view are drawn. A layout adds each node with its box (in the
-// space of the node it stands in); showOnly then shows the nodes whose boxes
+// meeting the view are drawn. A layout adds each node with its box (in its
+// parent node's space); showOnly then shows the nodes whose boxes
 // meet a rectangle of that space and hides the others, looking only at the
 // nodes shown before and those in the rectangle's cells (the first call after
 // a layout looks at every node). The nodes are held (retained) until clear.

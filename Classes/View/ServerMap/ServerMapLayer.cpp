@@ -422,7 +422,7 @@ void ServerMapLayer::onServerMapGoTo(void* object) {
 
 bool ServerMapLayer::onClick(engine::Touch* touch) {
     if (kingdomNode == nullptr || touch == nullptr) return false;
-    // The pictures under the view as it stands now, drawn or not yet.
+    // The pictures under the view as it is now, drawn already or to be drawn.
     cullToView();
     engine::Node* hit = nullptr;
     for (engine::Node* child : kingdomNode->getChildren()) {

@@ -14,7 +14,7 @@
 #include "View/Building/NewIronSmith/NewEquipmentInfoLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Item/ItemPurchaseLayer.h"
-#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/MainScene.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"

@@ -37,23 +37,9 @@ engine::Button* button(engine::Widget* root, const std::string& name) {
     return dynamic_cast<engine::Button*>(ui_get_child_widget(root, name));
 }
 
-bool hit(engine::Button* b, engine::Touch* touch) { return b != nullptr && ui_button_is_clicked(b, touch); }
-
-void setPercent(engine::Widget* root, const std::string& name, double percent) {
-    if (auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(root, name))) {
-        bar->setVisible(true);
-        bar->setPercent(static_cast<float>(percent));
-    }
-}
-
 WorldPoint captorTile(const General& hero) {
     return WorldPoint{static_cast<float>(hero.getArresterX()), static_cast<float>(hero.getArresterY()),
                       static_cast<float>(hero.getArresterWorldServerId())};
-}
-
-void stackDown(engine::Widget* panel, float& top, float amount) {
-    top -= amount;
-    if (panel != nullptr) panel->setPositionY(top);
 }
 
 }  // namespace
@@ -139,11 +125,7 @@ std::string CapturedHeroInfoLayer::captorName(const General& hero) {
 void CapturedHeroInfoLayer::doUpdateHero() {
     const std::shared_ptr<General> hero = shownHero();
     if (hero == nullptr) return;
-    const int exp = hero->getEXP();
-    const int expMax = hero->getExpMax();
-    game::ui::setText(experiencePanel, "Label_9", "160501", {num_to_english_text(exp), num_to_english_text(expMax)});
-    setPercent(experiencePanel, "ProgressBar_5", expMax == 0 ? 0.0 : static_cast<double>(exp) * 100 / expMax);
-    game::ui::setRawText(experiencePanel, "Label_8", std::to_string(hero->getLevel()));
+    showExperience(experiencePanel, *hero);
     updateReleaseProgress();
     if (closing) return;
     game::ui::setRawText(actionPanel, "Label_1", hero->getName());

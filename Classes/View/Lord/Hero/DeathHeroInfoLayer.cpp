@@ -39,23 +39,9 @@ engine::Button* button(engine::Widget* root, const std::string& name) {
     return dynamic_cast<engine::Button*>(ui_get_child_widget(root, name));
 }
 
-bool hit(engine::Button* b, engine::Touch* touch) { return b != nullptr && ui_button_is_clicked(b, touch); }
-
-void setPercent(engine::Widget* root, const std::string& name, double percent) {
-    if (auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(root, name))) {
-        bar->setVisible(true);
-        bar->setPercent(static_cast<float>(percent));
-    }
-}
-
 int64_t serverNow() {
     GameUser* user = GameUser::getInstance();
     return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-}
-
-void stackDown(engine::Widget* panel, float& top, float amount) {
-    top -= amount;
-    if (panel != nullptr) panel->setPositionY(top);
 }
 
 }  // namespace
@@ -134,11 +120,7 @@ void DeathHeroInfoLayer::initWidgets() {
 void DeathHeroInfoLayer::doUpdateHero() {
     const std::shared_ptr<General> hero = shownHero();
     if (hero == nullptr) return;
-    const int exp = hero->getEXP();
-    const int expMax = hero->getExpMax();
-    game::ui::setText(experiencePanel, "Label_9", "160501", {num_to_english_text(exp), num_to_english_text(expMax)});
-    setPercent(experiencePanel, "ProgressBar_5", expMax == 0 ? 0.0 : static_cast<double>(exp) * 100 / expMax);
-    game::ui::setRawText(experiencePanel, "Label_8", std::to_string(hero->getLevel()));
+    showExperience(experiencePanel, *hero);
     updateReviveProgress();
     game::ui::setRawText(actionPanel, "Label_1", hero->getName());
     if (reviveButton != nullptr) reviveButton->setBright(canRevive());

@@ -64,15 +64,6 @@ engine::Button* button(engine::Widget* root, const std::string& name) {
     return dynamic_cast<engine::Button*>(ui_get_child_widget(root, name));
 }
 
-bool hit(engine::Button* b, engine::Touch* touch) { return b != nullptr && ui_button_is_clicked(b, touch); }
-
-void setPercent(engine::Widget* root, const std::string& name, double percent) {
-    if (auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(root, name))) {
-        bar->setVisible(true);
-        bar->setPercent(static_cast<float>(percent));
-    }
-}
-
 std::string ownId() {
     GameUser* user = GameUser::getInstance();
     return user != nullptr ? user->getId() : std::string();

@@ -2,12 +2,17 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "core/NotificationCenter.h"
+#include "ui/Button.h"
+#include "ui/LoadingBar.h"
 
 namespace {
 
@@ -77,4 +82,28 @@ void HeroScreenLayer::followHeroRequest(float elapsed) {
 std::shared_ptr<General> HeroScreenLayer::shownHero() const {
     GameUser* user = GameUser::getInstance();
     return user != nullptr ? user->getGeneral(userId) : nullptr;
+}
+
+bool HeroScreenLayer::hit(engine::Button* button, engine::Touch* touch) {
+    return button != nullptr && ui_button_is_clicked(button, touch);
+}
+
+void HeroScreenLayer::setPercent(engine::Widget* root, const std::string& name, double percent) {
+    if (auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(root, name))) {
+        bar->setVisible(true);
+        bar->setPercent(static_cast<float>(percent));
+    }
+}
+
+void HeroScreenLayer::stackDown(engine::Widget* panel, float& top, float amount) {
+    top -= amount;
+    if (panel != nullptr) panel->setPositionY(top);
+}
+
+void HeroScreenLayer::showExperience(engine::Widget* panel, const General& hero) {
+    const int exp = hero.getEXP();
+    const int expMax = hero.getExpMax();
+    game::ui::setText(panel, "Label_9", "160501", {num_to_english_text(exp), num_to_english_text(expMax)});
+    setPercent(panel, "ProgressBar_5", expMax == 0 ? 0.0 : static_cast<double>(exp) * 100 / expMax);
+    game::ui::setRawText(panel, "Label_8", std::to_string(hero.getLevel()));
 }

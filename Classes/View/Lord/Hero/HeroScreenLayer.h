@@ -57,6 +57,15 @@ protected:
     // The hero of the shown user; null when not stored.
     std::shared_ptr<General> shownHero() const;
 
+    // Shared by the hero screens' panels.
+    static bool hit(engine::Button* button, engine::Touch* touch);
+    // Shows the named bar at the percent.
+    static void setPercent(engine::Widget* root, const std::string& name, double percent);
+    // Moves the panel's top down by the amount from where the last one ended.
+    static void stackDown(engine::Widget* panel, float& top, float amount);
+    // The experience panel's level, experience text and bar.
+    static void showExperience(engine::Widget* panel, const General& hero);
+
     engine::Widget* rootWidget = nullptr;
     engine::ColorLayer* heroMask = nullptr;
     engine::Sprite* heroSpinner = nullptr;

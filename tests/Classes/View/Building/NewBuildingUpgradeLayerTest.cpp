@@ -33,7 +33,7 @@
 #include "Data/World/MarchQueue.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/ItemResourceLayer.h"
-#include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Item/GemAndUpgrade/UpgradeBuildingShopLayer.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Widget/Building/BuildingAwardWidget.h"

@@ -9,8 +9,8 @@
 #include "Config/Equipment/GemConfig.h"
 #include "Constants/ui/ui.h"
 #include "ItemStage.h"
-#include "View/Item/Special/RemoveGemItemsLayer.h"
-#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/MainScene.h"
 #include "ui/Button.h"
 

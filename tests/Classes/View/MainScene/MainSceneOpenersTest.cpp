@@ -21,7 +21,7 @@
 #include "View/Item/Gift/GiftModeLayer.h"
 #include "View/Item/ItemLayer.h"
 #include "View/Item/ResourceShopLayer.h"
-#include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Item/GemAndUpgrade/UpgradeBuildingShopLayer.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/Mail/NewMailLayer.h"
 #include "View/Main/PopupLayer.h"

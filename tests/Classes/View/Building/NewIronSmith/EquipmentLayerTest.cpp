@@ -17,7 +17,7 @@
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/NewEquipmentInfoLayer.h"
 #include "View/Building/NewIronSmith/SelectGemWindowWidget.h"
-#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonAlertWindowWidget.h"

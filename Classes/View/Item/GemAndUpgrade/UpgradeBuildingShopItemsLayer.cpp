@@ -1,4 +1,4 @@
-#include "View/Item/Special/UpgradeBuildingShopItemsLayer.h"
+#include "View/Item/GemAndUpgrade/UpgradeBuildingShopItemsLayer.h"
 
 #include "2d/Sprite.h"
 #include "Config/Item/ItemConfig.h"

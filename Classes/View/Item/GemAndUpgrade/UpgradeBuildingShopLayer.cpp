@@ -1,6 +1,6 @@
-#include "View/Item/Special/UpgradeBuildingShopLayer.h"
+#include "View/Item/GemAndUpgrade/UpgradeBuildingShopLayer.h"
 
-#include "View/Item/Special/UpgradeBuildingShopItemsLayer.h"
+#include "View/Item/GemAndUpgrade/UpgradeBuildingShopItemsLayer.h"
 #include "View/MainScene.h"
 #include "base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "View/Item/Special/RemoveGemItemsLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "View/Item/Special/RemoveGemLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 
-#include "View/Item/Special/RemoveGemItemsLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 
 RemoveGemLayer* RemoveGemLayer::create() {
     return screen_create::zeroFilled<RemoveGemLayer>([](void* storage) { return new (storage) RemoveGemLayer(); });
