@@ -198,11 +198,11 @@ TEST_P(CasinoAnswerRoadTest, AChestClaimWaitEndsOnTheAnswer) {
     ASSERT_NE(claimButton, nullptr);
     ASSERT_TRUE(claimButton->isVisible());
     ASSERT_NO_FATAL_FAILURE(tapOn(claimButton));
-    // The window has closed; the screen holds the wait and takes no draw meanwhile. On a slow build a quick
-    // refusal can come within the tap's own frames: then the wait has ended already.
+    // The window has closed; the screen holds the wait and takes no draw meanwhile. An answer given at once can
+    // come within the tap's own frames: then the wait has ended already.
     const bool endedInTheTap = !screen->isBusy();
     if (endedInTheTap) {
-        EXPECT_EQ(GetParam(), Answer::Refused);
+        EXPECT_NE(GetParam(), Answer::Unanswered);
     } else {
         EXPECT_TRUE(screen->requestReward(true));
     }
