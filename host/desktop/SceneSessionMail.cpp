@@ -85,7 +85,7 @@ Screen* screenAt(MainScene* scene, int tag) {
 constexpr const char* kContact = "Kim";
 constexpr const char* kSubject = "Iron for the wall";
 constexpr const char* kBody = "Could you spare some iron? I will send wood in return.";
-constexpr const char* kChatLine = "Riders at the ford";
+constexpr const char* kChatLine = "Riders at the ford, who can help?";
 // The reply the server pushes after the chat line, and the tile it names.
 constexpr const char* kReplyStart = "Meet me at";
 constexpr int kReplyX = 258;

@@ -110,6 +110,21 @@ TEST_F(InputBridgeTest, EditBoxStateFollowsTheOperations) {
     EXPECT_FALSE(DeviceControl::isKeyboardOpen());
 }
 
+TEST_F(InputBridgeTest, ABoxOpenedWithoutALimitKeepsNoneOfTheLastBoxs) {
+    InputHelper::openEditText("", 5);
+    InputHelper::closeEditText();
+    InputHelper::openEditText();
+    ASSERT_TRUE(DeviceControl::typeText("Riders at the ford, who can help?"));
+    EXPECT_EQ(DeviceControl::editBoxText(), "Riders at the ford, who can help?");
+    // The box still open keeps its limit when opened again.
+    InputHelper::setMaxLength(6);
+    InputHelper::openEditText();
+    ASSERT_TRUE(DeviceControl::typeText("Riders at the ford"));
+    EXPECT_EQ(DeviceControl::editBoxText(), "Riders");
+    InputHelper::closeEditText();
+    InputHelper::closeKeyboard();
+}
+
 TEST_F(InputBridgeTest, HostEventsReachTheGlThreadObserversInOrderWithTheirArguments) {
     InputEvents events;
     DeviceControl::setKeyboardSize(612, 2400, 1080);

@@ -183,11 +183,18 @@ public final class DeviceSettings {
         synchronized (lock) { return clipboard; }
     }
 
-    /** Opens the edit box (with the text and limit when given): focus, then the keyboard. */
+    /**
+     * Opens the edit box (with the text and limit when given): focus, then the keyboard.
+     * A box opened anew without a limit has none: the last box's limit ended with it.
+     */
     public static void openEditBox(String text, Integer limit) {
         boolean withKeyboard;
         synchronized (lock) {
-            if (limit != null) maxLength = limit > 0 ? limit : Integer.MAX_VALUE;
+            if (limit != null) {
+                maxLength = limit > 0 ? limit : Integer.MAX_VALUE;
+            } else if (!editBoxOpen) {
+                maxLength = Integer.MAX_VALUE;
+            }
             if (text != null) editBoxText = clip(text, maxLength);
             editBoxOpen = true;
             editBoxShown = true;
