@@ -1,6 +1,6 @@
 #include "View/Lord/LordHeadsLayer.h"
 
-#include <cmath>
+#include <iterator>
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/ui/image.h"
@@ -24,13 +24,12 @@
 
 namespace {
 
-constexpr int kGridOrder = 400;
-constexpr float kCommandBarY = 150;
 constexpr const char* kCells[] = {"Panel_10", "Panel_20", "Panel_30", "Panel_40"};
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
+const HeadsItemsLayer::Shape& shape() {
+    static const HeadsItemsLayer::Shape grid{LordHeadsItemsLayer::kRowLayout, LordHeadsItemsLayer::kRowHeight,
+                                             kCells, std::size(kCells), "Image_10", "Image_11", true};
+    return grid;
 }
 
 std::shared_ptr<LordInfo> ownLord() {
@@ -42,52 +41,16 @@ std::shared_ptr<LordInfo> ownLord() {
 
 LordHeadsItemsLayer* LordHeadsItemsLayer::create() { return engine::createAutoreleased<LordHeadsItemsLayer>(); }
 
-bool LordHeadsItemsLayer::init() {
-    if (!ScrollLayer::init()) return false;
-    layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
-    return true;
-}
-
 void LordHeadsItemsLayer::updateHeads() {
     const std::shared_ptr<LordInfo> own = ownLord();
     if (own == nullptr || container == nullptr) return;
-    const int count = LordInfo::getHeadsCount();
-    float y = viewHeight - topBorder - bottomBorder;
-    actualHeight = topBorder + bottomBorder;
-    std::vector<engine::Widget*> cells;
-    const int rows = (count + 3) / 4;
-    for (int row = 0; row < rows; ++row) {
-        y -= kRowHeight;
-        actualHeight += kRowHeight;
-        engine::Widget* widget = nullptr;
-        addWidget(container, widget, kRowLayout, engine::Vec2(0, y));
-        if (widget == nullptr) continue;
-        for (const char* name : kCells) {
-            engine::Widget* cell = ui_get_child_widget(widget, name);
-            if (cell == nullptr) ENGINE_ASSERT_LOG();
-            cells.push_back(cell);
-        }
-    }
-    for (size_t j = 0; j < cells.size(); ++j) {
-        engine::Widget* cell = cells[j];
-        if (cell == nullptr) continue;
-        const int head = static_cast<int>(j) + 1;
-        cell->setVisible(head <= count);
-        if (head > count) continue;
-        headWidgets[head] = cell;
-        game::ui::setImage(cell, "Image_10", LordInfo::getLordIcon(head));
-    }
+    fillGrid(shape(), LordInfo::getHeadsCount(), [](int head) { return LordInfo::getLordIcon(head); });
     selectHead(own->getHead());
-    resize();
-    if (scrollView != nullptr) {
-        scrollView->setBounceEnabled(true);
-        scrollView->setInertiaScrollEnabled(true);
-    }
 }
 
 void LordHeadsItemsLayer::selectHead(int head) {
     selectedHead = head;
-    for (const auto& [number, cell] : headWidgets) game::ui::setVisible(cell, "Image_11", number == head);
+    markSelected(shape(), head);
 }
 
 bool LordHeadsItemsLayer::onClick(engine::Touch* touch) {
@@ -101,39 +64,13 @@ LordHeadsLayer* LordHeadsLayer::create() {
     return screen_create::zeroFilled<LordHeadsLayer>([](void* storage) { return new (storage) LordHeadsLayer(); });
 }
 
-bool LordHeadsLayer::init() {
-    if (!TouchChainMiddleLayer::init()) return false;
-    addUIMenu("160401");
-    addScreenBackground(this, rootWidget, kBaseLayout, screenSize());
-    addWidget(this, bottomWidget, kBottomLayout, engine::Vec2(0, kCommandBarY));
-    if (bottomWidget != nullptr) {
-        game::ui::show(bottomWidget, "Panel_4");
-        game::ui::hide(bottomWidget, "Panel_5");
-        commandButton = ui_get_child_button(ui_get_child_widget(bottomWidget, "Panel_4"), "Button_3");
-        if (commandButton != nullptr) {
-            commandButton->setVisible(true);
-            const std::string title = game::ui::getText("B100155");
-            if (commandButton->getTitleText() != title) commandButton->setTitleText(title);
-        } else {
-            ENGINE_ASSERT_LOG();
-        }
-    }
-    return true;
-}
+bool LordHeadsLayer::init() { return initPicker("160401"); }
 
 void LordHeadsLayer::updateHeads() {
     if (itemsLayer != nullptr) return;
     itemsLayer = LordHeadsItemsLayer::create();
     if (itemsLayer == nullptr) return;
-    const engine::Size screen = screenSize();
-    itemsLayer->setAnchorPoint(engine::Vec2(0, 0));
-    itemsLayer->setPosition(engine::Vec2(0, 0));
-    itemsLayer->setContentSize(engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));
-    itemsLayer->setTouchChainPriority(kGridOrder);
-    itemsLayer->setVisible(true);
-    itemsLayer->setTouchChainEnabled(true);
-    addChild(itemsLayer, kGridOrder);
-    addTouchChainNode(itemsLayer);
+    placeGrid(itemsLayer);
     itemsLayer->updateHeads();
 }
 

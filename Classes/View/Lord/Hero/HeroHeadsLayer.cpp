@@ -1,8 +1,7 @@
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 
-#include <cmath>
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "2d/ColorLayer.h"
 #include "2d/ScaleTo.h"
@@ -31,11 +30,15 @@
 
 namespace {
 
-constexpr int kGridOrder = 400;
-constexpr float kCommandBarY = 150;
 constexpr int kMaskOrder = 9998;
 constexpr const char* kCells[] = {"Panel_1", "Panel_2", "Panel_3"};
 constexpr const char* kRecruited = "ui_recruit_hero_ok";
+
+const HeadsItemsLayer::Shape& shape() {
+    static const HeadsItemsLayer::Shape grid{HeroHeadsItemsLayer::kRowLayout, HeroHeadsItemsLayer::kRowHeight,
+                                             kCells, std::size(kCells), "Image_command", "Image_select", false};
+    return grid;
+}
 
 engine::Size screenSize() {
     const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
@@ -51,47 +54,11 @@ std::shared_ptr<General> ownHero() {
 
 HeroHeadsItemsLayer* HeroHeadsItemsLayer::create() { return engine::createAutoreleased<HeroHeadsItemsLayer>(); }
 
-bool HeroHeadsItemsLayer::init() {
-    if (!ScrollLayer::init()) return false;
-    layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
-    return true;
-}
-
 void HeroHeadsItemsLayer::updateHeads() {
     if (container == nullptr) return;
-    float y = viewHeight - topBorder - bottomBorder;
-    actualHeight = topBorder + bottomBorder;
-    const int count = General::getHeadsCount();
-    const int rows = static_cast<int>(std::ceil(count / 3.0));
-    std::vector<engine::Widget*> cells;
-    for (int row = 0; row < rows; ++row) {
-        y -= kRowHeight;
-        actualHeight += kRowHeight;
-        engine::Widget* widget = nullptr;
-        addWidget(container, widget, kRowLayout, engine::Vec2(0, y));
-        if (widget == nullptr) continue;
-        for (const char* name : kCells) cells.push_back(ui_get_child_widget(widget, name));
-    }
-    for (std::size_t j = 0; j < cells.size(); ++j) {
-        engine::Widget* cell = cells[j];
-        if (cell == nullptr) continue;
-        const int head = static_cast<int>(j) + 1;
-        cell->setVisible(head <= count);
-        if (head > count) continue;
-        headWidgets[head] = cell;
-        game::ui::setImage(cell, "Image_command", "lord_" + std::to_string(head) + "_face");
-    }
+    fillGrid(shape(), General::getHeadsCount(),
+             [](int head) { return "lord_" + std::to_string(head) + "_face"; });
     if (const std::shared_ptr<General> hero = ownHero()) selectHead(hero->getHead(), false);
-    resize();
-    if (scrollView != nullptr) {
-        scrollView->setBounceEnabled(true);
-        scrollView->setInertiaScrollEnabled(true);
-    }
-}
-
-engine::Widget* HeroHeadsItemsLayer::getHeadWidget(int head) const {
-    const auto found = headWidgets.find(head);
-    return found != headWidgets.end() ? found->second : nullptr;
 }
 
 bool HeroHeadsItemsLayer::onClick(engine::Touch* touch) {
@@ -107,7 +74,7 @@ bool HeroHeadsItemsLayer::onClick(engine::Touch* touch) {
 void HeroHeadsItemsLayer::selectHead(int head, bool animated) {
     const int previous = selectedHead;
     selectedHead = head;
-    for (const auto& [number, cell] : headWidgets) game::ui::setVisible(cell, "Image_select", number == head);
+    markSelected(shape(), head);
     shrinkHead(previous, animated);
     enlargeHead(head, animated);
 }
@@ -137,22 +104,7 @@ HeroHeadsLayer::~HeroHeadsLayer() {
 }
 
 bool HeroHeadsLayer::init() {
-    if (!TouchChainMiddleLayer::init()) return false;
-    addUIMenu("161101");
-    addScreenBackground(this, rootWidget, kLayout, screenSize());
-    addWidget(this, bottomWidget, kBottomLayout, engine::Vec2(0, kCommandBarY));
-    if (bottomWidget != nullptr) {
-        game::ui::show(bottomWidget, "Panel_4");
-        game::ui::hide(bottomWidget, "Panel_5");
-        commandButton = ui_get_child_button(ui_get_child_widget(bottomWidget, "Panel_4"), "Button_3");
-        if (commandButton != nullptr) {
-            commandButton->setVisible(true);
-            const std::string title = game::ui::getText("B100155");
-            if (commandButton->getTitleText() != title) commandButton->setTitleText(title);
-        } else {
-            ENGINE_ASSERT_LOG();
-        }
-    }
+    if (!initPicker("161101")) return false;
     const engine::Size screen = screenSize();
     maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
     if (maskLayer != nullptr) {
@@ -178,15 +130,7 @@ void HeroHeadsLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
     if (itemsLayer != nullptr) return;
     itemsLayer = HeroHeadsItemsLayer::create();
     if (itemsLayer == nullptr) return;
-    const engine::Size screen = screenSize();
-    itemsLayer->setAnchorPoint(engine::Vec2(0, 0));
-    itemsLayer->setPosition(engine::Vec2(0, 0));
-    itemsLayer->setContentSize(engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));
-    itemsLayer->setTouchChainPriority(kGridOrder);
-    itemsLayer->setVisible(true);
-    itemsLayer->setTouchChainEnabled(true);
-    addChild(itemsLayer, kGridOrder);
-    addTouchChainNode(itemsLayer);
+    placeGrid(itemsLayer);
     itemsLayer->updateHeads();
 }
 

@@ -11,56 +11,40 @@
 // opened. Every member starts from its default, or 0, false or null. GL
 // thread only.
 
-#include <climits>
 #include <functional>
-#include <map>
 #include <memory>
 
-#include "View/ScrollLayer.h"
-#include "View/TouchChainMiddleLayer.h"
+#include "View/Lord/HeadsPickerLayer.h"
 
 class AsyncImageLoader;
 
 namespace engine {
-class Button;
 class ColorLayer;
 class Texture;
-class Widget;
 }  // namespace engine
 
 // The scrolling grid of hero portraits.
-class HeroHeadsItemsLayer : public ScrollLayer {
+class HeroHeadsItemsLayer : public HeadsItemsLayer {
 public:
     static constexpr const char* kRowLayout = "new/lords_new_16_1";
     static constexpr float kRowHeight = 280;
-    static constexpr float kBottomBorder = 245;
-    static constexpr int kNoHead = INT_MAX;
     static constexpr float kSelectSeconds = 0.3f;
 
     static HeroHeadsItemsLayer* create();
     HeroHeadsItemsLayer() = default;
-    bool init() override;
     // The first portrait hit is selected (animated) and the tap taken.
     bool onClick(engine::Touch* touch) override;
     void updateHeads();
-    engine::Widget* getHeadWidget(int head) const;
     void selectHead(int head, bool animated);
     void shrinkHead(int head, bool animated);
     void enlargeHead(int head, bool animated);
-    int getSelectedHead() const { return selectedHead; }
-    const std::map<int, engine::Widget*>& getHeadWidgets() const { return headWidgets; }
 
 private:
     void scaleHead(int head, float scale, bool animated);
-
-    std::map<int, engine::Widget*> headWidgets;
-    int selectedHead = kNoHead;
 };
 
-class HeroHeadsLayer : public TouchChainMiddleLayer {
+class HeroHeadsLayer : public HeadsPickerLayer {
 public:
-    static constexpr const char* kLayout = "new/general_4_1";
-    static constexpr const char* kBottomLayout = "new/mission_new_06_1";
     static constexpr const char* kRecruitOk = "HeroHeadsLayerRecruitHeroOK";
     static constexpr int kPortraitItem = 1000041;
     enum Mode : int { CHANGE = 0, RECRUIT = 1 };
@@ -81,9 +65,6 @@ public:
     static int getItemPrice();
 
     Mode getMode() const { return mode; }
-    engine::Widget* getRootWidget() const { return rootWidget; }
-    engine::Widget* getBottomWidget() const { return bottomWidget; }
-    engine::Button* getCommandButton() const { return commandButton; }
     HeroHeadsItemsLayer* getItemsLayer() const { return itemsLayer; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
 
@@ -94,9 +75,6 @@ protected:
     HeroHeadsLayer() = default;
 
     HeroHeadsItemsLayer* itemsLayer = nullptr;
-    engine::Widget* rootWidget = nullptr;
-    engine::Widget* bottomWidget = nullptr;
-    engine::Button* commandButton = nullptr;
     Mode mode = CHANGE;
     engine::ColorLayer* maskLayer = nullptr;
     std::shared_ptr<AsyncImageLoader> imageLoader;
