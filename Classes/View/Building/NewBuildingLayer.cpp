@@ -32,6 +32,7 @@
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -121,13 +122,7 @@ bool NewBuildingLayer::init() {
     center.addObserver(this, [this](void* o) { onCallHelpError(o); }, USER_DATA_ERROR);
 
     const engine::Size size = getContentSize();
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, kDimZOrder);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(size.width, size.height), kDimZOrder);
 
     scheduleUpdate();
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, kPerSecondKey);

@@ -29,6 +29,7 @@
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Widget/RequestingSprite.h"
@@ -85,14 +86,7 @@ bool NewBuildingUpgradeLayer::init() {
     center.addObserver(this, [this](void* o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
     center.addObserver(this, [this](void* o) { onInstantResearchError(o); }, kLogicError);
     addScreenBackground(this, rootWidget, kRootLayout, engine::Size(visibleSize.width, visibleSize.height));
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setLocalZOrder(kMaskZOrder);
-        maskLayer->setVisible(false);
-        addChild(maskLayer);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder);
     scheduleUpdate();
     return true;
 }

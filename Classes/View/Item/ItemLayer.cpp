@@ -18,6 +18,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/World/WorldMapLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "base/Log.h"
@@ -66,14 +67,7 @@ bool ItemLayer::init() {
     center.addObserver(this, [this](void* object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(0, 0);
-        dimLayer->setLocalZOrder(9998);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     scheduleUpdate();
     return true;
 }

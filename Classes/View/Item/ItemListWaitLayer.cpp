@@ -3,6 +3,7 @@
 #include "2d/ColorLayer.h"
 #include "Constants/ui/widget_util.h"
 #include "Logic/User/UserManager.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -41,14 +42,8 @@ void ItemListWaitLayer::placeItemsLayer(TouchChainNode* layer) {
 bool ItemListWaitLayer::askItemList() {
     if (wait.isWaiting()) return false;
     if (dimLayer == nullptr) {
-        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width,
-                                              visibleSize.height - getUIResourceMenuHeight());
-        if (dimLayer != nullptr) {
-            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-            dimLayer->setLocalZOrder(9998);
-            dimLayer->setVisible(false);
-            addChild(dimLayer);
-        }
+        const engine::Size below(visibleSize.width, visibleSize.height - getUIResourceMenuHeight());
+        dimLayer = screen_parts::addMask(this, below);
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });

@@ -18,6 +18,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
@@ -98,13 +99,7 @@ bool ItemPurchaseLayer::init() {
     center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     addUIMenu("");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setLocalZOrder(9998);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     scheduleUpdate();
     return true;
 }

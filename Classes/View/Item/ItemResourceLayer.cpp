@@ -17,6 +17,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -73,13 +74,7 @@ bool ItemResourceLayer::init() {
         }
     }
     updateResourceButtons();
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setLocalZOrder(9998);
-        maskLayer->setVisible(false);
-        addChild(maskLayer);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     scheduleUpdate();
     return true;
 }

@@ -37,6 +37,7 @@
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/EditBoxInputRows.h"
@@ -117,13 +118,7 @@ bool NewLordInfoLayer::init() {
     addUIMenu("160000");
     const engine::Size screen = screenSize();
     addScreenBackground(this, rootWidget, kBaseLayout, screen);
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskOrder);
     scheduleUpdate();
     return true;
 }

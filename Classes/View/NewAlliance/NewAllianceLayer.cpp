@@ -32,6 +32,7 @@
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/EditBoxInputRows.h"
@@ -131,11 +132,8 @@ bool NewAllianceLayer::init() {
     addUIMenu("135000");
     const engine::Size screen = screenSizeNow();
     addScreenBackground(this, baseLayout, kBaseLayout, screen);
-    dimmer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width,
-                                        screen.height - getUIResourceMenuHeight());
-    dimmer->setPosition(engine::Vec2(0, 0));
-    dimmer->setVisible(false);
-    addChild(dimmer, kDimmerOrder);
+    dimmer = screen_parts::addMask(this, engine::Size(screen.width, screen.height - getUIResourceMenuHeight()),
+                                   kDimmerOrder);
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (store != nullptr && store->hasAlliance()) {
         engine::ValueMap trigger{{"id", engine::Value("first_open_allianceUI")}};

@@ -7,8 +7,8 @@
 #include "Constants/ui/widget_util.h"
 #include "Logic/Rank/RankManager.h"
 #include "View/Rank/RankCategoryTableViewLayer.h"
-#include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 

@@ -8,8 +8,8 @@
 #include "Data/Rank/RankDataManager.h"
 #include "Logic/Rank/RankManager.h"
 #include "View/Rank/RankTableViewLayer.h"
-#include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 

@@ -11,7 +11,7 @@
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
 #include "View/Loading/LoadingLayer.h"
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "ui/Widget.h"
 #include "core/Director.h"

@@ -11,7 +11,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "platform/UserStore.h"

@@ -5,8 +5,8 @@
 #include "Plugin/AppseeSDK.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
-#include "View/Recharge/ScreenParts.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Setting/SettingListLayer.h"
 
 SettingLayer* SettingLayer::create() {

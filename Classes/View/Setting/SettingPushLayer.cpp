@@ -1,7 +1,7 @@
 #include "View/Setting/SettingPushLayer.h"
 
 #include "Constants/ui/widget_util.h"
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 #include "View/Setting/SettingPushListLayer.h"
 #include "base/RefCounted.h"
 

@@ -5,7 +5,7 @@
 #include "Data/GlobalData.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "View/MainScene.h"
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "ui/LayoutReader.h"
 

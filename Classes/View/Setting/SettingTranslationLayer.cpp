@@ -7,7 +7,7 @@
 #include "Data/GameUser.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "ui/LayoutReader.h"
 

@@ -17,6 +17,7 @@
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "base/Log.h"
@@ -85,14 +86,7 @@ bool VipItemLayer::init() {
     sheetLoader = std::make_shared<AsyncImageLoader>(
         "plist/item-citybuff-0.pvr.ccz", "plist/item-citybuff-0.plist",
         [this](engine::Texture* texture) { loadingResourceFinished(texture); });
-    dim = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (dim != nullptr) {
-        dim->setAnchorPoint(engine::Vec2(0, 0));
-        dim->setPosition(engine::Vec2(0, 0));
-        dim->setLocalZOrder(9998);
-        dim->setVisible(false);
-        addChild(dim);
-    }
+    dim = screen_parts::addMask(this, engine::Size(size.width, size.height));
     scheduleUpdate();
     return true;
 }

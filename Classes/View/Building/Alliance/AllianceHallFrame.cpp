@@ -4,6 +4,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Data/GameUser.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "2d/ColorLayer.h"
@@ -29,13 +30,7 @@ AllianceHallFrame::~AllianceHallFrame() {
 }
 
 void AllianceHallFrame::addMask(const engine::Size& size) {
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        host->addChild(maskLayer, kMaskZOrder);
-    }
+    maskLayer = screen_parts::addMask(host, engine::Size(size.width, size.height), kMaskZOrder);
     // A refused request ends the wait too; the list stays as it was.
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {

@@ -24,6 +24,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -163,12 +164,7 @@ void SoldierDismissLayer::initDismissLayer() {
     rootWidget->setContentSize(visibleSize);
     // Made with the first opening: a screen that was never opened holds nothing.
     if (dimLayer == nullptr) {
-        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-        if (dimLayer != nullptr) {
-            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-            dimLayer->setPosition(engine::Vec2(0, 0));
-            addChild(dimLayer, 1);
-        }
+        dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), 1);
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     game::ui::hide(rootWidget, N::kHidden);

@@ -15,6 +15,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -93,13 +94,7 @@ bool BuildingCasinoLayer::init() {
     layOutBetweenBorders(getBuildingChildLayerTopBorder(), kBottomBorder);
     resize();
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visible.width, visible.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(visible.width, visible.height), kMaskOrder);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onCasinoUpdated(object); }, casino_command::INFO.notification);
     return true;

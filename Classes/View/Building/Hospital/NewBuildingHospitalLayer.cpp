@@ -25,6 +25,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Barrack/TroopScreenHooks.h"
 #include "View/Building/Hospital/HealingChooser.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -101,13 +102,7 @@ bool NewBuildingHospitalLayer::init() {
         game::ui::setRawText(capacity, N::kPlanCount, "0");
     }
 
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskZOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZOrder);
 
     if (bar_.attach(this, &pool, engine::Vec2(0, height - kQueueBarDrop))) {
         queueBarWidget = bar_.widget();

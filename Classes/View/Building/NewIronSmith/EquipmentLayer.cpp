@@ -16,6 +16,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -60,14 +61,7 @@ bool EquipmentLayer::init() {
     game::ui::setButtonText(commandStrip, "Button_5", "B100100");
     decomposeButton = ui_get_child_widget(commandStrip, "Button_4");
     buyButton = ui_get_child_widget(commandStrip, "Button_5");
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setLocalZOrder(9998);
-        mask->setVisible(false);
-        addChild(mask);
-    }
+    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;
 }
 

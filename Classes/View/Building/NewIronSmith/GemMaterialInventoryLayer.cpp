@@ -15,6 +15,7 @@
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/Director.h"
 #include "base/Log.h"
@@ -72,14 +73,7 @@ bool GemMaterialInventoryLayer::init() {
         tabs[row.tab] = panel;
     }
     updateTabButtons();
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setLocalZOrder(9998);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;
 }
 

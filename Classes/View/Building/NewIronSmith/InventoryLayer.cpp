@@ -13,6 +13,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -53,14 +54,7 @@ bool InventoryLayer::init() {
         if (engine::Widget* panel = ui_get_child_widget(tabBar, "Panel_" + std::to_string(i))) tabs[i - 2] = panel;
     }
     updateTabButtons();
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setLocalZOrder(9998);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;
 }
 

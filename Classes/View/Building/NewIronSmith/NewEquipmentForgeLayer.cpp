@@ -17,6 +17,7 @@
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -55,14 +56,7 @@ bool NewEquipmentForgeLayer::init() {
         this, [this](void*) { RequestingSprite::removeRequestingSprite(this, maskLayer); }, "ui_error_message");
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setLocalZOrder(9998);
-        maskLayer->setVisible(false);
-        addChild(maskLayer);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     commandWidget = NewForgeCommandWidget::create();
     if (commandWidget != nullptr) {
         commandWidget->setLocalZOrder(500);

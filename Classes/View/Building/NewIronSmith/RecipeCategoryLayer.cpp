@@ -17,6 +17,7 @@
 #include "View/Building/NewIronSmith/SpecialRecipeLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -133,14 +134,7 @@ bool RecipeCategoryLayer::init() {
     setShown(header, "Button_4", false);
     setShown(header, "Button_5", false);
     infoButton = ui_get_child_widget(header, "Button_3");
-    dimMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (dimMask != nullptr) {
-        dimMask->setAnchorPoint(engine::Vec2(0, 0));
-        dimMask->setPosition(engine::Vec2(0, 0));
-        dimMask->setLocalZOrder(9998);
-        dimMask->setVisible(false);
-        addChild(dimMask);
-    }
+    dimMask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Building/Research/BuildingResearchLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -101,14 +102,7 @@ bool BuildingResearchTreeLayer::init() {
     treeLeft = kTreeLeft;
     treeTop = viewHeight - topBorder - bottomBorder - kFirstRowDrop;
     if (container != nullptr) addTipWidget(container, &widgetPool, tipWidget, engine::Vec2(0, 0), "142404");
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setLocalZOrder(kMaskZ);
-        maskLayer->setVisible(false);
-        addChild(maskLayer);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZ);
     engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onResourceUpdated(o); },
                                                           kResourceUpdated);
     scheduleUpdate();

@@ -19,6 +19,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/CommonPopupLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -106,13 +107,7 @@ HeroHeadsLayer::~HeroHeadsLayer() {
 bool HeroHeadsLayer::init() {
     if (!initPicker("161101")) return false;
     const engine::Size screen = screenSize();
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskOrder);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onRecruitHeroOK(object); }, kRecruitOk);
     return true;

@@ -25,6 +25,7 @@
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -380,13 +381,7 @@ void LordSkillTreeLayer::initLearnSkillWindow() {
     learnWindow->setLocalZOrder(kWindowOrder);
     learnWindow->setVisible(false);
     learnButton = ui_get_child_button(learnWindow, "Button_left");
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(size.width, size.height), kMaskOrder);
 }
 
 void LordSkillTreeLayer::showLearnSkillWindow(engine::Widget* item) {

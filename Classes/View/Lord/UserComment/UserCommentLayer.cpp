@@ -18,6 +18,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -113,12 +114,7 @@ engine::Sprite* UserCommentTableViewLayer::addSpinner() {
 void UserCommentTableViewLayer::tryAddMasking() {
     if (maskLayer != nullptr || getParent() == nullptr) return;
     const engine::Size size = screenSize();
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (maskLayer == nullptr) return;
-    maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-    maskLayer->setPosition(engine::Vec2(0, 0));
-    maskLayer->setVisible(false);
-    getParent()->addChild(maskLayer, kMaskOrder);
+    maskLayer = screen_parts::addMask(getParent(), engine::Size(size.width, size.height), kMaskOrder);
 }
 
 int64_t UserCommentTableViewLayer::getLastCommentTime() const {

@@ -19,6 +19,7 @@
 #include "View/Chat/ChatCommandWidget.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -248,13 +249,7 @@ bool WriteUserCommentLayer::init() {
         addChild(inputWrapper);
         inputWrapper->onTextDone = [this](const std::string& text) { onInputTextCompleted(text); };
     }
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskOrder);
     scheduleUpdate();
     return true;
 }

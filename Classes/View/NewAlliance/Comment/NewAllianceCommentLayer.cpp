@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -153,13 +154,8 @@ bool NewAllianceCommentLayer::init() {
         writeButton->setTitleText(game::ui::getText("B100254"));
     }
     if (dimCover == nullptr) {
-        dimCover = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width,
-                                              visibleSize.height - getUIResourceMenuHeight());
-        if (dimCover != nullptr) {
-            dimCover->setAnchorPoint(engine::Vec2(0, 0));
-            dimCover->setPosition(engine::Vec2(0, 0));
-            addChild(dimCover, kCoverZOrder);
-        }
+        dimCover = screen_parts::addMask(
+            this, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()), kCoverZOrder);
     }
     if (dimCover != nullptr) {
         dimCover->setVisible(false);

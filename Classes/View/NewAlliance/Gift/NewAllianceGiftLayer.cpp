@@ -15,6 +15,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -58,13 +59,7 @@ bool NewAllianceGiftLayer::init() {
         if (ui_get_child_text(cleanUpBar, "Label_4") == nullptr) ENGINE_ASSERT_LOG();
         else game::ui::setText(cleanUpBar, "Label_4", "B100091");
     }
-    dimMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), w, h);
-    if (dimMask != nullptr) {
-        dimMask->setAnchorPoint(engine::Vec2(0, 0));
-        dimMask->setPosition(engine::Vec2(0, 0));
-        dimMask->setVisible(false);
-        addChild(dimMask, 9998);
-    }
+    dimMask = screen_parts::addMask(this, engine::Size(w, h));
     scheduleUpdate();
     return true;
 }

@@ -23,6 +23,7 @@
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "core/Director.h"
 #include "base/Log.h"
@@ -121,14 +122,7 @@ bool NewAllianceSearchLayer::init() {
         pager->setOriginalHeight(pager->getPositionY());
     }
     initSearchListLayer();
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visible.width, visible.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(0, 0);
-        dimLayer->setLocalZOrder(9998);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visible.width, visible.height));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
         this, [this](void* object) { onAllianceListUpdated(object); }, kListOk);

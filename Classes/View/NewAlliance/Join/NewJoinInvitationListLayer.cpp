@@ -23,6 +23,7 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/NewJoinInvitationListItemWidget.h"
 #include "View/ScreenCreate.h"
@@ -95,14 +96,7 @@ bool NewJoinInvitationListLayer::init() {
     cellHeight = kCellHeight;
     initTableView();
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
-    dimMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visible.width, visible.height);
-    if (dimMask != nullptr) {
-        dimMask->setAnchorPoint(engine::Vec2(0, 0));
-        dimMask->setPosition(0, 0);
-        dimMask->setLocalZOrder(kMaskZOrder);
-        dimMask->setVisible(false);
-        addChild(dimMask);
-    }
+    dimMask = screen_parts::addMask(this, engine::Size(visible.width, visible.height), kMaskZOrder);
     addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
     // Shown once a page has come and holds nothing.
     if (emptyTip != nullptr) emptyTip->setVisible(false);

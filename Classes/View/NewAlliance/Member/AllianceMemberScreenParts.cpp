@@ -10,6 +10,7 @@
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "ui/Widget.h"
+#include "View/ScreenParts.h"
 
 namespace member_screen {
 
@@ -26,13 +27,7 @@ void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Si
 }
 
 engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size) {
-    engine::ColorLayer* dim = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
-    if (dim == nullptr || parent == nullptr) return dim;
-    dim->setAnchorPoint(engine::Vec2(0, 0));
-    dim->setPosition(engine::Vec2(0, 0));
-    dim->setVisible(false);
-    parent->addChild(dim, kDimZOrder);
-    return dim;
+    return screen_parts::addMask(parent, size, kDimZOrder);
 }
 
 std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const std::string& memberId) {

@@ -26,6 +26,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -102,13 +103,7 @@ bool NewAllianceRackLayer::init() {
         screenFrameWidget->setEnabled(false);
         screenFrameWidget->setTouchEnabled(false);
     }
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width, visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, 9998);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     scheduleUpdate();
     return true;
 }

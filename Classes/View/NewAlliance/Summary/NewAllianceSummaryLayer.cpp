@@ -10,6 +10,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 
 NewAllianceSummaryLayer* NewAllianceSummaryLayer::create() {
@@ -26,14 +27,8 @@ bool NewAllianceSummaryLayer::init() {
     addUIMenu("135014");
     alliance_frame::add(this, background, visibleSize);
     if (dimmer == nullptr) {
-        dimmer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), visibleSize.width,
-                                            visibleSize.height - getUIResourceMenuHeight());
-        if (dimmer != nullptr) {
-            dimmer->setAnchorPoint(engine::Vec2(0, 0));
-            dimmer->setPosition(engine::Vec2(0, 0));
-            dimmer->setVisible(false);
-            addChild(dimmer, kDimmerZOrder);
-        }
+        dimmer = screen_parts::addMask(
+            this, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()), kDimmerZOrder);
     }
     if (dimmer != nullptr) {
         dimmer->setVisible(false);

@@ -16,6 +16,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceWarSlotWidget.h"
 #include "base/Log.h"
@@ -61,13 +62,7 @@ bool AllianceWarDetailTableViewLayer::init() {
     cellWidth = viewWidth;
     cellHeight = AllianceWarSlotWidget::getNormalHeight();
     initTableView();
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), viewWidth, viewHeight);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskZOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZOrder);
     scheduleUpdate();
     return true;
 }

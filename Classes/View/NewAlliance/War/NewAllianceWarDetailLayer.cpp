@@ -26,6 +26,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/War/AllianceWarDetailTableViewLayer.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceWarTitleWidget.h"
 #include "core/NotificationCenter.h"
@@ -114,13 +115,7 @@ bool NewAllianceWarDetailLayer::init() {
         frameRoot->setTouchEnabled(false);
         addChild(frameRoot, kFrameZOrder);
     }
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskZOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskZOrder);
     scheduleUpdate();
     return true;
 }

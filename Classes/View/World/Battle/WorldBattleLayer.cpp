@@ -32,6 +32,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/Battle/WorldBattleItemsLayer.h"
@@ -109,13 +110,7 @@ bool WorldBattleLayer::init() {
     if (summaryPanel != nullptr) guideWidgets["command"] = summaryPanel;
 
     if (mask == nullptr) {
-        mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), screen.width, screen.height);
-        if (mask != nullptr) {
-            mask->setAnchorPoint(engine::Vec2(0, 0));
-            mask->setPosition(engine::Vec2(0, 0));
-            mask->setVisible(false);
-            addChild(mask, 9998);
-        }
+        mask = screen_parts::addMask(this, engine::Size(screen.width, screen.height));
     }
     if (mask != nullptr) mask->setVisible(false);
     scheduleUpdate();

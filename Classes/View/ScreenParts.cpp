@@ -1,17 +1,17 @@
-#include "View/Recharge/ScreenParts.h"
+#include "View/ScreenParts.h"
 
 #include "2d/ColorLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace screen_parts {
 
-engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size) {
+engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder) {
     engine::ColorLayer* mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
     if (mask == nullptr || parent == nullptr) return mask;
     mask->setAnchorPoint(engine::Vec2(0, 0));
     mask->setPosition(engine::Vec2(0, 0));
     mask->setVisible(false);
-    parent->addChild(mask, 9998);
+    parent->addChild(mask, zOrder);
     return mask;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Parts the shop, leaderboard and settings screens lay out alike. GL thread
-// only.
+// Parts many screens lay out alike. GL thread only.
 
 namespace engine {
 class ColorLayer;
@@ -12,8 +11,10 @@ class TouchChainNode;
 
 namespace screen_parts {
 
-// The hidden black mask of alpha 175 over the size, at z-order 9998.
-engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size);
+// The hidden black mask of alpha 175 over the size at the origin, at the
+// z-order (9998 unless given); null when it can't be made. Without a parent
+// it is made and not added.
+engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder = 9998);
 // The screen's list at the origin with the size, z-order and touch-chain
 // priority 400, shown and taking taps, in the screen's touch chain. Nothing
 // for a null list.
