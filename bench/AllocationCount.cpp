@@ -1,6 +1,7 @@
 #include "AllocationCount.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -25,6 +26,18 @@ void* allocate(std::size_t size, std::size_t alignment) {
 }
 
 }  // namespace
+
+// The huge blocks (base/HugePages.cpp) come from here, not from operator new:
+// counted all the same.
+extern "C" int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    try {
+        *out = allocate(size, alignment);
+    } catch (...) {
+        return ENOMEM;
+    }
+    return 0;
+}
 
 namespace bench {
 

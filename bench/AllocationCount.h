@@ -1,6 +1,7 @@
 #pragma once
 // Counts every allocation of the benchmark program through the global
-// operator new: the count and the bytes since the program started.
+// operator new and posix_memalign (the huge blocks): the count and the bytes
+// since the program started.
 #include <cstddef>
 
 namespace bench {

@@ -6,15 +6,18 @@
 // The side-by-side benchmarks time the contenders in turns inside one loop and
 // print medians and ratios as counters (times in microseconds or nanoseconds):
 //   BM_AnswerSideBySide: ours_us, rapidjson_us, simdjson_us, ours_per_rapidjson
-//     (goal: large at most 1.5, small at most 1.3), ours_allocs (goal: large
-//     under 1,000), rapidjson_allocs, ours_alloc_per_text (bytes allocated per
-//     byte of text), to_gl_us and to_gl_allocs (the parse, the dispatch and
-//     the base handler's hand-over to the GL thread, run there).
+//     (goal: large at most 1, small at most 1.3), ours_allocs (goal: large at
+//     most 10), rapidjson_allocs, ours_alloc_per_text (bytes allocated per
+//     byte of text), ours_arena_per_text (bytes of the answer's arena per byte
+//     of text: its first block has 6, and 2 KB at the least; more means the
+//     answer outgrew it),
+//     to_gl_us and to_gl_allocs (the parse, the dispatch and the base
+//     handler's hand-over to the GL thread, run there).
 //   BM_WideObjectSideBySide: ns per member of one object of 1,000 and of
 //     1,000,000 members, and growth = the second over the first (goal: at most 2).
-// Allocations are the calls of operator new; value arena blocks of 2 MB and
-// more (huge pages) are not among them, and no answer here needs one. A small
-// answer takes the arena block its thread kept from the one before. The
+// Allocations are the calls of operator new and of posix_memalign, which the
+// huge blocks of 2 MB and more come from. A small answer takes the arena
+// block its thread kept from the one before. The
 // answers' member names run to 16 characters and more, as the server's do
 // ("request_soldier_nums"); in the side-by-side both parsers start each turn
 // warm (what each keeps from one answer to the next).
@@ -254,6 +257,12 @@ void BM_AnswerSideBySide(benchmark::State& state) {
         const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
         benchmark::DoNotOptimize(message.getType());
     });
+    std::size_t arenaBytes = 0;
+    {
+        const engine::Value message = RapidJSONUtil::getValueFromJsonString(json);
+        const engine::ValueArena* arena = message.asValueMap().get_allocator().arena();
+        arenaBytes = arena != nullptr ? arena->reserved() : 0;
+    }
     const bench::Allocations rapidAllocs = bench::allocationsOf(rapidParse);
     const bench::Allocations glAllocs = bench::allocationsOf([&] { toGlThread(json); });
     ExtensionHandler::getInstance()->addHandler(code, std::make_shared<IdleHandler>());
@@ -265,6 +274,7 @@ void BM_AnswerSideBySide(benchmark::State& state) {
     state.counters["ours_allocs"] = static_cast<double>(oursAllocs.count);
     state.counters["rapidjson_allocs"] = static_cast<double>(rapidAllocs.count);
     state.counters["ours_alloc_per_text"] = static_cast<double>(oursAllocs.bytes) / static_cast<double>(json.size());
+    state.counters["ours_arena_per_text"] = static_cast<double>(arenaBytes) / static_cast<double>(json.size());
     state.counters["to_gl_us"] = median(toGl) / 1000;
     state.counters["to_gl_allocs"] = static_cast<double>(glAllocs.count);
     state.SetLabel((which ? "large " : "small ") + std::to_string(json.size()) + " B");

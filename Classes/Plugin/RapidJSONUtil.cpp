@@ -65,8 +65,6 @@ struct Name {
 // and its value.
 struct WideMember {
     static constexpr std::size_t kInline = 20;
-    // The length of a member already put in its map.
-    static constexpr uint32_t kPutIn = UINT32_MAX;
     uint64_t hash;
     uint32_t length;
     char name[kInline];
@@ -79,6 +77,37 @@ struct WideMember {
         return std::string_view(text, length);
     }
     Value& held() { return *std::launder(reinterpret_cast<Value*>(value)); }
+};
+
+// Room for count things of a trivial kind in one huge block, kept until more
+// is asked for: nothing in it is made or copied but what the caller writes.
+template <typename T>
+class RawBuffer {
+public:
+    RawBuffer() = default;
+    RawBuffer(const RawBuffer&) = delete;
+    RawBuffer& operator=(const RawBuffer&) = delete;
+    ~RawBuffer() { release(); }
+
+    T* reserve(std::size_t count) {
+        if (count > room_) {
+            release();
+            data_ = static_cast<T*>(engine::allocateHugeBlock(count * sizeof(T)));
+            if (data_ == nullptr) throw std::bad_alloc();
+            room_ = count;
+        }
+        return data_;
+    }
+    std::size_t room() const { return room_; }
+    void release() noexcept {
+        if (data_ != nullptr) engine::freeHugeBlock(data_, room_ * sizeof(T));
+        data_ = nullptr;
+        room_ = 0;
+    }
+
+private:
+    T* data_ = nullptr;
+    std::size_t room_ = 0;
 };
 
 // Values and names of the containers still open, reused by every parse of a
@@ -95,41 +124,21 @@ struct Scratch {
     // 4 KB at a time at every growth.
     Buffer<Value> values;
     Buffer<Name> keys;
-    Buffer<char> text;
+    // The text read in place, copied in whole.
+    RawBuffer<char> text;
     // A wide object's members by their share of the buckets, and the order
     // of one share's members by bucket.
     Buffer<uint32_t> order;
-    WideMember* members = nullptr;
-    std::size_t memberRoom = 0;
-
-    Scratch() = default;
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() { freeMembers(); }
-
-    WideMember* membersFor(std::size_t count) {
-        if (count > memberRoom) {
-            freeMembers();
-            members = static_cast<WideMember*>(engine::allocateHugeBlock(count * sizeof(WideMember)));
-            if (members == nullptr) throw std::bad_alloc();
-            memberRoom = count;
-        }
-        return members;
-    }
-    void freeMembers() {
-        if (members != nullptr) engine::freeHugeBlock(members, memberRoom * sizeof(WideMember));
-        members = nullptr;
-        memberRoom = 0;
-    }
+    RawBuffer<WideMember> members;
 
     void release() {
         values.clear();
         keys.clear();
         if (order.capacity() > kKeep) Buffer<uint32_t>().swap(order);
-        if (memberRoom > kKeep) freeMembers();
+        if (members.room() > kKeep) members.release();
         if (values.capacity() > kKeep) Buffer<Value>().swap(values);
         if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
-        if (text.capacity() > 16 * kKeep) Buffer<char>().swap(text);
+        if (text.room() > 16 * kKeep) text.release();
     }
 };
 
@@ -192,14 +201,20 @@ public:
         auto& keys = scratch_.keys;
         // Buckets for every member at once: no rehash while it fills. The map
         // is filled where its value keeps it, so it never moves once it holds members.
-        Value object{ValueMap(count, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena_))};
+        Value object = Value::emptyMap(count, arena_);
         ValueMap& map = object.asValueMap();
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
         if (count >= kWideObject) {
             putByShares(map, firstKey, firstValue, count);
         } else {
-            for (std::size_t i = 0; i < count; ++i) put(map, firstKey + i, firstValue + i);
+            const Name* const names = keys.data() + firstKey;
+            Value* const members = values.data() + firstValue;
+            map.putEach(count, [names, members](std::size_t i) {
+                const Name& name = names[i];
+                return ValueMap::Incoming{std::string_view(name.text, name.length), name.hash,
+                                          name.text != nullptr ? &members[i] : nullptr};
+            });
         }
         values.resize(firstValue);
         keys.resize(firstKey);
@@ -216,14 +231,6 @@ public:
     }
 
 private:
-    void put(ValueMap& map, std::size_t key, std::size_t value) {
-        const Name& name = scratch_.keys[key];
-        if (name.text == nullptr) return;
-        // The name is made in its node; a repeated name: the later member wins.
-        Value& member = scratch_.values[value];
-        auto slot = map.tryEmplaceHashed(std::string_view(name.text, name.length), name.hash, std::move(member));
-        if (!slot.second) slot.first->second = std::move(member);
-    }
 
     // The members of a wide object go in by shares of the buckets, each share
     // small enough for the caches: first moved, in their order, next to the
@@ -242,7 +249,7 @@ private:
         }
         for (std::size_t s = 1; s <= shares; ++s) next[s] += next[s - 1];
         const std::size_t kept = next[shares];
-        WideMember* const members = scratch_.membersFor(kept);
+        WideMember* const members = scratch_.members.reserve(kept);
         for (std::size_t i = 0; i < count; ++i) {
             const Name& name = scratch_.keys[firstKey + i];
             if (name.text == nullptr) continue;
@@ -261,7 +268,8 @@ private:
         // to back.
         constexpr std::size_t kShareBuckets = std::size_t(1) << kShareBits;
         auto& order = scratch_.order;
-        std::size_t done = 0;
+        // The members before this one have ended (those put in are moved from).
+        std::size_t ended = 0;
         try {
             for (std::size_t s = 0, first = 0; s < shares; first = next[s], ++s) {
                 const std::size_t last = next[s];
@@ -274,24 +282,14 @@ private:
                 for (std::size_t j = first; j < last; ++j) {
                     order[start[map.bucketOf(members[j].hash) & (kShareBuckets - 1)]++] = static_cast<uint32_t>(j);
                 }
-                for (const uint32_t j : order) {
-                    WideMember& m = members[j];
-                    Value& value = m.held();
-                    auto slot = map.tryEmplaceHashed(m.nameView(), m.hash, std::move(value));
-                    if (!slot.second) slot.first->second = std::move(value);
-                    value.~Value();
-                    ++done;
-                    m.length = WideMember::kPutIn;
-                }
+                map.putEach(order.size(), [&](std::size_t i) {
+                    WideMember& m = members[order[i]];
+                    return ValueMap::Incoming{m.nameView(), m.hash, &m.held()};
+                });
+                for (; ended < last; ++ended) members[ended].held().~Value();
             }
         } catch (...) {
-            // The values not put in yet end here.
-            for (std::size_t j = 0; j < kept && done < kept; ++j) {
-                if (members[j].length != WideMember::kPutIn) {
-                    members[j].held().~Value();
-                    ++done;
-                }
-            }
+            for (; ended < kept; ++ended) members[ended].held().~Value();
             throw;
         }
     }
@@ -482,7 +480,8 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         // Read in place from a copy: names and texts are then not gathered
         // again by the reader. The copy ends at the first NUL, like the text.
         const std::size_t length = std::strlen(json.c_str());
-        scratch.text.assign(json.c_str(), json.c_str() + length + 1);
+        char* const text = scratch.text.reserve(length + 1);
+        std::memcpy(text, json.c_str(), length + 1);
         // A text of megabytes may hold a container of very many members: room
         // for them at once (only what is used is ever touched), not by doubling.
         if (length >= kLargeText) {
@@ -500,7 +499,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
         ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length), hold.arena);
         rapidjson::Reader reader;
-        rapidjson::InsituStringStream stream(scratch.text.data());
+        rapidjson::InsituStringStream stream(text);
         const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);
         if (parsed.IsError()) {
             const char* description = builder.failure();

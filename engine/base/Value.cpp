@@ -180,6 +180,21 @@ Value::Value(IntKeyValueMap&& v) : ValueCell(Type::INT_KEY_MAP, kOwned) {
     intKeyMap_ = holdMoved(std::move(v));
 }
 
+Value Value::emptyMap(std::size_t members, ValueArena* arena) {
+    Value value;
+    void* memory = holderMemory<ValueMap>(arena);
+    try {
+        value.map_ = new (memory) ValueMap(members, ValueMap::hasher(), ValueMap::key_equal(),
+                                           ValueMap::allocator_type(arena));
+    } catch (...) {
+        freeHolderMemory(memory);
+        throw;
+    }
+    value.type_ = Type::MAP;
+    value.meta_ = kOwned;
+    return value;
+}
+
 void Value::setLongText(const char* text, std::size_t length, ValueArena* arena) {
     const std::size_t bytes = offsetof(LongText, chars) + length + 1;
     if (arena != nullptr && arena->sealed()) arena = nullptr;

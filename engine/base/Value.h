@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/ValueArena.h"
+#include "base/ValueKey.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class Value;
 struct ValueKeyHash {
     std::size_t operator()(const std::string& name) const { return of(name.data(), name.size()); }
     std::size_t operator()(std::string_view name) const { return of(name.data(), name.size()); }
+    std::size_t operator()(const ValueKey& name) const { return of(name.data(), name.size()); }
 
     static std::size_t of(const char* p, std::size_t n) {
         uint64_t seed = 0x9E3779B97F4A7C15ULL ^ (n * 0xA0761D6478BD642FULL);
@@ -85,7 +87,7 @@ class ValueHashMap;
 // every other container lives on the heap as usual. The maps are our own
 // (ValueMap.h).
 using ValueVector = std::vector<Value, ValueAllocator<Value>>;
-using ValueMap = ValueHashMap<std::string, ValueKeyHash>;
+using ValueMap = ValueHashMap<ValueKey, ValueKeyHash>;
 using IntKeyValueMap = ValueHashMap<int, ValueIntKeyHash>;
 
 // The fifteen kinds of a value.
@@ -205,12 +207,16 @@ public:
         value.type_ = Type::STRING;
         if (length <= kInlineText) {
             value.meta_ = static_cast<uint8_t>(length);
-            if (length > 0) std::memcpy(value.inlineText(), text, length);
+            detail::copyShort(value.inlineText(), text, length);
         } else {
             value.setLongText(text, length, arena);
         }
         return value;
     }
+
+    // An empty map with room for members, made in the arena while it is open
+    // (its members then go there too), else on the heap.
+    static Value emptyMap(std::size_t members, ValueArena* arena);
 
     // The 32-bit "long" kinds.
     static Value makeLong(int32_t v);

@@ -3,8 +3,10 @@
 // member finds its bucket by a mask instead of a division; nodes and buckets
 // come from the container's ValueAllocator (the parse's arena while it is
 // open). A node never moves: a reference to a mapped value stays good until
-// that very member is erased, whatever else goes in. The order of iteration
-// is the buckets' and means nothing; no caller may lean on it.
+// that very member is erased, whatever else goes in. A name too long for its
+// key (ValueKey.h) lies in the arena with its node while the arena is open.
+// The order of iteration is the buckets' and means nothing; no caller may
+// lean on it.
 //
 // Included by Value.h once the value is complete; include Value.h instead.
 
@@ -21,6 +23,7 @@
 #include <utility>
 
 #include "base/ValueArena.h"
+#include "base/ValueKey.h"
 
 namespace engine {
 
@@ -33,6 +36,10 @@ struct ValueMapLookup {
 };
 template <>
 struct ValueMapLookup<std::string> {
+    using type = std::string_view;
+};
+template <>
+struct ValueMapLookup<ValueKey> {
     using type = std::string_view;
 };
 }  // namespace detail
@@ -213,36 +220,70 @@ public:
         }
         return {link(node, hash), true};
     }
-    // A member of a name whose hash the caller has (the map's own hash of
-    // it), made only when the name is not held yet.
-    template <typename... Args>
-    std::pair<iterator, bool> tryEmplaceHashed(lookup_type key, std::size_t hash, Args&&... args) {
-        if (Node* found = findNode(key, hash)) return {iteratorOf(found), false};
-        Node* node = makeNode(std::piecewise_construct, std::forward_as_tuple(key),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
-        return {link(node, hash), true};
+    // A member on its way in: its name, the map's hash of it and the value to
+    // move in (null: left out).
+    struct Incoming {
+        std::remove_cv_t<std::remove_reference_t<lookup_type>> key;
+        std::size_t hash;
+        Value* value;
+    };
+    // Puts count members in, member i given by next(i), in their order: of
+    // two of one name, or one held already, the later value wins. Room for all
+    // is made first, and in an open arena their nodes in one run.
+    template <typename Next>
+    void putEach(std::size_t count, Next&& next) {
+        if (count == 0) return;
+        rehash(size_ + count);
+        ValueArena* const arena = openArena();
+        Node* run = arena != nullptr ? nodes_.allocate(count) : nullptr;
+        // Kept in locals: the stores into the nodes could otherwise be this map's own fields.
+        Node** const buckets = buckets_;
+        const std::size_t mask = bucketCount_ - 1;
+        std::size_t added = 0;
+        try {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Incoming member = next(i);
+                if (member.value == nullptr) continue;
+                Node*& head = buckets[member.hash & mask];
+                Node* found = head;
+                while (found != nullptr && !(found->hash == member.hash && found->kv.first == member.key)) {
+                    found = found->next;
+                }
+                if (found != nullptr) {
+                    found->kv.second = std::move(*member.value);
+                    continue;
+                }
+                Node* node = run;
+                if (node != nullptr) {
+                    placeMember(node, member.key, arena, std::move(*member.value));
+                    ++run;
+                } else {
+                    node = makeMember(member.key, std::move(*member.value));
+                }
+                node->hash = member.hash;
+                node->next = head;
+                head = node;
+                ++added;
+            }
+        } catch (...) {
+            size_ += added;
+            throw;
+        }
+        size_ += added;
     }
     template <typename... Args>
     iterator emplace_hint(const_iterator, Args&&... args) {
         return emplace(std::forward<Args>(args)...).first;
     }
+    // These take the name as a lookup does: the node makes its own key, so a
+    // name already held costs no text.
     template <typename... Args>
-    std::pair<iterator, bool> try_emplace(const key_type& key, Args&&... args) {
+    std::pair<iterator, bool> try_emplace(lookup_type key, Args&&... args) {
         return tryEmplace(key, std::forward<Args>(args)...);
     }
-    template <typename... Args>
-    std::pair<iterator, bool> try_emplace(key_type&& key, Args&&... args) {
-        return tryEmplace(std::move(key), std::forward<Args>(args)...);
-    }
     template <typename M>
-    std::pair<iterator, bool> insert_or_assign(const key_type& key, M&& mapped) {
+    std::pair<iterator, bool> insert_or_assign(lookup_type key, M&& mapped) {
         auto slot = tryEmplace(key);
-        slot.first->second = std::forward<M>(mapped);
-        return slot;
-    }
-    template <typename M>
-    std::pair<iterator, bool> insert_or_assign(key_type&& key, M&& mapped) {
-        auto slot = tryEmplace(std::move(key));
         slot.first->second = std::forward<M>(mapped);
         return slot;
     }
@@ -320,8 +361,7 @@ public:
         return node->kv.second;
     }
     const Value& at(lookup_type key) const { return const_cast<ValueHashMap*>(this)->at(key); }
-    Value& operator[](const key_type& key) { return tryEmplace(key).first->second; }
-    Value& operator[](key_type&& key) { return tryEmplace(std::move(key)).first->second; }
+    Value& operator[](lookup_type key) { return tryEmplace(key).first->second; }
 
     // Equal when both hold the same names with equal values, in whatever order.
     friend bool operator==(const ValueHashMap& a, const ValueHashMap& b) {
@@ -379,15 +419,43 @@ private:
         nodes_.deallocate(node, 1);
     }
 
-    template <typename K, typename... Args>
-    std::pair<iterator, bool> tryEmplace(K&& key, Args&&... args) {
-        const std::size_t hash = hash_(lookup_type(key));
+    template <typename... Args>
+    std::pair<iterator, bool> tryEmplace(lookup_type key, Args&&... args) {
+        const std::size_t hash = hash_(key);
         if (size_ != 0) {
-            if (Node* found = findNode(lookup_type(key), hash)) return {iteratorOf(found), false};
+            if (Node* found = findNode(key, hash)) return {iteratorOf(found), false};
         }
-        Node* node = makeNode(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
-                              std::forward_as_tuple(std::forward<Args>(args)...));
-        return {link(node, hash), true};
+        return {link(makeMember(key, std::forward<Args>(args)...), hash), true};
+    }
+
+    // A member of a name not held yet. A key that can keep its text in the
+    // arena does so while the arena is open: the node lives as long as its blocks.
+    template <typename... Args>
+    Node* makeMember(lookup_type key, Args&&... args) {
+        Node* node = nodes_.allocate(1);
+        try {
+            placeMember(node, key, openArena(), std::forward<Args>(args)...);
+        } catch (...) {
+            nodes_.deallocate(node, 1);
+            throw;
+        }
+        return node;
+    }
+    template <typename... Args>
+    void placeMember(Node* node, lookup_type key, [[maybe_unused]] ValueArena* arena, Args&&... args) {
+        if constexpr (std::is_constructible_v<Key, lookup_type, ValueArena*>) {
+            ::new (static_cast<void*>(&node->kv)) value_type(std::piecewise_construct, std::forward_as_tuple(key, arena),
+                                                             std::forward_as_tuple(std::forward<Args>(args)...));
+        } else {
+            ::new (static_cast<void*>(&node->kv))
+                value_type(std::piecewise_construct, std::forward_as_tuple(key),
+                           std::forward_as_tuple(std::forward<Args>(args)...));
+        }
+    }
+    // The arena while it still hands out its blocks' memory.
+    ValueArena* openArena() const noexcept {
+        ValueArena* arena = nodes_.arena();
+        return arena != nullptr && !arena->sealed() ? arena : nullptr;
     }
 
     // Puts a node of a name not yet in the map into its bucket.
@@ -456,8 +524,19 @@ private:
         }
     }
 
+    // As clear(), but the buckets go too, so they are not emptied one by one.
     void release() noexcept {
-        clear();
+        if (size_ != 0) {
+            Node** const buckets = buckets_;
+            for (std::size_t b = 0, count = bucketCount_; b < count; ++b) {
+                for (Node* node = buckets[b]; node != nullptr;) {
+                    Node* next = node->next;
+                    dropNode(node);
+                    node = next;
+                }
+            }
+            size_ = 0;
+        }
         if (buckets_ != nullptr) {
             BucketAllocator buckets(nodes_);
             buckets.deallocate(buckets_, bucketCount_);

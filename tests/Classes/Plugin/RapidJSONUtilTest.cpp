@@ -163,6 +163,46 @@ TEST(RapidJSONUtil, PartsOfAnAnswerOutliveItAndChangeOnTheHeap) {
     EXPECT_EQ(kept.size(), 102u);
 }
 
+// Names of every form (inline, one past it, long, unescaped in place) are the
+// answer's own: neither the text nor the thread's next parse changes them.
+TEST(RapidJSONUtil, MemberNamesOutliveTheTextAndTheNextParse) {
+    struct Name {
+        std::string written;
+        std::string read;
+    };
+    const std::vector<Name> names = {
+        {"k", "k"},
+        {"request_soldier_nums", "request_soldier_nums"},
+        {"exactly_22_characters_", "exactly_22_characters_"},
+        {"twenty-three characters", "twenty-three characters"},
+        {"daily_quest_refresh_time_of_the_alliance", "daily_quest_refresh_time_of_the_alliance"},
+        {R"(tab\tand \"quotes\" past the inline form)", "tab\tand \"quotes\" past the inline form"},
+    };
+    std::string json = "{";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        json += "\"" + names[i].written + "\":{\"" + names[i].written + "\":" + std::to_string(i) + "},";
+    }
+    json.back() = '}';
+    const Value answer = RapidJSONUtil::getValueFromJsonString(json);
+    json.assign(json.size(), 'x');
+    const Value next =
+        RapidJSONUtil::getValueFromJsonString(std::string(4000, ' ') + R"({"zzzzzzzzzzzzzzzzzzzzzzzz":1})");
+    ASSERT_EQ(next.asValueMap().size(), 1u);
+    const ValueMap& map = answer.asValueMap();
+    ASSERT_EQ(map.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i].read;
+        SCOPED_TRACE(name);
+        const auto member = map.find(name);
+        ASSERT_NE(member, map.end());
+        EXPECT_EQ(member->first, name);
+        const ValueMap& inner = member->second.asValueMap();
+        ASSERT_EQ(inner.size(), 1u);
+        EXPECT_EQ(inner.begin()->first, name);
+        EXPECT_EQ(inner.begin()->second.asInt(), static_cast<int>(i));
+    }
+}
+
 TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {
     struct Case {
         std::string json;

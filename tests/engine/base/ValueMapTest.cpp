@@ -140,6 +140,42 @@ TEST(ValueMapTest, CopiesLiveOnTheHeapAndMovesAndSwapsTakeTheArena) {
     arena->release();
 }
 
+// Members put in at once, as a parse does, into a map in an open arena and
+// into one on the heap: the later of two equal names wins, one held already
+// takes the new value where it is, a member without a value is left out.
+TEST(ValueMapTest, MembersPutInAtOnceKeepTheRulesOfOneByOne) {
+    for (const bool inArena : {true, false}) {
+        SCOPED_TRACE(inArena);
+        ValueArena* arena = inArena ? ValueArena::create(256) : nullptr;
+        {
+            ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            Value& held = map["held"];
+            held = Value(-1);
+            const std::vector<std::string> names = {"a", "a member name past the inline form", "held", "a",
+                                                    "left out", "b"};
+            std::vector<Value> values;
+            for (std::size_t i = 0; i < names.size(); ++i) values.emplace_back(static_cast<int>(i));
+            map.putEach(names.size(), [&](std::size_t i) {
+                return ValueMap::Incoming{names[i], engine::ValueKeyHash::of(names[i].data(), names[i].size()),
+                                          names[i] == "left out" ? nullptr : &values[i]};
+            });
+            const ValueMap expected{{"a", Value(3)},
+                                    {"a member name past the inline form", Value(1)},
+                                    {"held", Value(2)},
+                                    {"b", Value(5)}};
+            EXPECT_EQ(map, expected);
+            EXPECT_EQ(&held, &map.at("held"));
+            EXPECT_EQ(held.asInt(), 2);
+            // More go in one by one after, and the map still finds every member.
+            for (int i = 0; i < 100; ++i) map.emplace("m" + std::to_string(i), Value(i));
+            EXPECT_EQ(map.size(), 104u);
+            EXPECT_EQ(map.at("a member name past the inline form").asInt(), 1);
+            EXPECT_EQ(&held, &map.at("held"));
+        }
+        if (arena) arena->release();
+    }
+}
+
 // A hash that throws at its given call: a copy of a map so made fails part-way.
 struct FailingHash {
     static inline int callsLeft = -1;

@@ -253,7 +253,7 @@ void NewBuildingTowerInfoLayer::initTroopsInfo() {
         troop.id = std::atoi(key.c_str());
         ArmDesc* desc = configs != nullptr ? configs->getArmDesc(troop.id) : nullptr;
         // A troop kind without a description shows its id.
-        troop.name = desc != nullptr ? desc->getName() : key;
+        troop.name = desc != nullptr ? desc->getName() : std::string(key);
         troop.count = value.asInt64();
         troops.push_back(troop);
     }

@@ -172,12 +172,17 @@ TEST_F(NewBuildingLayerTest, AnOpeningForABuildingOfAnotherTypeReplacesTheChildL
     NewBuildingLayer* screen = open(2);
     BuildingChildLayer* barracks = screen->getChildLayer();
     ASSERT_NE(barracks, nullptr);
+    // Held until compared: a new layer could otherwise take the old one's freed address.
+    engine::Node* barracksNode = dynamic_cast<engine::Node*>(barracks);
+    ASSERT_NE(barracksNode, nullptr);
+    barracksNode->retain();
     screen->updateBuilding(store()->getBuilding(3), false);
     BuildingChildLayerFactory::setCreator(101800, farmCreator);
     EXPECT_EQ(screen->getBuildingId(), 3);
     EXPECT_EQ(screen->getBuildingType(), 101800);
     ASSERT_NE(screen->getChildLayer(), nullptr);
     EXPECT_NE(screen->getChildLayer(), barracks);
+    barracksNode->release();
     EXPECT_EQ(screen->getChildByTag(400), dynamic_cast<engine::Node*>(screen->getChildLayer()));
     EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 3}));
     // Only the new child is in the touch chain.

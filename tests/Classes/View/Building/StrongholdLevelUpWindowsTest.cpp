@@ -43,7 +43,7 @@ protected:
     // The push as the game server sends it.
     static void push(const ValueMap& params) { answer("psl", params); }
     static ValueMap rewards(std::initializer_list<std::pair<const std::string, Value>> entries) {
-        return ValueMap(entries);
+        return ValueMap(entries.begin(), entries.end());
     }
 };
 
