@@ -225,8 +225,8 @@ void copyText(char* to, const char* from, std::size_t n) {
 
 void RowTable::appendCells(const CellText* cells, std::size_t count) {
     if (rows_.empty() || count == 0) return;
-    // The room of all the texts and cells at once (a long text keeps its
-    // length in front); what dropped cells leave unused is cut off at the end.
+    // The room of all the texts at once (a long text keeps its length in
+    // front); what dropped cells leave unused is cut off again at the end.
     std::size_t room = 0;
     for (std::size_t i = 0; i < count; ++i) {
         room += cells[i].text.size() + 1 + (cells[i].text.size() >= kLongText ? sizeof(uint32_t) : 0);
@@ -236,26 +236,19 @@ void RowTable::appendCells(const CellText* cells, std::size_t count) {
     const bool nearLimit = at + room + 5 > std::numeric_limits<uint32_t>::max();
     text_.resize(at + room);
     char* const text = &text_[0];
-    std::size_t held = cells_.size();
-    cells_.resize(held + count);
-    Cell* const out = cells_.data();
     Row& row = rows_.back();
     // Rows of a table mostly list their attributes in one order: the column
     // at the same place in the row before is tried first.
-    const Cell* guesses = nullptr;
-    uint32_t guessCount = 0;
-    if (rows_.size() > 1) {
-        const Row& previous = rows_[rows_.size() - 2];
-        guesses = out + previous.firstCell;
-        guessCount = previous.cellCount;
-    }
+    const Row* previous = rows_.size() > 1 ? &rows_[rows_.size() - 2] : nullptr;
+    const uint32_t guessCount = previous != nullptr ? previous->cellCount : 0;
     uint32_t kept = row.cellCount;
     const auto stamp = static_cast<uint32_t>(rows_.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view value = cells[i].text;
         uint32_t column;
-        if (kept < guessCount && sameText(names_[guesses[kept].column], cells[i].name)) {
-            column = guesses[kept].column;
+        const uint32_t guess = kept < guessCount ? cells_[previous->firstCell + kept].column : 0;
+        if (kept < guessCount && sameText(names_[guess], cells[i].name)) {
+            column = guess;
         } else {
             column = addColumn(cells[i].name);
             // Columns are 16-bit: a table of more names keeps the first 65,535.
@@ -273,12 +266,11 @@ void RowTable::appendCells(const CellText* cells, std::size_t count) {
         }
         copyText(text + at, value.data(), value.size());
         text[at + value.size()] = '\0';
-        out[held++] = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
+        cells_.push_back(Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length});
         at += value.size() + 1;
         ++kept;
     }
     row.cellCount = kept;
-    cells_.resize(held);
     text_.resize(at);
 }
 
