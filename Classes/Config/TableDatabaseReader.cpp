@@ -120,24 +120,24 @@ public:
             table_->reserve(scaled(rows), scaled(cells), scaled(textBytes));
         }
         readBytes_ += bytes;
-        static const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
         for (XmlNode* child = parent->first_node(); child != nullptr; child = child->next_sibling()) {
-            rapidxml::xml_attribute<char>* first = child->first_attribute();
+            const rapidxml::xml_attribute<char>* first = child->first_attribute();
             if (first == nullptr) continue;
+            // The next row's place in the id index is fetched while this one
+            // is copied (its id is mostly its first attribute).
+            if (const XmlNode* next = child->next_sibling()) {
+                const rapidxml::xml_attribute<char>* a = next->first_attribute();
+                if (a != nullptr && isId(a)) table_->expectRow(textOf(a));
+            }
             // The first attribute named "id" is the one the record keeps.
-            const rapidxml::xml_attribute<char>* id = nullptr;
+            std::string_view id;
+            cells_.clear();
             for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-                if (a->name_size() == idSize &&
-                    std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0) {
-                    id = a;
-                    break;
-                }
+                if (id.data() == nullptr && isId(a)) id = textOf(a);
+                cells_.push_back({std::string_view(a->name(), a->name_size()), textOf(a)});
             }
-            if (!table_->beginRow(id != nullptr ? valueOf(id) : std::string())) continue;
-            for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-                table_->addCell(std::string_view(a->name(), a->name_size()),
-                                std::string_view(a->value(), a->value_size()));
-            }
+            if (id.data() == nullptr) id = std::string_view("", 0);
+            table_->appendRow(id, cells_.data(), cells_.size());
         }
     }
 
@@ -149,12 +149,22 @@ public:
     }
 
 private:
+    static std::string_view textOf(const rapidxml::xml_attribute<char>* a) {
+        return std::string_view(a->value(), a->value_size());
+    }
+    static bool isId(const rapidxml::xml_attribute<char>* a) {
+        static const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
+        return a->name_size() == idSize && std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0;
+    }
+
     std::string name_;
     const bool keep_;
     const std::size_t contentBytes_;
     std::size_t* const rowsRead_;
     ConfigController::ConfigDataPtr table_;
     std::size_t readBytes_ = 0;
+    // One row's cells, reused row by row.
+    std::vector<RowTable::CellText> cells_;
 };
 
 // Reads the deciphered database (in place; the text ends with a NUL) into

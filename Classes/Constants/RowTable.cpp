@@ -151,55 +151,131 @@ uint32_t RowTable::newRow() {
     return static_cast<uint32_t>(rows_.size() - 1);
 }
 
-bool RowTable::beginRow(std::string id) {
+bool RowTable::beginRow(std::string_view id) {
     if ((items_.size() + 1) * 2 > slots_.size()) growIndex();
     uint32_t& slot = slotOf(id);
     if (slot != 0) return false;
     slot = static_cast<uint32_t>(items_.size() + 1);
-    Item item;
-    item.first = std::move(id);
+    Item& item = items_.emplace_back();
+    item.first.assign(id.data(), id.size());
     item.second.table_ = this;
     item.second.row_ = newRow();
-    items_.push_back(std::move(item));
     return true;
 }
 
 void RowTable::addCell(std::string_view name, std::string_view text) {
-    if (rows_.empty()) return;
-    Row& row = rows_.back();
-    // Rows of a table mostly list their attributes in one order: try the
-    // column at the same place in the row before first.
-    uint32_t column = std::numeric_limits<uint32_t>::max();
-    if (rows_.size() > 1) {
-        const Row& previous = rows_[rows_.size() - 2];
-        if (row.cellCount < previous.cellCount) {
-            const uint32_t guess = cells_[previous.firstCell + row.cellCount].column;
-            if (names_[guess] == name) column = guess;
-        }
+    const CellText cell{name, text};
+    appendCells(&cell, 1);
+}
+
+bool RowTable::appendRow(std::string_view id, const CellText* cells, std::size_t count) {
+    if (!beginRow(id)) return false;
+    appendCells(cells, count);
+    return true;
+}
+
+namespace {
+
+// Names and values are mostly a few bytes long: compared and copied in
+// overlapping words rather than through a call each.
+uint64_t word8(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+uint32_t word4(const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+bool sameText(const std::string& held, std::string_view name) {
+    const std::size_t n = name.size();
+    if (held.size() != n) return false;
+    const char* a = held.data();
+    const char* b = name.data();
+    if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) return word8(a) == word8(b) && word8(a + n - 8) == word8(b + n - 8);
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) return false;
     }
-    if (column == std::numeric_limits<uint32_t>::max()) column = addColumn(name);
-    const auto stamp = static_cast<uint32_t>(rows_.size());
-    if (lastRowOf_[column] == stamp) return;
-    lastRowOf_[column] = stamp;
+    return true;
+}
+
+void copyText(char* to, const char* from, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        const uint64_t head = word8(from);
+        const uint64_t tail = word8(from + n - 8);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - 8, &tail, sizeof tail);
+    } else if (n >= 4) {
+        const uint32_t head = word4(from);
+        const uint32_t tail = word4(from + n - 4);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - 4, &tail, sizeof tail);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
+}  // namespace
+
+void RowTable::appendCells(const CellText* cells, std::size_t count) {
+    if (rows_.empty() || count == 0) return;
+    // The room of all the texts at once (a long text keeps its length in
+    // front); what dropped cells leave unused is cut off again at the end.
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        room += cells[i].text.size() + 1 + (cells[i].text.size() >= kLongText ? sizeof(uint32_t) : 0);
+    }
+    std::size_t at = text_.size();
     // Offsets are 32-bit: a table past 4 GB of text keeps what it has.
-    if (text_.size() + text.size() + 5 > std::numeric_limits<uint32_t>::max()) return;
-    // Columns are 16-bit: a table of more names keeps the first 65,535.
-    if (column > 0xFFFE) return;
-    uint16_t length = static_cast<uint16_t>(text.size());
-    if (text.size() >= kLongText) {
-        const auto full = static_cast<uint32_t>(text.size());
-        text_.append(reinterpret_cast<const char*>(&full), sizeof full);
-        length = kLongText;
+    const bool nearLimit = at + room + 5 > std::numeric_limits<uint32_t>::max();
+    text_.resize(at + room);
+    char* const text = &text_[0];
+    Row& row = rows_.back();
+    // Rows of a table mostly list their attributes in one order: the column
+    // at the same place in the row before is tried first.
+    const Row* previous = rows_.size() > 1 ? &rows_[rows_.size() - 2] : nullptr;
+    const uint32_t guessCount = previous != nullptr ? previous->cellCount : 0;
+    uint32_t kept = row.cellCount;
+    const auto stamp = static_cast<uint32_t>(rows_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view value = cells[i].text;
+        uint32_t column;
+        const uint32_t guess = kept < guessCount ? cells_[previous->firstCell + kept].column : 0;
+        if (kept < guessCount && sameText(names_[guess], cells[i].name)) {
+            column = guess;
+        } else {
+            column = addColumn(cells[i].name);
+            // Columns are 16-bit: a table of more names keeps the first 65,535.
+            if (column > 0xFFFE) continue;
+        }
+        if (lastRowOf_[column] == stamp) continue;
+        lastRowOf_[column] = stamp;
+        if (nearLimit && at + value.size() + 5 > std::numeric_limits<uint32_t>::max()) continue;
+        auto length = static_cast<uint16_t>(value.size());
+        if (value.size() >= kLongText) {
+            const auto full = static_cast<uint32_t>(value.size());
+            std::memcpy(text + at, &full, sizeof full);
+            at += sizeof full;
+            length = kLongText;
+        }
+        copyText(text + at, value.data(), value.size());
+        text[at + value.size()] = '\0';
+        cells_.push_back(Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length});
+        at += value.size() + 1;
+        ++kept;
     }
-    const auto offset = static_cast<uint32_t>(text_.size());
-    text_.append(text.data(), text.size());
-    text_.push_back('\0');
-    cells_.push_back(Cell{offset, static_cast<uint16_t>(column), length});
-    ++row.cellCount;
+    row.cellCount = kept;
+    text_.resize(at);
 }
 
 bool RowTable::addRow(std::string id, const Value& entry) {
-    if (!beginRow(std::move(id))) return false;
+    if (!beginRow(id)) return false;
     fillRow(entry, items_.back().second);
     return true;
 }
@@ -246,10 +322,14 @@ RowTable::const_iterator RowTable::find(const std::string& id) const {
 }
 
 namespace {
-std::size_t hashOf(const std::string& id) { return std::hash<std::string>()(id); }
+std::size_t hashOf(std::string_view id) { return std::hash<std::string_view>()(id); }
 }  // namespace
 
-uint32_t& RowTable::slotOf(const std::string& id) {
+void RowTable::expectRow(std::string_view id) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hashOf(id) & (slots_.size() - 1)]);
+}
+
+uint32_t& RowTable::slotOf(std::string_view id) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
         uint32_t& slot = slots_[i];
@@ -257,7 +337,7 @@ uint32_t& RowTable::slotOf(const std::string& id) {
     }
 }
 
-const uint32_t* RowTable::findSlot(const std::string& id) const {
+const uint32_t* RowTable::findSlot(std::string_view id) const {
     if (slots_.empty()) return nullptr;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {

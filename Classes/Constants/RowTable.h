@@ -106,11 +106,22 @@ public:
     RowTable(RowTable&&) noexcept;
     RowTable& operator=(RowTable&&) noexcept;
 
+    // One attribute of a row as a reader hands it over.
+    struct CellText {
+        std::string_view name;
+        std::string_view text;
+    };
+
     // Building. A record of an id already held is not added (false). Cells go
     // to the row begun last; a second attribute of one name in a row is dropped.
     void reserve(std::size_t rows, std::size_t cells, std::size_t textBytes);
-    bool beginRow(std::string id);
+    bool beginRow(std::string_view id);
     void addCell(std::string_view name, std::string_view text);
+    // A row and its cells at once, as beginRow and addCell of each would add
+    // them: the load's way, the row's texts written into the buffer together.
+    bool appendRow(std::string_view id, const CellText* cells, std::size_t count);
+    // A row of the id comes soon: its place in the index is fetched meanwhile.
+    void expectRow(std::string_view id) const;
     // A whole row from a value map (values kept as their texts), or a value of
     // another kind kept as "not a record".
     bool addRow(std::string id, const engine::Value& entry);
@@ -148,13 +159,14 @@ private:
     std::size_t lengthOf(const Cell& cell) const;
     // The slot of the id in the index: the one holding it, or the empty one
     // where it would go.
-    uint32_t& slotOf(const std::string& id);
-    const uint32_t* findSlot(const std::string& id) const;
+    uint32_t& slotOf(std::string_view id);
+    const uint32_t* findSlot(std::string_view id) const;
     void growIndex();
     uint32_t newRow();
     void fillRow(const engine::Value& entry, Entry& into);
     int columnOf(const std::string& name) const;
     uint32_t addColumn(std::string_view name);
+    void appendCells(const CellText* cells, std::size_t count);
     const Cell* cellOf(uint32_t row, int column) const;
     void rebind();
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Constants/ValueMapUtils.h"
 
 namespace {
@@ -133,4 +137,62 @@ TEST(RowTableTest, LongTextsAndManyRowsKeepTheirValues) {
     }
     EXPECT_EQ(try_get_string_value(table.at("1007").asValueMap(), "long", ""), longText);
     EXPECT_FALSE(table.beginRow("4999"));
+}
+
+// Rows as the load appends them, whole: each row's first cell of a name is
+// kept with its exact bytes (and the NUL after them), in order, whatever
+// the text's length; a name alike to the one at the same place in the row
+// before but for one byte, at any place, is a column of its own.
+TEST(RowTableTest, AppendedRowsKeepEveryTextAndTellAlikeNamesApart) {
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        std::string id;
+        Cells cells;
+        bool added;
+        Cells kept;
+    };
+    std::vector<Case> cases;
+    const auto textOf = [](std::size_t length, char seed) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (seed + i * 7) % 26);
+        return text;
+    };
+    for (std::size_t length = 1; length <= 24; ++length) {
+        const std::string name = textOf(length, 3);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string alike = name;
+            alike[at] = static_cast<char>(alike[at] == 'z' ? 'y' : alike[at] + 1);
+            const std::string id = std::to_string(length) + "_" + std::to_string(at);
+            const std::string first = textOf((length + at) % 41, 1);
+            const std::string second = textOf((length * 3 + at) % 41, 2);
+            cases.push_back({id + "a", {{name, first}, {"x", "1"}}, true, {{name, first}, {"x", "1"}}});
+            cases.push_back({id + "b", {{alike, second}, {"x", "2"}}, true, {{alike, second}, {"x", "2"}}});
+        }
+    }
+    const std::string longText = textOf(70000, 5);
+    cases.push_back({"long", {{"x", longText}, {"x", "dropped"}, {"after", "3"}}, true,
+                     {{"x", longText}, {"after", "3"}}});
+    cases.push_back({"1_0a", {{"x", "again"}}, false, {}});
+    cases.push_back({"", {{"x", ""}, {"", "empty name"}}, true, {{"x", ""}, {"", "empty name"}}});
+
+    RowTable table;
+    for (const Case& c : cases) {
+        std::vector<RowTable::CellText> cells;
+        for (const auto& [name, text] : c.cells) cells.push_back({name, text});
+        EXPECT_EQ(table.appendRow(c.id, cells.data(), cells.size()), c.added) << c.id;
+    }
+    table.shrink();
+    for (const Case& c : cases) {
+        if (!c.added) continue;
+        SCOPED_TRACE(c.id);
+        const RowView row = table.at(c.id).asValueMap();
+        Cells read;
+        row.forEach([&](std::string_view name, const RowField& f) {
+            EXPECT_EQ(f.text[f.length], '\0');
+            read.emplace_back(std::string(name), f.asString());
+        });
+        EXPECT_EQ(read, c.kept);
+        for (const auto& [name, text] : c.kept) EXPECT_EQ(row.field(name).asString(), text);
+    }
+    EXPECT_EQ(try_get_string_value(table.at("1_0a").asValueMap(), "x", ""), "1");
 }
