@@ -8,6 +8,7 @@
 
 #include "Constants/GuardedStep.h"
 #include "Plugin/ThreadNotificationCenter.h"
+#include "core/Director.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
@@ -59,6 +60,9 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
     });
 }
 
+// A frame loop waiting for work runs its next frame now: the UI queue drains every frame.
+void wakeGlThread() { engine::Director::getInstance().getScheduler().wake(); }
+
 }  // namespace
 
 MTNotificationQueue* MTNotificationQueue::getInstance() {
@@ -82,11 +86,23 @@ bool MTNotificationQueue::init() { return true; }
 MTNotificationQueue::~MTNotificationQueue() = default;
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
-    run_guarded(kOwner, [&] {
+    const bool queued = run_guarded(kOwner, [&] {
         NotificationArgs entry{name, values, nullptr};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
     });
+    if (!queued) return;
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        wake = workerWake_;
+    }
+    if (wake) wake();
+}
+
+void MTNotificationQueue::setWorkerWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(wakeMutex_);
+    workerWake_ = std::move(wake);
 }
 
 void MTNotificationQueue::postUICopy(const std::string& name, const engine::ValueMap* values) {
@@ -107,6 +123,7 @@ void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<
         std::lock_guard<std::recursive_mutex> lock(queue->uiMutex_);
         queue->uiQueue_.push_back(std::move(entry));
     });
+    wakeGlThread();
 }
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
@@ -123,9 +140,11 @@ void MTNotificationQueue::postUINotification(const std::string& name, engine::Va
         std::lock_guard<std::recursive_mutex> lock(uiMutex_);
         uiQueue_.push_back(std::move(entry));
     });
+    wakeGlThread();
 }
 
 void MTNotificationQueue::postNotifications() {
+    std::lock_guard<std::recursive_mutex> onePass(passMutex_);
     ArgsList pass;
     takeAll(workerQueue_, workerMutex_, pass);
     if (pass.empty()) return;
