@@ -457,7 +457,8 @@ int VUVIVO::incrementCounter(const std::string& key) {
     engine::UserStore& store = engine::UserStore::getInstance();
     const int count = store.getIntegerForKey(key, 0) + 1;
     store.setIntegerForKey(key, count);
-    store.flush();
+    // Every loading step counts: the step does not wait for the disk.
+    store.flushSoon();
     return count;
 }
 
