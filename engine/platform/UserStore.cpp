@@ -79,55 +79,7 @@ UserStore& UserStore::getInstance() {
 }
 
 UserStore::UserStore() {
-    // Made first, so the files outlive the store's last write at exit.
-    FileUtils::getInstance();
     Engine::addResetHook([this] { resetForTests(); });
-}
-
-UserStore::~UserStore() {
-    bool wanted = false;
-    {
-        std::lock_guard<std::mutex> lock(soonMutex_);
-        stopping_ = true;
-        wanted = soonWanted_;
-        soonWanted_ = false;
-    }
-    soonChanged_.notify_all();
-    if (writer_.joinable()) writer_.join();
-    if (wanted) flush();
-}
-
-void UserStore::flushSoon() {
-    bool here = false;
-    {
-        std::lock_guard<std::mutex> lock(soonMutex_);
-        if (stopping_) return;
-        if (!writer_.joinable()) {
-            try {
-                writer_ = std::thread([this] { writerLoop(); });
-            } catch (const std::system_error&) {
-                here = true;
-            }
-        }
-        if (!here) soonWanted_ = true;
-    }
-    if (here) {
-        flush();  // no thread to spare: written now
-        return;
-    }
-    soonChanged_.notify_all();
-}
-
-void UserStore::writerLoop() {
-    std::unique_lock<std::mutex> lock(soonMutex_);
-    for (;;) {
-        soonChanged_.wait(lock, [this] { return soonWanted_ || stopping_; });
-        if (stopping_) return;
-        soonWanted_ = false;
-        lock.unlock();
-        flush();
-        lock.lock();
-    }
 }
 
 std::string UserStore::serialize(const std::map<std::string, std::string>& entries) {
@@ -389,20 +341,13 @@ void UserStore::deleteValueForKey(const std::string& key) {
 }
 
 bool UserStore::flush() {
-    std::lock_guard<std::mutex> writing(writeMutex_);
-    std::string text;
-    std::string path;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ensureLoaded();
-        text = serialize(entries_);
-        path = path_;
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureLoaded();
     FileUtils& files = FileUtils::getInstance();
     // The folder may have been removed since the store was read.
-    std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) files.createDirectory(path.substr(0, slash));
-    return files.writeStringToFile(text, path);
+    std::size_t slash = path_.rfind('/');
+    if (slash != std::string::npos && slash > 0) files.createDirectory(path_.substr(0, slash));
+    return files.writeStringToFile(serialize(entries_), path_);
 }
 
 std::string UserStore::getFilePath() {
@@ -412,12 +357,6 @@ std::string UserStore::getFilePath() {
 }
 
 void UserStore::resetForTests() {
-    // A write asked for before the reset is not made into whatever folder comes next.
-    {
-        std::lock_guard<std::mutex> soon(soonMutex_);
-        soonWanted_ = false;
-    }
-    std::lock_guard<std::mutex> writing(writeMutex_);
     std::lock_guard<std::mutex> lock(mutex_);
     loaded_ = false;
     path_.clear();

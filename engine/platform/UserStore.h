@@ -8,12 +8,10 @@
 // recovered and written back at once, and what was lost is logged. Keys and
 // values may hold any bytes. Safe to call from any thread.
 
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -50,11 +48,6 @@ public:
     // Writes the whole store; false (with an error line) when the file could not
     // be written, in which case the old file stays as it was.
     bool flush();
-    // Any thread: the store's writer thread flushes shortly, and the caller
-    // does not wait for the disk. Calls before the writer gets to them cost
-    // one write; a flush() in between writes them at once. For values a lost
-    // moment would not harm (counters); what still waits is written at exit.
-    void flushSoon();
 
     // The file the store reads and writes (in the writable folder).
     std::string getFilePath();
@@ -81,8 +74,7 @@ public:
 
 private:
     UserStore();
-    ~UserStore();
-    void writerLoop();
+    ~UserStore() = default;
 
     // All need mutex_ held.
     void ensureLoaded();
@@ -96,16 +88,6 @@ private:
     bool loaded_ = false;
     std::string path_;
     std::map<std::string, std::string> entries_;
-
-    // One write at a time, each of the entries as they are when it starts:
-    // the file ends as the last write saw them. Held without mutex_, so
-    // readers do not wait for the disk.
-    std::mutex writeMutex_;
-    std::mutex soonMutex_;
-    std::condition_variable soonChanged_;
-    bool soonWanted_ = false;  // under soonMutex_
-    bool stopping_ = false;    // under soonMutex_
-    std::thread writer_;
 };
 
 }  // namespace engine

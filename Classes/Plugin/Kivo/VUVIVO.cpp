@@ -457,8 +457,7 @@ int VUVIVO::incrementCounter(const std::string& key) {
     engine::UserStore& store = engine::UserStore::getInstance();
     const int count = store.getIntegerForKey(key, 0) + 1;
     store.setIntegerForKey(key, count);
-    // Every loading step counts: the step does not wait for the disk.
-    store.flushSoon();
+    store.flush();
     return count;
 }
 
