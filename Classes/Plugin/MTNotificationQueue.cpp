@@ -8,7 +8,6 @@
 
 #include "Constants/GuardedStep.h"
 #include "Plugin/ThreadNotificationCenter.h"
-#include "core/Director.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
@@ -60,9 +59,6 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
     });
 }
 
-// A frame loop waiting for work runs its next frame now: the UI queue drains every frame.
-void wakeGlThread() { engine::Director::getInstance().getScheduler().wake(); }
-
 }  // namespace
 
 MTNotificationQueue* MTNotificationQueue::getInstance() {
@@ -91,18 +87,27 @@ void MTNotificationQueue::postNotification(const std::string& name, const engine
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
     });
-    if (!queued) return;
-    std::function<void()> wake;
-    {
-        std::lock_guard<std::mutex> lock(wakeMutex_);
-        wake = workerWake_;
-    }
-    if (wake) wake();
+    if (queued) callWake(workerWake_);
 }
 
 void MTNotificationQueue::setWorkerWake(std::function<void()> wake) {
     std::lock_guard<std::mutex> lock(wakeMutex_);
     workerWake_ = std::move(wake);
+}
+
+void MTNotificationQueue::setUIWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(wakeMutex_);
+    uiWake_ = std::move(wake);
+}
+
+void MTNotificationQueue::callWake(const std::function<void()>& which) {
+    // Called without the lock: a wake may post or take locks of its own.
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        wake = which;
+    }
+    if (wake) wake();
 }
 
 void MTNotificationQueue::postUICopy(const std::string& name, const engine::ValueMap* values) {
@@ -123,7 +128,7 @@ void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<
         std::lock_guard<std::recursive_mutex> lock(queue->uiMutex_);
         queue->uiQueue_.push_back(std::move(entry));
     });
-    wakeGlThread();
+    queue->callWake(queue->uiWake_);
 }
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
@@ -140,7 +145,7 @@ void MTNotificationQueue::postUINotification(const std::string& name, engine::Va
         std::lock_guard<std::recursive_mutex> lock(uiMutex_);
         uiQueue_.push_back(std::move(entry));
     });
-    wakeGlThread();
+    callWake(uiWake_);
 }
 
 void MTNotificationQueue::postNotifications() {

@@ -62,6 +62,9 @@ public:
     // Called after each postNotification (also from inside a pass): the pump
     // runs its next pass now rather than at its next tick. Empty: nothing.
     void setWorkerWake(std::function<void()> wake);
+    // Called after each entry queued for the GL thread: a frame loop waiting
+    // for work runs its next frame now. Empty: nothing.
+    void setUIWake(std::function<void()> wake);
     // GL thread, scheduler tick (dt not read): doPostUINotifications.
     void postUINotifications(float dt);
     // GL thread: posts everything in the UI queue through the engine centre.
@@ -85,6 +88,9 @@ private:
     mutable std::recursive_mutex workerMutex_;
     mutable std::recursive_mutex uiMutex_;
     std::recursive_mutex passMutex_;
+    void callWake(const std::function<void()>& which);
+
     std::mutex wakeMutex_;
     std::function<void()> workerWake_;  // under wakeMutex_
+    std::function<void()> uiWake_;      // under wakeMutex_
 };

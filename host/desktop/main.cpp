@@ -946,6 +946,7 @@ int main(int argc, char** argv) {
     AsyncTaskManager::getInstance();
     director.getScheduler().schedule([](float dt) { MTNotificationQueue::getInstance()->postUINotifications(dt); },
                                      MTNotificationQueue::getInstance(), 0.0f, false, "launcher_ui_notifications");
+    MTNotificationQueue::getInstance()->setUIWake([&director] { director.getScheduler().wake(); });
 
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(director.getAnimationInterval()));
