@@ -1189,13 +1189,11 @@ void LoadingController::doCheckServerUnderMaintaince() {
 void LoadingController::doCheckServerMaintainceOK(const engine::ValueMap& map) {
     if (!isCheckServerMaintaince()) return;
     locked([&] { loginState_ = CheckServerMaintainceOK; });
-    LocalDataManager* local = LocalDataManager::getInstance();
-    local->setUserBalanceIp(try_get_string_value(map, "ip", ""), try_get_string_value(map, "ipv4", ""),
-                            try_get_string_value(map, "ipv6", ""));
-    local->setUserBalancePort(try_get_int_value(map, "port", 0), try_get_int_value(map, "port1", 0),
-                              try_get_int_value(map, "port2", 0));
-    local->setUserBalanceZone(try_get_string_value(map, "zone", ""));
-    local->setUserBalanceHttpPort(try_get_int_value(map, "http_port", 0));
+    LocalDataManager::getInstance()->setUserBalance(
+        try_get_string_value(map, "ip", ""), try_get_string_value(map, "ipv4", ""),
+        try_get_string_value(map, "ipv6", ""), try_get_int_value(map, "port", 0), try_get_int_value(map, "port1", 0),
+        try_get_int_value(map, "port2", 0), try_get_string_value(map, "zone", ""),
+        try_get_int_value(map, "http_port", 0));
     logStep("maintain_finish");
     doLogin();
 }

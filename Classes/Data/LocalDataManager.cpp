@@ -314,6 +314,19 @@ std::string LocalDataManager::getUserBalanceZone() const { return getDeviceStrin
 void LocalDataManager::setUserBalanceHttpPort(int port) { setDeviceInt(kBalanceHttpPort, port); }
 int LocalDataManager::getUserBalanceHttpPort() const { return getDeviceInt(kBalanceHttpPort, 0); }
 
+void LocalDataManager::setUserBalance(const std::string& host, const std::string& ipv4, const std::string& ipv6,
+                                      int port, int port1, int port2, const std::string& zone, int httpPort) {
+    store().setStringForKey(kBalanceHost, host);
+    store().setStringForKey(kBalanceIpv4, ipv4);
+    store().setStringForKey(kBalanceIpv6, ipv6);
+    store().setIntegerForKey(kBalancePort, port);
+    store().setIntegerForKey(kBalancePort1, port1);
+    store().setIntegerForKey(kBalancePort2, port2);
+    store().setStringForKey(kBalanceZone, zone);
+    store().setIntegerForKey(kBalanceHttpPort, httpPort);
+    store().flush();
+}
+
 // Client file digests.
 
 void LocalDataManager::updateClientMD5(const std::string& file) {
@@ -443,12 +456,7 @@ void LocalDataManager::clearSFSLastLoginInfo() {
     setSFSLastLoginPort(0);
 }
 
-void LocalDataManager::clearUserBalanceInfo() {
-    setUserBalanceIp("", "", "");
-    setUserBalanceZone("");
-    setUserBalancePort(0, 0, 0);
-    setUserBalanceHttpPort(0);
-}
+void LocalDataManager::clearUserBalanceInfo() { setUserBalance("", "", "", 0, 0, 0, "", 0); }
 
 void LocalDataManager::resetUserLocalData() {
     for (int n = kNewUserEventFirst; n <= kNewUserEventLast; ++n) {

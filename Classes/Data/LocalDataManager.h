@@ -99,6 +99,10 @@ public:
     std::string getUserBalanceZone() const;
     void setUserBalanceHttpPort(int port);
     int getUserBalanceHttpPort() const;
+    // The whole endpoint (addresses, ports, zone, HTTP port) in one write: the
+    // store never holds half of an old endpoint and half of a new one.
+    void setUserBalance(const std::string& host, const std::string& ipv4, const std::string& ipv6, int port,
+                        int port1, int port2, const std::string& zone, int httpPort);
 
     // Client file digests of the update check.
     // Records the MD5 (when the file is in the writable folder) and the time of

@@ -34,17 +34,19 @@ std::chrono::milliseconds remaining(std::chrono::steady_clock::time_point deadli
     return left.count() > 0 ? left : std::chrono::milliseconds(0);
 }
 
-// Makes a queue with one repeating event and its detached loop thread.
+// Makes a queue with one repeating event and its detached loop thread; the
+// event's id (0 when the queue was running already).
 template <typename Method>
-void startQueue(std::shared_ptr<AsyncTimerQueue>& queue, std::shared_ptr<std::thread>& thread, int intervalMs,
-                Method method, AsyncTaskManager* manager) {
-    if (queue) return;
+int startQueue(std::shared_ptr<AsyncTimerQueue>& queue, std::shared_ptr<std::thread>& thread, int intervalMs,
+               Method method, AsyncTaskManager* manager) {
+    if (queue) return 0;
     std::shared_ptr<AsyncTimerQueue> made = AsyncTimerQueue::make();
     auto loop = std::make_shared<std::thread>(made->startLoopThread());
-    made->create(intervalMs, true, method, manager);
+    const int id = made->create(intervalMs, true, method, manager);
     loop->detach();
     queue = std::move(made);
     thread = std::move(loop);
+    return id;
 }
 
 }  // namespace
@@ -82,8 +84,15 @@ bool AsyncTaskManager::init() {
         startQueue(updateQueue_, updateThread_, kUpdateIntervalMs, &AsyncTaskManager::update, this);
     });
     run_locked(kOwner, notificationMutex_, [&] {
-        startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
-                   &AsyncTaskManager::updateThreadNotification, this);
+        const int pump = startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
+                                    &AsyncTaskManager::updateThreadNotification, this);
+        MTNotificationQueue* notifications = MTNotificationQueue::getInstance();
+        if (pump == 0 || notifications == nullptr) return;
+        // A posted notification is pumped at once, not up to a tick later.
+        std::weak_ptr<AsyncTimerQueue> queue = notificationQueue_;
+        notifications->setWorkerWake([queue, pump] {
+            if (std::shared_ptr<AsyncTimerQueue> running = queue.lock()) running->runNow(pump);
+        });
     });
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         // Exactly one registration, also when init runs again after a stop.

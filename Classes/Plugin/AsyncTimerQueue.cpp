@@ -111,7 +111,8 @@ int AsyncTimerQueue::timerLoop() {
         // Until the queue's time reaches now plus the wait; each wake-up reads the clock again.
         const int64_t due = elapsedMs() + waitMs_;
         waitingUntil_ = due;
-        for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_; left = due - elapsedMs()) {
+        for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_ && earlyTimeout_ == 0;
+             left = due - elapsedMs()) {
             timingCondition_.wait_for(table, std::chrono::milliseconds(left));
         }
         waitingUntil_ = -1;
@@ -122,6 +123,10 @@ int AsyncTimerQueue::timerLoop() {
             waitMs_ = currentTimeout_ - elapsedMs();
             if (waitMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs_));
             rescheduled_ = false;
+        } else if (earlyTimeout_ != 0) {
+            // A new shorter event goes first; the early run then follows at once.
+            currentTimeout_ = earlyTimeout_;
+            earlyTimeout_ = 0;
         }
 
         const int64_t elapsed = elapsedMs();
@@ -188,6 +193,24 @@ void AsyncTimerQueue::threadFinished(int* counter) {
         --*counter;
     }
     threadsCondition_.notify_all();
+}
+
+bool AsyncTimerQueue::runNow(int id) {
+    {
+        std::lock_guard<std::mutex> table(tableMutex_);
+        if (stopped_.load()) return false;
+        int timeout = 0;
+        for (const auto& group : events_) {
+            for (const Event& event : group.second) {
+                if (event.id == id) timeout = group.first;
+            }
+        }
+        if (timeout == 0) return false;
+        // Two asked for at once: the shorter one goes, the other keeps its time.
+        if (earlyTimeout_ == 0 || timeout < earlyTimeout_) earlyTimeout_ = timeout;
+    }
+    timingCondition_.notify_all();
+    return true;
 }
 
 void AsyncTimerQueue::shutdown() {

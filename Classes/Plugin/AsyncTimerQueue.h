@@ -75,6 +75,12 @@ public:
     // std::system_error when no thread can be started.
     std::thread startLoopThread();
 
+    // Any thread: the group of event `id` runs at once instead of when it is
+    // due (an event posted by a thread need not wait out the interval), and
+    // next an interval after that. False when there is no such event or the
+    // queue is stopped.
+    bool runNow(int id);
+
     // Stops the loop: no group runs after this, and a waiting loop wakes at
     // once. Events already started run to their end. Idempotent.
     void shutdown();
@@ -116,6 +122,8 @@ private:
     std::condition_variable idleCondition_;
     std::atomic<bool> stopped_{false};
     bool rescheduled_ = false;
+    // The interval of the group runNow asked for; 0 when none waits.
+    int earlyTimeout_ = 0;
     int currentTimeout_ = 0;
     int64_t waitMs_ = 0;
     int64_t waitingUntil_ = -1;

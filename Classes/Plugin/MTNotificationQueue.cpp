@@ -82,11 +82,32 @@ bool MTNotificationQueue::init() { return true; }
 MTNotificationQueue::~MTNotificationQueue() = default;
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
-    run_guarded(kOwner, [&] {
+    const bool queued = run_guarded(kOwner, [&] {
         NotificationArgs entry{name, values, nullptr};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
     });
+    if (queued) callWake(workerWake_);
+}
+
+void MTNotificationQueue::setWorkerWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(wakeMutex_);
+    workerWake_ = std::move(wake);
+}
+
+void MTNotificationQueue::setUIWake(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(wakeMutex_);
+    uiWake_ = std::move(wake);
+}
+
+void MTNotificationQueue::callWake(const std::function<void()>& which) {
+    // Called without the lock: a wake may post or take locks of its own.
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        wake = which;
+    }
+    if (wake) wake();
 }
 
 void MTNotificationQueue::postUICopy(const std::string& name, const engine::ValueMap* values) {
@@ -107,6 +128,7 @@ void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<
         std::lock_guard<std::recursive_mutex> lock(queue->uiMutex_);
         queue->uiQueue_.push_back(std::move(entry));
     });
+    queue->callWake(queue->uiWake_);
 }
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
@@ -123,9 +145,11 @@ void MTNotificationQueue::postUINotification(const std::string& name, engine::Va
         std::lock_guard<std::recursive_mutex> lock(uiMutex_);
         uiQueue_.push_back(std::move(entry));
     });
+    callWake(uiWake_);
 }
 
 void MTNotificationQueue::postNotifications() {
+    std::lock_guard<std::recursive_mutex> onePass(passMutex_);
     ArgsList pass;
     takeAll(workerQueue_, workerMutex_, pass);
     if (pass.empty()) return;

@@ -7,10 +7,11 @@
 // handed to the UI queue. postUINotification queues for the GL thread only:
 // postUINotifications / doPostUINotifications post each entry through
 // engine::NotificationCenter. Observers on both sides receive the address of
-// the entry's engine::ValueMap, valid during the call only. No lock is held
-// while observers run.
+// the entry's engine::ValueMap, valid during the call only. No lock of the
+// queues is held while observers run (only the pump's own, one pass at a time).
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -55,7 +56,15 @@ public:
 
     // Worker pump: delivers everything queued so far to the worker observers,
     // then hands it to the UI queue. Entries posted meanwhile wait a pass.
+    // Passes run one at a time, so that the UI queue gets the entries in the
+    // order they were posted.
     void postNotifications();
+    // Called after each postNotification (also from inside a pass): the pump
+    // runs its next pass now rather than at its next tick. Empty: nothing.
+    void setWorkerWake(std::function<void()> wake);
+    // Called after each entry queued for the GL thread: a frame loop waiting
+    // for work runs its next frame now. Empty: nothing.
+    void setUIWake(std::function<void()> wake);
     // GL thread, scheduler tick (dt not read): doPostUINotifications.
     void postUINotifications(float dt);
     // GL thread: posts everything in the UI queue through the engine centre.
@@ -78,4 +87,10 @@ private:
     std::deque<NotificationArgs> uiQueue_;
     mutable std::recursive_mutex workerMutex_;
     mutable std::recursive_mutex uiMutex_;
+    std::recursive_mutex passMutex_;
+    void callWake(const std::function<void()>& which);
+
+    std::mutex wakeMutex_;
+    std::function<void()> workerWake_;  // under wakeMutex_
+    std::function<void()> uiWake_;      // under wakeMutex_
 };

@@ -554,22 +554,31 @@ private:
 }  // namespace
 
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path) {
-    const ViewSize win = Director::getInstance().getWinSize();
-    Size size(win.width, win.height);
-    if ((size.width <= 0 || size.height <= 0) && scene) size = scene->getContentSize();
-    return writeScenePicture(scene, path, size);
+    return paintScenePicture(scene).write(path);
 }
 
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path, const Size& viewSize) {
-    ScenePictureResult result;
+    return paintScenePicture(scene, viewSize).write(path);
+}
+
+PaintedScenePicture paintScenePicture(Node* scene) {
+    const ViewSize win = Director::getInstance().getWinSize();
+    Size size(win.width, win.height);
+    if ((size.width <= 0 || size.height <= 0) && scene) size = scene->getContentSize();
+    return paintScenePicture(scene, size);
+}
+
+PaintedScenePicture paintScenePicture(Node* scene, const Size& viewSize) {
+    PaintedScenePicture picture;
+    ScenePictureResult& result = picture.painted_;
     if (!scene) {
         result.error = "no scene";
-        return result;
+        return picture;
     }
     if (!std::isfinite(viewSize.width) || !std::isfinite(viewSize.height) || viewSize.width < 1 ||
         viewSize.height < 1 || viewSize.width > kMaxSide || viewSize.height > kMaxSide) {
         result.error = "view size out of range";
-        return result;
+        return picture;
     }
     const int width = static_cast<int>(std::lround(viewSize.width));
     const int height = static_cast<int>(std::lround(viewSize.height));
@@ -582,11 +591,20 @@ ScenePictureResult writeScenePicture(Node* scene, const std::string& path, const
     painter.visit(scene, AffineTransform::identity());
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
+    picture.surface_ =
+        std::shared_ptr<void>(surface, [](void* made) { cairo_surface_destroy(static_cast<cairo_surface_t*>(made)); });
     result.width = width;
     result.height = height;
     result.nodesDrawn = painter.drawn();
+    return picture;
+}
+
+ScenePictureResult PaintedScenePicture::write(const std::string& path) {
+    ScenePictureResult result = painted_;
+    if (!surface_) return result;
+    const cairo_status_t status =
+        cairo_surface_write_to_png(static_cast<cairo_surface_t*>(surface_.get()), path.c_str());
+    surface_.reset();
     if (status != CAIRO_STATUS_SUCCESS) {
         result.error = cairo_status_to_string(status);
         return result;

@@ -10,6 +10,7 @@
 // GL thread only (it reads the tree).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "base/Geometry.h"
@@ -31,5 +32,25 @@ struct ScenePictureResult {
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path);
 // At a given size in design points (one pixel each); at most 8192 a side.
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path, const Size& viewSize);
+
+// A picture painted from the tree, written later: the PNG's encoding is most
+// of a picture's time, and it needs nothing of the tree, so any thread may do
+// it while the GL thread goes on.
+class PaintedScenePicture {
+public:
+    PaintedScenePicture() = default;
+    // Any thread, once: writes the PNG. The result tells what was painted
+    // (with the paint's error when nothing was).
+    ScenePictureResult write(const std::string& path);
+
+private:
+    friend PaintedScenePicture paintScenePicture(Node* scene, const Size& viewSize);
+    std::shared_ptr<void> surface_;
+    ScenePictureResult painted_;
+};
+
+// GL thread: paints as writeScenePicture does, without writing.
+PaintedScenePicture paintScenePicture(Node* scene);
+PaintedScenePicture paintScenePicture(Node* scene, const Size& viewSize);
 
 }  // namespace engine

@@ -171,8 +171,26 @@ bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_
 
 void Scheduler::runOnGlThread(std::function<void()> fn) {
     if (!fn) return;
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    glQueue_.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        glQueue_.push_back(std::move(fn));
+    }
+    queueChanged_.notify_all();
+}
+
+bool Scheduler::waitForWork(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock<std::mutex> lock(queueMutex_);
+    const bool early = queueChanged_.wait_until(lock, deadline, [this] { return woken_ || !glQueue_.empty(); });
+    woken_ = false;
+    return early;
+}
+
+void Scheduler::wake() {
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        woken_ = true;
+    }
+    queueChanged_.notify_all();
 }
 
 std::size_t Scheduler::queuedFunctionCount() const {
@@ -186,6 +204,7 @@ void Scheduler::reset() {
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
         dropped.swap(glQueue_);
+        woken_ = false;
     }
     nextOrder_ = 0;
 }

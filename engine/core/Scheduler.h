@@ -11,6 +11,8 @@
 // Headless timing: a timer fires once per whole interval elapsed, so a 3 s tick
 // fires a 1 s timer three times before the next timer is looked at.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +80,14 @@ public:
     void runOnGlThread(std::function<void()> fn);
     std::size_t queuedFunctionCount() const;
 
+    // Between ticks, on the GL thread: waits until `deadline`, or less once a
+    // function is queued or wake() is called (also before the wait began,
+    // since the last wait). True when it ended for work rather than at the
+    // deadline.
+    bool waitForWork(std::chrono::steady_clock::time_point deadline);
+    // Any thread: ends the wait for work under way, or the next one, at once.
+    void wake();
+
     // Unschedules everything and drops the queued GL-thread functions.
     void reset();
 
@@ -128,7 +138,9 @@ private:
     bool ticking_ = false;
 
     mutable std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
     std::vector<std::function<void()>> glQueue_;
+    bool woken_ = false;  // under queueMutex_
 };
 
 }  // namespace engine

@@ -61,20 +61,36 @@ void LoadingSceneRecord::frame() {
     }
 }
 
-bool LoadingSceneRecord::record(int mark) {
+void LoadingSceneRecord::record(int mark) {
     LoadingLayer* layer = runningLoadingLayer();
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     std::printf("loading: scene at %d%%: bar %.0f%%, tip \"%s\", version \"%s\"\n", mark,
                 layer->getLoadingBar()->getPercent(), textOf(layer->getLoadingWidget(), "text_des").c_str(),
                 textOf(layer->getVersionWidget(), "Label_1").c_str());
-    if (output_.empty()) return true;
+    if (output_.empty()) return;
     std::error_code ignored;
     std::filesystem::create_directories(output_, ignored);
     const std::string base = output_ + "/loading-" + std::to_string(mark);
     std::ofstream(base + ".txt") << scene->dump();
-    const engine::ScenePictureResult picture = engine::writeScenePicture(scene, base + ".png");
-    std::printf("loading:   dump %s.txt, picture %s.png%s%s\n", base.c_str(), base.c_str(),
-                picture.written ? "" : ": ", picture.written ? "" : picture.error.c_str());
+    // The tree is read now; the PNG's encoding, most of the time, does not hold up the road.
+    engine::PaintedScenePicture picture = engine::paintScenePicture(scene);
+    const std::string path = base + ".png";
+    std::printf("loading:   dump %s.txt, picture %s\n", base.c_str(), path.c_str());
     std::fflush(stdout);
-    return picture.written;
+    auto write = [picture, path]() mutable {
+        const engine::ScenePictureResult written = picture.write(path);
+        if (!written.written) {
+            std::printf("loading:   picture %s not written: %s\n", path.c_str(), written.error.c_str());
+            std::fflush(stdout);
+        }
+    };
+    try {
+        writers_.emplace_back(write);
+    } catch (const std::system_error&) {
+        write();  // no thread to spare: written here
+    }
+}
+
+LoadingSceneRecord::~LoadingSceneRecord() {
+    for (std::thread& writer : writers_) writer.join();
 }

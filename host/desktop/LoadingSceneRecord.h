@@ -3,9 +3,12 @@
 // loading scene (which creates the singletons and controllers and starts the
 // load), and writes a dump (loading-NN.txt) and a picture (loading-NN.png) of
 // the scene the first frame its bar shows 40 % and 98 % into the folder named
-// by KC_LOADING_SCENE_OUTPUT (nothing is written without it). GL thread.
+// by KC_LOADING_SCENE_OUTPUT (nothing is written without it). GL thread; the
+// pictures' files are written beside it, and are all there once it is gone.
 
 #include <string>
+#include <thread>
+#include <vector>
 
 class LoadingSceneRecord {
 public:
@@ -13,6 +16,10 @@ public:
 
     // The folder from the environment.
     LoadingSceneRecord();
+    // Waits for the pictures' writes and says which failed.
+    ~LoadingSceneRecord();
+    LoadingSceneRecord(const LoadingSceneRecord&) = delete;
+    LoadingSceneRecord& operator=(const LoadingSceneRecord&) = delete;
 
     // A new loading scene as the running scene.
     static void startLoadingScene();
@@ -21,8 +28,9 @@ public:
     void frame();
 
 private:
-    bool record(int percent);
+    void record(int percent);
 
     std::string output_;
     int next_ = 0;
+    std::vector<std::thread> writers_;
 };

@@ -864,13 +864,7 @@ int main(int argc, char** argv) {
     files.setWritablePath(std::filesystem::absolute(options.writable).lexically_normal().string());
     std::vector<std::string> searchPaths;
     if (loadingRoad) {
-        // The settings overlay and the downloaded files come first.
-        std::string error;
-        if (!writeSettingsOverlay(options.assets + "/" + kSettingsName, files.getWritablePath(), options.httpService,
-                                  error)) {
-            std::fprintf(stderr, "launcher: %s\n", error.c_str());
-            return 1;
-        }
+        // The settings overlay (written below) and the downloaded files come first.
         searchPaths.push_back(files.getWritablePath());
         forgetCountersOfEarlierPorts(options.httpService);
     }
@@ -880,10 +874,35 @@ int main(int argc, char** argv) {
     searchPaths.push_back(options.assets);
     files.setSearchPaths(searchPaths);
 
-    if (!JvmHost::start(options.classPath)) {
+    // The overlay's durable write and the Java VM's start wait on different
+    // things: they go side by side, and nothing reads the settings before both.
+    std::string overlayError;
+    bool overlayWritten = true;
+    auto writeOverlay = [&] {
+        overlayWritten = writeSettingsOverlay(options.assets + "/" + kSettingsName, files.getWritablePath(),
+                                              options.httpService, overlayError);
+    };
+    std::thread overlay;
+    if (loadingRoad) {
+        try {
+            overlay = std::thread(writeOverlay);
+        } catch (const std::system_error&) {
+            writeOverlay();
+        }
+    }
+    const bool javaStarted = JvmHost::start(options.classPath);
+    if (overlay.joinable()) overlay.join();
+    if (!overlayWritten) {
+        std::fprintf(stderr, "launcher: %s\n", overlayError.c_str());
+        return 1;
+    }
+    if (!javaStarted) {
         std::fprintf(stderr, "launcher: the Java host could not be started\n");
         return 1;
     }
+    // What the first reachability checks and the connection load, loaded
+    // beside the launcher's own start.
+    JvmHost::callStaticVoid(kHostSettings, "warmUp", "()V");
     StartupClock::get().mark("jvm");
     std::printf("launcher: Java host classes %s\n",
                 (options.classPath.empty() ? JvmHost::defaultClassPath() : options.classPath).c_str());
@@ -927,13 +946,25 @@ int main(int argc, char** argv) {
     AsyncTaskManager::getInstance();
     director.getScheduler().schedule([](float dt) { MTNotificationQueue::getInstance()->postUINotifications(dt); },
                                      MTNotificationQueue::getInstance(), 0.0f, false, "launcher_ui_notifications");
+    MTNotificationQueue::getInstance()->setUIWake([&director] { director.getScheduler().wake(); });
 
-    const auto interval = std::chrono::duration<double>(director.getAnimationInterval());
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(director.getAnimationInterval()));
+    // On the loading road a frame does not sleep out its time while work waits
+    // for the next one (an answer, a queued call, a notification): each step
+    // goes on at once. Game time still follows the clock, the director's dt
+    // being the time since the last frame. The main scene's frames keep their
+    // pace: its walk counts frames as time.
+    bool soonerWhenWorkWaits = false;
     auto runFrame = [&] {
         auto next = std::chrono::steady_clock::now() + interval;
         StartupClock::get().frame();
         director.mainLoop();
-        std::this_thread::sleep_until(next);
+        if (soonerWhenWorkWaits) {
+            director.getScheduler().waitForWork(next);
+        } else {
+            std::this_thread::sleep_until(next);
+        }
     };
 
     int status = 0;
@@ -942,6 +973,7 @@ int main(int argc, char** argv) {
         std::printf("launcher: update check %s\n",
                     LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY).c_str());
         LoadingSession session;
+        soonerWhenWorkWaits = true;
         session.start();
         StartupClock::get().mark("loading scene");
         auto deadline =
@@ -954,15 +986,21 @@ int main(int argc, char** argv) {
             runFrame();
             session.frame();
         }
-        // The outcome's own frame, as the loading screen would see it.
-        for (int frame = 0; frame < 3; ++frame) {
-            runFrame();
-            session.frame();
+        // The frame that brought the outcome may have drawn the main scene already.
+        auto markMainScene = [&] {
             if (session.succeeded() && UIManager::getInstance()->getMainScene() != nullptr &&
                 director.getRunningScene() == UIManager::getInstance()->getMainScene()) {
                 StartupClock::get().mark("first frame of the main scene");
             }
+        };
+        markMainScene();
+        // The outcome's own frame, as the loading screen would see it.
+        for (int frame = 0; frame < 3; ++frame) {
+            runFrame();
+            session.frame();
+            markMainScene();
         }
+        soonerWhenWorkWaits = false;
         if (session.succeeded()) StartupClock::get().print();
         if (!session.succeeded()) status = 1;
         std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",

@@ -119,6 +119,9 @@ bool ScriptedHttpService::start(int port) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // An answer goes out in two writes (head, then body): without this the
+    // second waits for the client's delayed acknowledgement, some 40 ms.
+    server->set_tcp_nodelay(true);
     auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
     server->Get(".*", handler);
     server->Post(".*", handler);

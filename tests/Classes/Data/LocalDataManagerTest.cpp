@@ -258,6 +258,22 @@ TEST(LocalDataManagerTest, ChangingServerTypeForgetsTheBalanceServerAndEndpoint)
     EXPECT_EQ(local()->getSFSLastLoginIp(), "");
 }
 
+TEST(LocalDataManagerTest, TheWholeBalanceEndpointIsWrittenAtOnceAndReplacesEveryPart) {
+    local()->setUserBalanceIp("old", "1.1.1.1", "::1");
+    local()->setUserBalancePort(1, 2, 3);
+    local()->setUserBalanceZone("old_zone");
+    local()->setUserBalanceHttpPort(81);
+    local()->setUserBalance("h", "4", "6", 10, 11, 12, "kingdom", 8080);
+    restartStore();
+    const char* addresses[] = {"h", "4", "6"};
+    for (int r = 0; r < 9; ++r) {
+        EXPECT_EQ(local()->getUserBalanceIp(r), addresses[r % 3]) << r;
+        EXPECT_EQ(local()->getUserBalancePort(r), 10 + r / 3) << r;
+    }
+    EXPECT_EQ(local()->getUserBalanceZone(), "kingdom");
+    EXPECT_EQ(local()->getUserBalanceHttpPort(), 8080);
+}
+
 TEST(LocalDataManagerTest, EnvironmentInfoFollowsBuildModeThenServerType) {
     useGlobalSettings("prod");
     local()->setServerType(2);

@@ -247,3 +247,36 @@ TEST(AsyncTimerQueueTest, QueueOutlivesItsLastOutsideReference) {
 }
 
 }  // namespace
+
+TEST(AsyncTimerQueueTest, RunNowRunsTheEventsGroupAtOnceAndItIsNextDueAnIntervalLater) {
+    TestTime time;
+    TestTime other;
+    RunningQueue running([&time] { return time.now(); });  // last: stopped before the times go
+    AsyncTimerQueue& queue = *running.queue;
+    queue.create(500, true, [&other] { other.run(); });
+    const int asked = queue.create(1025, true, [&time] { time.run(); });
+    ASSERT_TRUE(waitFor([&] { return queue.waitingUntil() == 500; }));
+
+    time.set(queue, 100);
+    ASSERT_TRUE(queue.runNow(asked));
+    ASSERT_TRUE(waitFor([&] { return time.runs().size() == 1u && queue.waitingUntil() == 500; }));
+    EXPECT_EQ(time.runs(), (std::vector<int64_t>{100}));
+    // The other group keeps its time; the one asked for is next due an interval after its run.
+    time.set(queue, 500);
+    ASSERT_TRUE(waitFor([&] { return other.runs().size() == 1u && queue.waitingUntil() == 1000; }));
+    time.set(queue, 1125);
+    ASSERT_TRUE(waitFor([&] { return time.runs().size() == 2u; }));
+    EXPECT_EQ(time.runs(), (std::vector<int64_t>{100, 1125}));
+}
+
+TEST(AsyncTimerQueueTest, RunNowOfNoEventOrOnAStoppedQueueDoesNothing) {
+    Counter c;
+    RunningQueue running;  // last: stopped before the counter goes
+    const int id = running.queue->create(3600000, true, &Counter::tick, &c);
+    EXPECT_FALSE(running.queue->runNow(id + 1));
+    EXPECT_FALSE(running.queue->runNow(0));
+    running.queue->shutdown();
+    EXPECT_FALSE(running.queue->runNow(id));
+    ASSERT_TRUE(running.queue->waitUntilFinished(10s));
+    EXPECT_EQ(c.count.load(), 0);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -133,6 +136,92 @@ TEST_F(MTNotificationQueueTest, NotificationPostedByWorkerObserverWaitsAPass) {
 
     queue.postNotifications();
     EXPECT_EQ(worker.seen(), (std::vector<ValueMap>{mapOf("A", 1), mapOf("B", 2)}));
+    queue.doPostUINotifications();
+    EXPECT_EQ(gl.names(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(MTNotificationQueueTest, EveryPostWakesThePumpAlsoOneMadeInsideAPass) {
+    std::atomic<int> wakes{0};
+    queue.setWorkerWake([&wakes] { ++wakes; });
+    WorkerRecorder worker;
+    worker.observe("A");
+    worker.action = [this, &worker] {
+        worker.action = nullptr;
+        queue.postNotification("B", mapOf("B", 2));
+    };
+    queue.postNotification("A", mapOf("A", 1));
+    EXPECT_EQ(wakes.load(), 1);
+    queue.postNotifications();
+    EXPECT_EQ(wakes.load(), 2);
+    queue.setWorkerWake(nullptr);
+    queue.postNotification("C", mapOf("C", 3));
+    EXPECT_EQ(wakes.load(), 2);
+    queue.postNotifications();
+    queue.postNotifications();
+    queue.doPostUINotifications();
+}
+
+TEST_F(MTNotificationQueueTest, EveryEntryQueuedForTheGlThreadWakesItsLoop) {
+    std::atomic<int> wakes{0};
+    queue.setUIWake([&wakes] { ++wakes; });
+    struct Step {
+        const char* what;
+        std::function<void()> post;
+        int wakes;
+    };
+    const Step steps[] = {
+        {"a UI notification", [this] { queue.postUINotification("u", new ValueMap(mapOf("u", 1))); }, 1},
+        {"a shared map", [] { MTNotificationQueue::postUIShared("s", std::make_shared<const ValueMap>()); }, 2},
+        {"a copy", [] { MTNotificationQueue::postUICopy("c"); }, 3},
+        {"an empty name", [this] { queue.postUINotification(""); }, 3},
+        {"a worker entry handed over by the pump", [this] {
+             queue.postNotification("w");
+             queue.postNotifications();
+         }, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.post();
+        EXPECT_EQ(wakes.load(), step.wakes);
+    }
+    queue.setUIWake(nullptr);
+    queue.doPostUINotifications();
+}
+
+TEST_F(MTNotificationQueueTest, PassesRunOneAtATimeSoTheGlThreadGetsThePostedOrder) {
+    WorkerRecorder worker;
+    worker.observe("A");
+    worker.observe("B");
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool inPass = false;
+    bool open = false;
+    worker.action = [&] {
+        worker.action = nullptr;  // only A's observer holds its pass
+        std::unique_lock<std::mutex> lock(gateMutex);
+        inPass = true;
+        gateChanged.notify_all();
+        gateChanged.wait(lock, [&] { return open; });
+    };
+    GlRecorder gl({"A", "B"});
+
+    queue.postNotification("A", mapOf("A", 1));
+    std::thread first([this] { queue.postNotifications(); });
+    {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        gateChanged.wait(lock, [&] { return inPass; });
+    }
+    // B is posted while A's pass waits in its observer; a second pass starts beside it.
+    queue.postNotification("B", mapOf("B", 2));
+    std::thread second([this] { queue.postNotifications(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard<std::mutex> lock(gateMutex);
+        open = true;
+    }
+    gateChanged.notify_all();
+    first.join();
+    second.join();
     queue.doPostUINotifications();
     EXPECT_EQ(gl.names(), (std::vector<std::string>{"A", "B"}));
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "2d/ClipRectNode.h"
@@ -371,4 +373,42 @@ TEST_F(ScenePictureTest, APanelTheOrbitCameraTurnedEdgeOnShowsNothing) {
     EXPECT_TRUE(near(picture.at(220, 400), Rgb{200, 40, 40}, 8));
     // Edge-on: still visible, drawn as nothing.
     EXPECT_TRUE(near(picture.at(340, 400), kGround, 8));
+}
+
+TEST_F(ScenePictureTest, APaintedPictureShowsTheTreeAsItWasWhenPaintedWhicheverThreadWritesIt) {
+    ColorLayer* layer = ColorLayer::create(Color4B(200, 40, 40, 255));
+    scene->addChild(layer);
+    PaintedScenePicture painted = paintScenePicture(scene);
+    // The tree changes before the file is written: the picture does not.
+    layer->removeFromParent();
+    scene->addChild(ColorLayer::create(Color4B(40, 200, 40, 255)));
+    ScenePictureResult result;
+    std::thread writer([&] { result = painted.write(path); });
+    writer.join();
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.nodesDrawn, 2u);  // the scene and the first layer
+    const PictureReader picture(path);
+    ASSERT_TRUE(picture.valid());
+    EXPECT_TRUE(near(picture.at(10, 10), Rgb{200, 40, 40}, 8));
+}
+
+TEST_F(ScenePictureTest, WhatCannotBePaintedIsNeverWritten) {
+    struct Case {
+        const char* what;
+        bool scene;
+        Size size;
+    };
+    const Case cases[] = {
+        {"no scene", false, Size(100, 100)},
+        {"view size out of range", true, Size(0, 10)},
+        {"view size out of range", true, Size(100000, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintedScenePicture painted = paintScenePicture(c.scene ? scene : nullptr, c.size);
+        const ScenePictureResult result = painted.write(path);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.error, c.what);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <thread>
@@ -261,4 +263,53 @@ TEST(SchedulerTest, FunctionQueuedWhileTheQueueRunsWaitsATick) {
     EXPECT_EQ(calls, "12U");
     s.update(0.0f);
     EXPECT_EQ(calls, "12U3U");
+}
+
+TEST(SchedulerTest, WaitForWorkEndsOnAQueuedFunctionOrAWakeAndOtherwiseAtItsDeadline) {
+    struct Case {
+        const char* what;
+        std::function<void(Scheduler&)> before;  // on this thread, before the wait
+        std::function<void(Scheduler&)> beside;  // on another thread, while it waits
+        bool early;
+        int runAtTheTick;
+    };
+    int ran = 0;
+    const std::function<void(Scheduler&)> none;
+    const auto queue = [&ran](Scheduler& s) { s.runOnGlThread([&ran] { ++ran; }); };
+    const auto wake = [](Scheduler& s) { s.wake(); };
+    const Case cases[] = {
+        {"nothing waits", none, none, false, 0},
+        {"a function queued before", queue, none, true, 1},
+        {"a function queued by another thread", none, queue, true, 1},
+        {"a wake-up before", wake, none, true, 0},
+        {"a wake-up from another thread", none, wake, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scheduler s;
+        ran = 0;
+        if (c.before) c.before(s);
+        std::thread other;
+        if (c.beside) {
+            other = std::thread([&s, &c] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                c.beside(s);
+            });
+        }
+        // Work ends the wait long before this; with none it is reached.
+        const auto deadline = std::chrono::steady_clock::now() + (c.early ? std::chrono::seconds(60)
+                                                                          : std::chrono::milliseconds(30));
+        EXPECT_EQ(s.waitForWork(deadline), c.early);
+        if (other.joinable()) other.join();
+        // The wait takes nothing: a queued function still runs at the next tick.
+        s.update(0.0f);
+        EXPECT_EQ(ran, c.runAtTheTick);
+    }
+}
+
+TEST(SchedulerTest, AWakeUpEndsOneWaitOnly) {
+    Scheduler s;
+    s.wake();
+    EXPECT_TRUE(s.waitForWork(std::chrono::steady_clock::now() + std::chrono::seconds(60)));
+    EXPECT_FALSE(s.waitForWork(std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
 }

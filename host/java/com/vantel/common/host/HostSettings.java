@@ -3,9 +3,14 @@ package com.vantel.common.host;
 import com.vantel.common.Net;
 
 import java.io.File;
+import java.io.IOException;
+import java.net.InetAddress;
 import java.net.MalformedURLException;
+import java.net.Socket;
 import java.net.URL;
 import java.net.URLClassLoader;
+import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.LinkedBlockingQueue;
 
 /**
  * What the stand-in host answers and what it was asked. A test or the launcher
@@ -31,6 +36,27 @@ public final class HostSettings {
     private static final CallRecord posted = new CallRecord("host posts ");
 
     private HostSettings() {}
+
+    /**
+     * Loads, on a thread of its own, what the first reachability checks and the
+     * first connection use (sockets, address look-ups, the common pool, the
+     * wire's JSON), so that the game's first calls do not wait for the VM to
+     * load them. Connects nowhere and records nothing.
+     */
+    public static void warmUp() {
+        Thread warm = new Thread(() -> {
+            try {
+                new Socket().close();
+                InetAddress.getByName("127.0.0.1");
+            } catch (IOException e) {
+                // Only the loading matters.
+            }
+            CompletableFuture.supplyAsync(() -> Boolean.TRUE).join();
+            new LinkedBlockingQueue<String>().offer(Json.write(Json.parseObject("{\"warm\":[1,\"up\"]}")));
+        }, "host warm-up");
+        warm.setDaemon(true);
+        warm.start();
+    }
 
     /** Back to the default answers; both records emptied. */
     public static void reset() {
