@@ -1,6 +1,9 @@
 # Warnings and sanitizers shared by every target of this project.
 add_library(kc_options INTERFACE)
 target_compile_options(kc_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# Screens clear their storage before they are built in it (View/ScreenCreate.h);
+# GCC's optimiser would otherwise drop that clearing as a store to dead memory.
+target_compile_options(kc_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fno-lifetime-dse>)
 
 if(KC_SANITIZE)
   set(_kc_san "")
