@@ -86,13 +86,7 @@ bool AsyncTaskManager::init() {
     run_locked(kOwner, notificationMutex_, [&] {
         const int pump = startQueue(notificationQueue_, notificationThread_, kNotificationIntervalMs,
                                     &AsyncTaskManager::updateThreadNotification, this);
-        MTNotificationQueue* notifications = MTNotificationQueue::getInstance();
-        if (pump == 0 || notifications == nullptr) return;
-        // A posted notification is pumped at once, not up to a tick later.
-        std::weak_ptr<AsyncTimerQueue> queue = notificationQueue_;
-        notifications->setWorkerWake([queue, pump] {
-            if (std::shared_ptr<AsyncTimerQueue> running = queue.lock()) running->runNow(pump);
-        });
+        if (pump != 0) pumpEventId_ = pump;
     });
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         // Exactly one registration, also when init runs again after a stop.
@@ -101,6 +95,24 @@ bool AsyncTaskManager::init() {
                             kLoadingInitStarted);
     }
     return true;
+}
+
+void AsyncTaskManager::pumpPostsAtOnce(bool on) {
+    MTNotificationQueue* notifications = MTNotificationQueue::getInstance();
+    if (notifications == nullptr) return;
+    if (!on) {
+        notifications->setWorkerWake(nullptr);
+        return;
+    }
+    std::weak_ptr<AsyncTimerQueue> queue;
+    int pump = 0;
+    run_locked(kOwner, notificationMutex_, [&] {
+        queue = notificationQueue_;
+        pump = pumpEventId_;
+    });
+    notifications->setWorkerWake([queue, pump] {
+        if (std::shared_ptr<AsyncTimerQueue> running = queue.lock()) running->runNow(pump);
+    });
 }
 
 void AsyncTaskManager::update() {

@@ -46,6 +46,10 @@ public:
     // Worker observer of "ui_loading_init_started": adds a one-shot 1 ms table
     // load to the notification queue. Nothing on a stopped manager.
     void onLoadingInitStarted(void* object);
+    // While on, a notification posted for the worker pump is pumped at once
+    // rather than at the pump's next tick (the launcher's loading road, whose
+    // frames wait for work); off, the pump keeps its own pace.
+    void pumpPostsAtOnce(bool on);
 
     // Stops both queues and waits at most `bound` for their loop threads and
     // running events to end (an event thread of the manager that calls this is
@@ -64,6 +68,7 @@ private:
     std::shared_ptr<AsyncTimerQueue> notificationQueue_;
     std::shared_ptr<std::thread> updateThread_;
     std::shared_ptr<std::thread> notificationThread_;
+    int pumpEventId_ = 0;  // under notificationMutex_
     mutable std::recursive_mutex updateMutex_;
     mutable std::recursive_mutex notificationMutex_;
 };

@@ -951,9 +951,10 @@ int main(int argc, char** argv) {
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(director.getAnimationInterval()));
     // On the loading road a frame does not sleep out its time while work waits
-    // for the next one (an answer, a queued call, a notification): each step
-    // goes on at once. Game time still follows the clock, the director's dt
-    // being the time since the last frame. The main scene's frames keep their
+    // for the next one (an answer, a queued call, a notification), and the
+    // worker pump runs as soon as something is posted: each step goes on at
+    // once. Game time still follows the clock, the director's dt being the
+    // time since the last frame. The main scene's frames and pump keep their
     // pace: its walk counts frames as time.
     bool soonerWhenWorkWaits = false;
     auto runFrame = [&] {
@@ -974,6 +975,7 @@ int main(int argc, char** argv) {
                     LocalDataManager::getInstance()->getEnvironmentInfo(CONFIG_URL_KEY, CONFIG_TEST_URL_KEY).c_str());
         LoadingSession session;
         soonerWhenWorkWaits = true;
+        AsyncTaskManager::getInstance()->pumpPostsAtOnce(true);
         session.start();
         StartupClock::get().mark("loading scene");
         auto deadline =
@@ -1001,6 +1003,7 @@ int main(int argc, char** argv) {
             markMainScene();
         }
         soonerWhenWorkWaits = false;
+        AsyncTaskManager::getInstance()->pumpPostsAtOnce(false);
         if (session.succeeded()) StartupClock::get().print();
         if (!session.succeeded()) status = 1;
         std::printf("launcher: loading %s%s%s\n", session.succeeded() ? "completed" : "failed",
