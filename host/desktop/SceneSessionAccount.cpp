@@ -629,8 +629,11 @@ bool SceneSession::newAccountAndTutorial() {
     }
     std::string path;
     for (int step : steps) path += (path.empty() ? "" : ", ") + std::to_string(step);
-    const bool ended = current() == 0 && !NewTutorialConfig::isInNewUserTutorial();
-    waitForPush([&] { return user->getGuide() == steps.back() || ended; }, kAnswerSeconds);
+    // The tutorial is over once its last step's save has come back ("ugsu"): that answer
+    // moves the player's guide past the tutorial's steps, so it is waited for first.
+    const auto over = [&] { return current() == 0 && !NewTutorialConfig::isInNewUserTutorial(); };
+    waitForPush([&] { return over() || (current() != 0 && user->getGuide() == steps.back()); }, kAnswerSeconds);
+    const bool ended = over();
     frames(10);
     ok &= record("tutorial-end", ended,
                  ended ? "played the tutorial through steps " + path + "; saved (\"ugsu\") at " +
