@@ -79,7 +79,17 @@ void MTNotificationQueue::initInstance() {
 
 bool MTNotificationQueue::init() { return true; }
 
-MTNotificationQueue::~MTNotificationQueue() = default;
+MTNotificationQueue::~MTNotificationQueue() {
+    // The host's threads post under these locks; taking each once orders
+    // their last post before the queue ends.
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        workerWake_ = nullptr;
+        uiWake_ = nullptr;
+    }
+    { std::lock_guard<std::recursive_mutex> lock(workerMutex_); }
+    { std::lock_guard<std::recursive_mutex> lock(uiMutex_); }
+}
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
     const bool queued = run_guarded(kOwner, [&] {
