@@ -6,6 +6,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "ui/Button.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kGridOrder = 400;
 constexpr float kCommandBarY = 150;
 
 engine::Size screenSize() {
@@ -95,12 +95,5 @@ bool HeadsPickerLayer::initPicker(const char* menuTitle) {
 
 void HeadsPickerLayer::placeGrid(ScrollLayer* grid) {
     const engine::Size screen = screenSize();
-    grid->setAnchorPoint(engine::Vec2(0, 0));
-    grid->setPosition(engine::Vec2(0, 0));
-    grid->setContentSize(engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));
-    grid->setTouchChainPriority(kGridOrder);
-    grid->setVisible(true);
-    grid->setTouchChainEnabled(true);
-    addChild(grid, kGridOrder);
-    addTouchChainNode(grid);
+    screen_parts::addList(this, grid, engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));
 }
