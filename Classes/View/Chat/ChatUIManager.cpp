@@ -6,8 +6,7 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "View/UIPoolManager.h"
-#include "base/Log.h"
+#include "View/Widget/MeasuringLabel.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
@@ -104,69 +103,28 @@ void ChatUIManager::initTranslatedMessageSizes(const ChatDataManager::MessageMap
 
 void ChatUIManager::measureBatch(const std::vector<std::shared_ptr<MessageData>>& collected, bool translated) {
     if (collected.empty()) return;
-    std::vector<std::string> texts;
-    texts.reserve(collected.size());
-    for (const auto& message : collected) {
-        texts.push_back(translated ? message->getTranslatedMessage() : message->getMessage());
-    }
+    const std::vector<std::string> texts = measuring_label::textsOf(collected, translated);
     initText();
     if (measuringText_ == nullptr) return;
     const engine::MultiTextRenderInfo result =
         g_measure ? g_measure(measuringText_, texts)
                   : engine::TextMetrics::multiTextRenderInfo(texts, measuringText_->getTextStyle());
-    // A partial answer cannot be matched to its texts: they wait for the next update.
-    if (result.infos.size() != collected.size()) return;
-    for (std::size_t i = 0; i < collected.size(); ++i) {
-        const engine::Size size(result.infos[i].width, result.infos[i].height);
-        if (translated) {
-            collected[i]->setTranslatedMessageSize(size);
-        } else {
-            collected[i]->setMessageSize(size);
-        }
-    }
+    measuring_label::storeSizes(collected, result, translated);
 }
 
 void ChatUIManager::initText() {
-    initText(&measuringText_, "Label_6", kTextFontSize);
-    if (measuringText_ == nullptr) return;
-    measuringText_->setContentSize(engine::Size(kTextWidth, kTextHeight));
-    measuringText_->setTextAreaSize(engine::Size(kTextWidth, kTextHeight));
+    if (measuringText_ == nullptr) {
+        measuringText_ = measuring_label::make(kMeasureLayout, "Label_6", kTextFont, kTextFontSize,
+                                               engine::Size(kTextWidth, kTextHeight));
+    }
 }
 
 void ChatUIManager::initTranslateDescText() {
-    initText(&translateDescText_, "Label_8", kDescFontSize);
-    if (translateDescText_ == nullptr) return;
-    translateDescText_->setContentSize(engine::Size(kTextWidth, kTextHeight));
-    translateDescText_->setTextAreaSize(engine::Size(kTextWidth, kTextHeight));
-    if (translateDescWidth_ > 0) return;
+    if (translateDescText_ == nullptr) {
+        translateDescText_ = measuring_label::make(kMeasureLayout, "Label_8", kTextFont, kDescFontSize,
+                                                   engine::Size(kTextWidth, kTextHeight));
+    }
+    if (translateDescText_ == nullptr || translateDescWidth_ > 0) return;
     translateDescText_->setString(game::ui::getText(kTranslateDescKey, std::vector<std::string>{"en"}));
     translateDescWidth_ = translateDescText_->getTextRenderInfo().width;
-}
-
-void ChatUIManager::initText(engine::Text** field, const std::string& name, int fontSize) {
-    if (*field != nullptr) return;
-    UIPoolManager* pool = UIPoolManager::getInstance();
-    engine::Widget* layout = pool != nullptr ? pool->getWidget(kMeasureLayout) : nullptr;
-    engine::Text* source = ui_get_child_text(layout, name);
-    if (source == nullptr) {
-        ENGINE_ASSERT_LOG();
-        if (layout != nullptr) pool->recycleWidget(layout);
-        return;
-    }
-    engine::Text* clone = text_clone(source);
-    if (pool != nullptr && layout != nullptr) pool->recycleWidget(layout);
-    if (clone == nullptr) return;
-    clone->retain();
-    clone->setEnabled(false);
-    clone->setTouchEnabled(false);
-    clone->setSwallowTouches(false);
-    clone->setFontName(kTextFont);
-    clone->setFontSize(static_cast<float>(fontSize));
-    clone->setTextHorizontalAlignment(engine::HAlign::Left);
-    clone->setTextVerticalAlignment(engine::VAlign::Top);
-    clone->setAnchorPoint(engine::Vec2(0, 0));
-    clone->setPosition(engine::Vec2(0, 0));
-    clone->setVisible(false);
-    clone->setLineBreakWithoutSpaces(true);
-    *field = clone;
 }

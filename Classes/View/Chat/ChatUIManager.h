@@ -73,7 +73,6 @@ private:
     void onChatUpdated(void* object);
     void initText();
     void initTranslateDescText();
-    static void initText(engine::Text** field, const std::string& name, int fontSize);
     // Sets the sizes of the collected messages from one batch measure.
     void measureBatch(const std::vector<std::shared_ptr<MessageData>>& collected, bool translated);
 

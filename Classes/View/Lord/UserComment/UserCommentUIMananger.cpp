@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "Constants/ValueMapUtils.h"
-#include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
-#include "View/UIPoolManager.h"
-#include "base/Log.h"
+#include "View/Widget/MeasuringLabel.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
@@ -19,14 +17,6 @@ namespace {
 UserCommentUIMananger::Measure& measureHook() {
     static UserCommentUIMananger::Measure hook;
     return hook;
-}
-
-engine::MultiTextRenderInfo measureWithLabel(const std::vector<std::string>& texts, engine::Text* label) {
-    engine::TextStyle style;
-    style.fontSize = label->getFontSize();
-    style.areaWidth = label->getTextAreaSize().width;
-    style.lineBreakWithoutSpaces = label->isLineBreakWithoutSpaces();
-    return engine::TextMetrics::multiTextRenderInfo(texts, style);
 }
 
 }  // namespace
@@ -113,67 +103,27 @@ void UserCommentUIMananger::initTranslatedMessageSizes(const Comments& comments,
 void UserCommentUIMananger::measure(const Comments& comments, engine::Text* text, bool translated) {
     if (text == nullptr) return;
     Comments pending;
-    std::vector<std::string> texts;
     for (const auto& comment : comments) {
         if (pending.size() >= kBatchLimit) break;
         if (comment == nullptr) continue;
         const engine::Size& size = translated ? comment->getTranslatedMessageSize() : comment->getMessageSize();
         if (size.width != 0 || size.height != 0) continue;
         pending.push_back(comment);
-        texts.push_back(translated ? comment->getTranslatedMessage() : comment->getMessage());
     }
     if (pending.empty()) return;
-    const engine::MultiTextRenderInfo result = measureHook() ? measureHook()(texts, text) : measureWithLabel(texts, text);
-    // A batch that does not match stores nothing: the next arrival measures again.
-    if (result.infos.size() != pending.size()) return;
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const engine::Size size(result.infos[i].width, result.infos[i].height);
-        if (translated) {
-            pending[i]->setTranslatedMessageSize(size);
-        } else {
-            pending[i]->setMessageSize(size);
-        }
-    }
-}
-
-void UserCommentUIMananger::initText(const std::string& layout, engine::Text*& slot, const std::string& child,
-                                     float fontSize) {
-    if (slot != nullptr) return;
-    UIPoolManager* pool = UIPoolManager::getInstance();
-    engine::Widget* root = pool != nullptr ? pool->getWidget(layout) : nullptr;
-    engine::Text* label = ui_get_child_text(root, child);
-    if (label == nullptr) {
-        ENGINE_ASSERT_LOG();
-        if (root != nullptr) pool->recycleWidget(root);
-        return;
-    }
-    slot = text_clone(label);
-    pool->recycleWidget(root);
-    if (slot == nullptr) return;
-    slot->retain();
-    slot->setEnabled(false);
-    slot->setTouchEnabled(false);
-    slot->setSwallowTouches(false);
-    slot->setFontName(kFontName);
-    slot->setFontSize(fontSize);
-    slot->setTextHorizontalAlignment(engine::HAlign::Left);
-    slot->setTextVerticalAlignment(engine::VAlign::Top);
-    slot->setAnchorPoint(engine::Vec2(0, 0));
-    slot->setPosition(engine::Vec2(0, 0));
-    slot->setVisible(false);
-    slot->setLineBreakWithoutSpaces(true);
+    const std::vector<std::string> texts = measuring_label::textsOf(pending, translated);
+    measuring_label::storeSizes(
+        pending, measureHook() ? measureHook()(texts, text) : measuring_label::measureInStyle(texts, text), translated);
 }
 
 void UserCommentUIMananger::initText() {
-    initText(kWallLayout, commentText, "Label_text", 18);
-    if (commentText == nullptr) return;
-    commentText->setContentSize(engine::Size(460, 28));
-    commentText->setTextAreaSize(engine::Size(460, 28));
+    if (commentText == nullptr) {
+        commentText = measuring_label::make(kWallLayout, "Label_text", kFontName, 18, engine::Size(460, 28));
+    }
 }
 
 void UserCommentUIMananger::initSessionText() {
-    initText(kSessionLayout, sessionText, "Label_6", 24);
-    if (sessionText == nullptr) return;
-    sessionText->setContentSize(engine::Size(410, 32));
-    sessionText->setTextAreaSize(engine::Size(410, 32));
+    if (sessionText == nullptr) {
+        sessionText = measuring_label::make(kSessionLayout, "Label_6", kFontName, 24, engine::Size(410, 32));
+    }
 }

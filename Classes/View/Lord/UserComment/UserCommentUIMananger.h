@@ -65,7 +65,6 @@ private:
     UserCommentUIMananger();
     void addObservers();
     void reset();
-    void initText(const std::string& layout, engine::Text*& slot, const std::string& child, float fontSize);
     void measure(const Comments& comments, engine::Text* text, bool translated);
 
     engine::Text* commentText = nullptr;

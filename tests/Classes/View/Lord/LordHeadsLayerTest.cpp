@@ -112,7 +112,9 @@ TEST_F(LordHeadsLayerTest, ConfirmingRefusesTheSamePortraitUsesTheItemOrAsksForD
         tapNode(picker->getCommandButton());
         EXPECT_EQ(sent("muh"), c.sent);
         EXPECT_EQ(changes, static_cast<int>(c.sent.size()));
-        if (std::string(c.label) == "unchanged") EXPECT_NE(popupDump().find(text("W300023")), std::string::npos);
+        if (std::string(c.label) == "unchanged") {
+            EXPECT_NE(popupDump().find(text("W300023")), std::string::npos);
+        }
         step();
         EXPECT_EQ(pickerOpen(), !c.closes);
         if (c.confirm) {

@@ -239,7 +239,9 @@ TEST_F(LordSkillLayerTest, LockedFullAndPointlessSkillsExplainWhyTheyCannotBeLea
         engine::Widget* window = tree->getLearnWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(tree->getLearnButton()->isBright());
-        if (c.writeKey != nullptr) EXPECT_EQ(textOf(window, "Label_write"), game::ui::getText(c.writeKey, c.args));
+        if (c.writeKey != nullptr) {
+            EXPECT_EQ(textOf(window, "Label_write"), game::ui::getText(c.writeKey, c.args));
+        }
         EXPECT_EQ(shown(window, "Label_red"), c.red);
         EXPECT_EQ(shown(window, "Panel_6"), c.red);
         UIManager::getInstance()->getMainScene()->closeUILayers();

@@ -237,10 +237,14 @@ TEST_F(NewLordInfoLayerTest, TheHeadlineLineFollowsOwnerBlockListAndText) {
         NewLordInfoLayer* screen = openDrawn(c.id, lordRecord(c.id, "Lord", {{"headlines", Value(c.headline)}}));
         engine::Widget* profile = screen->getProfileWidget();
         EXPECT_EQ(shown(profile, "Label_35"), c.labelShown);
-        if (c.headline.empty() && c.labelShown) EXPECT_EQ(textOf(profile, "Label_35"), c.labelText);
+        if (c.headline.empty() && c.labelShown) {
+            EXPECT_EQ(textOf(profile, "Label_35"), c.labelText);
+        }
         ASSERT_EQ(screen->getHeadlineWidget() != nullptr, c.widget);
         // What the player wrote shows as written.
-        if (c.widget) EXPECT_EQ(screen->getHeadlineWidget()->getText(), c.headline);
+        if (c.widget) {
+            EXPECT_EQ(screen->getHeadlineWidget()->getText(), c.headline);
+        }
         scene->closeNewLordInfoLayer();
         step();
     }
