@@ -115,6 +115,8 @@ bool ui_child_button_is_clicked(engine::Widget* parent, const std::string& name,
 // ancestors are not consulted); false for a null or hidden parent, and, logged,
 // for a missing child.
 bool ui_is_visible(engine::Widget* parent, const std::string& name);
+// Shows or hides the named child; a missing child is a fault of the layout: logged.
+void ui_set_visible(engine::Widget* parent, const std::string& name, bool shown);
 // Pixel-exact hit on the picture the node shows at its own pixel size: the
 // touch inside the node's box and on a pixel whose alpha is not 0. The
 // picture file is read afresh on every call; an unreadable one is no hit.

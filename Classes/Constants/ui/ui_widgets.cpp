@@ -195,6 +195,11 @@ bool ui_is_visible(Widget* parent, const std::string& name) {
     return ui->isVisible();
 }
 
+void ui_set_visible(Widget* parent, const std::string& name, bool shown) {
+    Widget* ui = ui_get_child_widget(parent, name);
+    if (UI_CHILD_PRESENT(ui)) ui->setVisible(shown);
+}
+
 bool ui_image_is_clicked(Node* node, const std::string& imageFile, Touch* touch) {
     if (node == nullptr || touch == nullptr || !node->isVisible()) return false;
     engine::Vec2 p = node->convertTouchToNodeSpaceAR(touch);

@@ -1,4 +1,5 @@
 #include "View/Event/NewEventPersonalChallengeLayer.h"
+#include "View/Event/EventItemRows.h"
 
 #include <algorithm>
 #include <new>
@@ -358,9 +359,7 @@ void NewEventPersonalChallengeLayer::fillStageItem(engine::Widget* copy, int id,
         width += clone->getContentSize().width * clone->getScaleX();
         clone->setPositionX(first->getPositionX() + width);
     }
-    const auto info = getItemInfo(id);
-    ImageDownloaderNode::setImage(copy, N::kItemIcon, info.first, "icon_material_0000", false);
-    LanguageDownloaderNode::setText(copy, N::kItemName, info.second, info.second, false);
+    event_item_rows::showItem(copy, N::kItemIcon, N::kItemName, id);
     for (const char* name : {N::kItemIcon, N::kItemName}) {
         if (engine::Widget* moved = ui_get_child_widget(copy, name)) moved->setPositionX(moved->getPositionX() + width);
     }
@@ -430,10 +429,8 @@ void NewEventPersonalChallengeLayer::fillRankRewards(const std::shared_ptr<Event
             copy->setVisible(true);
             y -= kRowStep;
             copy->setPositionY(y);
-            const auto info = getItemInfo(item.id);
-            ImageDownloaderNode::setImage(copy, N::kItemIcon, info.first, "icon_material_0000", false);
-            LanguageDownloaderNode::setText(copy, N::kRowName, info.second, info.second, false);
-            setRaw(copy, N::kRowCount, toThousandSeparatorString(item.nums));
+            event_item_rows::showRewardItem(copy, N::kItemIcon, N::kRowName, N::kRowCount, item.id,
+                                            toThousandSeparatorString(item.nums));
         }
     }
     engine::Button* button = ui_get_child_button(body, N::kBodyButton);
@@ -528,24 +525,10 @@ void NewEventPersonalChallengeLayer::updateAllianceMembers(const std::shared_ptr
 }
 
 engine::Widget* NewEventPersonalChallengeLayer::copyItem(engine::Widget* item) {
-    if (item == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
-    if (item->getParent() == nullptr) return nullptr;
-    engine::Widget* copy = widget_clone(item);
-    if (copy == nullptr) return nullptr;
-    item->getParent()->addChild(copy);
-    copiedItems.push_back(copy);
-    return copy;
+    return event_item_rows::copyBeside(item, copiedItems);
 }
 
-void NewEventPersonalChallengeLayer::recycleCopiedItems() {
-    for (engine::Widget* item : copiedItems) {
-        if (item->getParent() != nullptr) item->removeFromParent();
-    }
-    copiedItems.clear();
-}
+void NewEventPersonalChallengeLayer::recycleCopiedItems() { event_item_rows::removeCopies(copiedItems); }
 
 void NewEventPersonalChallengeLayer::setCountdown(engine::Widget* block, int status, int countdown) {
     if (block == nullptr) return;

@@ -1,4 +1,5 @@
 #include "View/Event/NewEventRewardScrollLayer.h"
+#include "View/Event/EventItemRows.h"
 
 #include <algorithm>
 #include <new>
@@ -55,10 +56,7 @@ bool NewEventRewardScrollLayer::initWithBorders(float top, float bottom) {
 bool NewEventRewardScrollLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void NewEventRewardScrollLayer::onExit() {
-    for (engine::Widget* item : copiedItems) {
-        if (item->getParent() != nullptr) item->removeFromParent();
-    }
-    copiedItems.clear();
+    event_item_rows::removeCopies(copiedItems);
     copiedItems.shrink_to_fit();
     ScrollLayer::onExit();
 }
@@ -76,16 +74,7 @@ void NewEventRewardScrollLayer::updateScrollSize() {
 }
 
 engine::Widget* NewEventRewardScrollLayer::copyItem(engine::Widget* item) {
-    if (item == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
-    if (item->getParent() == nullptr) return nullptr;
-    engine::Widget* copy = widget_clone(item);
-    if (copy == nullptr) return nullptr;
-    copiedItems.push_back(copy);
-    item->getParent()->addChild(copy);
-    return copy;
+    return event_item_rows::copyBeside(item, copiedItems);
 }
 
 float NewEventRewardScrollLayer::addRankRow(const EventRankRewardContent& bracket, bool compactCounts) {
@@ -116,11 +105,8 @@ float NewEventRewardScrollLayer::addRankRow(const EventRankRewardContent& bracke
         copy->setVisible(true);
         y -= kItemHeight;
         copy->setPositionY(y);
-        const auto info = getItemInfo(item.id);
-        ImageDownloaderNode::setImage(copy, "Image_icon", info.first, "icon_material_0000", false);
-        LanguageDownloaderNode::setText(copy, "Label_name", info.second, info.second, false);
-        game::ui::setRawText(copy, "Label_name_sl",
-                             compactCounts ? num_to_text(item.nums) : toThousandSeparatorString(item.nums));
+        event_item_rows::showRewardItem(copy, "Image_icon", "Label_name", "Label_name_sl", item.id,
+                                        compactCounts ? num_to_text(item.nums) : toThousandSeparatorString(item.nums));
     }
     return height;
 }
@@ -205,10 +191,8 @@ void NewEventStageRewardScrollLayer::updateContent() {
             copy->setVisible(true);
             y -= kLineHeight;
             copy->setPositionY(y);
-            const auto info = getItemInfo(item.id);
-            ImageDownloaderNode::setImage(copy, "Image_24", info.first, "icon_material_0000", false);
-            LanguageDownloaderNode::setText(copy, "Label_15", info.second, info.second, false);
-            game::ui::setRawText(copy, "Label_16", toThousandSeparatorString(item.nums));
+            event_item_rows::showRewardItem(copy, "Image_24", "Label_15", "Label_16", item.id,
+                                            toThousandSeparatorString(item.nums));
         }
     }
     actualHeight = topBorder + bottomBorder + static_cast<float>(count) * kLineHeight;

@@ -31,11 +31,6 @@ constexpr const char* kInlayEnded = "ui_equipment_inlay_wait_ended";
 constexpr int kInfoZ = 400;
 constexpr int kPurchaseGems = 3;
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 std::shared_ptr<EquipmentConfig> ruleOf(int ownedId) {
     const std::shared_ptr<EquipmentData> owned = EquipmentDataManager::getInstance()->getEquipmentData(ownedId);
     return owned != nullptr ? EquipmentConfig::getEquipmentConfig(owned->getEquipmentId()) : nullptr;
@@ -148,12 +143,12 @@ void EquipmentLayer::showBreakItemWindow() {
         breakWindow->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
         if (getScale() != 0) breakWindow->setScale(1 / getScale());
     }
-    setShown(breakWindow, "Panel_1", true);
-    setShown(breakWindow, "Panel_2", false);
-    setShown(breakWindow, "Panel_3", false);
+    ui_set_visible(breakWindow, "Panel_1", true);
+    ui_set_visible(breakWindow, "Panel_2", false);
+    ui_set_visible(breakWindow, "Panel_3", false);
     engine::Widget* body = ui_get_child_widget(breakWindow, "Panel_1");
-    setShown(body, "Button_left", false);
-    setShown(body, "Button_right", false);
+    ui_set_visible(body, "Button_left", false);
+    ui_set_visible(body, "Button_right", false);
     game::ui::setText(breakWindow, "Label_tabl", "A200060");
     game::ui::setText(body, "Label_text", "A200061");
     game::ui::setButtonText(body, "Button_left1", "B100106");

@@ -37,11 +37,6 @@ bool isKnownKind(int kind) {
     return kind == RecipeItemWidget::kHeroLevel || kind == RecipeItemWidget::kGold || kind == RecipeItemWidget::kMaterial;
 }
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 }  // namespace
 
 ForgeRequirementsWindow* ForgeRequirementsWindow::create() {
@@ -73,8 +68,8 @@ void ForgeRequirementsWindow::showWindow(int id, const std::vector<RecipeItemWid
     requirements = list;
     game::ui::setText(rootWidget, "Label_top", config->getName());
     const bool met = RecipeItemWidget::meetRecipeRequirements(id);
-    setShown(rootWidget, "Button_blue", met);
-    setShown(rootWidget, "Button_green", !met);
+    ui_set_visible(rootWidget, "Button_blue", met);
+    ui_set_visible(rootWidget, "Button_green", !met);
     if (met) {
         game::ui::setButtonText(rootWidget, "Button_blue", "B100025");
     } else {
@@ -95,7 +90,7 @@ void ForgeRequirementsWindow::showWindow(int id, const std::vector<RecipeItemWid
         row->setPositionY(y);
         rows.push_back(row);
         const bool even = i % 2 == 0;
-        setShown(row, "Image_bg", even);
+        ui_set_visible(row, "Image_bg", even);
         // The row's own second background, not the material frame of the same name.
         for (engine::Node* child : row->getChildren()) {
             if (child->getName() == "Image_bg1") child->setVisible(!even);
@@ -147,8 +142,8 @@ void ForgeRequirementsWindow::updateRequirementWidget(engine::Widget* row, const
             break;
     }
     const bool met = requirement.meetRequirement();
-    setShown(row, "Image_1", met);
-    setShown(row, "Image_2", !met);
+    ui_set_visible(row, "Image_1", met);
+    ui_set_visible(row, "Image_2", !met);
 }
 
 bool ForgeRequirementsWindow::onClickAndClose(engine::Touch* touch) {

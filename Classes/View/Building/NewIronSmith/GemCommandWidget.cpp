@@ -29,11 +29,6 @@ constexpr const char* kMissingEquipmentIcon = "icon_equipment_0000";
 constexpr const char* kMissingGemIcon = "icon_material_0000";
 constexpr int kSpinnerZ = 2147483647 - 10000;
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 }  // namespace
 
 GemCommandWidget* GemCommandWidget::create() { return engine::initAutoreleased(new (std::nothrow) GemCommandWidget()); }
@@ -72,7 +67,7 @@ void GemCommandWidget::updateCommand(int id) {
     addSlot(owned->getGem3());
     engine::Widget* fourth = ui_get_child_widget(rootWidget, "Panel_eq4");
     if (UI_REQUIRE(fourth)) {
-        setShown(fourth, "Image_lv", false);
+        ui_set_visible(fourth, "Image_lv", false);
         game::ui::setButtonText(fourth, "Button_13", "B100216");
     }
 }
@@ -81,14 +76,14 @@ void GemCommandWidget::addSlot(int gemId) {
     engine::Widget* panel = ui_get_child_widget(rootWidget, "Panel_eq" + std::to_string(slots.size() + 1));
     if (!UI_REQUIRE(panel)) return;
     for (const char* name : {"Image_icon", "Image_lv", "Label_lv", "Button_12", "Button_13", "Label_eq1"}) {
-        setShown(panel, name, false);
+        ui_set_visible(panel, name, false);
     }
     const std::shared_ptr<GemData> held = EquipmentDataManager::getInstance()->getGemData(gemId);
     if (held != nullptr) {
         const std::shared_ptr<GemConfig> gem = GemConfig::getGemConfig(held->getGemId());
         const std::string icon = gem != nullptr ? gem->getIcon() : "";
         ImageDownloaderNode::setImage(panel, "Image_icon", icon.empty() ? kMissingGemIcon : icon, kMissingGemIcon, false);
-        setShown(panel, "Image_lv", true);
+        ui_set_visible(panel, "Image_lv", true);
         game::ui::setText(panel, "Label_lv", "143020", {std::to_string(gem != nullptr ? gem->getColor() + 1 : 0)});
         game::ui::setButtonText(panel, "Button_13", "B100104");
         engine::Widget* remove = ui_get_child_widget(panel, "Button_13");

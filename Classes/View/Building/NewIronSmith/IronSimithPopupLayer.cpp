@@ -40,11 +40,6 @@ constexpr int kTopColor = 5;
 
 std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 // "{count} Lv.{colour} {name}" for a held count, else "Lv.{colour} {name}".
 LanguageDownloaderTextInfo headerText(int count, int color, const std::string& nameKey) {
     const std::string level = toThousandSeparatorString(color + 1);
@@ -200,9 +195,9 @@ void IronSimithPopupLayer::initGemMaterialWindow() {
     addPoolWidget(this, &widgetPool, gemMaterialWindow, kGemMaterialLayout, engine::Vec2(0, 0));
     if (gemMaterialWindow == nullptr) return;
     placeCentred(gemMaterialWindow);
-    setShown(gemMaterialWindow, "Panel_1", false);
-    setShown(gemMaterialWindow, "Panel_2", true);
-    setShown(gemMaterialWindow, "Panel_3", false);
+    ui_set_visible(gemMaterialWindow, "Panel_1", false);
+    ui_set_visible(gemMaterialWindow, "Panel_2", true);
+    ui_set_visible(gemMaterialWindow, "Panel_3", false);
     windowSize = gemMaterialWindow->getContentSize();
     if (engine::Widget* frame = ui_get_child_widget(gemMaterialWindow, "Panel_9")) framePanelSize = frame->getContentSize();
     if (engine::Widget* items = ui_get_child_widget(gemMaterialWindow, "Panel_2")) itemPanelSize = items->getContentSize();
@@ -216,9 +211,9 @@ void IronSimithPopupLayer::initDecomposedMaterialWindow() {
     addWidget(this, decomposedWindow, kGemMaterialLayout, engine::Vec2(0, 0));
     if (decomposedWindow == nullptr) return;
     placeCentred(decomposedWindow);
-    setShown(decomposedWindow, "Panel_1", false);
-    setShown(decomposedWindow, "Panel_2", false);
-    setShown(decomposedWindow, "Panel_3", true);
+    ui_set_visible(decomposedWindow, "Panel_1", false);
+    ui_set_visible(decomposedWindow, "Panel_2", false);
+    ui_set_visible(decomposedWindow, "Panel_3", true);
 }
 
 void IronSimithPopupLayer::fillTextWindow(const std::string& titleKey, const std::string& textKey, bool withQualities) {
@@ -290,7 +285,7 @@ void IronSimithPopupLayer::showGemWindow(int gemId, const std::function<void()>&
     game::ui::setText(gemMaterialWindow, "Label_tabl", "142300");
     if (!UI_REQUIRE(items)) return;
     engine::Widget* row = ui_get_child_widget(items, "Panel_tiao");
-    setShown(items, "Image_icon", false);
+    ui_set_visible(items, "Image_icon", false);
     LanguageDownloaderNode::setText(items, "Label_top", headerText(count, gem->getColor(), gem->getName()), false);
     ImageDownloaderNode::setImage(items, "Image_bg1", gem->getIcon().empty() ? kMissingIcon : gem->getIcon(), kMissingIcon,
                                   false);
@@ -324,7 +319,7 @@ void IronSimithPopupLayer::showMaterialWindow(int materialId, const std::functio
     game::ui::setText(gemMaterialWindow, "Label_tabl", "142301");
     engine::Widget* items = ui_get_child_widget(gemMaterialWindow, "Panel_2");
     if (!UI_REQUIRE(items)) return;
-    setShown(items, "Panel_tiao", false);
+    ui_set_visible(items, "Panel_tiao", false);
     LanguageDownloaderNode::setText(items, "Label_top", headerText(count, material->getColor(), material->getName()),
                                     false);
     ImageDownloaderNode::setImage(items, "Image_icon", material->getIcon().empty() ? kMissingIcon : material->getIcon(),
@@ -332,7 +327,7 @@ void IronSimithPopupLayer::showMaterialWindow(int materialId, const std::functio
     if (material->getColor() >= 0 && material->getColor() <= kTopColor) {
         game::ui::setImage(items, "Image_bg1", ResourceController::getQualityBackground(material->getColor()));
     } else {
-        setShown(items, "Image_bg1", false);
+        ui_set_visible(items, "Image_bg1", false);
     }
     LanguageDownloaderNode::setText(items, "Label_text", material->getDescription(), material->getDescription(), false);
 }
@@ -350,7 +345,7 @@ void IronSimithPopupLayer::showDecomposedMaterialWindow(int materialId) {
     if (material->getColor() >= 0 && material->getColor() <= kTopColor) {
         game::ui::setImage(result, "Image_bg1", ResourceController::getQualityBackground(material->getColor()));
     } else {
-        setShown(result, "Image_bg1", false);
+        ui_set_visible(result, "Image_bg1", false);
     }
     game::ui::setText(decomposedWindow, "Label_tabl", "A200062");
     game::ui::setText(result, "Label_top", "A200063");

@@ -31,11 +31,6 @@ constexpr const char* kHeaderLayout = "new/forge_new_03_1";
 constexpr const char* kRowLayout = "new/forge_new_02_1";
 constexpr int kListZ = 400;
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 }  // namespace
 
 RecipeCategoryListLayer* RecipeCategoryListLayer::create() {
@@ -131,8 +126,8 @@ bool RecipeCategoryLayer::init() {
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, header, kHeaderLayout, engine::Vec2(0, 150));
     game::ui::setButtonText(header, "Button_3", "B100191");
-    setShown(header, "Button_4", false);
-    setShown(header, "Button_5", false);
+    ui_set_visible(header, "Button_4", false);
+    ui_set_visible(header, "Button_5", false);
     infoButton = ui_get_child_widget(header, "Button_3");
     dimMask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;

@@ -85,11 +85,6 @@ const std::vector<HeldStack>& currentStock() {
     return stock;
 }
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 void setHeight(engine::Widget* widget, float height) {
     if (widget != nullptr) widget->setContentSize(engine::Size(widget->getContentSize().width, height));
 }
@@ -350,8 +345,8 @@ void RecipeItemWidget::updateItem(int id) {
 
     const bool met = meetRecipeRequirements(id);
     if (forgeButton != nullptr) forgeButton->setBright(met);
-    setShown(cardWidget, "Panel_yes", met);
-    setShown(cardWidget, "Panel_no", !met);
+    ui_set_visible(cardWidget, "Panel_yes", met);
+    ui_set_visible(cardWidget, "Panel_no", !met);
 
     const float height = getHeight(id);
     if (cardWidget != nullptr) cardWidget->setContentSize(engine::Size(getContentSize().width, height));

@@ -31,11 +31,6 @@ constexpr float kBottomBorder = 240;
 constexpr float kDefaultCellHeight = 113;
 constexpr int kPurchaseMaterials = 2;
 
-void setShown(engine::Widget* root, const char* name, bool shown) {
-    engine::Widget* widget = ui_get_child_widget(root, name);
-    if (UI_REQUIRE(widget)) widget->setVisible(shown);
-}
-
 }  // namespace
 
 RecipeTableViewLayer* RecipeTableViewLayer::create() {
@@ -135,7 +130,7 @@ bool RecipeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, header, kHeaderLayout, engine::Vec2(0, 150));
-    setShown(header, "Button_3", false);
+    ui_set_visible(header, "Button_3", false);
     game::ui::setButtonText(header, "Button_4", "B100047");
     game::ui::setButtonText(header, "Button_5", "B100208");
     infoButton = ui_get_child_widget(header, "Button_4");
