@@ -143,6 +143,8 @@ TEST_F(MarchListRoadTest, TheListComesFromTheServerAndEveryActionReachesIt) {
     ASSERT_TRUE(pumpUntil([&] { return scene->getSceneMode() == MainScene::World; }));
     ASSERT_NE(scene->getWorldMapLayer(), nullptr);
     expectOnTheWayHome(scene->getWorldMapLayer()->getTarget());
+    // The map's first visit: its picture book would take the taps below.
+    ASSERT_NO_FATAL_FAILURE(closeWorldMapBook());
 
     // Speeding the scout up opens the chooser for it.
     ASSERT_NO_FATAL_FAILURE(openList());

@@ -45,6 +45,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
+#include "View/Window/TutorialWindowWidget.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -208,6 +209,17 @@ protected:
     void useItemYes() {
         ASSERT_TRUE(pumpUntil([&] { return useItemLayer() != nullptr; }));
         tapOn(useItemLayer()->getUseItemButton());
+    }
+    // A new account's first visit to the world map opens its picture book a
+    // second of game time after the switch, and the book takes every tap
+    // while it shows: waited for and closed by its close button, whatever
+    // number of frames the map took to come up.
+    void closeWorldMapBook() {
+        ASSERT_TRUE(pumpUntil([&] { return shownOnPopup<TutorialWindowWidget>() != nullptr; }))
+            << HostControl::posted();
+        ASSERT_NO_FATAL_FAILURE(
+            tapOn(shownOnPopup<TutorialWindowWidget>()->getLayout(), TutorialWindowWidget::Names::kClose));
+        ASSERT_EQ(shownOnPopup<TutorialWindowWidget>(), nullptr);
     }
     // The confirmation window's yes.
     void confirmYes() {

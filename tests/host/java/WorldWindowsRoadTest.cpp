@@ -60,7 +60,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
         // On the world map, once its background is up and has settled from
         // its first zoom: a map still moving or zooming lets no tap through.
+        // The map settles on the real clock, in more frames the faster the
+        // build, and its picture book opens a second of game time after the
+        // switch: it is closed whenever it comes.
         scene->switchToWorldMode();
+        ASSERT_NO_FATAL_FAILURE(closeWorldMapBook());
         ASSERT_TRUE(pumpUntil([&] {
             WorldMapLayer* map = scene->getWorldMapLayer();
             WorldMapBackgroundLayer* background = map != nullptr ? map->getBackgroundLayer() : nullptr;
