@@ -1,8 +1,7 @@
 #pragma once
 // A growable array of plain values for buffers written in bulk: room is made
-// without clearing it, and the spare capacity is given back in place (the
-// heap shrinks a block without copying it) rather than by a copy as a
-// vector's shrink_to_fit makes.
+// without clearing it (a vector's resize clears it, a string's too), and the
+// values are written straight into it.
 
 #include <algorithm>
 #include <cstddef>
@@ -70,19 +69,11 @@ public:
     // The size set within the capacity: values written past the old size
     // are taken as they are.
     void setSize(std::size_t n) { size_ = n; }
-    // The spare capacity back to the heap; kept where the heap cannot.
+    // The spare capacity freed. The values move to a block of their size, as
+    // a vector's shrink_to_fit does: a block shrunk in place keeps more of
+    // the heap resident once the load is done.
     void shrink() {
-        if (capacity_ == size_) return;
-        if (size_ == 0) {
-            std::free(data_);
-            data_ = nullptr;
-            capacity_ = 0;
-            return;
-        }
-        if (void* fitted = std::realloc(data_, size_ * sizeof(T))) {
-            data_ = static_cast<T*>(fitted);
-            capacity_ = size_;
-        }
+        if (capacity_ != size_) *this = PlainBuffer(*this);
     }
 
 private:
