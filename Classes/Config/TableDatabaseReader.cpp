@@ -120,23 +120,39 @@ public:
             table_->reserve(scaled(rows), scaled(cells), scaled(textBytes));
         }
         readBytes_ += bytes;
+        // The id of the row expected next, when it is that row's first attribute.
+        const XmlNode* expected = nullptr;
+        RowTable::RowId expectedId{};
         for (XmlNode* child = parent->first_node(); child != nullptr; child = child->next_sibling()) {
             const rapidxml::xml_attribute<char>* first = child->first_attribute();
             if (first == nullptr) continue;
+            const bool idKnown = child == expected;
+            const RowTable::RowId known = expectedId;
             // The next row's place in the id index is fetched while this one
             // is copied (its id is mostly its first attribute).
-            if (const XmlNode* next = child->next_sibling()) {
+            if (XmlNode* next = child->next_sibling()) {
                 const rapidxml::xml_attribute<char>* a = next->first_attribute();
-                if (a != nullptr && isId(a)) table_->expectRow(textOf(a));
+                if (a != nullptr && isId(a)) {
+                    expectedId = table_->expectRow(textOf(a));
+                    expected = next;
+                }
             }
-            // The first attribute named "id" is the one the record keeps.
-            std::string_view id;
             cells_.clear();
             for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-                if (id.data() == nullptr && isId(a)) id = textOf(a);
                 cells_.push_back({std::string_view(a->name(), a->name_size()), textOf(a)});
             }
-            if (id.data() == nullptr) id = std::string_view("", 0);
+            if (idKnown) {
+                table_->appendRow(known, cells_.data(), cells_.size());
+                continue;
+            }
+            // The first attribute named "id" is the one the record keeps.
+            std::string_view id("", 0);
+            for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
+                if (isId(a)) {
+                    id = textOf(a);
+                    break;
+                }
+            }
             table_->appendRow(id, cells_.data(), cells_.size());
         }
     }

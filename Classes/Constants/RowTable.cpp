@@ -1,5 +1,6 @@
 #include "Constants/RowTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -90,6 +91,7 @@ ValueMap RowView::toValueMap() const {
 RowTable::RowTable(const RowTable& other)
     : names_(other.names_),
       lastRowOf_(other.lastRowOf_),
+      stampedRow_(other.stampedRow_),
       columns_(other.columns_),
       text_(other.text_),
       cells_(other.cells_),
@@ -110,6 +112,7 @@ RowTable& RowTable::operator=(const RowTable& other) {
 RowTable::RowTable(RowTable&& other) noexcept
     : names_(std::move(other.names_)),
       lastRowOf_(std::move(other.lastRowOf_)),
+      stampedRow_(other.stampedRow_),
       columns_(std::move(other.columns_)),
       text_(std::move(other.text_)),
       cells_(std::move(other.cells_)),
@@ -123,6 +126,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept {
     if (this != &other) {
         names_ = std::move(other.names_);
         lastRowOf_ = std::move(other.lastRowOf_);
+        stampedRow_ = other.stampedRow_;
         columns_ = std::move(other.columns_);
         text_ = std::move(other.text_);
         cells_ = std::move(other.cells_);
@@ -151,13 +155,19 @@ uint32_t RowTable::newRow() {
     return static_cast<uint32_t>(rows_.size() - 1);
 }
 
-bool RowTable::beginRow(std::string_view id) {
+namespace {
+std::size_t hashOf(std::string_view id) { return std::hash<std::string_view>()(id); }
+}  // namespace
+
+bool RowTable::beginRow(std::string_view id) { return beginRow(RowId{id, hashOf(id)}); }
+
+bool RowTable::beginRow(const RowId& id) {
     if ((items_.size() + 1) * 2 > slots_.size()) growIndex();
     uint32_t& slot = slotOf(id);
     if (slot != 0) return false;
     slot = static_cast<uint32_t>(items_.size() + 1);
     Item& item = items_.emplace_back();
-    item.first.assign(id.data(), id.size());
+    item.first.assign(id.id.data(), id.id.size());
     item.second.table_ = this;
     item.second.row_ = newRow();
     return true;
@@ -169,6 +179,10 @@ void RowTable::addCell(std::string_view name, std::string_view text) {
 }
 
 bool RowTable::appendRow(std::string_view id, const CellText* cells, std::size_t count) {
+    return appendRow(RowId{id, hashOf(id)}, cells, count);
+}
+
+bool RowTable::appendRow(const RowId& id, const CellText* cells, std::size_t count) {
     if (!beginRow(id)) return false;
     appendCells(cells, count);
     return true;
@@ -197,10 +211,8 @@ bool sameText(const std::string& held, std::string_view name) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
     if (n >= 8) return word8(a) == word8(b) && word8(a + n - 8) == word8(b + n - 8);
     if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
+    // The first, middle and last bytes cover a text of up to three.
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
 void copyText(char* to, const char* from, std::size_t n) {
@@ -216,8 +228,10 @@ void copyText(char* to, const char* from, std::size_t n) {
         const uint32_t tail = word4(from + n - 4);
         std::memcpy(to, &head, sizeof head);
         std::memcpy(to + n - 4, &tail, sizeof tail);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else if (n != 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
     }
 }
 
@@ -225,40 +239,72 @@ void copyText(char* to, const char* from, std::size_t n) {
 
 void RowTable::appendCells(const CellText* cells, std::size_t count) {
     if (rows_.empty() || count == 0) return;
-    // The room of all the texts at once (a long text keeps its length in
-    // front); what dropped cells leave unused is cut off again at the end.
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        room += cells[i].text.size() + 1 + (cells[i].text.size() >= kLongText ? sizeof(uint32_t) : 0);
-    }
-    std::size_t at = text_.size();
-    // Offsets are 32-bit: a table past 4 GB of text keeps what it has.
-    const bool nearLimit = at + room + 5 > std::numeric_limits<uint32_t>::max();
-    text_.resize(at + room);
-    char* const text = &text_[0];
     Row& row = rows_.back();
+    // The row's cells go straight into the room made for them; the size is
+    // set once they are written.
+    cells_.reserveMore(count);
+    Cell* const out = cells_.data() + row.firstCell;
     // Rows of a table mostly list their attributes in one order: the column
     // at the same place in the row before is tried first.
-    const Row* previous = rows_.size() > 1 ? &rows_[rows_.size() - 2] : nullptr;
-    const uint32_t guessCount = previous != nullptr ? previous->cellCount : 0;
+    const Cell* guesses = nullptr;
+    uint32_t guessCount = 0;
+    if (rows_.size() > 1) {
+        const Row& previous = rows_[rows_.size() - 2];
+        guesses = cells_.data() + previous.firstCell;
+        guessCount = previous.cellCount;
+    }
+    const std::string* names = names_.data();
     uint32_t kept = row.cellCount;
     const auto stamp = static_cast<uint32_t>(rows_.size());
+    // While each cell took the column at its place in the row before, none
+    // can repeat a column kept before it: the row's columns are stamped only
+    // once one does not.
+    bool stamped = stampedRow_ == stamp;
+    const auto stampKept = [&] {
+        if (stamped) return;
+        for (uint32_t k = 0; k < kept; ++k) lastRowOf_[out[k].column] = stamp;
+        stampedRow_ = stamp;
+        stamped = true;
+    };
+    // Offsets are 32-bit: a table past 4 GB of text keeps what it has. Below
+    // kTextRoom a text that fits the capacity is within that too.
+    constexpr std::size_t kTextLimit = std::numeric_limits<uint32_t>::max();
+    constexpr std::size_t kTextRoom = kTextLimit - sizeof(uint32_t);
+    std::size_t at = text_.size();
+    char* text = text_.data();
+    std::size_t room = std::min(text_.capacity(), kTextRoom);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view value = cells[i].text;
         uint32_t column;
-        const uint32_t guess = kept < guessCount ? cells_[previous->firstCell + kept].column : 0;
-        if (kept < guessCount && sameText(names_[guess], cells[i].name)) {
-            column = guess;
+        if (kept < guessCount && sameText(names[guesses[kept].column], cells[i].name)) {
+            column = guesses[kept].column;
         } else {
+            stampKept();
             column = addColumn(cells[i].name);
+            names = names_.data();
             // Columns are 16-bit: a table of more names keeps the first 65,535.
             if (column > 0xFFFE) continue;
         }
-        if (lastRowOf_[column] == stamp) continue;
-        lastRowOf_[column] = stamp;
-        if (nearLimit && at + value.size() + 5 > std::numeric_limits<uint32_t>::max()) continue;
+        if (stamped) {
+            if (lastRowOf_[column] == stamp) continue;
+            lastRowOf_[column] = stamp;
+        }
+        // A long text keeps its length in front.
+        const bool isLong = value.size() >= kLongText;
+        const std::size_t need = value.size() + 1 + (isLong ? sizeof(uint32_t) : 0);
+        if (at + need > room) {
+            if (at + value.size() + 5 > kTextLimit) {
+                stampKept();
+                lastRowOf_[column] = stamp;
+                continue;
+            }
+            text_.setSize(at);
+            text_.reserveMore(need);
+            text = text_.data();
+            room = std::min(text_.capacity(), kTextRoom);
+        }
         auto length = static_cast<uint16_t>(value.size());
-        if (value.size() >= kLongText) {
+        if (isLong) {
             const auto full = static_cast<uint32_t>(value.size());
             std::memcpy(text + at, &full, sizeof full);
             at += sizeof full;
@@ -266,12 +312,13 @@ void RowTable::appendCells(const CellText* cells, std::size_t count) {
         }
         copyText(text + at, value.data(), value.size());
         text[at + value.size()] = '\0';
-        cells_.push_back(Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length});
+        out[kept] = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
         at += value.size() + 1;
         ++kept;
     }
     row.cellCount = kept;
-    text_.resize(at);
+    cells_.setSize(row.firstCell + kept);
+    text_.setSize(at);
 }
 
 bool RowTable::addRow(std::string id, const Value& entry) {
@@ -309,9 +356,9 @@ const RowTable::Entry& RowTable::at(const std::string& id) const {
 }
 
 void RowTable::shrink() {
-    text_.shrink_to_fit();
-    cells_.shrink_to_fit();
-    rows_.shrink_to_fit();
+    text_.shrink();
+    cells_.shrink();
+    rows_.shrink();
     items_.shrink_to_fit();
     names_.shrink_to_fit();
 }
@@ -321,19 +368,17 @@ RowTable::const_iterator RowTable::find(const std::string& id) const {
     return slot == nullptr ? items_.end() : items_.begin() + (*slot - 1);
 }
 
-namespace {
-std::size_t hashOf(std::string_view id) { return std::hash<std::string_view>()(id); }
-}  // namespace
-
-void RowTable::expectRow(std::string_view id) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[hashOf(id) & (slots_.size() - 1)]);
+RowTable::RowId RowTable::expectRow(std::string_view id) const {
+    const RowId expected{id, hashOf(id)};
+    if (!slots_.empty()) __builtin_prefetch(&slots_[expected.hash & (slots_.size() - 1)]);
+    return expected;
 }
 
-uint32_t& RowTable::slotOf(std::string_view id) {
+uint32_t& RowTable::slotOf(const RowId& id) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = id.hash & mask;; i = (i + 1) & mask) {
         uint32_t& slot = slots_[i];
-        if (slot == 0 || items_[slot - 1].first == id) return slot;
+        if (slot == 0 || items_[slot - 1].first == id.id) return slot;
     }
 }
 
@@ -352,7 +397,9 @@ void RowTable::growIndex() {
     old.swap(slots_);
     slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
     for (uint32_t held : old) {
-        if (held != 0) slotOf(items_[held - 1].first) = held;
+        if (held == 0) continue;
+        const std::string& id = items_[held - 1].first;
+        slotOf(RowId{id, hashOf(id)}) = held;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Constants/PlainBuffer.h"
 #include "base/Value.h"
 
 class RowTable;
@@ -117,11 +118,17 @@ public:
     void reserve(std::size_t rows, std::size_t cells, std::size_t textBytes);
     bool beginRow(std::string_view id);
     void addCell(std::string_view name, std::string_view text);
+    // An id and its hash in the index, worked out once.
+    struct RowId {
+        std::string_view id;
+        std::size_t hash;
+    };
     // A row and its cells at once, as beginRow and addCell of each would add
     // them: the load's way, the row's texts written into the buffer together.
     bool appendRow(std::string_view id, const CellText* cells, std::size_t count);
+    bool appendRow(const RowId& id, const CellText* cells, std::size_t count);
     // A row of the id comes soon: its place in the index is fetched meanwhile.
-    void expectRow(std::string_view id) const;
+    RowId expectRow(std::string_view id) const;
     // A whole row from a value map (values kept as their texts), or a value of
     // another kind kept as "not a record".
     bool addRow(std::string id, const engine::Value& entry);
@@ -159,8 +166,9 @@ private:
     std::size_t lengthOf(const Cell& cell) const;
     // The slot of the id in the index: the one holding it, or the empty one
     // where it would go.
-    uint32_t& slotOf(std::string_view id);
+    uint32_t& slotOf(const RowId& id);
     const uint32_t* findSlot(std::string_view id) const;
+    bool beginRow(const RowId& id);
     void growIndex();
     uint32_t newRow();
     void fillRow(const engine::Value& entry, Entry& into);
@@ -173,10 +181,12 @@ private:
     std::vector<std::string> names_;
     // Per column, the row (plus one) that last took a cell of it.
     std::vector<uint32_t> lastRowOf_;
+    // The row (plus one) whose cells are stamped in lastRowOf_ as they come.
+    uint32_t stampedRow_ = 0;
     std::unordered_map<std::string, uint32_t> columns_;
-    std::string text_;
-    std::vector<Cell> cells_;
-    std::vector<Row> rows_;
+    PlainBuffer<char> text_;
+    PlainBuffer<Cell> cells_;
+    PlainBuffer<Row> rows_;
     std::vector<Item> items_;
     // Open addressing over the ids: each slot 0 (empty) or an item's place plus one.
     std::vector<uint32_t> slots_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,4 +196,82 @@ TEST(RowTableTest, AppendedRowsKeepEveryTextAndTellAlikeNamesApart) {
         for (const auto& [name, text] : c.kept) EXPECT_EQ(row.field(name).asString(), text);
     }
     EXPECT_EQ(try_get_string_value(table.at("1_0a").asValueMap(), "x", ""), "1");
+}
+
+// Rows keep the first cell of each name in their order, whether a row lists
+// its names as the row before did, leaves that order anywhere (a repeat of a
+// name at the place the row before had it too), or comes cell by cell; the
+// texts stay whole however the buffers grow under them.
+TEST(RowTableTest, EachRowKeepsTheFirstCellOfANameWhateverTheOrderOfTheRowBefore) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::vector<Names> rows;
+    };
+    const std::vector<Case> cases = {
+        {"same order", {{"a", "b", "c"}, {"a", "b", "c"}, {"a", "b", "c"}}},
+        {"a repeat in the place of the row before", {{"a", "b"}, {"b", "b"}, {"b", "a", "b", "a"}}},
+        {"a repeat after the order is left", {{"a", "b", "c"}, {"a", "c", "c", "b", "a"}, {"a", "b", "c"}}},
+        {"a repeat of the first name last", {{"a", "b", "c"}, {"a", "b", "c", "a"}}},
+        {"shorter and longer rows", {{"a", "b", "c", "d"}, {"a", "b"}, {"a", "b", "c", "d", "e", "c"}}},
+        {"new names", {{"a"}, {"x", "y", "x"}, {"x", "y", "z", "y"}}},
+    };
+    for (const bool cellByCell : {false, true}) {
+        for (const std::size_t textRoom : {std::size_t(0), std::size_t(5)}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + (cellByCell ? ", cell by cell" : "") + ", room " +
+                             std::to_string(textRoom));
+                RowTable table;
+                table.reserve(1, 1, textRoom);
+                std::vector<std::vector<std::pair<std::string, std::string>>> kept;
+                for (std::size_t r = 0; r < c.rows.size(); ++r) {
+                    const std::string id = std::to_string(r);
+                    std::vector<std::string> texts;
+                    std::vector<std::pair<std::string, std::string>> first;
+                    for (std::size_t i = 0; i < c.rows[r].size(); ++i) {
+                        const std::string& name = c.rows[r][i];
+                        texts.push_back(name + std::string(i * 5 + r, '0' + static_cast<char>(i)));
+                        const bool seen = std::any_of(first.begin(), first.end(),
+                                                      [&](const auto& cell) { return cell.first == name; });
+                        if (!seen) first.emplace_back(name, texts.back());
+                    }
+                    kept.push_back(first);
+                    if (cellByCell) {
+                        ASSERT_TRUE(table.beginRow(id));
+                        for (std::size_t i = 0; i < texts.size(); ++i) table.addCell(c.rows[r][i], texts[i]);
+                    } else {
+                        std::vector<RowTable::CellText> cells;
+                        for (std::size_t i = 0; i < texts.size(); ++i) cells.push_back({c.rows[r][i], texts[i]});
+                        ASSERT_TRUE(table.appendRow(id, cells.data(), cells.size()));
+                    }
+                }
+                table.shrink();
+                for (std::size_t r = 0; r < c.rows.size(); ++r) {
+                    std::vector<std::pair<std::string, std::string>> read;
+                    table.at(std::to_string(r)).asValueMap().forEach([&](std::string_view name, const RowField& f) {
+                        EXPECT_EQ(f.text[f.length], '\0');
+                        read.emplace_back(std::string(name), f.asString());
+                    });
+                    EXPECT_EQ(read, kept[r]) << "row " << r;
+                }
+            }
+        }
+    }
+}
+
+// An id's hash worked out ahead still finds its place after the index grew
+// in between: a repeat of it is refused, and the row is found by its id.
+TEST(RowTableTest, AnIdExpectedBeforeTheIndexGrewIsAddedOnceAndFound) {
+    RowTable table;
+    const RowTable::CellText cell{"n", "1"};
+    const RowTable::RowId early = table.expectRow("early");
+    ASSERT_TRUE(table.appendRow("first", &cell, 1));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(table.appendRow(std::to_string(i), &cell, 1));
+    const RowTable::CellText text{"n", "early"};
+    EXPECT_TRUE(table.appendRow(early, &text, 1));
+    EXPECT_FALSE(table.appendRow(table.expectRow("early"), &cell, 1));
+    EXPECT_FALSE(table.appendRow(table.expectRow("first"), &cell, 1));
+    ASSERT_EQ(table.size(), 1002u);
+    EXPECT_EQ(try_get_string_value(table.at("early").asValueMap(), "n", ""), "early");
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(table.count(std::to_string(i)), 1u) << i;
 }
