@@ -2,8 +2,15 @@
 
 #include "2d/ColorLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "base/Geometry.h"
+#include "core/Director.h"
 
 namespace screen_parts {
+
+engine::Size screenSize() {
+    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
+    return engine::Size(size.width, size.height);
+}
 
 engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder) {
     engine::ColorLayer* mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);

@@ -11,6 +11,9 @@ class TouchChainNode;
 
 namespace screen_parts {
 
+// The visible size of the screen.
+engine::Size screenSize();
+
 // The hidden black mask of alpha 175 over the size at the origin, at the
 // z-order (9998 unless given); null when it can't be made. Without a parent
 // it is made and not added.

@@ -17,11 +17,6 @@ namespace {
 
 constexpr float kCommandBarY = 150;
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
-
 }  // namespace
 
 bool HeadsItemsLayer::init() {
@@ -76,7 +71,7 @@ void HeadsItemsLayer::markSelected(const Shape& shape, int head) {
 bool HeadsPickerLayer::initPicker(const char* menuTitle) {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu(menuTitle);
-    addScreenBackground(this, rootWidget, kLayout, screenSize());
+    addScreenBackground(this, rootWidget, kLayout, screen_parts::screenSize());
     addWidget(this, bottomWidget, kBottomLayout, engine::Vec2(0, kCommandBarY));
     if (bottomWidget != nullptr) {
         game::ui::show(bottomWidget, "Panel_4");
@@ -94,6 +89,6 @@ bool HeadsPickerLayer::initPicker(const char* menuTitle) {
 }
 
 void HeadsPickerLayer::placeGrid(ScrollLayer* grid) {
-    const engine::Size screen = screenSize();
+    const engine::Size screen = screen_parts::screenSize();
     screen_parts::addList(this, grid, engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));
 }

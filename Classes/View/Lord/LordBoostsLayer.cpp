@@ -9,17 +9,13 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Effect/EffectData.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "View/ScreenParts.h"
 #include "View/ScreenCreate.h"
 #include "core/Director.h"
 
 namespace {
 
 constexpr int kListOrder = 400;
-
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
 
 }  // namespace
 
@@ -162,7 +158,7 @@ void LordBoostsLayer::updateBoosts() {
     if (tableLayer == nullptr) {
         tableLayer = LordBoostsTableViewLayer::create();
         if (tableLayer == nullptr) return;
-        const engine::Size screen = screenSize();
+        const engine::Size screen = screen_parts::screenSize();
         tableLayer->setAnchorPoint(engine::Vec2(0, 0));
         tableLayer->setPosition(engine::Vec2(0, 0));
         tableLayer->setContentSize(engine::Size(screen.width, screen.height - getUIResourceMenuHeight()));

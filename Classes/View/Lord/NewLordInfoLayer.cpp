@@ -67,11 +67,6 @@ MainScene* mainScene() {
     return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
-
 std::shared_ptr<LordInfo> storedLord(const std::string& id) {
     GameUser* user = GameUser::getInstance();
     return user != nullptr && !id.empty() ? user->getLordInfo(id) : nullptr;
@@ -116,7 +111,7 @@ bool NewLordInfoLayer::init() {
                            name);
     }
     addUIMenu("160000");
-    const engine::Size screen = screenSize();
+    const engine::Size screen = screen_parts::screenSize();
     addScreenBackground(this, rootWidget, kBaseLayout, screen);
     maskLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskOrder);
     scheduleUpdate();
@@ -127,7 +122,7 @@ engine::Sprite* NewLordInfoLayer::addSpinner() {
     engine::GlView* view = engine::Director::getInstance().getGlView();
     engine::Sprite* spinner = alliance_waiting::add(this, view != nullptr ? view->getScaleX() : 1.0f,
                                                     view != nullptr ? view->getScaleY() : 1.0f);
-    const engine::Size screen = screenSize();
+    const engine::Size screen = screen_parts::screenSize();
     if (spinner != nullptr) spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
     return spinner;
 }
@@ -183,7 +178,7 @@ void NewLordInfoLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 
 void NewLordInfoLayer::initProfile() {
     if (profileWidget != nullptr) return;
-    const float top = screenSize().height - getUIResourceMenuHeight() - kProfileHeight;
+    const float top = screen_parts::screenSize().height - getUIResourceMenuHeight() - kProfileHeight;
     addWidget(this, profileWidget, kProfileLayout, engine::Vec2(0, top));
     if (profileWidget == nullptr) return;
     headlinePanel = ui_get_child_widget(profileWidget, "Panel_36");
@@ -284,7 +279,7 @@ void NewLordInfoLayer::doUpdateLordInfo() {
         if (tableLayer != nullptr) {
             tableLayer->setAnchorPoint(engine::Vec2(0, 0));
             tableLayer->setPosition(engine::Vec2(0, 0));
-            tableLayer->setContentSize(screenSize());
+            tableLayer->setContentSize(screen_parts::screenSize());
             tableLayer->setTouchChainPriority(kTableOrder);
             tableLayer->setVisible(true);
             tableLayer->setTouchChainEnabled(true);
@@ -331,7 +326,7 @@ void NewLordInfoLayer::doUpdateKingdomTitle() {
     for (engine::Widget* row : kingdomTitleWidgets) row->removeFromParent();
     std::vector<engine::Widget*>().swap(kingdomTitleWidgets);
     WorldConfigManager* world = WorldConfigManager::getInstance();
-    const float top = screenSize().height - getUIResourceMenuHeight() - kProfileHeight;
+    const float top = screen_parts::screenSize().height - getUIResourceMenuHeight() - kProfileHeight;
     for (const LordInfoKingdomTitle& title : lord->getKingdomTitles()) {
         const std::shared_ptr<KingdomWarTitleDesc> desc =
             world != nullptr ? world->getKingdomWarTitleDesc(title.title) : nullptr;

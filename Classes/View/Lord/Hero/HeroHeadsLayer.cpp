@@ -41,11 +41,6 @@ const HeadsItemsLayer::Shape& shape() {
     return grid;
 }
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
-
 std::shared_ptr<General> ownHero() {
     GameUser* user = GameUser::getInstance();
     return user != nullptr ? user->getGeneral() : nullptr;
@@ -106,7 +101,7 @@ HeroHeadsLayer::~HeroHeadsLayer() {
 
 bool HeroHeadsLayer::init() {
     if (!initPicker("161101")) return false;
-    const engine::Size screen = screenSize();
+    const engine::Size screen = screen_parts::screenSize();
     maskLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskOrder);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* object) { onRecruitHeroOK(object); }, kRecruitOk);

@@ -88,11 +88,6 @@ std::shared_ptr<General> ownHero() {
     return user != nullptr ? user->getGeneral() : nullptr;
 }
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
-
 // The value of a level (from 1) as shown: thousand separators and the unit.
 std::string levelValue(const SkillDesc& desc, int level, const std::string& unit) {
     const std::vector<double>& values = desc.getValues();
@@ -374,7 +369,7 @@ void LordSkillTreeLayer::onSkillDataUpdated(void* /*object*/) {
 
 void LordSkillTreeLayer::initLearnSkillWindow() {
     if (learnWindow != nullptr) return;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     addWidget(this, learnWindow, kLearnLayout, engine::Vec2(size.width / 2, size.height / 2));
     if (learnWindow == nullptr) return;
     learnWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -447,7 +442,7 @@ void LordSkillTreeLayer::showLearnSkillWindow(engine::Widget* item) {
             learnButton->setBright(false);
         }
     }
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     learnWindow->setPosition(convertToNodeSpace(engine::Vec2(size.width / 2, size.height / 2)));
     const float scale = getScale();
     if (scale != 0) learnWindow->setScale(1 / scale);
@@ -597,7 +592,7 @@ void LordSkillLayer::loadingResourceFinished() {
     if (isRequesting) return;
     isRequesting = true;
     heroWaited = 0;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     requestingSprite = engine::Sprite::createWithSpriteFrameName(alliance_waiting::kFrame);
     if (requestingSprite != nullptr) {
         requestingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -638,7 +633,7 @@ void LordSkillLayer::showTreeLayer() {
 
 void LordSkillLayer::initSkillPointPanel() {
     if (skillPointPanel != nullptr) return;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     addWidget(this, skillPointPanel, kPanelLayout, engine::Vec2(0, 0));
     if (skillPointPanel == nullptr) return;
     skillPointPanelHeight = static_cast<int>(skillPointPanel->getContentSize().height);
@@ -657,7 +652,7 @@ void LordSkillLayer::initSkillTreeLayer() {
     if (skillTreeLayer != nullptr) return;
     skillTreeLayer = LordSkillTreeLayer::create();
     if (skillTreeLayer == nullptr) return;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     skillTreeLayer->setAnchorPoint(engine::Vec2(0, 0));
     skillTreeLayer->setPosition(engine::Vec2(0, 0));
     skillTreeLayer->setContentSize(
@@ -673,7 +668,7 @@ void LordSkillLayer::initMonsterTreeLayer() {
     if (monsterTreeLayer != nullptr) return;
     monsterTreeLayer = LordSkillTreeLayer::create();
     if (monsterTreeLayer == nullptr) return;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     monsterTreeLayer->setAnchorPoint(engine::Vec2(0, 0));
     monsterTreeLayer->setPosition(engine::Vec2(0, 0));
     monsterTreeLayer->setContentSize(

@@ -42,11 +42,6 @@ MainScene* mainScene() {
     return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
-engine::Size screenSize() {
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    return engine::Size(size.width, size.height);
-}
-
 std::shared_ptr<LordInfo> lordOf(const std::string& id) {
     GameUser* user = GameUser::getInstance();
     return user != nullptr && !id.empty() ? user->getLordInfo(id) : nullptr;
@@ -113,7 +108,7 @@ engine::Sprite* UserCommentTableViewLayer::addSpinner() {
 
 void UserCommentTableViewLayer::tryAddMasking() {
     if (maskLayer != nullptr || getParent() == nullptr) return;
-    const engine::Size size = screenSize();
+    const engine::Size size = screen_parts::screenSize();
     maskLayer = screen_parts::addMask(getParent(), engine::Size(size.width, size.height), kMaskOrder);
 }
 
@@ -299,7 +294,7 @@ UserCommentLayer* UserCommentLayer::create() {
 bool UserCommentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("160402");
-    addScreenBackground(this, rootWidget, kBaseLayout, screenSize());
+    addScreenBackground(this, rootWidget, kBaseLayout, screen_parts::screenSize());
     addPoolWidget(this, &pool, writeWidget, kWriteLayout, engine::Vec2(0, kWriteY));
     writeButton = ui_get_child_button(writeWidget, "Button_3");
     if (writeButton != nullptr) {
@@ -325,7 +320,7 @@ void UserCommentLayer::updateComments(const std::string& userId) {
     if (tableViewLayer == nullptr) {
         tableViewLayer = UserCommentTableViewLayer::create();
         if (tableViewLayer != nullptr) {
-            const engine::Size size = screenSize();
+            const engine::Size size = screen_parts::screenSize();
             tableViewLayer->setAnchorPoint(engine::Vec2(0, 0));
             tableViewLayer->setPosition(engine::Vec2(0, 0));
             tableViewLayer->setContentSize(
