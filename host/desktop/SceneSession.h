@@ -238,6 +238,8 @@ public:
     // ---- The lord, heroes, smithy, research and items (SceneSessionLord.cpp).
     // The HUD's profile block: the lord's profile ("gu").
     bool lordProfile();
+    // The profile's comment wall ("gucl"), its rows sized to their texts.
+    bool lordWall();
     // The profile's hero button: the hero's screen ("ghi"), the equipment of
     // its worn slot, its skill tree and a skill point spent ("lsp").
     bool heroScreens();

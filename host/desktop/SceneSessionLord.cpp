@@ -5,6 +5,7 @@
 #include "SceneSession.h"
 #include "SceneSessionPopups.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
+#include "View/Lord/UserComment/UserCommentLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
@@ -209,6 +211,37 @@ bool SceneSession::lordProfile() {
                             ", power " + std::to_string(lord->getPower())
                       : (profile == nullptr ? "the profile did not open (on top: " + topName() + ")"
                                             : unanswered("gu")));
+}
+
+bool SceneSession::lordWall() {
+    // From the profile the lord's comment wall, its rows sized by the wall's measure.
+    auto* profile = screenAt<NewLordInfoLayer>(scene_, screen_tag::kNewLordInfoLayer);
+    engine::Widget* wallButton = nullptr;
+    if (profile != nullptr) {
+        const auto found = profile->getButtons().find(NewLordInfoLayer::ButtonType::Comments);
+        if (found != profile->getButtons().end()) wallButton = found->second;
+    }
+    if (wallButton == nullptr) return record("lord-wall", false, "the profile offers no comment wall");
+    tapOn(wallButton);
+    UserCommentTableViewLayer* list = nullptr;
+    const bool shown = waitFor(
+        [&] {
+            auto* wall = screenAt<UserCommentLayer>(scene_, screen_tag::kUserCommentLayer);
+            list = wall != nullptr ? wall->getTableViewLayer() : nullptr;
+            if (list == nullptr || list->isLoadingComments() || list->getCommentIds().empty()) return false;
+            const std::vector<float>& heights = list->getCommentTextHeights();
+            return std::all_of(heights.begin(), heights.end(), [](float height) { return height > 0; });
+        },
+        kAnswerSeconds);
+    frames(5);
+    const std::size_t rows = list != nullptr ? list->getCommentIds().size() : 0;
+    const bool ok = record("lord-wall", shown,
+                           shown ? "tapped \"comments\": \"gucl\" answered, " + std::to_string(rows) + " comment" +
+                                       (rows == 1 ? "" : "s") + " on the wall, each row sized to its text"
+                                 : (list == nullptr ? "the wall did not open (on top: " + topName() + ")"
+                                                    : unanswered("gucl")));
+    if (screenAt<UserCommentLayer>(scene_, screen_tag::kUserCommentLayer) != nullptr) closeTop();
+    return ok;
 }
 
 bool SceneSession::heroScreens() {
@@ -676,6 +709,7 @@ bool SceneSession::lordSmithyResearchAndItems() {
         frames(5);
     }
     bool ok = lordProfile();
+    ok &= lordWall();
     ok &= heroScreens();
     ok &= smithyForgeAndGem();
     ok &= researchStartedAndSpedUp();
