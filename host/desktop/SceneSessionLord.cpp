@@ -100,6 +100,14 @@ Screen* screenAt(MainScene* scene, int tag) {
     return screen != nullptr && screen->isVisible() ? screen : nullptr;
 }
 
+// The open profile's button of the type; null without the profile or the button.
+engine::Widget* profileButton(MainScene* scene, NewLordInfoLayer::ButtonType type) {
+    auto* profile = screenAt<NewLordInfoLayer>(scene, screen_tag::kNewLordInfoLayer);
+    if (profile == nullptr) return nullptr;
+    const auto found = profile->getButtons().find(type);
+    return found != profile->getButtons().end() ? found->second : nullptr;
+}
+
 int heldCount(int itemId) {
     const std::shared_ptr<Item> item = user()->getItem(itemId);
     return item != nullptr ? item->getCount() : 0;
@@ -215,12 +223,7 @@ bool SceneSession::lordProfile() {
 
 bool SceneSession::lordWall() {
     // From the profile the lord's comment wall, its rows sized by the wall's measure.
-    auto* profile = screenAt<NewLordInfoLayer>(scene_, screen_tag::kNewLordInfoLayer);
-    engine::Widget* wallButton = nullptr;
-    if (profile != nullptr) {
-        const auto found = profile->getButtons().find(NewLordInfoLayer::ButtonType::Comments);
-        if (found != profile->getButtons().end()) wallButton = found->second;
-    }
+    engine::Widget* wallButton = profileButton(scene_, NewLordInfoLayer::ButtonType::Comments);
     if (wallButton == nullptr) return record("lord-wall", false, "the profile offers no comment wall");
     tapOn(wallButton);
     UserCommentTableViewLayer* list = nullptr;
@@ -246,12 +249,7 @@ bool SceneSession::lordWall() {
 
 bool SceneSession::heroScreens() {
     // From the profile the lord's own hero.
-    auto* profile = screenAt<NewLordInfoLayer>(scene_, screen_tag::kNewLordInfoLayer);
-    engine::Widget* heroButton = nullptr;
-    if (profile != nullptr) {
-        const auto found = profile->getButtons().find(NewLordInfoLayer::ButtonType::Hero);
-        if (found != profile->getButtons().end()) heroButton = found->second;
-    }
+    engine::Widget* heroButton = profileButton(scene_, NewLordInfoLayer::ButtonType::Hero);
     if (heroButton == nullptr) return record("hero", false, "the profile offers no hero button");
     tapOn(heroButton);
     HeroInfoLayer* hero = nullptr;
