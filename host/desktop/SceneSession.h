@@ -32,6 +32,7 @@ class GameApplication;
 class MailOverviewLayer;
 class MainScene;
 class NewAllianceLayer;
+class NewAllianceListItemWidget;
 class NewBuildingLayer;
 class NewMailLayer;
 class SettingLayer;
@@ -151,6 +152,9 @@ public:
     // The join screen's search by a keyword ("gal"), the found alliance
     // joined ("ja", or "aja" when it is closed), the welcome, the home.
     bool allianceSearchedAndJoined();
+    // The found alliance's comment board from its profile ("gacl"), its rows
+    // sized to their texts.
+    bool allianceCommentBoard(NewAllianceListItemWidget* row);
     // The join screen's creation form: the name and short name typed and
     // checked ("can", "casn"), a flag and a language, "ca", the welcome, the home.
     bool allianceFounded();

@@ -4,6 +4,7 @@
 #include "SceneSession.h"
 #include "SceneSessionPopups.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
@@ -29,6 +31,7 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
@@ -513,6 +516,7 @@ bool SceneSession::allianceSearchedAndJoined() {
         backToTheCity();
         return false;
     }
+    ok &= allianceCommentBoard(row);
     const std::shared_ptr<AllianceData> alliance = alliances()->getAllianceData(kFoundId);
     const bool open = alliance != nullptr && alliance->getIsOpen() > 0;
     tapWidget(row->getLayout(), "", "Button_4");
@@ -524,6 +528,44 @@ bool SceneSession::allianceSearchedAndJoined() {
                               membershipText() + ", on its home"
                         : unanswered(open ? "ja" : "aja"));
     backToTheCity();
+    return ok;
+}
+
+bool SceneSession::allianceCommentBoard(NewAllianceListItemWidget* row) {
+    // From the found alliance's profile its comment board, its rows sized by the board's measure.
+    tapWidget(row->getLayout(), "", "Button_3");
+    AllianceManageProfileLayer* profile = nullptr;
+    const bool opened = waitFor(
+        [&] {
+            profile = screenAt<AllianceManageProfileLayer>(scene_, screen_tag::kAllianceManageProfileLayer);
+            return profile != nullptr && !profile->isWaiting() && profile->getProfileAllianceId() == kFoundId;
+        },
+        kAnswerSeconds);
+    if (!opened) {
+        return record("alliance-comments", false, "the found alliance's profile did not open (on top: " + topName() + ")");
+    }
+    tapWidget(profile->getProfilePanel(), "", "Button_25");
+    NewAllianceCommentLayer* board = nullptr;
+    NewAllianceCommentTableViewLayer* list = nullptr;
+    const bool shown = waitFor(
+        [&] {
+            board = screenAt<NewAllianceCommentLayer>(scene_, screen_tag::kNewAllianceCommentLayer);
+            list = board != nullptr && !board->isRequesting() ? board->getListLayer() : nullptr;
+            if (list == nullptr || list->getComments().empty()) return false;
+            return std::all_of(list->getComments().begin(), list->getComments().end(),
+                               [](const auto& comment) { return comment->getMessageSize().height > 0; });
+        },
+        kAnswerSeconds);
+    frames(5);
+    const std::size_t rows = list != nullptr ? list->getComments().size() : 0;
+    const bool ok = record("alliance-comments", shown,
+                           shown ? "tapped \"comments\" on " + std::string(kFoundId) + "'s profile: \"gacl\" answered, " +
+                                       std::to_string(rows) + " comment" + (rows == 1 ? "" : "s") +
+                                       " on the board, each row sized to its text"
+                                 : (board == nullptr ? "the board did not open (on top: " + topName() + ")"
+                                                     : unanswered("gacl")));
+    if (screenAt<NewAllianceCommentLayer>(scene_, screen_tag::kNewAllianceCommentLayer) != nullptr) closeTop();
+    if (screenAt<AllianceManageProfileLayer>(scene_, screen_tag::kAllianceManageProfileLayer) != nullptr) closeTop();
     return ok;
 }
 
