@@ -67,10 +67,16 @@ for _building in ("academy", "watchtower", "gold_mine", "embassy", "war_hall", "
     ICONS["icon_" + _building] = ("building", 96)
 # The item and buff icons of the item and city buff tables.
 for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shield_8h", "shield_24h",
-              "train_buff", "blueprint"):
+              "train_buff", "blueprint", "hero_name", "hero_portrait", "lord_name", "lord_portrait"):
     ICONS["icon_item_" + _item] = ("item", 80)
 for _buff in ("icon_buff_shield", "icon_buff_train"):
     ICONS[_buff] = ("item", 80)
+# The lord portraits the sample's players wear, each in a colour of its own.
+_PORTRAIT_COLOURS = ((170, 120, 90), (90, 120, 170), (120, 160, 90), (160, 90, 140), (170, 150, 70),
+                     (80, 150, 150), (140, 100, 70), (110, 110, 160))
+for _portrait, _colour in enumerate(_PORTRAIT_COLOURS, 1):
+    FAMILIES["portrait%d" % _portrait] = (_colour, "circle")
+    ICONS["player_%d" % _portrait] = ("portrait%d" % _portrait, 128)
 # The smithy's functions and the sample's materials, gems and equipment.
 for _function in ("crafting_icon", "combine_icon", "equipment_icon", "gemmaterials_icon"):
     ICONS[_function] = ("smithy", 96)

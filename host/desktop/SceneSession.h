@@ -244,6 +244,8 @@ public:
     bool lordProfile();
     // The profile's comment wall ("gucl"), its rows sized to their texts.
     bool lordWall();
+    // The own portrait changed through the item's window and the picker ("muh").
+    bool lordPortrait();
     // The profile's hero button: the hero's screen ("ghi"), the equipment of
     // its worn slot, its skill tree and a skill point spent ("lsp").
     bool heroScreens();

@@ -49,7 +49,9 @@
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
+#include "View/Lord/LordHeadsLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/Lord/UserComment/UserCommentLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
@@ -245,6 +247,64 @@ bool SceneSession::lordWall() {
                                                     : unanswered("gucl")));
     if (screenAt<UserCommentLayer>(scene_, screen_tag::kUserCommentLayer) != nullptr) closeTop();
     return ok;
+}
+
+bool SceneSession::lordPortrait() {
+    // The own portrait: the item's window, the picker, another portrait chosen and sent.
+    auto* profile = screenAt<NewLordInfoLayer>(scene_, screen_tag::kNewLordInfoLayer);
+    const std::shared_ptr<LordInfo> own = user()->getLordInfo();
+    if (profile == nullptr || own == nullptr) return record("lord-portrait", false, "the own profile is not open");
+    tapWidget(profile->getProfileWidget(), "", "Image_6");
+    NewAlliancePopupLayer* popup = nullptr;
+    const bool offered = waitFor(
+        [&] {
+            popup = screenAt<NewAlliancePopupLayer>(scene_, screen_tag::kNewAlliancePopupLayer);
+            return popup != nullptr && popup->getWindowKind() == NewAlliancePopupLayer::kKindUseItem &&
+                   popup->getUseItemButton() != nullptr && popup->getUseItemButton()->isVisible();
+        },
+        2);
+    if (!offered) return record("lord-portrait", false, "the portrait offered no item window (on top: " + topName() + ")");
+    tapOn(popup->getUseItemButton());
+    LordHeadsLayer* picker = nullptr;
+    const bool picking = waitFor(
+        [&] {
+            picker = screenAt<LordHeadsLayer>(scene_, screen_tag::kLordHeadsLayer);
+            return picker != nullptr && picker->getItemsLayer() != nullptr &&
+                   !picker->getItemsLayer()->getHeadWidgets().empty();
+        },
+        2);
+    if (!picking) return record("lord-portrait", false, "the portrait picker did not open (on top: " + topName() + ")");
+    const int before = own->getHead();
+    const std::map<int, engine::Widget*>& heads = picker->getItemsLayer()->getHeadWidgets();
+    const auto other = std::find_if(heads.begin(), heads.end(), [before](const auto& cell) { return cell.first != before; });
+    if (other == heads.end()) return record("lord-portrait", false, "the picker offers no other portrait");
+    const int chosen = other->first;
+    tapOn(other->second);
+    frames(2);
+    if (picker->getItemsLayer()->getSelectedHead() != chosen) {
+        return record("lord-portrait", false, "the tapped portrait " + std::to_string(chosen) + " was not selected");
+    }
+    const std::size_t portraits = heads.size();
+    tapOn(picker->getCommandButton());
+    // The price is confirmed in the popup host's window when the player's setting asks for it.
+    engine::Widget* priced = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getConfirmWindow() : nullptr;
+    const bool asked = priced != nullptr && priced->isVisible();
+    if (asked) tapWidget(priced, PopupLayer::kCostPanel, PopupLayer::kConfirmButton);
+    const bool changed = waitFor([&] { return own->getHead() == chosen; }, kAnswerSeconds);
+    // The used item's tip comes over the screens' bottom buttons, and a tap on it only closes it: wait it out.
+    const auto tipShown = [this] {
+        engine::Widget* tip = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getMessageWindow() : nullptr;
+        return tip != nullptr && tip->isVisible();
+    };
+    const bool tipped = changed && waitFor(tipShown, 1);
+    if (tipped) waitFor([&] { return !tipShown(); }, 10);
+    frames(5);
+    return record("lord-portrait", changed,
+                  changed ? "tapped the portrait, the item's window and portrait " + std::to_string(chosen) + " of " +
+                                std::to_string(portraits) + " in the picker" + (asked ? ", the price confirmed" : "") +
+                                ": \"muh\" answered, portrait " + std::to_string(before) + " to " +
+                                std::to_string(own->getHead()) + (tipped ? ", the item's tip shown" : "")
+                          : unanswered("muh"));
 }
 
 bool SceneSession::heroScreens() {
@@ -708,6 +768,7 @@ bool SceneSession::lordSmithyResearchAndItems() {
     }
     bool ok = lordProfile();
     ok &= lordWall();
+    ok &= lordPortrait();
     ok &= heroScreens();
     ok &= smithyForgeAndGem();
     ok &= researchStartedAndSpedUp();
