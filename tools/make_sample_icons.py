@@ -77,6 +77,10 @@ _PORTRAIT_COLOURS = ((170, 120, 90), (90, 120, 170), (120, 160, 90), (160, 90, 1
 for _portrait, _colour in enumerate(_PORTRAIT_COLOURS, 1):
     FAMILIES["portrait%d" % _portrait] = (_colour, "circle")
     ICONS["player_%d" % _portrait] = ("portrait%d" % _portrait, 128)
+# The hero portraits and the picker's faces, one for each of the sample's two hero figures.
+for _figure in (1, 2):
+    ICONS["lord_%d_head" % _figure] = ("portrait%d" % (_figure + 4), 128)
+    ICONS["lord_%d_face" % _figure] = ("portrait%d" % (_figure + 4), 192)
 # The smithy's functions and the sample's materials, gems and equipment.
 for _function in ("crafting_icon", "combine_icon", "equipment_icon", "gemmaterials_icon"):
     ICONS[_function] = ("smithy", 96)

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Node;
 class Widget;
 }  // namespace engine
@@ -33,6 +34,8 @@ class MailOverviewLayer;
 class MainScene;
 class NewAllianceLayer;
 class NewAllianceListItemWidget;
+class HeadsItemsLayer;
+class ItemLayer;
 class NewBuildingLayer;
 class NewMailLayer;
 class SettingLayer;
@@ -246,6 +249,14 @@ public:
     bool lordWall();
     // The own portrait changed through the item's window and the picker ("muh").
     bool lordPortrait();
+    // The hero's portrait changed through its item in the bag and the picker ("mhh").
+    bool heroPortrait(ItemLayer* bag);
+    // Another portrait than the worn one chosen in a picker's grid and sent by
+    // its command ("how" and the answer "code" make the step's line).
+    bool portraitChanged(const std::string& step, const std::string& code, const std::string& how,
+                         HeadsItemsLayer* grid, engine::Button* command, const std::function<int()>& worn);
+    // Taps the popup host's price confirmation if the player's setting shows it.
+    bool confirmPriceIfAsked();
     // The profile's hero button: the hero's screen ("ghi"), the equipment of
     // its worn slot, its skill tree and a skill point spent ("lsp").
     bool heroScreens();

@@ -6,6 +6,7 @@
 #include "SceneSessionPopups.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@
 #include "View/Common/BoostTableViewWidget.h"
 #include "View/Item/ItemLayer.h"
 #include "View/Item/ItemTableViewLayer.h"
+#include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/LordHeadsLayer.h"
@@ -92,6 +94,9 @@ constexpr int kHourItemId = 200003;
 // The wood pack used from the bag and bought in its shop.
 constexpr int kWoodPackId = 210001;
 constexpr int kResourceTab = 3;
+// The hero's portrait item, in the bag's first tab.
+constexpr int kHeroPortraitItemId = 1000041;
+constexpr int kPortraitTab = 1;
 
 GameUser* user() { return GameUser::getInstance(); }
 EquipmentDataManager* smithy() { return EquipmentDataManager::getInstance(); }
@@ -249,6 +254,46 @@ bool SceneSession::lordWall() {
     return ok;
 }
 
+bool SceneSession::confirmPriceIfAsked() {
+    // The price is confirmed in the popup host's window when the player's setting asks for it.
+    engine::Widget* priced = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getConfirmWindow() : nullptr;
+    if (priced == nullptr || !priced->isVisible()) return false;
+    tapWidget(priced, PopupLayer::kCostPanel, PopupLayer::kConfirmButton);
+    return true;
+}
+
+bool SceneSession::portraitChanged(const std::string& step, const std::string& code, const std::string& how,
+                                   HeadsItemsLayer* grid, engine::Button* command, const std::function<int()>& worn) {
+    const int before = worn();
+    const std::map<int, engine::Widget*>& heads = grid->getHeadWidgets();
+    const auto other = std::find_if(heads.begin(), heads.end(), [before](const auto& cell) { return cell.first != before; });
+    if (other == heads.end()) return record(step, false, "the picker offers no other portrait");
+    const int chosen = other->first;
+    const std::size_t portraits = heads.size();
+    tapOn(other->second);
+    if (!waitFor([&] { return grid->getSelectedHead() == chosen; }, 1)) {
+        return record(step, false, "the tapped portrait " + std::to_string(chosen) + " was not selected");
+    }
+    // The command closes the picker, and its grid with it.
+    tapOn(command);
+    const bool asked = confirmPriceIfAsked();
+    const bool changed = waitFor([&] { return worn() == chosen; }, kAnswerSeconds);
+    // The used item's tip comes over the screens' bottom buttons, and a tap on it only closes it: wait it out.
+    const auto tipShown = [this] {
+        engine::Widget* tip = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getMessageWindow() : nullptr;
+        return tip != nullptr && tip->isVisible();
+    };
+    const bool tipped = changed && waitFor(tipShown, 1);
+    if (tipped) waitFor([&] { return !tipShown(); }, 10);
+    frames(5);
+    return record(step, changed,
+                  changed ? how + " and portrait " + std::to_string(chosen) + " of " + std::to_string(portraits) +
+                                " in the picker" + (asked ? ", the price confirmed" : "") + ": \"" + code +
+                                "\" answered, portrait " + std::to_string(before) + " to " + std::to_string(worn()) +
+                                (tipped ? ", the item's tip shown" : "")
+                          : unanswered(code));
+}
+
 bool SceneSession::lordPortrait() {
     // The own portrait: the item's window, the picker, another portrait chosen and sent.
     auto* profile = screenAt<NewLordInfoLayer>(scene_, screen_tag::kNewLordInfoLayer);
@@ -274,37 +319,37 @@ bool SceneSession::lordPortrait() {
         },
         2);
     if (!picking) return record("lord-portrait", false, "the portrait picker did not open (on top: " + topName() + ")");
-    const int before = own->getHead();
-    const std::map<int, engine::Widget*>& heads = picker->getItemsLayer()->getHeadWidgets();
-    const auto other = std::find_if(heads.begin(), heads.end(), [before](const auto& cell) { return cell.first != before; });
-    if (other == heads.end()) return record("lord-portrait", false, "the picker offers no other portrait");
-    const int chosen = other->first;
-    tapOn(other->second);
-    frames(2);
-    if (picker->getItemsLayer()->getSelectedHead() != chosen) {
-        return record("lord-portrait", false, "the tapped portrait " + std::to_string(chosen) + " was not selected");
-    }
-    const std::size_t portraits = heads.size();
-    tapOn(picker->getCommandButton());
-    // The price is confirmed in the popup host's window when the player's setting asks for it.
-    engine::Widget* priced = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getConfirmWindow() : nullptr;
-    const bool asked = priced != nullptr && priced->isVisible();
-    if (asked) tapWidget(priced, PopupLayer::kCostPanel, PopupLayer::kConfirmButton);
-    const bool changed = waitFor([&] { return own->getHead() == chosen; }, kAnswerSeconds);
-    // The used item's tip comes over the screens' bottom buttons, and a tap on it only closes it: wait it out.
-    const auto tipShown = [this] {
-        engine::Widget* tip = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getMessageWindow() : nullptr;
-        return tip != nullptr && tip->isVisible();
-    };
-    const bool tipped = changed && waitFor(tipShown, 1);
-    if (tipped) waitFor([&] { return !tipShown(); }, 10);
-    frames(5);
-    return record("lord-portrait", changed,
-                  changed ? "tapped the portrait, the item's window and portrait " + std::to_string(chosen) + " of " +
-                                std::to_string(portraits) + " in the picker" + (asked ? ", the price confirmed" : "") +
-                                ": \"muh\" answered, portrait " + std::to_string(before) + " to " +
-                                std::to_string(own->getHead()) + (tipped ? ", the item's tip shown" : "")
-                          : unanswered("muh"));
+    return portraitChanged("lord-portrait", "muh", "tapped the portrait, the item's window", picker->getItemsLayer(),
+                           picker->getCommandButton(), [own] { return own->getHead(); });
+}
+
+bool SceneSession::heroPortrait(ItemLayer* bag) {
+    // The hero's portrait item from the player's own items: its picker, another portrait chosen and sent.
+    tapOn(bag->getMyItemsTab());
+    tapOn(bag->getCategoryTab(kPortraitTab));
+    ItemWidget* row = nullptr;
+    waitFor([&] { return (row = bag->getItemTable()->rowOf(kHeroPortraitItemId)) != nullptr; }, 2);
+    const std::shared_ptr<General> hero = user()->getGeneral();
+    if (row == nullptr || hero == nullptr) return record("hero-portrait", false, "my items show no hero portrait item");
+    tapWidget(row->getRootWidget(), "Panel_10", "Button_9");
+    HeroHeadsLayer* picker = nullptr;
+    const bool picking = waitFor(
+        [&] {
+            picker = dynamic_cast<HeroHeadsLayer*>(topScreen());
+            return picker != nullptr && picker->getItemsLayer() != nullptr &&
+                   !picker->getItemsLayer()->getHeadWidgets().empty();
+        },
+        kAnswerSeconds);
+    if (!picking) return record("hero-portrait", false, "the hero's portrait picker did not open (on top: " + topName() + ")");
+    const int held = heldCount(kHeroPortraitItemId);
+    const bool ok = portraitChanged("hero-portrait", "mhh", "tapped \"use\" on the hero's portrait item",
+                                    picker->getItemsLayer(), picker->getCommandButton(),
+                                    [hero] { return hero->getHead(); });
+    waitFor([&] { return heldCount(kHeroPortraitItemId) < held; }, 2);
+    const bool rowGone = waitFor([&] { return bag->getItemTable()->rowOf(kHeroPortraitItemId) == nullptr; }, 2);
+    say("the hero's portrait items: " + std::to_string(held) + " to " + std::to_string(heldCount(kHeroPortraitItemId)) +
+        " held" + (rowGone ? ", the bag's row gone" : ", the bag's row still shown"));
+    return ok;
 }
 
 bool SceneSession::heroScreens() {
@@ -739,13 +784,8 @@ bool SceneSession::itemUsedAndBought() {
     }
     const int owned = heldCount(kWoodPackId);
     tapWidget(row->getRootWidget(), "Panel_11", "Button_9");
-    // The price is confirmed in the popup host's window when the player's setting asks for it.
-    engine::Widget* priced = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getConfirmWindow() : nullptr;
-    const bool asked = priced != nullptr && priced->isVisible();
-    if (asked) {
-        say("the price asks for a confirmation: confirmed");
-        tapWidget(priced, PopupLayer::kCostPanel, PopupLayer::kConfirmButton);
-    }
+    const bool asked = confirmPriceIfAsked();
+    if (asked) say("the price asks for a confirmation: confirmed");
     const bool bought = waitFor(
         [&] { return !bag->getItemTable()->isAwaitingBuyReply() && heldCount(kWoodPackId) > owned; }, kAnswerSeconds);
     frames(5);
@@ -753,6 +793,7 @@ bool SceneSession::itemUsedAndBought() {
                  bought ? "tapped \"buy\" on the wood pack" + std::string(asked ? " and confirmed" : "") + ": \"bi\" answered, " + std::to_string(owned) +
                               " to " + std::to_string(heldCount(kWoodPackId)) + " held"
                         : unanswered("bi"));
+    ok &= heroPortrait(bag);
     backToTheCity();
     return ok;
 }
