@@ -118,7 +118,8 @@ TEST_F(PlayerRequestsRoadTest, EveryRequestReachesTheServerAndItsAnswerItsHandle
     const std::string me = user->getId();
     user->addLordInfo({{"target_id", me}, {"nickname", "Me"}});
     user->addGeneral({{"target_id", me}, {"hero_name", "Hero"}});
-    // Portraits to choose from, the change and reset items, and a skill to learn.
+    // Portraits to choose from (the count is found once, so the heads asked for lie within what the game
+    // ships too), the change and reset items, and a skill to learn.
     const std::filesystem::path folder = engine::FileUtils::getInstance().getWritablePath();
     std::filesystem::create_directories(folder / "image");
     for (int i = 1; i <= 4; ++i) {
@@ -150,7 +151,7 @@ TEST_F(PlayerRequestsRoadTest, EveryRequestReachesTheServerAndItsAnswerItsHandle
         {"muh", [&] { m.doModifyUserHead(2, true); }, R"({head:2,use_item:true})", "ui_modify_head_ok"},
         {"mun", [&] { m.doModifyUserName("Neo", true); }, R"({nickname:"Neo",use_item:true})", "user_data_error"},
         {"muhl", [&] { m.doModifyUserHeadlines("hey"); }, R"({headlines:"hey"})", "ui_lord_info_updated"},
-        {"mhh", [&] { m.doModifyHeroHead(3, true); }, R"({hero_head:3,use_item:true})", "ui_modify_hero_head_ok"},
+        {"mhh", [&] { m.doModifyHeroHead(2, true); }, R"({hero_head:2,use_item:true})", "ui_modify_hero_head_ok"},
         {"mhn", [&] { m.doModifyHeroName("Ajax", false); }, R"({hero_name:"Ajax",use_item:false})",
          "ui_modify_hero_name_ok"},
         {"cn", [&] { m.doCheckUserName("Who"); }, R"({nickname:"Who"})", "ui_username_checked"},
