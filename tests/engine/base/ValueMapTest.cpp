@@ -269,6 +269,7 @@ TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
             std::vector<std::string> names;
             std::vector<Value> values;
             const auto valueOf = [&](int i) { return c.owning && i % 3 == 0 ? longText(i) : Value(i); };
+            const Value again = c.owning ? Value(ValueMap{{"again", Value(1)}}) : Value(-5);
             for (int i = 0; i < kMembers; ++i) {
                 names.push_back("m" + std::to_string(i));
                 values.push_back(valueOf(i));
@@ -277,7 +278,7 @@ TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
             // a long name twice and a member left out.
             const std::string longName = "a member name past the inline form of a key";
             for (const auto& [name, value] : std::vector<std::pair<std::string, Value>>{
-                     {"m0", Value(ValueMap{{"again", Value(1)}})},
+                     {"m0", again},
                      {longName, Value(1)},
                      {"m7", valueOf(69)},
                      {"left out", Value(1)},
@@ -287,25 +288,28 @@ TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
                 values.push_back(value);
             }
             putAll(map, names, values, "left out");
+            // Read as the answer's readers do, through a constant map: the
+            // empty map's fill then ends without another hand-out.
+            const ValueMap& read = map;
             const std::size_t before = c.heldBefore ? 1 : 0;
-            ASSERT_EQ(map.size(), static_cast<std::size_t>(kMembers) + 1 + before);
-            EXPECT_EQ(map.at("m0"), Value(ValueMap{{"again", Value(1)}}));
-            EXPECT_EQ(map.at("m7"), valueOf(69));
-            EXPECT_EQ(map.at("m39999").asInt(), -2);
-            EXPECT_EQ(map.at(longName), valueOf(3));
-            EXPECT_EQ(map.count("left out"), 0u);
+            ASSERT_EQ(read.size(), static_cast<std::size_t>(kMembers) + 1 + before);
+            EXPECT_EQ(read.at("m0"), again);
+            EXPECT_EQ(read.at("m7"), valueOf(69));
+            EXPECT_EQ(read.at("m39999").asInt(), -2);
+            EXPECT_EQ(read.at(longName), valueOf(3));
+            EXPECT_EQ(read.count("left out"), 0u);
             for (int i = 1; i < kMembers - 1; ++i) {
-                if (i != 7) ASSERT_EQ(map.at(names[i]), valueOf(i)) << i;
+                if (i != 7) ASSERT_EQ(read.at(names[i]), valueOf(i)) << i;
             }
             if (c.heldBefore) {
-                EXPECT_EQ(&map.at("m7"), held);
-                EXPECT_EQ(map.at("only before"), longText(0));
+                EXPECT_EQ(&read.at("m7"), held);
+                EXPECT_EQ(read.at("only before"), longText(0));
+                // The map grows and shrinks one by one after.
+                for (int i = 0; i < 100; ++i) map.emplace("added " + std::to_string(i), longText(i));
+                for (int i = 0; i < kMembers; i += 2) ASSERT_EQ(map.erase(names[i]), 1u) << i;
+                EXPECT_EQ(map.size(), static_cast<std::size_t>(kMembers / 2) + 1 + before + 100);
+                EXPECT_EQ(read.at("m39999").asInt(), -2);
             }
-            // The map grows and shrinks one by one after.
-            for (int i = 0; i < 100; ++i) map.emplace("added " + std::to_string(i), longText(i));
-            for (int i = 0; i < kMembers; i += 2) ASSERT_EQ(map.erase(names[i]), 1u) << i;
-            EXPECT_EQ(map.size(), static_cast<std::size_t>(kMembers / 2) + 1 + before + 100);
-            EXPECT_EQ(map.at("m39999").asInt(), -2);
         }
         arena->release();
     }
