@@ -37,9 +37,6 @@ namespace {
 // stack of the parser and of the value's own copy and destruction.
 constexpr int kMaxDepth = 512;
 
-// Objects with at least this many members are filled share by share of their buckets.
-constexpr std::size_t kWideObject = 16384;
-
 // Texts at least this long reserve their scratch from their length; a member
 // takes this many bytes of text at the least that is usual ("a":1,).
 constexpr std::size_t kLargeText = std::size_t(1) << 20;
@@ -58,25 +55,6 @@ struct Name {
     const char* text;
     std::size_t length;
     std::size_t hash;
-};
-
-// A wide object's member on its way to its share of the buckets: its hash,
-// its name's characters (inline when short, else where the text holds them)
-// and its value.
-struct WideMember {
-    static constexpr std::size_t kInline = 20;
-    uint64_t hash;
-    uint32_t length;
-    char name[kInline];
-    alignas(Value) unsigned char value[sizeof(Value)];
-
-    std::string_view nameView() const {
-        if (length <= kInline) return std::string_view(name, length);
-        const char* text = nullptr;
-        std::memcpy(&text, name, sizeof text);
-        return std::string_view(text, length);
-    }
-    Value& held() { return *std::launder(reinterpret_cast<Value*>(value)); }
 };
 
 // Room for count things of a trivial kind in one huge block, kept until more
@@ -126,16 +104,10 @@ struct Scratch {
     Buffer<Name> keys;
     // The text read in place, copied in whole.
     RawBuffer<char> text;
-    // A wide object's members by their share of the buckets, and the order
-    // of one share's members by bucket.
-    Buffer<uint32_t> order;
-    RawBuffer<WideMember> members;
 
     void release() {
         values.clear();
         keys.clear();
-        if (order.capacity() > kKeep) Buffer<uint32_t>().swap(order);
-        if (members.room() > kKeep) members.release();
         if (values.capacity() > kKeep) Buffer<Value>().swap(values);
         if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
         if (text.room() > 16 * kKeep) text.release();
@@ -205,17 +177,13 @@ public:
         ValueMap& map = object.asValueMap();
         const std::size_t firstValue = values.size() - count;
         const std::size_t firstKey = keys.size() - count;
-        if (count >= kWideObject) {
-            putByShares(map, firstKey, firstValue, count);
-        } else {
-            const Name* const names = keys.data() + firstKey;
-            Value* const members = values.data() + firstValue;
-            map.putEach(count, [names, members](std::size_t i) {
-                const Name& name = names[i];
-                return ValueMap::Incoming{std::string_view(name.text, name.length), name.hash,
-                                          name.text != nullptr ? &members[i] : nullptr};
-            });
-        }
+        const Name* const names = keys.data() + firstKey;
+        Value* const members = values.data() + firstValue;
+        map.putEach(count, [names, members](std::size_t i) {
+            const Name& name = names[i];
+            return ValueMap::Incoming{std::string_view(name.text, name.length), name.hash,
+                                      name.text != nullptr ? &members[i] : nullptr};
+        });
         values.resize(firstValue);
         keys.resize(firstKey);
         return close(std::move(object));
@@ -231,68 +199,6 @@ public:
     }
 
 private:
-
-    // The members of a wide object go in by shares of the buckets, each share
-    // small enough for the caches: first moved, in their order, next to the
-    // others of their share, then put in share by share. A map far larger
-    // than the caches otherwise waits on memory at every member. Within a
-    // share the members keep their order, so of two of one name the later
-    // still wins.
-    void putByShares(ValueMap& map, std::size_t firstKey, std::size_t firstValue, std::size_t count) {
-        constexpr int kShareBits = 12;
-        const std::size_t shares = std::max<std::size_t>(1, map.bucket_count() >> kShareBits);
-        std::vector<std::size_t> next(shares + 1, 0);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Name& name = scratch_.keys[firstKey + i];
-            if (name.text == nullptr) continue;
-            ++next[(map.bucketOf(name.hash) >> kShareBits) + 1];
-        }
-        for (std::size_t s = 1; s <= shares; ++s) next[s] += next[s - 1];
-        const std::size_t kept = next[shares];
-        WideMember* const members = scratch_.members.reserve(kept);
-        for (std::size_t i = 0; i < count; ++i) {
-            const Name& name = scratch_.keys[firstKey + i];
-            if (name.text == nullptr) continue;
-            WideMember& m = members[next[map.bucketOf(name.hash) >> kShareBits]++];
-            m.hash = name.hash;
-            m.length = static_cast<uint32_t>(name.length);
-            if (name.length <= WideMember::kInline) {
-                std::memcpy(m.name, name.text, name.length);
-            } else {
-                std::memcpy(m.name, &name.text, sizeof name.text);
-            }
-            ::new (static_cast<void*>(m.value)) Value(std::move(scratch_.values[firstValue + i]));
-        }
-        // Share by share, the members go in in the order of their buckets, so
-        // the nodes lie in that order too and the map's end walks them front
-        // to back.
-        constexpr std::size_t kShareBuckets = std::size_t(1) << kShareBits;
-        auto& order = scratch_.order;
-        // The members before this one have ended (those put in are moved from).
-        std::size_t ended = 0;
-        try {
-            for (std::size_t s = 0, first = 0; s < shares; first = next[s], ++s) {
-                const std::size_t last = next[s];
-                uint32_t start[kShareBuckets + 1] = {};
-                for (std::size_t j = first; j < last; ++j) {
-                    ++start[(map.bucketOf(members[j].hash) & (kShareBuckets - 1)) + 1];
-                }
-                for (std::size_t b = 1; b <= kShareBuckets; ++b) start[b] += start[b - 1];
-                order.resize(last - first);
-                for (std::size_t j = first; j < last; ++j) {
-                    order[start[map.bucketOf(members[j].hash) & (kShareBuckets - 1)]++] = static_cast<uint32_t>(j);
-                }
-                map.putEach(order.size(), [&](std::size_t i) {
-                    WideMember& m = members[order[i]];
-                    return ValueMap::Incoming{m.nameView(), m.hash, &m.held()};
-                });
-                for (; ended < last; ++ended) members[ended].held().~Value();
-            }
-        } catch (...) {
-            for (; ended < kept; ++ended) members[ended].held().~Value();
-            throw;
-        }
-    }
 
     // A scalar, made in its place; the root must be a container.
     template <typename... Args>

@@ -251,6 +251,9 @@ public:
     bool isContainer() const {
         return type_ == Type::VECTOR || type_ == Type::MAP || type_ == Type::INT_KEY_MAP;
     }
+    // Whether storage of its own lies behind it (a long text or a container):
+    // else its end has nothing to do.
+    bool ownsStorage() const noexcept { return meta_ == kOwned; }
     // Any integer kind (byte included).
     bool isInteger() const;
     // Any number kind (integers, float, double).

@@ -93,6 +93,8 @@ public:
     std::size_t size() const noexcept { return form() <= kInline ? form() : farSize(); }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return size() == 0; }
+    // Whether its text lies on the heap, for its end to give back.
+    bool ownsText() const noexcept { return form() == kHeap; }
     const char* begin() const noexcept { return data(); }
     const char* end() const noexcept { return data() + size(); }
     char operator[](std::size_t i) const noexcept { return data()[i]; }

@@ -10,11 +10,13 @@
 //
 // Included by Value.h once the value is complete; include Value.h instead.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -140,7 +142,8 @@ public:
           hash_(other.hash_),
           buckets_(std::exchange(other.buckets_, nullptr)),
           bucketCount_(std::exchange(other.bucketCount_, 0)),
-          size_(std::exchange(other.size_, 0)) {}
+          size_(std::exchange(other.size_, 0)),
+          bare_(std::exchange(other.bare_, true)) {}
     ~ValueHashMap() { release(); }
 
     // A copy keeps this map's own memory; a move takes the other's along.
@@ -170,7 +173,12 @@ public:
     hasher hash_function() const { return hash_; }
     key_equal key_eq() const { return key_equal(); }
 
-    iterator begin() noexcept { return first<iterator>(); }
+    // What hands out a member to change, as this does, leaves the map's end
+    // to visit every node.
+    iterator begin() noexcept {
+        bare_ = false;
+        return first<iterator>();
+    }
     const_iterator begin() const noexcept { return first<const_iterator>(); }
     const_iterator cbegin() const noexcept { return first<const_iterator>(); }
     iterator end() noexcept { return iterator(); }
@@ -181,8 +189,6 @@ public:
     std::size_t size() const noexcept { return size_; }
     std::size_t max_size() const noexcept { return std::size_t(-1) / sizeof(Node); }
     std::size_t bucket_count() const noexcept { return bucketCount_; }
-    // The bucket of a hash (the count is a power of two).
-    std::size_t bucketOf(std::size_t hash) const noexcept { return hash & (bucketCount_ - 1); }
     float load_factor() const noexcept { return bucketCount_ ? float(size_) / float(bucketCount_) : 0.0f; }
     float max_load_factor() const noexcept { return 1.0f; }
 
@@ -212,6 +218,7 @@ public:
 
     template <typename... Args>
     std::pair<iterator, bool> emplace(Args&&... args) {
+        bare_ = false;
         Node* node = makeNode(std::forward<Args>(args)...);
         const std::size_t hash = hash_(lookup_type(node->kv.first));
         if (Node* found = findNode(node->kv.first, hash)) {
@@ -235,22 +242,25 @@ public:
         if (count == 0) return;
         rehash(size_ + count);
         ValueArena* const arena = openArena();
+        if (arena != nullptr && count >= kWide) {
+            putInParts(count, next, arena);
+            return;
+        }
+        if (arena == nullptr) bare_ = false;
         Node* run = arena != nullptr ? nodes_.allocate(count) : nullptr;
         // Kept in locals: the stores into the nodes could otherwise be this map's own fields.
         Node** const buckets = buckets_;
         const std::size_t mask = bucketCount_ - 1;
         std::size_t added = 0;
+        bool bare = true;
         try {
             for (std::size_t i = 0; i < count; ++i) {
                 const Incoming member = next(i);
                 if (member.value == nullptr) continue;
                 Node*& head = buckets[member.hash & mask];
-                Node* found = head;
-                while (found != nullptr && !(found->hash == member.hash && found->kv.first == member.key)) {
-                    found = found->next;
-                }
-                if (found != nullptr) {
+                if (Node* found = findIn(head, member.key, member.hash)) {
                     found->kv.second = std::move(*member.value);
+                    bare = bare && ownsNothing(found->kv);
                     continue;
                 }
                 Node* node = run;
@@ -260,6 +270,7 @@ public:
                 } else {
                     node = makeMember(member.key, std::move(*member.value));
                 }
+                bare = bare && ownsNothing(node->kv);
                 node->hash = member.hash;
                 node->next = head;
                 head = node;
@@ -267,9 +278,11 @@ public:
             }
         } catch (...) {
             size_ += added;
+            bare_ = false;
             throw;
         }
         size_ += added;
+        bare_ = bare_ && bare;
     }
     template <typename... Args>
     iterator emplace_hint(const_iterator, Args&&... args) {
@@ -302,6 +315,7 @@ public:
     void insert(std::initializer_list<value_type> members) { insert(members.begin(), members.end()); }
 
     iterator erase(const_iterator position) {
+        bare_ = false;
         Node* node = position.node_;
         iterator next(buckets_, position.bucket_, bucketCount_, node);
         ++next;
@@ -330,10 +344,12 @@ public:
         swap(buckets_, other.buckets_);
         swap(bucketCount_, other.bucketCount_);
         swap(size_, other.size_);
+        swap(bare_, other.bare_);
     }
     friend void swap(ValueHashMap& a, ValueHashMap& b) noexcept { a.swap(b); }
 
     iterator find(lookup_type key) {
+        bare_ = false;
         Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
         return node ? iteratorOf(node) : end();
     }
@@ -356,11 +372,14 @@ public:
         return {found, ++next};
     }
     Value& at(lookup_type key) {
+        bare_ = false;
+        return const_cast<Value&>(std::as_const(*this).at(key));
+    }
+    const Value& at(lookup_type key) const {
         Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
         if (node == nullptr) throw std::out_of_range("ValueHashMap::at: no such key");
         return node->kv.second;
     }
-    const Value& at(lookup_type key) const { return const_cast<ValueHashMap*>(this)->at(key); }
     Value& operator[](lookup_type key) { return tryEmplace(key).first->second; }
 
     // Equal when both hold the same names with equal values, in whatever order.
@@ -382,6 +401,9 @@ private:
     };
     using BucketAllocator = ValueAllocator<Node*>;
     static constexpr std::size_t kMinBuckets = 8;
+    // From this many members at once an open arena's map is filled part by part.
+    static constexpr std::size_t kWide = 16384;
+    static constexpr std::size_t kParts = 8;
 
     template <typename It>
     It first() const noexcept {
@@ -397,10 +419,97 @@ private:
 
     Node* findNode(lookup_type key, std::size_t hash) const noexcept {
         if (size_ == 0) return nullptr;
-        for (Node* node = buckets_[hash & (bucketCount_ - 1)]; node != nullptr; node = node->next) {
-            if (node->hash == hash && node->kv.first == key) return node;
+        return findIn(buckets_[hash & (bucketCount_ - 1)], key, hash);
+    }
+    static Node* findIn(Node* node, lookup_type key, std::size_t hash) noexcept {
+        while (node != nullptr && !(node->hash == hash && node->kv.first == key)) node = node->next;
+        return node;
+    }
+
+    // Whether a member leaves nothing to end: its key and value hold no
+    // storage of their own.
+    static bool ownsNothing(const value_type& member) noexcept {
+        if constexpr (std::is_same_v<Key, ValueKey>) {
+            if (member.first.ownsText()) return false;
+        } else if constexpr (!std::is_trivially_destructible_v<Key>) {
+            return false;
         }
-        return nullptr;
+        return !member.second.ownsStorage();
+    }
+
+    // A wide fill in an open arena. A map far larger than the caches
+    // otherwise waits on memory at every member: the nodes are made first,
+    // each in the run of its part of the buckets (a few runs written at once,
+    // which the memory keeps up with), then linked part by part, so a part's
+    // buckets are near at hand. A part keeps its members' order, so of two of
+    // one name the later still wins.
+    template <typename Next>
+    void putInParts(std::size_t count, Next& next, ValueArena* arena) {
+        std::size_t shift = 0;
+        while ((bucketCount_ >> shift) > kParts) ++shift;
+        const std::size_t mask = bucketCount_ - 1;
+        std::size_t start[kParts + 1] = {};
+        for (std::size_t i = 0; i < count; ++i) {
+            const Incoming member = next(i);
+            if (member.value != nullptr) ++start[((member.hash & mask) >> shift) + 1];
+        }
+        for (std::size_t p = 1; p <= kParts; ++p) start[p] += start[p - 1];
+        const std::size_t made = start[kParts];
+        // Per bucket of a part, the hashes it holds by four of their bits: a
+        // member whose bit is not set there has no equal before it, and the
+        // bucket's nodes, far off in memory, need not be read.
+        const std::size_t partBuckets = std::size_t(1) << shift;
+        const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
+        Node* const run = nodes_.allocate(made);
+        std::size_t end[kParts];
+        std::copy(start, start + kParts, end);
+        bool bare = true;
+        try {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Incoming member = next(i);
+                if (member.value == nullptr) continue;
+                std::size_t& place = end[(member.hash & mask) >> shift];
+                Node* node = run + place;
+                placeMember(node, member.key, arena, std::move(*member.value));
+                node->hash = member.hash;
+                ++place;
+                bare = bare && ownsNothing(node->kv);
+            }
+        } catch (...) {
+            for (std::size_t p = 0; p < kParts; ++p) {
+                for (std::size_t j = start[p]; j < end[p]; ++j) run[j].kv.~value_type();
+            }
+            bare_ = false;
+            throw;
+        }
+        const bool heldNone = size_ == 0;
+        std::size_t added = 0;
+        for (std::size_t p = 0; p < kParts; ++p) {
+            Node** const buckets = buckets_ + (p << shift);
+            if (heldNone) {
+                std::fill(seen.get(), seen.get() + partBuckets, uint16_t(0));
+            } else {
+                // Members held before may have any hash.
+                for (std::size_t b = 0; b < partBuckets; ++b) seen[b] = buckets[b] != nullptr ? 0xFFFF : 0;
+            }
+            for (Node* node = run + start[p]; node != run + start[p + 1]; ++node) {
+                const std::size_t b = node->hash & (partBuckets - 1);
+                const auto bit = static_cast<uint16_t>(1u << (node->hash >> 60));
+                if ((seen[b] & bit) != 0) {
+                    if (Node* found = findIn(buckets[b], node->kv.first, node->hash)) {
+                        found->kv.second = std::move(node->kv.second);
+                        node->kv.~value_type();
+                        continue;
+                    }
+                }
+                seen[b] |= bit;
+                node->next = buckets[b];
+                buckets[b] = node;
+                ++added;
+            }
+        }
+        size_ += added;
+        bare_ = bare_ && bare;
     }
 
     template <typename... Args>
@@ -421,6 +530,7 @@ private:
 
     template <typename... Args>
     std::pair<iterator, bool> tryEmplace(lookup_type key, Args&&... args) {
+        bare_ = false;
         const std::size_t hash = hash_(key);
         if (size_ != 0) {
             if (Node* found = findNode(key, hash)) return {iteratorOf(found), false};
@@ -505,6 +615,7 @@ private:
     // it made before the constructor gives up.
     void copyIn(const ValueHashMap& other) {
         if (other.size_ == 0) return;
+        bare_ = false;
         try {
             rehash(other.size_);
             for (const value_type& member : other) {
@@ -524,9 +635,10 @@ private:
         }
     }
 
-    // As clear(), but the buckets go too, so they are not emptied one by one.
+    // As clear(), but the buckets go too, so they are not emptied one by one;
+    // bare nodes end with the arena's blocks.
     void release() noexcept {
-        if (size_ != 0) {
+        if (size_ != 0 && !bare_) {
             Node** const buckets = buckets_;
             for (std::size_t b = 0, count = bucketCount_; b < count; ++b) {
                 for (Node* node = buckets[b]; node != nullptr;) {
@@ -535,8 +647,8 @@ private:
                     node = next;
                 }
             }
-            size_ = 0;
         }
+        size_ = 0;
         if (buckets_ != nullptr) {
             BucketAllocator buckets(nodes_);
             buckets.deallocate(buckets_, bucketCount_);
@@ -550,6 +662,10 @@ private:
     Node** buckets_ = nullptr;
     std::size_t bucketCount_ = 0;
     std::size_t size_ = 0;
+    // No node needs its end: every one lies in the arena, and neither its
+    // key nor its value owns storage. Any hand-out of a member to change, or
+    // a node made otherwise, clears it.
+    bool bare_ = true;
 };
 
 }  // namespace engine

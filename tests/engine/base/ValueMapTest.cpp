@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -226,6 +227,158 @@ TEST(ValueMapTest, AMapTakesAnotherThatLivesInsideItself) {
     outer = std::move(outer["inner"].asValueMap());
     EXPECT_EQ(1u, outer.size());
     EXPECT_EQ(4, outer.at("deeper").asInt());
+}
+
+// A map made in an open arena, filled at once with these names and values as
+// a parse does (null: left out).
+void putAll(ValueMap& map, const std::vector<std::string>& names, std::vector<Value>& values,
+            const std::string& leftOut = std::string()) {
+    map.putEach(names.size(), [&](std::size_t i) {
+        return ValueMap::Incoming{names[i], engine::ValueKeyHash::of(names[i].data(), names[i].size()),
+                                  names[i] == leftOut ? nullptr : &values[i]};
+    });
+}
+
+// A text too long for a value's own form, on the heap.
+Value longText(int i) { return Value("a text too long for the inline form, number " + std::to_string(i)); }
+
+// Filled at once with very many members, as a parse of a wide object does:
+// the rules of a narrow fill hold, into an empty map or one holding members,
+// with values that own storage or not (the leak checker sees any left behind
+// at the end).
+TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
+    struct Case {
+        const char* name;
+        bool heldBefore;
+        bool owning;
+    };
+    for (const Case& c : {Case{"empty map, scalars", false, false}, Case{"empty map, owning values", false, true},
+                          Case{"members held, scalars", true, false},
+                          Case{"members held, owning values", true, true}}) {
+        SCOPED_TRACE(c.name);
+        ValueArena* arena = ValueArena::create(4096);
+        {
+            ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            Value* held = nullptr;
+            if (c.heldBefore) {
+                held = &map["m7"];
+                *held = Value(-1);
+                map["only before"] = longText(0);
+            }
+            constexpr int kMembers = 40000;
+            std::vector<std::string> names;
+            std::vector<Value> values;
+            const auto valueOf = [&](int i) { return c.owning && i % 3 == 0 ? longText(i) : Value(i); };
+            const Value again = c.owning ? Value(ValueMap{{"again", Value(1)}}) : Value(-5);
+            for (int i = 0; i < kMembers; ++i) {
+                names.push_back("m" + std::to_string(i));
+                values.push_back(valueOf(i));
+            }
+            // Repeats of the first member, of the held one and of one far on,
+            // a long name twice and a member left out.
+            const std::string longName = "a member name past the inline form of a key";
+            for (const auto& [name, value] : std::vector<std::pair<std::string, Value>>{
+                     {"m0", again},
+                     {longName, Value(1)},
+                     {"m7", valueOf(69)},
+                     {"left out", Value(1)},
+                     {"m39999", Value(-2)},
+                     {longName, valueOf(3)}}) {
+                names.push_back(name);
+                values.push_back(value);
+            }
+            putAll(map, names, values, "left out");
+            // Read as the answer's readers do, through a constant map: the
+            // empty map's fill then ends without another hand-out.
+            const ValueMap& read = map;
+            const std::size_t before = c.heldBefore ? 1 : 0;
+            ASSERT_EQ(read.size(), static_cast<std::size_t>(kMembers) + 1 + before);
+            EXPECT_EQ(read.at("m0"), again);
+            EXPECT_EQ(read.at("m7"), valueOf(69));
+            EXPECT_EQ(read.at("m39999").asInt(), -2);
+            EXPECT_EQ(read.at(longName), valueOf(3));
+            EXPECT_EQ(read.count("left out"), 0u);
+            for (int i = 1; i < kMembers - 1; ++i) {
+                if (i != 7) ASSERT_EQ(read.at(names[i]), valueOf(i)) << i;
+            }
+            if (c.heldBefore) {
+                EXPECT_EQ(&read.at("m7"), held);
+                EXPECT_EQ(read.at("only before"), longText(0));
+                // The map grows and shrinks one by one after.
+                for (int i = 0; i < 100; ++i) map.emplace("added " + std::to_string(i), longText(i));
+                for (int i = 0; i < kMembers; i += 2) ASSERT_EQ(map.erase(names[i]), 1u) << i;
+                EXPECT_EQ(map.size(), static_cast<std::size_t>(kMembers / 2) + 1 + before + 100);
+                EXPECT_EQ(read.at("m39999").asInt(), -2);
+            }
+        }
+        arena->release();
+    }
+}
+
+// A map filled in its arena with members that own nothing ends without a
+// visit to each. Whatever hands a member out to be changed lets it take
+// storage of its own, and the end must give that back; so must the end of a
+// copy, whose nodes are on the heap (the leak checker sees any left behind).
+TEST(ValueMapTest, AMemberChangedThroughAnyHandOutEndsWithItsMap) {
+    const std::vector<std::pair<const char*, std::function<void(ValueMap&)>>> handOuts = {
+        {"operator[]", [](ValueMap& map) { map["m1"] = longText(1); }},
+        {"at", [](ValueMap& map) { map.at("m1") = longText(1); }},
+        {"find", [](ValueMap& map) { map.find("m1")->second = longText(1); }},
+        {"begin", [](ValueMap& map) { map.begin()->second = longText(1); }},
+        {"a walk", [](ValueMap& map) {
+             for (auto& member : map) member.second = longText(2);
+         }},
+        {"equal_range", [](ValueMap& map) { map.equal_range("m1").first->second = longText(1); }},
+        {"try_emplace", [](ValueMap& map) { map.try_emplace("m1").first->second = longText(1); }},
+        {"insert_or_assign", [](ValueMap& map) { map.insert_or_assign("m1", longText(1)); }},
+        {"emplace", [](ValueMap& map) { map.emplace("new", longText(1)).first->second = longText(2); }},
+        {"erase", [](ValueMap& map) {
+             auto next = map.erase(map.find("m1"));
+             if (next != map.end()) next->second = longText(1);
+             map.emplace("m1", longText(1));
+         }},
+        {"a copy", [](ValueMap& map) {
+             const ValueMap copy(std::as_const(map));
+             EXPECT_EQ(copy, map);
+         }},
+        {"a copy assigned", [](ValueMap& map) {
+             ValueMap copy;
+             copy = std::as_const(map);
+             EXPECT_EQ(copy, map);
+         }},
+        {"a move and back", [](ValueMap& map) {
+             ValueMap taken(std::move(map));
+             taken["m1"] = longText(1);
+             map = std::move(taken);
+         }},
+        {"a swap", [](ValueMap& map) {
+             ValueMap other{{"h", longText(3)}};
+             map.swap(other);
+             other["m1"] = longText(1);
+             map.swap(other);
+         }},
+    };
+    for (const int members : {3, 20000}) {
+        for (const auto& [name, handOut] : handOuts) {
+            SCOPED_TRACE(std::to_string(members) + " members, " + name);
+            ValueArena* arena = ValueArena::create(4096);
+            {
+                Value holder = Value::emptyMap(static_cast<std::size_t>(members), arena);
+                ValueMap& map = holder.asValueMap();
+                std::vector<std::string> names;
+                std::vector<Value> values;
+                for (int i = 0; i < members; ++i) {
+                    names.push_back("m" + std::to_string(i));
+                    values.emplace_back(i);
+                }
+                putAll(map, names, values);
+                arena->seal();
+                handOut(map);
+                EXPECT_EQ(map.size(), static_cast<std::size_t>(members) + (name == std::string("emplace") ? 1 : 0));
+            }
+            arena->release();
+        }
+    }
 }
 
 }  // namespace
