@@ -17,6 +17,7 @@
 
 #include "Config/XmlPoolBlock.h"
 #include "Constants/ConfigConstants.h"
+#include "Constants/RowTableCells.h"
 
 namespace {
 
@@ -76,8 +77,10 @@ char* startTagEnd(char* p, const char* end) {
 class TableFill {
 public:
     // A table of a name already held is read (so the text is still checked) and not kept.
-    TableFill(std::string name, bool keep, std::size_t contentBytes, std::size_t* rowsRead = nullptr)
-        : name_(std::move(name)), keep_(keep), contentBytes_(contentBytes), rowsRead_(rowsRead) {
+    // The text parsed may be read up to readable (0: not past any value).
+    TableFill(std::string name, bool keep, std::size_t contentBytes, std::size_t* rowsRead = nullptr,
+              std::uintptr_t readable = 0)
+        : name_(std::move(name)), keep_(keep), contentBytes_(contentBytes), rowsRead_(rowsRead), readable_(readable) {
         restart();
     }
 
@@ -137,12 +140,9 @@ public:
                     expected = next;
                 }
             }
-            cells_.clear();
-            for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-                cells_.push_back({std::string_view(a->name(), a->name_size()), textOf(a)});
-            }
+            const Attributes cells(child, readable_);
             if (idKnown) {
-                table_->appendRow(known, cells_.data(), cells_.size());
+                table_->appendRowOf(known, cells);
                 continue;
             }
             // The first attribute named "id" is the one the record keeps.
@@ -153,7 +153,7 @@ public:
                     break;
                 }
             }
-            table_->appendRow(id, cells_.data(), cells_.size());
+            table_->appendRowOf(table_->expectRow(id), cells);
         }
     }
 
@@ -165,6 +165,23 @@ public:
     }
 
 private:
+    // A row's attributes as the table takes its cells.
+    struct Attributes {
+        Attributes(const XmlNode* row, std::uintptr_t readable) : at(row->first_attribute()) {
+            // The names and texts lie in order before the last text's end.
+            const rapidxml::xml_attribute<char>* last = row->last_attribute();
+            padded = last != nullptr && reinterpret_cast<std::uintptr_t>(last->value() + last->value_size()) + 16 <= readable;
+        }
+
+        const rapidxml::xml_attribute<char>* at;
+        bool padded;
+
+        bool done() const { return at == nullptr; }
+        std::string_view name() const { return std::string_view(at->name(), at->name_size()); }
+        std::string_view text() const { return textOf(at); }
+        void next() { at = at->next_attribute(); }
+    };
+
     static std::string_view textOf(const rapidxml::xml_attribute<char>* a) {
         return std::string_view(a->value(), a->value_size());
     }
@@ -179,8 +196,7 @@ private:
     std::size_t* const rowsRead_;
     ConfigController::ConfigDataPtr table_;
     std::size_t readBytes_ = 0;
-    // One row's cells, reused row by row.
-    std::vector<RowTable::CellText> cells_;
+    const std::uintptr_t readable_;
 };
 
 // Reads the deciphered database (in place; the text ends with a NUL) into
@@ -252,6 +268,9 @@ private:
         return nullptr;
     }
 
+    // The text may be read up to its terminating NUL.
+    std::uintptr_t readable() const { return reinterpret_cast<std::uintptr_t>(end_) + 1; }
+
     bool known(const std::string& name) const {
         if (!keepRows_ || held_.count(name) != 0) return true;
         return std::any_of(staged_.begin(), staged_.end(), [&](const auto& t) { return t.first == name; });
@@ -264,7 +283,7 @@ private:
             if (first == nullptr) continue;
             std::string name = valueOf(first);
             const bool keep = !known(name);
-            TableFill fill(std::move(name), keep, 0, &rowsRead_);
+            TableFill fill(std::move(name), keep, 0, &rowsRead_, readable());
             fill.addRows(table, 0);
             fill.finish(staged_);
         }
@@ -330,7 +349,7 @@ private:
             if (!original.empty()) std::memcpy(p, original.data(), original.size());
         };
         const bool keep = !known(name);
-        TableFill fill(std::move(name), keep, static_cast<std::size_t>(close - tagEnd), &rowsRead_);
+        TableFill fill(std::move(name), keep, static_cast<std::size_t>(close - tagEnd), &rowsRead_, readable());
         if (!inBatches(tagEnd, close, fill)) {
             putBack();
             fill.restart();
