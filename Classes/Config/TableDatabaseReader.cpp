@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #if defined(__linux__)
@@ -140,9 +141,8 @@ public:
                     expected = next;
                 }
             }
-            const Attributes cells(child, readable_);
             if (idKnown) {
-                table_->appendRowOf(known, cells);
+                appendRow(known, child);
                 continue;
             }
             // The first attribute named "id" is the one the record keeps.
@@ -153,7 +153,7 @@ public:
                     break;
                 }
             }
-            table_->appendRowOf(table_->expectRow(id), cells);
+            appendRow(table_->expectRow(id), child);
         }
     }
 
@@ -165,16 +165,12 @@ public:
     }
 
 private:
-    // A row's attributes as the table takes its cells.
+    // A row's attributes as the table takes its cells; padded when the text
+    // may be read 16 bytes past each name and value.
+    template <bool kPadded>
     struct Attributes {
-        Attributes(const XmlNode* row, std::uintptr_t readable) : at(row->first_attribute()) {
-            // The names and texts lie in order before the last text's end.
-            const rapidxml::xml_attribute<char>* last = row->last_attribute();
-            padded = last != nullptr && reinterpret_cast<std::uintptr_t>(last->value() + last->value_size()) + 16 <= readable;
-        }
-
+        static constexpr bool padded = kPadded;
         const rapidxml::xml_attribute<char>* at;
-        bool padded;
 
         bool done() const { return at == nullptr; }
         std::string_view name() const { return std::string_view(at->name(), at->name_size()); }
@@ -182,12 +178,24 @@ private:
         void next() { at = at->next_attribute(); }
     };
 
+    // The row's cells, by the id worked out for it.
+    void appendRow(const RowTable::RowId& id, const XmlNode* row) {
+        // The names and values lie in order before the last value's end.
+        const rapidxml::xml_attribute<char>* last = row->last_attribute();
+        const auto end = reinterpret_cast<std::uintptr_t>(last->value() + last->value_size());
+        if (end + 16 <= readable_) {
+            table_->appendRowOf(id, Attributes<true>{row->first_attribute()});
+        } else {
+            table_->appendRowOf(id, Attributes<false>{row->first_attribute()});
+        }
+    }
+
     static std::string_view textOf(const rapidxml::xml_attribute<char>* a) {
         return std::string_view(a->value(), a->value_size());
     }
     static bool isId(const rapidxml::xml_attribute<char>* a) {
-        static const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
-        return a->name_size() == idSize && std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0;
+        constexpr std::string_view kId(CONFIG_RECORD_ID);
+        return a->name_size() == kId.size() && std::memcmp(a->name(), kId.data(), kId.size()) == 0;
     }
 
     std::string name_;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -150,17 +149,21 @@ void RowTable::reserve(std::size_t rows, std::size_t cells, std::size_t textByte
     rows_.reserve(rows);
     cells_.reserve(cells);
     items_.reserve(rows);
-    while (slots_.size() < rows * 2) growIndex();
-    text_.reserve(textBytes);
+    std::size_t slots = slots_.empty() ? 16 : slots_.size();
+    while (slots < rows * 2) slots *= 2;
+    if (items_.empty() && slots > slots_.size()) slots_.assign(slots, 0);
+    while (slots_.size() < slots) growIndex();
+    text_.reserve(textBytes + kTextSlack);
 }
 
-uint32_t RowTable::newRow() {
+inline uint32_t RowTable::newRow() {
     rows_.push_back(Row{static_cast<uint32_t>(cells_.size()), 0});
     return static_cast<uint32_t>(rows_.size() - 1);
 }
 
 namespace {
-std::size_t hashOf(std::string_view id) { return std::hash<std::string_view>()(id); }
+// Ids are mostly a few bytes long: hashed by word loads, as map names are.
+inline std::size_t hashOf(std::string_view id) { return engine::ValueKeyHash::of(id.data(), id.size()); }
 }  // namespace
 
 bool RowTable::beginRow(std::string_view id) { return beginRow(RowId{id, hashOf(id)}); }
@@ -171,7 +174,7 @@ bool RowTable::beginRow(const RowId& id) {
     if (slot != 0) return false;
     slot = static_cast<uint32_t>(items_.size() + 1);
     Item& item = items_.emplace_back();
-    item.first.assign(id.id.data(), id.id.size());
+    item.first.append(id.id.data(), id.id.size());
     item.second.table_ = this;
     item.second.row_ = newRow();
     return true;
@@ -234,7 +237,9 @@ void RowTable::shrink() {
     text_.shrink();
     cells_.shrink();
     rows_.shrink();
-    items_.shrink_to_fit();
+    // Items hold strings, so shrinking them moves every one: the few percent
+    // the load's estimate leaves spare are kept.
+    if (items_.capacity() - items_.size() > items_.size() / 16) items_.shrink_to_fit();
     names_.shrink_to_fit();
     keys_.shrink_to_fit();
 }
@@ -250,7 +255,7 @@ RowTable::RowId RowTable::expectRow(std::string_view id) const {
     return expected;
 }
 
-uint32_t& RowTable::slotOf(const RowId& id) {
+inline uint32_t& RowTable::slotOf(const RowId& id) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = id.hash & mask;; i = (i + 1) & mask) {
         uint32_t& slot = slots_[i];

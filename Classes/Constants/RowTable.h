@@ -184,7 +184,6 @@ private:
     void appendCells(const CellText* cells, std::size_t count);
     template <typename Cells>
     void appendCells(Cells cells);
-    bool sameName(uint32_t column, std::string_view name, bool padded) const;
     const Cell* cellOf(uint32_t row, int column) const;
     void rebind();
 

@@ -7,7 +7,7 @@
 //   std::string_view name() const;   the cell's name and text
 //   std::string_view text() const;
 //   void next();
-//   bool padded;                     whether 16 bytes past the end of each
+//   static constexpr bool padded;    whether 16 bytes past the end of each
 //                                    name and text may be read
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Constants/RowTable.h"
 
@@ -69,15 +70,14 @@ inline void copyText(char* to, const char* from, std::size_t n) {
 // Whole 16-byte blocks, up to 15 bytes past n read and written: both sides
 // must have that room.
 inline void copyWide(char* to, const char* from, std::size_t n) {
+    std::memcpy(to, from, 16);
+    if (n <= 16) return;
     if (n > 64) {
-        std::memcpy(to, from, n);
+        std::memcpy(to + 16, from + 16, n - 16);
         return;
     }
-    std::memcpy(to, from, 16);
     for (std::size_t i = 16; i < n; i += 16) std::memcpy(to + i, from + i, 16);
 }
-
-inline std::uintptr_t addressOf(const char* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 // The cells of an array, which may not be read past.
 struct ArrayCells {
@@ -91,18 +91,19 @@ struct ArrayCells {
     void next() { ++at; }
 };
 
-}  // namespace rowcells
-
-inline bool RowTable::sameName(uint32_t column, std::string_view name, bool padded) const {
-    const NameKey& key = keys_[column];
-    const std::size_t n = name.size();
-    if (key.size != n) return false;
-    const char* p = name.data();
-    if (!padded) return rowcells::sameText(names_[column], name);
-    const uint64_t differ = ((rowcells::word8(p) & key.headMask) ^ key.head) |
-                            ((rowcells::word8(p + 8) & key.tailMask) ^ key.tail);
-    return differ == 0 && (n <= 16 || std::memcmp(names_[column].data() + 16, p + 16, n - 16) == 0);
+// The cells before end stamped as taken by the row.
+template <typename Cell>
+inline void stampCells(uint32_t* lastRowOf, const Cell* begin, const Cell* end, uint32_t stamp) {
+    for (const Cell* c = begin; c != end; ++c) lastRowOf[c->column] = stamp;
 }
+
+// Whether the 16 bytes at p hold the key's name where its masks keep them.
+template <typename Key>
+inline bool sameWords(const Key& key, const char* p) {
+    return (((word8(p) & key.headMask) ^ key.head) | ((word8(p + 8) & key.tailMask) ^ key.tail)) == 0;
+}
+
+}  // namespace rowcells
 
 template <typename Cells>
 bool RowTable::appendRowOf(const RowId& id, Cells cells) {
@@ -113,10 +114,10 @@ bool RowTable::appendRowOf(const RowId& id, Cells cells) {
 
 template <typename Cells>
 void RowTable::appendCells(Cells cells) {
+    constexpr bool padded = Cells::padded;
     if (rows_.empty() || cells.done()) return;
     Row& row = rows_.back();
     const uint32_t first = row.firstCell;
-    const bool padded = cells.padded;
     // Rows of a table mostly list their attributes in one order: the column
     // at the same place in the row before is tried first.
     uint32_t guessFirst = 0;
@@ -126,21 +127,18 @@ void RowTable::appendCells(Cells cells) {
         guessFirst = previous.firstCell;
         guessCount = previous.cellCount;
     }
-    Cell* out = cells_.data() + first;
-    const Cell* guesses = cells_.data() + guessFirst;
-    std::size_t cellRoom = cells_.capacity() - first;
-    uint32_t kept = row.cellCount;
+    // The row's cells go straight into the buffer's room; the guess for the
+    // next cell kept is the one at its place in the row before.
+    Cell* base = cells_.data() + first;
+    Cell* out = base + row.cellCount;
+    Cell* outEnd = cells_.data() + cells_.capacity();
+    const Cell* guess = cells_.data() + guessFirst + row.cellCount;
+    const Cell* guessEnd = cells_.data() + guessFirst + guessCount;
     const auto stamp = static_cast<uint32_t>(rows_.size());
     // While each cell took the column at its place in the row before, none
     // can repeat a column kept before it: the row's columns are stamped only
     // once one does not.
     bool stamped = stampedRow_ == stamp;
-    const auto stampKept = [&] {
-        if (stamped) return;
-        for (uint32_t k = 0; k < kept; ++k) lastRowOf_[out[k].column] = stamp;
-        stampedRow_ = stamp;
-        stamped = true;
-    };
     // Offsets are 32-bit: a table past 4 GB of text keeps what it has. Below
     // kTextRoom a text that fits the capacity is within that too.
     constexpr std::size_t kTextLimit = std::numeric_limits<uint32_t>::max();
@@ -148,18 +146,33 @@ void RowTable::appendCells(Cells cells) {
     // A text shorter than wideEnd - at fits with its length in front, its
     // NUL and the slack past it.
     constexpr std::size_t kWideRoom = kTextSlack + sizeof(uint32_t) + 1;
+    const auto wideEndOf = [](std::size_t capacity) {
+        const std::size_t room = capacity < kTextRoom ? capacity : kTextRoom;
+        return room > kWideRoom ? room - kWideRoom : 0;
+    };
     std::size_t at = text_.size();
     char* text = text_.data();
-    const auto wideEndOf = [](std::size_t room) { return room > kWideRoom ? room - kWideRoom : 0; };
-    std::size_t wideEnd = wideEndOf(std::min(text_.capacity(), kTextRoom));
+    std::size_t wideEnd = wideEndOf(text_.capacity());
     for (; !cells.done(); cells.next()) {
         const std::string_view name = cells.name();
         const std::string_view value = cells.text();
-        uint32_t column;
-        if (kept < guessCount && sameName(guesses[kept].column, name, padded)) {
-            column = guesses[kept].column;
-        } else {
-            stampKept();
+        uint32_t column = guess < guessEnd ? guess->column : 0;
+        bool guessed = false;
+        if (guess < guessEnd && keys_[column].size == name.size()) {
+            if constexpr (padded) {
+                guessed = rowcells::sameWords(keys_[column], name.data()) &&
+                          (name.size() <= 16 ||
+                           std::memcmp(names_[column].data() + 16, name.data() + 16, name.size() - 16) == 0);
+            } else {
+                guessed = rowcells::sameText(names_[column], name);
+            }
+        }
+        if (!guessed) {
+            if (!stamped) {
+                rowcells::stampCells(lastRowOf_.data(), base, out, stamp);
+                stampedRow_ = stamp;
+                stamped = true;
+            }
             column = addColumn(name);
             // Columns are 16-bit: a table of more names keeps the first 65,535.
             if (column > 0xFFFE) continue;
@@ -171,29 +184,36 @@ void RowTable::appendCells(Cells cells) {
         const std::size_t size = value.size();
         // A long text keeps its length in front.
         const bool isLong = size >= kLongText;
-        bool wide = at + size < wideEnd;
-        if (!wide) {
+        bool wide = true;
+        if (at + size >= wideEnd) {
             const std::size_t need = size + 1 + (isLong ? sizeof(uint32_t) : 0);
-            const std::size_t room = std::min(text_.capacity(), kTextRoom);
-            if (at + need > room) {
+            if (at + need > std::min(text_.capacity(), kTextRoom)) {
                 if (at + size + 5 > kTextLimit) {
-                    stampKept();
+                    if (!stamped) {
+                        rowcells::stampCells(lastRowOf_.data(), base, out, stamp);
+                        stampedRow_ = stamp;
+                        stamped = true;
+                    }
                     lastRowOf_[column] = stamp;
                     continue;
                 }
                 text_.setSize(at);
                 text_.reserveMore(need + kTextSlack);
                 text = text_.data();
-                wideEnd = wideEndOf(std::min(text_.capacity(), kTextRoom));
-                wide = at + size < wideEnd;
+                wideEnd = wideEndOf(text_.capacity());
             }
+            wide = at + size < wideEnd;
         }
-        if (kept == cellRoom) {
+        if (out == outEnd) {
+            const auto kept = static_cast<std::size_t>(out - base);
+            const auto tried = static_cast<std::size_t>(guess - (cells_.data() + guessFirst));
             cells_.setSize(first + kept);
             cells_.reserveMore(1);
-            out = cells_.data() + first;
-            guesses = cells_.data() + guessFirst;
-            cellRoom = cells_.capacity() - first;
+            base = cells_.data() + first;
+            out = base + kept;
+            outEnd = cells_.data() + cells_.capacity();
+            guess = cells_.data() + guessFirst + tried;
+            guessEnd = cells_.data() + guessFirst + guessCount;
         }
         auto length = static_cast<uint16_t>(size);
         if (isLong) {
@@ -202,16 +222,17 @@ void RowTable::appendCells(Cells cells) {
             at += sizeof full;
             length = kLongText;
         }
-        if (wide && padded) {
+        if (padded && wide) {
             rowcells::copyWide(text + at, value.data(), size);
         } else {
             rowcells::copyText(text + at, value.data(), size);
         }
         text[at + size] = '\0';
-        out[kept] = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
+        *out++ = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
+        ++guess;
         at += size + 1;
-        ++kept;
     }
+    const auto kept = static_cast<uint32_t>(out - base);
     row.cellCount = kept;
     cells_.setSize(first + kept);
     text_.setSize(at);
