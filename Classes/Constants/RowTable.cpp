@@ -311,8 +311,8 @@ RowTable::NameKey RowTable::keyOf(std::string_view name) {
     const std::size_t n = std::min(name.size(), sizeof bytes);
     if (n != 0) std::memcpy(bytes, name.data(), n);
     std::memset(keep, 0xFF, n);
-    return NameKey{rowcells::word8(bytes), rowcells::word8(bytes + 8), rowcells::word8(keep),
-                   rowcells::word8(keep + 8), name.size()};
+    return NameKey{engine::load64(bytes), engine::load64(bytes + 8), engine::load64(keep),
+                   engine::load64(keep + 8), name.size()};
 }
 
 uint32_t RowTable::addColumn(std::string_view name) {

@@ -19,21 +19,14 @@
 #include <type_traits>
 
 #include "Constants/RowTable.h"
+#include "base/WordLoad.h"
 
 namespace rowcells {
 
 // Names and values are mostly a few bytes long: compared and copied in
 // overlapping words rather than through a call each.
-inline uint64_t word8(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-inline uint32_t word4(const char* p) {
-    uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
+using engine::load32;
+using engine::load64;
 
 inline bool sameText(const std::string& held, std::string_view name) {
     const std::size_t n = name.size();
@@ -41,8 +34,8 @@ inline bool sameText(const std::string& held, std::string_view name) {
     const char* a = held.data();
     const char* b = name.data();
     if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) return word8(a) == word8(b) && word8(a + n - 8) == word8(b + n - 8);
-    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    if (n >= 8) return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+    if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
     // The first, middle and last bytes cover a text of up to three.
     return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
@@ -51,13 +44,13 @@ inline void copyText(char* to, const char* from, std::size_t n) {
     if (n > 16) {
         std::memcpy(to, from, n);
     } else if (n >= 8) {
-        const uint64_t head = word8(from);
-        const uint64_t tail = word8(from + n - 8);
+        const uint64_t head = load64(from);
+        const uint64_t tail = load64(from + n - 8);
         std::memcpy(to, &head, sizeof head);
         std::memcpy(to + n - 8, &tail, sizeof tail);
     } else if (n >= 4) {
-        const uint32_t head = word4(from);
-        const uint32_t tail = word4(from + n - 4);
+        const uint32_t head = load32(from);
+        const uint32_t tail = load32(from + n - 4);
         std::memcpy(to, &head, sizeof head);
         std::memcpy(to + n - 4, &tail, sizeof tail);
     } else if (n != 0) {
@@ -100,7 +93,7 @@ inline void stampCells(uint32_t* lastRowOf, const Cell* begin, const Cell* end, 
 // Whether the 16 bytes at p hold the key's name where its masks keep them.
 template <typename Key>
 inline bool sameWords(const Key& key, const char* p) {
-    return (((word8(p) & key.headMask) ^ key.head) | ((word8(p + 8) & key.tailMask) ^ key.tail)) == 0;
+    return (((load64(p) & key.headMask) ^ key.head) | ((load64(p + 8) & key.tailMask) ^ key.tail)) == 0;
 }
 
 }  // namespace rowcells
