@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 #if defined(__linux__)
@@ -17,6 +18,7 @@
 
 #include "Config/XmlPoolBlock.h"
 #include "Constants/ConfigConstants.h"
+#include "Constants/RowTableCells.h"
 
 namespace {
 
@@ -76,8 +78,10 @@ char* startTagEnd(char* p, const char* end) {
 class TableFill {
 public:
     // A table of a name already held is read (so the text is still checked) and not kept.
-    TableFill(std::string name, bool keep, std::size_t contentBytes, std::size_t* rowsRead = nullptr)
-        : name_(std::move(name)), keep_(keep), contentBytes_(contentBytes), rowsRead_(rowsRead) {
+    // The text parsed may be read up to readable (0: not past any value).
+    TableFill(std::string name, bool keep, std::size_t contentBytes, std::size_t* rowsRead = nullptr,
+              std::uintptr_t readable = 0)
+        : name_(std::move(name)), keep_(keep), contentBytes_(contentBytes), rowsRead_(rowsRead), readable_(readable) {
         restart();
     }
 
@@ -137,12 +141,8 @@ public:
                     expected = next;
                 }
             }
-            cells_.clear();
-            for (const rapidxml::xml_attribute<char>* a = first; a != nullptr; a = a->next_attribute()) {
-                cells_.push_back({std::string_view(a->name(), a->name_size()), textOf(a)});
-            }
             if (idKnown) {
-                table_->appendRow(known, cells_.data(), cells_.size());
+                appendRow(known, child);
                 continue;
             }
             // The first attribute named "id" is the one the record keeps.
@@ -153,7 +153,7 @@ public:
                     break;
                 }
             }
-            table_->appendRow(id, cells_.data(), cells_.size());
+            appendRow(table_->expectRow(id), child);
         }
     }
 
@@ -165,12 +165,37 @@ public:
     }
 
 private:
+    // A row's attributes as the table takes its cells; padded when the text
+    // may be read 16 bytes past each name and value.
+    template <bool kPadded>
+    struct Attributes {
+        static constexpr bool padded = kPadded;
+        const rapidxml::xml_attribute<char>* at;
+
+        bool done() const { return at == nullptr; }
+        std::string_view name() const { return std::string_view(at->name(), at->name_size()); }
+        std::string_view text() const { return textOf(at); }
+        void next() { at = at->next_attribute(); }
+    };
+
+    // The row's cells, by the id worked out for it.
+    void appendRow(const RowTable::RowId& id, const XmlNode* row) {
+        // The names and values lie in order before the last value's end.
+        const rapidxml::xml_attribute<char>* last = row->last_attribute();
+        const auto end = reinterpret_cast<std::uintptr_t>(last->value() + last->value_size());
+        if (end + 16 <= readable_) {
+            table_->appendRowOf(id, Attributes<true>{row->first_attribute()});
+        } else {
+            table_->appendRowOf(id, Attributes<false>{row->first_attribute()});
+        }
+    }
+
     static std::string_view textOf(const rapidxml::xml_attribute<char>* a) {
         return std::string_view(a->value(), a->value_size());
     }
     static bool isId(const rapidxml::xml_attribute<char>* a) {
-        static const std::size_t idSize = std::char_traits<char>::length(CONFIG_RECORD_ID);
-        return a->name_size() == idSize && std::char_traits<char>::compare(a->name(), CONFIG_RECORD_ID, idSize) == 0;
+        constexpr std::string_view kId(CONFIG_RECORD_ID);
+        return a->name_size() == kId.size() && std::memcmp(a->name(), kId.data(), kId.size()) == 0;
     }
 
     std::string name_;
@@ -179,8 +204,7 @@ private:
     std::size_t* const rowsRead_;
     ConfigController::ConfigDataPtr table_;
     std::size_t readBytes_ = 0;
-    // One row's cells, reused row by row.
-    std::vector<RowTable::CellText> cells_;
+    const std::uintptr_t readable_;
 };
 
 // Reads the deciphered database (in place; the text ends with a NUL) into
@@ -252,6 +276,9 @@ private:
         return nullptr;
     }
 
+    // The text may be read up to its terminating NUL.
+    std::uintptr_t readable() const { return reinterpret_cast<std::uintptr_t>(end_) + 1; }
+
     bool known(const std::string& name) const {
         if (!keepRows_ || held_.count(name) != 0) return true;
         return std::any_of(staged_.begin(), staged_.end(), [&](const auto& t) { return t.first == name; });
@@ -264,7 +291,7 @@ private:
             if (first == nullptr) continue;
             std::string name = valueOf(first);
             const bool keep = !known(name);
-            TableFill fill(std::move(name), keep, 0, &rowsRead_);
+            TableFill fill(std::move(name), keep, 0, &rowsRead_, readable());
             fill.addRows(table, 0);
             fill.finish(staged_);
         }
@@ -330,7 +357,7 @@ private:
             if (!original.empty()) std::memcpy(p, original.data(), original.size());
         };
         const bool keep = !known(name);
-        TableFill fill(std::move(name), keep, static_cast<std::size_t>(close - tagEnd), &rowsRead_);
+        TableFill fill(std::move(name), keep, static_cast<std::size_t>(close - tagEnd), &rowsRead_, readable());
         if (!inBatches(tagEnd, close, fill)) {
             putBack();
             fill.restart();

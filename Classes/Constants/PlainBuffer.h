@@ -69,11 +69,15 @@ public:
     // The size set within the capacity: values written past the old size
     // are taken as they are.
     void setSize(std::size_t n) { size_ = n; }
-    // The spare capacity freed. The values move to a block of their size, as
-    // a vector's shrink_to_fit does: a block shrunk in place keeps more of
-    // the heap resident once the load is done.
+    // The spare capacity freed, in place: the values are not copied.
     void shrink() {
-        if (capacity_ != size_) *this = PlainBuffer(*this);
+        if (capacity_ == size_) return;
+        if (size_ == 0) {
+            std::free(std::exchange(data_, nullptr));
+            capacity_ = 0;
+            return;
+        }
+        reallocate(size_);
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "Constants/RowTable.h"
+#include "Constants/RowTableCells.h"
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -90,6 +90,7 @@ ValueMap RowView::toValueMap() const {
 
 RowTable::RowTable(const RowTable& other)
     : names_(other.names_),
+      keys_(other.keys_),
       lastRowOf_(other.lastRowOf_),
       stampedRow_(other.stampedRow_),
       columns_(other.columns_),
@@ -111,6 +112,7 @@ RowTable& RowTable::operator=(const RowTable& other) {
 
 RowTable::RowTable(RowTable&& other) noexcept
     : names_(std::move(other.names_)),
+      keys_(std::move(other.keys_)),
       lastRowOf_(std::move(other.lastRowOf_)),
       stampedRow_(other.stampedRow_),
       columns_(std::move(other.columns_)),
@@ -125,6 +127,7 @@ RowTable::RowTable(RowTable&& other) noexcept
 RowTable& RowTable::operator=(RowTable&& other) noexcept {
     if (this != &other) {
         names_ = std::move(other.names_);
+        keys_ = std::move(other.keys_);
         lastRowOf_ = std::move(other.lastRowOf_);
         stampedRow_ = other.stampedRow_;
         columns_ = std::move(other.columns_);
@@ -146,17 +149,21 @@ void RowTable::reserve(std::size_t rows, std::size_t cells, std::size_t textByte
     rows_.reserve(rows);
     cells_.reserve(cells);
     items_.reserve(rows);
-    while (slots_.size() < rows * 2) growIndex();
-    text_.reserve(textBytes);
+    std::size_t slots = slots_.empty() ? 16 : slots_.size();
+    while (slots < rows * 2) slots *= 2;
+    if (items_.empty() && slots > slots_.size()) slots_.assign(slots, 0);
+    while (slots_.size() < slots) growIndex();
+    text_.reserve(textBytes + kTextSlack);
 }
 
-uint32_t RowTable::newRow() {
+inline uint32_t RowTable::newRow() {
     rows_.push_back(Row{static_cast<uint32_t>(cells_.size()), 0});
     return static_cast<uint32_t>(rows_.size() - 1);
 }
 
 namespace {
-std::size_t hashOf(std::string_view id) { return std::hash<std::string_view>()(id); }
+// Ids are mostly a few bytes long: hashed by word loads, as map names are.
+inline std::size_t hashOf(std::string_view id) { return engine::ValueKeyHash::of(id.data(), id.size()); }
 }  // namespace
 
 bool RowTable::beginRow(std::string_view id) { return beginRow(RowId{id, hashOf(id)}); }
@@ -167,7 +174,7 @@ bool RowTable::beginRow(const RowId& id) {
     if (slot != 0) return false;
     slot = static_cast<uint32_t>(items_.size() + 1);
     Item& item = items_.emplace_back();
-    item.first.assign(id.id.data(), id.id.size());
+    item.first.append(id.id.data(), id.id.size());
     item.second.table_ = this;
     item.second.row_ = newRow();
     return true;
@@ -188,137 +195,8 @@ bool RowTable::appendRow(const RowId& id, const CellText* cells, std::size_t cou
     return true;
 }
 
-namespace {
-
-// Names and values are mostly a few bytes long: compared and copied in
-// overlapping words rather than through a call each.
-uint64_t word8(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-uint32_t word4(const char* p) {
-    uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-bool sameText(const std::string& held, std::string_view name) {
-    const std::size_t n = name.size();
-    if (held.size() != n) return false;
-    const char* a = held.data();
-    const char* b = name.data();
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) return word8(a) == word8(b) && word8(a + n - 8) == word8(b + n - 8);
-    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
-    // The first, middle and last bytes cover a text of up to three.
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-}
-
-void copyText(char* to, const char* from, std::size_t n) {
-    if (n > 16) {
-        std::memcpy(to, from, n);
-    } else if (n >= 8) {
-        const uint64_t head = word8(from);
-        const uint64_t tail = word8(from + n - 8);
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + n - 8, &tail, sizeof tail);
-    } else if (n >= 4) {
-        const uint32_t head = word4(from);
-        const uint32_t tail = word4(from + n - 4);
-        std::memcpy(to, &head, sizeof head);
-        std::memcpy(to + n - 4, &tail, sizeof tail);
-    } else if (n != 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-}
-
-}  // namespace
-
 void RowTable::appendCells(const CellText* cells, std::size_t count) {
-    if (rows_.empty() || count == 0) return;
-    Row& row = rows_.back();
-    // The row's cells go straight into the room made for them; the size is
-    // set once they are written.
-    cells_.reserveMore(count);
-    Cell* const out = cells_.data() + row.firstCell;
-    // Rows of a table mostly list their attributes in one order: the column
-    // at the same place in the row before is tried first.
-    const Cell* guesses = nullptr;
-    uint32_t guessCount = 0;
-    if (rows_.size() > 1) {
-        const Row& previous = rows_[rows_.size() - 2];
-        guesses = cells_.data() + previous.firstCell;
-        guessCount = previous.cellCount;
-    }
-    const std::string* names = names_.data();
-    uint32_t kept = row.cellCount;
-    const auto stamp = static_cast<uint32_t>(rows_.size());
-    // While each cell took the column at its place in the row before, none
-    // can repeat a column kept before it: the row's columns are stamped only
-    // once one does not.
-    bool stamped = stampedRow_ == stamp;
-    const auto stampKept = [&] {
-        if (stamped) return;
-        for (uint32_t k = 0; k < kept; ++k) lastRowOf_[out[k].column] = stamp;
-        stampedRow_ = stamp;
-        stamped = true;
-    };
-    // Offsets are 32-bit: a table past 4 GB of text keeps what it has. Below
-    // kTextRoom a text that fits the capacity is within that too.
-    constexpr std::size_t kTextLimit = std::numeric_limits<uint32_t>::max();
-    constexpr std::size_t kTextRoom = kTextLimit - sizeof(uint32_t);
-    std::size_t at = text_.size();
-    char* text = text_.data();
-    std::size_t room = std::min(text_.capacity(), kTextRoom);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view value = cells[i].text;
-        uint32_t column;
-        if (kept < guessCount && sameText(names[guesses[kept].column], cells[i].name)) {
-            column = guesses[kept].column;
-        } else {
-            stampKept();
-            column = addColumn(cells[i].name);
-            names = names_.data();
-            // Columns are 16-bit: a table of more names keeps the first 65,535.
-            if (column > 0xFFFE) continue;
-        }
-        if (stamped) {
-            if (lastRowOf_[column] == stamp) continue;
-            lastRowOf_[column] = stamp;
-        }
-        // A long text keeps its length in front.
-        const bool isLong = value.size() >= kLongText;
-        const std::size_t need = value.size() + 1 + (isLong ? sizeof(uint32_t) : 0);
-        if (at + need > room) {
-            if (at + value.size() + 5 > kTextLimit) {
-                stampKept();
-                lastRowOf_[column] = stamp;
-                continue;
-            }
-            text_.setSize(at);
-            text_.reserveMore(need);
-            text = text_.data();
-            room = std::min(text_.capacity(), kTextRoom);
-        }
-        auto length = static_cast<uint16_t>(value.size());
-        if (isLong) {
-            const auto full = static_cast<uint32_t>(value.size());
-            std::memcpy(text + at, &full, sizeof full);
-            at += sizeof full;
-            length = kLongText;
-        }
-        copyText(text + at, value.data(), value.size());
-        text[at + value.size()] = '\0';
-        out[kept] = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
-        at += value.size() + 1;
-        ++kept;
-    }
-    row.cellCount = kept;
-    cells_.setSize(row.firstCell + kept);
-    text_.setSize(at);
+    appendCells(rowcells::ArrayCells{cells, cells + count});
 }
 
 bool RowTable::addRow(std::string id, const Value& entry) {
@@ -359,8 +237,11 @@ void RowTable::shrink() {
     text_.shrink();
     cells_.shrink();
     rows_.shrink();
-    items_.shrink_to_fit();
+    // Items hold strings, so shrinking them moves every one: the few percent
+    // the load's estimate leaves spare are kept.
+    if (items_.capacity() - items_.size() > items_.size() / 16) items_.shrink_to_fit();
     names_.shrink_to_fit();
+    keys_.shrink_to_fit();
 }
 
 RowTable::const_iterator RowTable::find(const std::string& id) const {
@@ -374,7 +255,7 @@ RowTable::RowId RowTable::expectRow(std::string_view id) const {
     return expected;
 }
 
-uint32_t& RowTable::slotOf(const RowId& id) {
+inline uint32_t& RowTable::slotOf(const RowId& id) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = id.hash & mask;; i = (i + 1) & mask) {
         uint32_t& slot = slots_[i];
@@ -422,6 +303,18 @@ int RowTable::columnOf(const std::string& name) const {
     return it == columns_.end() ? -1 : static_cast<int>(it->second);
 }
 
+RowTable::NameKey RowTable::keyOf(std::string_view name) {
+    // The masks are laid out as the bytes they keep, so a word load of
+    // either side lines up with them whatever the byte order.
+    char bytes[16] = {};
+    char keep[16] = {};
+    const std::size_t n = std::min(name.size(), sizeof bytes);
+    if (n != 0) std::memcpy(bytes, name.data(), n);
+    std::memset(keep, 0xFF, n);
+    return NameKey{engine::load64(bytes), engine::load64(bytes + 8), engine::load64(keep),
+                   engine::load64(keep + 8), name.size()};
+}
+
 uint32_t RowTable::addColumn(std::string_view name) {
     // Tables have few columns: a scan of the names beats building a key.
     for (uint32_t i = 0; i < names_.size(); ++i) {
@@ -429,6 +322,7 @@ uint32_t RowTable::addColumn(std::string_view name) {
     }
     const auto column = static_cast<uint32_t>(names_.size());
     names_.emplace_back(name);
+    keys_.push_back(keyOf(name));
     lastRowOf_.push_back(0);
     columns_.emplace(names_.back(), column);
     return column;

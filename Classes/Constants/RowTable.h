@@ -127,6 +127,10 @@ public:
     // them: the load's way, the row's texts written into the buffer together.
     bool appendRow(std::string_view id, const CellText* cells, std::size_t count);
     bool appendRow(const RowId& id, const CellText* cells, std::size_t count);
+    // As appendRow, the cells taken straight from a source of them (see
+    // Constants/RowTableCells.h, which holds its body).
+    template <typename Cells>
+    bool appendRowOf(const RowId& id, Cells cells);
     // A row of the id comes soon: its place in the index is fetched meanwhile.
     RowId expectRow(std::string_view id) const;
     // A whole row from a value map (values kept as their texts), or a value of
@@ -154,6 +158,9 @@ private:
     // A text of kLongText bytes or more keeps its length in the four bytes
     // before it.
     static constexpr uint16_t kLongText = 0xFFFF;
+    // Spare bytes the text buffer keeps past the texts, so that short texts
+    // are copied in whole words.
+    static constexpr std::size_t kTextSlack = 16;
     struct Cell {
         uint32_t offset;
         uint16_t column;
@@ -175,10 +182,25 @@ private:
     int columnOf(const std::string& name) const;
     uint32_t addColumn(std::string_view name);
     void appendCells(const CellText* cells, std::size_t count);
+    template <typename Cells>
+    void appendCells(Cells cells);
     const Cell* cellOf(uint32_t row, int column) const;
     void rebind();
 
+    // A name's first 16 bytes (zeros past its end) and its length, matched
+    // by word loads where the name's text may be read past its end.
+    struct NameKey {
+        uint64_t head;
+        uint64_t tail;
+        uint64_t headMask;
+        uint64_t tailMask;
+        std::size_t size;
+    };
+    static NameKey keyOf(std::string_view name);
+
     std::vector<std::string> names_;
+    // Per column, its name's key.
+    std::vector<NameKey> keys_;
     // Per column, the row (plus one) that last took a cell of it.
     std::vector<uint32_t> lastRowOf_;
     // The row (plus one) whose cells are stamped in lastRowOf_ as they come.

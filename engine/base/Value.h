@@ -20,6 +20,7 @@
 
 #include "base/ValueArena.h"
 #include "base/ValueKey.h"
+#include "base/WordLoad.h"
 
 namespace engine {
 
@@ -53,16 +54,6 @@ struct ValueKeyHash {
     }
 
 private:
-    static uint64_t load64(const char* p) {
-        uint64_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
-    static uint64_t load32(const char* p) {
-        uint32_t v;
-        std::memcpy(&v, p, sizeof v);
-        return v;
-    }
     // The full product's halves folded together (a compiler extension both compilers have).
     __extension__ typedef unsigned __int128 Wide;
     static uint64_t mix(uint64_t a, uint64_t b) {

@@ -2,8 +2,12 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Config/ConfigController.h"
+#include "Config/TableDatabaseReader.h"
 #include "LogCapture.h"
 #include "TableDatabaseFile.h"
 #include "core/Engine.h"
@@ -222,6 +226,55 @@ TEST_F(ConfigControllerTest, ADamagedDocumentAfterALargeTableAddsNoTable) {
 TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
     EXPECT_NO_FATAL_FAILURE(controller()->loadConfigData(nullptr));
     EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);
+}
+
+// Each row names its second attribute as the row before did but for one
+// byte, at any place of names up to 40 bytes, so every guess from the row
+// before must be refused; texts run from empty to 80 bytes, and ids from 5 to
+// 50. Rows read back exactly, up to the last, whose text ends a few bytes
+// before the document does.
+TEST(TableDatabaseReaderTest, NamesDifferingAtAnyByteAndTextsOfAnyLengthReadBackExactly) {
+    using Cells = std::vector<std::pair<std::string, std::string>>;
+    const auto textOf = [](std::size_t length, std::size_t seed) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (seed + i * 7) % 26);
+        return text;
+    };
+    std::vector<std::pair<std::string, Cells>> rows;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string name = textOf(length, length);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string alike = name;
+            alike[at] = alike[at] == 'z' ? 'y' : static_cast<char>(alike[at] + 1);
+            const std::string id = textOf(length, at) + "_" + std::to_string(at);
+            rows.push_back({id + "a", {{"id", id + "a"}, {name, textOf((length * 2 + at) % 81, 1)}, {"x", "1"}}});
+            rows.push_back({id + "b", {{"id", id + "b"}, {alike, textOf((length * 5 + at) % 81, 2)}, {"x", ""}}});
+        }
+    }
+    rows.push_back({"last", {{"id", "last"}, {textOf(20, 3), textOf(70, 4)}, {"x", textOf(3, 5)}}});
+    std::string xml = "<db><t name=\"t\">";
+    for (const auto& [id, cells] : rows) {
+        xml += "<r";
+        for (const auto& [name, text] : cells) xml += " " + name + "=\"" + text + "\"";
+        xml += "/>";
+    }
+    xml += "</t></db>";
+
+    const TableList tables = readTableDatabase(xml, {});
+    ASSERT_EQ(tables.size(), 1u);
+    const RowTable& table = *tables.front().second;
+    ASSERT_EQ(table.size(), rows.size());
+    for (const auto& [id, cells] : rows) {
+        SCOPED_TRACE(id);
+        const auto found = table.find(id);
+        ASSERT_NE(found, table.end());
+        Cells read;
+        found->second.asValueMap().forEach([&](std::string_view name, const RowField& f) {
+            EXPECT_EQ(f.text[f.length], '\0');
+            read.emplace_back(std::string(name), f.asString());
+        });
+        EXPECT_EQ(read, cells);
+    }
 }
 
 }  // namespace
