@@ -115,6 +115,12 @@ engine::Widget* profileButton(MainScene* scene, NewLordInfoLayer::ButtonType typ
     return found != profile->getButtons().end() ? found->second : nullptr;
 }
 
+// A portrait picker whose grid holds its portraits.
+template <typename Picker>
+bool gridFilled(const Picker* picker) {
+    return picker != nullptr && picker->getItemsLayer() != nullptr && !picker->getItemsLayer()->getHeadWidgets().empty();
+}
+
 int heldCount(int itemId) {
     const std::shared_ptr<Item> item = user()->getItem(itemId);
     return item != nullptr ? item->getCount() : 0;
@@ -314,8 +320,7 @@ bool SceneSession::lordPortrait() {
     const bool picking = waitFor(
         [&] {
             picker = screenAt<LordHeadsLayer>(scene_, screen_tag::kLordHeadsLayer);
-            return picker != nullptr && picker->getItemsLayer() != nullptr &&
-                   !picker->getItemsLayer()->getHeadWidgets().empty();
+            return gridFilled(picker);
         },
         2);
     if (!picking) return record("lord-portrait", false, "the portrait picker did not open (on top: " + topName() + ")");
@@ -336,8 +341,7 @@ bool SceneSession::heroPortrait(ItemLayer* bag) {
     const bool picking = waitFor(
         [&] {
             picker = dynamic_cast<HeroHeadsLayer*>(topScreen());
-            return picker != nullptr && picker->getItemsLayer() != nullptr &&
-                   !picker->getItemsLayer()->getHeadWidgets().empty();
+            return gridFilled(picker);
         },
         kAnswerSeconds);
     if (!picking) return record("hero-portrait", false, "the hero's portrait picker did not open (on top: " + topName() + ")");

@@ -104,12 +104,14 @@ protected:
 class AllianceHomeRoadTest : public AllianceHomeRoad, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(AllianceHomeRoadTest, TheHomeFetchesItsCardAndTheWaitEndsWithTheMenuUsable) {
-    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, scripted(GetParam(), kRecord, kRecordRefused), kNoAnswer));
+    // The record comes a little after its request: an answer at once could end
+    // the wait within the frames of the tap, before the wait is looked at.
+    const std::string late = road::replaced(scripted(GetParam(), kRecord, kRecordRefused), R"({"cmd": "egai")",
+                                            R"({"delay_ms": 400, "cmd": "egai")");
+    ASSERT_NO_FATAL_FAILURE(enterAs(kLeader, late.c_str(), kNoAnswer));
     ASSERT_NO_FATAL_FAILURE(tapAllianceTab());
     auto* home = screenAt<NewAllianceLayer>(screen_tag::kNewAllianceLayer);
     ASSERT_NE(home, nullptr);
-    // Before the pump brings any answer in: a quick answer may end the wait
-    // in the frames that deliver the request.
     EXPECT_TRUE(home->isInfoPending());
     EXPECT_NE(home->getInfoSpinner(), nullptr);
     EXPECT_TRUE(home->getDimmer()->isVisible());
