@@ -12,6 +12,11 @@ if(KC_SANITIZE)
   endforeach()
   target_compile_options(kc_options INTERFACE ${_kc_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(kc_options INTERFACE ${_kc_san})
+  # Unoptimised sanitizer code keeps a record with pointers for every check:
+  # a position-independent test executable holds hundreds of megabytes of
+  # them that every test process relocates, and so writes, at its start.
+  # Fixed-address executables start with those pages shared and untouched.
+  target_link_options(kc_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 # Adds a library of one layer: every source below DIR, headers found from DIR.
