@@ -567,8 +567,13 @@ bool SceneSession::chatSent() {
         return record("chat", false, "the chat did not open (on top: " + topName() + ")");
     }
     // The preview opens the channel it shows; the kingdom's is the world channel.
+    // A tap the opening screen did not take is tapped again, as a player does.
     const int opened = chat->getChannel();
-    if (opened != ChatLayer::WORLD) tapOn(chat->getWorldTab());
+    if (opened != ChatLayer::WORLD) frames(10);
+    for (int i = 0; i < 3 && chat->getChannel() != ChatLayer::WORLD; ++i) {
+        tapOn(chat->getWorldTab());
+        if (chat->getChannel() != ChatLayer::WORLD) frames(10);
+    }
     waitFor(
         [&] {
             return chat->getChannel() == ChatLayer::WORLD && chat->peekWorldChannelLayer() != nullptr &&

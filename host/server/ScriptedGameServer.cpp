@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::size_t kLoggedBytes = 2000;  // longer lines are shortened in the log
 constexpr std::size_t kRecordedBytes = 200;  // start of an invalid line kept in the received log
+constexpr std::size_t kLoggedWholeBytes = 1024u * 1024u;  // longer lines are logged by their size
 
 std::string shorten(const std::string& line, std::size_t limit) {
     if (line.size() <= limit) return line;
@@ -63,6 +64,9 @@ void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& al
 }  // namespace
 
 std::string ScriptedGameServer::loggableLine(const std::string& line) {
+    // A line this long is shown by its size: masking it means reading and
+    // writing all of it again, for a log that keeps its first 2,000 bytes.
+    if (line.size() > kLoggedWholeBytes) return "(a line of " + std::to_string(line.size()) + " bytes)";
     rapidjson::Document doc;
     doc.Parse(line.c_str(), line.size());
     if (doc.HasParseError() || !doc.IsObject()) return line;

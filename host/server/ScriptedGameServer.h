@@ -59,7 +59,7 @@ public:
     // A JSON line as the log shows it: its secrets masked at any depth by the
     // client's rule (Constants/SecretKeys.h), and a "user" text (a login's
     // name, the device UID of a device login, and its echo in the answer) too.
-    // Other text stays as it is.
+    // Other text stays as it is. A line over a megabyte shows only its size.
     static std::string loggableLine(const std::string& line);
 
     // Listens on 127.0.0.1:port (0 picks a free port). False, with lastError(), on failure

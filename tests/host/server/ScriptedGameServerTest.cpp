@@ -141,6 +141,9 @@ TEST(ScriptedGameServerLog, SecretsAreMaskedInEitherDirectionByTheClientsRule) {
     for (const Case& c : cases) {
         EXPECT_EQ(ScriptedGameServer::loggableLine(c.line), c.shown) << c.what;
     }
+    // A line over a megabyte is not read for its secrets: none of it is shown.
+    const std::string big = R"({"type":"login","password":"pw","pad":")" + std::string(1024 * 1024, 'p') + R"("})";
+    EXPECT_EQ(ScriptedGameServer::loggableLine(big), "(a line of " + std::to_string(big.size()) + " bytes)");
 }
 
 TEST_F(ScriptedGameServerTest, LoginErrorAnswerCarriesItsParams) {
