@@ -306,6 +306,13 @@ TEST(TableDatabaseReaderTest, RowsThatChangeTheirAttributesAndLongTextsReadBackA
     };
     std::string xml = "<db><t name=\"t\">";
     std::vector<std::pair<std::string, Cells>> rows;
+    // Many short rows first, so that the room the table makes has space for
+    // a row of a long text as well.
+    for (int i = 0; i < 6000; ++i) {
+        const std::string id = "s" + std::to_string(i);
+        xml += "<r id=\"" + id + "\" a=\"" + std::to_string(i) + "\" b=\"x\" c=\"\"/>";
+        rows.push_back({id, {{"id", id}, {"a", std::to_string(i)}, {"b", "x"}, {"c", ""}}});
+    }
     for (int round = 0; round < 5; ++round) {
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const std::string id = std::to_string(round) + "_" + std::to_string(i);
