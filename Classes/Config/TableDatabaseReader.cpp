@@ -165,11 +165,39 @@ public:
     }
 
 private:
-    // A row's attributes as the table takes its cells; padded when the text
-    // may be read 16 bytes past each name and value.
-    template <bool kPadded>
+    // An attribute's fields as the parser set them: it gives every attribute
+    // a name and a value, so the accessors' fallbacks for one made without
+    // them are not needed.
+    struct Parsed : rapidxml::xml_attribute<char> {
+        static const char* name(const rapidxml::xml_attribute<char>* a) { return a->*&Parsed::m_name; }
+        static std::size_t nameSize(const rapidxml::xml_attribute<char>* a) { return a->*&Parsed::m_name_size; }
+        static const char* value(const rapidxml::xml_attribute<char>* a) { return a->*&Parsed::m_value; }
+        static std::size_t valueSize(const rapidxml::xml_attribute<char>* a) { return a->*&Parsed::m_value_size; }
+    };
+
+    // A row's attributes as the table takes its cells: padded when the text
+    // was parsed here and may be read 16 bytes past each name and value.
+    struct PaddedAttributes {
+        static constexpr bool padded = true;
+        const rapidxml::xml_attribute<char>* at;
+        // From the first name to the last value's end.
+        std::size_t span;
+
+        bool done() const { return at == nullptr; }
+        std::string_view name() const { return std::string_view(Parsed::name(at), Parsed::nameSize(at)); }
+        std::string_view text() const { return std::string_view(Parsed::value(at), Parsed::valueSize(at)); }
+        void next() {
+            // Each attribute parsed has its element, which the accessor checks.
+            if (at->parent() == nullptr) __builtin_unreachable();
+            at = at->next_attribute();
+        }
+        // The values lie in the span, and each attribute takes at least four
+        // bytes of it besides its value: a name, '=' and two quotes.
+        std::size_t textBound() const { return span; }
+        std::size_t cellBound() const { return span / 4 + 1; }
+    };
     struct Attributes {
-        static constexpr bool padded = kPadded;
+        static constexpr bool padded = false;
         const rapidxml::xml_attribute<char>* at;
 
         bool done() const { return at == nullptr; }
@@ -181,12 +209,14 @@ private:
     // The row's cells, by the id worked out for it.
     void appendRow(const RowTable::RowId& id, const XmlNode* row) {
         // The names and values lie in order before the last value's end.
+        const rapidxml::xml_attribute<char>* first = row->first_attribute();
         const rapidxml::xml_attribute<char>* last = row->last_attribute();
-        const auto end = reinterpret_cast<std::uintptr_t>(last->value() + last->value_size());
-        if (end + 16 <= readable_) {
-            table_->appendRowOf(id, Attributes<true>{row->first_attribute()});
+        const char* end = last->value() + last->value_size();
+        if (reinterpret_cast<std::uintptr_t>(end) + 16 <= readable_) {
+            const auto span = static_cast<std::size_t>(end - Parsed::name(first));
+            table_->appendRowOf(id, PaddedAttributes{first, span});
         } else {
-            table_->appendRowOf(id, Attributes<false>{row->first_attribute()});
+            table_->appendRowOf(id, Attributes{first});
         }
     }
 

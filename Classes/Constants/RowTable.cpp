@@ -91,6 +91,7 @@ ValueMap RowView::toValueMap() const {
 RowTable::RowTable(const RowTable& other)
     : names_(other.names_),
       keys_(other.keys_),
+      layout_(other.layout_),
       lastRowOf_(other.lastRowOf_),
       stampedRow_(other.stampedRow_),
       columns_(other.columns_),
@@ -113,6 +114,7 @@ RowTable& RowTable::operator=(const RowTable& other) {
 RowTable::RowTable(RowTable&& other) noexcept
     : names_(std::move(other.names_)),
       keys_(std::move(other.keys_)),
+      layout_(std::move(other.layout_)),
       lastRowOf_(std::move(other.lastRowOf_)),
       stampedRow_(other.stampedRow_),
       columns_(std::move(other.columns_)),
@@ -128,6 +130,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept {
     if (this != &other) {
         names_ = std::move(other.names_);
         keys_ = std::move(other.keys_);
+        layout_ = std::move(other.layout_);
         lastRowOf_ = std::move(other.lastRowOf_);
         stampedRow_ = other.stampedRow_;
         columns_ = std::move(other.columns_);
@@ -172,11 +175,12 @@ bool RowTable::beginRow(const RowId& id) {
     if ((items_.size() + 1) * 2 > slots_.size()) growIndex();
     uint32_t& slot = slotOf(id);
     if (slot != 0) return false;
-    slot = static_cast<uint32_t>(items_.size() + 1);
-    Item& item = items_.emplace_back();
-    item.first.append(id.id.data(), id.id.size());
-    item.second.table_ = this;
-    item.second.row_ = newRow();
+    Entry entry;
+    entry.table_ = this;
+    entry.row_ = newRow();
+    items_.emplace_back(id.id, entry);
+    // Set once the item is there, so that a throw leaves the index as it was.
+    slot = static_cast<uint32_t>(items_.size());
     return true;
 }
 
@@ -242,6 +246,7 @@ void RowTable::shrink() {
     if (items_.capacity() - items_.size() > items_.size() / 16) items_.shrink_to_fit();
     names_.shrink_to_fit();
     keys_.shrink_to_fit();
+    layout_.shrink_to_fit();
 }
 
 RowTable::const_iterator RowTable::find(const std::string& id) const {
@@ -303,7 +308,7 @@ int RowTable::columnOf(const std::string& name) const {
     return it == columns_.end() ? -1 : static_cast<int>(it->second);
 }
 
-RowTable::NameKey RowTable::keyOf(std::string_view name) {
+RowTable::NameKey RowTable::keyOf(std::string_view name, uint32_t column) {
     // The masks are laid out as the bytes they keep, so a word load of
     // either side lines up with them whatever the byte order.
     char bytes[16] = {};
@@ -312,7 +317,14 @@ RowTable::NameKey RowTable::keyOf(std::string_view name) {
     if (n != 0) std::memcpy(bytes, name.data(), n);
     std::memset(keep, 0xFF, n);
     return NameKey{engine::load64(bytes), engine::load64(bytes + 8), engine::load64(keep),
-                   engine::load64(keep + 8), name.size()};
+                   engine::load64(keep + 8), name.size(), column};
+}
+
+void RowTable::relayout() {
+    const Row& row = rows_.back();
+    layout_.clear();
+    for (uint32_t i = 0; i < row.cellCount; ++i) layout_.push_back(keys_[cells_[row.firstCell + i].column]);
+    layout_.push_back(kNoKey);
 }
 
 uint32_t RowTable::addColumn(std::string_view name) {
@@ -322,7 +334,7 @@ uint32_t RowTable::addColumn(std::string_view name) {
     }
     const auto column = static_cast<uint32_t>(names_.size());
     names_.emplace_back(name);
-    keys_.push_back(keyOf(name));
+    keys_.push_back(keyOf(name, column));
     lastRowOf_.push_back(0);
     columns_.emplace(names_.back(), column);
     return column;

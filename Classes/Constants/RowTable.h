@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,8 @@ public:
         engine::Value::Type type_ = engine::Value::Type::MAP;
     };
     struct Item {
+        Item(std::string_view id, const Entry& entry) : first(id.begin(), id.end()), second(entry) {}
+
         std::string first;
         Entry second;
     };
@@ -161,6 +164,9 @@ private:
     // Spare bytes the text buffer keeps past the texts, so that short texts
     // are copied in whole words.
     static constexpr std::size_t kTextSlack = 16;
+    // Offsets are 32-bit: below kTextRoom a text that fits the capacity
+    // fits them with its length in front.
+    static constexpr std::size_t kTextRoom = std::numeric_limits<uint32_t>::max() - sizeof(uint32_t);
     struct Cell {
         uint32_t offset;
         uint16_t column;
@@ -184,23 +190,36 @@ private:
     void appendCells(const CellText* cells, std::size_t count);
     template <typename Cells>
     void appendCells(Cells cells);
+    template <bool kRoomMade, typename Cells>
+    void appendCellsWith(Cells cells);
+    // Whether the buffers have room for a row of at most textBytes of texts
+    // in at most count cells, with the text's slack past them.
+    bool roomFor(std::size_t textBytes, std::size_t count) const;
+    void relayout();
     const Cell* cellOf(uint32_t row, int column) const;
     void rebind();
 
-    // A name's first 16 bytes (zeros past its end) and its length, matched
-    // by word loads where the name's text may be read past its end.
+    // A name's first 16 bytes (zeros past its end), its length and its
+    // column, matched by word loads where the name's text may be read past
+    // its end.
     struct NameKey {
         uint64_t head;
         uint64_t tail;
         uint64_t headMask;
         uint64_t tailMask;
         std::size_t size;
+        uint32_t column;
     };
-    static NameKey keyOf(std::string_view name);
+    static NameKey keyOf(std::string_view name, uint32_t column);
+    // The key of no name.
+    static constexpr NameKey kNoKey{0, 0, 0, 0, std::size_t(-1), 0};
 
     std::vector<std::string> names_;
     // Per column, its name's key.
     std::vector<NameKey> keys_;
+    // The keys of the columns of a row that held each once, in its order, and
+    // kNoKey: the guesses for the cells of the rows after it.
+    std::vector<NameKey> layout_;
     // Per column, the row (plus one) that last took a cell of it.
     std::vector<uint32_t> lastRowOf_;
     // The row (plus one) whose cells are stamped in lastRowOf_ as they come.

@@ -9,6 +9,9 @@
 //   void next();
 //   static constexpr bool padded;    whether 16 bytes past the end of each
 //                                    name and text may be read
+// and a padded source bounds what its row holds before it is walked:
+//   std::size_t textBound() const;   its texts' bytes at most
+//   std::size_t cellBound() const;   its cells at most
 
 #include <algorithm>
 #include <cstdint>
@@ -105,37 +108,50 @@ bool RowTable::appendRowOf(const RowId& id, Cells cells) {
     return true;
 }
 
+inline bool RowTable::roomFor(std::size_t textBytes, std::size_t count) const {
+    if (count > cells_.capacity() - cells_.size() || textBytes > kTextRoom || count > kTextRoom) return false;
+    // Each text takes its NUL, a long one (of 65,535 bytes or more) its four
+    // bytes of length in front; the slack lies past the last.
+    const std::size_t need = textBytes + count + (textBytes >> 13) + kTextSlack;
+    const std::size_t end = std::min(text_.capacity(), kTextRoom);
+    return text_.size() <= end && need <= end - text_.size();
+}
+
 template <typename Cells>
 void RowTable::appendCells(Cells cells) {
-    constexpr bool padded = Cells::padded;
     if (rows_.empty() || cells.done()) return;
+    if (layout_.empty()) layout_.push_back(kNoKey);
+    if constexpr (Cells::padded) {
+        // With room made for all that the source may give, no cell checks for it.
+        if (roomFor(cells.textBound(), cells.cellBound())) {
+            appendCellsWith<true>(cells);
+            return;
+        }
+    }
+    appendCellsWith<false>(cells);
+}
+
+template <bool kRoomMade, typename Cells>
+void RowTable::appendCellsWith(Cells cells) {
+    constexpr bool padded = Cells::padded;
     Row& row = rows_.back();
     const uint32_t first = row.firstCell;
-    // Rows of a table mostly list their attributes in one order: the column
-    // at the same place in the row before is tried first.
-    uint32_t guessFirst = 0;
-    uint32_t guessCount = 0;
-    if (rows_.size() > 1) {
-        const Row& previous = rows_[rows_.size() - 2];
-        guessFirst = previous.firstCell;
-        guessCount = previous.cellCount;
-    }
-    // The row's cells go straight into the buffer's room; the guess for the
-    // next cell kept is the one at its place in the row before.
+    // The row's cells go straight into the buffer's room.
     Cell* base = cells_.data() + first;
     Cell* out = base + row.cellCount;
     Cell* outEnd = cells_.data() + cells_.capacity();
-    const Cell* guess = cells_.data() + guessFirst + row.cellCount;
-    const Cell* guessEnd = cells_.data() + guessFirst + guessCount;
+    // Rows of a table mostly list their attributes in one order: each cell
+    // is first tried as the column at its place in the layout, whose end
+    // matches no name; a cell that takes it moves the guess on.
+    const NameKey* guess = layout_.data() + std::min<std::size_t>(row.cellCount, layout_.size() - 1);
+    bool strayed = false;
     const auto stamp = static_cast<uint32_t>(rows_.size());
-    // While each cell took the column at its place in the row before, none
-    // can repeat a column kept before it: the row's columns are stamped only
+    // While each cell took the column at its place in the layout, none can
+    // repeat a column kept before it: the row's columns are stamped only
     // once one does not.
     bool stamped = stampedRow_ == stamp;
-    // Offsets are 32-bit: a table past 4 GB of text keeps what it has. Below
-    // kTextRoom a text that fits the capacity is within that too.
+    // Offsets are 32-bit: a table past 4 GB of text keeps what it has.
     constexpr std::size_t kTextLimit = std::numeric_limits<uint32_t>::max();
-    constexpr std::size_t kTextRoom = kTextLimit - sizeof(uint32_t);
     // A text shorter than wideEnd - at fits with its length in front, its
     // NUL and the slack past it.
     constexpr std::size_t kWideRoom = kTextSlack + sizeof(uint32_t) + 1;
@@ -145,22 +161,54 @@ void RowTable::appendCells(Cells cells) {
     };
     std::size_t at = text_.size();
     char* text = text_.data();
-    std::size_t wideEnd = wideEndOf(text_.capacity());
+    std::size_t wideEnd = kRoomMade ? 0 : wideEndOf(text_.capacity());
+    if constexpr (kRoomMade && padded) {
+        // The usual row: each cell takes the column at its place in the
+        // layout and no text is long. The loop below goes on from the first
+        // cell that does not.
+        if (!stamped) {
+            for (; !cells.done(); cells.next()) {
+                const std::string_view name = cells.name();
+                const std::string_view value = cells.text();
+                const std::size_t size = value.size();
+                if (guess->size != name.size() || !rowcells::sameWords(*guess, name.data()) || size >= kLongText) {
+                    break;
+                }
+                if (name.size() > 16 &&
+                    std::memcmp(names_[guess->column].data() + 16, name.data() + 16, name.size() - 16) != 0) {
+                    break;
+                }
+                rowcells::copyWide(text + at, value.data(), size);
+                text[at + size] = '\0';
+                *out++ = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(guess->column),
+                              static_cast<uint16_t>(size)};
+                ++guess;
+                at += size + 1;
+            }
+        }
+    }
     for (; !cells.done(); cells.next()) {
         const std::string_view name = cells.name();
         const std::string_view value = cells.text();
-        uint32_t column = guess < guessEnd ? guess->column : 0;
+        uint32_t column = guess->column;
         bool guessed = false;
-        if (guess < guessEnd && keys_[column].size == name.size()) {
+        if (guess->size == name.size()) {
             if constexpr (padded) {
-                guessed = rowcells::sameWords(keys_[column], name.data()) &&
+                guessed = rowcells::sameWords(*guess, name.data()) &&
                           (name.size() <= 16 ||
                            std::memcmp(names_[column].data() + 16, name.data() + 16, name.size() - 16) == 0);
             } else {
                 guessed = rowcells::sameText(names_[column], name);
             }
         }
-        if (!guessed) {
+        if (guessed) {
+            ++guess;
+            if (stamped) {
+                if (lastRowOf_[column] == stamp) continue;
+                lastRowOf_[column] = stamp;
+            }
+        } else {
+            strayed = true;
             if (!stamped) {
                 rowcells::stampCells(lastRowOf_.data(), base, out, stamp);
                 stampedRow_ = stamp;
@@ -169,8 +217,6 @@ void RowTable::appendCells(Cells cells) {
             column = addColumn(name);
             // Columns are 16-bit: a table of more names keeps the first 65,535.
             if (column > 0xFFFE) continue;
-        }
-        if (stamped) {
             if (lastRowOf_[column] == stamp) continue;
             lastRowOf_[column] = stamp;
         }
@@ -178,35 +224,34 @@ void RowTable::appendCells(Cells cells) {
         // A long text keeps its length in front.
         const bool isLong = size >= kLongText;
         bool wide = true;
-        if (at + size >= wideEnd) {
-            const std::size_t need = size + 1 + (isLong ? sizeof(uint32_t) : 0);
-            if (at + need > std::min(text_.capacity(), kTextRoom)) {
-                if (at + size + 5 > kTextLimit) {
-                    if (!stamped) {
-                        rowcells::stampCells(lastRowOf_.data(), base, out, stamp);
-                        stampedRow_ = stamp;
-                        stamped = true;
+        if constexpr (!kRoomMade) {
+            if (at + size >= wideEnd) {
+                const std::size_t need = size + 1 + (isLong ? sizeof(uint32_t) : 0);
+                if (at + need > std::min(text_.capacity(), kTextRoom)) {
+                    if (at + size + 5 > kTextLimit) {
+                        if (!stamped) {
+                            rowcells::stampCells(lastRowOf_.data(), base, out, stamp);
+                            stampedRow_ = stamp;
+                            stamped = true;
+                        }
+                        lastRowOf_[column] = stamp;
+                        continue;
                     }
-                    lastRowOf_[column] = stamp;
-                    continue;
+                    text_.setSize(at);
+                    text_.reserveMore(need + kTextSlack);
+                    text = text_.data();
+                    wideEnd = wideEndOf(text_.capacity());
                 }
-                text_.setSize(at);
-                text_.reserveMore(need + kTextSlack);
-                text = text_.data();
-                wideEnd = wideEndOf(text_.capacity());
+                wide = at + size < wideEnd;
             }
-            wide = at + size < wideEnd;
-        }
-        if (out == outEnd) {
-            const auto kept = static_cast<std::size_t>(out - base);
-            const auto tried = static_cast<std::size_t>(guess - (cells_.data() + guessFirst));
-            cells_.setSize(first + kept);
-            cells_.reserveMore(1);
-            base = cells_.data() + first;
-            out = base + kept;
-            outEnd = cells_.data() + cells_.capacity();
-            guess = cells_.data() + guessFirst + tried;
-            guessEnd = cells_.data() + guessFirst + guessCount;
+            if (out == outEnd) {
+                const auto kept = static_cast<std::size_t>(out - base);
+                cells_.setSize(first + kept);
+                cells_.reserveMore(1);
+                base = cells_.data() + first;
+                out = base + kept;
+                outEnd = cells_.data() + cells_.capacity();
+            }
         }
         auto length = static_cast<uint16_t>(size);
         if (isLong) {
@@ -222,11 +267,12 @@ void RowTable::appendCells(Cells cells) {
         }
         text[at + size] = '\0';
         *out++ = Cell{static_cast<uint32_t>(at), static_cast<uint16_t>(column), length};
-        ++guess;
         at += size + 1;
     }
     const auto kept = static_cast<uint32_t>(out - base);
     row.cellCount = kept;
     cells_.setSize(first + kept);
     text_.setSize(at);
+    // The row's columns, each once, are the layout the next rows are tried by.
+    if (strayed) relayout();
 }

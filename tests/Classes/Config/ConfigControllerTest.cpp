@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -228,13 +229,34 @@ TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
     EXPECT_EQ(controller()->getConfigDataMap(""), nullptr);
 }
 
+using Cells = std::vector<std::pair<std::string, std::string>>;
+
+// The database read gives one table of exactly the rows, each with its cells
+// in order and every text ending in its NUL.
+void expectOnlyTableHolds(std::string& xml, const std::vector<std::pair<std::string, Cells>>& rows) {
+    const TableList tables = readTableDatabase(xml, {});
+    ASSERT_EQ(tables.size(), 1u);
+    const RowTable& table = *tables.front().second;
+    ASSERT_EQ(table.size(), rows.size());
+    for (const auto& [id, cells] : rows) {
+        SCOPED_TRACE(id);
+        const auto found = table.find(id);
+        ASSERT_NE(found, table.end());
+        Cells read;
+        found->second.asValueMap().forEach([&](std::string_view name, const RowField& f) {
+            EXPECT_EQ(f.text[f.length], '\0');
+            read.emplace_back(std::string(name), f.asString());
+        });
+        EXPECT_EQ(read, cells);
+    }
+}
+
 // Each row names its second attribute as the row before did but for one
 // byte, at any place of names up to 40 bytes, so every guess from the row
 // before must be refused; texts run from empty to 80 bytes, and ids from 5 to
 // 50. Rows read back exactly, up to the last, whose text ends a few bytes
 // before the document does.
 TEST(TableDatabaseReaderTest, NamesDifferingAtAnyByteAndTextsOfAnyLengthReadBackExactly) {
-    using Cells = std::vector<std::pair<std::string, std::string>>;
     const auto textOf = [](std::size_t length, std::size_t seed) {
         std::string text;
         for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + (seed + i * 7) % 26);
@@ -260,21 +282,64 @@ TEST(TableDatabaseReaderTest, NamesDifferingAtAnyByteAndTextsOfAnyLengthReadBack
     }
     xml += "</t></db>";
 
-    const TableList tables = readTableDatabase(xml, {});
-    ASSERT_EQ(tables.size(), 1u);
-    const RowTable& table = *tables.front().second;
-    ASSERT_EQ(table.size(), rows.size());
-    for (const auto& [id, cells] : rows) {
-        SCOPED_TRACE(id);
-        const auto found = table.find(id);
-        ASSERT_NE(found, table.end());
-        Cells read;
-        found->second.asValueMap().forEach([&](std::string_view name, const RowField& f) {
-            EXPECT_EQ(f.text[f.length], '\0');
-            read.emplace_back(std::string(name), f.asString());
-        });
-        EXPECT_EQ(read, cells);
+    expectOnlyTableHolds(xml, rows);
+}
+
+// Rows that take their attributes in another order, repeat a name, hold
+// fewer or more than the rows before, a long text, entities, or no space
+// between attributes, in a table of several batches. Each reads back as
+// written without its repeated names (the first of a name wins).
+TEST(TableDatabaseReaderTest, RowsThatChangeTheirAttributesAndLongTextsReadBackAsWritten) {
+    const std::string longText(70000, 'w');
+    const std::vector<Cells> shapes = {
+        {{"a", "1"}, {"b", "22"}, {"c", "333"}},
+        {{"a", "4"}, {"b", "55"}, {"c", "666"}},
+        {{"c", "7"}, {"a", "8"}, {"b", "9"}},
+        {{"a", "10"}, {"a", "11"}, {"b", "12"}, {"c", "13"}},
+        {{"a", "14"}, {"b", "15"}, {"a", "16"}, {"c", "17"}, {"b", "18"}},
+        {{"a", "19"}},
+        {{"a", "20"}, {"b", "21"}, {"c", "22"}, {"d", "23"}, {"a_name_longer_than_a_block", "24"}},
+        {{"a", "25"}, {"b", longText}, {"c", "26"}},
+        {{"a", "27"}, {"b", "x &amp; y"}, {"c", "&lt;28&gt;"}},
+        {{"b", "29"}, {"d", "30"}, {"c", "31"}, {"a", "32"}},
+        {{"a", ""}, {"b", ""}, {"c", ""}},
+    };
+    std::string xml = "<db><t name=\"t\">";
+    std::vector<std::pair<std::string, Cells>> rows;
+    // Many short rows first, so that the room the table makes has space for
+    // a row of a long text as well.
+    for (int i = 0; i < 6000; ++i) {
+        const std::string id = "s" + std::to_string(i);
+        xml += "<r id=\"" + id + "\" a=\"" + std::to_string(i) + "\" b=\"x\" c=\"\"/>";
+        rows.push_back({id, {{"id", id}, {"a", std::to_string(i)}, {"b", "x"}, {"c", ""}}});
     }
+    for (int round = 0; round < 5; ++round) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const std::string id = std::to_string(round) + "_" + std::to_string(i);
+            xml += "<r id=\"" + id + "\"";
+            Cells expected = {{"id", id}};
+            for (const auto& [name, text] : shapes[i]) {
+                // Every other row has no space between its attributes.
+                xml += (i % 2 == 0 ? " " : "") + name + "=\"" + text + "\"";
+                const bool repeated = std::any_of(expected.begin(), expected.end(),
+                                                  [&name = name](const auto& cell) { return cell.first == name; });
+                if (repeated) continue;
+                std::string read = text;
+                for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&amp;", "&"},
+                                                        {"&lt;", "<"}, {"&gt;", ">"}}) {
+                    for (std::size_t at; (at = read.find(entity)) != std::string::npos;) {
+                        read.replace(at, entity.size(), character);
+                    }
+                }
+                expected.emplace_back(name, read);
+            }
+            xml += "/>";
+            rows.emplace_back(id, expected);
+        }
+    }
+    xml += "</t></db>";
+
+    expectOnlyTableHolds(xml, rows);
 }
 
 }  // namespace
