@@ -114,21 +114,51 @@ struct Scratch {
     }
 };
 
-// Whether a text may hold an escaped NUL: only then can a read name hold a
-// NUL, and only then must each be searched for one.
-bool mayEscapeNul(const char* text, std::size_t length) {
-    const char* const end = text + length;
+// The text up to its first NUL, copied for the reader to read in place, and
+// whether the copy may hold an escaped NUL: only then can a read name hold a
+// NUL, and only then must each be searched for one. The text goes piece by
+// piece, so a large one comes from memory once for the three of them.
+struct CopiedText {
+    char* text;
+    std::size_t length;
+    bool mayEscapeNul;
+};
+
+CopiedText copyText(const std::string& json, RawBuffer<char>& buffer) {
+    constexpr std::size_t kPiece = std::size_t(64) << 10;
     static const char kEscape[] = "\\u0000";
-    constexpr std::size_t kEscapeLength = sizeof(kEscape) - 1;
-    for (const char* p = text; end - p >= static_cast<std::ptrdiff_t>(kEscapeLength);) {
-        const void* found = std::memchr(p, '\\', static_cast<std::size_t>(end - p - kEscapeLength + 1));
-        if (!found) return false;
-        p = static_cast<const char*>(found);
-        if (std::memcmp(p, kEscape, kEscapeLength) == 0) return true;
-        // An escape is two characters at least.
-        p += 2;
+    constexpr auto kEscapeLength = static_cast<std::ptrdiff_t>(sizeof(kEscape) - 1);
+    const char* const from = json.c_str();
+    char* const text = buffer.reserve(json.size() + 1);
+    std::size_t length = 0;
+    // Where the search for an escape goes on: a backslash too near the end of
+    // what is copied waits for the next piece.
+    const char* searched = text;
+    bool mayEscapeNul = false;
+    for (bool ended = false; !ended;) {
+        std::size_t n = std::min(kPiece, json.size() - length);
+        if (const void* nul = std::memchr(from + length, '\0', n)) {
+            n = static_cast<std::size_t>(static_cast<const char*>(nul) - (from + length));
+            ended = true;
+        }
+        ended = ended || length + n == json.size();
+        std::memcpy(text + length, from + length, n);
+        length += n;
+        const char* const end = text + length;
+        while (!mayEscapeNul && end - searched >= kEscapeLength) {
+            const void* found = std::memchr(searched, '\\', static_cast<std::size_t>(end - searched - kEscapeLength + 1));
+            if (!found) {
+                searched = end - kEscapeLength + 1;
+                break;
+            }
+            searched = static_cast<const char*>(found);
+            mayEscapeNul = std::memcmp(searched, kEscape, sizeof(kEscape) - 1) == 0;
+            // An escape is two characters at least.
+            searched += 2;
+        }
     }
-    return false;
+    text[length] = '\0';
+    return {text, length, mayEscapeNul};
 }
 
 // Builds the variant straight from the reader's events while it reads the
@@ -385,9 +415,9 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
     try {
         // Read in place from a copy: names and texts are then not gathered
         // again by the reader. The copy ends at the first NUL, like the text.
-        const std::size_t length = std::strlen(json.c_str());
-        char* const text = scratch.text.reserve(length + 1);
-        std::memcpy(text, json.c_str(), length + 1);
+        const CopiedText copied = copyText(json, scratch.text);
+        char* const text = copied.text;
+        const std::size_t length = copied.length;
         // A text of megabytes may hold a container of very many members: room
         // for them at once (only what is used is ever touched), not by doubling.
         if (length >= kLargeText) {
@@ -403,7 +433,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
                 arena->release();
             }
         } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
-        ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length), hold.arena);
+        ValueBuilder builder(scratch, copied.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(text);
         const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);

@@ -237,6 +237,30 @@ TEST(RapidJSONUtil, TextAfterANulIsNotRead) {
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), Value(ValueMap{{"a", Value(1LL)}}));
 }
 
+// The text is copied 64 KiB at a time: an escaped NUL or a NUL that falls on
+// either side of a piece's end is found as anywhere else.
+TEST(RapidJSONUtil, ANulIsFoundWhereverThePiecesOfTheCopyEnd) {
+    constexpr std::size_t kPiece = std::size_t(64) << 10;
+    for (const std::size_t end : {kPiece, 2 * kPiece}) {
+        for (std::size_t before = 0; before <= 7; ++before) {
+            SCOPED_TRACE(testing::Message() << "the piece ends " << before << " characters after the mark");
+            // The backslash of the escape at end - before.
+            const std::string head = R"({"pad":")";
+            const std::string json = head + std::string(end - before - head.size() - 4, 'x') + R"(","a\u0000":1,"b":2})";
+            LogCapture log;
+            const Value read = RapidJSONUtil::getValueFromJsonString(json);
+            ASSERT_EQ(read.getType(), Value::Type::MAP);
+            EXPECT_EQ(read.asValueMap().size(), 2u);
+            EXPECT_EQ(read.asValueMap().at("b").asInt(), 2);
+            EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 1"});
+
+            // The NUL itself at end - before, garbage after it.
+            const std::string cut = "{\"a\":1}" + std::string(end - before - 7, ' ') + std::string(1, '\0') + "{,";
+            EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(cut), Value(ValueMap{{"a", Value(1LL)}}));
+        }
+    }
+}
+
 TEST(RapidJSONUtil, DeepNestingIsReadWithinBoundAndRefusedBeyond) {
     const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(nested(500)).getType(), Value::Type::VECTOR);
