@@ -50,15 +50,15 @@ const char* const kNulNameLine = "JSON member names holding a NUL refused: %zu";
 bool holdsNul(const char* text, std::size_t length) { return std::memchr(text, '\0', length) != nullptr; }
 
 // A name as read in place, with its length; null text for a refused name.
-// Hashed as it is read, while its characters are at hand.
+// Hashed only as its member goes into the map, which reads its characters
+// then anyway: a wide object's scratch stays smaller.
 struct Name {
     const char* text;
     std::size_t length;
-    std::size_t hash;
 };
 
-// Room for count things of a trivial kind in one huge block, kept until more
-// is asked for: nothing in it is made or copied but what the caller writes.
+// Room for count things in one huge block, kept until more is asked for:
+// nothing in it is made, copied or ended but what the caller does.
 template <typename T>
 class RawBuffer {
 public:
@@ -76,16 +76,70 @@ public:
         }
         return data_;
     }
+    T* data() const { return data_; }
     std::size_t room() const { return room_; }
     void release() noexcept {
         if (data_ != nullptr) engine::freeHugeBlock(data_, room_ * sizeof(T));
         data_ = nullptr;
         room_ = 0;
     }
+    void swap(RawBuffer& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(room_, other.room_);
+    }
 
 private:
     T* data_ = nullptr;
     std::size_t room_ = 0;
+};
+
+// The values of the containers still open, in one huge block, made and
+// ended here. A container leaves the values it took moved from, owning
+// nothing: they go without a visit to each.
+class ValueStack {
+public:
+    ValueStack() = default;
+    ~ValueStack() { drop(0); }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return block_.room(); }
+    Value* data() const { return block_.data(); }
+    Value* end() const { return data() + size_; }
+    Value& back() const { return data()[size_ - 1]; }
+
+    template <typename... Args>
+    void emplace_back(Args&&... args) {
+        if (size_ == capacity()) grow(std::max<std::size_t>(capacity() * 2, 64));
+        ::new (static_cast<void*>(end())) Value(std::forward<Args>(args)...);
+        ++size_;
+    }
+    void reserve(std::size_t count) {
+        if (count > capacity()) grow(count);
+    }
+    // Ends the values from first on.
+    void drop(std::size_t first) noexcept {
+        for (std::size_t i = first; i < size_; ++i) data()[i].~Value();
+        size_ = std::min(size_, first);
+    }
+    // Leaves out the values from first on, each moved from.
+    void forget(std::size_t first) noexcept { size_ = first; }
+    void release() noexcept {
+        drop(0);
+        block_.release();
+    }
+
+private:
+    void grow(std::size_t room) {
+        RawBuffer<Value> larger;
+        Value* const moved = larger.reserve(room);
+        // Moved from, the old values own nothing.
+        for (std::size_t i = 0; i < size_; ++i) ::new (static_cast<void*>(moved + i)) Value(std::move(data()[i]));
+        block_.swap(larger);
+    }
+
+    RawBuffer<Value> block_;
+    std::size_t size_ = 0;
 };
 
 // Values and names of the containers still open, reused by every parse of a
@@ -97,18 +151,18 @@ struct Scratch {
     template <typename T>
     using Buffer = std::vector<T, engine::HugeBlockAllocator<T>>;
 
-    // Plain vectors: the scratch outlives every parse and its arena. Large
-    // ones sit in huge pages: a text of megabytes otherwise faults them in
-    // 4 KB at a time at every growth.
-    Buffer<Value> values;
+    // Not in the arena: the scratch outlives every parse and its arena.
+    // Large ones sit in huge pages: a text of megabytes otherwise faults them
+    // in 4 KB at a time at every growth.
+    ValueStack values;
     Buffer<Name> keys;
     // The text read in place, copied in whole.
     RawBuffer<char> text;
 
     void release() {
-        values.clear();
+        values.drop(0);
         keys.clear();
-        if (values.capacity() > kKeep) Buffer<Value>().swap(values);
+        if (values.capacity() > kKeep) values.release();
         if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
         if (text.room() > 16 * kKeep) text.release();
     }
@@ -193,8 +247,7 @@ public:
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         const bool refused = mayHoldNul_ && holdsNul(s, length);
         if (refused) ++refusedNames_;
-        scratch_.keys.push_back(
-            refused ? Name{nullptr, length, 0} : Name{s, length, engine::ValueKeyHash::of(s, length)});
+        scratch_.keys.push_back(Name{refused ? nullptr : s, length});
         return true;
     }
     bool StartObject() { return open(); }
@@ -211,20 +264,26 @@ public:
         Value* const members = values.data() + firstValue;
         map.putEach(count, [names, members](std::size_t i) {
             const Name& name = names[i];
-            return ValueMap::Incoming{std::string_view(name.text, name.length), name.hash,
-                                      name.text != nullptr ? &members[i] : nullptr};
+            if (name.text == nullptr) return ValueMap::Incoming{std::string_view(), 0, nullptr};
+            return ValueMap::Incoming{std::string_view(name.text, name.length),
+                                      engine::ValueKeyHash::of(name.text, name.length), &members[i]};
         });
-        values.resize(firstValue);
+        // Every value is moved into the map but those of refused names.
+        if (refusedNames_ == 0) {
+            values.forget(firstValue);
+        } else {
+            values.drop(firstValue);
+        }
         keys.resize(firstKey);
         return close(std::move(object));
     }
     bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType count) {
         auto& values = scratch_.values;
-        const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
-        ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()),
+        const std::size_t first = values.size() - count;
+        ValueVector vector(std::make_move_iterator(values.data() + first), std::make_move_iterator(values.end()),
                            ValueVector::allocator_type(arena_));
-        values.erase(first, values.end());
+        values.forget(first);
         return close(std::move(vector));
     }
 

@@ -232,6 +232,37 @@ TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {
     }
 }
 
+// Values that no container takes end with the parse: those still waiting
+// when the text breaks off, and those of refused names, in a narrow object
+// and in a wide one (the leak checker sees any left behind).
+TEST(RapidJSONUtil, ValuesNoContainerTakesEndWithTheParse) {
+    const std::string text = R"("a text well past the inline form of a value")";
+    const std::string owning = "[" + text + ",{\"k\":" + text + "}]";
+    std::string many = "[";
+    for (int i = 0; i < 5000; ++i) many += owning + ",";
+    std::string wide = "{";
+    for (int i = 0; i < 20000; ++i) wide += "\"m" + std::to_string(i) + "\":" + owning + ",";
+    struct Case {
+        const char* name;
+        std::string json;
+        std::size_t members;
+    };
+    const std::vector<Case> cases = {
+        {"broken off in a long array", many + "x]", 0},
+        {"broken off in an object", many + "{\"a\":" + text + ",\"b\":" + owning + ",\"c\"}]", 0},
+        {"a refused name in a narrow object", "{\"a\\u0000\":" + owning + ",\"b\":" + owning + "}", 1},
+        {"a refused name in a wide object", wide + "\"a\\u0000\":" + owning + "}", 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const Value read = RapidJSONUtil::getValueFromJsonString(c.json);
+        EXPECT_EQ(read.asValueMap().size(), c.members);
+        if (c.members > 0) EXPECT_EQ(read.asValueMap().begin()->second.asValueVector().size(), 2u);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 TEST(RapidJSONUtil, TextAfterANulIsNotRead) {
     const std::string json("{\"a\":1}\0garbage", 15);
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), Value(ValueMap{{"a", Value(1LL)}}));
