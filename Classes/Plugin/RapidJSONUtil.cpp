@@ -168,39 +168,51 @@ struct Scratch {
     }
 };
 
-// The text up to its first NUL, copied for the reader to read in place, and
-// whether the copy may hold an escaped NUL: only then can a read name hold a
-// NUL, and only then must each be searched for one. The text goes piece by
-// piece, so a large one comes from memory once for the three of them.
-struct CopiedText {
+// How much of a text to take next: a piece of it, which ends early at a NUL
+// (where the text ends for the reader). Large texts go piece by piece, so a
+// piece comes from memory once for all that is done with it.
+std::size_t nextPiece(const std::string& json, std::size_t at, bool& ended) {
+    constexpr std::size_t kPiece = std::size_t(64) << 10;
+    std::size_t n = std::min(kPiece, json.size() - at);
+    if (const void* nul = std::memchr(json.c_str() + at, '\0', n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(nul) - (json.c_str() + at));
+        ended = true;
+    }
+    ended = ended || at + n == json.size();
+    return n;
+}
+
+// The text up to its first NUL, for the reader to read in place, and whether
+// it may hold an escaped NUL: only then can a read name hold a NUL, and only
+// then must each be searched for one. A text without a backslash has nothing
+// to unescape and is read where it is; any other is copied first.
+struct TextToRead {
     char* text;
     std::size_t length;
     bool mayEscapeNul;
+    bool copied;
 };
 
-CopiedText copyText(const std::string& json, RawBuffer<char>& buffer) {
-    constexpr std::size_t kPiece = std::size_t(64) << 10;
+// The first plain characters are known to hold neither a NUL nor a backslash.
+TextToRead copyText(const std::string& json, std::size_t plain, RawBuffer<char>& buffer) {
     static const char kEscape[] = "\\u0000";
     constexpr auto kEscapeLength = static_cast<std::ptrdiff_t>(sizeof(kEscape) - 1);
     const char* const from = json.c_str();
     char* const text = buffer.reserve(json.size() + 1);
-    std::size_t length = 0;
+    std::memcpy(text, from, plain);
+    std::size_t length = plain;
     // Where the search for an escape goes on: a backslash too near the end of
     // what is copied waits for the next piece.
-    const char* searched = text;
+    const char* searched = text + plain;
     bool mayEscapeNul = false;
     for (bool ended = false; !ended;) {
-        std::size_t n = std::min(kPiece, json.size() - length);
-        if (const void* nul = std::memchr(from + length, '\0', n)) {
-            n = static_cast<std::size_t>(static_cast<const char*>(nul) - (from + length));
-            ended = true;
-        }
-        ended = ended || length + n == json.size();
+        const std::size_t n = nextPiece(json, length, ended);
         std::memcpy(text + length, from + length, n);
         length += n;
         const char* const end = text + length;
         while (!mayEscapeNul && end - searched >= kEscapeLength) {
-            const void* found = std::memchr(searched, '\\', static_cast<std::size_t>(end - searched - kEscapeLength + 1));
+            const auto room = static_cast<std::size_t>(end - searched - kEscapeLength + 1);
+            const void* found = std::memchr(searched, '\\', room);
             if (!found) {
                 searched = end - kEscapeLength + 1;
                 break;
@@ -212,8 +224,55 @@ CopiedText copyText(const std::string& json, RawBuffer<char>& buffer) {
         }
     }
     text[length] = '\0';
-    return {text, length, mayEscapeNul};
+    return {text, length, mayEscapeNul, true};
 }
+
+TextToRead textToRead(const std::string& json, RawBuffer<char>& buffer) {
+    std::size_t length = 0;
+    for (bool ended = false; !ended;) {
+        const char* const piece = json.c_str() + length;
+        const std::size_t n = nextPiece(json, length, ended);
+        if (const void* backslash = std::memchr(piece, '\\', n)) {
+            const auto plain = static_cast<std::size_t>(static_cast<const char*>(backslash) - json.c_str());
+            return copyText(json, plain, buffer);
+        }
+        length += n;
+    }
+    // Never written to: see ReadInPlaceStream.
+    return {const_cast<char*>(json.c_str()), length, false, false};
+}
+
+// The in-place reader's stream over a text with nothing to unescape: what
+// the reader writes would be what is there already, so its writes are only
+// counted. Its texts and names then end where they were read instead of at
+// a written NUL; the builder takes them by their lengths.
+struct ReadInPlaceStream {
+    typedef char Ch;
+    explicit ReadInPlaceStream(Ch* text) : src_(text), dst_(nullptr), head_(text) {}
+    Ch Peek() const { return *src_; }
+    Ch Take() { return *src_++; }
+    std::size_t Tell() const { return static_cast<std::size_t>(src_ - head_); }
+    void Put(Ch) { ++dst_; }
+    Ch* PutBegin() { return dst_ = src_; }
+    std::size_t PutEnd(Ch* begin) const { return static_cast<std::size_t>(dst_ - begin); }
+    void Flush() {}
+
+    Ch* src_;
+    Ch* dst_;
+    Ch* head_;
+};
+
+}  // namespace
+
+// Copied into the reader's locals, as its own in-place stream is.
+RAPIDJSON_NAMESPACE_BEGIN
+template <>
+struct StreamTraits<ReadInPlaceStream> {
+    enum { copyOptimization = 1 };
+};
+RAPIDJSON_NAMESPACE_END
+
+namespace {
 
 // Builds the variant straight from the reader's events while it reads the
 // text in place, with no document in between: members and elements wait on
@@ -472,11 +531,10 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         ~Release() { scratch.release(); }
     } release{scratch};
     try {
-        // Read in place from a copy: names and texts are then not gathered
-        // again by the reader. The copy ends at the first NUL, like the text.
-        const CopiedText copied = copyText(json, scratch.text);
-        char* const text = copied.text;
-        const std::size_t length = copied.length;
+        // Read in place: names and texts are then not gathered again by the
+        // reader. The text ends at its first NUL.
+        const TextToRead read = textToRead(json, scratch.text);
+        const std::size_t length = read.length;
         // A text of megabytes may hold a container of very many members: room
         // for them at once (only what is used is ever touched), not by doubling.
         if (length >= kLargeText) {
@@ -492,10 +550,11 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
                 arena->release();
             }
         } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
-        ValueBuilder builder(scratch, copied.mayEscapeNul, hold.arena);
+        ValueBuilder builder(scratch, read.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
-        rapidjson::InsituStringStream stream(text);
-        const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);
+        const auto parse = [&](auto&& stream) { return reader.Parse<rapidjson::kParseInsituFlag>(stream, builder); };
+        const rapidjson::ParseResult parsed = read.copied ? parse(rapidjson::InsituStringStream(read.text))
+                                                          : parse(ReadInPlaceStream(read.text));
         if (parsed.IsError()) {
             const char* description = builder.failure();
             if (!description) description = rapidjson::GetParseError_En(parsed.Code());

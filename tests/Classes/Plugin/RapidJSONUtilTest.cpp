@@ -263,13 +263,33 @@ TEST(RapidJSONUtil, ValuesNoContainerTakesEndWithTheParse) {
     }
 }
 
+// A text with nothing to unescape is read where it is, one with escapes from
+// a copy: either way the caller's text stays as it was.
+TEST(RapidJSONUtil, TheTextReadIsLeftAsItWas) {
+    struct Case {
+        std::string json;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":"b","c":[1,"d"]})",
+         Value(ValueMap{{"a", Value("b")}, {"c", Value(ValueVector{Value(1LL), Value("d")})}})},
+        {R"({"a":"b\n","c\"":[1,"d"]})",
+         Value(ValueMap{{"a", Value("b\n")}, {"c\"", Value(ValueVector{Value(1LL), Value("d")})}})},
+    };
+    for (const Case& c : cases) {
+        const std::string json = c.json;
+        EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), c.expected) << c.json;
+        EXPECT_EQ(json, c.json);
+    }
+}
+
 TEST(RapidJSONUtil, TextAfterANulIsNotRead) {
     const std::string json("{\"a\":1}\0garbage", 15);
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), Value(ValueMap{{"a", Value(1LL)}}));
 }
 
-// The text is copied 64 KiB at a time: an escaped NUL or a NUL that falls on
-// either side of a piece's end is found as anywhere else.
+// The text is looked at and copied 64 KiB at a time: an escaped NUL or a NUL
+// that falls on either side of a piece's end is found as anywhere else.
 TEST(RapidJSONUtil, ANulIsFoundWhereverThePiecesOfTheCopyEnd) {
     constexpr std::size_t kPiece = std::size_t(64) << 10;
     for (const std::size_t end : {kPiece, 2 * kPiece}) {
@@ -277,7 +297,8 @@ TEST(RapidJSONUtil, ANulIsFoundWhereverThePiecesOfTheCopyEnd) {
             SCOPED_TRACE(testing::Message() << "the piece ends " << before << " characters after the mark");
             // The backslash of the escape at end - before.
             const std::string head = R"({"pad":")";
-            const std::string json = head + std::string(end - before - head.size() - 4, 'x') + R"(","a\u0000":1,"b":2})";
+            const std::string json =
+                head + std::string(end - before - head.size() - 4, 'x') + R"(","a\u0000":1,"b":2})";
             LogCapture log;
             const Value read = RapidJSONUtil::getValueFromJsonString(json);
             ASSERT_EQ(read.getType(), Value::Type::MAP);
@@ -285,8 +306,9 @@ TEST(RapidJSONUtil, ANulIsFoundWhereverThePiecesOfTheCopyEnd) {
             EXPECT_EQ(read.asValueMap().at("b").asInt(), 2);
             EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 1"});
 
-            // The NUL itself at end - before, garbage after it.
-            const std::string cut = "{\"a\":1}" + std::string(end - before - 7, ' ') + std::string(1, '\0') + "{,";
+            // The NUL itself at end - before, garbage and an escape after it.
+            const std::string cut =
+                "{\"a\":1}" + std::string(end - before - 7, ' ') + std::string(1, '\0') + R"({"\u0000",)";
             EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(cut), Value(ValueMap{{"a", Value(1LL)}}));
         }
     }
