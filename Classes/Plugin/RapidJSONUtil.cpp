@@ -50,15 +50,15 @@ const char* const kNulNameLine = "JSON member names holding a NUL refused: %zu";
 bool holdsNul(const char* text, std::size_t length) { return std::memchr(text, '\0', length) != nullptr; }
 
 // A name as read in place, with its length; null text for a refused name.
-// Hashed as it is read, while its characters are at hand.
+// Hashed only as its member goes into the map, which reads its characters
+// then anyway: a wide object's scratch stays smaller.
 struct Name {
     const char* text;
     std::size_t length;
-    std::size_t hash;
 };
 
-// Room for count things of a trivial kind in one huge block, kept until more
-// is asked for: nothing in it is made or copied but what the caller writes.
+// Room for count things in one huge block, kept until more is asked for:
+// nothing in it is made, copied or ended but what the caller does.
 template <typename T>
 class RawBuffer {
 public:
@@ -76,16 +76,70 @@ public:
         }
         return data_;
     }
+    T* data() const { return data_; }
     std::size_t room() const { return room_; }
     void release() noexcept {
         if (data_ != nullptr) engine::freeHugeBlock(data_, room_ * sizeof(T));
         data_ = nullptr;
         room_ = 0;
     }
+    void swap(RawBuffer& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(room_, other.room_);
+    }
 
 private:
     T* data_ = nullptr;
     std::size_t room_ = 0;
+};
+
+// The values of the containers still open, in one huge block, made and
+// ended here. A container leaves the values it took moved from, owning
+// nothing: they go without a visit to each.
+class ValueStack {
+public:
+    ValueStack() = default;
+    ~ValueStack() { drop(0); }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return block_.room(); }
+    Value* data() const { return block_.data(); }
+    Value* end() const { return data() + size_; }
+    Value& back() const { return data()[size_ - 1]; }
+
+    template <typename... Args>
+    void emplace_back(Args&&... args) {
+        if (size_ == capacity()) grow(std::max<std::size_t>(capacity() * 2, 64));
+        ::new (static_cast<void*>(end())) Value(std::forward<Args>(args)...);
+        ++size_;
+    }
+    void reserve(std::size_t count) {
+        if (count > capacity()) grow(count);
+    }
+    // Ends the values from first on.
+    void drop(std::size_t first) noexcept {
+        for (std::size_t i = first; i < size_; ++i) data()[i].~Value();
+        size_ = std::min(size_, first);
+    }
+    // Leaves out the values from first on, each moved from.
+    void forget(std::size_t first) noexcept { size_ = first; }
+    void release() noexcept {
+        drop(0);
+        block_.release();
+    }
+
+private:
+    void grow(std::size_t room) {
+        RawBuffer<Value> larger;
+        Value* const moved = larger.reserve(room);
+        // Moved from, the old values own nothing.
+        for (std::size_t i = 0; i < size_; ++i) ::new (static_cast<void*>(moved + i)) Value(std::move(data()[i]));
+        block_.swap(larger);
+    }
+
+    RawBuffer<Value> block_;
+    std::size_t size_ = 0;
 };
 
 // Values and names of the containers still open, reused by every parse of a
@@ -97,39 +151,128 @@ struct Scratch {
     template <typename T>
     using Buffer = std::vector<T, engine::HugeBlockAllocator<T>>;
 
-    // Plain vectors: the scratch outlives every parse and its arena. Large
-    // ones sit in huge pages: a text of megabytes otherwise faults them in
-    // 4 KB at a time at every growth.
-    Buffer<Value> values;
+    // Not in the arena: the scratch outlives every parse and its arena.
+    // Large ones sit in huge pages: a text of megabytes otherwise faults them
+    // in 4 KB at a time at every growth.
+    ValueStack values;
     Buffer<Name> keys;
     // The text read in place, copied in whole.
     RawBuffer<char> text;
 
     void release() {
-        values.clear();
+        values.drop(0);
         keys.clear();
-        if (values.capacity() > kKeep) Buffer<Value>().swap(values);
+        if (values.capacity() > kKeep) values.release();
         if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
         if (text.room() > 16 * kKeep) text.release();
     }
 };
 
-// Whether a text may hold an escaped NUL: only then can a read name hold a
-// NUL, and only then must each be searched for one.
-bool mayEscapeNul(const char* text, std::size_t length) {
-    const char* const end = text + length;
-    static const char kEscape[] = "\\u0000";
-    constexpr std::size_t kEscapeLength = sizeof(kEscape) - 1;
-    for (const char* p = text; end - p >= static_cast<std::ptrdiff_t>(kEscapeLength);) {
-        const void* found = std::memchr(p, '\\', static_cast<std::size_t>(end - p - kEscapeLength + 1));
-        if (!found) return false;
-        p = static_cast<const char*>(found);
-        if (std::memcmp(p, kEscape, kEscapeLength) == 0) return true;
-        // An escape is two characters at least.
-        p += 2;
+// How much of a text to take next: a piece of it, which ends early at a NUL
+// (where the text ends for the reader). Large texts go piece by piece, so a
+// piece comes from memory once for all that is done with it.
+std::size_t nextPiece(const std::string& json, std::size_t at, bool& ended) {
+    constexpr std::size_t kPiece = std::size_t(64) << 10;
+    std::size_t n = std::min(kPiece, json.size() - at);
+    if (const void* nul = std::memchr(json.c_str() + at, '\0', n)) {
+        n = static_cast<std::size_t>(static_cast<const char*>(nul) - (json.c_str() + at));
+        ended = true;
     }
-    return false;
+    ended = ended || at + n == json.size();
+    return n;
 }
+
+// The text up to its first NUL, for the reader to read in place, and whether
+// it may hold an escaped NUL: only then can a read name hold a NUL, and only
+// then must each be searched for one. A text without a backslash has nothing
+// to unescape and is read where it is; any other is copied first.
+struct TextToRead {
+    char* text;
+    std::size_t length;
+    bool mayEscapeNul;
+    bool copied;
+};
+
+// The first plain characters are known to hold neither a NUL nor a backslash.
+TextToRead copyText(const std::string& json, std::size_t plain, RawBuffer<char>& buffer) {
+    static const char kEscape[] = "\\u0000";
+    constexpr auto kEscapeLength = static_cast<std::ptrdiff_t>(sizeof(kEscape) - 1);
+    const char* const from = json.c_str();
+    char* const text = buffer.reserve(json.size() + 1);
+    std::memcpy(text, from, plain);
+    std::size_t length = plain;
+    // Where the search for an escape goes on: a backslash too near the end of
+    // what is copied waits for the next piece.
+    const char* searched = text + plain;
+    bool mayEscapeNul = false;
+    for (bool ended = false; !ended;) {
+        const std::size_t n = nextPiece(json, length, ended);
+        std::memcpy(text + length, from + length, n);
+        length += n;
+        const char* const end = text + length;
+        while (!mayEscapeNul && end - searched >= kEscapeLength) {
+            const auto room = static_cast<std::size_t>(end - searched - kEscapeLength + 1);
+            const void* found = std::memchr(searched, '\\', room);
+            if (!found) {
+                searched = end - kEscapeLength + 1;
+                break;
+            }
+            searched = static_cast<const char*>(found);
+            mayEscapeNul = std::memcmp(searched, kEscape, sizeof(kEscape) - 1) == 0;
+            // An escape is two characters at least.
+            searched += 2;
+        }
+    }
+    text[length] = '\0';
+    return {text, length, mayEscapeNul, true};
+}
+
+TextToRead textToRead(const std::string& json, RawBuffer<char>& buffer) {
+    std::size_t length = 0;
+    for (bool ended = false; !ended;) {
+        const char* const piece = json.c_str() + length;
+        const std::size_t n = nextPiece(json, length, ended);
+        if (const void* backslash = std::memchr(piece, '\\', n)) {
+            const auto plain = static_cast<std::size_t>(static_cast<const char*>(backslash) - json.c_str());
+            return copyText(json, plain, buffer);
+        }
+        length += n;
+    }
+    // Never written to: see ReadInPlaceStream.
+    return {const_cast<char*>(json.c_str()), length, false, false};
+}
+
+// The in-place reader's stream over a text with nothing to unescape: what
+// the reader writes would be what is there already, so its writes are only
+// counted. Its texts and names then end where they were read instead of at
+// a written NUL; the builder takes them by their lengths.
+struct ReadInPlaceStream {
+    typedef char Ch;
+    explicit ReadInPlaceStream(Ch* text) : src_(text), dst_(nullptr), head_(text) {}
+    Ch Peek() const { return *src_; }
+    Ch Take() { return *src_++; }
+    std::size_t Tell() const { return static_cast<std::size_t>(src_ - head_); }
+    void Put(Ch) { ++dst_; }
+    Ch* PutBegin() { return dst_ = src_; }
+    std::size_t PutEnd(Ch* begin) const { return static_cast<std::size_t>(dst_ - begin); }
+    void Flush() {}
+
+    Ch* src_;
+    Ch* dst_;
+    Ch* head_;
+};
+
+}  // namespace
+
+// Copied into the reader's locals, as its own in-place stream is.
+RAPIDJSON_NAMESPACE_BEGIN
+template <>
+struct StreamTraits<ReadInPlaceStream> {
+    enum { copyOptimization = 1 };
+};
+RAPIDJSON_NAMESPACE_END
+
+namespace {
 
 // Builds the variant straight from the reader's events while it reads the
 // text in place, with no document in between: members and elements wait on
@@ -163,8 +306,7 @@ public:
     bool Key(const char* s, rapidjson::SizeType length, bool) {
         const bool refused = mayHoldNul_ && holdsNul(s, length);
         if (refused) ++refusedNames_;
-        scratch_.keys.push_back(
-            refused ? Name{nullptr, length, 0} : Name{s, length, engine::ValueKeyHash::of(s, length)});
+        scratch_.keys.push_back(Name{refused ? nullptr : s, length});
         return true;
     }
     bool StartObject() { return open(); }
@@ -181,20 +323,26 @@ public:
         Value* const members = values.data() + firstValue;
         map.putEach(count, [names, members](std::size_t i) {
             const Name& name = names[i];
-            return ValueMap::Incoming{std::string_view(name.text, name.length), name.hash,
-                                      name.text != nullptr ? &members[i] : nullptr};
+            if (name.text == nullptr) return ValueMap::Incoming{std::string_view(), 0, nullptr};
+            return ValueMap::Incoming{std::string_view(name.text, name.length),
+                                      engine::ValueKeyHash::of(name.text, name.length), &members[i]};
         });
-        values.resize(firstValue);
+        // Every value is moved into the map but those of refused names.
+        if (refusedNames_ == 0) {
+            values.forget(firstValue);
+        } else {
+            values.drop(firstValue);
+        }
         keys.resize(firstKey);
         return close(std::move(object));
     }
     bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType count) {
         auto& values = scratch_.values;
-        const auto first = values.end() - static_cast<std::ptrdiff_t>(count);
-        ValueVector vector(std::make_move_iterator(first), std::make_move_iterator(values.end()),
+        const std::size_t first = values.size() - count;
+        ValueVector vector(std::make_move_iterator(values.data() + first), std::make_move_iterator(values.end()),
                            ValueVector::allocator_type(arena_));
-        values.erase(first, values.end());
+        values.forget(first);
         return close(std::move(vector));
     }
 
@@ -383,11 +531,10 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         ~Release() { scratch.release(); }
     } release{scratch};
     try {
-        // Read in place from a copy: names and texts are then not gathered
-        // again by the reader. The copy ends at the first NUL, like the text.
-        const std::size_t length = std::strlen(json.c_str());
-        char* const text = scratch.text.reserve(length + 1);
-        std::memcpy(text, json.c_str(), length + 1);
+        // Read in place: names and texts are then not gathered again by the
+        // reader. The text ends at its first NUL.
+        const TextToRead read = textToRead(json, scratch.text);
+        const std::size_t length = read.length;
         // A text of megabytes may hold a container of very many members: room
         // for them at once (only what is used is ever touched), not by doubling.
         if (length >= kLargeText) {
@@ -403,10 +550,11 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
                 arena->release();
             }
         } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
-        ValueBuilder builder(scratch, mayEscapeNul(json.c_str(), length), hold.arena);
+        ValueBuilder builder(scratch, read.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
-        rapidjson::InsituStringStream stream(text);
-        const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseInsituFlag>(stream, builder);
+        const auto parse = [&](auto&& stream) { return reader.Parse<rapidjson::kParseInsituFlag>(stream, builder); };
+        const rapidjson::ParseResult parsed = read.copied ? parse(rapidjson::InsituStringStream(read.text))
+                                                          : parse(ReadInPlaceStream(read.text));
         if (parsed.IsError()) {
             const char* description = builder.failure();
             if (!description) description = rapidjson::GetParseError_En(parsed.Code());

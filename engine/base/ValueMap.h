@@ -242,47 +242,8 @@ public:
         if (count == 0) return;
         rehash(size_ + count);
         ValueArena* const arena = openArena();
-        if (arena != nullptr && count >= kWide) {
-            putInParts(count, next, arena);
-            return;
-        }
-        if (arena == nullptr) bare_ = false;
-        Node* run = arena != nullptr ? nodes_.allocate(count) : nullptr;
-        // Kept in locals: the stores into the nodes could otherwise be this map's own fields.
-        Node** const buckets = buckets_;
-        const std::size_t mask = bucketCount_ - 1;
-        std::size_t added = 0;
-        bool bare = true;
-        try {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Incoming member = next(i);
-                if (member.value == nullptr) continue;
-                Node*& head = buckets[member.hash & mask];
-                if (Node* found = findIn(head, member.key, member.hash)) {
-                    found->kv.second = std::move(*member.value);
-                    bare = bare && ownsNothing(found->kv);
-                    continue;
-                }
-                Node* node = run;
-                if (node != nullptr) {
-                    placeMember(node, member.key, arena, std::move(*member.value));
-                    ++run;
-                } else {
-                    node = makeMember(member.key, std::move(*member.value));
-                }
-                bare = bare && ownsNothing(node->kv);
-                node->hash = member.hash;
-                node->next = head;
-                head = node;
-                ++added;
-            }
-        } catch (...) {
-            size_ += added;
-            bare_ = false;
-            throw;
-        }
-        size_ += added;
-        bare_ = bare_ && bare;
+        const std::size_t taken = arena != nullptr && count >= kWide ? putInParts(count, next, arena) : 0;
+        if (taken < count) putOneByOne(taken, count, next, arena);
     }
     template <typename... Args>
     iterator emplace_hint(const_iterator, Args&&... args) {
@@ -404,6 +365,8 @@ private:
     // From this many members at once an open arena's map is filled part by part.
     static constexpr std::size_t kWide = 16384;
     static constexpr std::size_t kParts = 8;
+    // How many nodes ahead a wide fill's link pass fetches buckets.
+    static constexpr std::ptrdiff_t kLinkAhead = 32;
 
     template <typename It>
     It first() const noexcept {
@@ -443,32 +406,80 @@ private:
     // which the memory keeps up with), then linked part by part, so a part's
     // buckets are near at hand. A part keeps its members' order, so of two of
     // one name the later still wins.
+    // Members from..count one by one, each looked up in its bucket; in an
+    // open arena their nodes in one run.
     template <typename Next>
-    void putInParts(std::size_t count, Next& next, ValueArena* arena) {
+    void putOneByOne(std::size_t from, std::size_t count, Next& next, ValueArena* arena) {
+        if (arena == nullptr) bare_ = false;
+        Node* run = arena != nullptr ? nodes_.allocate(count - from) : nullptr;
+        // Kept in locals: the stores into the nodes could otherwise be this map's own fields.
+        Node** const buckets = buckets_;
+        const std::size_t mask = bucketCount_ - 1;
+        std::size_t added = 0;
+        bool bare = true;
+        try {
+            for (std::size_t i = from; i < count; ++i) {
+                const Incoming member = next(i);
+                if (member.value == nullptr) continue;
+                Node*& head = buckets[member.hash & mask];
+                if (Node* found = findIn(head, member.key, member.hash)) {
+                    found->kv.second = std::move(*member.value);
+                    bare = bare && ownsNothing(found->kv);
+                    continue;
+                }
+                Node* node = run;
+                if (node != nullptr) {
+                    placeMember(node, member.key, arena, std::move(*member.value));
+                    ++run;
+                } else {
+                    node = makeMember(member.key, std::move(*member.value));
+                }
+                bare = bare && ownsNothing(node->kv);
+                node->hash = member.hash;
+                node->next = head;
+                head = node;
+                ++added;
+            }
+        } catch (...) {
+            size_ += added;
+            bare_ = false;
+            throw;
+        }
+        size_ += added;
+        bare_ = bare_ && bare;
+    }
+
+    // A wide fill in an open arena. A map far larger than the caches
+    // otherwise waits on memory at every member: the nodes are made first,
+    // each in the run of its part of the buckets (a few runs written at once,
+    // which the memory keeps up with), then linked part by part, so a part's
+    // buckets are near at hand. A part keeps its members' order, so of two of
+    // one name the later still wins. Each run has room for its part's share
+    // and a margin far beyond the spread of the hash: from a member whose run
+    // is full on, the rest go in one by one. Gives the count of members taken.
+    template <typename Next>
+    std::size_t putInParts(std::size_t count, Next& next, ValueArena* arena) {
         std::size_t shift = 0;
         while ((bucketCount_ >> shift) > kParts) ++shift;
         const std::size_t mask = bucketCount_ - 1;
-        std::size_t start[kParts + 1] = {};
-        for (std::size_t i = 0; i < count; ++i) {
-            const Incoming member = next(i);
-            if (member.value != nullptr) ++start[((member.hash & mask) >> shift) + 1];
-        }
-        for (std::size_t p = 1; p <= kParts; ++p) start[p] += start[p - 1];
-        const std::size_t made = start[kParts];
+        const std::size_t room = count / kParts + count / (kParts * 32) + 256;
         // Per bucket of a part, the hashes it holds by four of their bits: a
         // member whose bit is not set there has no equal before it, and the
         // bucket's nodes, far off in memory, need not be read.
         const std::size_t partBuckets = std::size_t(1) << shift;
         const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
-        Node* const run = nodes_.allocate(made);
+        Node* const run = nodes_.allocate(room * kParts);
         std::size_t end[kParts];
-        std::copy(start, start + kParts, end);
+        for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
         bool bare = true;
+        std::size_t taken = 0;
         try {
-            for (std::size_t i = 0; i < count; ++i) {
-                const Incoming member = next(i);
+            for (; taken < count; ++taken) {
+                const Incoming member = next(taken);
                 if (member.value == nullptr) continue;
-                std::size_t& place = end[(member.hash & mask) >> shift];
+                const std::size_t part = (member.hash & mask) >> shift;
+                std::size_t& place = end[part];
+                if (place == (part + 1) * room) break;
                 Node* node = run + place;
                 placeMember(node, member.key, arena, std::move(*member.value));
                 node->hash = member.hash;
@@ -477,7 +488,7 @@ private:
             }
         } catch (...) {
             for (std::size_t p = 0; p < kParts; ++p) {
-                for (std::size_t j = start[p]; j < end[p]; ++j) run[j].kv.~value_type();
+                for (std::size_t j = p * room; j < end[p]; ++j) run[j].kv.~value_type();
             }
             bare_ = false;
             throw;
@@ -492,7 +503,15 @@ private:
                 // Members held before may have any hash.
                 for (std::size_t b = 0; b < partBuckets; ++b) seen[b] = buckets[b] != nullptr ? 0xFFFF : 0;
             }
-            for (Node* node = run + start[p]; node != run + start[p + 1]; ++node) {
+            Node* const last = run + end[p];
+            for (Node* node = run + p * room; node != last; ++node) {
+                // A part's buckets are still more than the nearest cache
+                // holds: the ones of a node further on are fetched meanwhile.
+                if (last - node > kLinkAhead) {
+                    const std::size_t ahead = node[kLinkAhead].hash & (partBuckets - 1);
+                    __builtin_prefetch(&buckets[ahead], 1);
+                    __builtin_prefetch(&seen[ahead], 1);
+                }
                 const std::size_t b = node->hash & (partBuckets - 1);
                 const auto bit = static_cast<uint16_t>(1u << (node->hash >> 60));
                 if ((seen[b] & bit) != 0) {
@@ -510,6 +529,7 @@ private:
         }
         size_ += added;
         bare_ = bare_ && bare;
+        return taken;
     }
 
     template <typename... Args>

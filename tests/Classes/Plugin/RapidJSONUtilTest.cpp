@@ -232,9 +232,86 @@ TEST(RapidJSONUtil, TextThatDoesNotParseGivesNullWithTheReadersDescription) {
     }
 }
 
+// Values that no container takes end with the parse: those still waiting
+// when the text breaks off, and those of refused names, in a narrow object
+// and in a wide one (the leak checker sees any left behind).
+TEST(RapidJSONUtil, ValuesNoContainerTakesEndWithTheParse) {
+    const std::string text = R"("a text well past the inline form of a value")";
+    const std::string owning = "[" + text + ",{\"k\":" + text + "}]";
+    std::string many = "[";
+    for (int i = 0; i < 5000; ++i) many += owning + ",";
+    std::string wide = "{";
+    for (int i = 0; i < 20000; ++i) wide += "\"m" + std::to_string(i) + "\":" + owning + ",";
+    struct Case {
+        const char* name;
+        std::string json;
+        std::size_t members;
+    };
+    const std::vector<Case> cases = {
+        {"broken off in a long array", many + "x]", 0},
+        {"broken off in an object", many + "{\"a\":" + text + ",\"b\":" + owning + ",\"c\"}]", 0},
+        {"a refused name in a narrow object", "{\"a\\u0000\":" + owning + ",\"b\":" + owning + "}", 1},
+        {"a refused name in a wide object", wide + "\"a\\u0000\":" + owning + "}", 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        const Value read = RapidJSONUtil::getValueFromJsonString(c.json);
+        EXPECT_EQ(read.asValueMap().size(), c.members);
+        if (c.members > 0) EXPECT_EQ(read.asValueMap().begin()->second.asValueVector().size(), 2u);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
+// A text with nothing to unescape is read where it is, one with escapes from
+// a copy: either way the caller's text stays as it was.
+TEST(RapidJSONUtil, TheTextReadIsLeftAsItWas) {
+    struct Case {
+        std::string json;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":"b","c":[1,"d"]})",
+         Value(ValueMap{{"a", Value("b")}, {"c", Value(ValueVector{Value(1LL), Value("d")})}})},
+        {R"({"a":"b\n","c\"":[1,"d"]})",
+         Value(ValueMap{{"a", Value("b\n")}, {"c\"", Value(ValueVector{Value(1LL), Value("d")})}})},
+    };
+    for (const Case& c : cases) {
+        const std::string json = c.json;
+        EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), c.expected) << c.json;
+        EXPECT_EQ(json, c.json);
+    }
+}
+
 TEST(RapidJSONUtil, TextAfterANulIsNotRead) {
     const std::string json("{\"a\":1}\0garbage", 15);
     EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(json), Value(ValueMap{{"a", Value(1LL)}}));
+}
+
+// The text is looked at and copied 64 KiB at a time: an escaped NUL or a NUL
+// that falls on either side of a piece's end is found as anywhere else.
+TEST(RapidJSONUtil, ANulIsFoundWhereverThePiecesOfTheCopyEnd) {
+    constexpr std::size_t kPiece = std::size_t(64) << 10;
+    for (const std::size_t end : {kPiece, 2 * kPiece}) {
+        for (std::size_t before = 0; before <= 7; ++before) {
+            SCOPED_TRACE(testing::Message() << "the piece ends " << before << " characters after the mark");
+            // The backslash of the escape at end - before.
+            const std::string head = R"({"pad":")";
+            const std::string json =
+                head + std::string(end - before - head.size() - 4, 'x') + R"(","a\u0000":1,"b":2})";
+            LogCapture log;
+            const Value read = RapidJSONUtil::getValueFromJsonString(json);
+            ASSERT_EQ(read.getType(), Value::Type::MAP);
+            EXPECT_EQ(read.asValueMap().size(), 2u);
+            EXPECT_EQ(read.asValueMap().at("b").asInt(), 2);
+            EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 1"});
+
+            // The NUL itself at end - before, garbage and an escape after it.
+            const std::string cut =
+                "{\"a\":1}" + std::string(end - before - 7, ' ') + std::string(1, '\0') + R"({"\u0000",)";
+            EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(cut), Value(ValueMap{{"a", Value(1LL)}}));
+        }
+    }
 }
 
 TEST(RapidJSONUtil, DeepNestingIsReadWithinBoundAndRefusedBeyond) {

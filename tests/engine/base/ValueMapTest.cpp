@@ -245,44 +245,61 @@ Value longText(int i) { return Value("a text too long for the inline form, numbe
 // Filled at once with very many members, as a parse of a wide object does:
 // the rules of a narrow fill hold, into an empty map or one holding members,
 // with values that own storage or not (the leak checker sees any left behind
-// at the end).
+// at the end), and with names that all fall into the first few buckets, as a
+// text made to crowd one part of them would have.
 TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
     struct Case {
         const char* name;
         bool heldBefore;
         bool owning;
+        bool crowded;
     };
-    for (const Case& c : {Case{"empty map, scalars", false, false}, Case{"empty map, owning values", false, true},
-                          Case{"members held, scalars", true, false},
-                          Case{"members held, owning values", true, true}}) {
+    constexpr int kMembers = 40000;
+    // The names of the members: spread, or in the first 1/64 of the 65,536
+    // buckets the fill makes.
+    const auto namesOf = [](bool crowded) {
+        std::vector<std::string> names;
+        for (int i = 0; static_cast<int>(names.size()) < kMembers; ++i) {
+            std::string name = "m" + std::to_string(i);
+            if (!crowded || (engine::ValueKeyHash::of(name.data(), name.size()) & 0xFFFF) < 1024) {
+                names.push_back(std::move(name));
+            }
+        }
+        return names;
+    };
+    for (const Case& c : {Case{"empty map, scalars", false, false, false},
+                          Case{"empty map, owning values", false, true, false},
+                          Case{"members held, scalars", true, false, false},
+                          Case{"members held, owning values", true, true, false},
+                          Case{"empty map, crowded names", false, true, true},
+                          Case{"members held, crowded names", true, true, true}}) {
         SCOPED_TRACE(c.name);
         ValueArena* arena = ValueArena::create(4096);
         {
             ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            std::vector<std::string> names = namesOf(c.crowded);
+            const std::string first = names[0];
+            const std::string seventh = names[7];
+            const std::string last = names[kMembers - 1];
             Value* held = nullptr;
             if (c.heldBefore) {
-                held = &map["m7"];
+                held = &map[seventh];
                 *held = Value(-1);
                 map["only before"] = longText(0);
             }
-            constexpr int kMembers = 40000;
-            std::vector<std::string> names;
             std::vector<Value> values;
             const auto valueOf = [&](int i) { return c.owning && i % 3 == 0 ? longText(i) : Value(i); };
             const Value again = c.owning ? Value(ValueMap{{"again", Value(1)}}) : Value(-5);
-            for (int i = 0; i < kMembers; ++i) {
-                names.push_back("m" + std::to_string(i));
-                values.push_back(valueOf(i));
-            }
+            for (int i = 0; i < kMembers; ++i) values.push_back(valueOf(i));
             // Repeats of the first member, of the held one and of one far on,
             // a long name twice and a member left out.
             const std::string longName = "a member name past the inline form of a key";
             for (const auto& [name, value] : std::vector<std::pair<std::string, Value>>{
-                     {"m0", again},
+                     {first, again},
                      {longName, Value(1)},
-                     {"m7", valueOf(69)},
+                     {seventh, valueOf(69)},
                      {"left out", Value(1)},
-                     {"m39999", Value(-2)},
+                     {last, Value(-2)},
                      {longName, valueOf(3)}}) {
                 names.push_back(name);
                 values.push_back(value);
@@ -293,22 +310,22 @@ TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
             const ValueMap& read = map;
             const std::size_t before = c.heldBefore ? 1 : 0;
             ASSERT_EQ(read.size(), static_cast<std::size_t>(kMembers) + 1 + before);
-            EXPECT_EQ(read.at("m0"), again);
-            EXPECT_EQ(read.at("m7"), valueOf(69));
-            EXPECT_EQ(read.at("m39999").asInt(), -2);
+            EXPECT_EQ(read.at(first), again);
+            EXPECT_EQ(read.at(seventh), valueOf(69));
+            EXPECT_EQ(read.at(last).asInt(), -2);
             EXPECT_EQ(read.at(longName), valueOf(3));
             EXPECT_EQ(read.count("left out"), 0u);
             for (int i = 1; i < kMembers - 1; ++i) {
                 if (i != 7) ASSERT_EQ(read.at(names[i]), valueOf(i)) << i;
             }
             if (c.heldBefore) {
-                EXPECT_EQ(&read.at("m7"), held);
+                EXPECT_EQ(&read.at(seventh), held);
                 EXPECT_EQ(read.at("only before"), longText(0));
                 // The map grows and shrinks one by one after.
                 for (int i = 0; i < 100; ++i) map.emplace("added " + std::to_string(i), longText(i));
                 for (int i = 0; i < kMembers; i += 2) ASSERT_EQ(map.erase(names[i]), 1u) << i;
                 EXPECT_EQ(map.size(), static_cast<std::size_t>(kMembers / 2) + 1 + before + 100);
-                EXPECT_EQ(read.at("m39999").asInt(), -2);
+                EXPECT_EQ(read.at(last).asInt(), -2);
             }
         }
         arena->release();
