@@ -218,7 +218,7 @@ TextToRead copyText(const std::string& json, std::size_t plain, RawBuffer<char>&
                 break;
             }
             searched = static_cast<const char*>(found);
-            mayEscapeNul = std::memcmp(searched, kEscape, sizeof(kEscape) - 1) == 0;
+            mayEscapeNul = std::memcmp(searched, kEscape, static_cast<std::size_t>(kEscapeLength)) == 0;
             // An escape is two characters at least.
             searched += 2;
         }

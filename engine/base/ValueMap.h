@@ -400,12 +400,6 @@ private:
         return !member.second.ownsStorage();
     }
 
-    // A wide fill in an open arena. A map far larger than the caches
-    // otherwise waits on memory at every member: the nodes are made first,
-    // each in the run of its part of the buckets (a few runs written at once,
-    // which the memory keeps up with), then linked part by part, so a part's
-    // buckets are near at hand. A part keeps its members' order, so of two of
-    // one name the later still wins.
     // Members from..count one by one, each looked up in its bucket; in an
     // open arena their nodes in one run.
     template <typename Next>
