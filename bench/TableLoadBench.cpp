@@ -8,13 +8,17 @@
 //
 // Counters (medians over the iterations; times in ms, memory in MB):
 //   floor_ms = read_ms + decipher_ms (base64_ms of it) + parse_ms
-//   load_ms, load_per_floor        (goal: at most 1.5)
+//   load_ms, load_per_floor        (goal: at most 1.2)
+//   load_per_floor_each            (each turn's load over the floor just before it: the
+//                                   machine's slower spells, seconds long, fall on both)
 //   load_peak_MB, peak_per_xml, floor_peak_MB, kept_MB (resident after the load),
 //   kept_per_xml                   (the tables resident; goal: at most 3)
+//   floor_faults, load_faults      (page faults: first touches of fresh memory)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -293,7 +297,14 @@ struct Sample {
     double readMs = 0, decipherMs = 0, base64Ms = 0, parseMs = 0, totalMs = 0;
     long peakKb = 0;  // resident peak above the child's start
     long keptKb = 0;  // resident at the end above the child's start
+    long faults = 0;  // page faults the job took (first touches of fresh pages)
 };
+
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 long statusKb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -331,11 +342,13 @@ Sample inChild(Job job) {
         Sample s;
         const bool peakReset = resetPeak();
         const long base = statusKb("VmRSS:");
+        const long faultsBefore = minorFaults();
         try {
             s.ok = job(s) && peakReset;
         } catch (const std::exception&) {
             s.ok = false;
         }
+        s.faults = minorFaults() - faultsBefore;
         s.peakKb = statusKb("VmHWM:") - base;
         s.keptKb = statusKb("VmRSS:") - base;
         const ssize_t written = write(fds[1], &s, sizeof s);
@@ -458,6 +471,7 @@ void measure(benchmark::State& state, LoadJob loadJob) {
         return;
     }
     std::vector<double> floorMs, readMs, decipherMs, base64Ms, parseMs, floorPeak, loadMs, loadPeak, kept;
+    std::vector<double> floorFaults, loadFaults, perTurn;
     for (auto _ : state) {
         const Sample floor = floorOnce(db);
         const Sample load = inChild([&](Sample& s) {
@@ -480,6 +494,9 @@ void measure(benchmark::State& state, LoadJob loadJob) {
         loadMs.push_back(load.totalMs);
         loadPeak.push_back(load.peakKb / 1024.0);
         kept.push_back(load.keptKb / 1024.0);
+        perTurn.push_back(load.totalMs / floor.totalMs);
+        floorFaults.push_back(static_cast<double>(floor.faults));
+        loadFaults.push_back(static_cast<double>(load.faults));
     }
     const double xmlMb = static_cast<double>(db.xmlBytes) / (1024.0 * 1024.0);
     state.counters["xml_MB"] = xmlMb;
@@ -490,11 +507,14 @@ void measure(benchmark::State& state, LoadJob loadJob) {
     state.counters["parse_ms"] = median(parseMs);
     state.counters["load_ms"] = median(loadMs);
     state.counters["load_per_floor"] = median(loadMs) / median(floorMs);
+    state.counters["load_per_floor_each"] = median(perTurn);
     state.counters["floor_peak_MB"] = median(floorPeak);
     state.counters["load_peak_MB"] = median(loadPeak);
     state.counters["peak_per_xml"] = median(loadPeak) / xmlMb;
     state.counters["kept_MB"] = median(kept);
     state.counters["kept_per_xml"] = median(kept) / xmlMb;
+    state.counters["floor_faults"] = median(floorFaults);
+    state.counters["load_faults"] = median(loadFaults);
 }
 
 // Expected rows of one generated table, to tell a load that lost rows.
@@ -503,14 +523,15 @@ bool hasRows(const char* table, std::size_t rows) {
     return data && data->size() == rows;
 }
 
-// Step 1 alone: the table database reader.
+// Step 1 alone: the table database reader. Fifteen turns: a turn now and then
+// takes a stall of the machine, which the medians of five did not always outvote.
 void BM_TableDatabaseLoad(benchmark::State& state) {
     measure(state, [] {
         ConfigController::getInstance()->loadConfig();
         return hasRows("quest_detail", 5000 * kScale) && hasRows("building", 1000 * kScale);
     });
 }
-BENCHMARK(BM_TableDatabaseLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableDatabaseLoad)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The whole table load: the 34 steps of the registry.
 void BM_TableRegistryLoad(benchmark::State& state) {

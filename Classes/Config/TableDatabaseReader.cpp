@@ -11,7 +11,6 @@
 #include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 #include <rapidxml/rapidxml.hpp>
@@ -251,11 +250,18 @@ class DatabaseReader {
 public:
     // Without keepRows every table is parsed and none kept (the rows only counted).
     DatabaseReader(std::string& plain, const ConfigController::ConfigDataMap& held, bool keepRows)
-        : plain_(plain), begin_(&plain[0]), end_(&plain[0] + plain.size()), held_(held), keepRows_(keepRows) {}
+        : plain_(plain),
+          begin_(&plain[0]),
+          end_(&plain[0] + plain.size()),
+          held_(held),
+          keepRows_(keepRows),
+          stock_(keepRows ? std::make_unique<PageStock>(plain.capacity()) : nullptr) {}
 
     std::size_t rowsRead() const { return rowsRead_; }
 
     TableList read() {
+        // The tables' large buffers are backed by the pages of the text read.
+        const PageStock::Use use(stock_.get());
         giveBackTail();
         char* root = prologEnd();
         char* rootTagEnd = root != nullptr ? startTagEnd(root, end_) : nullptr;
@@ -516,27 +522,31 @@ private:
         return table != nullptr;
     }
 
-    // The pages of the text before upTo go back to the system: what the read
-    // needs of them was copied out. The deciphered text is shorter than the
-    // file it was read from: the pages past its end go at once.
+    // The pages of the text before upTo go to the stock, or back to the
+    // system: what the read needs of them was copied out. The deciphered
+    // text is shorter than the file it was read from: the pages past its end
+    // go at once.
     void giveBack(const char* upTo) {
-#if defined(__linux__)
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto page = static_cast<std::uintptr_t>(PageStock::pageSize());
         const auto first = std::max(reinterpret_cast<std::uintptr_t>(begin_) + page - 1, givenBack_) & ~(page - 1);
         const auto last = reinterpret_cast<std::uintptr_t>(upTo) & ~(page - 1);
-        if (last > first && madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED) == 0) {
-            givenBack_ = last;
-        }
-#else
-        (void)upTo;
-#endif
+        if (last > first && givePages(first, last)) givenBack_ = last;
     }
     void giveBackTail() {
-#if defined(__linux__)
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto page = static_cast<std::uintptr_t>(PageStock::pageSize());
         const auto first = (reinterpret_cast<std::uintptr_t>(end_ + 1) + page - 1) & ~(page - 1);
         const auto last = reinterpret_cast<std::uintptr_t>(begin_ + plain_.capacity()) & ~(page - 1);
-        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        if (last > first) givePages(first, last);
+    }
+    // The whole pages [first, last): false when they stay as they were.
+    bool givePages(std::uintptr_t first, std::uintptr_t last) {
+        std::size_t moved = 0;
+        if (stock_) moved = stock_->take(reinterpret_cast<char*>(first), last - first);
+        if (first + moved == last) return true;
+#if defined(__linux__)
+        return madvise(reinterpret_cast<void*>(first + moved), last - first - moved, MADV_DONTNEED) == 0 || moved != 0;
+#else
+        return moved != 0;
 #endif
     }
 
@@ -551,6 +561,9 @@ private:
     // The batches' document (its first pool inside it), reused batch by batch.
     std::unique_ptr<XmlDocument> batchDocument_ = std::make_unique<XmlDocument>();
     std::uintptr_t givenBack_ = 0;
+    // Where the pages of the text read go, for the tables after them; none
+    // when no rows are kept.
+    std::unique_ptr<PageStock> stock_;
 };
 
 }  // namespace

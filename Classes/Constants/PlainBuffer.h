@@ -1,7 +1,9 @@
 #pragma once
 // A growable array of plain values for buffers written in bulk: room is made
 // without clearing it (a vector's resize clears it, a string's too), and the
-// values are written straight into it.
+// values are written straight into it. While the thread has a current page
+// stock, a large block made is a mapping of its own backed by the stock's
+// pages (and stays one as it grows or shrinks).
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +12,8 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "Constants/PageStock.h"
 
 template <typename T>
 class PlainBuffer {
@@ -21,7 +25,8 @@ public:
     PlainBuffer(PlainBuffer&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)),
           size_(std::exchange(other.size_, 0)),
-          capacity_(std::exchange(other.capacity_, 0)) {}
+          capacity_(std::exchange(other.capacity_, 0)),
+          mapped_(std::exchange(other.mapped_, false)) {}
     PlainBuffer& operator=(const PlainBuffer& other) {
         if (this != &other) {
             size_ = 0;
@@ -31,14 +36,15 @@ public:
     }
     PlainBuffer& operator=(PlainBuffer&& other) noexcept {
         if (this != &other) {
-            std::free(data_);
+            release();
             data_ = std::exchange(other.data_, nullptr);
             size_ = std::exchange(other.size_, 0);
             capacity_ = std::exchange(other.capacity_, 0);
+            mapped_ = std::exchange(other.mapped_, false);
         }
         return *this;
     }
-    ~PlainBuffer() { std::free(data_); }
+    ~PlainBuffer() { release(); }
 
     T* data() { return data_; }
     const T* data() const { return data_; }
@@ -73,17 +79,70 @@ public:
     void shrink() {
         if (capacity_ == size_) return;
         if (size_ == 0) {
-            std::free(std::exchange(data_, nullptr));
-            capacity_ = 0;
+            release();
             return;
         }
         reallocate(size_);
     }
 
 private:
+    void release() {
+        if (mapped_) {
+            PageStock::unmapBlock(reinterpret_cast<char*>(data_), capacity_ * sizeof(T));
+        } else {
+            std::free(data_);
+        }
+        data_ = nullptr;
+        size_ = 0;
+        capacity_ = 0;
+        mapped_ = false;
+    }
+
     void reallocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
-        void* grown = std::realloc(data_, n * sizeof(T));
+        const std::size_t bytes = n * sizeof(T);
+        PageStock* const stock = PageStock::current();
+        if (mapped_ && n < capacity_) {
+            // Shrinks in place: the pages past the new end go, to the stock
+            // when there is one.
+            char* const block = reinterpret_cast<char*>(data_);
+            const std::size_t kept = PageStock::wholePages(bytes);
+            const std::size_t had = PageStock::wholePages(capacity_ * sizeof(T));
+            if (stock != nullptr && had > kept) stock->take(block + kept, had - kept);
+            PageStock::trimBlock(block, capacity_ * sizeof(T), bytes);
+            capacity_ = n;
+            return;
+        }
+        if (mapped_ || (stock != nullptr && bytes >= PageStock::kMappedFrom)) {
+            if (char* block = PageStock::mapBlock(bytes)) {
+                if (stock != nullptr) stock->back(block, PageStock::wholePages(bytes));
+                if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
+                // The old block's pages serve the next block.
+                if (mapped_ && stock != nullptr) {
+                    stock->take(reinterpret_cast<char*>(data_), PageStock::wholePages(capacity_ * sizeof(T)));
+                }
+                const std::size_t size = size_;
+                release();
+                data_ = reinterpret_cast<T*>(block);
+                size_ = size;
+                capacity_ = n;
+                mapped_ = true;
+                return;
+            }
+            if (mapped_) {
+                // No mapping to be had: the values move to the heap.
+                void* moved = std::malloc(bytes);
+                if (moved == nullptr) throw std::bad_alloc();
+                if (size_ != 0) std::memcpy(moved, data_, size_ * sizeof(T));
+                const std::size_t size = size_;
+                release();
+                data_ = static_cast<T*>(moved);
+                size_ = size;
+                capacity_ = n;
+                return;
+            }
+        }
+        void* grown = std::realloc(data_, bytes);
         if (grown == nullptr) throw std::bad_alloc();
         data_ = static_cast<T*>(grown);
         capacity_ = n;
@@ -92,4 +151,6 @@ private:
     T* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // Whether the block is a mapping of its own (else the heap's).
+    bool mapped_ = false;
 };

@@ -279,7 +279,7 @@ const uint32_t* RowTable::findSlot(std::string_view id) const {
 }
 
 void RowTable::growIndex() {
-    std::vector<uint32_t> old;
+    decltype(slots_) old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 16 : old.size() * 2, 0);
     for (uint32_t held : old) {

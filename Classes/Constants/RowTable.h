@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Constants/PageStock.h"
 #include "Constants/PlainBuffer.h"
 #include "base/Value.h"
 
@@ -99,7 +100,8 @@ public:
         Entry second;
     };
     using value_type = Item;
-    using const_iterator = std::vector<Item>::const_iterator;
+    using Items = std::vector<Item, PageBlockAllocator<Item>>;
+    using const_iterator = Items::const_iterator;
     using iterator = const_iterator;
 
     RowTable() = default;
@@ -228,9 +230,9 @@ private:
     PlainBuffer<char> text_;
     PlainBuffer<Cell> cells_;
     PlainBuffer<Row> rows_;
-    std::vector<Item> items_;
+    Items items_;
     // Open addressing over the ids: each slot 0 (empty) or an item's place plus one.
-    std::vector<uint32_t> slots_;
+    std::vector<uint32_t, PageBlockAllocator<uint32_t>> slots_;
 };
 
 template <typename Fn>

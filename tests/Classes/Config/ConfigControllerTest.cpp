@@ -231,12 +231,11 @@ TEST_F(ConfigControllerTest, NullTableElementIsIgnored) {
 
 using Cells = std::vector<std::pair<std::string, std::string>>;
 
-// The database read gives one table of exactly the rows, each with its cells
-// in order and every text ending in its NUL.
-void expectOnlyTableHolds(std::string& xml, const std::vector<std::pair<std::string, Cells>>& rows) {
-    const TableList tables = readTableDatabase(xml, {});
-    ASSERT_EQ(tables.size(), 1u);
-    const RowTable& table = *tables.front().second;
+using Rows = std::vector<std::pair<std::string, Cells>>;
+
+// The table holds exactly the rows, each with its cells in order and every
+// text ending in its NUL.
+void expectTableHolds(const RowTable& table, const Rows& rows) {
     ASSERT_EQ(table.size(), rows.size());
     for (const auto& [id, cells] : rows) {
         SCOPED_TRACE(id);
@@ -249,6 +248,12 @@ void expectOnlyTableHolds(std::string& xml, const std::vector<std::pair<std::str
         });
         EXPECT_EQ(read, cells);
     }
+}
+
+void expectOnlyTableHolds(std::string& xml, const Rows& rows) {
+    const TableList tables = readTableDatabase(xml, {});
+    ASSERT_EQ(tables.size(), 1u);
+    expectTableHolds(*tables.front().second, rows);
 }
 
 // Each row names its second attribute as the row before did but for one
@@ -340,6 +345,46 @@ TEST(TableDatabaseReaderTest, RowsThatChangeTheirAttributesAndLongTextsReadBackA
     xml += "</t></db>";
 
     expectOnlyTableHolds(xml, rows);
+}
+
+// Tables of megabytes one after another: the pages of the text read back
+// the buffers of the tables after it, and a table whose rows grow longer than
+// its first batch showed grows its buffers on the way. Every table reads back
+// as written, and the text read reads as zeros.
+TEST(TableDatabaseReaderTest, LargeTablesAfterOneAnotherReadBackExactly) {
+    std::vector<std::pair<std::string, Rows>> tables;
+    std::string xml = "<db>";
+    for (int t = 0; t < 4; ++t) {
+        const std::string name = "table" + std::to_string(t);
+        Rows rows;
+        xml += "<t name=\"" + name + "\">";
+        for (int i = 0; i < 20000; ++i) {
+            const std::string id = std::to_string(t * 100000 + i);
+            // The third table's rows grow to ten times their first length.
+            const std::size_t length = t == 2 ? 4 + static_cast<std::size_t>(i) / 500 : 4 + static_cast<std::size_t>(i % 9);
+            const std::string text(length, static_cast<char>('a' + (i + t) % 26));
+            Cells cells = {{"id", id}, {"n", std::to_string(i * 7)}, {"text", text}, {"t", std::to_string(t)}};
+            xml += "<r";
+            for (const auto& [key, value] : cells) xml += " " + key + "=\"" + value + "\"";
+            xml += "/>";
+            rows.emplace_back(id, std::move(cells));
+        }
+        xml += "</t>";
+        tables.emplace_back(name, std::move(rows));
+    }
+    xml += "</db>";
+    ASSERT_GT(xml.size(), std::size_t(3) << 20);
+
+    const TableList read = readTableDatabase(xml, {});
+    ASSERT_EQ(read.size(), tables.size());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        SCOPED_TRACE(tables[t].first);
+        EXPECT_EQ(read[t].first, tables[t].first);
+        expectTableHolds(*read[t].second, tables[t].second);
+    }
+    // Within the first table's text.
+    const std::string_view spent(xml.data() + (256 << 10), 256 << 10);
+    EXPECT_EQ(spent.find_first_not_of('\0'), std::string_view::npos);
 }
 
 }  // namespace
