@@ -98,6 +98,21 @@ private:
         mapped_ = false;
     }
 
+    // The values into a new block of n values, which the buffer then holds;
+    // the old block's pages go to the stock, when it is a mapping and one is given.
+    void moveTo(T* block, std::size_t n, bool mapped, PageStock* stock) {
+        if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
+        if (mapped_ && stock != nullptr) {
+            stock->take(reinterpret_cast<char*>(data_), PageStock::wholePages(capacity_ * sizeof(T)));
+        }
+        const std::size_t size = size_;
+        release();
+        data_ = block;
+        size_ = size;
+        capacity_ = n;
+        mapped_ = mapped;
+    }
+
     void reallocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
         const std::size_t bytes = n * sizeof(T);
@@ -116,29 +131,14 @@ private:
         if (mapped_ || (stock != nullptr && bytes >= PageStock::kMappedFrom)) {
             if (char* block = PageStock::mapBlock(bytes)) {
                 if (stock != nullptr) stock->back(block, PageStock::wholePages(bytes));
-                if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
-                // The old block's pages serve the next block.
-                if (mapped_ && stock != nullptr) {
-                    stock->take(reinterpret_cast<char*>(data_), PageStock::wholePages(capacity_ * sizeof(T)));
-                }
-                const std::size_t size = size_;
-                release();
-                data_ = reinterpret_cast<T*>(block);
-                size_ = size;
-                capacity_ = n;
-                mapped_ = true;
+                moveTo(reinterpret_cast<T*>(block), n, true, stock);
                 return;
             }
             if (mapped_) {
                 // No mapping to be had: the values move to the heap.
                 void* moved = std::malloc(bytes);
                 if (moved == nullptr) throw std::bad_alloc();
-                if (size_ != 0) std::memcpy(moved, data_, size_ * sizeof(T));
-                const std::size_t size = size_;
-                release();
-                data_ = static_cast<T*>(moved);
-                size_ = size;
-                capacity_ = n;
+                moveTo(static_cast<T*>(moved), n, false, nullptr);
                 return;
             }
         }
