@@ -110,8 +110,12 @@ std::size_t PageStock::back(char* at, std::size_t bytes) {
 
 char* PageStock::mapBlock(std::size_t bytes) {
 #if defined(KC_PAGE_MOVES)
-    void* block = mmap(nullptr, wholePages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return block == MAP_FAILED ? nullptr : static_cast<char*>(block);
+    const std::size_t length = wholePages(bytes);
+    void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    char* block = static_cast<char*>(mapped);
+    if (currentStock != nullptr) currentStock->back(block, length);
+    return block;
 #else
     (void)bytes;
     return nullptr;
@@ -120,7 +124,10 @@ char* PageStock::mapBlock(std::size_t bytes) {
 
 void PageStock::unmapBlock(char* block, std::size_t bytes) {
 #if defined(KC_PAGE_MOVES)
-    if (block != nullptr) munmap(block, wholePages(bytes));
+    if (block == nullptr) return;
+    const std::size_t length = wholePages(bytes);
+    if (currentStock != nullptr) currentStock->take(block, length);
+    munmap(block, length);
 #else
     (void)block;
     (void)bytes;
@@ -131,7 +138,7 @@ void PageStock::trimBlock(char* block, std::size_t bytes, std::size_t newBytes) 
 #if defined(KC_PAGE_MOVES)
     const std::size_t kept = wholePages(newBytes);
     const std::size_t had = wholePages(bytes);
-    if (had > kept) munmap(block + kept, had - kept);
+    if (had > kept) unmapBlock(block + kept, had - kept);
 #else
     (void)block;
     (void)bytes;

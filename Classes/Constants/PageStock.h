@@ -53,11 +53,13 @@ public:
 
     // Whether pages can be moved here; where they cannot, no block is mapped.
     static bool movesPages();
-    // Blocks of whole pages of their own, for buffers the stock backs: null
-    // where none can be mapped.
+    // Blocks of whole pages of their own, backed by the current stock's
+    // pages as far as it holds them: null where none can be mapped.
     static char* mapBlock(std::size_t bytes);
+    // The block's pages go to the current stock, as many as it has room for,
+    // and the rest back to the system.
     static void unmapBlock(char* block, std::size_t bytes);
-    // The block's pages past newBytes go back to the system (newBytes > 0).
+    // The block's pages past newBytes go as unmapBlock's do (newBytes > 0).
     static void trimBlock(char* block, std::size_t bytes, std::size_t newBytes);
     static std::size_t wholePages(std::size_t bytes) { return (bytes + pageSize() - 1) & ~(pageSize() - 1); }
     // A block that holds pointers to the heap's memory is searched by the
@@ -92,7 +94,6 @@ struct PageBlockAllocator {
         if (bytes < PageStock::kMappedFrom || !PageStock::movesPages()) return static_cast<T*>(::operator new(bytes));
         char* block = PageStock::mapBlock(bytes);
         if (block == nullptr) throw std::bad_alloc();
-        if (PageStock* stock = PageStock::current()) stock->back(block, PageStock::wholePages(bytes));
         PageStock::watchPointers(block, bytes);
         return reinterpret_cast<T*>(block);
     }
@@ -104,7 +105,6 @@ struct PageBlockAllocator {
         }
         char* block = reinterpret_cast<char*>(p);
         PageStock::unwatchPointers(block, bytes);
-        if (PageStock* stock = PageStock::current()) stock->take(block, PageStock::wholePages(bytes));
         PageStock::unmapBlock(block, bytes);
     }
     template <typename U>

@@ -3,7 +3,8 @@
 // without clearing it (a vector's resize clears it, a string's too), and the
 // values are written straight into it. While the thread has a current page
 // stock, a large block made is a mapping of its own backed by the stock's
-// pages (and stays one as it grows or shrinks).
+// pages (and stays one as it grows or shrinks); the pages it frees go to the
+// stock that is current then.
 
 #include <algorithm>
 #include <cstddef>
@@ -98,13 +99,9 @@ private:
         mapped_ = false;
     }
 
-    // The values into a new block of n values, which the buffer then holds;
-    // the old block's pages go to the stock, when it is a mapping and one is given.
-    void moveTo(T* block, std::size_t n, bool mapped, PageStock* stock) {
+    // The values into a new block of n values, which the buffer then holds.
+    void moveTo(T* block, std::size_t n, bool mapped) {
         if (size_ != 0) std::memcpy(block, data_, size_ * sizeof(T));
-        if (mapped_ && stock != nullptr) {
-            stock->take(reinterpret_cast<char*>(data_), PageStock::wholePages(capacity_ * sizeof(T)));
-        }
         const std::size_t size = size_;
         release();
         data_ = block;
@@ -116,29 +113,22 @@ private:
     void reallocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
         const std::size_t bytes = n * sizeof(T);
-        PageStock* const stock = PageStock::current();
         if (mapped_ && n < capacity_) {
-            // Shrinks in place: the pages past the new end go, to the stock
-            // when there is one.
-            char* const block = reinterpret_cast<char*>(data_);
-            const std::size_t kept = PageStock::wholePages(bytes);
-            const std::size_t had = PageStock::wholePages(capacity_ * sizeof(T));
-            if (stock != nullptr && had > kept) stock->take(block + kept, had - kept);
-            PageStock::trimBlock(block, capacity_ * sizeof(T), bytes);
+            // Shrinks in place: the pages past the new end go.
+            PageStock::trimBlock(reinterpret_cast<char*>(data_), capacity_ * sizeof(T), bytes);
             capacity_ = n;
             return;
         }
-        if (mapped_ || (stock != nullptr && bytes >= PageStock::kMappedFrom)) {
+        if (mapped_ || (PageStock::current() != nullptr && bytes >= PageStock::kMappedFrom)) {
             if (char* block = PageStock::mapBlock(bytes)) {
-                if (stock != nullptr) stock->back(block, PageStock::wholePages(bytes));
-                moveTo(reinterpret_cast<T*>(block), n, true, stock);
+                moveTo(reinterpret_cast<T*>(block), n, true);
                 return;
             }
             if (mapped_) {
                 // No mapping to be had: the values move to the heap.
                 void* moved = std::malloc(bytes);
                 if (moved == nullptr) throw std::bad_alloc();
-                moveTo(static_cast<T*>(moved), n, false, nullptr);
+                moveTo(static_cast<T*>(moved), n, false);
                 return;
             }
         }
