@@ -7,7 +7,6 @@
 
 #include "2d/RepeatForever.h"
 #include "2d/RotateBy.h"
-#include "Constants/CommonUtils.h"
 #include "Data/GlobalData.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -58,7 +57,7 @@ void RequestingSprite::sendAwaited(engine::Node* host, const std::function<void(
         if (send) send();
         return;
     }
-    sprite->awaited_.send(send);
+    sprite->wait_.sendAlso(send);
 }
 
 void RequestingSprite::removeRequestingSprite(engine::Node* host, engine::Node* waitNode) {
@@ -106,7 +105,6 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
     timeoutName = std::move(timeout);
     waitNode = wait;
     if (waitNode != nullptr) waitNode->setVisible(true);
-    startTime = client_timestamp_seconds();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (!successName.empty()) {
         centre.addObserver(this, [this](void* object) { onResponseSuccess(object); }, successName);
@@ -114,13 +112,13 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
     if (!errorName.empty()) {
         centre.addObserver(this, [this](void* object) { onResponseError(object); }, errorName);
     }
-    scheduleUpdate();
+    // The spinner is this sprite; the request goes out after it through sendAwaited.
+    wait_.keepWhenNothingSent(true);
+    wait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut && !finished_) finish(timeoutName, nullptr, false);
+    });
+    wait_.start(nullptr, nullptr);
     return true;
-}
-
-void RequestingSprite::update(float) {
-    if (finished_ || client_timestamp_seconds() < startTime + kTimeoutSeconds) return;
-    finish(timeoutName, nullptr, false);
 }
 
 void RequestingSprite::onResponseSuccess(void* object) {
@@ -131,12 +129,13 @@ void RequestingSprite::onResponseError(void* object) {
     if (finished_) return;
     // A response error of another request leaves the wait standing.
     const bool responseError = errorName == LOGIC_ERROR_MESSAGE || errorName == USER_DATA_ERROR;
-    if (responseError && !awaited_.endedBy(object)) return;
+    if (responseError && !wait_.awaited().endedBy(object)) return;
     finish(errorRepostName, object, true);
 }
 
 void RequestingSprite::finish(const std::string& repostName, void* object, bool withObject) {
     finished_ = true;
+    wait_.cancel();
     if (waitNode != nullptr) waitNode->setVisible(false);
     const std::string name = repostName;
     doRemove();  // may free this: only the copy is used below
@@ -158,5 +157,8 @@ void RequestingSprite::onExit() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (!successName.empty()) centre.removeObserver(this, successName);
     if (!errorName.empty()) centre.removeObserver(this, errorName);
+    // Out of the scene it posts nothing more, its time-out included.
+    finished_ = true;
+    wait_.cancel();
     engine::Sprite::onExit();
 }

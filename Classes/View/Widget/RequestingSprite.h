@@ -4,7 +4,8 @@
 // success notification, the error notification or 30 seconds on the client's
 // seconds clock, then removes itself, draws a button host bright again and
 // re-posts the answer under the caller's name (the received object with it;
-// the time-out name without one). A host carries at most one spinner (tag
+// the time-out name without one). Its time-out is the one wait's
+// (RequestWait), on the same clock. A host carries at most one spinner (tag
 // -10001); callers ask hasRequestingSprite before sending. A spinner whose
 // screen closes stops observing and posts nothing. When the error name is one
 // of the response errors ("logic_error_message", "user_data_error"), only the
@@ -16,13 +17,13 @@
 #include <string>
 
 #include "2d/Sprite.h"
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 
 class RequestingSprite : public engine::Sprite {
 public:
     static constexpr int kTag = -10001;
     static constexpr int kDrawOrder = 2147483647 - 10000;
-    static constexpr int64_t kTimeoutSeconds = 30;
+    static constexpr int64_t kTimeoutSeconds = RequestWait::kTimeoutMs / 1000;
     static constexpr float kStepSeconds = 0.03f;
 
     // Nothing for a null host, a host that already has a spinner or an empty
@@ -47,7 +48,6 @@ public:
 
     bool init(std::string successName, std::string successRepostName, std::string errorName,
               std::string errorRepostName, std::string timeoutName, engine::Node* waitNode);
-    void update(float elapsed) override;
     void onResponseSuccess(void* object);
     void onResponseError(void* object);
     // Bright again for a button parent, then out of the scene.
@@ -60,7 +60,6 @@ private:
     // when given); this may be freed before the post.
     void finish(const std::string& repostName, void* object, bool withObject);
 
-    int64_t startTime = 0;
     std::string successName;
     std::string errorName;
     std::string successRepostName;
@@ -68,6 +67,6 @@ private:
     std::string timeoutName;
     engine::Node* waitNode = nullptr;
     bool finished_ = false;
-    // The requests sent under the spinner, for the response errors.
-    error_answer::AwaitedRequests awaited_;
+    // The time-out, and the requests sent under the spinner for the response errors.
+    RequestWait wait_;
 };

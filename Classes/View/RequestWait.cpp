@@ -1,0 +1,157 @@
+#include "View/RequestWait.h"
+
+#include <utility>
+
+#include "2d/RepeatForever.h"
+#include "2d/RotateBy.h"
+#include "2d/Sprite.h"
+#include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Data/GlobalData.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+#include "ui/Button.h"
+
+namespace {
+
+// The shared waiting widget's tag and the key and step of its turn.
+constexpr int kRequestingTag = -10001;
+constexpr const char* kSpeedKey = "requesting_speed";
+constexpr float kRequestingStepSeconds = 0.03f;
+constexpr float kDegreesPerFrame = 30;
+
+bool isResponseError(const std::string& name) { return name == LOGIC_ERROR_MESSAGE || name == USER_DATA_ERROR; }
+
+}  // namespace
+
+RequestWait::~RequestWait() {
+    engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
+    if (observing_ && !engine::NotificationCenter::isInstanceGone()) {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+    removeSpinner();
+}
+
+int64_t RequestWait::now() { return client_timestamp(); }
+
+void RequestWait::endOn(const std::vector<std::string>& answers, const std::vector<std::string>& refusals) {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const std::string& name : answers) {
+        observing_ |= centre.addObserver(
+            this,
+            [this](void*) {
+                if (waiting_) answered();
+            },
+            name);
+    }
+    for (const std::string& name : refusals) {
+        const bool anyRequest = isResponseError(name);
+        observing_ |= centre.addObserver(
+            this,
+            [this, anyRequest](void* object) {
+                if (!waiting_) return;
+                if (anyRequest) {
+                    refusedBy(object);
+                } else {
+                    refused();
+                }
+            },
+            name);
+    }
+}
+
+bool RequestWait::start(engine::Node* host, const std::function<void()>& send) {
+    if (waiting_) return false;
+    waiting_ = true;
+    startedAt_ = now();
+    awaited_.clear();
+    showSpinner(host);
+    engine::Director::getInstance().getScheduler().scheduleUpdate([this](float) { follow(); }, this, 0, false);
+    awaited_.send(send);
+    // The send itself may have ended the wait (an answer given at once).
+    if (!waiting_) return false;
+    if (awaited_.commands().empty() && !keepWhenNothingSent_) {
+        finish(End::NotSent);
+        return false;
+    }
+    return true;
+}
+
+void RequestWait::sendAlso(const std::function<void()>& send) {
+    if (!waiting_) {
+        if (send) send();
+        return;
+    }
+    awaited_.send(send);
+}
+
+bool RequestWait::refusedBy(const void* object) {
+    if (!waiting_ || !awaited_.endedBy(object)) return false;
+    finish(End::Refused);
+    return true;
+}
+
+void RequestWait::showSpinner(engine::Node* host) {
+    removeSpinner();
+    if (host == nullptr || spinner_ == Spinner::None) return;
+    if (spinner_ == Spinner::Requesting && host->getChildByTag(kRequestingTag) != nullptr) return;
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
+    if (sprite == nullptr) return;
+    const engine::Size size = host->getContentSize();
+    const float share = spinner_ == Spinner::Halved ? 0.5f : 1.0f;
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->setScaleX(host->getScaleX() * share);
+    sprite->setScaleY(host->getScaleY() * share);
+    sprite->setLocalZOrder(kSpinnerZOrder);
+    sprite->setVisible(true);
+    if (spinner_ == Spinner::Requesting) {
+        sprite->setTag(kRequestingTag);
+        if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
+        GlobalData* settings = GlobalData::getInstance();
+        const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
+        if (engine::RotateBy* step = engine::RotateBy::create(kRequestingStepSeconds, static_cast<float>(degrees))) {
+            if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
+        }
+    }
+    host->addChild(sprite);
+    // Held so that a host freed first leaves a sprite that is only forgotten.
+    sprite->retain();
+    sprite_ = sprite;
+}
+
+void RequestWait::removeSpinner() {
+    engine::Sprite* sprite = std::exchange(sprite_, nullptr);
+    if (sprite == nullptr) return;
+    if (spinner_ == Spinner::Requesting) {
+        if (auto* button = dynamic_cast<engine::Button*>(sprite->getParent())) button->setBright(true);
+    }
+    sprite->removeFromParent();
+    sprite->release();
+}
+
+void RequestWait::follow() {
+    if (!waiting_) return;
+    if (now() - startedAt_ >= timeoutMs_) {
+        finish(End::TimedOut);
+        return;
+    }
+    if (sprite_ != nullptr && spinner_ != Spinner::Requesting) {
+        float rotation = sprite_->getRotation() + kDegreesPerFrame;
+        while (rotation > 360) rotation -= 360;
+        sprite_->setRotation(rotation);
+    }
+}
+
+void RequestWait::finish(End end) {
+    if (!waiting_) return;
+    waiting_ = false;
+    awaited_.clear();
+    engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
+    removeSpinner();
+    // May free the owner, and this with it: nothing of this is used after.
+    if (onEnd_) {
+        const std::function<void(End)> onEnd = onEnd_;
+        onEnd(end);
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The one wait of a screen or widget for the game server's answer to a
+// request it sent. Every waiting control stands on it:
+//   - start() runs the send and awaits every request that send handed to the
+//     game-server client; while it waits a second start sends nothing (one
+//     request at a time per wait). A send that sent nothing (a validator said
+//     no, no connection) ends the wait at once, unless the wait keeps its
+//     spinner also then (keepWhenNothingSent).
+//   - It ends on its answer (answered(), or a name given to endOn), on the
+//     refusal that names its own request (refusedBy(), or a refusal name given
+//     to endOn) and no other, or kTimeoutMs after the start on the client's
+//     clock (now()), whatever the frames did in between.
+//   - It shows the spinner of its style on the host given to start and
+//     removes it when it ends; onEnd then runs once, with what ended it.
+//   - Owned by its screen as a member: its frame check, its observers and its
+//     callbacks go with it, so nothing of a closed screen is reached later.
+//
+// GL thread only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Logic/ErrorAnswer.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+class RequestWait {
+public:
+    // The one time-out of a screen's wait, on the client's clock.
+    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    // The turning frame every spinner shows.
+    static constexpr const char* kFrame = "33567.png";
+    // Above everything else of the host.
+    static constexpr int kSpinnerZOrder = 2147473647;
+
+    enum class Spinner {
+        // Nothing shown.
+        None,
+        // The frame centred on the host with the host's scale, turned 30 degrees a frame.
+        Centred,
+        // The same at half the host's scale (on a button).
+        Halved,
+        // The shared waiting widget's look: tag -10001 on the host, a button
+        // host dimmed until the end, turned by "requesting_speed" every 0.03 s.
+        Requesting,
+    };
+
+    enum class End {
+        // The answer came.
+        Answered,
+        // The server refused the awaited request.
+        Refused,
+        // No answer within the time-out.
+        TimedOut,
+        // Nothing was sent.
+        NotSent,
+        // The screen gave the wait up (cancel()).
+        Cancelled,
+    };
+
+    RequestWait() = default;
+    explicit RequestWait(Spinner spinner) : spinner_(spinner) {}
+    ~RequestWait();
+    RequestWait(const RequestWait&) = delete;
+    RequestWait& operator=(const RequestWait&) = delete;
+
+    // The client's clock in milliseconds, by which every wait times out.
+    static int64_t now();
+
+    void setSpinner(Spinner spinner) { spinner_ = spinner; }
+    // For a wait whose own rule gives another bound.
+    void setTimeoutMs(int64_t timeoutMs) { timeoutMs_ = timeoutMs; }
+    // The wait stands to its time-out also when nothing was sent.
+    void keepWhenNothingSent(bool keep) { keepWhenNothingSent_ = keep; }
+    // Runs once each time the wait ends, after its spinner went. It may close
+    // the screen that owns the wait.
+    void setOnEnd(std::function<void(End)> onEnd) { onEnd_ = std::move(onEnd); }
+    // Posts of these names end the wait while it waits: answers as answered,
+    // refusals as refused. A response error ("logic_error_message",
+    // "user_data_error") among the refusals ends it only when it names an
+    // awaited request. Observed for the wait's whole life.
+    void endOn(const std::vector<std::string>& answers, const std::vector<std::string>& refusals = {});
+
+    // Nothing (false) while it waits. Otherwise the spinner goes on the host
+    // (none without a host), send runs and what it sent is awaited. True when
+    // the wait stands after the send.
+    bool start(engine::Node* host, const std::function<void()>& send);
+    // While it waits, runs send and awaits what it sent besides the rest;
+    // otherwise only runs it.
+    void sendAlso(const std::function<void()>& send);
+    // Awaits the command as well, as if the send had sent it.
+    void await(const std::string& command) { awaited_.add(command); }
+
+    void answered() { finish(End::Answered); }
+    // Ends the wait when the error notification names an awaited request;
+    // true when it did.
+    bool refusedBy(const void* object);
+    // Ends the wait as refused whatever it names: for a refusal of its own
+    // name, posted only for its request.
+    void refused() { finish(End::Refused); }
+    void cancel() { finish(End::Cancelled); }
+
+    bool isWaiting() const { return waiting_; }
+    int64_t startedAt() const { return startedAt_; }
+    engine::Sprite* getSpinner() const { return sprite_; }
+    const error_answer::AwaitedRequests& awaited() const { return awaited_; }
+
+private:
+    void showSpinner(engine::Node* host);
+    void removeSpinner();
+    void follow();
+    void finish(End end);
+
+    Spinner spinner_ = Spinner::None;
+    int64_t timeoutMs_ = kTimeoutMs;
+    bool keepWhenNothingSent_ = false;
+    bool waiting_ = false;
+    bool observing_ = false;
+    int64_t startedAt_ = 0;
+    engine::Sprite* sprite_ = nullptr;
+    engine::Node* dimmed_ = nullptr;
+    std::function<void(End)> onEnd_;
+    error_answer::AwaitedRequests awaited_;
+};
