@@ -524,6 +524,7 @@ bool LordSkillLayer::init() {
     treeType = 0;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onSkillDataUpdated(object); }, kHeroUpdated);
+    heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;
 }
