@@ -19,7 +19,6 @@ public:
     MailType getMailType() override { return mailType; }
     bool hasNextLevelTableViewLayer() override { return true; }
     void requestMoreMails() override;
-    const char* moreCommand() const override { return "glbnt"; }
 
 private:
     MailType mailType = static_cast<MailType>(0);

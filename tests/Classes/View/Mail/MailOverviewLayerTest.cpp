@@ -138,7 +138,7 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
         {"answer of any list", [] { receive("eglg", {{"type", 1}, {"reply_id", 7}, {"list", Value(ValueVector{})}}); }},
         {"refusal of its request", [] { refuse("eglbnt"); }},
         {"time-out", [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames();
          }},
     };
@@ -172,7 +172,7 @@ TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEv
     const Case cases[] = {
         {"refusal", [] { refuse("eglbnt"); }, 21},
         {"time-out", [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames();
          }, 21},
         {"answer", [] { page(1, inboxOf(20, 200), 45); }, 41},
