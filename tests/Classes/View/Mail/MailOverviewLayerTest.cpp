@@ -20,7 +20,7 @@
 #include "View/Mail/Report/NewMailReportLayer.h"
 #include "View/Mail/System/MailSystemRewardLayer.h"
 #include "View/Mail/Tutorial/MailTutorialLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "2d/Sprite.h"
 #include "View/Widget/Mail/MailOverviewCommandWidget.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "2d/ColorLayer.h"
@@ -193,6 +193,10 @@ TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEv
         EXPECT_EQ(sentWith("glbnt"),
                   std::vector<std::string>{"glbnt {last_mail_id:" + std::to_string(oldest) + ",type:1}"});
         EXPECT_TRUE(table(screen)->isRequestingMore());
+        // The category table's spinner stands still while it waits.
+        ASSERT_NE(table(screen)->getSpinner(), nullptr);
+        frames(3);
+        EXPECT_EQ(table(screen)->getSpinner()->getRotation(), 0);
         c.end();
         EXPECT_FALSE(table(screen)->isRequestingMore());
         EXPECT_EQ(table(screen)->getSpinner(), nullptr);
