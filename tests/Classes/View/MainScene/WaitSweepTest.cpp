@@ -38,6 +38,8 @@ const std::vector<Row>& rows() {
 const std::map<std::string, std::string>& refusalStands() {
     static const std::map<std::string, std::string> rows = {
         {"VipLayer", "the VIP screen ends its wait only on its answer or its time-out"},
+        {"WorldKingdomCityLayer", "\"gki\" has no answer of its own (the kingdom's push ends the wait): no "
+                                  "handler takes its refusal"},
     };
     return rows;
 }
