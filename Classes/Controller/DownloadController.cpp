@@ -78,6 +78,7 @@ void DownloadController::resetForTests() {
         tasks_.clear();
         groups_.clear();
         failedNames_.clear();
+        unsavedNames_.clear();
         listTime_ = nullptr;
         listMap_ = nullptr;
     });
@@ -97,13 +98,17 @@ std::shared_ptr<DownloadTask> DownloadController::downloadFile(const std::string
                                                                const std::string& eventName) {
     if (!acceptName(fileName)) return nullptr;
     std::shared_ptr<DownloadTask> running;
+    bool unsaved = false;
     guarded(mutex_, [&] {
+        unsaved = unsavedNames_.count(fileName) != 0;
+        if (unsaved) return;
         auto found = tasks_.find(fileName);
         if (found != tasks_.end() && found->second) {
             found->second->addEventName(eventName);
             running = found->second;
         }
     });
+    if (unsaved) return nullptr;
     if (running) return running;
 
     auto task = std::make_shared<DownloadTask>(fileName, eventName);
@@ -124,8 +129,10 @@ std::shared_ptr<DownloadTaskGroup> DownloadController::downloadFiles(const std::
     if (id.empty() || fileNames.empty()) return nullptr;
     std::vector<std::string> accepted;
     accepted.reserve(fileNames.size());
+    std::unordered_set<std::string> unsaved;
+    guarded(mutex_, [&] { unsaved = unsavedNames_; });
     for (const std::string& name : fileNames) {
-        if (acceptName(name)) accepted.push_back(name);
+        if (acceptName(name) && unsaved.count(name) == 0) accepted.push_back(name);
     }
     if (accepted.empty()) return nullptr;
 
@@ -201,7 +208,13 @@ void DownloadController::onTaskCompleted(engine::HttpClient* client, engine::Htt
         return;
     }
 
-    task->onCompleted(response);
+    if (!task->onCompleted(response)) {
+        // Not a file that arrived: nobody is told it did, and it is not fetched
+        // again only to fail the same way.
+        keepOutUnsaved(name);
+        dropTask(task);
+        return;
+    }
     DownloadTask::EventNames events;
     guarded(mutex_, [&] {
         dropTask(task);
@@ -233,6 +246,10 @@ bool DownloadController::firstFailure(const std::string& fileName) {
 
 void DownloadController::clearFailure(const std::string& fileName) {
     guarded(mutex_, [&] { failedNames_.erase(fileName); });
+}
+
+void DownloadController::keepOutUnsaved(const std::string& fileName) {
+    guarded(mutex_, [&] { unsavedNames_.insert(fileName); });
 }
 
 void DownloadController::onGroupTaskCompleted(engine::HttpClient* client, engine::HttpResponse* response) {

@@ -13,7 +13,9 @@
 // attempt had failed (a group then posts its notification), so no caller
 // waits for ever. Names that would leave the writable directory are refused.
 // A file that fails is logged once by name until it arrives, however often
-// it is asked for again.
+// it is asked for again. A file that arrives but cannot be saved (a full
+// disk) counts as failed and is not asked for again until the next start:
+// fetching it again would end the same way.
 //
 // The recursive mutex guards the maps, the failed names and is never held while a request
 // is sent or a notification posted. Any thread; answers arrive on the GL thread.
@@ -57,12 +59,14 @@ public:
 
     bool init();
 
-    // Null for an empty or refused name; else the new or the running task.
+    // Null for an empty or refused name, or one that could not be saved;
+    // else the new or the running task.
     std::shared_ptr<DownloadTask> downloadFile(const std::string& fileName, const std::string& eventName);
     // Null for an empty list; the id is DownloadTaskGroup::getId of the list.
     std::shared_ptr<DownloadTaskGroup> downloadFiles(const std::vector<std::string>& fileNames,
                                                      const std::string& eventName);
-    // Null for an empty id or list. Empty and refused names are left out.
+    // Null for an empty id or list. Empty and refused names, and those that
+    // could not be saved, are left out.
     std::shared_ptr<DownloadTaskGroup> downloadFiles(const std::string& id, const std::vector<std::string>& fileNames,
                                                      const std::string& eventName);
 
@@ -93,6 +97,9 @@ public:
     bool firstFailure(const std::string& fileName);
     // The name arrived: a later failure is logged again.
     void clearFailure(const std::string& fileName);
+    // The name's body arrived but was not saved: later requests for it are
+    // left out until the next start.
+    void keepOutUnsaved(const std::string& fileName);
 
     std::size_t getTaskCount();
     std::size_t getGroupCount();
@@ -117,6 +124,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<DownloadTask>> tasks_;
     std::unordered_map<std::string, std::shared_ptr<DownloadTaskGroup>> groups_;
     std::unordered_set<std::string> failedNames_;
+    std::unordered_set<std::string> unsavedNames_;
     ListTime listTime_;
     ListMap listMap_;
 };

@@ -96,7 +96,12 @@ void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
     std::shared_ptr<DownloadTask> task = getTask(response);
     if (!task) return;
     lastActivity_ = engine::Clock::nowMillis();
-    task->onCompleted(response);
+    if (!task->onCompleted(response)) {
+        // Arrived but not saved: failed, and left out of later requests.
+        DownloadController::getInstance()->keepOutUnsaved(task->getFileName());
+        settle(task->getFileName(), failedFiles_);
+        return;
+    }
     DownloadController::getInstance()->clearFailure(task->getFileName());
     settle(task->getFileName(), completedFiles_);
 }

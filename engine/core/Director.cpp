@@ -1,5 +1,6 @@
 #include "core/Director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,12 @@
 #include "core/NotificationCenter.h"
 
 namespace engine {
+namespace {
+
+// The longest time one frame of the real-time loop covers.
+constexpr double kMaxFrameSeconds = 0.1;
+
+}  // namespace
 
 Director& Director::getInstance() {
     // The centre is made first so that it goes last at exit: the nodes the
@@ -135,7 +142,9 @@ bool Director::mainLoop() {
     const int64_t now = Clock::nowMicros();
     float dt = 0.0f;
     if (hasLastFrameTime_ && now > lastFrameMicros_) {
-        dt = static_cast<float>(static_cast<double>(now - lastFrameMicros_) / 1e6);
+        // A stall or a forward jump of the device clock is one short frame, not
+        // hours of animation and timer catch-up run at once.
+        dt = static_cast<float>(std::min(static_cast<double>(now - lastFrameMicros_) / 1e6, kMaxFrameSeconds));
     }
     drawFrame(dt);
     return true;

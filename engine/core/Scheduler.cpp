@@ -10,8 +10,9 @@ namespace {
 
 // Float intervals summed over many frames fall a hair short of a whole interval.
 constexpr double kTimeEpsilon = 1e-6;
-// Bounds the catch-up of one timer in one tick, so an absurd dt cannot hang the loop.
-constexpr unsigned int kMaxFiresPerTick = 100000;
+// The catch-up of one timer in one tick: a long tick runs it this often at
+// most and drops the rest, so it neither stalls the frame nor floods the timer.
+constexpr unsigned int kMaxFiresPerTick = 10;
 
 double sanitizeSeconds(float value) {
     return (std::isfinite(value) && value > 0.0f) ? static_cast<double>(value) : 0.0;
@@ -61,7 +62,8 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& timer, double dt) {
         }
         if (++firedNow > kMaxFiresPerTick) {
             ENGINE_CHECK(false, ("timer '" + timer->key + "' dropped the rest of a tick too long to catch up").c_str());
-            timer->elapsed = 0.0;
+            // Only the interval under way is kept, so the timer keeps its phase.
+            timer->elapsed = std::fmod(timer->elapsed, need);
             break;
         }
         timer->waitingForDelay = false;

@@ -1,6 +1,7 @@
 #include "platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -362,10 +363,13 @@ bool FileUtils::createDirectory(const std::string& dirPath) const {
     for (;;) {
         at = dirPath.find('/', at + 1);
         std::string prefix = dirPath.substr(0, at);
-        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST &&
-            !statKind(prefix, true, false)) {
-            Log::error("cannot create directory %s: %s", prefix.c_str(), std::strerror(errno));
-            return false;
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0755) != 0) {
+            // The look that follows sets errno of its own.
+            const int reason = errno;
+            if (reason != EEXIST && !statKind(prefix, true, false)) {
+                Log::error("cannot create directory %s: %s", prefix.c_str(), std::strerror(reason));
+                return false;
+            }
         }
         if (at == std::string::npos) break;
     }
@@ -390,6 +394,14 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
         Log::error("cannot write file: bad name \"%s\"", path.c_str());
         return false;
     }
+    std::size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    bool firstIntoFolder = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        firstIntoFolder = cleanedFolders_.insert(folder).second;
+    }
+    if (firstIntoFolder) removeUnfinishedWrites(folder, std::string(), false);
     // A name of its own per write, so that concurrent writers never share one.
     std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++tempCounter_);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -429,14 +441,46 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
         return false;
     }
     // Make the rename itself durable.
-    std::size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
     return true;
+}
+
+void FileUtils::removeUnfinishedWrites(const std::string& folder, const std::string& name, bool ownToo) {
+    const pid_t self = ::getpid();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        // "<file>.tmp.<pid>.<n>": the last two dots end the file's own name.
+        const std::size_t countDot = entry.rfind('.');
+        if (countDot == std::string::npos || countDot == 0) continue;
+        const std::size_t pidDot = entry.rfind('.', countDot - 1);
+        static const std::string kMark = ".tmp";
+        if (pidDot == std::string::npos || pidDot < kMark.size() ||
+            entry.compare(pidDot - kMark.size(), kMark.size(), kMark) != 0) {
+            continue;
+        }
+        const std::string file = entry.substr(0, pidDot - kMark.size());
+        const std::string pid = entry.substr(pidDot + 1, countDot - pidDot - 1);
+        const std::string count = entry.substr(countDot + 1);
+        const auto digits = [](const std::string& text, std::size_t most) {
+            return !text.empty() && text.size() <= most && text.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (file.empty() || !digits(pid, 9) || !digits(count, 20)) continue;
+        if (!name.empty() && file != name) continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(pid));
+        const bool writerGone =
+            writer == self ? ownToo : (writer <= 0 || (::kill(writer, 0) != 0 && errno == ESRCH));
+        if (!writerGone) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            Log::info("removed the unfinished write %s", it->path().c_str());
+        }
+    }
 }
 
 void FileUtils::setFileNotFoundNoticesEnabled(bool enabled) { notices_.store(enabled); }
@@ -448,6 +492,7 @@ void FileUtils::removeDefaultWritableFolder() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         made.swap(madeWritablePaths_);
+        cleanedFolders_.clear();
         writablePath_.clear();
         searchPaths_.clear();
     }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Value.h"
@@ -65,6 +66,14 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& path) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path) const;
 
+    // A write goes to "<file>.tmp.<pid>.<n>" beside its file and is renamed
+    // over it; a process killed before the rename leaves that name behind.
+    // Removes the ones in the folder whose writer is no longer running: those
+    // of the file `name`, or of every file when it is empty. This process's
+    // own count as left only with `ownToo` (no write of them under way).
+    // The first write into a folder in a run does this for the whole folder.
+    static void removeUnfinishedWrites(const std::string& folder, const std::string& name, bool ownToo);
+
     // When on, a read of a missing file logs "file not found: <name>". Off by
     // default.
     void setFileNotFoundNoticesEnabled(bool enabled);
@@ -92,6 +101,9 @@ private:
     // The default folders this object made itself; only these are ever removed.
     std::vector<std::string> madeWritablePaths_;
     std::atomic<bool> notices_{false};
+    // Folders written into in this run, so that each is cleaned of unfinished
+    // writes once (under mutex_).
+    mutable std::unordered_set<std::string> cleanedFolders_;
     mutable std::atomic<unsigned long> tempCounter_{0};
 };
 

@@ -169,32 +169,10 @@ bool UserStore::parse(const std::string& text, std::map<std::string, std::string
 }
 
 void UserStore::removeStaleTemporaryFiles() {
-    // A write goes to "<file>.tmp.<pid>.<n>" and is renamed over the file; one
-    // killed before its rename leaves that name behind. While the lock is held
-    // no write of the store by this process is under way, so only a live other
-    // process can still be writing one.
+    // While the lock is held no write of the store by this process is under
+    // way, so only a live other process can still be writing one.
     const std::filesystem::path file(path_);
-    const std::string prefix = file.filename().string() + ".tmp.";
-    const pid_t self = ::getpid();
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(file.parent_path(), error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string rest = name.substr(prefix.size());
-        const std::size_t dot = rest.find('.');
-        const bool ours = dot > 0 && dot <= 9 && dot != std::string::npos && dot + 1 < rest.size() &&
-                          rest.find_first_not_of("0123456789.") == std::string::npos &&
-                          rest.find('.', dot + 1) == std::string::npos;
-        if (!ours) continue;
-        const pid_t writer = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
-        const bool writerGone = writer == self || (::kill(writer, 0) != 0 && errno == ESRCH);
-        if (!writerGone) continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(it->path(), removeError)) {
-            Log::info("user store: removed the unfinished write %s", it->path().c_str());
-        }
-    }
+    FileUtils::removeUnfinishedWrites(file.parent_path().string(), file.filename().string(), true);
 }
 
 std::string UserStore::keepCorruptFile(const std::string& text) {

@@ -43,8 +43,10 @@ std::string toText(const rapidjson::Value& value) {
 // them masked, at any depth, by the client's own rule. A login's "user" is
 // the device UID of a device login, and its answer names it again: a "user"
 // that is a text is masked too (the account's "user" map is not, only its
-// secrets).
-void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, bool inDeviceInfo = false) {
+// secrets). A text that holds a JSON object (a store purchase's signed data)
+// is shown by the same rule. True when something was masked.
+bool maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, bool inDeviceInfo = false) {
+    bool masked = false;
     if (value.IsObject()) {
         for (auto& member : value.GetObject()) {
             const char* key = member.name.GetString();
@@ -52,13 +54,23 @@ void maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& al
             if (secret_keys::isSecret(key, length) || (inDeviceInfo && secret_keys::isDeviceIdentifier(key, length)) ||
                 (member.name == "user" && member.value.IsString())) {
                 member.value.SetString(secret_keys::kMasked, allocator);
+                masked = true;
             } else {
-                maskSecrets(member.value, allocator, member.name == "device_info");
+                masked = maskSecrets(member.value, allocator, member.name == "device_info") || masked;
             }
         }
     } else if (value.IsArray()) {
-        for (auto& item : value.GetArray()) maskSecrets(item, allocator);
+        for (auto& item : value.GetArray()) masked = maskSecrets(item, allocator) || masked;
+    } else if (value.IsString() && value.GetStringLength() > 1 && value.GetString()[0] == '{') {
+        rapidjson::Document inner;
+        inner.Parse(value.GetString(), value.GetStringLength());
+        if (!inner.HasParseError() && inner.IsObject() && maskSecrets(inner, inner.GetAllocator())) {
+            const std::string shown = toText(inner);
+            value.SetString(shown.c_str(), static_cast<rapidjson::SizeType>(shown.size()), allocator);
+            masked = true;
+        }
     }
+    return masked;
 }
 
 }  // namespace

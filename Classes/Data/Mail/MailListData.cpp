@@ -1,6 +1,7 @@
 #include "Data/Mail/MailListData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Config/MapUtils.h"
 
@@ -17,10 +18,11 @@ bool readId(const engine::ValueMap& map, int& id) {
 std::shared_ptr<MailData> MailListData::mergeData(const engine::ValueMap& map) {
     int id = 0;
     if (!readId(map, id)) return nullptr;
-    std::shared_ptr<MailData> mail = getMailData(id);
+    std::shared_ptr<MailData> mail = indexed(id);
     if (mail == nullptr) {
         mail = std::make_shared<MailData>();
         mails_.push_back(mail);
+        byId_.emplace(id, mail);
     }
     mail->fromValueMap(map);
     return mail;
@@ -54,7 +56,9 @@ bool newerFirst(const std::shared_ptr<MailData>& a, const std::shared_ptr<MailDa
 
 void MailListData::addDataAndSort(const std::shared_ptr<MailData>& mail) {
     if (mail == nullptr) return;
-    removeData(mail->getId());
+    const int id = mail->getId();
+    removeData(id);
+    byId_.emplace(id, mail);
     // A sorted list takes the mail in its place, which is what a sort after
     // appending it gives.
     if (std::is_sorted(mails_.begin(), mails_.end(), newerFirst)) {
@@ -71,21 +75,66 @@ void MailListData::sort() {
 }
 
 void MailListData::removeData(int mailId) {
-    const auto it = std::find_if(mails_.begin(), mails_.end(), [mailId](const auto& m) { return m->getId() == mailId; });
-    if (it != mails_.end()) mails_.erase(it);
+    if (const std::shared_ptr<MailData> mail = indexed(mailId)) erase({mail.get()});
 }
 
 void MailListData::removeDataByReplyId(int replyId) {
     const auto it =
         std::find_if(mails_.begin(), mails_.end(), [replyId](const auto& m) { return m->getReplyId() == replyId; });
-    if (it != mails_.end()) mails_.erase(it);
+    if (it != mails_.end()) erase({it->get()});
 }
 
+// Ids are held once each, so taking every listed one out in one pass is
+// removing them one by one.
 void MailListData::removeDatas(const std::vector<int>& mailIds) {
-    for (int id : mailIds) removeData(id);
+    std::vector<const MailData*> records;
+    records.reserve(mailIds.size());
+    for (int id : mailIds) {
+        if (const std::shared_ptr<MailData> mail = indexed(id)) records.push_back(mail.get());
+    }
+    if (!records.empty()) erase(records);
 }
 
-void MailListData::removeAllDatas() { game::map::clear(mails_); }
+void MailListData::removeAllDatas() {
+    game::map::clear(mails_);
+    std::unordered_map<int, std::shared_ptr<MailData>>().swap(byId_);
+}
+
+std::shared_ptr<MailData> MailListData::indexed(int mailId) const {
+    auto found = byId_.find(mailId);
+    if (found == byId_.end()) return nullptr;
+    if (found->second->getId() == mailId) return found->second;
+    // A holder changed the record's id: the index is read from the list again.
+    rebuildIndex();
+    found = byId_.find(mailId);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+void MailListData::rebuildIndex() const {
+    byId_.clear();
+    for (const auto& mail : mails_) byId_.emplace(mail->getId(), mail);
+}
+
+void MailListData::erase(const std::vector<const MailData*>& records) {
+    if (records.size() == 1) {
+        const MailData* record = records.front();
+        const auto it = std::find_if(mails_.begin(), mails_.end(), [record](const auto& m) { return m.get() == record; });
+        if (it == mails_.end()) return;
+        const auto entry = byId_.find((*it)->getId());
+        if (entry != byId_.end() && entry->second.get() == record) byId_.erase(entry);
+        mails_.erase(it);
+        return;
+    }
+    const std::unordered_set<const MailData*> leaving(records.begin(), records.end());
+    for (const auto& mail : mails_) {
+        if (leaving.count(mail.get()) == 0) continue;
+        const auto entry = byId_.find(mail->getId());
+        if (entry != byId_.end() && entry->second == mail) byId_.erase(entry);
+    }
+    mails_.erase(std::remove_if(mails_.begin(), mails_.end(),
+                                [&leaving](const auto& m) { return leaving.count(m.get()) != 0; }),
+                 mails_.end());
+}
 
 void MailListData::markAllMailsAsRead(bool read) {
     for (const auto& mail : mails_) {
@@ -101,12 +150,7 @@ int MailListData::getFirstMailId() const { return mails_.empty() ? 0 : mails_.fr
 
 int MailListData::getLastMailId() const { return mails_.empty() ? 0 : mails_.back()->getId(); }
 
-std::shared_ptr<MailData> MailListData::getMailData(int mailId) const {
-    for (const auto& mail : mails_) {
-        if (mail->getId() == mailId) return mail;
-    }
-    return nullptr;
-}
+std::shared_ptr<MailData> MailListData::getMailData(int mailId) const { return indexed(mailId); }
 
 std::shared_ptr<MailData> MailListData::getMailDataByReplyId(int replyId) const {
     for (const auto& mail : mails_) {

@@ -4,12 +4,15 @@
 // after every sorting operation, with the total the server last reported.
 // Merging a mail whose id is held updates that record in place (every holder
 // sees the change), never duplicates it. Records are shared with the screens
-// and typed views.
+// and typed views; a record's id is its key here and is not changed while a
+// list holds it. Lookups by id go through an index, so a page merges in time
+// linear in its size.
 //
 // GL thread only; no lock of its own (the mail data holds its lock while it
 // adds or removes).
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Data/Mail/MailData.h"
@@ -68,7 +71,15 @@ protected:
     void sort();
 
 private:
+    // The record of the id in mails_, from the index; null when none.
+    std::shared_ptr<MailData> indexed(int mailId) const;
+    void rebuildIndex() const;
+    // Takes the records out of mails_ and the index.
+    void erase(const std::vector<const MailData*>& records);
+
     Mails mails_;
+    // Id -> the first record of mails_ with that id.
+    mutable std::unordered_map<int, std::shared_ptr<MailData>> byId_;
     int numTotalMails_ = 0;
     bool firstRequestData_ = true;
 };

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Constants/GuardedStep.h"
 #include "Config/Quest/QuestDesc.h"
@@ -113,6 +114,12 @@ void QuestDataManager::addRecommendQuest(const engine::ValueMap& quest) {
 }
 
 void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector& values) {
+    // The first record of each id in the list, as a walk from its front finds it.
+    std::unordered_map<int, std::shared_ptr<QuestData>> firstOfId;
+    firstOfId.reserve(list.size() + values.size());
+    for (const auto& quest : list) {
+        if (quest) firstOfId.emplace(quest->getId(), quest);
+    }
     for (const engine::Value& value : values) {
         static const engine::ValueMap none;
         const engine::ValueMap& record = value.getType() == engine::Value::Type::MAP ? value.asValueMap() : none;
@@ -122,9 +129,11 @@ void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector&
             engine::Log::assertion("Classes/Data/Quest/QuestDataManager", "addQuestDatas", 188);
             continue;
         }
-        std::shared_ptr<QuestData> quest = getQuestData(list, try_get_int_value(record, "id", 0));
-        if (!quest) quest = std::make_shared<QuestData>();
+        std::shared_ptr<QuestData>& first = firstOfId[try_get_int_value(record, "id", 0)];
+        if (!first) first = std::make_shared<QuestData>();
+        std::shared_ptr<QuestData> quest = first;
         quest->fromValueMap(record);
+        // A held id is appended again: the list holds its record once more.
         list.push_back(quest);
         allQuests_.emplace(quest->getId(), quest);
     }

@@ -9,10 +9,12 @@
 #include "Constants/DownloadConstants.h"
 #include "Controller/DownloadTask.h"
 #include "Controller/DownloadTaskGroup.h"
+#include "Controller/ImageDownloadController.h"
 #include "DownloadTestFixture.h"
 #include "LogCapture.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/MD5Util.h"
+#include "core/Engine.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
 #include "WriteLeftovers.h"
@@ -395,10 +397,81 @@ TEST_F(DownloadControllerTest, SaveIntoMissingFolderKeepsNoPartialFile) {
     const std::string file = "nofolder/a.png";
     transport->setReply(url(file), ok(kBody));
     downloads()->downloadFile(file, "ev");
-    ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }));
+    ASSERT_TRUE(runUntil([&] { return !downloads()->getTask(file); }));
+    run(3);
+    EXPECT_EQ(postedCount("ev"), 0);
     EXPECT_FALSE(ZUBFileUtil::isFileExist(file));
     EXPECT_TRUE(writeLeftovers(engine::FileUtils::getInstance().getWritablePath()).empty());
     EXPECT_TRUE(log.contains("save file error."));
+}
+
+// A body that arrives but cannot be saved (a full disk; here the file's
+// place is taken by a folder, or its folder is missing) is a failure: nobody
+// is told the file arrived, and the name is not fetched again in this run,
+// however often a screen asks for it, alone or in a group. Other names still
+// download.
+TEST_F(DownloadControllerTest, AFileThatCannotBeSavedIsAskedForOncePerStart) {
+    struct Case {
+        const char* what;
+        std::string image;  // under "image/", as the image downloads name it
+        std::string blocker;  // made a folder so that the save fails
+    };
+    const Case cases[] = {
+        {"its place taken by a folder", "full", "image/full.png"},
+        {"its folder missing", "gone/full", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::reset();
+        SetUp();
+        if (!c.blocker.empty()) {
+            ASSERT_TRUE(ZUBFileUtil::createDirectory(c.blocker));
+        }
+        const std::string file = ImageDownloadController::getImageFileName(c.image);
+        LogCapture log;
+        observe("ev");
+        transport->setReply(url(file), ok(kBody));
+        transport->setReply(url("image/other.png"), ok(kBody));
+
+        ASSERT_TRUE(ImageDownloadController::downloadImage(c.image, "ev"));
+        ASSERT_TRUE(runUntil([&] { return !downloads()->getTask(file); }));
+        for (int ask = 0; ask < 5; ++ask) {
+            EXPECT_FALSE(ImageDownloadController::downloadImage(c.image, "ev"));
+            EXPECT_FALSE(downloads()->downloadFile(file, "ev"));
+            run(10);
+        }
+        EXPECT_FALSE(ImageDownloadController::isImageDownloaded(c.image));
+        const auto group = downloads()->downloadFiles({file, "image/other.png"}, "ev_group");
+        ASSERT_TRUE(group);
+        ASSERT_TRUE(runUntil([&] { return !downloads()->getGroup(group->getId()); }));
+        EXPECT_FALSE(downloads()->downloadFiles({file}, "ev_group"));
+        run(3);
+
+        EXPECT_EQ(requestsTo(file), 1u);
+        EXPECT_EQ(postedCount("ev"), 0);
+        EXPECT_EQ(requestsTo("image/other.png"), 1u);
+        EXPECT_EQ(ZUBFileUtil::getFile("image/other.png"), kBody);
+        EXPECT_EQ(downloads()->getTaskCount(), 0u);
+        EXPECT_TRUE(writeLeftovers(engine::FileUtils::getInstance().getWritablePath()).empty());
+        EXPECT_LE(log.errorCount(), 4u);
+        TearDown();
+    }
+}
+
+// In a group, a file that arrives but cannot be saved counts as failed.
+TEST_F(DownloadControllerTest, AGroupCountsAFileItCannotSaveAsFailed) {
+    observe("ev");
+    ASSERT_TRUE(ZUBFileUtil::createDirectory("image/full.png"));
+    transport->setReply(url("image/full.png"), ok(kBody));
+    transport->setReply(url("image/fine.png"), ok(kBody));
+    const auto group = downloads()->downloadFiles({"image/full.png", "image/fine.png"}, "ev");
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }));
+    EXPECT_EQ(group->getFailedFiles().count("image/full.png"), 1u);
+    EXPECT_EQ(group->getCompletedFiles().count("image/fine.png"), 1u);
+    EXPECT_EQ(group->getCompletedFiles().count("image/full.png"), 0u);
+    EXPECT_FALSE(downloads()->downloadFile("image/full.png", "ev"));
+    EXPECT_EQ(requestsTo("image/full.png"), 1u);
 }
 
 TEST_F(DownloadControllerTest, ResponsesWithoutClientOrTaskDoNothing) {

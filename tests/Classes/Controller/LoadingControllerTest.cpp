@@ -390,7 +390,7 @@ TEST_F(LoadingControllerTest, AStatusAnswerWithAnUnusableEndpointIsAFailedAnswer
 
 TEST_F(LoadingControllerTest, TimedOutLoginsWalkEveryAddressWithEveryPortThenReportTheNetworkError) {
     startToLogin();
-    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::NetworkError; }, 400, 0.5f));
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::NetworkError; }, 2000, 0.1f));
     const std::vector<std::string> expected{"h.test:9001", "1.1.1.1:9001", "v6.test:9001",
                                             "h.test:9002", "1.1.1.1:9002", "v6.test:9002",
                                             "h.test:9003", "1.1.1.1:9003", "v6.test:9003"};
@@ -404,7 +404,7 @@ TEST_F(LoadingControllerTest, TimedOutLoginsWalkEveryAddressWithEveryPortThenRep
 
 TEST_F(LoadingControllerTest, ASuccessInTheNinthAttemptStillWins) {
     startToLogin();
-    ASSERT_TRUE(runUntil([&] { return connects().size() == 9; }, 400, 0.5f));
+    ASSERT_TRUE(runUntil([&] { return connects().size() == 9; }, 2000, 0.1f));
     post(LOADING_USER_LOGIN_OK);
     run(3);
     EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_LOGIN_FINISHED_EVENT});

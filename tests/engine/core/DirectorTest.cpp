@@ -6,6 +6,7 @@
 #include "base/RefCounted.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 
 using engine::Clock;
 using engine::Director;
@@ -68,7 +69,7 @@ TEST(DirectorTest, MainLoopUsesTheClocksElapsedTime) {
     std::vector<float> dts;
     director.addFrameHook([&](float dt) { dts.push_back(dt); });
     director.mainLoop();  // first frame: no previous one
-    Clock::advance(250);
+    Clock::advance(75);
     director.mainLoop();
     director.step(0.1f);  // a step counts as a frame for the next delta
     Clock::advance(40);
@@ -79,7 +80,55 @@ TEST(DirectorTest, MainLoopUsesTheClocksElapsedTime) {
     director.mainLoop();  // the time spent stopped is not a delta
     Clock::setMillis(0);
     director.mainLoop();  // the clock went back: no negative delta
-    EXPECT_EQ(dts, std::vector<float>({0.0f, 0.25f, 0.1f, 0.04f, 0.0f, 0.0f}));
+    EXPECT_EQ(dts, std::vector<float>({0.0f, 0.075f, 0.1f, 0.04f, 0.0f, 0.0f}));
+}
+
+// The device clock jumping forward (by hand, or by a resumed device) is one
+// frame of a tenth of a second at most: the scene's updates, actions and
+// timers see that much, whatever the jump, and the frames after it the clock's
+// time again.
+TEST(DirectorTest, AForwardJumpOfTheClockIsOneFrameOfATenthOfASecondAtMost) {
+    struct Case {
+        const char* what;
+        int64_t jumpMs;
+        float dt;
+    };
+    const int64_t kTenYearsMs = 10LL * 365 * 24 * 3600 * 1000;
+    const Case cases[] = {
+        {"a frame a little long", 99, 0.099f},
+        {"a frame just past the bound", 101, 0.1f},
+        {"a second", 1000, 0.1f},
+        {"a day", 24LL * 3600 * 1000, 0.1f},
+        {"ten years", kTenYearsMs, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock::useManualClock(1000);
+        Director& director = Director::getInstance();
+        engine::Scheduler& scheduler = director.getScheduler();
+        int everySecond = 0, sixtyASecond = 0, everyFrame = 0;
+        float updateDt = -1.0f;
+        scheduler.schedule([&](float) { ++everySecond; }, &g_target, 1.0f, false, "second");
+        scheduler.schedule([&](float) { ++sixtyASecond; }, &g_target, 1.0f / 60, false, "sixtieth");
+        scheduler.schedule([&](float) { ++everyFrame; }, &g_target, 0.0f, false, "frame");
+        scheduler.scheduleUpdate([&](float dt) { updateDt = dt; }, &g_target, 0, false);
+        director.mainLoop();
+        everySecond = sixtyASecond = everyFrame = 0;
+
+        Clock::advance(c.jumpMs);
+        director.mainLoop();
+        EXPECT_FLOAT_EQ(director.getDeltaTime(), c.dt);
+        EXPECT_FLOAT_EQ(updateDt, c.dt);
+        EXPECT_EQ(everySecond, 0);
+        EXPECT_LE(sixtyASecond, 6);
+        EXPECT_EQ(everyFrame, 1);
+        EXPECT_EQ(director.getTotalFrames(), 2u);
+
+        Clock::advance(16);
+        director.mainLoop();
+        EXPECT_FLOAT_EQ(director.getDeltaTime(), 0.016f);
+        engine::Engine::reset();
+    }
 }
 
 TEST(DirectorTest, NestedStepIsRefused) {

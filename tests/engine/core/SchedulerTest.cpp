@@ -229,6 +229,49 @@ TEST(SchedulerTest, BadTickLengthsNeitherFireNorHang) {
     EXPECT_EQ(fires, before + 1);
 }
 
+// A tick far longer than a timer's interval runs the timer a few times, not
+// once per interval it missed: the rest is dropped, and the timer keeps its
+// pace from the next tick on. The catch-up of a tick within the bound stays whole.
+TEST(SchedulerTest, ALongTickRunsATimerAFewTimesAtMostThenItKeepsItsPace) {
+    struct Case {
+        const char* what;
+        float interval;
+        float delay;
+        float tick;
+        int fires;  // -1: a few, at most kAFew
+    };
+    constexpr int kAFew = 10;
+    const Case cases[] = {
+        {"three intervals", 1.0f, 0.0f, 3.0f, 3},
+        {"ten intervals", 1.0f, 0.0f, 10.0f, 10},
+        {"the delay and nine intervals", 1.0f, 2.0f, 11.0f, 10},
+        {"eleven intervals", 1.0f, 0.0f, 11.0f, -1},
+        {"a day of seconds", 1.0f, 0.0f, 86400.0f, -1},
+        {"ten years of seconds", 1.0f, 0.0f, 3.1536e8f, -1},
+        {"ten years of sixtieths", 1.0f / 60, 0.0f, 3.1536e8f, -1},
+        {"ten years after a delay", 2.0f, 30.0f, 3.1536e8f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scheduler s;
+        int fires = 0;
+        s.schedule([&](float) { ++fires; }, &g_a, c.interval, Scheduler::kRepeatForever, c.delay, false, "t");
+        s.update(c.tick);
+        if (c.fires >= 0) {
+            EXPECT_EQ(fires, c.fires);
+        } else {
+            EXPECT_GE(fires, 1);
+            EXPECT_LE(fires, kAFew);
+        }
+        const int before = fires;
+        s.update(c.interval * 0.5f);
+        EXPECT_LE(fires, before + 1);
+        s.update(c.interval);
+        EXPECT_GE(fires, before + 1);
+        EXPECT_LE(fires, before + 2);
+    }
+}
+
 TEST(SchedulerTest, RunOnGlThreadFromSeveralThreadsRunsAtTheNextTickInOrderPerThread) {
     Scheduler s;
     constexpr int kThreads = 4;

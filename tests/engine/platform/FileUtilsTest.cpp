@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -163,6 +169,52 @@ TEST(FileUtilsWrite, WritesWholeBytesLeavesNoTempFileAndFailsCleanly) {
     EXPECT_FALSE(files().writeStringToFile("x", ""));
     EXPECT_EQ(log.errorCount(), 2u);
     EXPECT_EQ(namesIn(base), std::vector<std::string>{"f.bin"});
+}
+
+// A launcher killed while renaming a download leaves "<file>.tmp.<pid>.<n>";
+// the next run's first write into that folder removes what writers that are
+// gone left, and leaves what a live process (this one included) may still be
+// writing and every other name.
+TEST(FileUtilsWrite, TheFirstWriteIntoAFolderRemovesUnfinishedWritesOfWritersGone) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string folder = files().getWritablePath() + "lang/";
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"pack-en.properties.tmp." + std::to_string(gone) + ".13", true},
+        {"a.b.png.tmp." + std::to_string(gone) + ".1", true},
+        {"pack-de.properties.tmp." + std::to_string(::getppid()) + ".2", false},
+        {"pack-fr.properties.tmp." + std::to_string(::getpid()) + ".3", false},
+        {"pack-it.properties.tmp.notes", false},
+        {"pack-it.properties.tmp." + std::to_string(gone) + ".x1", false},
+        {".tmp." + std::to_string(gone) + ".4", false},
+        {"pack-it.properties", false},
+    };
+    for (const Case& c : cases) std::ofstream(folder + c.name) << "half";
+
+    ASSERT_TRUE(files().writeStringToFile("whole", folder + "pack-en.properties"));
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder + c.name), !c.removed) << c.name;
+    EXPECT_EQ(files().getStringFromFile(folder + "pack-en.properties"), "whole");
+}
+
+// The reason a folder cannot be made is the one its making gave, not what the
+// look at it afterwards found.
+TEST(FileUtilsWritable, AFolderThatCannotBeMadeIsReportedForItsOwnReason) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory("/sys", ec)) GTEST_SKIP() << "no /sys";
+    const std::string folder = "/sys/kc-no-folder-here/sub";
+    LogCapture log;
+    EXPECT_FALSE(files().createDirectory(folder));
+    EXPECT_FALSE(std::filesystem::exists("/sys/kc-no-folder-here", ec));
+    ASSERT_EQ(log.errorCount(), 1u);
+    EXPECT_TRUE(log.contains("cannot create directory /sys/kc-no-folder-here: ")) << log.errorLines();
+    EXPECT_FALSE(log.contains(std::strerror(ENOENT))) << log.errorLines();
 }
 
 // Readers on other threads see the old whole file or the new one, never a mix.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +157,88 @@ TEST(MailListDataTest, RemovalsTakeOnlyHeldMailsAndKeepTheTotal) {
     list.removeAllDatas();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.getNumTotalMails(), 40);
+}
+
+// A mail that counts the reads of its id: the merge's lookups by id.
+class CountedMail : public MailData {
+public:
+    explicit CountedMail(std::size_t& reads) : reads_(reads) {}
+    int getId() const override {
+        ++reads_;
+        return MailData::getId();
+    }
+
+private:
+    std::size_t& reads_;
+};
+
+// A page of thousands merged into a box of thousands looks each mail up by
+// its id, not by walking the box: the reads of held ids stay a few per mail
+// of the page, however full the box is.
+TEST(MailListDataTest, AMergeReadsEachHeldIdAFewTimesNotOncePerMailOfThePage) {
+    constexpr int kHeld = 2000;
+    std::size_t reads = 0;
+    MailListData list;
+    std::vector<std::shared_ptr<MailData>> held;
+    for (int id = 1; id <= kHeld; ++id) {
+        auto record = std::make_shared<CountedMail>(reads);
+        record->fromValueMap(mail(id, id));
+        list.addDataAndSort(record);
+        held.push_back(record);
+    }
+    ValueVector page;
+    for (int id = kHeld; id >= 1; id -= 2) page.push_back(Value(mail(id, id, {{"topic", "again"}})));
+    for (int id = kHeld + 1; id <= kHeld + 1000; ++id) page.push_back(Value(mail(id, id)));
+    reads = 0;
+    list.addDatas(page);
+    EXPECT_LE(reads, 3 * page.size());
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(kHeld + 1000)) << "held ids updated, new ones appended";
+    EXPECT_EQ(list.getMailData(kHeld), held.back());
+    EXPECT_EQ(held.back()->getTopic(), "again");
+    EXPECT_EQ(held[kHeld - 2]->getTopic(), "") << "not in the page";
+    EXPECT_EQ(list.getFirstMailId(), kHeld + 1000);
+}
+
+// Whatever took a mail out or put another in its place, the next page finds
+// what the list holds under the id now: the held record is updated, a mail
+// that left comes back as a new record.
+TEST(MailListDataTest, APageAfterRemovalsAndReplacementsFindsWhatTheListHoldsNow) {
+    struct Case {
+        const char* what;
+        std::function<void(MailListData&)> change;
+        bool sameRecord;  // the page updates the record held before the change
+        bool replaced;    // the page updates the record put in by the change
+    };
+    auto replacement = std::make_shared<MailData>();
+    const Case cases[] = {
+        {"nothing", [](MailListData&) {}, true, false},
+        {"removed by id", [](MailListData& l) { l.removeData(7); }, false, false},
+        {"removed among others", [](MailListData& l) { l.removeDatas({99, 7, 8}); }, false, false},
+        {"removed by reply id", [](MailListData& l) { l.removeDataByReplyId(70); }, false, false},
+        {"all removed", [](MailListData& l) { l.removeAllDatas(); }, false, false},
+        {"replaced by an object", [&](MailListData& l) {
+             replacement->fromValueMap(mail(7, 50, {{"reply_id", 70}}));
+             l.addDataAndSort(replacement);
+         }, false, true},
+        {"another id removed", [](MailListData& l) { l.removeData(8); }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MailListData list;
+        list.addDatas(ValueVector{Value(mail(7, 100, {{"reply_id", 70}})), Value(mail(8, 200))});
+        const std::shared_ptr<MailData> before = list.getMailData(7);
+        ASSERT_NE(before, nullptr);
+        c.change(list);
+        list.addDatas(ValueVector{Value(mail(7, 300, {{"topic", "page"}}))});
+        const std::shared_ptr<MailData> now = list.getMailData(7);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->getTopic(), "page");
+        EXPECT_EQ(now == before, c.sameRecord);
+        EXPECT_EQ(now == replacement, c.replaced);
+        const std::vector<int> held = ids(list);
+        EXPECT_EQ(std::count(held.begin(), held.end(), 7), 1);
+        EXPECT_EQ(list.getFirstMailId(), 7);
+    }
 }
 
 TEST(MailListDataTest, ReadMarksSkipFolderRowsSavedMarksDoNot) {
