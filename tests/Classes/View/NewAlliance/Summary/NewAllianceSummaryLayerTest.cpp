@@ -43,6 +43,13 @@ void answerStatistics(const std::string& allianceId, const std::vector<Power>& p
         {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
 }
 
+// The server's refusal of a request for that alliance.
+engine::ValueMap refusalFor(const std::string& allianceId) {
+    engine::ValueMap refusal = kRefusal;
+    refusal["alliance_id"] = allianceId;
+    return refusal;
+}
+
 using Row = AllianceSummaryTableInfo;
 
 class NewAllianceSummaryLayerTest : public ShopHistoryStage {
@@ -128,8 +135,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
              answerStatistics("a5", {{"Fresh", 9}});
              answerMembers("a5");
          }, "Fresh"},
-        {"member list refused", [] { GetAllianceMemberListHandler::getInstance()->handle(kRefusal); }, "Kept"},
-        {"statistics refused", [] { GetAllianceStatisticsHandler::getInstance()->handle(kRefusal); }, "Kept"},
+        {"member list refused", [] { GetAllianceMemberListHandler::getInstance()->handle(refusalFor("a5")); }, "Kept"},
+        {"statistics refused", [] { GetAllianceStatisticsHandler::getInstance()->handle(refusalFor("a5")); }, "Kept"},
         {"timed out", [] {
              engine::Clock::advance(30 * 1000);
              frames(1);
@@ -158,6 +165,43 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
         EXPECT_EQ(sent("gas").size(), 2u);
         screen->removeFromParent();
     }
+}
+
+// Another screen asks for the same lists: its refusals, naming another
+// alliance or none, leave this page waiting until its own is refused.
+TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfTheShownAlliancesRequestEndsTheWait) {
+    struct Case {
+        const char* label;
+        bool members;
+    };
+    for (const Case& c : {Case{"member list", true}, Case{"statistics", false}}) {
+        SCOPED_TRACE(c.label);
+        open("a5");
+        ASSERT_TRUE(waiting());
+        const auto refuse = [&c](const engine::ValueMap& answer) {
+            if (c.members) {
+                GetAllianceMemberListHandler::getInstance()->handle(answer);
+            } else {
+                GetAllianceStatisticsHandler::getInstance()->handle(answer);
+            }
+            director().step(0.0f);
+        };
+        refuse(kRefusal);
+        refuse(refusalFor("a6"));
+        EXPECT_TRUE(waiting());
+        refuse(refusalFor("a5"));
+        EXPECT_TRUE(idle());
+    }
+    // An unnamed refusal is left to the time-out.
+    open("a5");
+    GetAllianceMemberListHandler::getInstance()->handle(kRefusal);
+    director().step(0.0f);
+    engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
+    frames(1);
+    EXPECT_TRUE(waiting());
+    engine::Clock::advance(1000);
+    frames(1);
+    EXPECT_TRUE(idle());
 }
 
 TEST_F(NewAllianceSummaryLayerTest, MembersAreOrderedByTheirFullPowerThenByName) {
