@@ -4,7 +4,6 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
-#include "Constants/CommonUtils.h"
 #include "Data/Alliance/PageScrollDataSource.h"
 #include "base/Log.h"
 #include "ui/ScrollView.h"
@@ -26,6 +25,18 @@ int32_t PageScrollLayer::pagesFor(int32_t total, int32_t perPage) {
 PageScrollLayer::PageScrollLayer() {
     topBorder = 0;
     bottomBorder = 0;
+    // The subclass may fetch a page by other means than a game-server request:
+    // a load stands until its answer, its error or its time-out.
+    for (RequestWait* wait : {&previousWait_, &nextWait_, &refreshWait_}) wait->keepWhenNothingSent(true);
+    previousWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) endPrevious();
+    });
+    nextWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) endNext();
+    });
+    refreshWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) endRefresh();
+    });
 }
 
 // The scene graph releases the spinners and the veil.
@@ -59,7 +70,7 @@ void PageScrollLayer::removePageWidgets(const std::vector<engine::Node*>& widget
 void PageScrollLayer::onEnter() {
     refreshPageData(0);
     ScrollLayer::onEnter();
-    // The load time-outs run on the frames.
+    // The spinners turn and the neighbour loads start on the frames.
     scheduleUpdate();
 }
 
@@ -75,7 +86,7 @@ void PageScrollLayer::refreshPageData(int32_t page) {
         }
     }
     refreshing = true;
-    refreshLoad_ = Load{page, client_timestamp_seconds()};
+    refreshLoadPage_ = page;
     dropSpinner(refreshSpinner);
     if (refreshMask != nullptr) {
         refreshSpinner = createSpinner();
@@ -89,14 +100,14 @@ void PageScrollLayer::refreshPageData(int32_t page) {
         }
         if (showRefreshMask) refreshMask->setVisible(true);
     }
-    requestPage(page);
+    refreshWait_.start(nullptr, [this, page] { requestPage(page); });
 }
 
 void PageScrollLayer::startNeighbourLoad(int32_t page, bool previous) {
     bool& flag = previous ? loadingPrevious : loadingNext;
     engine::Sprite*& spinner = previous ? previousSpinner : nextSpinner;
     flag = true;
-    (previous ? previousLoad_ : nextLoad_) = Load{page, client_timestamp_seconds()};
+    (previous ? previousLoadPage_ : nextLoadPage_) = page;
     dropSpinner(spinner);
     spinner = createSpinner();
     if (spinner != nullptr) {
@@ -105,16 +116,10 @@ void PageScrollLayer::startNeighbourLoad(int32_t page, bool previous) {
         spinner->setVisible(true);
         addChild(spinner, kSpinnerOrder);
     }
-    requestPage(page);
+    (previous ? previousWait_ : nextWait_).start(nullptr, [this, page] { requestPage(page); });
 }
 
 void PageScrollLayer::update(float) {
-    // A load whose answer never came ends after its time-out.
-    const int64_t now = client_timestamp_seconds();
-    if (loadingPrevious && now - previousLoad_.since >= kPageLoadTimeoutSeconds) endPrevious();
-    if (loadingNext && now - nextLoad_.since >= kPageLoadTimeoutSeconds) endNext();
-    if (refreshing && now - refreshLoad_.since >= kPageLoadTimeoutSeconds) endRefresh();
-
     struct Turn {
         bool flag;
         engine::Sprite** spinner;
@@ -160,19 +165,22 @@ bool PageScrollLayer::isNextPageNeedRefresh() {
 
 void PageScrollLayer::endPrevious() {
     loadingPrevious = false;
-    previousLoad_ = Load{};
+    previousLoadPage_ = -1;
+    previousWait_.cancel();
     dropSpinner(previousSpinner);
 }
 
 void PageScrollLayer::endNext() {
     loadingNext = false;
-    nextLoad_ = Load{};
+    nextLoadPage_ = -1;
+    nextWait_.cancel();
     dropSpinner(nextSpinner);
 }
 
 void PageScrollLayer::endRefresh() {
     refreshing = false;
-    refreshLoad_ = Load{};
+    refreshLoadPage_ = -1;
+    refreshWait_.cancel();
     dropSpinner(refreshSpinner);
     if (showRefreshMask && refreshMask != nullptr) refreshMask->setVisible(false);
 }
@@ -187,7 +195,7 @@ void PageScrollLayer::onPageDataUpdated(void*) {
     if (source == nullptr) return;
     const int32_t p = source->getCurrentPage();
     // The refresh first: a neighbour asked for the same page gets a later answer.
-    if (refreshing && p == refreshLoad_.page) {
+    if (refreshing && p == refreshLoadPage_) {
         endRefresh();
         currentPage = p;
         previousPage = p - 1;
@@ -196,12 +204,12 @@ void PageScrollLayer::onPageDataUpdated(void*) {
         showPageData();
         return;
     }
-    if (loadingPrevious && p == previousLoad_.page) {
+    if (loadingPrevious && p == previousLoadPage_) {
         endPrevious();
         previousPage = p;
         currentPage = p + 1;
         nextPage = p + 2;
-    } else if (loadingNext && p == nextLoad_.page) {
+    } else if (loadingNext && p == nextLoadPage_) {
         endNext();
         nextPage = p;
         currentPage = p - 1;

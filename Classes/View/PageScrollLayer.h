@@ -8,8 +8,8 @@
 // Each answer is matched to the load that asked for its page (the paging
 // data's current page), so a refresh and a neighbour load in flight together
 // each get their own page, and an answer nobody asked for changes nothing. A
-// load ends on its answer, on an error (onPageDataError) or after 30 seconds
-// without one; the list can then load again.
+// load ends on its answer, on an error (onPageDataError) or at the one wait's
+// time-out without one; the list can then load again.
 //
 // GL thread only.
 
@@ -17,6 +17,7 @@
 #include <map>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 
 class PageScrollDataSource;
@@ -28,8 +29,6 @@ class Sprite;
 
 class PageScrollLayer : public ScrollLayer {
 public:
-    // Seconds a page load waits for its answer.
-    static constexpr int64_t kPageLoadTimeoutSeconds = 30;
     // The frame of the loading spinners.
     static constexpr const char* kSpinnerFrame = "33567.png";
     static constexpr float kSpinnerStepDegrees = 30.0f;
@@ -94,11 +93,6 @@ protected:
     bool showRefreshMask = true;
 
 private:
-    // The page each load asked for and the client second it was sent.
-    struct Load {
-        int32_t page = -1;
-        int64_t since = 0;
-    };
 
     void removePageWidgets(const std::vector<engine::Node*>& widgets);
     static void dropSpinner(engine::Sprite*& spinner);
@@ -108,7 +102,12 @@ private:
     void updateCounts(PageScrollDataSource* source);
     void startNeighbourLoad(int32_t page, bool previous);
 
-    Load previousLoad_;
-    Load nextLoad_;
-    Load refreshLoad_;
+    // The page each load asked for (-1 when none) and its wait; the spinners
+    // above stand for the loads.
+    int32_t previousLoadPage_ = -1;
+    int32_t nextLoadPage_ = -1;
+    int32_t refreshLoadPage_ = -1;
+    RequestWait previousWait_;
+    RequestWait nextWait_;
+    RequestWait refreshWait_;
 };

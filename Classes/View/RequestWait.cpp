@@ -136,7 +136,7 @@ void RequestWait::follow() {
         finish(End::TimedOut);
         return;
     }
-    if (sprite_ != nullptr && spinner_ != Spinner::Requesting) {
+    if (sprite_ != nullptr && turning_ && spinner_ != Spinner::Requesting) {
         float rotation = sprite_->getRotation() + kDegreesPerFrame;
         while (rotation > 360) rotation -= 360;
         sprite_->setRotation(rotation);

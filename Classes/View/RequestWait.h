@@ -73,6 +73,8 @@ public:
     static int64_t now();
 
     void setSpinner(Spinner spinner) { spinner_ = spinner; }
+    // A spinner of the frame styles that stands still instead of turning.
+    void setTurning(bool turning) { turning_ = turning; }
     // For a wait whose own rule gives another bound.
     void setTimeoutMs(int64_t timeoutMs) { timeoutMs_ = timeoutMs; }
     // The wait stands to its time-out also when nothing was sent.
@@ -119,6 +121,7 @@ private:
     Spinner spinner_ = Spinner::None;
     int64_t timeoutMs_ = kTimeoutMs;
     bool keepWhenNothingSent_ = false;
+    bool turning_ = true;
     bool waiting_ = false;
     bool observing_ = false;
     int64_t startedAt_ = 0;

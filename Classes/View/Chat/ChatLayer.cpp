@@ -80,7 +80,6 @@ ChatLayer::~ChatLayer() {
     allianceChannelLayer = nullptr;
     commandWidget = nullptr;
     inputWrapper = nullptr;
-    spinner = nullptr;
     postLater("ui_bottom_menu_to_show");
     sheetLoader.reset();
 }
@@ -88,8 +87,6 @@ ChatLayer::~ChatLayer() {
 bool ChatLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("chat");
-    pending = false;
-    spinner = nullptr;
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     channel = alliance != nullptr && alliance->hasAlliance() ? ALLIANCE : WORLD;
     addUIMenu("202200");
@@ -149,7 +146,8 @@ bool ChatLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onChatUpdated(object); }, kMessageInfoUpdated);
     centre.addObserver(this, [this](void* object) { onMessageSent(object); }, kMessageSent);
-    centre.addObserver(this, [this](void*) { endSend(false); }, kMessageSentError);
+    sendWait.endOn({}, {kMessageSentError});
+    sendWait.setOnEnd([this](RequestWait::End end) { endSend(end == RequestWait::End::Answered); });
     centre.addObserver(this, [this](void* object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
     centre.addObserver(this, [this](void* object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
     centre.addObserver(this, [this](void* object) { onBlockUserFailed(object); }, chat_command::kBlockFailed);
@@ -307,7 +305,7 @@ bool ChatLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (sendButton != nullptr && ui_button_is_clicked(sendButton, touch)) {
-        if (pending || inputField == nullptr || inputField->getString().empty() || !isVisible()) return true;
+        if (sendWait.isWaiting() || inputField == nullptr || inputField->getString().empty() || !isVisible()) return true;
         send(inputField->getString());
         return true;
     }
@@ -324,28 +322,15 @@ bool ChatLayer::send(const std::string& typed) {
         engine::NotificationCenter::getInstance().postNotification("ui_error_message", &error);
         return false;
     }
-    pending = true;
-    pendingSince = GameUser::correctedNow();
     pendingText = typed;
-    if (sendButton != nullptr) {
-        spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-        if (spinner != nullptr) {
-            spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            const engine::Size size = sendButton->getContentSize();
-            spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            spinner->setScaleX(sendButton->getScaleX());
-            spinner->setScaleY(sendButton->getScaleY());
-            spinner->setLocalZOrder(kSpinnerZOrder);
-            spinner->setVisible(true);
-            sendButton->addChild(spinner);
-        }
-    }
-    if (UserManager* users = UserManager::getInstance()) users->doSendMessage(channel, text);
-    return true;
+    const int to = channel;
+    return sendWait.start(sendButton, [to, &text] {
+        if (UserManager* users = UserManager::getInstance()) users->doSendMessage(to, text);
+    });
 }
 
 void ChatLayer::onInputTextCompleted(const std::string& text) {
-    if (pending || !isVisible() || text.empty()) return;
+    if (sendWait.isWaiting() || !isVisible() || text.empty()) return;
     if (!send(text)) return;
     if (inputField != nullptr) inputField->setString("");
     userInputString.clear();
@@ -355,19 +340,9 @@ void ChatLayer::onInputTextUpdated(const std::string& text) {
     if (isVisible()) userInputString = text;
 }
 
-void ChatLayer::endPending() {
-    pending = false;
-    if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
-
-void ChatLayer::onMessageSent(void* /*object*/) { endSend(true); }
+void ChatLayer::onMessageSent(void* /*object*/) { sendWait.answered(); }
 
 void ChatLayer::endSend(bool sent) {
-    if (!pending) return;
-    endPending();
     // A message that did not go out keeps its text for another try.
     const std::string text = sent ? std::string() : pendingText;
     pendingText.clear();
@@ -380,23 +355,8 @@ void ChatLayer::endSend(bool sent) {
     }
 }
 
-void ChatLayer::update(float /*seconds*/) {
-    if (pending) {
-        // An answer that never comes must not keep the send button waiting.
-        if (GameUser::correctedNow() - pendingSince >= kSendTimeoutMs) {
-            endSend(false);
-            return;
-        }
-        if (spinner != nullptr) {
-            float rotation = spinner->getRotation() + 30;
-            while (rotation > 360) rotation -= 360;
-            spinner->setRotation(rotation);
-        }
-    } else if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
+// The send's wait turns its spinner and ends at its time-out itself.
+void ChatLayer::update(float /*seconds*/) {}
 
 void ChatLayer::initCommandWidget() {
     if (commandWidget != nullptr) return;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImageLoader;
@@ -47,15 +48,12 @@ public:
     static constexpr const char* kInputLayout = "new/mail_letter_detail_05_1";
     static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/league-0.plist";
-    static constexpr const char* kSpinnerFrame = "33567.png";
-    static constexpr int kSpinnerZOrder = 2147473647;
     static constexpr int kPanelZOrder = 500;
     static constexpr int kWorldZOrder = 410;
     static constexpr int kAllianceZOrder = 420;
     static constexpr int kMenuZOrder = 9999;
     static constexpr int kRenameItem = 1000042;
     // An answer that never comes ends the wait after this long.
-    static constexpr int64_t kSendTimeoutMs = 30 * 1000;
 
     static ChatLayer* create();
     ~ChatLayer() override;
@@ -85,8 +83,8 @@ public:
     void onInputTextCompleted(const std::string& text);
 
     int getChannel() const { return channel; }
-    bool isPending() const { return pending; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isPending() const { return sendWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return sendWait.getSpinner(); }
     engine::Widget* getSendButton() const { return sendButton; }
     engine::Widget* getWorldTab() const { return worldTab; }
     engine::Widget* getAllianceTab() const { return allianceTab; }
@@ -121,8 +119,7 @@ private:
     void switchTo(int target);
     // The checks and the request of a send; true when it went out.
     bool send(const std::string& text);
-    void endPending();
-    // Ends the wait of a send; one that failed puts its text back.
+    // At the end of a send's wait: one that failed puts its text back.
     void endSend(bool sent);
     void hideCommandWidget();
 
@@ -140,8 +137,6 @@ private:
     engine::Widget* inputPanel = nullptr;
     engine::TextField* inputField = nullptr;
     engine::ScrollView* inputScrollView = nullptr;
-    bool pending = false;
-    engine::Sprite* spinner = nullptr;
     int channel = WORLD;
     InputWidgetWrapper* inputWrapper = nullptr;
     ChatCommandWidget* commandWidget = nullptr;
@@ -149,7 +144,6 @@ private:
     // The text of the send that waits, kept should it fail; and whether the
     // input was emptied when it went out.
     std::string pendingText;
-    // When the send went out, on the server's clock (ms).
-    int64_t pendingSince = 0;
+    RequestWait sendWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -15,7 +15,6 @@
 #include "Data/Event/EventDataManager.h"
 #include "Data/Event/EventHistoryData.h"
 #include "Logic/Event/EventManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "2d/Sprite.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -356,38 +355,20 @@ bool NewEventHistoryLayer::init() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* o) { onEventHistoryUpdated(o); }, kHistoryUpdated);
     // A refused history ends the wait, so the next showing asks again.
-    centre.addObserver(this, [this](void* o) { onRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onRefused(o); }, USER_DATA_ERROR);
-    scheduleUpdate();
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;
 }
 
 void NewEventHistoryLayer::updateHistoryLayer(int type) {
-    if (requesting) return;
+    if (wait.isWaiting()) return;
     eventType = type;
-    awaited.clear();
-    awaited.send([type] {
+    wait.start(this, [type] {
         if (EventManager* events = EventManager::getInstance()) events->doGetEventHistory(type);
     });
-    if (awaited.commands().empty()) return;
-    requesting = true;
-    sentAt = client_timestamp();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-}
-
-void NewEventHistoryLayer::onRefused(void* object) {
-    if (requesting && awaited.endedBy(object)) requesting = false;
-}
-
-void NewEventHistoryLayer::update(float /*dt*/) {
-    // An answer that never comes ends the wait too.
-    if (requesting && client_timestamp() - sentAt >= kTimeoutMs) requesting = false;
-    alliance_waiting::follow(spinner, requesting);
 }
 
 void NewEventHistoryLayer::onEventHistoryUpdated(void* /*object*/) {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    wait.answered();
     refreshView();
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -108,34 +108,26 @@ private:
 
 class NewEventHistoryLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr int64_t kTimeoutMs = 30000;
-
     static NewEventHistoryLayer* create();
     ~NewEventHistoryLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void updateHistoryLayer(int type);
     void onEventHistoryUpdated(void* object);
     void refreshView();
     void initTableView();
 
-    bool isRequesting() const { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequesting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     NewEventHistoryTableViewLayer* getTable() const { return table; }
 
 protected:
     NewEventHistoryLayer() = default;
 
 private:
-    void onRefused(void* object);
-
     NewEventHistoryTableViewLayer* table = nullptr;
-    bool requesting = false;
-    engine::Sprite* spinner = nullptr;
+    RequestWait wait{RequestWait::Spinner::Centred};
     int eventType = 0;
-    int64_t sentAt = 0;
-    error_answer::AwaitedRequests awaited;
 };

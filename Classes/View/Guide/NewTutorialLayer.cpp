@@ -7,6 +7,7 @@
 #include "Config/Quest/QuestDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/WindowController.h"
 #include "Data/GlobalData.h"
@@ -96,6 +97,7 @@ bool NewTutorialLayer::init() {
     centre.addObserver(this, [this](void* object) { onIdleGuideUpdate(object); }, kUpdate);
     centre.addObserver(this, [this](void* object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
     centre.addObserver(this, [this](void*) { resumePendingGoTo(); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
+    idleRequest.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
 }
@@ -374,16 +376,16 @@ bool NewTutorialLayer::idleGuideMayOpen() const {
 
 void NewTutorialLayer::onIdleGuideStart(void* object) {
     if (!idleGuideAllowed() || !idleGuideMayOpen()) return;
-    // One request at a time, until its answer or its time-out.
-    if (idleRequestedAt != 0 && client_timestamp() - idleRequestedAt < kIdleRequestTimeoutMs) return;
     const auto* arguments = static_cast<const engine::ValueMap*>(object);
     const int type = arguments != nullptr ? try_get_int_value(*arguments, "type", 0) : 0;
-    idleRequestedAt = client_timestamp();
-    UserManager::getInstance()->doGetIdleGuide(type);
+    // One request at a time, until its answer, its refusal or its time-out.
+    idleRequest.start(nullptr, [type] {
+        if (UserManager* user = UserManager::getInstance()) user->doGetIdleGuide(type);
+    });
 }
 
 void NewTutorialLayer::onIdleGuideUpdate(void* /*object*/) {
-    idleRequestedAt = 0;
+    idleRequest.answered();
     if (!idleGuideAllowed() || !idleGuideMayOpen()) return;
     idleGuide = IdleGuideDesc::getCurrentIdleGuideDesc();
     if (idleGuide == nullptr) return;

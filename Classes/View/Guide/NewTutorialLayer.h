@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
 #include "base/Geometry.h"
 
@@ -42,7 +43,6 @@ class Widget;
 class NewTutorialLayer : public TouchChainNodeLayer {
 public:
     static constexpr int kTag = 10001;
-    static constexpr int64_t kIdleRequestTimeoutMs = 30 * 1000;
     static constexpr const char* kDialogueLayout = "ui/new/guide_001_1.csb";
     static constexpr const char* kTipLayout = "ui/new/guide_002_1.csb";
     static constexpr const char* kArrowName = "guide_arrows_b";
@@ -123,7 +123,7 @@ public:
     void onIdleGuideUpdate(void* object);
     void onIdleGuideClose(void* object);
     const std::shared_ptr<IdleGuideDesc>& getIdleGuide() const { return idleGuide; }
-    bool isIdleGuideRequested() const { return idleRequestedAt != 0; }
+    bool isIdleGuideRequested() const { return idleRequest.isWaiting(); }
 
     // ---- Read by tests and the scene dump.
     GuideMode getGuideMode() const { return guideMode; }
@@ -191,6 +191,6 @@ protected:
     int questId = 0;
 
     std::shared_ptr<IdleGuideDesc> idleGuide;
-    // When the outstanding "ig" was sent (client ms); 0 when none is.
-    int64_t idleRequestedAt = 0;
+    // The outstanding "ig": one at a time.
+    RequestWait idleRequest;
 };

@@ -1,5 +1,7 @@
 #include "View/Lord/NewLordInfoLayer.h"
 
+#include <iterator>
+
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Config/Item/ItemConfig.h"
@@ -22,7 +24,6 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Grave/GraveLayer.h"
@@ -35,7 +36,6 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -44,7 +44,6 @@
 #include "View/Window/LordManageWindowWidget.h"
 #include "base/Log.h"
 #include "core/Director.h"
-#include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -91,7 +90,6 @@ NewLordInfoLayer::~NewLordInfoLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {kUpdated, kFailed, kHeadlineOk}) centre.removeObserver(this, name);
-    for (const char* name : kErrorNames) centre.removeObserver(this, name);
 }
 
 bool NewLordInfoLayer::init() {
@@ -100,15 +98,10 @@ bool NewLordInfoLayer::init() {
     centre.addObserver(this, [this](void* object) { onLordInfoUpdated(object); }, kUpdated);
     centre.addObserver(this, [this](void* object) { onLordInfoFailed(object); }, kFailed);
     centre.addObserver(this, [this](void* object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
-    for (const char* name : kErrorNames) {
-        centre.addObserver(this,
-                           [this](void* object) {
-                               if (requestingLordInfo && error_answer::answers(object, "gu")) onLordInfoFailed(object);
-                               if (requestingHeadline && error_answer::answers(object, "muhl")) {
-                                   onChangeHeadlineFailed(object);
-                               }
-                           },
-                           name);
+    // A refusal of either request ends its own wait: the screen stays as it is.
+    for (RequestWait* wait : {&lordInfoWait, &headlineWait}) {
+        wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
+        wait->setOnEnd([this](RequestWait::End) { showMask(); });
     }
     addUIMenu("160000");
     const engine::Size screen = screen_parts::screenSize();
@@ -118,45 +111,23 @@ bool NewLordInfoLayer::init() {
     return true;
 }
 
-engine::Sprite* NewLordInfoLayer::addSpinner() {
-    engine::GlView* view = engine::Director::getInstance().getGlView();
-    engine::Sprite* spinner = alliance_waiting::add(this, view != nullptr ? view->getScaleX() : 1.0f,
-                                                    view != nullptr ? view->getScaleY() : 1.0f);
-    const engine::Size screen = screen_parts::screenSize();
-    if (spinner != nullptr) spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
-    return spinner;
+void NewLordInfoLayer::showMask() {
+    if (maskLayer != nullptr) maskLayer->setVisible(lordInfoWait.isWaiting() || headlineWait.isWaiting());
 }
 
 void NewLordInfoLayer::updateLordInfo(std::string userId) {
-    if (requestingLordInfo && userId == playerId) return;
+    if (lordInfoWait.isWaiting() && userId == playerId) return;
     // Another player while a request waits: his profile is asked for and shown.
     playerId = std::move(userId);
-    lordInfoWaited = 0;
-    if (!requestingLordInfo) {
-        requestingLordInfo = true;
-        alliance_waiting::remove(lordInfoSpinner);
-        lordInfoSpinner = addSpinner();
-    }
+    lordInfoWait.cancel();
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) users->doGetLordInfo(playerId);
-}
-
-void NewLordInfoLayer::endLordInfoWait() {
-    requestingLordInfo = false;
-    lordInfoWaited = 0;
-    alliance_waiting::remove(lordInfoSpinner);
-    if (maskLayer != nullptr) maskLayer->setVisible(requestingHeadline);
-}
-
-void NewLordInfoLayer::endHeadlineWait() {
-    requestingHeadline = false;
-    headlineWaited = 0;
-    alliance_waiting::remove(headlineSpinner);
-    if (maskLayer != nullptr) maskLayer->setVisible(requestingLordInfo);
+    lordInfoWait.start(this, [this] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetLordInfo(playerId);
+    });
 }
 
 void NewLordInfoLayer::onLordInfoUpdated(void* /*object*/) {
-    if (requestingLordInfo) endLordInfoWait();
+    lordInfoWait.answered();
     if (!imageLoader) {
         imageLoader = std::make_shared<AsyncImageLoader>(
             kAtlasTexture, kAtlasList, [this](engine::Texture* texture) { loadingResourceFinished(texture); });
@@ -166,7 +137,7 @@ void NewLordInfoLayer::onLordInfoUpdated(void* /*object*/) {
 
 void NewLordInfoLayer::onLordInfoFailed(void* /*object*/) {
     // The profile on show, if any, stays; a new opening asks again.
-    if (requestingLordInfo) endLordInfoWait();
+    lordInfoWait.refused();
 }
 
 void NewLordInfoLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
@@ -347,42 +318,27 @@ void NewLordInfoLayer::doUpdateKingdomTitle() {
 }
 
 void NewLordInfoLayer::onCompleteEdit(const std::string& text) {
-    if (requestingHeadline) return;
-    requestingHeadline = true;
-    headlineWaited = 0;
-    headlineSpinner = addSpinner();
+    if (headlineWait.isWaiting()) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) users->doModifyUserHeadlines(text);
+    headlineWait.start(this, [&text] {
+        if (UserManager* users = UserManager::getInstance()) users->doModifyUserHeadlines(text);
+    });
 }
 
 void NewLordInfoLayer::onChangeHeadlineSuccess(void* /*object*/) {
-    if (!requestingHeadline) return;
-    endHeadlineWait();
+    if (!headlineWait.isWaiting()) return;
+    headlineWait.answered();
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showAlertWindow("A200032", "A200033", nullptr, "B100033");
     }
     doUpdateHeadline();
 }
 
-void NewLordInfoLayer::onChangeHeadlineFailed(void* /*object*/) {
-    // The old headline stays on show; the player may send again.
-    if (requestingHeadline) endHeadlineWait();
-}
+bool NewLordInfoLayer::isSelfRequesting() { return lordInfoWait.isWaiting() || headlineWait.isWaiting(); }
 
-bool NewLordInfoLayer::isSelfRequesting() { return requestingLordInfo || requestingHeadline; }
-
-void NewLordInfoLayer::update(float elapsed) {
-    if (requestingLordInfo) {
-        lordInfoWaited += elapsed;
-        if (lordInfoWaited >= kWaitSeconds) endLordInfoWait();
-    }
-    if (requestingHeadline) {
-        headlineWaited += elapsed;
-        if (headlineWaited >= kWaitSeconds) endHeadlineWait();
-    }
-    alliance_waiting::follow(lordInfoSpinner, requestingLordInfo);
-    alliance_waiting::follow(headlineSpinner, requestingHeadline);
-}
+// The waits turn their spinners and end at their time-outs on the client's
+// clock themselves, also across a pause of the frames.
+void NewLordInfoLayer::update(float /*elapsed*/) {}
 
 void NewLordInfoLayer::updateGiftMode(float /*elapsed*/) {
     UserDataManager* data = UserDataManager::getInstance();

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AllianceHeadlineWidget;
@@ -44,7 +45,6 @@ public:
     static constexpr float kKingdomTitleHeight = 130;
     static constexpr int kHeadlineMaxLength = 50;
     static constexpr int kPortraitItem = 1000043;
-    static constexpr float kWaitSeconds = 30;
 
     // The actions a profile button carries, in the order taps test them.
     enum class ButtonType : int {
@@ -83,7 +83,6 @@ public:
     // Sends the edited headline unless a change waits.
     void onCompleteEdit(const std::string& text);
     void onChangeHeadlineSuccess(void* object);
-    void onChangeHeadlineFailed(void* object);
 
     const std::string& getLordId() const { return playerId; }
     engine::Widget* getProfileWidget() const { return profileWidget; }
@@ -93,20 +92,19 @@ public:
     AllianceHeadlineWidget* getHeadlineWidget() const { return headlineWidget; }
     const std::vector<engine::Widget*>& getKingdomTitleWidgets() const { return kingdomTitleWidgets; }
     const std::map<ButtonType, engine::Widget*>& getButtons() const { return buttons; }
-    engine::Sprite* getLordInfoSpinner() const { return lordInfoSpinner; }
-    engine::Sprite* getHeadlineSpinner() const { return headlineSpinner; }
+    engine::Sprite* getLordInfoSpinner() const { return lordInfoWait.getSpinner(); }
+    engine::Sprite* getHeadlineSpinner() const { return headlineWait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isRequestingLordInfo() const { return requestingLordInfo; }
-    bool isRequestingHeadline() const { return requestingHeadline; }
+    bool isRequestingLordInfo() const { return lordInfoWait.isWaiting(); }
+    bool isRequestingHeadline() const { return headlineWait.isWaiting(); }
     bool isProfileReady() const { return profileReady; }
 
 protected:
     NewLordInfoLayer() = default;
 
 private:
-    engine::Sprite* addSpinner();
-    void endLordInfoWait();
-    void endHeadlineWait();
+    // The mask stays while either wait lasts.
+    void showMask();
     void bindButton(engine::Widget* panel, const char* name, ButtonType type, const char* key);
     void runAction(ButtonType type);
     void offerPortraitChange();
@@ -118,18 +116,14 @@ private:
     std::vector<engine::Widget*> kingdomTitleWidgets;
     HeadLineTextInputWidget* headlineInput = nullptr;
     engine::ImageView* portraitImage = nullptr;
-    engine::Sprite* lordInfoSpinner = nullptr;
-    engine::Sprite* headlineSpinner = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     std::map<ButtonType, engine::Widget*> buttons;
     std::shared_ptr<AsyncImageLoader> imageLoader;
-    bool requestingLordInfo = false;
-    bool requestingHeadline = false;
     bool profileReady = false;
     std::string playerId;
     AllianceHeadlineWidget* headlineWidget = nullptr;
     bool giftModeOpen = false;
     bool giftWatchScheduled = false;
-    float lordInfoWaited = 0;
-    float headlineWaited = 0;
+    RequestWait lordInfoWait{RequestWait::Spinner::Centred};
+    RequestWait headlineWait{RequestWait::Spinner::Centred};
 };

@@ -7,14 +7,12 @@
 #include "Controller/WindowController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Mail/MailOverviewTableViewBaseLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/Mail/MailOverviewCommandWidget.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
@@ -54,8 +52,13 @@ bool MailOverviewBaseLayer::init() {
     center.addObserver(this, [this](void*) { doUpdateMails(false); }, kMailDelete);
     center.addObserver(this, [this](void*) { doUpdateMails(true); }, kMailUpdate);
     center.addObserver(this, [this](void*) { onRewardsCollected(); }, kCollectedAll);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kUserDataError);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kLogicError);
+    // Only the refusal of the screen's own list request ends its wait; any
+    // end shows what the store holds.
+    listWait.endOn({}, {kUserDataError, kLogicError});
+    listWait.setOnEnd([this](RequestWait::End) {
+        if (dimLayer != nullptr) dimLayer->setVisible(false);
+        doUpdateMails(false);
+    });
 
     const engine::Size size = getContentSize();
     addWidget(this, mainLayout, kMainLayout, engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight()));
@@ -98,13 +101,9 @@ void MailOverviewBaseLayer::updateMails() {
         doUpdateMails(false);
         return;
     }
-    if (requesting) return;
-    requesting = true;
-    sentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (listWait.isWaiting()) return;
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    requestMailList();
+    listWait.start(this, [this] { requestMailList(); });
 }
 
 bool MailOverviewBaseLayer::needToRequestMailList() {
@@ -155,28 +154,10 @@ void MailOverviewBaseLayer::doUpdateEmpty() {
     if (table != nullptr) table->setVisible(!empty);
 }
 
-void MailOverviewBaseLayer::update(float /*seconds*/) {
-    // A first page that never comes ends the wait on what the store holds.
-    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endWait();
-    alliance_waiting::follow(spinner, requesting);
-}
+// The list wait turns and ends its spinner itself.
+void MailOverviewBaseLayer::update(float /*seconds*/) {}
 
-void MailOverviewBaseLayer::endWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
-    if (dimLayer != nullptr) dimLayer->setVisible(false);
-    doUpdateMails(false);
-}
-
-void MailOverviewBaseLayer::onMailListUpdated() {
-    if (!requesting) return;
-    endWait();
-}
-
-void MailOverviewBaseLayer::onListError(void* object) {
-    if (!requesting || !error_answer::answers(object, listCommand())) return;
-    endWait();
-}
+void MailOverviewBaseLayer::onMailListUpdated() { listWait.answered(); }
 
 void MailOverviewBaseLayer::changeMode() {
     mode = mode == BROWSE ? EDIT : BROWSE;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Data/Mail/MailData.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ public:
     static constexpr const char* kMainLayout = "new/mail_main_view_03";
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kEmptyLayout = "new/font_new_06_1";
-    static constexpr int64_t kTimeoutMs = 30000;
 
     struct Names {
         static constexpr const char* kTitle = "Label_5";
@@ -62,8 +62,6 @@ public:
     virtual MailOverviewTableViewBaseLayer* createTableViewLayer() = 0;
     virtual MailType getMailType() = 0;
     virtual void requestMailList() = 0;
-    // The command of requestMailList, whose refusal ends the first wait.
-    virtual const char* listCommand() const = 0;
     virtual void doDeleteAllMail() = 0;
     virtual void doReadAllMail() = 0;
     virtual void doGetAllRewards() = 0;
@@ -81,22 +79,20 @@ public:
     bool isAllChecked() const;
     void addCheckedMailId(int id);
     void removeCheckedMailId(int id);
-    bool isRequesting() const { return requesting; }
+    bool isRequesting() const { return listWait.isWaiting(); }
     engine::Widget* getMainLayout() const { return mainLayout; }
     engine::Widget* getEmptyNotice() const { return emptyNotice; }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
 
 protected:
     MailOverviewBaseLayer() = default;
 
-    bool isSelfRequesting() override { return requesting; }
+    bool isSelfRequesting() override { return listWait.isWaiting(); }
 
     void doUpdateMails(bool keepPosition);
     void doUpdateEmpty();
     void onMailListUpdated();
-    void onListError(void* object);
-    void endWait();
     void onCheckAllClicked(bool checked);
     void onDeleteClicked(const std::vector<int>& ids);
     void onMarkAsReadClicked(const std::vector<int>& ids);
@@ -111,11 +107,9 @@ protected:
     engine::Widget* background = nullptr;
     // Shown while the first request waits.
     engine::ColorLayer* dimLayer = nullptr;
-    engine::Sprite* spinner = nullptr;
     int mode = BROWSE;
     // A list request of the screen waits for its answer.
-    bool requesting = false;
-    int64_t sentAt = 0;
+    RequestWait listWait{RequestWait::Spinner::Centred};
     // The mails of a batch collect awaiting its answer.
     std::vector<int> collecting;
 };

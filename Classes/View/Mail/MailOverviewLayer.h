@@ -35,7 +35,6 @@ public:
     MailOverviewTableViewBaseLayer* createTableViewLayer() override;
     MailType getMailType() override { return mailType; }
     void requestMailList() override;
-    const char* listCommand() const override { return "glbnt"; }
     void doDeleteAllMail() override;
     void doReadAllMail() override;
     void doGetAllRewards() override;

@@ -7,7 +7,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 #include "View/Mail/Inbox/MailDetailLayer.h"
@@ -19,7 +18,6 @@
 #include "View/Mail/System/MailSystemRewardLayer.h"
 #include "View/Mail/Tutorial/MailTutorialLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -85,8 +83,8 @@ bool MailOverviewTableViewBaseLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void*) { onMailListUpdated(); }, kListUpdated);
     center.addObserver(this, [this](void*) { updateMails(); }, kNewMailPushed);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kUserDataError);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kLogicError);
+    // Only the refusal of this table's own page request ends its wait.
+    moreWait.endOn({}, {kUserDataError, kLogicError});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;
@@ -291,37 +289,18 @@ void MailOverviewTableViewBaseLayer::onMailStarClicked(int mailId, bool wasSaved
 }
 
 void MailOverviewTableViewBaseLayer::onMoreButtonClicked(engine::Widget* button) {
-    if (button == nullptr || requesting) return;
-    requesting = true;
-    sentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::addOver(button, true);
-    requestMoreMails();
-}
-
-void MailOverviewTableViewBaseLayer::endMoreWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    if (button == nullptr) return;
+    moreWait.start(button, [this] { requestMoreMails(); });
 }
 
 void MailOverviewTableViewBaseLayer::onMailListUpdated() {
-    if (!requesting) return;
-    endMoreWait();
+    if (!moreWait.isWaiting()) return;
+    moreWait.answered();
     keepStable();
 }
 
-void MailOverviewTableViewBaseLayer::onListError(void* object) {
-    // Only the refusal of this table's own page request ends its wait.
-    if (!requesting || !error_answer::answers(object, moreCommand())) return;
-    endMoreWait();
-}
-
-void MailOverviewTableViewBaseLayer::turnSpinner() {
-    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endMoreWait();
-    alliance_waiting::follow(spinner, requesting);
-}
-
-void MailOverviewTableViewBaseLayer::update(float /*seconds*/) { turnSpinner(); }
+// The "more" wait turns and ends its spinner itself.
+void MailOverviewTableViewBaseLayer::update(float /*seconds*/) {}
 
 void MailOverviewTableViewBaseLayer::searchMail(const std::string& text) {
     const std::shared_ptr<MailListData> list = getMailListData();

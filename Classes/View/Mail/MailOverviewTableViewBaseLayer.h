@@ -2,8 +2,8 @@
 // The scrolling table of a mail list screen: one row per mail of the list
 // (newest first) and a shorter "more" row while the server holds further
 // mails. The "more" row asks for the next page and waits with a spinner on
-// its button until a list answer, the error of its own request or 30 s; a
-// second tap meanwhile sends nothing. A list change keeps the rows on screen
+// its button until a list answer, the error of its own request or its
+// time-out; a second tap meanwhile sends nothing. A list change keeps the rows on screen
 // where they were; a pushed mail rebuilds from the top. The table also draws
 // the edit mode's check boxes, saves and un-saves through a row's star,
 // searches the inbox by sender, and opens the screen of a tapped mail.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Data/Mail/MailData.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 namespace engine {
@@ -34,7 +35,6 @@ public:
     static constexpr float kMoreHeight = 70;
     static constexpr float kBottomBorder = 150;
     static constexpr float kEditBottomBorder = 225;
-    static constexpr int64_t kTimeoutMs = 30000;
 
     ~MailOverviewTableViewBaseLayer() override;
 
@@ -52,8 +52,6 @@ public:
     // A tap on a folded thread row may open a deeper list.
     virtual bool hasNextLevelTableViewLayer() = 0;
     virtual void requestMoreMails() = 0;
-    // The command of requestMoreMails, whose error ends the wait.
-    virtual const char* moreCommand() const = 0;
 
     void setReplyId(int id) { replyId = id; }
     int getReplyId() const { return replyId; }
@@ -74,8 +72,8 @@ public:
     void onMoreButtonClicked(engine::Widget* button);
 
     const std::vector<int>& getRowIds() const { return rowIds; }
-    bool isRequestingMore() const { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequestingMore() const { return moreWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return moreWait.getSpinner(); }
     bool isButtonItem(ssize_t idx) const;
 
 protected:
@@ -83,13 +81,8 @@ protected:
 
     void updateMailItem(MailOverviewItemWidget* row, int mailId);
     void onMailListUpdated();
-    void onListError(void* object);
-    void endMoreWait();
-    void turnSpinner();
 
     int replyId = 0;
     std::vector<int> rowIds;
-    engine::Sprite* spinner = nullptr;
-    bool requesting = false;
-    int64_t sentAt = 0;
+    RequestWait moreWait{RequestWait::Spinner::Halved};
 };

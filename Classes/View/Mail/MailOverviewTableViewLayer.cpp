@@ -21,7 +21,6 @@ void MailOverviewTableViewLayer::requestMoreMails() {
 }
 
 void MailOverviewTableViewLayer::update(float seconds) {
-    // The "more" wait still ends on its answer, refusal or time-out.
     MailOverviewTableViewBaseLayer::update(seconds);
     if (mailType != kMailTypeInbox || tableView == nullptr || !tableView->isBounceable()) return;
     const float top = tableView->minContainerOffset().y;

@@ -1,6 +1,7 @@
 #pragma once
 // The table of one mail box. Pulled down past its top in the inbox, it asks
-// its screen to show the search bar ("event_show_search").
+// its screen to show the search bar ("event_show_search"). Its "more"
+// spinner stands still.
 //
 // Made by create() (null when init fails); its screen owns it. GL thread only.
 
@@ -11,7 +12,7 @@ public:
     static constexpr const char* kShowSearch = "event_show_search";
 
     static MailOverviewTableViewLayer* create();
-    MailOverviewTableViewLayer() = default;
+    MailOverviewTableViewLayer() { moreWait.setTurning(false); }
 
     void setMailType(MailType type) { mailType = type; }
     void update(float seconds) override;
@@ -19,7 +20,6 @@ public:
     MailType getMailType() override { return mailType; }
     bool hasNextLevelTableViewLayer() override { return true; }
     void requestMoreMails() override;
-    const char* moreCommand() const override { return "glbnt"; }
 
 private:
     MailType mailType = static_cast<MailType>(0);

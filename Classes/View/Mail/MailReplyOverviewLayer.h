@@ -20,7 +20,6 @@ public:
     MailOverviewTableViewBaseLayer* createTableViewLayer() override;
     MailType getMailType() override { return mailType; }
     void requestMailList() override;
-    const char* listCommand() const override { return "glg"; }
     void doDeleteAllMail() override;
     void doReadAllMail() override;
     void doGetAllRewards() override {}

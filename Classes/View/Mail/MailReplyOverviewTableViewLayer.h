@@ -15,7 +15,6 @@ public:
     MailType getMailType() override { return mailType; }
     bool hasNextLevelTableViewLayer() override { return false; }
     void requestMoreMails() override;
-    const char* moreCommand() const override { return "glg"; }
 
 private:
     MailType mailType = static_cast<MailType>(0);

@@ -25,7 +25,9 @@ bool RankCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
-    centre.addObserver(this, [this](void*) { endWait(); }, kListError);
+    wait.endOn({}, {kListError});
+    // Whatever ended the wait, the list shows what is stored.
+    wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
     addUIMenu("203000");
     addScreenBackground(this, frameWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     const float top = visibleSize.height - getUIResourceMenuHeight() - getRankNew01Height();
@@ -37,25 +39,19 @@ bool RankCategoryLayer::init() {
     updateTab();
     tableView = RankCategoryTableViewLayer::create();
     screen_parts::addList(this, tableView, engine::Size(visibleSize.width, top - 150));
-    scheduleUpdate();
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     return true;
 }
 
 void RankCategoryLayer::updateCategory(int tab) {
-    if (wait.isPending()) return;
-    wait.begin(this);
+    if (wait.isWaiting()) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
     currentTab = tab;
     updateTab();
     if (tableView != nullptr) tableView->setVisible(false);
-    if (RankManager* ranks = RankManager::getInstance()) ranks->doGetFirstRankList(tab);
-}
-
-void RankCategoryLayer::endWait() {
-    if (!wait.isPending()) return;
-    wait.end();
-    showAnswer();
+    wait.start(this, [tab] {
+        if (RankManager* ranks = RankManager::getInstance()) ranks->doGetFirstRankList(tab);
+    });
 }
 
 void RankCategoryLayer::showAnswer() {
@@ -65,7 +61,7 @@ void RankCategoryLayer::showAnswer() {
     tableView->updateCategory(currentTab);
 }
 
-void RankCategoryLayer::onFirstRankingListUpdated(void* /*sender*/) { endWait(); }
+void RankCategoryLayer::onFirstRankingListUpdated(void* /*sender*/) { wait.answered(); }
 
 void RankCategoryLayer::setTabName(engine::Widget* tabWidget, const std::string& key) {
     game::ui::setText(tabWidget, "Label_a2", key);
@@ -92,8 +88,3 @@ bool RankCategoryLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void RankCategoryLayer::update(float /*seconds*/) {
-    // A lost answer must not leave the categories waiting for good.
-    if (wait.endIfExpired()) showAnswer();
-    wait.turn();
-}

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -31,8 +31,7 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float seconds) override;
-    bool isSelfRequesting() override { return wait.isPending(); }
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // Nothing while a tab is asked for.
     void updateCategory(int tab);
@@ -44,16 +43,15 @@ public:
     engine::Widget* getPlayerTab() const { return playerTab; }
     engine::Widget* getAllianceTab() const { return allianceTab; }
     RankCategoryTableViewLayer* getTableView() const { return tableView; }
-    engine::Sprite* getSpinner() const { return wait.getSprite(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
     int getCurrentTab() const { return currentTab; }
-    bool isWaiting() const { return wait.isPending(); }
+    bool isWaiting() const { return wait.isWaiting(); }
 
 protected:
     RankCategoryLayer() = default;
 
 private:
-    void endWait();
     // The list as stored, the mask gone.
     void showAnswer();
 
@@ -64,5 +62,5 @@ private:
     RankCategoryTableViewLayer* tableView = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     int currentTab = 0;
-    AllianceManageWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

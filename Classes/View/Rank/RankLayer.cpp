@@ -34,7 +34,9 @@ bool RankLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* sender) { onRankDataUpdated(sender); }, kListUpdated);
-    centre.addObserver(this, [this](void*) { endWait(); }, kListError);
+    wait.endOn({}, {kListError});
+    // Whatever ended the wait, the rows of the ranking asked are those stored.
+    wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
     addUIMenu("203000");
     addScreenBackground(this, frameWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     const float top = visibleSize.height - getUIResourceMenuHeight() - getRankNew03Height();
@@ -42,26 +44,20 @@ bool RankLayer::init() {
     tableView = RankTableViewLayer::create();
     screen_parts::addList(this, tableView, engine::Size(visibleSize.width, top - 150));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
-    scheduleUpdate();
     return true;
 }
 
 bool RankLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void RankLayer::updateRank(int newTab, int newType, const std::string& nameKey) {
-    if (wait.isPending()) return;
-    wait.begin(this);
+    if (wait.isWaiting()) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
     tab = newTab;
     type = newType;
     setUIMenu(nameKey);
-    if (RankManager* ranks = RankManager::getInstance()) ranks->doGetRankList(tab, type);
-}
-
-void RankLayer::endWait() {
-    if (!wait.isPending()) return;
-    wait.end();
-    showAnswer();
+    wait.start(this, [newTab, newType] {
+        if (RankManager* ranks = RankManager::getInstance()) ranks->doGetRankList(newTab, newType);
+    });
 }
 
 void RankLayer::showAnswer() {
@@ -70,7 +66,7 @@ void RankLayer::showAnswer() {
     updateMyRank();
 }
 
-void RankLayer::onRankDataUpdated(void* /*sender*/) { endWait(); }
+void RankLayer::onRankDataUpdated(void* /*sender*/) { wait.answered(); }
 
 void RankLayer::updateMyRank() {
     RankDataManager* data = RankDataManager::getInstance();
@@ -78,8 +74,3 @@ void RankLayer::updateMyRank() {
     game::ui::setRawText(headerWidget, "Label_3", rank_my_place_text(tab, place));
 }
 
-void RankLayer::update(float /*seconds*/) {
-    // A lost answer must not leave the ranking waiting for good.
-    if (wait.endIfExpired()) showAnswer();
-    wait.turn();
-}

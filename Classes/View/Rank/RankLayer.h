@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -31,8 +31,7 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float seconds) override;
-    bool isSelfRequesting() override { return wait.isPending(); }
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // Nothing while a ranking is asked for.
     void updateRank(int tab, int type, const std::string& nameKey);
@@ -41,15 +40,14 @@ public:
 
     engine::Widget* getHeaderWidget() const { return headerWidget; }
     RankTableViewLayer* getTableView() const { return tableView; }
-    engine::Sprite* getSpinner() const { return wait.getSprite(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isWaiting() const { return wait.isPending(); }
+    bool isWaiting() const { return wait.isWaiting(); }
 
 protected:
     RankLayer() = default;
 
 private:
-    void endWait();
     // The list as stored, the mask gone.
     void showAnswer();
 
@@ -59,7 +57,7 @@ private:
     engine::ColorLayer* maskLayer = nullptr;
     int tab = 0;
     int type = 0;
-    AllianceManageWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };
 
 // The own-place line of the header: "203003" (players) or "203005"

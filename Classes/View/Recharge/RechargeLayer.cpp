@@ -42,7 +42,12 @@ bool RechargeLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onExchangeListUpdated(object); }, kListUpdated);
     centre.addObserver(this, [this](void* object) { onImageDownloaded(object); }, kImageDownloaded);
-    centre.addObserver(this, [this](void*) { endWait(); }, kListError);
+    wait.endOn({}, {kListError});
+    wait.setOnEnd([this](RequestWait::End end) {
+        endWait();
+        // A lost answer shows the packs stored.
+        if (end == RequestWait::End::TimedOut) doUpdateRechargeList();
+    });
     addScreenBackground(this, backdropWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     scheduleUpdate();
@@ -70,28 +75,23 @@ void RechargeLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 }
 
 void RechargeLayer::requestRechargeList() {
-    if (wait.isPending()) return;
-    wait.begin(this);
+    if (wait.isWaiting()) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) users->doGetExchangeList();
+    wait.start(this, [] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetExchangeList();
+    });
 }
 
 void RechargeLayer::update(float /*seconds*/) {
     updateGold();
-    // A lost answer must not leave the shop waiting for good.
-    if (wait.endIfExpired()) {
-        endWait();
-        doUpdateRechargeList();
-    }
-    wait.turn();
 }
 
 void RechargeLayer::endWait() {
-    wait.end();
     if (maskLayer != nullptr) maskLayer->setVisible(false);
 }
 
 void RechargeLayer::onExchangeListUpdated(void* /*object*/) {
+    wait.answered();
     endWait();
     std::vector<int> ids;
     if (RechargeDataManager* data = RechargeDataManager::getInstance()) {

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -39,16 +39,16 @@ public:
     bool init() override;
     void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
-    bool isSelfRequesting() override { return wait.isPending(); }
+    bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // The opener's refresh, run on every opening.
     void updateRechargeList();
 
     RechargeItemsTableViewLayer* getItemsLayer() const { return itemsLayer; }
     engine::Widget* getTopMenuWidget() const { return topMenuWidget; }
-    engine::Sprite* getSpinner() const { return wait.getSprite(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isWaiting() const { return wait.isPending(); }
+    bool isWaiting() const { return wait.isWaiting(); }
     bool isResourceLoaded() const { return resourceLoaded; }
 
 protected:
@@ -70,6 +70,6 @@ private:
     engine::Widget* closeButton = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     std::shared_ptr<AsyncImageLoader> imageLoader;
-    AllianceManageWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     bool resourceLoaded = false;
 };

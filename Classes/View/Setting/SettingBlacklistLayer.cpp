@@ -4,16 +4,12 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
-#include "Logic/ErrorAnswer.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
-
-namespace {
-constexpr const char* kListRequest = "gb";
-}  // namespace
 
 SettingBlacklistLayer* SettingBlacklistLayer::create() { return engine::initAutoreleased(new SettingBlacklistLayer()); }
 
@@ -27,12 +23,9 @@ bool SettingBlacklistLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onBlacklistUpdate(object); }, UserManager::kBlacklistUpdated);
-    // A refused list request ends the wait on the list held.
-    for (const char* error : {"logic_error_message", "user_data_error"}) {
-        centre.addObserver(this, [this](void* object) {
-            if (wait.isPending() && error_answer::answers(object, kListRequest)) onBlacklistUpdate(nullptr);
-        }, error);
-    }
+    // A refused or lost list request ends the wait on the list held.
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.setOnEnd([this](RequestWait::End) { refreshView(); });
     addUIMenu("202415");
     addWidget(this, hintWidget, kHintLayout, engine::Vec2(0, visibleSize.height * 0.7f));
     if (hintWidget != nullptr) {
@@ -41,7 +34,6 @@ bool SettingBlacklistLayer::init() {
     }
     initTableView();
     if (tableView != nullptr) tableView->setVisible(false);
-    scheduleUpdate();
     return true;
 }
 
@@ -64,18 +56,21 @@ void SettingBlacklistLayer::initTableView() {
 bool SettingBlacklistLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void SettingBlacklistLayer::updateBlackList() {
-    if (wait.isPending()) return;
-    wait.begin(this);
-    if (UserManager* users = UserManager::getInstance()) users->doGetBlacklistInfo();
+    wait.start(this, [] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetBlacklistInfo();
+    });
 }
 
 void SettingBlacklistLayer::onBlacklistUpdate(void* /*object*/) {
-    wait.end();
-    refreshView();
+    if (wait.isWaiting()) {
+        wait.answered();
+    } else {
+        refreshView();
+    }
 }
 
 void SettingBlacklistLayer::refreshView() {
-    if (wait.isPending()) return;
+    if (wait.isWaiting()) return;
     initTableView();
     const GameUser::BlacklistDataMap entries = GameUser::getInstance()->getBlacklistDatas();
     const bool empty = entries.empty();
@@ -85,8 +80,3 @@ void SettingBlacklistLayer::refreshView() {
     if (!empty) tableView->updateTableView();
 }
 
-void SettingBlacklistLayer::update(float /*seconds*/) {
-    // A lost answer must not leave the screen waiting for good.
-    if (wait.endIfExpired()) refreshView();
-    wait.turn();
-}

@@ -11,7 +11,7 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -29,7 +29,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float seconds) override;
 
     // Asks for the blacklist; nothing while it is asked for.
     void updateBlackList();
@@ -37,8 +36,8 @@ public:
     void refreshView();
     void initTableView();
 
-    bool isLoading() const { return wait.isPending(); }
-    engine::Sprite* getSpinner() const { return wait.getSprite(); }
+    bool isLoading() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::Widget* getHint() const { return hintWidget; }
     SettingBlacklistTableViewLayer* getTableView() const { return tableView; }
 
@@ -48,5 +47,5 @@ protected:
 private:
     SettingBlacklistTableViewLayer* tableView;
     engine::Widget* hintWidget;
-    AllianceManageWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

@@ -8,9 +8,8 @@
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/BlacklistData.h"
-#include "Logic/ErrorAnswer.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -18,9 +17,22 @@
 
 namespace {
 
-constexpr const char* kReleaseRequest = "db";
 constexpr const char* kReleaseButton = "Button_c";
 constexpr int kSpinnerTag = 100;
+
+// Hidden on every row's button, shown on the one releasing.
+void addRowSpinner(engine::Widget* button) {
+    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(RequestWait::kFrame);
+    if (spinner == nullptr) return;
+    const engine::Size size = button->getContentSize();
+    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    spinner->setScale(0.5f);
+    spinner->setLocalZOrder(RequestWait::kSpinnerZOrder);
+    spinner->setTag(kSpinnerTag);
+    spinner->setVisible(false);
+    button->addChild(spinner);
+}
 
 engine::Node* rowSpinner(engine::Widget* row) {
     engine::Widget* button = ui_get_child_widget(row, kReleaseButton);
@@ -44,18 +56,18 @@ bool SettingBlacklistTableViewLayer::init() {
     cellWidth = viewWidth;
     cellHeight = kRowHeight;
     initTableView();
-    // A refused release gives the buttons back.
-    for (const char* error : {"logic_error_message", "user_data_error"}) {
-        engine::NotificationCenter::getInstance().addObserver(this, [this](void* object) {
-            if (release.isPending() && error_answer::answers(object, kReleaseRequest)) endRelease();
-        }, error);
-    }
+    // A refused or lost release gives the buttons back; its answer (the list
+    // changed, also to empty) rebuilds the rows.
+    release.endOn({UserManager::kBlacklistUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    release.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) updateItemLoadingStatus(0, false);
+    });
     scheduleUpdate();
     return true;
 }
 
 void SettingBlacklistTableViewLayer::updateTableView() {
-    release.end();
+    release.answered();
     items.clear();
     const GameUser::BlacklistDataMap entries = GameUser::getInstance()->getBlacklistDatas();
     for (const auto& [id, entry] : entries) {
@@ -72,13 +84,7 @@ engine::Widget* SettingBlacklistTableViewLayer::createItem(int32_t /*index*/) {
     engine::Widget* row = nullptr;
     createWidget(row, kRowLayout, engine::Vec2(0, 0));
     if (row == nullptr) return nullptr;
-    if (engine::Widget* button = ui_get_child_widget(row, kReleaseButton)) {
-        engine::Sprite* spinner = alliance_waiting::add(button, 0.5f, 0.5f);
-        if (spinner != nullptr) {
-            spinner->setTag(kSpinnerTag);
-            spinner->setVisible(false);
-        }
-    }
+    if (engine::Widget* button = ui_get_child_widget(row, kReleaseButton)) addRowSpinner(button);
     return row;
 }
 
@@ -113,11 +119,6 @@ void SettingBlacklistTableViewLayer::updateItemLoadingStatus(int entryId, bool l
     resetTableViewAndHoldPosition();
 }
 
-void SettingBlacklistTableViewLayer::endRelease() {
-    release.end();
-    updateItemLoadingStatus(0, false);
-}
-
 bool SettingBlacklistTableViewLayer::onClick(engine::Touch* touch) {
     for (const auto& [index, row] : visibleItems) {
         if (row == nullptr || !row->isVisible() || index < 0 || static_cast<std::size_t>(index) >= items.size()) continue;
@@ -125,17 +126,17 @@ bool SettingBlacklistTableViewLayer::onClick(engine::Touch* touch) {
         const ItemInfo& item = items[static_cast<std::size_t>(index)];
         if (item.data == nullptr) return true;
         const int entryId = item.data->getId();
-        release.begin(nullptr);
-        if (UserManager* users = UserManager::getInstance()) users->doDeleteBlacklistInfo({entryId});
+        if (release.isWaiting()) return true;
         updateItemLoadingStatus(entryId, true);
+        release.start(nullptr, [entryId] {
+            if (UserManager* users = UserManager::getInstance()) users->doDeleteBlacklistInfo({entryId});
+        });
         return true;
     }
     return false;
 }
 
 void SettingBlacklistTableViewLayer::update(float /*seconds*/) {
-    // A lost answer gives the buttons back after the time-out.
-    if (release.endIfExpired()) updateItemLoadingStatus(0, false);
     for (const auto& [index, row] : visibleItems) {
         if (index < 0 || static_cast<std::size_t>(index) >= items.size() || !items[index].loading) continue;
         engine::Node* spinner = rowSpinner(row);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class BlacklistData;
@@ -42,14 +42,13 @@ public:
     void updateItemLoadingStatus(int entryId, bool loading);
 
     const std::vector<ItemInfo>& getItems() const { return items; }
-    bool isReleasing() const { return release.isPending(); }
+    bool isReleasing() const { return release.isWaiting(); }
 
 protected:
     SettingBlacklistTableViewLayer() = default;
 
 private:
-    void endRelease();
-
     std::vector<ItemInfo> items;
-    AllianceManageWait release;
+    // The rows show their own spinners.
+    RequestWait release;
 };

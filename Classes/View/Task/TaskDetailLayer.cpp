@@ -56,8 +56,7 @@ bool TaskDetailInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* o) { onTaskInfoUpdated(o); }, kQuestUpdated);
-    centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, USER_DATA_ERROR);
+    claim.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     const float y = viewHeight - topBorder - bottomBorder;
     if (container != nullptr) {
@@ -82,7 +81,6 @@ bool TaskDetailInfoLayer::init() {
     }
     actualHeight = topBorder + bottomBorder;
     resize();
-    scheduleUpdate();
     return true;
 }
 
@@ -184,19 +182,14 @@ bool TaskDetailInfoLayer::onClick(engine::Touch* touch) {
 }
 
 void TaskDetailInfoLayer::onClaimButtonClicked(int id) {
-    if (claim.isWaiting()) return;
     claim.start(claimButton, [id] {
         if (UserManager* user = UserManager::getInstance()) user->doQuestClaimReward(id);
     });
 }
 
-void TaskDetailInfoLayer::update(float /*dt*/) { claim.follow(); }
-
-void TaskDetailInfoLayer::onClaimRefused(void* object) { claim.onError(object); }
-
 void TaskDetailInfoLayer::onTaskInfoUpdated(void* /*sender*/) {
     if (claim.isWaiting()) {
-        claim.end();
+        claim.answered();
         auto* detail = dynamic_cast<TaskDetailLayer*>(getParent());
         MainScene* scene = detail != nullptr ? detail->getMainScene() : nullptr;
         if (scene == nullptr) return;

@@ -18,7 +18,7 @@
 
 #include "Data/Quest/QuestData.h"
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -65,7 +65,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void updateTask(const std::shared_ptr<QuestData>& quest);
     void resetRewardItems();
@@ -85,8 +84,6 @@ protected:
     TaskDetailInfoLayer() = default;
 
 private:
-    void onClaimRefused(void* object);
-
     WidgetPoolList pool;
     engine::Widget* hintHeader = nullptr;
     engine::Widget* descriptionPanel = nullptr;
@@ -95,7 +92,8 @@ private:
     engine::Widget* claimButton = nullptr;
     int questId = 0;
     bool claimable = false;
-    BuildingListWait claim;
+    // No spinner: the claim button only ignores taps while the claim is out.
+    RequestWait claim;
     std::vector<engine::Widget*> rewardRows;
     engine::Size labelSize;
 };

@@ -182,12 +182,11 @@ bool TaskLayer::init() {
     centre.addObserver(this, [this](void* o) { onTaskListUpdated(o); }, kListUpdated);
     centre.addObserver(this, [this](void* o) { onTaskListUpdated(o); }, kQuestUpdated);
     // A refused or lost list ends the wait, so the screen never stays dimmed.
-    centre.addObserver(this, [this](void* o) { onListRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onListRefused(o); }, USER_DATA_ERROR);
+    list.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    list.setOnEnd([this](RequestWait::End) { endWait(); });
     addUIMenu("150000");
     const auto visible = engine::Director::getInstance().getVisibleSize();
     addScreenBackground(this, background, kBackgroundLayout, engine::Size(visible.width, visible.height));
-    scheduleUpdate();
     return true;
 }
 
@@ -218,23 +217,9 @@ void TaskLayer::onResourceLoaded(engine::Texture* /*texture*/) {
     list.start(this, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetQuestList();
     });
-    if (!list.isWaiting()) endWait();
-}
-
-void TaskLayer::update(float /*dt*/) {
-    const bool waiting = list.isWaiting();
-    list.follow();
-    if (waiting && !list.isWaiting()) endWait();
-}
-
-void TaskLayer::onListRefused(void* object) {
-    if (!list.isWaiting()) return;
-    list.onError(object);
-    if (!list.isWaiting()) endWait();
 }
 
 void TaskLayer::endWait() {
-    list.end();
     if (dim != nullptr) dim->setVisible(false);
 }
 
@@ -276,7 +261,7 @@ void TaskLayer::onTaskListUpdated(void* /*sender*/) {
         }
     }
     if (infoLayer != nullptr) infoLayer->updateTask();
-    if (list.isWaiting()) endWait();
+    list.answered();
     postGuideCommand("open_quest");
     postGuideCommand("collect_reward");
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Data/Quest/QuestData.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -84,8 +84,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
-
     void updateTask();
     void onResourceLoaded(engine::Texture* texture);
     void onTaskListUpdated(void* sender);
@@ -101,13 +99,12 @@ protected:
     TaskLayer() = default;
 
 private:
-    void onListRefused(void* object);
     void endWait();
 
     TaskInfoLayer* infoLayer = nullptr;
     engine::Widget* background = nullptr;
     engine::Widget* panel = nullptr;
     engine::ColorLayer* dim = nullptr;
-    BuildingListWait list;
+    RequestWait list{RequestWait::Spinner::Centred};
     std::shared_ptr<AsyncImageLoader> sheetLoader;
 };

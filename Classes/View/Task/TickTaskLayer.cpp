@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Config/Item/ItemConfig.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -12,7 +13,6 @@
 #include "Data/User/Item.h"
 #include "Logic/User/UserManager.h"
 #include "View/CommonPopupLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/Task/TickTaskListLayer.h"
@@ -65,8 +65,7 @@ bool TickTaskLayer::init() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* o) { onTickTaskListUpdated(o); }, kListUpdated);
     // A refused list ends the wait, so the spinner never stays.
-    centre.addObserver(this, [this](void* o) { onRequestRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onRequestRefused(o); }, USER_DATA_ERROR);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addUIMenu("");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);
@@ -142,18 +141,15 @@ void TickTaskLayer::updateMenu() {
 }
 
 void TickTaskLayer::onTickTaskListUpdated(void* /*sender*/) {
-    wait.end();
+    wait.answered();
     refreshView();
 }
-
-void TickTaskLayer::onRequestRefused(void* object) { wait.onError(object); }
 
 void TickTaskLayer::refreshView() {
     if (listLayer != nullptr) listLayer->refreshView(topOffset + kListGap, kind);
 }
 
 void TickTaskLayer::update(float dt) {
-    wait.follow();
     if (perSecond.add(dt)) updatePerSecond();
 }
 
@@ -162,7 +158,9 @@ void TickTaskLayer::updatePerSecond() { schedulePerSecond(); }
 void TickTaskLayer::schedulePerSecond() {
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    if (refresh < alliance_waiting::serverNow()) {
+    GameUser* user = GameUser::getInstance();
+    const int64_t serverNow = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    if (refresh < serverNow) {
         fetchAndUpdate(kind);
         return;
     }

@@ -10,7 +10,7 @@
 // tag once it is added and keeps it until it is closed. GL thread only.
 
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -76,7 +76,6 @@ protected:
     virtual void updatePerSecond();
 
 private:
-    void onRequestRefused(void* object);
     void refreshWithItem();
 
     WidgetPoolList pool;
@@ -87,7 +86,7 @@ private:
     engine::Widget* infoButton = nullptr;
     engine::Widget* refreshButton = nullptr;
     TickTaskListLayer* listLayer = nullptr;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     int kind = 0;
     float topOffset = 0;
     // The description block's height as laid out, before any text.

@@ -7,6 +7,7 @@
 #include "Config/DataConfig.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Quest/DailyQuestQualityDesc.h"
+#include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/StopWatch.h"
@@ -20,7 +21,6 @@
 #include "Logic/User/UserManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -59,7 +59,10 @@ constexpr RewardKey kRewardKeys[] = {
     {"point", "vip_icon", "900409"},
 };
 
-int64_t serverNow() { return alliance_waiting::serverNow(); }
+int64_t serverNow() {
+    GameUser* user = GameUser::getInstance();
+    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+}
 
 int vipLevel() {
     GameUser* user = GameUser::getInstance();

@@ -73,8 +73,8 @@ bool VipItemLayer::init() {
     centre.addObserver(this, [this](void* o) { onItemListUpdated(o); }, "ui_item_list_updated");
     centre.addObserver(this, [this](void* o) { onItemListUpdated(o); }, "ui_push_item_list");
     // A refused item list ends the wait, so the screen never stays dimmed.
-    centre.addObserver(this, [this](void* o) { onListRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onListRefused(o); }, USER_DATA_ERROR);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.setOnEnd([this](RequestWait::End) { endWait(); });
     addUIMenu("B100019");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);
@@ -87,7 +87,6 @@ bool VipItemLayer::init() {
         "plist/item-citybuff-0.pvr.ccz", "plist/item-citybuff-0.plist",
         [this](engine::Texture* texture) { loadingResourceFinished(texture); });
     dim = screen_parts::addMask(this, engine::Size(size.width, size.height));
-    scheduleUpdate();
     return true;
 }
 
@@ -101,27 +100,14 @@ void VipItemLayer::changeViewFor(VipItemType newKind) {
     wait.start(this, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetItemList(-1);
     });
-    if (!wait.isWaiting()) endWait();
-}
-
-void VipItemLayer::update(float /*dt*/) {
-    const bool waiting = wait.isWaiting();
-    wait.follow();
-    if (waiting && !wait.isWaiting()) endWait();
-}
-
-void VipItemLayer::onListRefused(void* object) {
-    if (!wait.isWaiting()) return;
-    wait.onError(object);
-    if (!wait.isWaiting()) endWait();
 }
 
 void VipItemLayer::endWait() {
-    wait.end();
     if (dim != nullptr) dim->setVisible(false);
 }
 
 void VipItemLayer::onItemListUpdated(void* /*sender*/) {
+    wait.answered();
     endWait();
     doUpdateItemsView();
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/ItemWidget.h"
 
@@ -60,7 +60,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void changeViewFor(VipItemType kind);
     void onItemListUpdated(void* sender);
@@ -82,7 +81,6 @@ protected:
     VipItemLayer() = default;
 
 private:
-    void onListRefused(void* object);
     void endWait();
 
     WidgetPoolList pool;
@@ -91,7 +89,7 @@ private:
     engine::Widget* pointsPanel = nullptr;
     engine::ColorLayer* dim = nullptr;
     VipItemType kind = POINTS;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     bool sheetLoaded = false;
     ItemTableViewLayer* itemList = nullptr;

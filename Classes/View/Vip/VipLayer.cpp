@@ -19,7 +19,6 @@
 #include "Logic/User/VipManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Vip/VipInfoPageLayer.h"
@@ -277,7 +276,9 @@ void VipLayer::initStatusWidgets() {
 void VipLayer::doUpdateStatusWidgets() {
     const std::shared_ptr<VipData> vip = vipData();
     if (statusRows.size() < kStatusRows || vip == nullptr) return;
-    if (vip->getEndTime() < alliance_waiting::serverNow()) {
+    GameUser* user = GameUser::getInstance();
+    const int64_t serverNow = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    if (vip->getEndTime() < serverNow) {
         game::ui::setText(statusRows[0], N::kRowValue, "200106");
     } else {
         game::ui::setText(statusRows[0], N::kRowValue, getTimestampDeviationString(vip->getEndTime(), true));

@@ -170,6 +170,18 @@ TEST_F(RequestWaitTest, ObservedNamesEndItOnlyWhileItWaits) {
     EXPECT_EQ(ends, (std::vector<End>{End::Refused, End::Refused, End::Answered}));
 }
 
+TEST_F(RequestWaitTest, AFrameSpinnerTurnsThirtyDegreesAFrameUnlessItStandsStill) {
+    RequestWait turning(RequestWait::Spinner::Halved);
+    RequestWait still(RequestWait::Spinner::Centred);
+    still.setTurning(false);
+    ASSERT_TRUE(turning.start(button, [] { send("glbnt"); }));
+    ASSERT_TRUE(still.start(button, [] { send("gai"); }));
+    EXPECT_EQ(turning.getSpinner()->getScaleX(), 1);
+    frames(13);
+    EXPECT_EQ(turning.getSpinner()->getRotation(), 30);  // 390 kept within 360
+    EXPECT_EQ(still.getSpinner()->getRotation(), 0);
+}
+
 TEST_F(RequestWaitTest, TheRequestingStyleDimsAButtonUntilTheEnd) {
     RequestWait wait(RequestWait::Spinner::Requesting);
     ASSERT_TRUE(wait.start(button, [] { send("gai"); }));

@@ -61,13 +61,13 @@ bool CapturedHeroInfoLayer::init() {
 }
 
 void CapturedHeroInfoLayer::updateHero(const std::string& user) {
-    if (heroPending && user == userId) return;
+    if (heroWait.isWaiting() && user == userId) return;
     userId = user;
     requestHero();
 }
 
 void CapturedHeroInfoLayer::onHeroUpdated(void* /*object*/) {
-    if (heroPending) endHeroRequest();
+    if (heroWait.isWaiting()) endHeroRequest();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(
             std::vector<std::string>{"plist/hero-0.pvr.ccz", "plist/prison-0.pvr.ccz"},
@@ -197,7 +197,6 @@ bool CapturedHeroInfoLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void CapturedHeroInfoLayer::update(float elapsed) {
-    followHeroRequest(elapsed);
+void CapturedHeroInfoLayer::update(float /*elapsed*/) {
     if (frameCounter++ % 2 == 0) updateReleaseProgress();
 }

@@ -65,14 +65,14 @@ bool DeathHeroInfoLayer::init() {
 }
 
 void DeathHeroInfoLayer::updateHero(const std::string& user) {
-    if (heroPending && user == userId) return;
+    if (heroWait.isWaiting() && user == userId) return;
     userId = user;
     requestHero();
     if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doGetShopInventory();
 }
 
 void DeathHeroInfoLayer::onHeroUpdated(void* /*object*/) {
-    if (!heroPending) return;
+    if (!heroWait.isWaiting()) return;
     endHeroRequest();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(
@@ -192,7 +192,6 @@ void DeathHeroInfoLayer::onReviveHeroUpdated(void* /*object*/) {
 
 void DeathHeroInfoLayer::onCloseDeathHeroInfoLayer(void* /*object*/) { close(); }
 
-void DeathHeroInfoLayer::update(float elapsed) {
-    followHeroRequest(elapsed);
+void DeathHeroInfoLayer::update(float /*elapsed*/) {
     if (frameCounter++ % 2 == 0) updateReviveProgress();
 }

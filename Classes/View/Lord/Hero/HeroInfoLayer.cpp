@@ -33,7 +33,6 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Value.h"
@@ -79,6 +78,7 @@ HeroInfoLayer::~HeroInfoLayer() = default;
 
 bool HeroInfoLayer::init() {
     if (!initHeroScreen(true)) return false;
+    slotWait.keepWhenNothingSent(true);
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("hero");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : kHeroNames) centre.addObserver(this, [this](void* object) { onHeroUpdated(object); }, name);
@@ -95,7 +95,7 @@ bool HeroInfoLayer::init() {
 void HeroInfoLayer::updateHero(const std::string& user) {
     // Reopened for another hero while the last request waits: the new hero
     // is the one shown.
-    if (heroPending && user == userId) return;
+    if (heroWait.isWaiting() && user == userId) return;
     if (widgetsReady && user != userId) {
         userId = user;
         widgetsReady = false;
@@ -109,8 +109,8 @@ void HeroInfoLayer::updateHero(const std::string& user) {
 }
 
 void HeroInfoLayer::onHeroUpdated(void* /*object*/) {
-    if (heroPending) endHeroRequest();
-    if (isSlotRequest) endSlotRequest();
+    if (heroWait.isWaiting()) endHeroRequest();
+    slotWait.answered();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(
             std::vector<std::string>{"plist/hero-0.pvr.ccz", "plist/ironsmith-0.pvr.ccz", "plist/gem-0.pvr.ccz"},
@@ -318,17 +318,10 @@ bool HeroInfoLayer::isIronSmithMaxLevel() {
 
 void HeroInfoLayer::onBeginEquipOrUnequip(void* object) {
     const auto* value = static_cast<const engine::Value*>(object);
-    if (value == nullptr || value->getType() != engine::Value::Type::INTEGER || isSlotRequest) return;
+    if (value == nullptr || value->getType() != engine::Value::Type::INTEGER || slotWait.isWaiting()) return;
     EquipmentSlot* slot = getEquipmentSlot(static_cast<EquipmentPos>(value->asInt()));
     if (slot == nullptr || slot->widget == nullptr) return;
-    isSlotRequest = true;
-    slotWaited = 0;
-    slotSprite = alliance_waiting::add(slot->widget, slot->widget->getScaleX(), slot->widget->getScaleY());
-}
-
-void HeroInfoLayer::endSlotRequest() {
-    isSlotRequest = false;
-    slotWaited = 0;
+    slotWait.start(slot->widget, [] {});
 }
 
 void HeroInfoLayer::onEquipmentDecomposed(void* object) {
@@ -355,7 +348,7 @@ void HeroInfoLayer::showTipWindow(const std::string& titleKey, const std::string
 
 void HeroInfoLayer::hideTipWindow() {
     if (tipWindow != nullptr) tipWindow->setVisible(false);
-    if (heroMask != nullptr) heroMask->setVisible(heroPending);
+    if (heroMask != nullptr) heroMask->setVisible(heroWait.isWaiting());
 }
 
 void HeroInfoLayer::onTipWindowClicked(engine::Touch* touch) {
@@ -425,12 +418,6 @@ bool HeroInfoLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void HeroInfoLayer::update(float elapsed) {
-    followHeroRequest(elapsed);
-    if (isSlotRequest) {
-        // A refused unequip answers nothing: the slot's wait ends by time-out.
-        slotWaited += elapsed;
-        if (slotWaited >= kWaitSeconds) endSlotRequest();
-    }
-    alliance_waiting::follow(slotSprite, isSlotRequest);
+void HeroInfoLayer::update(float /*elapsed*/) {
+    // A refused unequip answers nothing: the slot's wait ends by its time-out.
 }

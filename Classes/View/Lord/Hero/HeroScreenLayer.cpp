@@ -1,5 +1,7 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 
+#include <iterator>
+
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
@@ -7,9 +9,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -44,39 +44,22 @@ bool HeroScreenLayer::initHeroScreen(bool background) {
         addChild(heroMask, kMaskOrder);
     }
     // A refused hero request ends the wait like its answer would.
-    for (const char* name : kErrorNames) {
-        engine::NotificationCenter::getInstance().addObserver(
-            this,
-            [this](void* object) {
-                if (heroPending && error_answer::answers(object, "ghi")) endHeroRequest();
-            },
-            name);
-    }
+    heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
+    heroWait.setOnEnd([this](RequestWait::End) {
+        if (heroMask != nullptr) heroMask->setVisible(false);
+    });
     return true;
 }
 
 bool HeroScreenLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void HeroScreenLayer::requestHero() {
-    heroPending = true;
-    heroRequestWaited = 0;
-    if (heroSpinner == nullptr) heroSpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    // Another user's hero replaces the request still awaited.
+    heroWait.cancel();
     if (heroMask != nullptr) heroMask->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) users->doGetHeroInfo(userId);
-}
-
-void HeroScreenLayer::endHeroRequest() {
-    heroPending = false;
-    heroRequestWaited = 0;
-    if (heroMask != nullptr) heroMask->setVisible(false);
-}
-
-void HeroScreenLayer::followHeroRequest(float elapsed) {
-    if (heroPending) {
-        heroRequestWaited += elapsed;
-        if (heroRequestWaited >= kWaitSeconds) endHeroRequest();
-    }
-    alliance_waiting::follow(heroSpinner, heroPending);
+    heroWait.start(this, [this] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetHeroInfo(userId);
+    });
 }
 
 std::shared_ptr<General> HeroScreenLayer::shownHero() const {

@@ -15,6 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "Data/Hero/General.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImagesLoader;
@@ -30,7 +31,6 @@ class Widget;
 class HeroScreenLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kLayout = "new/general_4_1";
-    static constexpr float kWaitSeconds = 30;
 
     ~HeroScreenLayer() override;
     bool init() override;
@@ -39,8 +39,8 @@ public:
     const std::string& getUserId() const { return userId; }
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::ColorLayer* getMaskLayer() const { return heroMask; }
-    engine::Sprite* getHeroRequestSprite() const { return heroSpinner; }
-    bool isHeroRequestPending() const { return heroPending; }
+    engine::Sprite* getHeroRequestSprite() const { return heroWait.getSpinner(); }
+    bool isHeroRequestPending() const { return heroWait.isWaiting(); }
 
 protected:
     HeroScreenLayer() = default;
@@ -50,10 +50,8 @@ protected:
     bool initHeroScreen(bool background);
     // Spinner and mask, then "ghi" for the user.
     void requestHero();
-    // Spinner gone with the next frame, mask hidden.
-    void endHeroRequest();
-    // The wait's time-out and the spinner's turn; each frame.
-    void followHeroRequest(float elapsed);
+    // The answer came: spinner and mask gone.
+    void endHeroRequest() { heroWait.answered(); }
     // The hero of the shown user; null when not stored.
     std::shared_ptr<General> shownHero() const;
 
@@ -68,10 +66,8 @@ protected:
 
     engine::Widget* rootWidget = nullptr;
     engine::ColorLayer* heroMask = nullptr;
-    engine::Sprite* heroSpinner = nullptr;
     std::string userId;
-    bool heroPending = false;
-    float heroRequestWaited = 0;
+    RequestWait heroWait{RequestWait::Spinner::Centred};
 };
 
 // One hero: picture, name, level, experience and the seven equipment slots;
@@ -128,10 +124,10 @@ public:
     engine::Button* getBoostsButton() const { return boostsButton; }
     engine::Button* getSkillButton() const { return skillButton; }
     engine::Button* getMoreItemButton() const { return moreItemButton; }
-    engine::Sprite* getSlotSprite() const { return slotSprite; }
+    engine::Sprite* getSlotSprite() const { return slotWait.getSpinner(); }
     HeroImageWidget* getHeroImage() const { return heroImage; }
     const std::vector<EquipmentSlot>& getSlots() const { return slots; }
-    bool isSlotRequesting() const { return isSlotRequest; }
+    bool isSlotRequesting() const { return slotWait.isWaiting(); }
     bool isWidgetsReady() const { return widgetsReady; }
     bool isLoadingSheets() const { return imagesLoader != nullptr && !widgetsReady; }
     float getEnergyFullTime() const { return energyFullTime; }
@@ -143,7 +139,6 @@ protected:
 private:
     void stack(engine::Widget* panel, float& top);
     void openPurchase(int kind);
-    void endSlotRequest();
 
     engine::Widget* energyPanel = nullptr;
     engine::Button* energyButton = nullptr;
@@ -156,15 +151,15 @@ private:
     engine::Button* skillButton = nullptr;
     engine::Widget* tipWindow = nullptr;
     engine::Button* moreItemButton = nullptr;
-    engine::Sprite* slotSprite = nullptr;
     HeroImageWidget* heroImage = nullptr;
     std::vector<EquipmentSlot> slots;
     WidgetPoolList pool;
     std::shared_ptr<AsyncImagesLoader> imagesLoader;
     float energyFullTime = 0;
     float energyElapsed = 0;
-    bool isSlotRequest = false;
-    float slotWaited = 0;
+    // The equipment request goes out elsewhere: the wait stands to the hero's
+    // answer or its time-out.
+    RequestWait slotWait{RequestWait::Spinner::Centred};
     bool widgetsReady = false;
 };
 

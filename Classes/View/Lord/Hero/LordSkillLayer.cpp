@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "2d/ColorLayer.h"
@@ -19,11 +20,9 @@
 #include "Data/Hero/General.h"
 #include "Data/Hero/SkillData.h"
 #include "Data/User/Item.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -95,17 +94,6 @@ std::string levelValue(const SkillDesc& desc, int level, const std::string& unit
     return toThousandSeparatorString(static_cast<float>(value)) + unit;
 }
 
-engine::Sprite* spinnerOn(engine::Node* host, float scaleX, float scaleY) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(alliance_waiting::kFrame);
-    if (sprite == nullptr || host == nullptr) return nullptr;
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size size = host->getContentSize();
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScale(scaleX, scaleY);
-    host->addChild(sprite, alliance_waiting::kZOrder);
-    return sprite;
-}
-
 }  // namespace
 
 // ---- The tree
@@ -137,17 +125,12 @@ bool LordSkillTreeLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onLearnSkillPointUpdated(object); }, kLearnOk);
     for (const char* name : kItemNames) centre.addObserver(this, [this](void* object) { onItemUpdated(object); }, name);
-    for (const char* name : kErrorNames) {
-        centre.addObserver(this,
-                           [this](void* object) {
-                               if (isLearning && error_answer::answers(object, "lsp")) onLearnSkillPointFailed(object);
-                               if (isResetting && error_answer::answers(object, "gil")) {
-                                   isResetting = false;
-                                   resetWaited = 0;
-                               }
-                           },
-                           name);
-    }
+    // Each wait ends on the refusal of its own request.
+    learnWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
+    learnWait.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) onLearnSkillPointFailed(nullptr);
+    });
+    resetWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;
 }
@@ -304,7 +287,7 @@ bool LordSkillTreeLayer::onClick(engine::Touch* touch) {
         }
         const int skillId = static_cast<int>(learnWindow->getDataIndex());
         if (getTreeItemStatus(skillId) == TreeItemStatus::Unlocked && learnButton != nullptr &&
-            ui_button_is_clicked(learnButton, touch) && !isLearning) {
+            ui_button_is_clicked(learnButton, touch) && !learnWait.isWaiting()) {
             learn();
         }
         return true;
@@ -326,27 +309,20 @@ bool LordSkillTreeLayer::onClick(engine::Touch* touch) {
 
 void LordSkillTreeLayer::learn() {
     const int skillId = static_cast<int>(learnWindow->getDataIndex());
-    isLearning = true;
-    learnWaited = 0;
-    learnSprite = spinnerOn(learnButton, learnButton->getScaleX(), learnButton->getScaleY());
     learnButton->setBright(false);
-    if (UserManager* users = UserManager::getInstance()) users->doLearnSkillPoint(skillId);
+    learnWait.start(learnButton, [skillId] {
+        if (UserManager* users = UserManager::getInstance()) users->doLearnSkillPoint(skillId);
+    });
     if (LogController* log = LogController::getInstance()) log->logOperation("skill", std::to_string(skillId), "");
 }
 
-void LordSkillTreeLayer::endLearnWait() {
-    isLearning = false;
-    learnWaited = 0;
-    alliance_waiting::remove(learnSprite);
-}
-
 void LordSkillTreeLayer::onLearnSkillPointUpdated(void* object) {
-    endLearnWait();
+    learnWait.answered();
     onSkillDataUpdated(object);
 }
 
 void LordSkillTreeLayer::onLearnSkillPointFailed(void* /*object*/) {
-    endLearnWait();
+    learnWait.cancel();
     // The window shows the skill as it stands; the player may try again.
     if (isWindowShowing()) {
         if (engine::Widget* item = getTreeItem(static_cast<int>(learnWindow->getDataIndex()))) {
@@ -419,7 +395,7 @@ void LordSkillTreeLayer::showLearnSkillWindow(engine::Widget* item) {
         game::ui::hide(learnWindow, "Label_red");
         const int points = hero == nullptr ? 0 : desc->getSkillType() == 0 ? hero->getSkillPoint() : hero->getMonsterPoint();
         if (points < 1) game::ui::setText(learnWindow, "Label_write", desc->getSkillType() == 0 ? "160802" : "160803");
-        learnButton->setBright(points > 0 && !isLearning);
+        learnButton->setBright(points > 0 && !learnWait.isWaiting());
     } else if (status == TreeItemStatus::Full) {
         game::ui::hide(learnWindow, "Label_write");
         game::ui::setText(learnWindow, "Label_red", "160804");
@@ -488,18 +464,14 @@ void LordSkillTreeLayer::playParticles() {
 }
 
 void LordSkillTreeLayer::startReset() {
-    if (isResetting) return;
-    isResetting = true;
-    resetWaited = 0;
-    resetSprite = spinnerOn(resetButton, resetButton->getScaleX() * 0.5f, resetButton->getScaleY() * 0.5f);
-    if (UserManager* users = UserManager::getInstance()) users->doGetItemList(-1);
+    resetWait.start(resetButton, [] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetItemList(-1);
+    });
 }
 
 void LordSkillTreeLayer::onItemUpdated(void* /*object*/) {
-    if (!isVisible() || !isResetting) return;
-    isResetting = false;
-    resetWaited = 0;
-    alliance_waiting::remove(resetSprite);
+    if (!isVisible() || !resetWait.isWaiting()) return;
+    resetWait.answered();
     const int item = treeType == 0 ? kSkillResetItem : kMonsterResetItem;
     if (ItemConfig::getItemConfig(item) == nullptr) return;
     const int type = treeType;
@@ -526,20 +498,7 @@ void LordSkillTreeLayer::onItemUpdated(void* /*object*/) {
     });
 }
 
-void LordSkillTreeLayer::update(float elapsed) {
-    if (isLearning) {
-        learnWaited += elapsed;
-        if (learnWaited >= kWaitSeconds) onLearnSkillPointFailed(nullptr);
-    }
-    if (isResetting) {
-        resetWaited += elapsed;
-        if (resetWaited >= kWaitSeconds) {
-            isResetting = false;
-            resetWaited = 0;
-        }
-    }
-    alliance_waiting::follow(learnSprite, isLearning);
-    alliance_waiting::follow(resetSprite, isResetting);
+void LordSkillTreeLayer::update(float /*elapsed*/) {
     if (resetButton != nullptr) {
         const std::shared_ptr<General> hero = ownHero();
         if (hero != nullptr) resetButton->setBright(!hero->isSkillNull(treeType) && userId == ownId());
@@ -565,13 +524,7 @@ bool LordSkillLayer::init() {
     treeType = 0;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onSkillDataUpdated(object); }, kHeroUpdated);
-    for (const char* name : kErrorNames) {
-        centre.addObserver(this,
-                           [this](void* object) {
-                               if (isRequesting && error_answer::answers(object, "ghi")) onHeroInfoFailed(object);
-                           },
-                           name);
-    }
+    heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;
 }
@@ -589,35 +542,16 @@ void LordSkillLayer::loadingResourceFinished() {
         showTreeLayer();
         return;
     }
-    if (isRequesting) return;
-    isRequesting = true;
-    heroWaited = 0;
-    const engine::Size size = screen_parts::screenSize();
-    requestingSprite = engine::Sprite::createWithSpriteFrameName(alliance_waiting::kFrame);
-    if (requestingSprite != nullptr) {
-        requestingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        requestingSprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        requestingSprite->setScale(getScaleX(), getScaleY());
-        addChild(requestingSprite, alliance_waiting::kZOrder);
-    }
-    if (UserManager* users = UserManager::getInstance()) users->doGetHeroInfo(userId);
-}
-
-void LordSkillLayer::endHeroWait() {
-    isRequesting = false;
-    heroWaited = 0;
-    alliance_waiting::remove(requestingSprite);
-}
-
-void LordSkillLayer::onHeroInfoFailed(void* /*object*/) {
-    // Nothing to draw for another player whose hero did not come: the screen
-    // stays with its background and the player goes back.
-    if (isRequesting) endHeroWait();
+    // Another player's hero: asked for under the hero wait, whose refusal
+    // leaves the screen with its background for the player to go back.
+    heroWait.start(this, [this] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetHeroInfo(userId);
+    });
 }
 
 void LordSkillLayer::onSkillDataUpdated(void* object) {
     if (!isVisible()) return;
-    if (isRequesting) endHeroWait();
+    heroWait.answered();
     showTreeLayer();
     if (LordSkillTreeLayer* tree = getCurrentTreeLayer()) tree->onSkillDataUpdated(object);
 }
@@ -742,10 +676,5 @@ bool LordSkillLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void LordSkillLayer::update(float elapsed) {
-    if (isRequesting) {
-        heroWaited += elapsed;
-        if (heroWaited >= kWaitSeconds) endHeroWait();
-    }
-    alliance_waiting::follow(requestingSprite, isRequesting);
-}
+// The hero wait turns its spinner and ends at its time-out itself.
+void LordSkillLayer::update(float /*elapsed*/) {}

@@ -41,7 +41,6 @@ public:
     static constexpr float kRowHeight = 270;
     static constexpr int kSkillResetItem = 1000050;
     static constexpr int kMonsterResetItem = 1000051;
-    static constexpr float kWaitSeconds = 30;
 
     static LordSkillTreeLayer* create();
     LordSkillTreeLayer() = default;
@@ -79,37 +78,31 @@ public:
     engine::Widget* getTipWidget() const { return tipWidget; }
     engine::Widget* getResetWidget() const { return resetWidget; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isLearningSkill() const { return isLearning; }
-    bool isResettingTree() const { return isResetting; }
+    bool isLearningSkill() const { return learnWait.isWaiting(); }
+    bool isResettingTree() const { return resetWait.isWaiting(); }
     bool isTreeBuilt() const { return isBuilt; }
     int getTreeType() const { return treeType; }
 
 private:
     void startReset();
     void learn();
-    void endLearnWait();
 
     engine::Widget* tipWidget = nullptr;
     engine::Widget* learnWindow = nullptr;
     engine::Button* learnButton = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
-    bool isLearning = false;
-    engine::Sprite* learnSprite = nullptr;
     bool isBuilt = false;
     engine::Widget* resetWidget = nullptr;
     engine::Button* resetButton = nullptr;
-    bool isResetting = false;
-    engine::Sprite* resetSprite = nullptr;
     std::string userId;
     int treeType = 0;
-    float learnWaited = 0;
-    float resetWaited = 0;
+    RequestWait learnWait{RequestWait::Spinner::Centred};
+    RequestWait resetWait{RequestWait::Spinner::Halved};
 };
 
 class LordSkillLayer : public HeroScreenLayer {
 public:
     static constexpr const char* kPanelLayout = "new/science_levelup_02_1";
-    static constexpr float kWaitSeconds = 30;
     // The skill-point panel's height, truncated; the trees' top border reads it.
     static int skillPointPanelHeight;
 
@@ -123,7 +116,6 @@ public:
     void updateLord(const std::string& user);
     void loadingResourceFinished();
     void onSkillDataUpdated(void* object);
-    void onHeroInfoFailed(void* object);
     void showTreeLayer();
     void showSkillTreeLayer();
     void showMonsterTreeLayer();
@@ -137,8 +129,8 @@ public:
     engine::Widget* getSkillPointPanel() const { return skillPointPanel; }
     engine::Widget* getSkillTab() const { return skillTab; }
     engine::Widget* getMonsterTab() const { return monsterTab; }
-    engine::Sprite* getRequestingSprite() const { return requestingSprite; }
-    bool isRequestingHero() const { return isRequesting; }
+    engine::Sprite* getRequestingSprite() const { return heroWait.getSpinner(); }
+    bool isRequestingHero() const { return heroWait.isWaiting(); }
     int getTreeType() const { return treeType; }
 
 protected:
@@ -146,16 +138,12 @@ protected:
 
 private:
     void showTree(int type);
-    void endHeroWait();
 
     LordSkillTreeLayer* skillTreeLayer = nullptr;
     LordSkillTreeLayer* monsterTreeLayer = nullptr;
     engine::Widget* skillPointPanel = nullptr;
     engine::Widget* skillTab = nullptr;
     engine::Widget* monsterTab = nullptr;
-    engine::Sprite* requestingSprite = nullptr;
     int treeType = 0;
-    bool isRequesting = false;
     std::shared_ptr<AsyncImagesLoader> imagesLoader;
-    float heroWaited = 0;
 };

@@ -1,5 +1,7 @@
 #include "View/Lord/UserComment/UserCommentLayer.h"
 
+#include <iterator>
+
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/ValueMapUtils.h"
@@ -9,14 +11,12 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Lord/UserComment/UserCommentUIMananger.h"
 #include "View/Lord/UserComment/UserCommentWidget.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -74,14 +74,10 @@ bool UserCommentTableViewLayer::init() {
     centre.addObserver(this, [this](void* object) { onSyncCommentAdded(object); }, kSyncAdded);
     centre.addObserver(this, [this](void* object) { onSyncCommentDeleted(object); }, kSyncDeleted);
     centre.addObserver(this, [this](void* object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
-    for (const char* name : kErrorNames) {
-        centre.addObserver(this,
-                           [this](void* object) {
-                               // A refused page or delete keeps the rows on show.
-                               if (isLoading && error_answer::answers(object, "gucl")) endLoading();
-                               if (isDeleting && error_answer::answers(object, "duc")) endDeleting();
-                           },
-                           name);
+    // A refused page or delete keeps the rows on show.
+    for (RequestWait* wait : {&loadingWait, &deletingWait}) {
+        wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
+        wait->setOnEnd([this](RequestWait::End) { showMask(); });
     }
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
@@ -93,23 +89,14 @@ bool UserCommentTableViewLayer::init() {
     return true;
 }
 
-engine::Sprite* UserCommentTableViewLayer::addSpinner() {
-    engine::Node* parent = getParent();
-    if (parent == nullptr) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(alliance_waiting::kFrame);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size size = parent->getContentSize();
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScale(parent->getScaleX(), parent->getScaleY());
-    parent->addChild(sprite, alliance_waiting::kZOrder);
-    return sprite;
-}
-
 void UserCommentTableViewLayer::tryAddMasking() {
     if (maskLayer != nullptr || getParent() == nullptr) return;
     const engine::Size size = screen_parts::screenSize();
     maskLayer = screen_parts::addMask(getParent(), engine::Size(size.width, size.height), kMaskOrder);
+}
+
+void UserCommentTableViewLayer::showMask() {
+    if (maskLayer != nullptr) maskLayer->setVisible(loadingWait.isWaiting() || deletingWait.isWaiting());
 }
 
 int64_t UserCommentTableViewLayer::getLastCommentTime() const {
@@ -120,7 +107,7 @@ int64_t UserCommentTableViewLayer::getLastCommentTime() const {
 void UserCommentTableViewLayer::updateComments(const std::string& userId) {
     const std::shared_ptr<LordInfo> lord = lordOf(userId);
     if (lord == nullptr) return;
-    if (isLoading && userId == targetUid) return;
+    if (loadingWait.isWaiting() && userId == targetUid) return;
     // Another wall while a page waits: that wall is asked for and shown.
     if (userId != targetUid) {
         isFirstLoad = true;
@@ -128,51 +115,25 @@ void UserCommentTableViewLayer::updateComments(const std::string& userId) {
         commentTextHeights.clear();
     }
     targetUid = userId;
-    loadingWaited = 0;
-    if (!isLoading) {
-        isLoading = true;
-        loadingSprite = addSpinner();
-    }
+    loadingWait.cancel();
     tryAddMasking();
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) {
-        users->doGetUserCommentList(userId, lord->getServerId(), getLastCommentTime());
-    }
+    const int serverId = lord->getServerId();
+    const int64_t lastTime = getLastCommentTime();
+    loadingWait.start(getParent(), [&userId, serverId, lastTime] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetUserCommentList(userId, serverId, lastTime);
+    });
 }
 
-void UserCommentTableViewLayer::endLoading() {
-    isLoading = false;
-    loadingWaited = 0;
-    alliance_waiting::remove(loadingSprite);
-    if (maskLayer != nullptr) maskLayer->setVisible(isDeleting);
-}
-
-void UserCommentTableViewLayer::endDeleting() {
-    isDeleting = false;
-    deletingWaited = 0;
-    alliance_waiting::remove(deletingSprite);
-    if (maskLayer != nullptr) maskLayer->setVisible(isLoading);
-}
-
-void UserCommentTableViewLayer::update(float elapsed) {
-    if (isLoading) {
-        loadingWaited += elapsed;
-        if (loadingWaited >= kWaitSeconds) endLoading();
-    }
-    if (isDeleting) {
-        deletingWaited += elapsed;
-        if (deletingWaited >= kWaitSeconds) endDeleting();
-    }
-    alliance_waiting::follow(deletingSprite, isDeleting);
-    alliance_waiting::follow(loadingSprite, isLoading);
-}
+// The waits turn and end their spinners themselves.
+void UserCommentTableViewLayer::update(float /*elapsed*/) {}
 
 void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
-    if (!isLoading) return;
+    if (!loadingWait.isWaiting()) return;
     // A page of a wall this list no longer shows ends nothing.
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer != nullptr && try_get_string_value(*answer, "target_uid", targetUid) != targetUid) return;
-    endLoading();
+    loadingWait.answered();
     if (isFirstLoad || tableView == nullptr) {
         isFirstLoad = false;
         doUpdateComments();
@@ -184,8 +145,8 @@ void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
 }
 
 void UserCommentTableViewLayer::onUserCommentDeleted(void* /*object*/) {
-    if (!isDeleting) return;
-    endDeleting();
+    if (!deletingWait.isWaiting()) return;
+    deletingWait.answered();
     doUpdateComments();
 }
 
@@ -267,15 +228,13 @@ void UserCommentTableViewLayer::onProfileClicked(const std::string& userId) {
 }
 
 void UserCommentTableViewLayer::onDeleteClicked(int32_t commentId, int32_t commentServerId) {
-    if (isDeleting) return;
-    isDeleting = true;
-    deletingWaited = 0;
-    deletingSprite = addSpinner();
+    if (deletingWait.isWaiting()) return;
     tryAddMasking();
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) {
-        users->doDeleteUserComment(targetUid, commentId, commentServerId);
-    }
+    const std::string uid = targetUid;
+    deletingWait.start(getParent(), [&uid, commentId, commentServerId] {
+        if (UserManager* users = UserManager::getInstance()) users->doDeleteUserComment(uid, commentId, commentServerId);
+    });
 }
 
 void UserCommentTableViewLayer::onReplyClicked(const std::string& userId, int32_t serverId) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "Constants/ui/widget_util.h"
@@ -34,7 +35,6 @@ class UserCommentTableViewLayer : public TableViewLayer {
 public:
     static constexpr float kBottomBorder = 250;
     static constexpr std::size_t kMaxRows = 101;
-    static constexpr float kWaitSeconds = 30;
 
     static UserCommentTableViewLayer* create();
     UserCommentTableViewLayer() = default;
@@ -68,29 +68,25 @@ public:
     const std::string& getTargetUid() const { return targetUid; }
     const std::vector<int32_t>& getCommentIds() const { return commentIds; }
     const std::vector<float>& getCommentTextHeights() const { return commentTextHeights; }
-    engine::Sprite* getLoadingSprite() const { return loadingSprite; }
-    engine::Sprite* getDeletingSprite() const { return deletingSprite; }
+    engine::Sprite* getLoadingSprite() const { return loadingWait.getSpinner(); }
+    engine::Sprite* getDeletingSprite() const { return deletingWait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isLoadingComments() const { return isLoading; }
-    bool isDeletingComment() const { return isDeleting; }
+    bool isLoadingComments() const { return loadingWait.isWaiting(); }
+    bool isDeletingComment() const { return deletingWait.isWaiting(); }
 
 private:
-    engine::Sprite* addSpinner();
-    void endLoading();
-    void endDeleting();
+    // The mask stays while either wait lasts.
+    void showMask();
     void requestPage();
 
     std::string targetUid;
     std::vector<int32_t> commentIds;
     std::vector<float> commentTextHeights;
-    engine::Sprite* loadingSprite = nullptr;
-    engine::Sprite* deletingSprite = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
-    bool isDeleting = false;
-    bool isLoading = false;
     bool isFirstLoad = true;
-    float loadingWaited = 0;
-    float deletingWaited = 0;
+    // Their spinners go on the list's parent, the screen.
+    RequestWait loadingWait{RequestWait::Spinner::Centred};
+    RequestWait deletingWait{RequestWait::Spinner::Centred};
 };
 
 class UserCommentLayer : public TouchChainMiddleLayer {

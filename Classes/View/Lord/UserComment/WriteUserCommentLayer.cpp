@@ -1,6 +1,7 @@
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -12,12 +13,10 @@
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserCommentList.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/Chat/ChatCommandWidget.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/TextFieldWrapper.h"
@@ -214,14 +213,12 @@ bool WriteUserCommentLayer::init() {
     centre.addObserver(this, [this](void* object) { onUserCommentSessionUpdated(object); }, kSessionMeasured);
     centre.addObserver(this, [this](void* object) { onWriteCommentSuccess(object); }, kWriteOk);
     centre.addObserver(this, [this](void* object) { onWriteCommentFail(object); }, kWriteFail);
-    for (const char* name : kErrorNames) {
-        centre.addObserver(this,
-                           [this](void* object) {
-                               // A refused session keeps the conversation as it stands.
-                               if (isLoading && error_answer::answers(object, "gucs")) endLoading();
-                           },
-                           name);
-    }
+    // A refused session keeps the conversation as it stands.
+    loadingWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
+    loadingWait.setOnEnd([this](RequestWait::End) {
+        if (maskLayer != nullptr) maskLayer->setVisible(false);
+    });
+    sendingWait.setOnEnd([this](RequestWait::End end) { endSending(end == RequestWait::End::Answered); });
     addUIMenu("160402");
     addScreenBackground(this, rootWidget, kBaseLayout, visibleSize);
     addWidget(this, inputWidget, kInputLayout, engine::Vec2(0, 0));
@@ -257,18 +254,14 @@ bool WriteUserCommentLayer::init() {
 void WriteUserCommentLayer::updateComments(const std::string& ownerId, int serverId) {
     // Reopened for another wall while a session waits: the new wall is asked
     // for and shown.
-    if (isLoading && ownerId == targetUid) return;
+    if (loadingWait.isWaiting() && ownerId == targetUid) return;
     targetUid = ownerId;
     targetServerId = serverId;
-    loadingWaited = 0;
-    if (!isLoading) {
-        isLoading = true;
-        loadingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
-    }
-    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    loadingWait.cancel();
     UserManager* users = UserManager::getInstance();
     if (users == nullptr) return;
-    users->doGetUserCommentSession(ownerId);
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    loadingWait.start(this, [users, &ownerId] { users->doGetUserCommentSession(ownerId); });
     // One wall followed at a time.
     if (followedUid != ownerId) {
         if (!followedUid.empty()) users->doUnsubscribeUserComment(followedUid);
@@ -277,15 +270,9 @@ void WriteUserCommentLayer::updateComments(const std::string& ownerId, int serve
     }
 }
 
-void WriteUserCommentLayer::endLoading() {
-    isLoading = false;
-    loadingWaited = 0;
-    alliance_waiting::remove(loadingSprite);
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
-}
-
 void WriteUserCommentLayer::onUserCommentSessionUpdated(void* /*object*/) {
-    endLoading();
+    loadingWait.answered();
+    if (maskLayer != nullptr) maskLayer->setVisible(false);
     doUpdateComments();
 }
 
@@ -315,7 +302,7 @@ void WriteUserCommentLayer::onInputTextCompleted(const std::string& text) {
 }
 
 bool WriteUserCommentLayer::doSendComment(const std::string& text) {
-    if (isSending) return false;
+    if (sendingWait.isWaiting()) return false;
     // Refused as a chat message is; what goes out is the text as typed.
     std::string trimmed = text;
     string_trim(&trimmed);
@@ -326,20 +313,13 @@ bool WriteUserCommentLayer::doSendComment(const std::string& text) {
         engine::NotificationCenter::getInstance().postNotification("ui_error_message", &error);
         return false;
     }
-    isSending = true;
-    sendingWaited = 0;
     sendingText = text;
-    if (sendButton != nullptr) {
-        sendingSprite = alliance_waiting::add(sendButton, sendButton->getScaleX(), sendButton->getScaleY());
-    }
-    if (UserManager* users = UserManager::getInstance()) users->doWriteUserComment(targetUid, targetServerId, text);
-    return true;
+    return sendingWait.start(sendButton, [this, &text] {
+        if (UserManager* users = UserManager::getInstance()) users->doWriteUserComment(targetUid, targetServerId, text);
+    });
 }
 
 void WriteUserCommentLayer::endSending(bool sent) {
-    isSending = false;
-    sendingWaited = 0;
-    alliance_waiting::remove(sendingSprite);
     const std::string text = sent ? std::string() : sendingText;
     sendingText.clear();
     if (inputTextField != nullptr) inputTextField->setString(text);
@@ -350,12 +330,12 @@ void WriteUserCommentLayer::endSending(bool sent) {
 }
 
 void WriteUserCommentLayer::onWriteCommentSuccess(void* /*object*/) {
-    if (isSending) endSending(true);
+    sendingWait.answered();
 }
 
 void WriteUserCommentLayer::onWriteCommentFail(void* object) {
-    if (!isSending) return;
-    endSending(false);
+    if (!sendingWait.isWaiting()) return;
+    sendingWait.refused();
     const auto* reply = static_cast<const engine::ValueMap*>(object);
     if (reply == nullptr) return;
     const auto found = reply->find("response_c");
@@ -368,19 +348,9 @@ void WriteUserCommentLayer::onWriteCommentFail(void* object) {
     }
 }
 
-void WriteUserCommentLayer::update(float elapsed) {
-    if (isLoading) {
-        loadingWaited += elapsed;
-        if (loadingWaited >= kWaitSeconds) endLoading();
-    }
-    if (isSending) {
-        // A reply without its flag answers nothing: the send ends by time-out.
-        sendingWaited += elapsed;
-        if (sendingWaited >= kWaitSeconds) endSending(false);
-    }
-    alliance_waiting::follow(loadingSprite, isLoading);
-    alliance_waiting::follow(sendingSprite, isSending);
-}
+// The waits turn their spinners and end at their time-outs themselves; a
+// reply without its flag answers nothing, so that send ends by time-out.
+void WriteUserCommentLayer::update(float /*elapsed*/) {}
 
 bool WriteUserCommentLayer::onClick(engine::Touch* touch) {
     if (commandWidget != nullptr && commandWidget->isVisible()) {

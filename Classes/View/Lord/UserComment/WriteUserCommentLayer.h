@@ -20,6 +20,7 @@
 
 #include "Data/User/UserComment.h"
 #include "View/Chat/MessageWidget.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -86,7 +87,6 @@ public:
     static constexpr const char* kWriteOk = "ui_write_user_comment_ok";
     static constexpr const char* kWriteFail = "ui_write_user_comment_fail";
     static constexpr int kFullWallCode = 69;
-    static constexpr float kWaitSeconds = 30;
 
     static WriteUserCommentLayer* create();
     ~WriteUserCommentLayer() override;
@@ -122,16 +122,15 @@ public:
     engine::TextField* getInputTextField() const { return inputTextField; }
     InputWidgetWrapper* getInputWrapper() const { return inputWrapper; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    engine::Sprite* getLoadingSprite() const { return loadingSprite; }
-    engine::Sprite* getSendingSprite() const { return sendingSprite; }
-    bool isLoadingSession() const { return isLoading; }
-    bool isSendingComment() const { return isSending; }
+    engine::Sprite* getLoadingSprite() const { return loadingWait.getSpinner(); }
+    engine::Sprite* getSendingSprite() const { return sendingWait.getSpinner(); }
+    bool isLoadingSession() const { return loadingWait.isWaiting(); }
+    bool isSendingComment() const { return sendingWait.isWaiting(); }
 
 protected:
     WriteUserCommentLayer() = default;
 
 private:
-    void endLoading();
     // The typed text comes back when the comment did not go out.
     void endSending(bool sent);
 
@@ -143,15 +142,11 @@ private:
     engine::ScrollView* inputScrollView = nullptr;
     InputWidgetWrapper* inputWrapper = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
-    engine::Sprite* loadingSprite = nullptr;
-    engine::Sprite* sendingSprite = nullptr;
     std::string targetUid;
     int targetServerId = 0;
-    bool isLoading = false;
-    bool isSending = false;
     UserCommentCommandWidget* commandWidget = nullptr;
     std::string sendingText;
     std::string followedUid;
-    float loadingWaited = 0;
-    float sendingWaited = 0;
+    RequestWait loadingWait{RequestWait::Spinner::Centred};
+    RequestWait sendingWait{RequestWait::Spinner::Centred};
 };

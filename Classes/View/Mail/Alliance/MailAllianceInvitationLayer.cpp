@@ -15,7 +15,6 @@
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -145,10 +144,11 @@ bool MailAllianceInvitationScrollLayer::init() {
     }
     resize();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { if (waiting == kWaitingJoin) endWait(true); }, kJoinOk);
-    center.addObserver(this, [this](void*) { if (waiting == kWaitingJoin) endWait(false); }, kJoinError);
-    center.addObserver(this, [this](void*) { if (waiting == kWaitingRefuse) endWait(true); }, kRefuseOk);
-    center.addObserver(this, [this](void*) { if (waiting == kWaitingRefuse) endWait(false); }, kRefuseError);
+    center.addObserver(this, [this](void*) { if (waiting == kWaitingJoin) wait.answered(); }, kJoinOk);
+    center.addObserver(this, [this](void*) { if (waiting == kWaitingJoin) wait.refused(); }, kJoinError);
+    center.addObserver(this, [this](void*) { if (waiting == kWaitingRefuse) wait.answered(); }, kRefuseOk);
+    center.addObserver(this, [this](void*) { if (waiting == kWaitingRefuse) wait.refused(); }, kRefuseError);
+    wait.setOnEnd([this](RequestWait::End end) { endWait(end); });
     scheduleUpdate();
     return true;
 }
@@ -217,27 +217,25 @@ bool MailAllianceInvitationScrollLayer::answer(bool join) {
         }
     }
     AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return true;
+    if (manager == nullptr || wait.isWaiting()) return true;
     waiting = join ? kWaitingJoin : kWaitingRefuse;
     waitingMailId = mailId;
-    sentAt = alliance_waiting::serverNow();
-    if (join) {
-        manager->doJoinAlliance(allianceId, mailId);
-    } else {
-        manager->doRefuseAllianceInvite(allianceId, mailId);
-    }
-    alliance_waiting::remove(spinner);
-    if (body != nullptr) spinner = alliance_waiting::addOver(body, false);
+    wait.start(body, [this, manager, join] {
+        if (join) {
+            manager->doJoinAlliance(allianceId, mailId);
+        } else {
+            manager->doRefuseAllianceInvite(allianceId, mailId);
+        }
+    });
     refreshAnswerButtons();
     return true;
 }
 
-void MailAllianceInvitationScrollLayer::endWait(bool answered) {
+void MailAllianceInvitationScrollLayer::endWait(RequestWait::End end) {
     const int answeredId = waitingMailId;
     waiting = kWaitingNone;
     waitingMailId = 0;
-    alliance_waiting::remove(spinner);
-    if (answered) {
+    if (end == RequestWait::End::Answered) {
         if (const std::shared_ptr<InviteAllianceMail> view =
                 InviteAllianceMail::newInstance(MailDataManager::getInstance()->getMailData_(answeredId))) {
             view->setDealWith(true);
@@ -246,10 +244,8 @@ void MailAllianceInvitationScrollLayer::endWait(bool answered) {
     refreshAnswerButtons();
 }
 
-void MailAllianceInvitationScrollLayer::update(float /*seconds*/) {
-    if (waiting != kWaitingNone && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endWait(false);
-    alliance_waiting::follow(spinner, waiting != kWaitingNone);
-}
+// The answer's wait turns and ends its spinner itself.
+void MailAllianceInvitationScrollLayer::update(float /*seconds*/) {}
 
 bool MailAllianceInvitationScrollLayer::onClick(engine::Touch* touch) {
     if (body != nullptr) {

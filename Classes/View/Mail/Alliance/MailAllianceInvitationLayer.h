@@ -19,6 +19,7 @@
 
 #include "Data/Mail/MailData.h"
 #include "View/Mail/MailCommands.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -72,7 +73,6 @@ class MailAllianceInvitationScrollLayer : public ScrollLayer {
 public:
     static constexpr const char* kBodyLayout = "new/mail_system_detail_02_1";
     static constexpr float kBodyHeight = 600;
-    static constexpr int64_t kTimeoutMs = 30000;
     static constexpr const char* kJoinOk = "ui_join_alliance_ok";
     static constexpr const char* kJoinError = "ui_join_alliance_error";
     static constexpr const char* kRefuseOk = "ui_refuse_alliance_invite";
@@ -119,7 +119,7 @@ public:
 private:
     bool answer(bool join);
     void refreshAnswerButtons();
-    void endWait(bool answered);
+    void endWait(RequestWait::End end);
 
     int mailId = 0;
     std::string allianceId;
@@ -127,6 +127,5 @@ private:
     MailCommandWidget* commandBar = nullptr;
     Waiting waiting = kWaitingNone;
     int waitingMailId = 0;
-    int64_t sentAt = 0;
-    engine::Sprite* spinner = nullptr;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

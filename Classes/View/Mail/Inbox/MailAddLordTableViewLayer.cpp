@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -15,8 +16,6 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Mail/MailManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
-#include "2d/Sprite.h"
 #include "ui/Widget.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -62,9 +61,15 @@ bool MailAddLordTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceMemberListUpdated(object); }, kMembersOk);
-    // A refused member list ends the wait on what the store holds.
-    centre.addObserver(this, [this](void* object) { onAllianceMemberListUpdated(object); }, kMembersFailed);
     centre.addObserver(this, [this](void* object) { onContactListUpdated(object); }, kContactsOk);
+    // A refused or unanswered list shows what the store holds.
+    membersWait.endOn({}, {kMembersFailed, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    contactsWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    const auto showStored = [this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) updateUiType(static_cast<EMALTVLShowType>(showType));
+    };
+    membersWait.setOnEnd(showStored);
+    contactsWait.setOnEnd(showStored);
     topBorder = getUIResourceMenuHeight() + kTabBarHeight;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
@@ -74,21 +79,17 @@ bool MailAddLordTableViewLayer::init() {
     return true;
 }
 
-engine::Sprite* MailAddLordTableViewLayer::addSpinner() { return alliance_waiting::add(this, getScaleX(), getScaleY()); }
-
 void MailAddLordTableViewLayer::updateUiType(EMALTVLShowType type) {
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
     if (showType == SHOW_NONE && type == SHOW_MEMBERS && alliances->hasAlliance() &&
         alliances->getMemberInfo() != nullptr) {
-        if (membersRequesting) return;
-        membersRequesting = true;
-        membersSentAt = client_timestamp();
-        membersSpinner = addSpinner();
-        if (AllianceManager* manager = AllianceManager::getInstance()) {
-            manager->doGetAllianceMemberList(alliances->getMemberInfo()->getAllianceId());
-        }
+        if (membersWait.isWaiting()) return;
         rows.clear();
         showType = SHOW_MEMBERS;
+        const std::string allianceId = alliances->getMemberInfo()->getAllianceId();
+        membersWait.start(this, [&allianceId] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(allianceId);
+        });
         return;
     }
     if (showType != SHOW_NONE || type != SHOW_CONTACTS) {
@@ -98,13 +99,10 @@ void MailAddLordTableViewLayer::updateUiType(EMALTVLShowType type) {
         resetTableView();
         return;
     }
-    if (contactsRequesting) return;
-    contactsRequesting = true;
-    contactsSentAt = client_timestamp();
-    contactsSpinner = addSpinner();
-    MailManager::getInstance()->doGetContactList(0, 0);
+    if (contactsWait.isWaiting()) return;
     rows.clear();
     showType = SHOW_CONTACTS;
+    contactsWait.start(this, [] { MailManager::getInstance()->doGetContactList(0, 0); });
 }
 
 void MailAddLordTableViewLayer::rebuild() {
@@ -184,30 +182,18 @@ MailAddLordTableViewLayer::Selection MailAddLordTableViewLayer::getSelectLordIdV
     return out;
 }
 
-bool MailAddLordTableViewLayer::isRequesting() { return membersRequesting || contactsRequesting; }
+bool MailAddLordTableViewLayer::isRequesting() { return membersWait.isWaiting() || contactsWait.isWaiting(); }
 
 void MailAddLordTableViewLayer::onAllianceMemberListUpdated(void* /*object*/) {
-    if (!membersRequesting) return;
-    membersRequesting = false;
-    alliance_waiting::remove(membersSpinner);
+    if (!membersWait.isWaiting()) return;
+    membersWait.answered();
     updateUiType(static_cast<EMALTVLShowType>(showType));
 }
 
 void MailAddLordTableViewLayer::onContactListUpdated(void* /*object*/) {
-    if (!contactsRequesting) return;
-    contactsRequesting = false;
-    alliance_waiting::remove(contactsSpinner);
+    if (!contactsWait.isWaiting()) return;
+    contactsWait.answered();
     updateUiType(static_cast<EMALTVLShowType>(showType));
-}
-
-void MailAddLordTableViewLayer::update(float seconds) {
-    TableViewLayer::update(seconds);
-    // A list whose answer never comes shows what the stores hold.
-    const int64_t now = client_timestamp();
-    if (membersRequesting && now - membersSentAt >= kTimeoutMs) onAllianceMemberListUpdated(nullptr);
-    if (contactsRequesting && now - contactsSentAt >= kTimeoutMs) onContactListUpdated(nullptr);
-    alliance_waiting::follow(membersSpinner, membersRequesting);
-    alliance_waiting::follow(contactsSpinner, contactsRequesting);
 }
 
 engine::Size MailAddLordTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {

@@ -3,7 +3,8 @@
 // grouped under their ranks from 5 down (the player left out), or the
 // player's mail contacts. Each list asks the server once per opening (the
 // members only for a player in an alliance) with a turning spinner; the wait
-// ends on the answer or after 30 s, and later showings rebuild from the
+// ends on the answer, on the refusal of its own request or at its time-out,
+// each showing what the stores hold, and later showings rebuild from the
 // stores. At most one lord is ticked; a rebuild drops the tick.
 //
 // Made by create() (null when init fails); the picker owns it. GL thread only.
@@ -14,11 +15,8 @@
 #include <vector>
 
 #include "View/Mail/Inbox/MailAddLordTableCellWidget.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
-
-namespace engine {
-class Sprite;
-}
 
 class MailAddLordTableViewLayer : public TableViewLayer {
 public:
@@ -30,7 +28,6 @@ public:
     static constexpr float kTabBarHeight = 90;
     static constexpr float kBottomBorder = 150;
     static constexpr float kDefaultCellHeight = 113;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr int kRanks = 6;
 
     using Row = MailAddLordTableCellWidget::SMALTCWShowInfo;
@@ -41,7 +38,6 @@ public:
     ~MailAddLordTableViewLayer() override;
 
     bool init() override;
-    void update(float seconds) override;
     bool isRequesting() override;
     bool onClick(engine::Touch* touch) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -64,14 +60,9 @@ public:
 
 private:
     void rebuild();
-    engine::Sprite* addSpinner();
 
     int showType = SHOW_NONE;
     std::vector<Row> rows;
-    bool membersRequesting = false;
-    bool contactsRequesting = false;
-    engine::Sprite* membersSpinner = nullptr;
-    engine::Sprite* contactsSpinner = nullptr;
-    int64_t membersSentAt = 0;
-    int64_t contactsSentAt = 0;
+    RequestWait membersWait{RequestWait::Spinner::Centred};
+    RequestWait contactsWait{RequestWait::Spinner::Centred};
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -24,7 +26,6 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
@@ -79,6 +80,7 @@ bool MailWriteLayer::init() {
     }
     centre.addObserver(this, [this](void* object) { onMailSendFailed(object); }, kSendFailed);
     centre.addObserver(this, [this](void* object) { onNameChecked(object); }, kNameChecked);
+    nameWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
 }
@@ -224,7 +226,7 @@ bool MailWriteLayer::onClick(engine::Touch* touch) {
 
 bool MailWriteLayer::send() {
     // One mail per wait: a second tap would send it twice.
-    if (sending) return false;
+    if (sendWait.isWaiting()) return false;
     const std::string recipient = boxText(recipientBox);
     const std::string subject = boxText(subjectBox);
     const std::string body = boxText(bodyBox);
@@ -245,60 +247,53 @@ bool MailWriteLayer::send() {
     }
     const engine::ValueMap params{{"favorite", engine::Value(favorites)}};
     MailManager* manager = MailManager::getInstance();
+    std::function<void()> write;
     switch (writeType) {
         case NEW_MAIL:
-            manager->doWritePersonalMail(recipient, subject, body, params);
+            write = [=] { manager->doWritePersonalMail(recipient, subject, body, params); };
             break;
         case REPLY_MAIL: {
             const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(sourceMailId);
             // Without a stored mail or a chosen lord there is nobody to answer.
             if (mail == nullptr || receivers.empty() || receivers[0].second.empty()) return false;
             if (mail->getOwnerId() == receivers[0].first && mail->getReplyId() > 0 && mail->getId() > 0) {
-                manager->doReplyMail(subject, body, mail->getReplyId(), mail->getId(), params);
+                const int replyId = mail->getReplyId();
+                const int mailId = mail->getId();
+                write = [=] { manager->doReplyMail(subject, body, replyId, mailId, params); };
             } else {
-                manager->doWritePersonalMail(receivers[0].second, subject, body, params);
+                const std::string name = receivers[0].second;
+                write = [=] { manager->doWritePersonalMail(name, subject, body, params); };
             }
             break;
         }
         case ALLIANCE_MAIL:
-            manager->doAllianceMail(subject, body, params);
+            write = [=] { manager->doAllianceMail(subject, body, params); };
             break;
         default:
             return false;
     }
-    sending = true;
-    sentAt = client_timestamp();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    sendWait.start(this, write);
     return true;
 }
 
-void MailWriteLayer::update(float /*seconds*/) {
-    // An answer that never comes ends the wait; the screen keeps its text.
-    if (sending && client_timestamp() - sentAt >= kTimeoutMs) sending = false;
-    if (checkingName && client_timestamp() - checkedAt >= kTimeoutMs) checkingName = false;
-    alliance_waiting::follow(spinner, sending);
-}
-
-void MailWriteLayer::endSending() {
-    sending = false;
-    alliance_waiting::remove(spinner);
-}
+// The waits end and turn their spinner themselves; an answer that never
+// comes leaves the screen with its text.
+void MailWriteLayer::update(float /*seconds*/) {}
 
 void MailWriteLayer::closeLater() {
     if (MainScene* scene = mainScene()) scene->closeMailWriteLayer();
 }
 
 void MailWriteLayer::onMailSendUpdate(void* /*object*/) {
-    if (!sending) return;
-    endSending();
+    if (!sendWait.isWaiting()) return;
+    sendWait.answered();
     closeLater();
 }
 
 void MailWriteLayer::onMailSendFailed(void* object) {
-    if (!sending) return;
+    if (!sendWait.isWaiting()) return;
     // The screen stays open with its text, so the player can send again.
-    endSending();
+    sendWait.refused();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr) return;
     const auto code = answer->find("response_c");
@@ -313,15 +308,15 @@ void MailWriteLayer::editBoxReturn(engine::EditBox* box) {
 void MailWriteLayer::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& /*text*/) {}
 
 void MailWriteLayer::checkName() {
-    if (checkingName) return;
-    checkingName = true;
-    checkedAt = client_timestamp();
-    if (UserManager* users = UserManager::getInstance()) users->doCheckUserName(boxText(recipientBox));
+    const std::string name = boxText(recipientBox);
+    nameWait.start(nullptr, [&name] {
+        if (UserManager* users = UserManager::getInstance()) users->doCheckUserName(name);
+    });
 }
 
 void MailWriteLayer::onNameChecked(void* object) {
-    if (!checkingName) return;
-    checkingName = false;
+    if (!nameWait.isWaiting()) return;
+    nameWait.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr || answer->find("flag") == answer->end() || form == nullptr) return;
     const std::string recipient = boxText(recipientBox);

@@ -7,7 +7,7 @@
 //
 // A send waits with a turning spinner in the screen's middle; while it waits
 // a second send is refused. The success notification closes the screen; a
-// failure (with the alert for refusal 69) or 30 s without an answer end the
+// failure (with the alert for refusal 69) or its time-out end the
 // wait and keep the screen open with its text, to be sent again. The name
 // check of the recipient line (its return key, "cn") waits the same way; an
 // answer nobody here asked for is ignored.
@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
@@ -46,7 +47,6 @@ public:
     static constexpr int kMaxLength = 500;
     static constexpr float kFormOffset = 450.0f;
     static constexpr float kQuotedOffset = 450.0f + 180.0f + 25.0f;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr int kSenderBlockedCode = 69;
 
     // Widgets the screen looks up.
@@ -100,15 +100,15 @@ public:
     int getSourceMailId() const { return sourceMailId; }
     const Recipients& getReceiveLordInfo() const { return receivers; }
     const std::vector<int64_t>& getBookmarks() const { return bookmarks; }
-    bool isSending() const { return sending; }
-    bool isCheckingName() const { return checkingName; }
+    bool isSending() const { return sendWait.isWaiting(); }
+    bool isCheckingName() const { return nameWait.isWaiting(); }
     engine::Widget* getHeader() const { return header; }
     engine::Widget* getForm() const { return form; }
     engine::Widget* getQuotedPanel() const { return quotedPanel; }
     engine::EditBox* getRecipientBox() const { return recipientBox; }
     engine::EditBox* getSubjectBox() const { return subjectBox; }
     engine::EditBox* getBodyBox() const { return bodyBox; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return sendWait.getSpinner(); }
 
     // The quoted header of an answered mail: local "d/m/yy h:m:s," (no
     // leading zeros) and the sender's nickname, then ":" and a line break.
@@ -117,14 +117,13 @@ public:
 protected:
     MailWriteLayer() = default;
 
-    bool isSelfRequesting() override { return sending; }
+    bool isSelfRequesting() override { return sendWait.isWaiting(); }
 
 private:
     void doInit();
     void doSetOriginalMail();
     void doSetReceiveLordInfo();
     bool send();
-    void endSending();
     void closeLater();
     engine::EditBox* addEditBox(const char* fieldName, engine::EditBox::InputMode mode);
     static void enableBox(engine::EditBox* box, bool enabled);
@@ -138,11 +137,8 @@ private:
     engine::EditBox* recipientBox = nullptr;
     engine::EditBox* subjectBox = nullptr;
     engine::EditBox* bodyBox = nullptr;
-    engine::Sprite* spinner = nullptr;
-    bool sending = false;
-    bool checkingName = false;
-    int64_t sentAt = 0;
-    int64_t checkedAt = 0;
+    RequestWait sendWait{RequestWait::Spinner::Centred};
+    RequestWait nameWait;
     Recipients receivers;
     std::vector<int64_t> bookmarks;
 };

@@ -16,12 +16,10 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/View/MarchReports.h"
 #include "Data/World/WorldPoint.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/UIPoolManager.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailReportWidgets.h"
@@ -41,7 +39,6 @@ namespace {
 constexpr const char* kListUpdated = "ui_mail_list_updated";
 constexpr const char* kUserDataError = "user_data_error";
 constexpr const char* kLogicError = "logic_error_message";
-constexpr const char* kListCommand = "glbnt";
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 120;
 constexpr float kLineStep = 45;
@@ -302,9 +299,7 @@ MailReportResourceGatherLayer::MailReportResourceGatherLayer()
       titleWidget(nullptr),
       pictureWidget(nullptr),
       emptyWidget(nullptr),
-      overlay(nullptr),
-      spinner(nullptr),
-      requesting(false) {}
+      overlay(nullptr) {}
 
 MailReportResourceGatherLayer::~MailReportResourceGatherLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
@@ -317,8 +312,12 @@ bool MailReportResourceGatherLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onMailListUpdated(object); }, kListUpdated);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kUserDataError);
-    center.addObserver(this, [this](void* object) { onListError(object); }, kLogicError);
+    // A refused list request ends the wait on what is held: the empty state.
+    listWait.endOn({}, {kUserDataError, kLogicError});
+    listWait.setOnEnd([this](RequestWait::End) {
+        if (overlay != nullptr) overlay->setVisible(false);
+        doUpdateMail();
+    });
     addUIMenu("130007");
     const engine::Size size = getContentSize();
     root = engine::LayoutReader::load(kBackgroundLayout);
@@ -371,36 +370,15 @@ void MailReportResourceGatherLayer::loadingResourceFinished(engine::Texture* /*t
         doUpdateMail();
         return;
     }
-    if (requesting) return;
-    requesting = true;
-    sentAt = alliance_waiting::serverNow();
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (listWait.isWaiting()) return;
     if (overlay != nullptr) overlay->setVisible(true);
-    MailManager::getInstance()->doGetMailByType(kMailTypeGatherReport, 0);
+    listWait.start(this, [] { MailManager::getInstance()->doGetMailByType(kMailTypeGatherReport, 0); });
 }
 
-void MailReportResourceGatherLayer::endWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
-    if (overlay != nullptr) overlay->setVisible(false);
-    doUpdateMail();
-}
+void MailReportResourceGatherLayer::onMailListUpdated(void* /*object*/) { listWait.answered(); }
 
-void MailReportResourceGatherLayer::onMailListUpdated(void* /*object*/) {
-    if (!requesting) return;
-    endWait();
-}
-
-// A refused list request ends the wait on what is held: the empty state.
-void MailReportResourceGatherLayer::onListError(void* object) {
-    if (!requesting || !error_answer::answers(object, kListCommand)) return;
-    endWait();
-}
-
-void MailReportResourceGatherLayer::update(float /*delta*/) {
-    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) endWait();
-    alliance_waiting::follow(spinner, requesting);
-}
+// The list wait turns and ends its spinner itself.
+void MailReportResourceGatherLayer::update(float /*delta*/) {}
 
 void MailReportResourceGatherLayer::doUpdateMail() {
     const auto list = MailDataManager::getInstance()->getMailListData(kMailTypeGatherReport);

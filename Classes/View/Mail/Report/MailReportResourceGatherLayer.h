@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -105,7 +106,6 @@ class MailReportResourceGatherLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kEmptyLayout = "new/forge_new_17_1";
-    static constexpr int64_t kTimeoutMs = 30000;
 
     static MailReportResourceGatherLayer* create();
     ~MailReportResourceGatherLayer() override;
@@ -116,13 +116,12 @@ public:
     // Starts loading the gem sheet (once); the page follows when it is in.
     void updateMail();
     void onMailListUpdated(void* object);
-    void onListError(void* object);
     void loadingResourceFinished(engine::Texture* texture);
     bool needRequestListData() const;
     void doUpdateMail();
 
-    bool isRequesting() const { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequesting() const { return listWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::ColorLayer* getOverlay() const { return overlay; }
     engine::Widget* getEmptyWidget() const { return emptyWidget; }
     MailReportResourceGatherInfoLayer* getInfoLayer() const { return infoLayer; }
@@ -134,16 +133,12 @@ protected:
     MailReportResourceGatherLayer();
 
 private:
-    void endWait();
-
     MailReportResourceGatherInfoLayer* infoLayer;
     engine::Widget* root;
     NewMailReportTitleWidget* titleWidget;
     NewMailReportPictureWidget* pictureWidget;
     engine::Widget* emptyWidget;
     engine::ColorLayer* overlay;
-    engine::Sprite* spinner;
     std::shared_ptr<AsyncImageLoader> imageLoader;
-    bool requesting;
-    int64_t sentAt = 0;
+    RequestWait listWait{RequestWait::Spinner::Centred};
 };

@@ -4,13 +4,11 @@
 
 #include "Constants/ui/widget_util.h"
 #include "Data/Mail/MailDataManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -24,7 +22,6 @@ namespace {
 
 constexpr const char* kUserDataError = "user_data_error";
 constexpr const char* kLogicError = "logic_error_message";
-constexpr const char* kClaimCommand = "lgar";
 
 }  // namespace
 
@@ -38,8 +35,7 @@ bool MailClaimScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
-    center.addObserver(this, [this](void* object) { onClaimError(object); }, kUserDataError);
-    center.addObserver(this, [this](void* object) { onClaimError(object); }, kLogicError);
+    claimWait.endOn({}, {kUserDataError, kLogicError});
     return true;
 }
 
@@ -57,23 +53,12 @@ void MailClaimScrollLayer::placeCommands(const std::shared_ptr<MailData>& mail, 
 }
 
 void MailClaimScrollLayer::claim() {
-    if (claimPending || mailId == 0 || buttonPanel == nullptr) return;
-    claimPending = true;
-    claimSentAt = alliance_waiting::serverNow();
-    MailManager::getInstance()->doGetAttachmentReward(mailId);
-    spinner = alliance_waiting::add(buttonPanel, buttonPanel->getScaleX(), buttonPanel->getScaleY());
+    if (mailId == 0 || buttonPanel == nullptr) return;
+    const int id = mailId;
+    claimWait.start(buttonPanel, [id] { MailManager::getInstance()->doGetAttachmentReward(id); });
 }
 
-void MailClaimScrollLayer::endClaim() {
-    claimPending = false;
-    alliance_waiting::remove(spinner);
-}
-
-void MailClaimScrollLayer::update(float delta) {
-    ScrollLayer::update(delta);
-    if (claimPending && alliance_waiting::serverNow() - claimSentAt >= kTimeoutMs) endClaim();
-    alliance_waiting::follow(spinner, claimPending);
-}
+void MailClaimScrollLayer::update(float delta) { ScrollLayer::update(delta); }
 
 void MailClaimScrollLayer::onRewardButtonUpdated(void* /*sender*/) {
     const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(mailId);
@@ -81,12 +66,7 @@ void MailClaimScrollLayer::onRewardButtonUpdated(void* /*sender*/) {
     if (buttonPanel != nullptr && buttonPanel->isVisible() && mail->getAttached() == 1 && commandWidget != nullptr) {
         updateUi(mail, commandWidget->getMailType(), commandWidget->getMailDataPlace());
     }
-    endClaim();
-}
-
-void MailClaimScrollLayer::onClaimError(void* object) {
-    if (!claimPending || !error_answer::answers(object, kClaimCommand)) return;
-    endClaim();
+    claimWait.answered();
 }
 
 // ---- The page.

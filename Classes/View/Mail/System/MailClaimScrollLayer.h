@@ -4,7 +4,7 @@
 // the claim of the mail's attachment. A claim dims nothing but puts a turning
 // spinner on the panel and blocks a second claim until it ends: on the
 // claim's answer (the body is filled again once the mail reads collected), on
-// its refusal or after 30 s without an answer.
+// its refusal or at its time-out.
 //
 // GL thread only.
 
@@ -13,6 +13,7 @@
 
 #include "Data/Mail/MailData.h"
 #include "View/Mail/MailCommands.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -33,7 +34,6 @@ public:
     static constexpr const char* kButtonLayout = "new/mail_system_detail_04_1";
     static constexpr const char* kButton = "Button_6";
     static constexpr const char* kClaimAnswered = "ui_mail_attachment_reward_update";
-    static constexpr int64_t kTimeoutMs = 30000;
 
     ~MailClaimScrollLayer() override;
 
@@ -41,13 +41,12 @@ public:
     void update(float delta) override;
     virtual void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place) = 0;
     void onRewardButtonUpdated(void* sender);
-    void onClaimError(void* object);
     // Sends the claim of the shown mail; nothing while one is pending.
     void claim();
 
     int getMailId() const { return mailId; }
-    bool isClaimPending() const { return claimPending; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isClaimPending() const { return claimWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return claimWait.getSpinner(); }
     engine::Widget* getButtonPanel() const { return buttonPanel; }
     MailRewardItemListWidget* getRewardList() const { return rewardList; }
     MailCommandWidget* getCommandWidget() const { return commandWidget; }
@@ -60,15 +59,12 @@ protected:
     void resetFrame(float top, float bottom);
     // The command row right under what is stacked, then the scroll sized.
     void placeCommands(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
-    void endClaim();
 
     int mailId = 0;
     engine::Widget* buttonPanel = nullptr;
     MailRewardItemListWidget* rewardList = nullptr;
     MailCommandWidget* commandWidget = nullptr;
-    bool claimPending = false;
-    int64_t claimSentAt = 0;
-    engine::Sprite* spinner = nullptr;
+    RequestWait claimWait{RequestWait::Spinner::Centred};
 };
 
 // The page of a reward or notice mail: the menu bar (back, previous, next),

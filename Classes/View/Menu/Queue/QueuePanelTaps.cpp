@@ -30,7 +30,7 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
-#include "Logic/ErrorAnswer.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/Building/BuildingManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
@@ -64,8 +64,7 @@ bool rowButtonTapped(engine::Widget* row, engine::Touch* touch) {
 
 // ---- Request marks
 
-void QueuePanelWidget::sendWithMark(engine::Widget* row, int64_t markIndex, const std::string& command,
-                                    const std::function<void()>& send) {
+void QueuePanelWidget::sendWithMark(engine::Widget* row, int64_t markIndex, const std::function<void()>& send) {
     engine::Button* button = ui_get_child_button(row, "Button_bt1");
     if (button == nullptr) return;
     button->setBright(false);
@@ -80,20 +79,21 @@ void QueuePanelWidget::sendWithMark(engine::Widget* row, int64_t markIndex, cons
     mark->setDataIndex(markIndex);
     mark->runAction(engine::RepeatForever::create(engine::RotateBy::create(kMarkStepSeconds, kMarkStepDegrees)));
     button->addChild(mark, kRequestMarkZOrder);
-    pendingRequests_.push_back(PendingRequest{QueueInfo::rowKey(row->getTag(), static_cast<int>(row->getDataIndex())),
-                                              command, client_timestamp()});
-    sendingRequest_ = true;
-    send();
-    sendingRequest_ = false;
-}
-
-void QueuePanelWidget::onRefusal(void*) {
-    // The request being sent is the last one waiting.
-    if (!sendingRequest_ || pendingRequests_.empty()) return;
-    const PendingRequest refused = pendingRequests_.back();
-    pendingRequests_.pop_back();
-    const auto row = queueWidgets.find(refused.rowKey);
-    if (row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
+    const std::string rowKey = QueueInfo::rowKey(row->getTag(), static_cast<int>(row->getDataIndex()));
+    // The mark is the row's own look: the wait shows nothing of its own.
+    auto wait = std::make_unique<RequestWait>();
+    // Only an error answer of this request ends it; the others still wait.
+    wait->endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait->setOnEnd([this, rowKey](RequestWait::End end) {
+        // A granted request keeps its mark until the row offers something else.
+        if (end == RequestWait::End::Answered) return;
+        const auto shown = queueWidgets.find(rowKey);
+        if (shown != queueWidgets.end()) clearRequestMark(ui_get_child_widget(shown->second, "Button_bt1"));
+    });
+    RequestWait* started = wait.get();
+    pendingRequests_.push_back(PendingRequest{rowKey, std::move(wait)});
+    started->start(nullptr, send);
+    dropEndedRequests();
 }
 
 void QueuePanelWidget::clearRequestMark(engine::Widget* button) {
@@ -102,48 +102,25 @@ void QueuePanelWidget::clearRequestMark(engine::Widget* button) {
     button->setBright(true);
 }
 
-void QueuePanelWidget::onRequestError(void* object) {
-    // An error answer gives back the buttons of the requests it answers;
-    // the others still wait.
-    std::vector<PendingRequest> kept;
-    for (const PendingRequest& request : pendingRequests_) {
-        if (!error_answer::answers(object, request.command)) {
-            kept.push_back(request);
-            continue;
-        }
-        const auto row = queueWidgets.find(request.rowKey);
-        if (row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
-    }
-    pendingRequests_.swap(kept);
-}
-
 void QueuePanelWidget::onHelpAnswer(void* object) {
     const bool granted = object != nullptr && try_get_bool_value(*static_cast<engine::ValueMap*>(object), "flag", false);
-    std::vector<PendingRequest> kept;
+    // A refused help gives the button back; a granted one keeps its mark.
     for (const PendingRequest& request : pendingRequests_) {
-        if (request.command != "cah") {
-            kept.push_back(request);
-            continue;
+        const std::vector<std::string>& commands = request.wait->awaited().commands();
+        if (std::find(commands.begin(), commands.end(), "cah") == commands.end()) continue;
+        if (granted) {
+            request.wait->answered();
+        } else {
+            request.wait->refused();
         }
-        // A refused help gives the button back; a granted one keeps its mark
-        // until the row offers something else.
-        const auto row = queueWidgets.find(request.rowKey);
-        if (!granted && row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
     }
-    pendingRequests_.swap(kept);
+    dropEndedRequests();
 }
 
-void QueuePanelWidget::expireRequests(int64_t now) {
-    std::vector<PendingRequest> kept;
-    for (const PendingRequest& request : pendingRequests_) {
-        if (now - request.sentAt < kRequestTimeoutMs) {
-            kept.push_back(request);
-            continue;
-        }
-        const auto row = queueWidgets.find(request.rowKey);
-        if (row != queueWidgets.end()) clearRequestMark(ui_get_child_widget(row->second, "Button_bt1"));
-    }
-    pendingRequests_.swap(kept);
+void QueuePanelWidget::dropEndedRequests() {
+    pendingRequests_.erase(std::remove_if(pendingRequests_.begin(), pendingRequests_.end(),
+                                          [](const PendingRequest& r) { return !r.wait->isWaiting(); }),
+                           pendingRequests_.end());
 }
 
 // ---- Shared steps
@@ -219,10 +196,10 @@ void QueuePanelWidget::onBuildingQueueClicked(engine::Widget* row, engine::Touch
     const std::shared_ptr<BuildingQueue> queue = BuildingDataManager::getInstance()->getBuildingQueue(id);
     if (!queue) return;
     if (queue->canFree()) {
-        sendWithMark(row, kMarkFree, "bf", [id] { BuildingManager::getInstance()->doFree(id); });
+        sendWithMark(row, kMarkFree, [id] { BuildingManager::getInstance()->doFree(id); });
     } else if (queue->canHelp()) {
         const int queueId = id;
-        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(1, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(1, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::BUILDING, "201800");
     }
@@ -235,7 +212,7 @@ void QueuePanelWidget::onResearchQueueClicked(engine::Widget* row, engine::Touch
     if (!queue) return;
     if (queue->canHelp()) {
         const int queueId = id;
-        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(2, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(2, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::RESEARCH, "201801");
     }
@@ -247,7 +224,7 @@ void QueuePanelWidget::onForgeQueueClicked(engine::Widget* row, engine::Touch* t
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
         const int queueId = queue->getId();
-        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(6, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(6, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::FORGE, "201806");
     }
@@ -266,7 +243,7 @@ void QueuePanelWidget::onHospitalQueueClicked(engine::Widget* row, engine::Touch
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
         const int queueId = queue->getId();
-        sendWithMark(row, kMarkHelp, "cah", [queueId] { QueuePanelServices::get().callAllianceHelp(4, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(4, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::HOSPITAL, "201804");
     }

@@ -44,8 +44,8 @@ constexpr const char* kObserved[] = {
     "ui_training_queues_updated", "ui_recover_queues_updated",  "ui_trap_queues_updated",
     "ui_march_queues_updated",    "ui_tick_task_list_updated",  "building_ui_free_ok",
     "ui_enter_building_edit_mode", "ui_exit_building_edit_mode", "ui_did_exit_building_edit_mode",
-    // The answers that end a row's request.
-    "logic_error_message", "user_data_error", "ui_error_message", "ui_call_alliance_help_ok",
+    // The help answer ends a row's request.
+    "ui_call_alliance_help_ok",
 };
 
 std::string join(std::initializer_list<int64_t> parts) {
@@ -128,11 +128,9 @@ bool QueuePanelWidget::init() {
                 if (observed == "building_ui_free_ok") return onBuildingFreeOK(object);
                 if (observed == "ui_enter_building_edit_mode") return onEnterBuildingEditMode(object);
                 if (observed == "ui_call_alliance_help_ok") return onHelpAnswer(object);
-                if (observed == "ui_error_message") return onRefusal(object);
                 if (observed == "ui_exit_building_edit_mode" || observed == "ui_did_exit_building_edit_mode") {
                     return onExitBuildingEditMode(object);
                 }
-                onRequestError(object);
             },
             observed);
     }
@@ -141,7 +139,8 @@ bool QueuePanelWidget::init() {
 }
 
 void QueuePanelWidget::update(float dt) {
-    expireRequests(client_timestamp());
+    // A row's request that timed out went with its wait.
+    dropEndedRequests();
     completeQueues();
     updateQueues(false);
     openingOrFoldingQueues(dt);

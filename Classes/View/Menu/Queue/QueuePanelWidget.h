@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "View/Menu/Queue/QueueInfo.h"
+#include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
@@ -61,8 +62,6 @@ public:
     static constexpr int kRequestMarkZOrder = 2147473647;
     static constexpr int64_t kMarkFree = 0;
     static constexpr int64_t kMarkHelp = 1;
-    // A request without an answer gives its button back after this long.
-    static constexpr int64_t kRequestTimeoutMs = 30000;
     // The first and the longest wait before a refused completion is asked again.
     static constexpr int64_t kFirstBackoffMs = 2000;
     static constexpr int64_t kMaxBackoffMs = 60000;
@@ -185,8 +184,7 @@ private:
     // A request sent from a row, waiting for its answer.
     struct PendingRequest {
         std::string rowKey;
-        std::string command;
-        int64_t sentAt = 0;
+        std::unique_ptr<RequestWait> wait;
     };
     // A completion asked for the queue as its data stood then.
     struct Attempt {
@@ -205,16 +203,14 @@ private:
     // Drops the records of queues that were not due in this pass.
     void pruneAttempts();
 
-    // The request mark on the row's "Button_bt1", then the request is sent;
-    // a refusal of its check, posted while it is sent, gives the button back.
-    void sendWithMark(engine::Widget* row, int64_t markIndex, const std::string& command,
-                      const std::function<void()>& send);
+    // The request mark on the row's "Button_bt1", then the request is sent
+    // under its own wait: a request its check refused (nothing sent), its
+    // refusal or its time-out gives the button back.
+    void sendWithMark(engine::Widget* row, int64_t markIndex, const std::function<void()>& send);
     void clearRequestMark(engine::Widget* button);
-    void onRequestError(void* object);
-    // "ui_error_message": only a refusal of a request being sent from a row ends it.
-    void onRefusal(void* object);
     void onHelpAnswer(void* object);
-    void expireRequests(int64_t now);
+    // Forgets the requests whose wait is over.
+    void dropEndedRequests();
     void speedUp(const std::shared_ptr<IQueue>& queue, int queueType, const std::string& titleKey);
     void centreOnTarget(const MarchQueue& march);
 
@@ -244,5 +240,4 @@ private:
     // Marches asked for, by id, with the end time they had then.
     std::map<int, int64_t> completedMarches_;
     std::vector<PendingRequest> pendingRequests_;
-    bool sendingRequest_ = false;
 };

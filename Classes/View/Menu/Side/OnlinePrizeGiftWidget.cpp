@@ -9,7 +9,6 @@
 #include "Constants/ui/ui.h"
 #include "Controller/AccountController.h"
 #include "Controller/LogController.h"
-#include "Logic/ErrorAnswer.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
@@ -57,14 +56,17 @@ bool OnlinePrizeGiftWidget::init() {
     centre.addObserver(this, [this](void* o) { onGiftRewardUpdated(o); }, kRewardOk);
     centre.addObserver(this, [this](void* o) { onGiftRewardError(o); }, kRewardError);
     // A refusal of the completion is the error notice of "opc".
-    for (const char* name : {kUserDataError, kLogicError}) {
-        centre.addObserver(
-            this,
-            [this](void* o) {
-                if (error_answer::answers(o, "opc")) onCompletionRefused(o);
-            },
-            name);
-    }
+    completionWait_.endOn({}, {kUserDataError, kLogicError});
+    completionWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered) return;
+        if (end == RequestWait::End::Refused) engine::Log::info("online prize completion refused");
+        if (end == RequestWait::End::TimedOut) {
+            engine::Log::info("online prize completion: no answer within %lld ms",
+                              static_cast<long long>(RequestWait::kTimeoutMs));
+        }
+        endWaiting();
+        updateGiftArmature(false);
+    });
     scheduleUpdate();
     return true;
 }
@@ -79,13 +81,6 @@ void OnlinePrizeGiftWidget::initWidget() {
 void OnlinePrizeGiftWidget::update(float) {
     const int32_t n = frameCounter_ % 10000;
     frameCounter_ = n + 1;
-    // The completion's answer may never come: the waiting ends on its own.
-    if (waiting_ && client_timestamp() - waitStartedMs_ >= kCompletionTimeoutMs) {
-        engine::Log::info("online prize completion: no answer within %lld ms",
-                          static_cast<long long>(kCompletionTimeoutMs));
-        endWaiting();
-        updateGiftArmature(false);
-    }
     if (n % 10 == 0) updateGift();
 }
 
@@ -116,10 +111,8 @@ void OnlinePrizeGiftWidget::updateGift() {
     if (reported_ && reportedEndTime_ == prize->endTime) return;
     reported_ = true;
     reportedEndTime_ = prize->endTime;
-    waiting_ = true;
-    waitStartedMs_ = client_timestamp();
     if (giftArmature_ != nullptr) giftArmature_->setColor(kWaitingTint);
-    side::sendPrizeComplete();
+    completionWait_.start(nullptr, [] { side::sendPrizeComplete(); });
 }
 
 void OnlinePrizeGiftWidget::updateGiftArmature(bool playClosing) {
@@ -141,18 +134,12 @@ void OnlinePrizeGiftWidget::updateGiftArmature(bool playClosing) {
 }
 
 void OnlinePrizeGiftWidget::endWaiting() {
-    waiting_ = false;
     if (giftArmature_ != nullptr) giftArmature_->setColor(kPlainTint);
 }
 
 void OnlinePrizeGiftWidget::onGiftStatusUpdated(void*) {
     side::takePrizeFromStore();
-    endWaiting();
-    updateGiftArmature(false);
-}
-
-void OnlinePrizeGiftWidget::onCompletionRefused(void*) {
-    engine::Log::info("online prize completion refused");
+    completionWait_.answered();
     endWaiting();
     updateGiftArmature(false);
 }

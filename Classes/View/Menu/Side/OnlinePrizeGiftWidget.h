@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
@@ -22,8 +23,6 @@ public:
     static constexpr const char* kAnimation = "main_chest";
     static constexpr const char* kRewardOk = "ui_get_online_prize_reward_ok";
     static constexpr const char* kRewardError = "ui_online_prize_reward_error";
-    // How long the completion waits for its answer, client clock.
-    static constexpr int64_t kCompletionTimeoutMs = 15000;
 
     static OnlinePrizeGiftWidget* create();
     ~OnlinePrizeGiftWidget() override;
@@ -34,14 +33,13 @@ public:
     void onGiftStatusUpdated(void* object);
     void onGiftRewardUpdated(void* object);
     void onGiftRewardError(void* object);
-    void onCompletionRefused(void* object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Widget* getCountdownPanel() const { return countdownPanel_; }
     engine::SkeletonNode* getGiftArmature() const { return giftArmature_; }
     int32_t getFrameCounter() const { return frameCounter_; }
     void setFrameCounter(int32_t value) { frameCounter_ = value; }
-    bool isWaitingForCompletion() const { return waiting_; }
+    bool isWaitingForCompletion() const { return completionWait_.isWaiting(); }
 
 private:
     void initWidget();
@@ -54,8 +52,8 @@ private:
     engine::Widget* countdownPanel_ = nullptr;
     engine::SkeletonNode* giftArmature_ = nullptr;
     int32_t frameCounter_ = 0;
-    bool waiting_ = false;
     bool reported_ = false;
     int64_t reportedEndTime_ = 0;
-    int64_t waitStartedMs_ = 0;
+    // The chest is greyed while the completion waits.
+    RequestWait completionWait_;
 };

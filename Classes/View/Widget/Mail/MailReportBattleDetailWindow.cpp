@@ -13,8 +13,6 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "Logic/ErrorAnswer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -203,8 +201,8 @@ bool MailReportBattleDetailWindow::init() {
     }
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* sender) { onDetailDataUpdated(sender); }, kDetailOk);
-    center.addObserver(this, [this](void* object) { onDetailError(object); }, "logic_error_message");
-    center.addObserver(this, [this](void* object) { onDetailError(object); }, "user_data_error");
+    // A refused request ends the wait; the table stays empty.
+    detailWait.endOn({}, {"logic_error_message", "user_data_error"});
     scheduleUpdate();
     return true;
 }
@@ -217,27 +215,19 @@ void MailReportBattleDetailWindow::updateBattleDetail(int id) {
     if (id == mailId) return;
     if (MailDataManager::getInstance()->getMailData_(id) == nullptr) return;
     mailId = id;
-    requesting = true;
-    sentAt = alliance_waiting::serverNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, 1, 1);
-    MailManager::getInstance()->doGetBattleReportDetails(id, 0);
+    // Another mail's details replace the request still awaited.
+    detailWait.cancel();
+    detailWait.start(this, [id] { MailManager::getInstance()->doGetBattleReportDetails(id, 0); });
 }
 
-void MailReportBattleDetailWindow::update(float /*delta*/) {
-    if (requesting && alliance_waiting::serverNow() - sentAt >= kTimeoutMs) requesting = false;
-    alliance_waiting::follow(spinner, requesting);
-}
-
-// A refused request ends the wait; the table stays empty.
-void MailReportBattleDetailWindow::onDetailError(void* object) {
-    if (requesting && error_answer::answers(object, "gbd")) requesting = false;
-}
+// The detail wait turns and ends its spinner itself.
+void MailReportBattleDetailWindow::update(float /*delta*/) {}
 
 void MailReportBattleDetailWindow::onDetailDataUpdated(void* /*sender*/) {
     // Only the answer about this window's mail ends its wait and fills it.
     const auto pages = MailDataManager::getInstance()->getBattleReportDetailPageData();
     if (pages == nullptr || pages->getMailId() != mailId) return;
-    requesting = false;
+    detailWait.answered();
     if (imageLoader != nullptr) return;
     imageLoader = std::make_shared<AsyncImageLoader>(
         "plist/arm-0.pvr.ccz", "plist/arm-0.plist",

@@ -2,7 +2,7 @@
 // The popup with every player of one battle report: the attackers' heading
 // and each attacker (heading, troops, traps, what they killed), then the
 // defenders'. It asks the server for the report's details with a spinner that
-// goes on the answer, its refusal or a 30 s time-out, takes only the answer for its own mail,
+// goes on the answer, its refusal or its time-out, takes only the answer for its own mail,
 // loads the troop sheet once and then fills a table whose rows are reused
 // cells. Closing it posts "mail_report_battle_detail_window_closed".
 //
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Data/Mail/View/BattleReport.h"
+#include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "ui/TableView.h"
@@ -80,7 +81,6 @@ public:
     static constexpr const char* kDetailOk = "ui_get_battle_report_detail_list_ok";
     static constexpr const char* kClosed = "mail_report_battle_detail_window_closed";
     static constexpr int kRowTag = 100;
-    static constexpr int64_t kTimeoutMs = 30000;
 
     static MailReportBattleDetailWindow* create();
     MailReportBattleDetailWindow() = default;
@@ -90,7 +90,6 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     void update(float delta) override;
     void updateBattleDetail(int id);
-    void onDetailError(void* object);
     void onDetailDataUpdated(void* sender);
     void loadingResourceFinished(engine::Texture* texture);
     void doUpdateBattleDetail();
@@ -104,8 +103,8 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     engine::Widget* getRoot() const { return detailRoot; }
     bool isLoading() const { return imageLoader != nullptr; }
-    bool isRequesting() const { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequesting() const { return detailWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return detailWait.getSpinner(); }
 
 private:
     engine::TableView* tableView = nullptr;
@@ -114,7 +113,6 @@ private:
     std::vector<engine::Size> itemSizes;
     std::shared_ptr<AsyncImageLoader> imageLoader;
     int mailId = 2147483647;
-    bool requesting = false;
-    int64_t sentAt = 0;
-    engine::Sprite* spinner = nullptr;
+    // The shared waiting look on the window.
+    RequestWait detailWait{RequestWait::Spinner::Requesting};
 };

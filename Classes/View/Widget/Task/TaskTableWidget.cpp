@@ -46,13 +46,9 @@ bool TaskTableWidget::init() {
     visibleHeight = visible.height;
     addWidget(this, header, kHeaderLayout, engine::Vec2(0, 0));
     if (header == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
-    auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, LOGIC_ERROR_MESSAGE);
-    centre.addObserver(this, [this](void* o) { onClaimRefused(o); }, USER_DATA_ERROR);
     // The claim's answer ends the wait also when this block is not redrawn
     // (its group emptied by the claim is 0 high and may not be asked for).
-    centre.addObserver(this, [this](void*) { claim.end(); }, "ui_quest_info_updated");
-    scheduleUpdate();
+    claim.endOn({"ui_quest_info_updated"}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;
 }
 
@@ -67,7 +63,8 @@ void TaskTableWidget::updateTask(const std::string& icon, const std::string& tit
     setContentSize(engine::Size(visibleWidth, height));
     if (header != nullptr) header->setPositionY(height - kHeaderHeight);
     if (isResetNecessary(quests)) {
-        claim.end();
+        // The spinner sits on a row's button: it goes before the rows do.
+        claim.cancel();
         clearRows();
         for (std::size_t i = 0; i < n; ++i) {
             engine::Widget* row = nullptr;
@@ -128,11 +125,9 @@ bool TaskTableWidget::onClick(engine::Touch* touch) {
         const std::shared_ptr<QuestData> quest = store != nullptr ? store->getQuestData(questId) : nullptr;
         const bool detailOnly = quest == nullptr || quest->getStatus() == 0 || quest->getClaimed() == 1;
         if (!detailOnly && ui_child_button_is_clicked(row, N::kClaim, touch)) {
-            if (!claim.isWaiting()) {
-                claim.start(ui_get_child_widget(row, N::kClaim), [questId] {
-                    if (UserManager* user = UserManager::getInstance()) user->doQuestClaimReward(questId);
-                });
-            }
+            claim.start(ui_get_child_widget(row, N::kClaim), [questId] {
+                if (UserManager* user = UserManager::getInstance()) user->doQuestClaimReward(questId);
+            });
             return true;
         }
         UIManager::getInstance()->showTaskDetailLayer(questId);
@@ -140,10 +135,6 @@ bool TaskTableWidget::onClick(engine::Touch* touch) {
     }
     return false;
 }
-
-void TaskTableWidget::update(float /*dt*/) { claim.follow(); }
-
-void TaskTableWidget::onClaimRefused(void* object) { claim.onError(object); }
 
 void TaskTableWidget::clearRows() {
     for (engine::Widget* row : rows) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Data/Quest/QuestData.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
@@ -45,7 +45,6 @@ public:
     ~TaskTableWidget() override;
 
     bool init() override;
-    void update(float dt) override;
 
     void updateTask(const std::string& icon, const std::string& titleKey, const QuestList& quests);
     void updateTask(engine::Widget* row, const std::shared_ptr<QuestData>& quest);
@@ -63,12 +62,10 @@ protected:
 
 private:
     void clearRows();
-    // A refusal of this widget's claim frees its button.
-    void onClaimRefused(void* object);
 
     engine::Widget* header = nullptr;
     std::vector<engine::Widget*> rows;
-    BuildingListWait claim;
+    RequestWait claim{RequestWait::Spinner::Centred};
     float visibleWidth = 0;
     float visibleHeight = 0;
 };

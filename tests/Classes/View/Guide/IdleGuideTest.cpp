@@ -80,7 +80,7 @@ TEST_F(IdleGuideTest, OneGuideIsAskedForAtATimeAndItsCloseAllowsTheNext) {
 
 TEST_F(IdleGuideTest, AnUnansweredRequestStopsBlockingAfterItsTimeOut) {
     idle(0);
-    advance(NewTutorialLayer::kIdleRequestTimeoutMs / 1000 - 1);
+    advance(RequestWait::kTimeoutMs / 1000 - 1);
     idle(0);
     EXPECT_EQ(sentOf("ig").size(), 1u);
     advance(2);
@@ -88,6 +88,18 @@ TEST_F(IdleGuideTest, AnUnansweredRequestStopsBlockingAfterItsTimeOut) {
     EXPECT_EQ(sentOf("ig").size(), 2u);
     answer("eig", {{"response_status", 200}});
     EXPECT_EQ(window<IdleGuideWindow>(), nullptr) << "an answer without a guide opens nothing";
+}
+
+TEST_F(IdleGuideTest, OnlyTheRefusalOfItsOwnRequestStopsBlockingAtOnce) {
+    idle(0);
+    answer("egql", {{"response_status", 400}});
+    idle(0);
+    EXPECT_EQ(sentOf("ig").size(), 1u) << "another request's refusal";
+    EXPECT_TRUE(overlay()->isIdleGuideRequested());
+    answer("eig", {{"response_status", 400}});
+    EXPECT_FALSE(overlay()->isIdleGuideRequested());
+    idle(0);
+    EXPECT_EQ(sentOf("ig").size(), 2u);
 }
 
 TEST_F(IdleGuideTest, NoGuideWhileATutorialStepPlays) {

@@ -283,7 +283,7 @@ TEST_F(HeroScreensTest, TheHeroWaitEndsOnTheRefusalOrTheTimeOutAndAnotherHeroIsA
         if (c.refused) {
             deliver("eghi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
         } else {
-            step(HeroScreenLayer::kWaitSeconds + 1, 1);
+            step(RequestWait::kTimeoutMs / 1000 + 1, 1);
             step();
         }
         EXPECT_FALSE(screen->isHeroRequestPending());
@@ -315,7 +315,7 @@ TEST_F(HeroScreensTest, ASlotSpinnerTurnsUntilTheHeroUpdateAndIgnoresASecondBegi
     EXPECT_EQ(screen->getSlotSprite(), nullptr);
     // A refused unequip answers nothing: the time-out ends it.
     engine::NotificationCenter::getInstance().postNotification("ui_begin_unequip_equipment", &position);
-    step(HeroScreenLayer::kWaitSeconds + 1, 1);
+    step(RequestWait::kTimeoutMs / 1000 + 1, 1);
     step();
     EXPECT_FALSE(screen->isSlotRequesting());
 }

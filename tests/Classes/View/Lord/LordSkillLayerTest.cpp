@@ -126,7 +126,7 @@ TEST_F(LordSkillLayerTest, AnotherPlayersTreeIsFetchedAndEachWaitEnds) {
          },
          true},
         {"refusal", "u8", [] { deliver("eghi", {{"response_status", Value(500)}}); }, false},
-        {"time-out", "u9", [] { step(1.0f, LordSkillLayer::kWaitSeconds + 1); }, false},
+        {"time-out", "u9", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -196,7 +196,7 @@ TEST_F(LordSkillLayerTest, ALearnThatIsRefusedOrUnansweredEndsItsWait) {
         std::function<void()> end;
     } cases[] = {
         {"refusal", [] { deliver("elsp", {{"response_status", Value(500)}}); }},
-        {"time-out", [] { step(1.0f, LordSkillTreeLayer::kWaitSeconds + 1); }},
+        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -171,7 +171,7 @@ TEST_F(NewLordInfoLayerTest, EveryWaitForTheProfileEndsOnItsAnswerRefusalOrTimeO
     } cases[] = {
         {"answer", [](LordStage&) { deliver("egu", lordRecord("u7", "Lord")); }},
         {"refusal", [](LordStage&) { deliver("egu", {{"response_status", Value(500)}}); }},
-        {"time-out", [](LordStage&) { step(1.0f, NewLordInfoLayer::kWaitSeconds + 1); }},
+        {"time-out", [](LordStage&) { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -258,7 +258,7 @@ TEST_F(NewLordInfoLayerTest, TheOwnHeadlineIsEditedAndSentOnceAndEachWaitEnds) {
     } cases[] = {
         {"answer", [] { deliver("emuhl", {{"headlines", Value("Hold the line")}}); }, true},
         {"refusal", [] { deliver("emuhl", {{"response_status", Value(500)}}); }, false},
-        {"time-out", [] { step(1.0f, NewLordInfoLayer::kWaitSeconds + 1); }, false},
+        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

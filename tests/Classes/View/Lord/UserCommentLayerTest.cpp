@@ -192,7 +192,7 @@ TEST_F(UserCommentLayerTest, EveryPageWaitEndsOnItsAnswerRefusalOrTimeOut) {
     } cases[] = {
         {"answer", [] { deliver("egucl", page("u7", {comment(1, "u9", "a", 5)})); }},
         {"refusal", [] { deliver("egucl", {{"response_status", Value(500)}}); }},
-        {"time-out", [] { step(1.0f, UserCommentTableViewLayer::kWaitSeconds + 1); }},
+        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

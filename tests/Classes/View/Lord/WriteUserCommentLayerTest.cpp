@@ -160,7 +160,7 @@ TEST_F(WriteUserCommentLayerTest, AnotherWallWhileTheSessionWaitsIsAskedForAndFo
     EXPECT_FALSE(write->getMaskLayer()->isVisible());
     // And so does the time-out.
     write->updateComments("u7", 12);
-    step(WriteUserCommentLayer::kWaitSeconds + 1, 1);
+    step(RequestWait::kTimeoutMs / 1000 + 1, 1);
     step();
     EXPECT_FALSE(write->isLoadingSession());
     EXPECT_EQ(write->getLoadingSprite(), nullptr);
@@ -220,7 +220,7 @@ TEST_F(WriteUserCommentLayerTest, EmptyOrBlankCommentsAreRefusedAndAnUnansweredO
     EXPECT_EQ(sent("wuc"), std::vector<std::string>{"comment= word  target_server_id=12 target_uid=u7 "});
     deliver("ewuc", {{"no_flag", Value(1)}});
     EXPECT_TRUE(write->isSendingComment());
-    step(WriteUserCommentLayer::kWaitSeconds + 1, 1);
+    step(RequestWait::kTimeoutMs / 1000 + 1, 1);
     step();
     EXPECT_FALSE(write->isSendingComment());
     EXPECT_EQ(write->getInputTextField()->getString(), " word ");

@@ -20,7 +20,7 @@
 #include "View/Mail/Report/NewMailReportLayer.h"
 #include "View/Mail/System/MailSystemRewardLayer.h"
 #include "View/Mail/Tutorial/MailTutorialLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "2d/Sprite.h"
 #include "View/Widget/Mail/MailOverviewCommandWidget.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "2d/ColorLayer.h"
@@ -138,7 +138,7 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
         {"answer of any list", [] { receive("eglg", {{"type", 1}, {"reply_id", 7}, {"list", Value(ValueVector{})}}); }},
         {"refusal of its request", [] { refuse("eglbnt"); }},
         {"time-out", [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames();
          }},
     };
@@ -172,7 +172,7 @@ TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEv
     const Case cases[] = {
         {"refusal", [] { refuse("eglbnt"); }, 21},
         {"time-out", [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames();
          }, 21},
         {"answer", [] { page(1, inboxOf(20, 200), 45); }, 41},
@@ -193,6 +193,10 @@ TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEv
         EXPECT_EQ(sentWith("glbnt"),
                   std::vector<std::string>{"glbnt {last_mail_id:" + std::to_string(oldest) + ",type:1}"});
         EXPECT_TRUE(table(screen)->isRequestingMore());
+        // The category table's spinner stands still while it waits.
+        ASSERT_NE(table(screen)->getSpinner(), nullptr);
+        frames(3);
+        EXPECT_EQ(table(screen)->getSpinner()->getRotation(), 0);
         c.end();
         EXPECT_FALSE(table(screen)->isRequestingMore());
         EXPECT_EQ(table(screen)->getSpinner(), nullptr);

@@ -159,5 +159,25 @@ TEST_F(RankScreensTest, RankingWaitEndsOnRefusalOrTimeOutAndUnknownTypesKeepTheR
     EXPECT_TRUE(screen->getTableView()->getRows().empty());
 }
 
+// A request that could not go (no connection) ends the wait at once: the
+// rows held show and the screen asks again at the next tap.
+TEST_F(RankScreensTest, ARequestThatCouldNotGoEndsTheWaitAtOnce) {
+    auto* ranking = open<RankLayer>();
+    auto* categories = open<RankCategoryLayer>();
+    transport_.connected = false;
+    ranking->updateRank(1, 12, "770012");
+    categories->updateCategory(1);
+    for (auto [waiting, mask] : {std::pair{ranking->isWaiting(), ranking->getMaskLayer()},
+                                 std::pair{categories->isWaiting(), categories->getMaskLayer()}}) {
+        EXPECT_FALSE(waiting);
+        EXPECT_FALSE(mask->isVisible());
+    }
+    EXPECT_EQ(ranking->getSpinner(), nullptr);
+    EXPECT_TRUE(categories->getTableView()->isVisible());
+    transport_.connected = true;
+    ranking->updateRank(1, 12, "770012");
+    EXPECT_TRUE(ranking->isWaiting());
+}
+
 }  // namespace
 }  // namespace rank_test

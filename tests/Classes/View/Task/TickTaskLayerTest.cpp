@@ -257,6 +257,41 @@ TEST_F(TickTaskLayerTest, ARefreshTimeInThePastAsksForNewListsUntilItMoves) {
     EXPECT_FALSE(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString().empty());
 }
 
+// With the refresh time past, the screen asks once a second but never while
+// its own wait stands, and the list asks every fifth frame with no guard.
+TEST_F(TickTaskLayerTest, APastRefreshIsAskedForByTheScreenBehindItsWaitAndByTheListEveryFifthFrame) {
+    TickTaskLayer* layer = open(QuestDataManager::kDaily);
+    ASSERT_NE(layer, nullptr);
+    receive("egdql", lists(sampleDaily(), 500));
+    ASSERT_FALSE(layer->isRequesting());
+    const auto gdqlSent = [this] {
+        const std::vector<std::string> sent = takeSent();
+        return std::count(sent.begin(), sent.end(), "gdql");
+    };
+    gdqlSent();
+    // Within a second of frames the screen's step asks and its wait starts.
+    int frameCount = 0;
+    while (!layer->isRequesting() && frameCount < 5) {
+        stagefixture::step(0.25f, 1);
+        ++frameCount;
+    }
+    ASSERT_TRUE(layer->isRequesting());
+    gdqlSent();
+
+    // Twenty frames (five seconds): the list's four requests only.
+    stagefixture::step(0.25f, 20);
+    EXPECT_EQ(gdqlSent(), 4) << "the list every fifth frame, the screen not while it waits";
+
+    // To 29 s after the screen's request its wait stands.
+    stagefixture::step(0.25f, static_cast<int>(RequestWait::kTimeoutMs / 250) - 24);
+    EXPECT_TRUE(layer->isRequesting());
+    gdqlSent();
+    // Across the time-out: the list's two and the screen's one more.
+    stagefixture::step(0.25f, 10);
+    EXPECT_EQ(gdqlSent(), 3);
+    EXPECT_TRUE(layer->isRequesting());
+}
+
 TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {
     TickTaskListLayer* list = shown({task(2, 2, 1, R"({"gold":1500,"wood":2000})"), task(3, 2)});
     engine::Widget* panel = list->getRewardPanels().at(0);

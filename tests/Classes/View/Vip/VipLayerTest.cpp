@@ -89,6 +89,37 @@ TEST_F(VipLayerTest, OpeningAsksOnceAndThePushBuildsTheScreen) {
     EXPECT_EQ(textOf(layer->getStatusRows()[1], N::kRowValue), "3");
 }
 
+// The overview's wait ends only on the VIP state or its time-out: a refusal
+// of its request leaves the spinner, and only the answer is passed on.
+TEST_F(VipLayerTest, TheOverviewsWaitEndsOnlyOnTheVipStateOrItsTimeOut) {
+    int passedOn = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, [&passedOn](void*) { ++passedOn; },
+                                                          "ui_vip_layer_update");
+    VipLayer* layer = opened();
+    ASSERT_NE(layer, nullptr);
+    const std::vector<std::string> sent = takeSent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gvi"), 1);
+    refuse("egvi");
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(layer)) << "its own refusal";
+    stagefixture::step(1.0f, static_cast<int>(RequestWait::kTimeoutMs / 1000) - 2);
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(layer));
+    stagefixture::step(1.0f, 3);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(layer)) << "the time-out";
+    EXPECT_EQ(passedOn, 0);
+    EXPECT_EQ(layer->getTop(), nullptr) << "nothing built without the state";
+
+    // A new screen: its answer ends the wait and is passed on once.
+    scene->closeVipLayer();
+    frames();
+    layer = opened();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(RequestingSprite::hasRequestingSprite(layer));
+    pushVip(2, 1000);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(layer));
+    EXPECT_EQ(passedOn, 1);
+    ASSERT_NE(layer->getTop(), nullptr);
+}
+
 TEST_F(VipLayerTest, TheLevelsAndTheBarFollowTheLevelAndPoints) {
     struct Case {
         int level;

@@ -103,7 +103,7 @@ TEST_F(MailAllianceInvitationLayerTest, RefuseAndJoinAreAnsweredOnlyOnTheirAnswe
         {"join, refused", N::kJoin, "ja {alliance_id:\"a42\",from_invited_letter_id:62}",
          [] { engine::NotificationCenter::getInstance().postNotification("ui_join_alliance_error"); }, false},
         {"join, time-out", N::kJoin, "ja {alliance_id:\"a42\",from_invited_letter_id:62}", [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30000);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames();
          }, false},
         {"join, answered", N::kJoin, "ja {alliance_id:\"a42\",from_invited_letter_id:62}",

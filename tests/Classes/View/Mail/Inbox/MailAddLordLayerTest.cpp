@@ -178,4 +178,47 @@ TEST_F(MailAddLordLayerTest, AListWaitEndsOnRefusalOrTimeOutAndAPlayerWithoutAll
     EXPECT_FALSE(picker->getMembersList()->isRequesting());
 }
 
+// The contacts list's wait ends on the refusal of its own request as on its
+// answer: the list shows what the store holds and the picker takes taps again.
+// Another request's refusal leaves it waiting.
+TEST_F(MailAddLordLayerTest, TheContactsWaitEndsOnItsOwnRefusalAndThePickerTakesTapsAgain) {
+    struct Case {
+        const char* label;
+        int status;
+    };
+    for (const Case& c : {Case{"logic refusal", 400}, Case{"server error", 500}, Case{"data refusal", 300}}) {
+        SCOPED_TRACE(c.label);
+        MailAddLordLayer* picker = openPicker();
+        ASSERT_NE(picker, nullptr);
+        answerMembers({member("m1", "Ash", 4)});
+        frames();
+        answerContacts(1, {"Zed"});
+        codes();
+        MailAddLordTableViewLayer* contacts = picker->getContactsList();
+        const std::size_t children = contacts->getChildrenCount();
+        tap(picker->getTabBar(), N::kContactsTab);
+        ASSERT_TRUE(contacts->isRequesting());
+        EXPECT_EQ(contacts->getChildrenCount(), children + 1) << "the spinner";
+        receive("egaml", {{"response_status", c.status}, {"response_c", 3}});
+        frames();
+        EXPECT_TRUE(contacts->isRequesting()) << "another request's refusal";
+        tap(picker->getHeader(), N::kBack);
+        frames();
+        ASSERT_NE(screenAt(screen_tag::kMailAddLordLayer), nullptr);
+
+        receive("egcl", {{"response_status", c.status}, {"response_c", 3}});
+        EXPECT_FALSE(contacts->isRequesting());
+        EXPECT_EQ(rowsOf(contacts), std::vector<std::string>{"2:Zed"}) << "what the store holds";
+        EXPECT_EQ(contacts->getChildrenCount(), children);
+        tap(picker->getTabBar(), N::kMembersTab);
+        EXPECT_TRUE(picker->getMembersList()->isVisible());
+        tap(picker->getHeader(), N::kBack);
+        frames();
+        EXPECT_EQ(screenAt(screen_tag::kMailAddLordLayer), nullptr);
+        scene->closeMailWriteLayer();
+        frames();
+        MailDataManager::getInstance()->resetAllData();
+    }
+}
+
 }  // namespace

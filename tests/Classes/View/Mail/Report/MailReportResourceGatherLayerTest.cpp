@@ -101,7 +101,7 @@ TEST_F(MailReportResourceGatherLayerTest, EveryWaitForTheFirstPageEnds) {
          true},
         {"unanswered",
          [] {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + MailReportResourceGatherLayer::kTimeoutMs);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames(2);
          },
          true},

@@ -141,7 +141,7 @@ TEST_F(MailSystemRewardLayerTest, AClaimBlocksASecondAndEndsOnItsAnswerRefusalOr
          false},
         {"unanswered",
          [](int) {
-             GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + MailClaimScrollLayer::kTimeoutMs);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames(2);
          },
          false},

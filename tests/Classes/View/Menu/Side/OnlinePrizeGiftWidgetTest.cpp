@@ -123,7 +123,7 @@ TEST_F(OnlinePrizeGiftWidgetTest, ARefusalOrATimeOutEndsTheWaitWithoutASecondReq
             deliver("eopc", {{"response_status", engine::Value(500)}});
             EXPECT_TRUE(log.contains("online prize completion refused"));
         } else {
-            step(1.0f, 14);
+            step(1.0f, RequestWait::kTimeoutMs / 1000 - 1);
             EXPECT_TRUE(widget->isWaitingForCompletion());
             step(1.0f, 2);
             EXPECT_TRUE(log.contains("online prize completion: no answer"));
