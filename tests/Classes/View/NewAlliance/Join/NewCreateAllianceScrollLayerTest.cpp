@@ -31,6 +31,7 @@
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/RequestWait.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"

@@ -17,6 +17,7 @@
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
+#include "View/RequestWait.h"
 #include "core/Clock.h"
 #include "ui/TableView.h"
 
