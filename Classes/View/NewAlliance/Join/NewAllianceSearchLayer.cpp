@@ -127,6 +127,8 @@ bool NewAllianceSearchLayer::init() {
     centre.addObserver(
         this, [this](void* object) { onAllianceListUpdated(object); }, kListOk);
     searchWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // The search button's sprite stands still.
+    searchWait_.setTurning(false);
     centre.addObserver(
         this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
     scheduleUpdate();

@@ -74,32 +74,6 @@ NewJoinInvitationListItemWidget* rowIn(engine::TableCell* cell) {
 
 float tabsTop() { return getUIResourceMenuHeight() + NewJoinInvitationListLayer::kTabsHeight; }
 
-// A still sprite at half the button's scale, held so that a row dropped by a
-// reload leaves nothing dangling.
-engine::Sprite* addStillSprite(engine::Button* button) {
-    if (button == nullptr) return nullptr;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(RequestWait::kFrame);
-    if (sprite == nullptr) return nullptr;
-    const engine::Size size = button->getContentSize();
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(button->getScaleX() / 2);
-    sprite->setScaleY(button->getScaleY() / 2);
-    sprite->setLocalZOrder(RequestWait::kSpinnerZOrder);
-    sprite->setVisible(true);
-    button->addChild(sprite);
-    sprite->retain();
-    return sprite;
-}
-
-void dropSprite(engine::Sprite*& sprite) {
-    if (sprite == nullptr) return;
-    engine::Sprite* gone = sprite;
-    sprite = nullptr;
-    gone->removeFromParent();
-    gone->release();
-}
-
 }  // namespace
 
 NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
@@ -108,8 +82,6 @@ NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
 }
 
 NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {
-    dropSprite(cancelWaitingSprite);
-    dropSprite(refuseWaitingSprite);
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
@@ -132,8 +104,8 @@ bool NewJoinInvitationListLayer::init() {
     pageWait_.setOnEnd([this](RequestWait::End) {
         if (dimMask != nullptr) dimMask->setVisible(false);
     });
-    cancelWait_.setOnEnd([this](RequestWait::End) { dropSprite(cancelWaitingSprite); });
-    refuseWait_.setOnEnd([this](RequestWait::End) { dropSprite(refuseWaitingSprite); });
+    cancelWait_.setTurning(false);
+    refuseWait_.setTurning(false);
     return true;
 }
 
@@ -406,7 +378,7 @@ void NewJoinInvitationListLayer::cancelRequest(NewJoinInvitationListItemWidget* 
             if (found != applicants.end()) applicantId = found->second.id;
         }
         if (applicantId <= 0) return;
-        list->startRowWait(list->cancelWait_, &list->cancelWaitingSprite, allianceId, "Button_4", [applicantId] {
+        list->startRowWait(list->cancelWait_, allianceId, "Button_4", [applicantId] {
             if (AllianceManager* manager = AllianceManager::getInstance()) {
                 manager->doCancelApplyJoinAlliance(applicantId);
             }
@@ -419,7 +391,7 @@ void NewJoinInvitationListLayer::acceptInvitation(NewJoinInvitationListItemWidge
     if (row == nullptr || row->getInvitationTipUI() == nullptr || isJoining()) return;
     confirm("A200160", "A200161", [allianceId, letterId](NewJoinInvitationListLayer* list) {
         if (list->isJoining()) return;
-        list->startRowWait(list->joinWait_, nullptr, allianceId, "Button_4", [allianceId, letterId] {
+        list->startRowWait(list->joinWait_, allianceId, "Button_4", [allianceId, letterId] {
             if (AllianceManager* manager = AllianceManager::getInstance()) {
                 manager->doJoinAlliance(allianceId, letterId);
             }
@@ -432,25 +404,19 @@ void NewJoinInvitationListLayer::refuseInvitation(NewJoinInvitationListItemWidge
     if (row == nullptr || row->getInvitationTipUI() == nullptr || isRefusing()) return;
     confirm("A200158", "A200159", [allianceId, letterId](NewJoinInvitationListLayer* list) {
         if (list->isRefusing()) return;
-        list->startRowWait(list->refuseWait_, &list->refuseWaitingSprite, allianceId, "Button_3",
-                           [allianceId, letterId] {
-                               if (AllianceManager* manager = AllianceManager::getInstance()) {
-                                   manager->doRefuseAllianceInvite(allianceId, letterId);
-                               }
-                           });
+        list->startRowWait(list->refuseWait_, allianceId, "Button_3", [allianceId, letterId] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) {
+                manager->doRefuseAllianceInvite(allianceId, letterId);
+            }
+        });
     });
 }
 
-void NewJoinInvitationListLayer::startRowWait(RequestWait& wait, engine::Sprite** still, const std::string& allianceId,
-                                              const char* buttonName, const std::function<void()>& send) {
+void NewJoinInvitationListLayer::startRowWait(RequestWait& wait, const std::string& allianceId, const char* buttonName,
+                                              const std::function<void()>& send) {
     NewJoinInvitationListItemWidget* row = rowOf(allianceId);
     engine::Widget* panel = row != nullptr ? row->getInvitationTipUI() : nullptr;
-    engine::Button* button = panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr;
-    if (still != nullptr) {
-        dropSprite(*still);
-        *still = addStillSprite(button);
-    }
-    wait.start(still != nullptr ? nullptr : button, send);
+    wait.start(panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr, send);
 }
 
 void NewJoinInvitationListLayer::cancelMyApplication(void* /*object*/) {

@@ -119,9 +119,9 @@ public:
     bool isJoining() const { return joinWait_.isWaiting(); }
     bool isRefusing() const { return refuseWait_.isWaiting(); }
     engine::Sprite* getListWaitingSprite() const { return pageWait_.getSpinner(); }
-    engine::Sprite* getCancelWaitingSprite() const { return cancelWaitingSprite; }
+    engine::Sprite* getCancelWaitingSprite() const { return cancelWait_.getSpinner(); }
     engine::Sprite* getJoinWaitingSprite() const { return joinWait_.getSpinner(); }
-    engine::Sprite* getRefuseWaitingSprite() const { return refuseWaitingSprite; }
+    engine::Sprite* getRefuseWaitingSprite() const { return refuseWait_.getSpinner(); }
     engine::ColorLayer* getDimMask() const { return dimMask; }
     engine::Widget* getEmptyTip() const { return emptyTip; }
     // The row that shows the alliance, or null.
@@ -134,10 +134,9 @@ private:
     // Asks for a page and waits, the mask up; a page asked while one loads
     // is awaited with it.
     void requestPage(const std::function<void()>& send);
-    // Waits for the action sent, its sprite on the named button of the
-    // alliance's row: the wait's turning one, or a still one when given a slot.
-    void startRowWait(RequestWait& wait, engine::Sprite** still, const std::string& allianceId,
-                      const char* buttonName, const std::function<void()>& send);
+    // Waits for the action sent, its sprite on the named button of the alliance's row.
+    void startRowWait(RequestWait& wait, const std::string& allianceId, const char* buttonName,
+                      const std::function<void()>& send);
     // Asks the confirmation; its confirm runs the action while this list lives.
     void confirm(const char* title, const char* message, std::function<void(NewJoinInvitationListLayer*)> action);
     void observeKind();
@@ -147,11 +146,9 @@ private:
     ENJILLShowType showType = UNSET;
     RequestWait pageWait_{RequestWait::Spinner::Centred};
     // The withdrawal's and the refusal's sprites stand still; the join's turns.
-    RequestWait cancelWait_;
-    engine::Sprite* cancelWaitingSprite = nullptr;
+    RequestWait cancelWait_{RequestWait::Spinner::Halved};
     RequestWait joinWait_{RequestWait::Spinner::Halved};
-    RequestWait refuseWait_;
-    engine::Sprite* refuseWaitingSprite = nullptr;
+    RequestWait refuseWait_{RequestWait::Spinner::Halved};
     engine::ColorLayer* dimMask = nullptr;
     engine::Widget* emptyTip = nullptr;
     WidgetPoolList pool;

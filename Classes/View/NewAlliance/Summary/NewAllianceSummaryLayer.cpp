@@ -1,8 +1,10 @@
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/widget_util.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/ErrorAnswer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
 #include "View/ScreenCreate.h"
@@ -35,13 +37,19 @@ bool NewAllianceSummaryLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMemberListUpdated(object); }, kMemberListOk);
     centre.addObserver(this, [this](void* object) { onStatisticsUpdated(object); }, kStatisticsOk);
-    // Another screen may ask for the same lists: a refusal that does not name
-    // the alliance shown is not this page's.
-    for (const char* refusal : {kMemberListError, kStatisticsError}) {
-        centre.addObserver(this, [this](void* object) {
-            if (wait_.isWaiting() && isForShownAlliance(object)) wait_.refused();
-        }, refusal);
+    // Another screen may ask for the same lists: only the refusal of a request
+    // this page still waits for, naming no other alliance, is this page's.
+    for (const char* refusal : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
+        centre.addObserver(this, [this](void* object) { onRefused(object); }, refusal);
     }
+    // The lists' own refusal notices name no request: they count when they
+    // name the alliance shown.
+    centre.addObserver(this, [this](void* object) {
+        if (membersPending && isForShownAlliance(object)) wait_.refused();
+    }, kMemberListError);
+    centre.addObserver(this, [this](void* object) {
+        if (statisticsPending && isForShownAlliance(object)) wait_.refused();
+    }, kStatisticsError);
     wait_.setOnEnd([this](RequestWait::End) {
         membersPending = false;
         statisticsPending = false;
@@ -73,6 +81,16 @@ bool NewAllianceSummaryLayer::isForShownAlliance(void* object) const {
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr || !valuemap_contains_key(*answer, "alliance_id")) return false;
     return try_get_string_value(*answer, "alliance_id", "") == allianceId;
+}
+
+void NewAllianceSummaryLayer::onRefused(void* object) {
+    if (!wait_.isWaiting()) return;
+    const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
+                                (statisticsPending && error_answer::answers(object, "gas"));
+    if (!pendingRequest) return;
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer != nullptr && valuemap_contains_key(*answer, "alliance_id") && !isForShownAlliance(object)) return;
+    wait_.refused();
 }
 
 void NewAllianceSummaryLayer::onMemberListUpdated(void* object) {

@@ -3,8 +3,9 @@
 // ranks. Each opening asks for the alliance's member list ("gaml") and its
 // statistics ("gas") under a turning spinner on a dimmed page; the table is
 // drawn once both have answered. Only answers for the alliance shown count:
-// a refusal ends the wait only when it names that alliance, and so does the
-// time-out; the rows stay shown as they were. The screen reports itself
+// a refusal ends the wait only when it refuses a request the page still waits
+// for and names no other alliance; so does the time-out. The rows stay shown
+// as they were. The screen reports itself
 // requesting while it waits.
 // Every member starts from its default, or 0, false or null.
 //
@@ -58,6 +59,8 @@ protected:
 private:
     // True when the answer names the alliance shown.
     bool isForShownAlliance(void* object) const;
+    // A response error: the wait ends when it refuses one of this page's requests.
+    void onRefused(void* object);
     void onAnswer(bool members);
 
     NewAllianceSummaryTableViewLayer* table = nullptr;

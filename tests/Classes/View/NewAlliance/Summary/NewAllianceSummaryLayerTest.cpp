@@ -14,6 +14,7 @@
 #include "2d/Sprite.h"
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 #include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
@@ -49,6 +50,12 @@ engine::ValueMap refusalFor(const std::string& allianceId) {
     engine::ValueMap refusal = kRefusal;
     refusal["alliance_id"] = allianceId;
     return refusal;
+}
+
+// A refusal as it comes over the wire, under the answer code of its request.
+void refuseOverTheWire(const std::string& command, const engine::ValueMap& params) {
+    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}});
+    engine::Director::getInstance().step(0.0f);
 }
 
 using Row = AllianceSummaryTableInfo;
@@ -136,8 +143,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
              answerStatistics("a5", {{"Fresh", 9}});
              answerMembers("a5");
          }, "Fresh"},
-        {"member list refused", [] { GetAllianceMemberListHandler::getInstance()->handle(refusalFor("a5")); }, "Kept"},
-        {"statistics refused", [] { GetAllianceStatisticsHandler::getInstance()->handle(refusalFor("a5")); }, "Kept"},
+        {"member list refused", [] { refuseOverTheWire("gaml", refusalFor("a5")); }, "Kept"},
+        {"statistics refused", [] { refuseOverTheWire("gas", kRefusal); }, "Kept"},
         {"timed out", [] {
              engine::Clock::advance(30 * 1000);
              frames(1);
@@ -168,40 +175,34 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
     }
 }
 
-// Another screen asks for the same lists: its refusals, naming another
-// alliance or none, leave this page waiting until its own is refused.
-TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfTheShownAlliancesRequestEndsTheWait) {
-    struct Case {
-        const char* label;
-        bool members;
-    };
-    for (const Case& c : {Case{"member list", true}, Case{"statistics", false}}) {
-        SCOPED_TRACE(c.label);
+// Another screen asks for the same lists: a refusal naming another alliance,
+// one that names no request, or one of a list already answered leaves this
+// page waiting; the refusal of a request it still waits for ends it.
+TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWait) {
+    for (const char* command : {"gaml", "gas"}) {
+        SCOPED_TRACE(command);
         open("a5");
         ASSERT_TRUE(waiting());
-        const auto refuse = [&c](const engine::ValueMap& answer) {
-            if (c.members) {
-                GetAllianceMemberListHandler::getInstance()->handle(answer);
-            } else {
-                GetAllianceStatisticsHandler::getInstance()->handle(answer);
-            }
-            director().step(0.0f);
-        };
-        refuse(kRefusal);
-        refuse(refusalFor("a6"));
+        refuseOverTheWire(command, refusalFor("a6"));
+        refuseOverTheWire("casn", kRefusal);
+        // The handler's own notice, naming neither a request nor an alliance.
+        engine::ValueMap bare = kRefusal;
+        engine::NotificationCenter::getInstance().postNotification(
+            command == std::string("gaml") ? NewAllianceSummaryLayer::kMemberListError
+                                           : NewAllianceSummaryLayer::kStatisticsError,
+            &bare);
+        director().step(0.0f);
         EXPECT_TRUE(waiting());
-        refuse(refusalFor("a5"));
+        refuseOverTheWire(command, kRefusal);
         EXPECT_TRUE(idle());
     }
-    // An unnamed refusal is left to the time-out.
+    // The member list came: a later refusal of a member list is another's.
     open("a5");
-    GetAllianceMemberListHandler::getInstance()->handle(kRefusal);
+    answerMembers("a5");
     director().step(0.0f);
-    engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
-    frames(1);
+    refuseOverTheWire("gaml", kRefusal);
     EXPECT_TRUE(waiting());
-    engine::Clock::advance(1000);
-    frames(1);
+    refuseOverTheWire("gas", refusalFor("a5"));
     EXPECT_TRUE(idle());
 }
 
