@@ -9,6 +9,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ConfigUtils.h"
 #include "Constants/GameLookupUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/new_widget.h"
@@ -29,7 +30,6 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
@@ -122,10 +122,8 @@ bool NewAllianceLayer::init() {
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("alliance");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceInfoUpdated(object); }, kInfoOk);
-    centre.addObserver(this, [this](void* object) { onAllianceInfoFailed(object); }, kInfoError);
     centre.addObserver(this, [this](void* object) { onMainUIUpdated(object); }, kMainUIUpdated);
     centre.addObserver(this, [this](void* object) { onSloganChanged(object); }, kSettingOk);
-    centre.addObserver(this, [this](void* object) { onSloganFailed(object); }, kSettingError);
     for (const char* name : kRefreshNames) {
         centre.addObserver(this, [this](void* object) { onAllianceInfoRefresh(object); }, name);
     }
@@ -139,7 +137,15 @@ bool NewAllianceLayer::init() {
         engine::ValueMap trigger{{"id", engine::Value("first_open_allianceUI")}};
         centre.postNotification("ui_guide_trigger", &trigger);
     }
-    scheduleUpdate();
+    infoWait_.endOn({}, {kInfoError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    sloganWait_.endOn({}, {kSettingError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    infoWait_.setOnEnd([this](RequestWait::End end) {
+        if (dimmer != nullptr) dimmer->setVisible(isSloganPending());
+        if (end != RequestWait::End::Answered) giveUpInfoWait();
+    });
+    sloganWait_.setOnEnd([this](RequestWait::End) {
+        if (dimmer != nullptr) dimmer->setVisible(isInfoPending());
+    });
     return true;
 }
 
@@ -224,54 +230,36 @@ void NewAllianceLayer::addHeadline(const std::string& slogan) {
     sloganHeadline->setText(slogan);
 }
 
-engine::Sprite* NewAllianceLayer::addSpinner() {
+void NewAllianceLayer::placeSpinner(engine::Sprite* spinner) {
+    if (spinner == nullptr) return;
     engine::GlView* view = engine::Director::getInstance().getGlView();
-    engine::Sprite* spinner = alliance_waiting::add(this, view != nullptr ? view->getScaleX() : 1.0f,
-                                                    view != nullptr ? view->getScaleY() : 1.0f);
-    // In the middle of the screen, whatever the layer's own size.
+    spinner->setScaleX(view != nullptr ? view->getScaleX() : 1.0f);
+    spinner->setScaleY(view != nullptr ? view->getScaleY() : 1.0f);
     const engine::Size screen = screenSizeNow();
-    if (spinner != nullptr) spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
-    return spinner;
+    spinner->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
 }
 
 void NewAllianceLayer::doUpdateAllianceInfo() {
-    if (infoPending) return;
-    infoPending = true;
-    infoWaited = 0;
-    infoSpinner = addSpinner();
+    if (isInfoPending()) return;
     if (dimmer != nullptr) dimmer->setVisible(true);
-    std::shared_ptr<AllianceMemberInfo> member = membership();
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (member != nullptr && manager != nullptr) manager->doGetAllianceInfo(member->getAllianceId());
-}
-
-void NewAllianceLayer::endInfoWait() {
-    infoPending = false;
-    alliance_waiting::remove(infoSpinner);
-    if (dimmer != nullptr) dimmer->setVisible(sloganPending);
-}
-
-void NewAllianceLayer::endSloganWait() {
-    sloganPending = false;
-    alliance_waiting::remove(sloganSpinner);
-    if (dimmer != nullptr) dimmer->setVisible(infoPending);
+    infoWait_.start(this, [] {
+        std::shared_ptr<AllianceMemberInfo> member = membership();
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (member != nullptr && manager != nullptr) manager->doGetAllianceInfo(member->getAllianceId());
+    });
+    placeSpinner(infoWait_.getSpinner());
 }
 
 void NewAllianceLayer::onAllianceInfoUpdated(void* /*object*/) {
-    if (!infoPending) return;
-    endInfoWait();
+    if (!isInfoPending()) return;
+    infoWait_.answered();
     updateAllianceInfo(ownAlliance());
     doUpdateAllianceList();
     engine::Director::getInstance().getScheduler().runOnGlThread(
         [] { engine::NotificationCenter::getInstance().postNotification("ui_show_join_alliance_reward_effect"); });
 }
 
-void NewAllianceLayer::onAllianceInfoFailed(void* /*object*/) {
-    if (infoPending) giveUpInfoWait();
-}
-
 void NewAllianceLayer::giveUpInfoWait() {
-    endInfoWait();
     // The home stays usable: the cards show what is known of the alliance
     // and the menu opens its screens.
     std::shared_ptr<AllianceData> alliance = ownAlliance();
@@ -344,17 +332,17 @@ void NewAllianceLayer::doUpdateAllianceList() {
 }
 
 void NewAllianceLayer::onCompleteEdit(const std::string& text) {
-    if (sloganPending) return;
-    sloganPending = true;
-    sloganWaited = 0;
-    sloganSpinner = addSpinner();
+    if (isSloganPending()) return;
     if (dimmer != nullptr) dimmer->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeSlogan(text);
+    sloganWait_.start(this, [&text] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeSlogan(text);
+    });
+    placeSpinner(sloganWait_.getSpinner());
 }
 
 void NewAllianceLayer::onSloganChanged(void* object) {
-    if (!sloganPending) return;
-    endSloganWait();
+    if (!isSloganPending()) return;
+    sloganWait_.answered();
     // A refused change ("flag" false) keeps the slogan on show.
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer != nullptr && valuemap_contains_key(*answer, "flag") && !try_get_bool_value(*answer, "flag", false)) {
@@ -367,29 +355,12 @@ void NewAllianceLayer::onSloganChanged(void* object) {
     if (nameCard != nullptr) addHeadline(slogan);
 }
 
-void NewAllianceLayer::onSloganFailed(void* /*object*/) {
-    if (sloganPending) endSloganWait();
-}
-
 void NewAllianceLayer::onMainUIUpdated(void* /*object*/) {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (store != nullptr && store->hasAlliance()) updateAllianceInfo(ownAlliance());
 }
 
 void NewAllianceLayer::onAllianceInfoRefresh(void* /*object*/) { doRefresh(); }
-
-void NewAllianceLayer::update(float elapsed) {
-    if (infoPending) {
-        infoWaited += elapsed;
-        if (infoWaited >= kWaitSeconds) giveUpInfoWait();
-    }
-    if (sloganPending) {
-        sloganWaited += elapsed;
-        if (sloganWaited >= kWaitSeconds) endSloganWait();
-    }
-    alliance_waiting::follow(infoSpinner, infoPending);
-    alliance_waiting::follow(sloganSpinner, sloganPending);
-}
 
 bool NewAllianceLayer::onClick(engine::Touch* touch) {
     if (sloganInput != nullptr && sloganInput->isVisible()) {

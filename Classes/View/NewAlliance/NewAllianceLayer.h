@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class RechargeBannerWidget;
@@ -44,14 +45,12 @@ public:
     static constexpr int kSloganFunction = 1614;
     static constexpr int kGiftFunction = 1615;
     static constexpr int kCardItem = 1000081;
-    static constexpr float kWaitSeconds = 30;
 
     static NewAllianceLayer* create();
 
     ~NewAllianceLayer() override;
     bool init() override;
     void onExit() override;
-    void update(float elapsed) override;
     bool onClick(engine::Touch* touch) override;
     bool getUIButtonInfo(engine::Vec2* position, engine::Size* size, int32_t* align) override;
 
@@ -70,10 +69,8 @@ public:
     void onCompleteEdit(const std::string& text);
 
     void onAllianceInfoUpdated(void* object);
-    void onAllianceInfoFailed(void* object);
     void onMainUIUpdated(void* object);
     void onSloganChanged(void* object);
-    void onSloganFailed(void* object);
     void onAllianceInfoRefresh(void* object);
 
     NewAllianceListLayer* getMenu() const { return menu; }
@@ -82,23 +79,22 @@ public:
     engine::Widget* getNameCard() const { return nameCard; }
     engine::Widget* getButtonRow() const { return buttonRow; }
     engine::Widget* getSloganArea() const { return sloganArea; }
-    engine::Sprite* getInfoSpinner() const { return infoSpinner; }
-    engine::Sprite* getSloganSpinner() const { return sloganSpinner; }
+    engine::Sprite* getInfoSpinner() const { return infoWait_.getSpinner(); }
+    engine::Sprite* getSloganSpinner() const { return sloganWait_.getSpinner(); }
     engine::ColorLayer* getDimmer() const { return dimmer; }
     AllianceHeadlineWidget* getSloganHeadline() const { return sloganHeadline; }
     HeadLineTextInputWidget* getSloganInput() const { return sloganInput; }
-    bool isInfoPending() const { return infoPending; }
-    bool isSloganPending() const { return sloganPending; }
+    bool isInfoPending() const { return infoWait_.isWaiting(); }
+    bool isSloganPending() const { return sloganWait_.isWaiting(); }
 
 protected:
     NewAllianceLayer() = default;
 
 private:
-    engine::Sprite* addSpinner();
-    void endInfoWait();
+    // The wait's spinner in the middle of the screen, whatever the layer's own size.
+    static void placeSpinner(engine::Sprite* spinner);
     // A refused or unanswered fetch: the known cards and the menu.
     void giveUpInfoWait();
-    void endSloganWait();
     void addHeadline(const std::string& slogan);
 
     NewAllianceListLayer* menu = nullptr;
@@ -111,14 +107,11 @@ private:
     engine::Button* giftButton = nullptr;
     engine::Button* mailButton = nullptr;
     engine::Button* applicantsButton = nullptr;
-    engine::Sprite* infoSpinner = nullptr;
-    engine::Sprite* sloganSpinner = nullptr;
     engine::ColorLayer* dimmer = nullptr;
-    bool infoPending = false;
-    bool sloganPending = false;
+    // The fetch of the own alliance's record and a slogan change.
+    RequestWait infoWait_{RequestWait::Spinner::Centred};
+    RequestWait sloganWait_{RequestWait::Spinner::Centred};
     AllianceHeadlineWidget* sloganHeadline = nullptr;
     HeadLineTextInputWidget* sloganInput = nullptr;
     std::shared_ptr<AsyncImageLoader> atlasLoader;
-    float infoWaited = 0;
-    float sloganWaited = 0;
 };

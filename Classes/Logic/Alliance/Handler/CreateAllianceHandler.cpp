@@ -20,7 +20,11 @@ CreateAllianceHandler::~CreateAllianceHandler() = default;
 void CreateAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (!wellFormedMembership(params, "CreateAllianceHandler")) return;
+    // A malformed answer is refused: the screen that waits for it stops waiting.
+    if (!wellFormedMembership(params, "CreateAllianceHandler")) {
+        post("ui_alliance_create_error", params);
+        return;
+    }
     storeMembership(params);
     post("ui_alliance_create_succeeded");
     const auto alliance = params.find("alliance_info");

@@ -21,7 +21,12 @@ void GetAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHa
 
 void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     AllianceDataManager* data = AllianceDataManager::getInstance();
-    if (data == nullptr || !wellFormedMembership(params, "GetAllianceListHandler")) return;
+    if (data == nullptr) return;
+    // A malformed answer is refused: the screen that waits for it stops waiting.
+    if (!wellFormedMembership(params, "GetAllianceListHandler")) {
+        post("ui_get_alliance_list_error", params);
+        return;
+    }
     if (isValueVector(params, "alliance_applicant"))
         data->addMyApplicants(params.at("alliance_applicant").asValueVector());
     const auto keywords = params.find("keywords");

@@ -20,7 +20,11 @@ JoinAllianceHandler::~JoinAllianceHandler() = default;
 void JoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void JoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (!wellFormedMembership(params, "JoinAllianceHandler")) return;
+    // A malformed answer is refused: the screen that waits for it stops waiting.
+    if (!wellFormedMembership(params, "JoinAllianceHandler")) {
+        post("ui_join_alliance_error", params);
+        return;
+    }
     storeMembership(params);
     post("ui_join_alliance_ok", params);
 }

@@ -4,6 +4,7 @@
 
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
@@ -18,7 +19,6 @@
 #include "Logic/Mail/MailManager.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -46,31 +46,6 @@ std::string ownAllianceId() {
     return member != nullptr ? member->getAllianceId() : std::string();
 }
 
-// A waiting sprite that lives on another screen's widget or a row's button:
-// held here so that a widget which leaves first cannot leave it dangling.
-engine::Sprite* addHeld(engine::Node* parent, float scaleX, float scaleY) {
-    engine::Sprite* sprite = alliance_waiting::add(parent, scaleX, scaleY);
-    if (sprite != nullptr) sprite->retain();
-    return sprite;
-}
-
-void removeHeld(engine::Sprite*& sprite) {
-    if (sprite == nullptr) return;
-    sprite->removeFromParent();
-    sprite->release();
-    sprite = nullptr;
-}
-
-// Turns the sprite while its wait runs; removes it once the wait is over.
-void follow(bool waiting, engine::Sprite*& sprite) {
-    if (sprite == nullptr) return;
-    if (waiting) {
-        alliance_waiting::turn(sprite);
-    } else {
-        removeHeld(sprite);
-    }
-}
-
 engine::Button* searchButton(NewAllianceInvitationLayer* screen) {
     engine::Widget* bar = screen != nullptr ? screen->getSearchWidget() : nullptr;
     engine::Button* button = bar != nullptr ? ui_get_child_button(bar, "Button_3") : nullptr;
@@ -96,8 +71,6 @@ NewAllianceInvitationTableViewLayer* NewAllianceInvitationTableViewLayer::create
 
 NewAllianceInvitationTableViewLayer::~NewAllianceInvitationTableViewLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-    removeHeld(searchWaitingSprite);
-    removeHeld(inviteWaitingSprite);
 }
 
 float NewAllianceInvitationTableViewLayer::menuHeight() const { return getUIResourceMenuHeight(); }
@@ -125,16 +98,33 @@ bool NewAllianceInvitationTableViewLayer::init() {
         {kInvitedOk, &List::onAllianceInvitedListUpdate},
         {kAfterCancelOk, &List::onCancelInvitationUpdated},
         {kAfterCancelError, &List::onCancelInvitationUpdated},
-        {kSearchError, &List::onSearchFailed},
-        {kInviteError, &List::onInviteFailed},
-        {kApplicantsError, &List::onApplicantListFailed},
-        {kInvitedError, &List::onInvitedListFailed},
     };
     for (const auto& entry : observed) {
         const auto handler = entry.handler;
         centre.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.name);
     }
-    scheduleUpdate();
+    listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    searchWait_.endOn({}, {kSearchError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    inviteWait_.endOn({}, {kInviteError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // A list that did not come shows what is stored, the empty tip when nothing.
+    listWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered) return;
+        if (listMode == kApplicantList) {
+            resetApplicantList();
+        } else if (listMode == kInvitedList) {
+            resetInvitedList();
+        } else {
+            resetTableViewLayer(rowCount);
+        }
+    });
+    searchWait_.setOnEnd([this](RequestWait::End) {
+        if (engine::Button* button = searchButton(getInvitationLayer())) button->setBright(true);
+        resetSearchList();
+    });
+    // The rows are filled again: the invite buttons follow the records.
+    inviteWait_.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) resetTableView();
+    });
     return true;
 }
 
@@ -142,22 +132,6 @@ NewAllianceInvitationLayer* NewAllianceInvitationTableViewLayer::getInvitationLa
     auto* screen = dynamic_cast<NewAllianceInvitationLayer*>(getParent());
     if (screen == nullptr) ENGINE_ASSERT_LOG();
     return screen;
-}
-
-void NewAllianceInvitationTableViewLayer::update(float /*delta*/) {
-    const int64_t now = client_timestamp();
-    if (listLoading && now >= listDeadline_) onListFailed(nullptr);
-    if (searchRunning && now >= searchDeadline_) onSearchFailed(nullptr);
-    if (inviteRunning && now >= inviteDeadline_) onInviteFailed(nullptr);
-    if (listWaitingSprite != nullptr) {
-        if (listLoading) {
-            alliance_waiting::turn(listWaitingSprite);
-        } else {
-            alliance_waiting::remove(listWaitingSprite);
-        }
-    }
-    follow(searchRunning, searchWaitingSprite);
-    follow(inviteRunning, inviteWaitingSprite);
 }
 
 // Cells.
@@ -242,9 +216,8 @@ bool NewAllianceInvitationTableViewLayer::onClick(engine::Touch* touch) {
 // Counts, tips and borders.
 
 void NewAllianceInvitationTableViewLayer::resetTableViewLayer(int count) {
-    alliance_waiting::remove(listWaitingSprite);
-    listLoading = false;
     rowCount = count;
+    listWait_.answered();
     if (emptyTip != nullptr) {
         if (listMode == kSearchList) {
             const bool shown = !keyword.empty() && count <= 0;
@@ -284,9 +257,11 @@ void NewAllianceInvitationTableViewLayer::resetInvitedList() {
 void NewAllianceInvitationTableViewLayer::initTableViewLayer() {
     rowCount = 0;
     resetTableView();
-    listLoading = true;
-    listDeadline_ = client_timestamp() + kTimeoutMs;
-    if (listWaitingSprite == nullptr) listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+}
+
+void NewAllianceInvitationTableViewLayer::requestList(const std::function<void()>& send) {
+    initTableViewLayer();
+    listWait_.start(this, send);
 }
 
 // Requests.
@@ -304,48 +279,48 @@ void NewAllianceInvitationTableViewLayer::showSearchList() {
 }
 
 void NewAllianceInvitationTableViewLayer::showSearchList(const std::string& searchKeyword) {
-    if (listMode != kSearchList || searchRunning) return;
+    if (listMode != kSearchList || isSearchRunning()) return;
     engine::Button* button = searchButton(getInvitationLayer());
     if (button == nullptr) return;
     keyword = searchKeyword;
-    searchRunning = true;
-    searchDeadline_ = client_timestamp() + kTimeoutMs;
-    if (searchWaitingSprite == nullptr) searchWaitingSprite = addHeld(button, button->getScaleX(), button->getScaleY());
     button->setBright(false);
     resetSearchResults();
-    if (MailManager* mail = MailManager::getInstance()) mail->doSearchUserForInvitation(keyword);
+    searchWait_.start(button, [this] {
+        if (MailManager* mail = MailManager::getInstance()) mail->doSearchUserForInvitation(keyword);
+    });
 }
 
 void NewAllianceInvitationTableViewLayer::showApplicantList() {
-    if (listMode == kSearchList || listMode == kInvitedList || listLoading) return;
+    if (listMode == kSearchList || listMode == kInvitedList || isListLoading()) return;
     listMode = kApplicantList;
-    initTableViewLayer();
-    const std::string allianceId = ownAllianceId();
-    if (allianceId.empty()) return;
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceApplicantList(allianceId, 0);
+    requestList([] {
+        const std::string allianceId = ownAllianceId();
+        if (allianceId.empty()) return;
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceApplicantList(allianceId, 0);
+    });
 }
 
 void NewAllianceInvitationTableViewLayer::showInvitedList() {
-    if (listMode == kSearchList || listMode == kApplicantList || listLoading) return;
+    if (listMode == kSearchList || listMode == kApplicantList || isListLoading()) return;
     listMode = kInvitedList;
-    initTableViewLayer();
-    const std::string allianceId = ownAllianceId();
-    if (allianceId.empty()) return;
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInvitedList(allianceId, 0);
+    requestList([] {
+        const std::string allianceId = ownAllianceId();
+        if (allianceId.empty()) return;
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInvitedList(allianceId, 0);
+    });
 }
 
 // Row actions.
 
 void NewAllianceInvitationTableViewLayer::inviteUser(NewAllianceInvitationItemWidget* row) {
-    if (row == nullptr || listMode != kSearchList || inviteRunning) return;
+    if (row == nullptr || listMode != kSearchList || isInviteRunning()) return;
     engine::Button* button = row->getLayout() != nullptr ? ui_get_child_button(row->getLayout(), "Button_11") : nullptr;
     if (button == nullptr) return;
-    inviteRunning = true;
-    inviteDeadline_ = client_timestamp() + kTimeoutMs;
-    removeHeld(inviteWaitingSprite);
-    inviteWaitingSprite = addHeld(button, button->getScaleX() / 2, button->getScaleY() / 2);
     button->setBright(false);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doInviteAllianceMember(row->getTextDataId());
+    const std::string target = row->getTextDataId();
+    inviteWait_.start(button, [&target] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doInviteAllianceMember(target);
+    });
 }
 
 bool NewAllianceInvitationTableViewLayer::rowIsWaiting(NewAllianceInvitationItemWidget* row) const {
@@ -386,21 +361,9 @@ void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitation
 
 // Answers.
 
-void NewAllianceInvitationTableViewLayer::endSearch() {
-    searchRunning = false;
-    removeHeld(searchWaitingSprite);
-    if (engine::Button* button = searchButton(getInvitationLayer())) button->setBright(true);
-    resetSearchList();
-}
-
 void NewAllianceInvitationTableViewLayer::onSearchListUpdate(void* /*object*/) {
-    if (listMode != kSearchList || !searchRunning || searchButton(getInvitationLayer()) == nullptr) return;
-    endSearch();
-}
-
-void NewAllianceInvitationTableViewLayer::onSearchFailed(void* /*object*/) {
-    if (listMode != kSearchList || !searchRunning) return;
-    endSearch();
+    if (listMode != kSearchList || !isSearchRunning() || searchButton(getInvitationLayer()) == nullptr) return;
+    searchWait_.answered();
 }
 
 void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListUpdated(void* /*object*/) {
@@ -413,14 +376,9 @@ void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListReset(void*
     showSearchList();
 }
 
-void NewAllianceInvitationTableViewLayer::endInvite() {
-    inviteRunning = false;
-    removeHeld(inviteWaitingSprite);
-}
-
 void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(void* object) {
-    if (listMode != kSearchList || !inviteRunning) return;
-    endInvite();
+    if (listMode != kSearchList || !isInviteRunning()) return;
+    inviteWait_.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr || !valuemap_contains_key(*answer, "success")) return;
     if (try_get_bool_value(*answer, "success", false)) {
@@ -430,38 +388,12 @@ void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(void* object) {
     }
 }
 
-void NewAllianceInvitationTableViewLayer::onInviteFailed(void* /*object*/) {
-    if (listMode != kSearchList || !inviteRunning) return;
-    endInvite();
-    // The rows are filled again: the invite buttons follow the records.
-    resetTableView();
-}
-
 void NewAllianceInvitationTableViewLayer::onAllianceApplicantListUpdate(void* /*object*/) {
     if (listMode == kApplicantList) resetApplicantList();
 }
 
 void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(void* /*object*/) {
     if (listMode == kInvitedList) resetInvitedList();
-}
-
-void NewAllianceInvitationTableViewLayer::onListFailed(void* /*object*/) {
-    if (!listLoading) return;
-    if (listMode == kApplicantList) {
-        resetApplicantList();
-    } else if (listMode == kInvitedList) {
-        resetInvitedList();
-    } else {
-        resetTableViewLayer(rowCount);
-    }
-}
-
-void NewAllianceInvitationTableViewLayer::onApplicantListFailed(void* /*object*/) {
-    if (listLoading && listMode == kApplicantList) resetApplicantList();
-}
-
-void NewAllianceInvitationTableViewLayer::onInvitedListFailed(void* /*object*/) {
-    if (listLoading && listMode == kInvitedList) resetInvitedList();
 }
 
 void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(void* /*object*/) {

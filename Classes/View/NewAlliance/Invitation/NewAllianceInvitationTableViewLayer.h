@@ -14,9 +14,11 @@
 // those without a record show nothing. GL thread only.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class NewAllianceInvitationItemWidget;
@@ -42,7 +44,6 @@ public:
     static constexpr float kTabBarHeight = 86;
     static constexpr float kSearchBarWithRows = 45;
     static constexpr float kSearchBarWithTip = 120;
-    static constexpr int64_t kTimeoutMs = 30000;
     static constexpr const char* kEmptyTipKey = "131501";
     static constexpr const char* kNoPlayerFoundKey = "135113";
 
@@ -71,7 +72,6 @@ public:
     NewAllianceInvitationTableViewLayer() = default;
     ~NewAllianceInvitationTableViewLayer() override;
 
-    void update(float delta) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -99,13 +99,6 @@ public:
     void onAllianceInvitedListUpdate(void* object);
     void onManageApplicantUpdated(void* object);
     void onCancelInvitationUpdated(void* object);
-    // The refusals and time-outs of the list's own waits.
-    void onSearchFailed(void* object);
-    void onInviteFailed(void* object);
-    void onApplicantListFailed(void* object);
-    void onInvitedListFailed(void* object);
-    // The list request's time-out.
-    void onListFailed(void* object);
 
     void resetTableViewLayer(int count);
     void resetSearchList();
@@ -119,36 +112,31 @@ public:
     int getListMode() const { return listMode; }
     int getRowCount() const { return rowCount; }
     const std::string& getKeyword() const { return keyword; }
-    bool isListLoading() const { return listLoading; }
-    bool isSearchRunning() const { return searchRunning; }
-    bool isInviteRunning() const { return inviteRunning; }
-    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
-    engine::Sprite* getSearchWaitingSprite() const { return searchWaitingSprite; }
-    engine::Sprite* getInviteWaitingSprite() const { return inviteWaitingSprite; }
+    bool isListLoading() const { return listWait_.isWaiting(); }
+    bool isSearchRunning() const { return searchWait_.isWaiting(); }
+    bool isInviteRunning() const { return inviteWait_.isWaiting(); }
+    engine::Sprite* getListWaitingSprite() const { return listWait_.getSpinner(); }
+    engine::Sprite* getSearchWaitingSprite() const { return searchWait_.getSpinner(); }
+    engine::Sprite* getInviteWaitingSprite() const { return inviteWait_.getSpinner(); }
     engine::Widget* getEmptyTip() const { return emptyTip; }
     int getTopBorder() const { return static_cast<int>(topBorder); }
 
 private:
     void decideApplicant(NewAllianceInvitationItemWidget* row, bool approve);
     bool rowIsWaiting(NewAllianceInvitationItemWidget* row) const;
-    void endSearch();
-    void endInvite();
+    // Clears the rows and waits for the list's page that send asks for.
+    void requestList(const std::function<void()>& send);
     bool isLastProposedRow(ssize_t idx) const;
     float menuHeight() const;
 
-    bool listLoading = false;
-    bool searchRunning = false;
-    bool inviteRunning = false;
-    engine::Sprite* listWaitingSprite = nullptr;
-    engine::Sprite* searchWaitingSprite = nullptr;
-    engine::Sprite* inviteWaitingSprite = nullptr;
+    // The applicants' or invited players' page, a name search (its sprite on
+    // the parent's search button) and an invitation (on the row's button).
+    RequestWait listWait_{RequestWait::Spinner::Centred};
+    RequestWait searchWait_{RequestWait::Spinner::Centred};
+    RequestWait inviteWait_{RequestWait::Spinner::Halved};
     int listMode = kNoList;
     int rowCount = 0;
     std::string keyword;
     engine::Widget* emptyTip = nullptr;
     WidgetPoolList pool;
-    // Client time in ms by which each wait gives up.
-    int64_t listDeadline_ = 0;
-    int64_t searchDeadline_ = 0;
-    int64_t inviteDeadline_ = 0;
 };

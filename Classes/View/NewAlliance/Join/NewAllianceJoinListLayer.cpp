@@ -30,7 +30,7 @@ bool NewAllianceJoinListLayer::init() {
 }
 
 void NewAllianceJoinListLayer::refreshPageData(int page) {
-    if (pageLoading || page < 0) return;
+    if (isPageLoading() || page < 0) return;
     // The first page is always asked again.
     if (page != 0) {
         if (page >= getMaxPage(pages().getTotalCount(), pages().getPerPageCount())) return;

@@ -45,7 +45,7 @@ bool NewAllianceJoinSearchListLayer::init() {
 }
 
 void NewAllianceJoinSearchListLayer::refreshPageData(int page) {
-    if (pageLoading || page < 0) return;
+    if (isPageLoading() || page < 0) return;
     if (page != 0 && page >= getMaxPage(pages().getTotalCount(), pages().getPerPageCount())) return;
     if (showCachedPage(pages(), page)) return;
     const std::string* keyword = searchText(getSearchLayer());

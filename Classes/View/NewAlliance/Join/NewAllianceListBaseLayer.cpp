@@ -1,6 +1,6 @@
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "Config/DataConfig.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -65,21 +66,27 @@ bool NewAllianceListBaseLayer::init() {
         this, [this](void* object) { onJoinStatusUpdated(object); }, kApplyOk);
     centre.addObserver(
         this, [this](void* object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
-    // The join's answer ends the wait; the move home waits for the message.
     centre.addObserver(
-        this, [this](void* /*object*/) { requestDeadline_ = 0; }, kJoinOk);
+        this, [this](void* /*object*/) { onJoinAnswered(); }, kJoinOk);
     for (const char* name : {kJoinError, kApplyError, kCancelApplyError}) {
         centre.addObserver(
-            this, [this](void* object) { onRequestFailed(object); }, name);
+            this,
+            [this](void* /*object*/) {
+                if (requestWait_.isWaiting()) requestWait_.refused();
+            },
+            name);
     }
+    requestWait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // However it ended, the rows follow the applications again and the
+    // waiting row's spinner goes.
+    requestWait_.setOnEnd([this](RequestWait::End) { updateAllItems(); });
     // A refused page ends the wait: paging works again.
-    centre.addObserver(this, [this](void* /*object*/) { stopPageLoading(); }, kListError);
+    pageWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     topBorder = getUIResourceMenuHeight() + 86 + 45;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
     cellHeight = kCellHeight;
     initTableView();
-    scheduleUpdate();
     return true;
 }
 
@@ -93,28 +100,11 @@ void NewAllianceListBaseLayer::updateAllItems() {
     const ssize_t count = tableView->getCellCount();
     for (ssize_t i = 0; i < count; ++i) {
         // A row whose request still waits keeps its spinner.
-        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance(requestPending);
+        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance(isRequestPending());
     }
 }
 
-void NewAllianceListBaseLayer::update(float /*delta*/) {
-    const int64_t now = client_timestamp_seconds();
-    if (requestPending && requestDeadline_ > 0 && now >= requestDeadline_) onRequestFailed(nullptr);
-    if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) stopPageLoading();
-    alliance_waiting::follow(pageWaitingSprite, pageLoading);
-}
-
-void NewAllianceListBaseLayer::startPageLoading() {
-    pageLoading = true;
-    pageDeadline_ = client_timestamp_seconds() + kRequestTimeoutSeconds;
-    if (pageWaitingSprite == nullptr) pageWaitingSprite = alliance_waiting::addOver(this, false);
-}
-
-void NewAllianceListBaseLayer::stopPageLoading() {
-    pageLoading = false;
-    pageDeadline_ = 0;
-    alliance_waiting::remove(pageWaitingSprite);
-}
+void NewAllianceListBaseLayer::stopPageLoading() { pageWait_.answered(); }
 
 int NewAllianceListBaseLayer::getMaxPage(int totalCount, int pageSize) {
     if (pageSize == 0) return 1;
@@ -123,11 +113,11 @@ int NewAllianceListBaseLayer::getMaxPage(int totalCount, int pageSize) {
 
 template <typename Send>
 void NewAllianceListBaseLayer::sendRequest(NewAllianceListItemWidget* row, Send send) {
-    if (requestPending) return;
-    requestPending = true;
-    requestDeadline_ = client_timestamp_seconds() + kRequestTimeoutSeconds;
+    if (isRequestPending()) return;
+    joinAnswered_ = false;
     if (row != nullptr) row->addRequestingSpriteToButton();
-    send();
+    // Nothing sent: the wait ends at once and takes the spinner away again.
+    requestWait_.start(nullptr, send);
 }
 
 bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
@@ -152,7 +142,7 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
         const auto applied = applicants.find(id);
         if (applied != applicants.end()) {
             const int applicantId = applied->second.id;
-            if (requestPending) return true;
+            if (isRequestPending()) return true;
             withdrawPending_ = true;
             sendRequest(row, [manager, applicantId] { manager->doCancelApplyJoinAlliance(applicantId); });
             return true;
@@ -160,13 +150,13 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
         const std::shared_ptr<AllianceData> alliance = cachedAlliance(id);
         if (alliance == nullptr) return true;
         if (alliance->getIsOpen() > 0) {
-            if (requestPending) return true;
+            if (isRequestPending()) return true;
             withdrawPending_ = false;
             sendRequest(row, [manager, id] { manager->doJoinAlliance(id, 0); });
             return true;
         }
         if (!AllianceController::mayApplyForMore()) return true;
-        if (requestPending) return true;
+        if (isRequestPending()) return true;
         appliedAllianceId = id;
         withdrawPending_ = false;
         sendRequest(row, [manager, id] { manager->doApplyJoinAlliance(id); });
@@ -175,18 +165,18 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewAllianceListBaseLayer::onRequestFailed(void* /*object*/) {
-    if (!requestPending) return;
-    requestPending = false;
-    requestDeadline_ = 0;
-    updateAllItems();
+void NewAllianceListBaseLayer::onJoinAnswered() {
+    const std::vector<std::string>& awaited = requestWait_.awaited().commands();
+    if (!requestWait_.isWaiting() || std::find(awaited.begin(), awaited.end(), "ja") == awaited.end()) return;
+    joinAnswered_ = true;
+    requestWait_.answered();
 }
 
 void NewAllianceListBaseLayer::onJoinUpdated(void* /*object*/) {
     AllianceDataManager* store = AllianceDataManager::getInstance();
-    if (!requestPending || store == nullptr || !store->hasAlliance()) return;
-    requestPending = false;
-    requestDeadline_ = 0;
+    if (!(isRequestPending() || joinAnswered_) || store == nullptr || !store->hasAlliance()) return;
+    joinAnswered_ = false;
+    requestWait_.answered();
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
     if (scene == nullptr) return;
@@ -196,11 +186,10 @@ void NewAllianceListBaseLayer::onJoinUpdated(void* /*object*/) {
 }
 
 void NewAllianceListBaseLayer::onJoinStatusUpdated(void* /*object*/) {
-    if (!requestPending) return;
-    requestPending = false;
-    requestDeadline_ = 0;
+    if (!isRequestPending()) return;
     const bool withdrawn = withdrawPending_;
     withdrawPending_ = false;
+    requestWait_.answered();
     // A withdrawal announces nothing; the rows follow the applications again.
     const std::shared_ptr<AllianceData> alliance = withdrawn ? nullptr : cachedAlliance(appliedAllianceId);
     if (alliance != nullptr) {
@@ -277,12 +266,13 @@ void NewAllianceListBaseLayer::requestPage(int page, const std::string* keyword)
     LanguageConfig* languages = LanguageConfig::getInstance();
     if (manager == nullptr) return;
     const std::string language = languages != nullptr ? languages->getUserLanguage() : std::string();
-    if (keyword != nullptr) {
-        manager->doGetAllianceList(language, page, *keyword);
-    } else {
-        manager->doGetAllianceList(language, page);
-    }
-    startPageLoading();
+    pageWait_.start(this, [manager, &language, page, keyword] {
+        if (keyword != nullptr) {
+            manager->doGetAllianceList(language, page, *keyword);
+        } else {
+            manager->doGetAllianceList(language, page);
+        }
+    });
 }
 
 void NewAllianceListBaseLayer::refreshFirstPage() { refreshPageData(0); }

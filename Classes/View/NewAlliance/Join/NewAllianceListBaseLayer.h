@@ -3,14 +3,13 @@
 // rows' buttons (profile, join, apply, withdraw), shows the answers and moves
 // the player to the alliance home once a join from this list has succeeded.
 // One join, application or withdrawal at a time per list; its wait ends on
-// the answer, the refusal or 30 seconds, and the buttons work again. The
+// the answer, the refusal or the time-out, and the buttons work again. The
 // paging is the subclasses'. GL thread only.
 
-#include <cstdint>
 #include <string>
 
 #include "Data/Alliance/PageScrollDataSource.h"
-#include "Data/Alliance/PageScrollDataSource.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 namespace engine {
@@ -18,17 +17,13 @@ class Sprite;
 }
 
 class AllianceData;
-class AllianceData;
 class NewAllianceListItemWidget;
-class NewAllianceSearchLayer;
 class NewAllianceSearchLayer;
 
 class NewAllianceListBaseLayer : public TableViewLayer {
 public:
     static constexpr float kCellHeight = 210;
     static constexpr float kBottomBorder = 218;
-    // Seconds a request from this list waits before it is given up.
-    static constexpr int64_t kRequestTimeoutSeconds = 30;
 
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
     static constexpr const char* kApplyOk = "ui_apply_join_alliance_ok";
@@ -41,7 +36,6 @@ public:
 
     ~NewAllianceListBaseLayer() override;
 
-    void update(float delta) override;
     bool init() override;
     void onShow() override;
     bool onClick(engine::Touch* touch) override;
@@ -62,22 +56,18 @@ public:
     void updateAllItems();
     void onJoinUpdated(void* object);
     void onJoinStatusUpdated(void* object);
-    // A refusal or the time-out: the wait ends and the buttons work again.
-    void onRequestFailed(void* object);
     // 1 for a page size of 0, else the total divided by it, rounded up.
     static int getMaxPage(int totalCount, int pageSize);
 
-    bool isPageLoading() const { return pageLoading; }
-    bool isRequestPending() const { return requestPending; }
+    bool isPageLoading() const { return pageWait_.isWaiting(); }
+    bool isRequestPending() const { return requestWait_.isWaiting(); }
     const std::string& getAppliedAllianceId() const { return appliedAllianceId; }
-    engine::Sprite* getPageWaitingSprite() const { return pageWaitingSprite; }
+    engine::Sprite* getPageWaitingSprite() const { return pageWait_.getSpinner(); }
 
 protected:
     NewAllianceListBaseLayer() = default;
 
-    // Sets the page-loading flag and puts the turning sprite over the list.
-    void startPageLoading();
-    // Clears the flag and removes the sprite.
+    // The page arrived: the page wait ends and its sprite goes.
     void stopPageLoading();
 
     // What the two paged lists share.
@@ -93,19 +83,23 @@ protected:
     void writePageNumbers(const AlliancePages& pages);
     // A cached page with alliances becomes current without a request.
     bool showCachedPage(AlliancePages& pages, int page);
-    // Asks the server for the page (with the keyword when not null) and waits.
+    // Asks the server for the page (with the keyword when not null) and
+    // waits, the turning sprite over the list.
     void requestPage(int page, const std::string* keyword);
 
-    bool pageLoading = false;
-    engine::Sprite* pageWaitingSprite = nullptr;
-    bool requestPending = false;
     std::string appliedAllianceId;
 
 private:
     template <typename Send>
     void sendRequest(NewAllianceListItemWidget* row, Send send);
-    int64_t requestDeadline_ = 0;
-    // The pending request withdraws an application.
+    // The join's own answer ends its wait; the move home follows the message.
+    void onJoinAnswered();
+    // A join, application or withdrawal of this list; its row keeps the spinner.
+    RequestWait requestWait_;
+    // A page of this list.
+    RequestWait pageWait_{RequestWait::Spinner::Centred};
+    // The waiting request withdraws an application.
     bool withdrawPending_ = false;
-    int64_t pageDeadline_ = 0;
+    // A join from this list was answered; home follows once it is announced.
+    bool joinAnswered_ = false;
 };

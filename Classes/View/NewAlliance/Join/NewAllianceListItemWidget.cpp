@@ -1,5 +1,4 @@
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <new>
 
@@ -19,6 +18,7 @@
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "base/Log.h"
 #include "ui/Button.h"
+#include "View/RequestWait.h"
 #include "ui/Text.h"
 #include "base/RefCounted.h"
 
@@ -150,9 +150,18 @@ void NewAllianceListItemWidget::updateButton(engine::Widget* root, const std::sh
 void NewAllianceListItemWidget::addRequestingSpriteToButton() {
     engine::Button* button = layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
     if (button == nullptr || button->getChildByTag(kWaitingTag) != nullptr) return;
-    engine::Sprite* sprite = alliance_waiting::addOver(button, true);
+    // The list's wait times it; the row only shows it, at half the button's scale.
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(RequestWait::kFrame);
     if (sprite == nullptr) return;
+    const engine::Size size = button->getContentSize();
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->setScaleX(button->getScaleX() / 2);
+    sprite->setScaleY(button->getScaleY() / 2);
+    sprite->setLocalZOrder(RequestWait::kSpinnerZOrder);
+    sprite->setVisible(true);
     sprite->setTag(kWaitingTag);
+    button->addChild(sprite);
     if (engine::RotateBy* turn = engine::RotateBy::create(1.0f, 360.0f)) {
         if (engine::RepeatForever* forever = engine::RepeatForever::create(turn)) sprite->runAction(forever);
     }

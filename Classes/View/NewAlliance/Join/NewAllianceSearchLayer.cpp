@@ -1,5 +1,4 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "2d/Sprite.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -126,8 +126,9 @@ bool NewAllianceSearchLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
         this, [this](void* object) { onAllianceListUpdated(object); }, kListOk);
-    centre.addObserver(
-        this, [this](void* object) { onSearchFailed(object); }, kListError);
+    searchWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // The search button's sprite stands still.
+    searchWait_.setTurning(false);
     centre.addObserver(
         this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
     scheduleUpdate();
@@ -176,7 +177,6 @@ void NewAllianceSearchLayer::showList(bool keyword) {
 
 void NewAllianceSearchLayer::update(float /*delta*/) {
     followWindows();
-    if (searching && searchDeadline_ > 0 && client_timestamp_seconds() >= searchDeadline_) onSearchFailed(nullptr);
     const bool keyword = searchTextField != nullptr && !searchTextField->getString().empty();
     showList(keyword);
     game::ui::setBright(searchBand, "Button_3", keyword);
@@ -209,37 +209,24 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     }
     std::string keyword = text;
     string_trim(&keyword);
-    if (keyword.empty() || searching) return;
-    searching = true;
-    searchDeadline_ = client_timestamp_seconds() + kSearchTimeoutSeconds;
+    if (keyword.empty() || isSearching()) return;
     engine::Button* clear = ui_get_child_button(searchBand, "Button_3");
-    if (clear != nullptr && searchWaitingSprite == nullptr) searchWaitingSprite = alliance_waiting::addOver(clear, true);
     if (clear != nullptr) clear->setBright(false);
     initKeywordSearchListLayer();
     showList(true);
     if (keywordList != nullptr) keywordList->refreshShowPageNum();
     AllianceManager* manager = AllianceManager::getInstance();
     LanguageConfig* languages = LanguageConfig::getInstance();
-    if (manager != nullptr) {
-        manager->doGetAllianceList(languages != nullptr ? languages->getUserLanguage() : std::string(), 0, keyword);
-    }
+    const std::string language = languages != nullptr ? languages->getUserLanguage() : std::string();
+    searchWait_.start(clear, [manager, &language, &keyword] {
+        if (manager != nullptr) manager->doGetAllianceList(language, 0, keyword);
+    });
 }
-
-void NewAllianceSearchLayer::removeSearchWaitingSprite() { alliance_waiting::remove(searchWaitingSprite); }
 
 void NewAllianceSearchLayer::finishSearch(int totalCount) {
-    searching = false;
-    searchDeadline_ = 0;
-    removeSearchWaitingSprite();
+    searchWait_.answered();
     game::ui::setBright(searchBand, "Button_3", true);
     setNoResultShown(searchBand, totalCount == 0);
-}
-
-void NewAllianceSearchLayer::onSearchFailed(void* /*object*/) {
-    if (!searching) return;
-    searching = false;
-    searchDeadline_ = 0;
-    removeSearchWaitingSprite();
 }
 
 void NewAllianceSearchLayer::followWindows() {

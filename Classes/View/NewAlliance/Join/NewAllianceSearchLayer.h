@@ -8,9 +8,9 @@
 // its answer, its refusal or 30 seconds. Made by create() (null when init
 // fails). GL thread only.
 
-#include <cstdint>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
@@ -33,7 +33,6 @@ public:
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
     static constexpr int kMaxLength = 20;
     static constexpr int kMinSearchLength = 3;
-    static constexpr int64_t kSearchTimeoutSeconds = 30;
 
     static NewAllianceSearchLayer* create();
     // For create() only.
@@ -66,24 +65,21 @@ public:
     void onAllianceListUpdated(void* object);
     void showJoinAllianceBenifitWindow();
     void joinAllianceUpdated(void* object);
-    // A refused search or its time-out: the search box works again.
-    void onSearchFailed(void* object);
 
     NewAllianceJoinListLayer* getAllianceList() const { return allianceList; }
     NewAllianceJoinSearchListLayer* getKeywordList() const { return keywordList; }
     engine::Widget* getSearchBand() const { return searchBand; }
     engine::EditBox* getEditBox() const { return editBox; }
     JoinAllianceWindowWidget* getBenefitWindow() const { return benefitWindow; }
-    bool isSearching() const { return searching; }
+    bool isSearching() const { return searchWait_.isWaiting(); }
     bool isBenefitWindowOffered() const { return benefitWindowOffered; }
-    engine::Sprite* getSearchWaitingSprite() const { return searchWaitingSprite; }
+    engine::Sprite* getSearchWaitingSprite() const { return searchWait_.getSpinner(); }
 
 private:
     void showList(bool keyword);
     // The native search box would float above a window of the main scene
     // and take its taps: it is hidden while one shows.
     void followWindows();
-    void removeSearchWaitingSprite();
 
     NewAllianceJoinListLayer* allianceList = nullptr;
     NewAllianceJoinSearchListLayer* keywordList = nullptr;
@@ -93,11 +89,10 @@ private:
     JoinAllianceWindowWidget* benefitWindow = nullptr;
     engine::ColorLayer* dimLayer = nullptr;
     engine::TextField* searchTextField = nullptr;
-    bool searching = false;
     bool showJoinAllianceWindow = true;
     bool benefitWindowOffered = false;
-    engine::Sprite* searchWaitingSprite = nullptr;
-    int64_t searchDeadline_ = 0;
+    // A keyword search; a refused one, or none in time, lets the box search again.
+    RequestWait searchWait_{RequestWait::Spinner::Halved};
     bool coveredByWindow_ = false;
     WidgetPoolList pool;
 };

@@ -7,6 +7,7 @@
 #include "Config/DataConfig.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
@@ -19,7 +20,6 @@
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
@@ -105,21 +105,18 @@ struct NewCreateAllianceScrollLayer::Field {
     int limit;
     engine::EditBox* box;
     bool* accepted;
-    bool* checking;
-    engine::Sprite** waitingSprite;
+    RequestWait* wait;
     std::string* asked;
-    int64_t* sentAt;
     bool shortName;
 };
 
 NewCreateAllianceScrollLayer::Field NewCreateAllianceScrollLayer::nameField() {
-    return {nameSection, nameLimit, nameBox, &nameAccepted, &nameChecking, &nameWaitingSprite,
-            &nameAsked,  &nameSentAt, false};
+    return {nameSection, nameLimit, nameBox, &nameAccepted, &nameWait_, &nameAsked, false};
 }
 
 NewCreateAllianceScrollLayer::Field NewCreateAllianceScrollLayer::shortNameField() {
-    return {shortNameSection, shortNameLimit, shortNameBox, &shortNameAccepted, &shortNameChecking,
-            &shortNameWaitingSprite, &shortNameAsked, &shortNameSentAt, true};
+    return {shortNameSection, shortNameLimit, shortNameBox, &shortNameAccepted, &shortNameWait_, &shortNameAsked,
+            true};
 }
 
 NewCreateAllianceScrollLayer* NewCreateAllianceScrollLayer::create() {
@@ -151,12 +148,17 @@ bool NewCreateAllianceScrollLayer::init() {
     resize();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onCheckAllianceName(object); }, kNameOk);
-    centre.addObserver(this, [this](void* object) { onCheckAllianceNameFailed(object); }, kNameError);
     centre.addObserver(this, [this](void* object) { onCheckAllianceShortName(object); }, kShortNameOk);
-    centre.addObserver(this, [this](void* object) { onCheckAllianceShortNameFailed(object); }, kShortNameError);
     centre.addObserver(this, [this](void* object) { onAllianceCreateSucceeded(object); }, kCreateOk);
-    centre.addObserver(this, [this](void* object) { onAllianceCreateFailed(object); }, kCreateError);
-    scheduleUpdate();
+    nameWait_.endOn({}, {kNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    shortNameWait_.endOn({}, {kShortNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    createWait_.endOn({}, {kCreateError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    nameWait_.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) onCheckFailed(nameField());
+    });
+    shortNameWait_.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) onCheckFailed(shortNameField());
+    });
     return true;
 }
 
@@ -333,25 +335,23 @@ void NewCreateAllianceScrollLayer::validate(const Field& field) {
         return;
     }
     // The answer to the outstanding check decides; a newer text is checked then.
-    if (*field.checking) return;
+    if (field.wait->isWaiting()) return;
     showMarks(panel, false, false);
     startCheck(field, text);
 }
 
 void NewCreateAllianceScrollLayer::startCheck(const Field& field, const std::string& text) {
-    *field.checking = true;
     *field.asked = text;
-    *field.sentAt = alliance_waiting::serverNow();
     engine::Widget* panel = ui_get_child_widget(field.section, "Panel_text3");
-    alliance_waiting::remove(*field.waitingSprite);
-    *field.waitingSprite = alliance_waiting::addOver(ui_get_child_widget(panel, "Panel_21"), true);
     AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (field.shortName) {
-        manager->doCheckAllianceShortName(text);
-    } else {
-        manager->doCheckAllianceName(text);
-    }
+    field.wait->start(ui_get_child_widget(panel, "Panel_21"), [manager, &field, &text] {
+        if (manager == nullptr) return;
+        if (field.shortName) {
+            manager->doCheckAllianceShortName(text);
+        } else {
+            manager->doCheckAllianceName(text);
+        }
+    });
 }
 
 void NewCreateAllianceScrollLayer::onCheckAllianceName(void* object) { onCheckAnswered(nameField(), object); }
@@ -366,9 +366,8 @@ void NewCreateAllianceScrollLayer::onCheckAnswered(const Field& field, void* obj
     // An answer that names another text than the one asked is not this check's.
     const char* echoKey = field.shortName ? "alliance_short_name" : "alliance_name";
     if (valuemap_contains_key(*answer, echoKey) && answer->at(echoKey).asString() != *field.asked) return;
-    const bool wasChecking = *field.checking;
-    *field.checking = false;
-    alliance_waiting::remove(*field.waitingSprite);
+    const bool wasChecking = field.wait->isWaiting();
+    field.wait->answered();
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
     // A verdict on a text the field no longer holds says nothing about it: the
     // text now there is checked in its turn.
@@ -381,16 +380,7 @@ void NewCreateAllianceScrollLayer::onCheckAnswered(const Field& field, void* obj
     showMarks(ui_get_child_widget(field.section, "Panel_text3"), *field.accepted, !*field.accepted);
 }
 
-void NewCreateAllianceScrollLayer::onCheckAllianceNameFailed(void* /*object*/) { onCheckFailed(nameField()); }
-
-void NewCreateAllianceScrollLayer::onCheckAllianceShortNameFailed(void* /*object*/) {
-    onCheckFailed(shortNameField());
-}
-
 void NewCreateAllianceScrollLayer::onCheckFailed(const Field& field) {
-    if (!*field.checking) return;
-    *field.checking = false;
-    alliance_waiting::remove(*field.waitingSprite);
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
     // A text typed meanwhile gets its own check; the asked one stays unmarked
     // until the player edits it or presses return.
@@ -473,7 +463,7 @@ bool NewCreateAllianceScrollLayer::onClick(engine::Touch* touch) {
 void NewCreateAllianceScrollLayer::creationSteps() {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr || user->getVillage() == nullptr) return;
-    if (creating) return;
+    if (isCreating()) return;
     if (!canCreateAlliance()) {
         if (WindowController* windows = WindowController::getInstance()) {
             windows->showAlertWindow("W300020", "W300021", nullptr, "B100033");
@@ -489,43 +479,23 @@ void NewCreateAllianceScrollLayer::creationSteps() {
         engine::NotificationCenter::getInstance().postNotification("ui_error_message", &notice);
         return;
     }
-    creating = true;
-    createSentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(createWaitingSprite);
-    createWaitingSprite = alliance_waiting::addOver(createButton, true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) {
-        manager->doCreateAlliance(name, shortName, bannerShape, bannerColour, bannerIcon, languageCode);
-    }
+    createWait_.start(createButton, [this, &name, &shortName] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            manager->doCreateAlliance(name, shortName, bannerShape, bannerColour, bannerIcon, languageCode);
+        }
+    });
 }
 
 void NewCreateAllianceScrollLayer::onAllianceCreateSucceeded(void* /*object*/) {
-    if (!creating) return;
-    creating = false;
-    alliance_waiting::remove(createWaitingSprite);
+    if (!isCreating()) return;
+    createWait_.answered();
     MainScene* scene = mainScene();
     if (NewJoinAllianceLayer* join = scene != nullptr ? scene->getNewJoinAllianceLayer() : nullptr) {
         join->showWelcomeWindow();
     }
 }
 
-void NewCreateAllianceScrollLayer::onAllianceCreateFailed(void* /*object*/) {
-    if (!creating) return;
-    creating = false;
-    alliance_waiting::remove(createWaitingSprite);
-}
-
-// ---- Frames and leaving.
-
-void NewCreateAllianceScrollLayer::update(float /*delta*/) {
-    // An answer that never comes must not hold a wait for good.
-    const int64_t now = alliance_waiting::serverNow();
-    if (creating && now - createSentAt >= kTimeoutMs) onAllianceCreateFailed(nullptr);
-    if (nameChecking && now - nameSentAt >= kTimeoutMs) onCheckFailed(nameField());
-    if (shortNameChecking && now - shortNameSentAt >= kTimeoutMs) onCheckFailed(shortNameField());
-    alliance_waiting::follow(createWaitingSprite, creating);
-    alliance_waiting::follow(nameWaitingSprite, nameChecking);
-    alliance_waiting::follow(shortNameWaitingSprite, shortNameChecking);
-}
+// ---- Leaving.
 
 void NewCreateAllianceScrollLayer::onHide() {
     for (engine::EditBox* box : {nameBox, shortNameBox}) {

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "ui/EditBox.h"
 
@@ -52,7 +53,6 @@ public:
     static constexpr float kBottomBorder = 150;
     static constexpr int kNameLimit = 20;
     static constexpr int kShortNameLimit = 4;
-    static constexpr int64_t kTimeoutMs = 30000;
 
     static constexpr const char* kNameOk = "ui_check_alliance_name_ok";
     static constexpr const char* kNameError = "ui_check_alliance_name_error";
@@ -68,8 +68,6 @@ public:
     void onExit() override;
     // A hidden tab takes no typing: the keyboards close.
     void onHide() override;
-    // Turns the waiting sprites and ends the waits that timed out.
-    void update(float delta) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     void editBoxReturn(engine::EditBox* box) override;
@@ -81,10 +79,6 @@ public:
     void onCheckAllianceName(void* object);
     void onCheckAllianceShortName(void* object);
     void onAllianceCreateSucceeded(void* object);
-    // A refused check or creation: its wait ends and its control works again.
-    void onCheckAllianceNameFailed(void* object);
-    void onCheckAllianceShortNameFailed(void* object);
-    void onAllianceCreateFailed(void* object);
     void setFlag(int shape, int colour, int icon);
     void setLanguageCode(const std::string& textKey, const std::string& code);
     void updateCreateButton();
@@ -109,12 +103,12 @@ public:
     engine::Button* getCreateButton() const { return createButton; }
     bool isNameAccepted() const { return nameAccepted; }
     bool isShortNameAccepted() const { return shortNameAccepted; }
-    bool isCreating() const { return creating; }
-    bool isNameChecking() const { return nameChecking; }
-    bool isShortNameChecking() const { return shortNameChecking; }
-    engine::Sprite* getCreateWaitingSprite() const { return createWaitingSprite; }
-    engine::Sprite* getNameWaitingSprite() const { return nameWaitingSprite; }
-    engine::Sprite* getShortNameWaitingSprite() const { return shortNameWaitingSprite; }
+    bool isCreating() const { return createWait_.isWaiting(); }
+    bool isNameChecking() const { return nameWait_.isWaiting(); }
+    bool isShortNameChecking() const { return shortNameWait_.isWaiting(); }
+    engine::Sprite* getCreateWaitingSprite() const { return createWait_.getSpinner(); }
+    engine::Sprite* getNameWaitingSprite() const { return nameWait_.getSpinner(); }
+    engine::Sprite* getShortNameWaitingSprite() const { return shortNameWait_.getSpinner(); }
     int getBannerShape() const { return bannerShape; }
     int getBannerColour() const { return bannerColour; }
     int getBannerIcon() const { return bannerIcon; }
@@ -133,6 +127,7 @@ private:
     void initNameSection(const Field& field, const char* titleKey, const char* placeholderKey, const char* hintKey);
     void validate(const Field& field);
     void onCheckAnswered(const Field& field, void* object);
+    // A check refused or unanswered: a text typed meanwhile is checked now.
     void onCheckFailed(const Field& field);
     void startCheck(const Field& field, const std::string& text);
     void addSection(engine::Widget*& slot, const char* layout, float height);
@@ -158,20 +153,14 @@ private:
     std::string languageCode = "en";
     engine::Widget* createSection = nullptr;
     engine::Button* createButton = nullptr;
-    bool creating = false;
-    engine::Sprite* createWaitingSprite = nullptr;
-    bool nameChecking = false;
-    engine::Sprite* nameWaitingSprite = nullptr;
-    bool shortNameChecking = false;
-    engine::Sprite* shortNameWaitingSprite = nullptr;
+    // The creation and each name's check, each on its own control.
+    RequestWait createWait_{RequestWait::Spinner::Halved};
+    RequestWait nameWait_{RequestWait::Spinner::Halved};
+    RequestWait shortNameWait_{RequestWait::Spinner::Halved};
 
-    // The text each outstanding check asked about, and when each wait began
-    // (server milliseconds).
+    // The text each outstanding check asked about.
     std::string nameAsked;
     std::string shortNameAsked;
-    int64_t nameSentAt = 0;
-    int64_t shortNameSentAt = 0;
-    int64_t createSentAt = 0;
     WidgetPoolList pool;
     // Handed to the pickers: their results reach the form only while it lives.
     std::shared_ptr<int> life = std::make_shared<int>(0);

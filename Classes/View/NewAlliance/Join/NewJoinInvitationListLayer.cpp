@@ -8,6 +8,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -18,11 +19,9 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/NewJoinInvitationListItemWidget.h"
@@ -83,7 +82,6 @@ NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
 }
 
 NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {
-    for (RowWait wait : {cancelWait(), joinWait(), refuseWait()}) stopRowWait(wait);
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
@@ -100,26 +98,15 @@ bool NewJoinInvitationListLayer::init() {
     addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
     // Shown once a page has come and holds nothing.
     if (emptyTip != nullptr) emptyTip->setVisible(false);
-    scheduleUpdate();
+    for (RequestWait* wait : {&pageWait_, &cancelWait_, &joinWait_, &refuseWait_}) {
+        wait->endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    }
+    pageWait_.setOnEnd([this](RequestWait::End) {
+        if (dimMask != nullptr) dimMask->setVisible(false);
+    });
+    cancelWait_.setTurning(false);
+    refuseWait_.setTurning(false);
     return true;
-}
-
-void NewJoinInvitationListLayer::update(float /*delta*/) {
-    const int64_t now = alliance_waiting::serverNow();
-    if (pageLoading && pageDeadline_ > 0 && now >= pageDeadline_) onPageFailed(nullptr);
-    for (RowWait wait : {cancelWait(), joinWait(), refuseWait()}) {
-        if (*wait.flag && *wait.deadline > 0 && now >= *wait.deadline) stopRowWait(wait);
-    }
-    if (pageLoading) {
-        alliance_waiting::turn(listWaitingSprite);
-    } else {
-        alliance_waiting::remove(listWaitingSprite);
-    }
-    if (joining) {
-        alliance_waiting::turn(joinWaitingSprite);
-    } else {
-        stopRowWait(joinWait());
-    }
 }
 
 void NewJoinInvitationListLayer::observeKind() {
@@ -130,24 +117,19 @@ void NewJoinInvitationListLayer::observeKind() {
     };
     if (showType == MY_APPLICATIONS) {
         on(kApplicationsOk, &NewJoinInvitationListLayer::updateData);
-        on(kApplicationsError, &NewJoinInvitationListLayer::onPageFailed);
         on(kCancelOk, &NewJoinInvitationListLayer::cancelMyApplication);
-        centre.addObserver(
-            this, [this](void*) { stopRowWait(cancelWait()); }, kCancelError);
+        pageWait_.endOn({}, {kApplicationsError});
+        cancelWait_.endOn({}, {kCancelError});
         return;
     }
     on(kInvitationsOk, &NewJoinInvitationListLayer::updateData);
-    on(kInvitationsError, &NewJoinInvitationListLayer::onPageFailed);
     on(kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
     on(kRefuseOk, &NewJoinInvitationListLayer::refuseInvitationUpdated);
+    pageWait_.endOn({}, {kInvitationsError});
     // The join's answer or refusal ends its wait; the move home waits for
     // the joined message's button.
-    for (const char* name : {kJoinOk, kJoinError}) {
-        centre.addObserver(
-            this, [this](void*) { stopRowWait(joinWait()); }, name);
-    }
-    centre.addObserver(
-        this, [this](void*) { stopRowWait(refuseWait()); }, kRefuseError);
+    joinWait_.endOn({kJoinOk}, {kJoinError});
+    refuseWait_.endOn({}, {kRefuseError});
 }
 
 void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {
@@ -162,30 +144,25 @@ void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {
     }
 }
 
-void NewJoinInvitationListLayer::startPageLoading() {
-    pageLoading = true;
-    pageDeadline_ = alliance_waiting::serverNow() + kTimeoutMs;
-    if (listWaitingSprite == nullptr) {
-        listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+void NewJoinInvitationListLayer::requestPage(const std::function<void()>& send) {
+    if (pageWait_.isWaiting()) {
+        pageWait_.sendAlso(send);
+        return;
     }
     if (dimMask != nullptr) dimMask->setVisible(true);
-}
-
-void NewJoinInvitationListLayer::stopPageLoading() {
-    pageLoading = false;
-    pageDeadline_ = 0;
-    alliance_waiting::remove(listWaitingSprite);
-    if (dimMask != nullptr) dimMask->setVisible(false);
+    pageWait_.start(this, send);
 }
 
 void NewJoinInvitationListLayer::initMyApplicationData(int page) {
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyApplication(page);
-    startPageLoading();
+    requestPage([page] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyApplication(page);
+    });
 }
 
 void NewJoinInvitationListLayer::initInvitationData(int page) {
-    startPageLoading();
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyInvitation(page);
+    requestPage([page] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMyInvitation(page);
+    });
 }
 
 int NewJoinInvitationListLayer::getMaxPage(int totalCount, int perPageCount) {
@@ -213,7 +190,7 @@ void NewJoinInvitationListLayer::sendInvitationData(int page) {
 }
 
 void NewJoinInvitationListLayer::refreshPageData(int page) {
-    if (pageLoading) return;
+    if (isPageLoading()) return;
     if (showType == MY_APPLICATIONS) {
         sendMyApplicationData(page);
     } else if (showType == MY_INVITATIONS) {
@@ -265,8 +242,8 @@ NewJoinInvitationLayer* NewJoinInvitationListLayer::getInvitationLayer() const {
 }
 
 void NewJoinInvitationListLayer::updateData(void* /*object*/) {
-    if (!pageLoading) return;
-    stopPageLoading();
+    if (!isPageLoading()) return;
+    pageWait_.answered();
     const ssize_t count = numberOfCellsInTableView(tableView);
     NewJoinInvitationLayer* parent = getInvitationLayer();
     if (parent != nullptr) parent->showTip(false);
@@ -281,10 +258,6 @@ void NewJoinInvitationListLayer::updateData(void* /*object*/) {
     }
     resetTableView();
     refreshShowPageNum();
-}
-
-void NewJoinInvitationListLayer::onPageFailed(void* /*object*/) {
-    if (pageLoading) stopPageLoading();
 }
 
 ssize_t NewJoinInvitationListLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
@@ -392,10 +365,10 @@ void NewJoinInvitationListLayer::confirm(const char* title, const char* message,
 }
 
 void NewJoinInvitationListLayer::cancelRequest(NewJoinInvitationListItemWidget* row, const std::string& allianceId) {
-    if (row == nullptr || row->getInvitationTipUI() == nullptr || cancelling) return;
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || isCancelling()) return;
     const int rowApplicantId = row->getApplicantId();
     confirm("A200014", "A200015", [allianceId, rowApplicantId](NewJoinInvitationListLayer* list) {
-        if (list->cancelling) return;
+        if (list->isCancelling()) return;
         // The registry of pending applications knows the application; a row
         // read before it holds its own id.
         int applicantId = rowApplicantId;
@@ -405,65 +378,54 @@ void NewJoinInvitationListLayer::cancelRequest(NewJoinInvitationListItemWidget* 
             if (found != applicants.end()) applicantId = found->second.id;
         }
         if (applicantId <= 0) return;
-        list->startRowWait(list->cancelWait(), allianceId, "Button_4");
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCancelApplyJoinAlliance(applicantId);
+        list->startRowWait(list->cancelWait_, allianceId, "Button_4", [applicantId] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) {
+                manager->doCancelApplyJoinAlliance(applicantId);
+            }
+        });
     });
 }
 
 void NewJoinInvitationListLayer::acceptInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId,
                                                   int letterId) {
-    if (row == nullptr || row->getInvitationTipUI() == nullptr || joining) return;
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || isJoining()) return;
     confirm("A200160", "A200161", [allianceId, letterId](NewJoinInvitationListLayer* list) {
-        if (list->joining) return;
-        list->startRowWait(list->joinWait(), allianceId, "Button_4");
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doJoinAlliance(allianceId, letterId);
+        if (list->isJoining()) return;
+        list->startRowWait(list->joinWait_, allianceId, "Button_4", [allianceId, letterId] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) {
+                manager->doJoinAlliance(allianceId, letterId);
+            }
+        });
     });
 }
 
 void NewJoinInvitationListLayer::refuseInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId,
                                                   int letterId) {
-    if (row == nullptr || row->getInvitationTipUI() == nullptr || refusing) return;
+    if (row == nullptr || row->getInvitationTipUI() == nullptr || isRefusing()) return;
     confirm("A200158", "A200159", [allianceId, letterId](NewJoinInvitationListLayer* list) {
-        if (list->refusing) return;
-        list->startRowWait(list->refuseWait(), allianceId, "Button_3");
-        if (AllianceManager* manager = AllianceManager::getInstance()) {
-            manager->doRefuseAllianceInvite(allianceId, letterId);
-        }
+        if (list->isRefusing()) return;
+        list->startRowWait(list->refuseWait_, allianceId, "Button_3", [allianceId, letterId] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) {
+                manager->doRefuseAllianceInvite(allianceId, letterId);
+            }
+        });
     });
 }
 
-void NewJoinInvitationListLayer::startRowWait(RowWait wait, const std::string& allianceId, const char* buttonName) {
-    stopRowWait(wait);
-    *wait.flag = true;
-    *wait.deadline = alliance_waiting::serverNow() + kTimeoutMs;
+void NewJoinInvitationListLayer::startRowWait(RequestWait& wait, const std::string& allianceId, const char* buttonName,
+                                              const std::function<void()>& send) {
     NewJoinInvitationListItemWidget* row = rowOf(allianceId);
     engine::Widget* panel = row != nullptr ? row->getInvitationTipUI() : nullptr;
-    engine::Button* button = panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr;
-    if (button == nullptr) return;
-    engine::Sprite* sprite = alliance_waiting::addOver(button, true);
-    if (sprite == nullptr) return;
-    // Held, so that a row dropped by a reload leaves no dangling sprite.
-    sprite->retain();
-    *wait.sprite = sprite;
-}
-
-void NewJoinInvitationListLayer::stopRowWait(RowWait wait) {
-    *wait.flag = false;
-    *wait.deadline = 0;
-    engine::Sprite* sprite = *wait.sprite;
-    if (sprite == nullptr) return;
-    *wait.sprite = nullptr;
-    sprite->removeFromParent();
-    sprite->release();
+    wait.start(panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr, send);
 }
 
 void NewJoinInvitationListLayer::cancelMyApplication(void* /*object*/) {
-    stopRowWait(cancelWait());
+    cancelWait_.answered();
     if (showType == MY_APPLICATIONS) initMyApplicationData(applicationPages().getCurrentPage());
 }
 
 void NewJoinInvitationListLayer::joinAllianceUpdated(void* /*object*/) {
-    stopRowWait(joinWait());
+    joinWait_.answered();
     if (showType != MY_INVITATIONS) return;
     AllianceDataManager* store = AllianceDataManager::getInstance();
     MainScene* scene = mainScene();
@@ -475,6 +437,6 @@ void NewJoinInvitationListLayer::joinAllianceUpdated(void* /*object*/) {
 }
 
 void NewJoinInvitationListLayer::refuseInvitationUpdated(void* /*object*/) {
-    stopRowWait(refuseWait());
+    refuseWait_.answered();
     if (showType == MY_INVITATIONS) initInvitationData(invitationPages().getCurrentPage());
 }

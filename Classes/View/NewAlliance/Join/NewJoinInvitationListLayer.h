@@ -4,7 +4,7 @@
 // (kind 2), a page at a time, with the rows' view, withdraw, join and refuse
 // actions. Each of the three actions asks for confirmation first and runs
 // once at a time per list. Every wait (a page, a withdrawal, a join, a
-// refusal) ends on its answer, its refusal or 30 seconds, and its control
+// refusal) ends on its answer, its refusal or its time-out, and its control
 // works again. A confirmed join's answer ends the join's wait; the move to
 // the alliance home waits for the joined message's button. A child of the
 // tab content, whose pager shows the list's page numbers and whose tip strip
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class AllianceMyApplicationData;
@@ -52,8 +53,6 @@ public:
     // The tip strip's height, added above an empty applications list.
     static constexpr float kTipHeight = 37;
     static constexpr int kMaskZOrder = 9998;
-    // Server-clock milliseconds a request waits before it is given up.
-    static constexpr int64_t kTimeoutMs = 30000;
 
     static constexpr const char* kApplicationsOk = "ui_get_alliance_applicannt_by_self";
     static constexpr const char* kApplicationsError = "ui_get_alliance_applicannt_by_self_error";
@@ -70,8 +69,6 @@ public:
     static NewJoinInvitationListLayer* create();
     ~NewJoinInvitationListLayer() override;
 
-    // Turns the page's and the join's waiting sprites and ends waits past 30 s.
-    void update(float delta) override;
     bool init() override;
     // The first row whose button takes the tap.
     bool onClick(engine::Touch* touch) override;
@@ -105,8 +102,6 @@ public:
     void cancelMyApplication(void* object);
     void joinAllianceUpdated(void* object);
     void refuseInvitationUpdated(void* object);
-    // A refused page or its time-out: paging works again.
-    void onPageFailed(void* object);
 
     // Ask for the page and wait.
     void initMyApplicationData(int page);
@@ -119,14 +114,14 @@ public:
     void updateItem(NewJoinInvitationListItemWidget* row, AllianceMyInvitationData* invitation);
 
     ENJILLShowType getShowType() const { return showType; }
-    bool isPageLoading() const { return pageLoading; }
-    bool isCancelling() const { return cancelling; }
-    bool isJoining() const { return joining; }
-    bool isRefusing() const { return refusing; }
-    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
-    engine::Sprite* getCancelWaitingSprite() const { return cancelWaitingSprite; }
-    engine::Sprite* getJoinWaitingSprite() const { return joinWaitingSprite; }
-    engine::Sprite* getRefuseWaitingSprite() const { return refuseWaitingSprite; }
+    bool isPageLoading() const { return pageWait_.isWaiting(); }
+    bool isCancelling() const { return cancelWait_.isWaiting(); }
+    bool isJoining() const { return joinWait_.isWaiting(); }
+    bool isRefusing() const { return refuseWait_.isWaiting(); }
+    engine::Sprite* getListWaitingSprite() const { return pageWait_.getSpinner(); }
+    engine::Sprite* getCancelWaitingSprite() const { return cancelWait_.getSpinner(); }
+    engine::Sprite* getJoinWaitingSprite() const { return joinWait_.getSpinner(); }
+    engine::Sprite* getRefuseWaitingSprite() const { return refuseWait_.getSpinner(); }
     engine::ColorLayer* getDimMask() const { return dimMask; }
     engine::Widget* getEmptyTip() const { return emptyTip; }
     // The row that shows the alliance, or null.
@@ -136,22 +131,12 @@ protected:
     NewJoinInvitationListLayer() = default;
 
 private:
-    // One row action's wait: its flag, its sprite on the row's button and its
-    // deadline (server-clock milliseconds, 0 when not waiting).
-    struct RowWait {
-        bool* flag;
-        engine::Sprite** sprite;
-        int64_t* deadline;
-    };
-    RowWait cancelWait() { return {&cancelling, &cancelWaitingSprite, &cancelDeadline_}; }
-    RowWait joinWait() { return {&joining, &joinWaitingSprite, &joinDeadline_}; }
-    RowWait refuseWait() { return {&refusing, &refuseWaitingSprite, &refuseDeadline_}; }
-
-    void startPageLoading();
-    void stopPageLoading();
-    // Sets the wait and puts its sprite on the named button of the alliance's row.
-    void startRowWait(RowWait wait, const std::string& allianceId, const char* buttonName);
-    static void stopRowWait(RowWait wait);
+    // Asks for a page and waits, the mask up; a page asked while one loads
+    // is awaited with it.
+    void requestPage(const std::function<void()>& send);
+    // Waits for the action sent, its sprite on the named button of the alliance's row.
+    void startRowWait(RequestWait& wait, const std::string& allianceId, const char* buttonName,
+                      const std::function<void()>& send);
     // Asks the confirmation; its confirm runs the action while this list lives.
     void confirm(const char* title, const char* message, std::function<void(NewJoinInvitationListLayer*)> action);
     void observeKind();
@@ -159,22 +144,14 @@ private:
     const PageScrollDataSource& pageSource() const;
 
     ENJILLShowType showType = UNSET;
-    bool pageLoading = false;
-    engine::Sprite* listWaitingSprite = nullptr;
-    bool cancelling = false;
-    engine::Sprite* cancelWaitingSprite = nullptr;
-    bool joining = false;
-    engine::Sprite* joinWaitingSprite = nullptr;
-    bool refusing = false;
-    engine::Sprite* refuseWaitingSprite = nullptr;
+    RequestWait pageWait_{RequestWait::Spinner::Centred};
+    // The withdrawal's and the refusal's sprites stand still; the join's turns.
+    RequestWait cancelWait_{RequestWait::Spinner::Halved};
+    RequestWait joinWait_{RequestWait::Spinner::Halved};
+    RequestWait refuseWait_{RequestWait::Spinner::Halved};
     engine::ColorLayer* dimMask = nullptr;
     engine::Widget* emptyTip = nullptr;
     WidgetPoolList pool;
-
-    int64_t pageDeadline_ = 0;
-    int64_t cancelDeadline_ = 0;
-    int64_t joinDeadline_ = 0;
-    int64_t refuseDeadline_ = 0;
     // Confirmations hold it weakly.
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
 };

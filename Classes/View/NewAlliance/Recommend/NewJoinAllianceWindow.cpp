@@ -226,7 +226,8 @@ bool NewJoinAllianceFilterWidget::onClick(engine::Touch* touch) {
             if (!ui_child_is_clicked(layout_, choice.name, touch)) continue;
             std::shared_ptr<AllianceFilterData> filter = storedFilter();
             if (!filter) return true;
-            const int current = isLanguage ? filter->getLanuageFilter() : filter->getPreferenceFilter();
+            const int current = isLanguage ? static_cast<int>(filter->getLanuageFilter())
+                                           : static_cast<int>(filter->getPreferenceFilter());
             if (choice.value == current) return true;
             const std::string before = RapidJSONUtil::getJsonString(filter->toValueMap());
             if (isLanguage) {

@@ -1,10 +1,10 @@
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/widget_util.h"
-#include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "Logic/ErrorAnswer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
 #include "View/ScreenCreate.h"
@@ -37,68 +37,78 @@ bool NewAllianceSummaryLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMemberListUpdated(object); }, kMemberListOk);
     centre.addObserver(this, [this](void* object) { onStatisticsUpdated(object); }, kStatisticsOk);
+    // Another screen may ask for the same lists: only the refusal of a request
+    // this page still waits for, naming no other alliance, is this page's.
+    for (const char* refusal : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
+        centre.addObserver(this, [this](void* object) { onRefused(object); }, refusal);
+    }
+    // The lists' own refusal notices name no request: they count when they
+    // name the alliance shown.
     centre.addObserver(this, [this](void* object) {
-        if (isForShownAlliance(object, true)) onAnswer(true, false);
+        if (membersPending && isForShownAlliance(object)) wait_.refused();
     }, kMemberListError);
     centre.addObserver(this, [this](void* object) {
-        if (isForShownAlliance(object, true)) onAnswer(false, false);
+        if (statisticsPending && isForShownAlliance(object)) wait_.refused();
     }, kStatisticsError);
-    scheduleUpdate();
+    wait_.setOnEnd([this](RequestWait::End) {
+        membersPending = false;
+        statisticsPending = false;
+        if (dimmer != nullptr) dimmer->setVisible(false);
+    });
     return true;
 }
 
 bool NewAllianceSummaryLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
-bool NewAllianceSummaryLayer::isSelfRequesting() { return membersPending || statisticsPending; }
+bool NewAllianceSummaryLayer::isSelfRequesting() { return wait_.isWaiting(); }
 
 void NewAllianceSummaryLayer::updateSummary(std::string id) {
     allianceId = std::move(id);
+    // A new opening asks again: the wait for the earlier one is given up.
+    wait_.cancel();
     membersPending = true;
     statisticsPending = true;
-    sentAt = GameUser::correctedNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimmer != nullptr) dimmer->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) {
-        manager->doGetAllianceMemberList(allianceId);
-        manager->doGetAllianceStatistics(allianceId);
-    }
+    wait_.start(this, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            manager->doGetAllianceMemberList(allianceId);
+            manager->doGetAllianceStatistics(allianceId);
+        }
+    });
 }
 
-bool NewAllianceSummaryLayer::isForShownAlliance(void* object, bool error) const {
+bool NewAllianceSummaryLayer::isForShownAlliance(void* object) const {
     const auto* answer = static_cast<const engine::ValueMap*>(object);
-    if (answer == nullptr || !valuemap_contains_key(*answer, "alliance_id")) return error;
+    if (answer == nullptr || !valuemap_contains_key(*answer, "alliance_id")) return false;
     return try_get_string_value(*answer, "alliance_id", "") == allianceId;
 }
 
+void NewAllianceSummaryLayer::onRefused(void* object) {
+    if (!wait_.isWaiting()) return;
+    const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
+                                (statisticsPending && error_answer::answers(object, "gas"));
+    if (!pendingRequest) return;
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer != nullptr && valuemap_contains_key(*answer, "alliance_id") && !isForShownAlliance(object)) return;
+    wait_.refused();
+}
+
 void NewAllianceSummaryLayer::onMemberListUpdated(void* object) {
-    if (isForShownAlliance(object, false)) onAnswer(true, true);
+    if (isForShownAlliance(object)) onAnswer(true);
 }
 
 void NewAllianceSummaryLayer::onStatisticsUpdated(void* object) {
-    if (isForShownAlliance(object, false)) onAnswer(false, true);
+    if (isForShownAlliance(object)) onAnswer(false);
 }
 
-void NewAllianceSummaryLayer::onAnswer(bool members, bool answered) {
+void NewAllianceSummaryLayer::onAnswer(bool members) {
     bool& pending = members ? membersPending : statisticsPending;
-    if (!pending) return;
+    if (!wait_.isWaiting() || !pending) return;
     pending = false;
-    if (!answered) {
-        // A refusal of either request ends the whole wait; the rows stay as they were.
-        endWait();
-        return;
-    }
     if (membersPending || statisticsPending) return;
-    endWait();
+    wait_.answered();
     initTableViewLayer();
     if (table != nullptr) table->updateSummary(allianceId);
-}
-
-void NewAllianceSummaryLayer::endWait() {
-    membersPending = false;
-    statisticsPending = false;
-    alliance_waiting::remove(spinner);
-    if (dimmer != nullptr) dimmer->setVisible(false);
 }
 
 void NewAllianceSummaryLayer::initTableViewLayer() {
@@ -118,11 +128,4 @@ void NewAllianceSummaryLayer::initTableViewLayer() {
     table->setVisible(true);
     table->setTouchChainEnabled(true);
     table->onShow();
-}
-
-void NewAllianceSummaryLayer::update(float /*seconds*/) {
-    // A lost answer must not leave the page dimmed for good.
-    if (isSelfRequesting() && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
-    if (isSelfRequesting()) alliance_waiting::turn(spinner);
-    else alliance_waiting::remove(spinner);
 }

@@ -2,17 +2,19 @@
 // The summary of an alliance: its members by power, its statistics and its
 // ranks. Each opening asks for the alliance's member list ("gaml") and its
 // statistics ("gas") under a turning spinner on a dimmed page; the table is
-// drawn once both have answered. Only answers for the alliance shown count;
-// an error answer or 30 s without an answer ends the wait and leaves the rows
-// shown as they were. The screen reports itself requesting while it waits.
+// drawn once both have answered. Only answers for the alliance shown count:
+// a refusal ends the wait only when it refuses a request the page still waits
+// for and names no other alliance; so does the time-out. The rows stay shown
+// as they were. The screen reports itself
+// requesting while it waits.
 // Every member starts from its default, or 0, false or null.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
-#include <cstdint>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class NewAllianceSummaryTableViewLayer;
@@ -28,7 +30,6 @@ public:
     static constexpr const char* kMemberListError = "ui_get_alliance_member_list_error";
     static constexpr const char* kStatisticsOk = "ui_get_alliance_statistics_ok";
     static constexpr const char* kStatisticsError = "ui_get_alliance_statistics_error";
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr int kDimmerZOrder = 9998;
 
     static NewAllianceSummaryLayer* create();
@@ -36,7 +37,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float seconds) override;
     bool isSelfRequesting() override;
 
     // The opener's refresh for one alliance id; the screen keeps it.
@@ -49,7 +49,7 @@ public:
 
     NewAllianceSummaryTableViewLayer* getTable() const { return table; }
     engine::ColorLayer* getDimmer() const { return dimmer; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return wait_.getSpinner(); }
     bool isMembersPending() const { return membersPending; }
     bool isStatisticsPending() const { return statisticsPending; }
 
@@ -57,11 +57,11 @@ protected:
     NewAllianceSummaryLayer() = default;
 
 private:
-    // True when the answer names the alliance shown; an error answer without
-    // an id counts for the request it refuses.
-    bool isForShownAlliance(void* object, bool error) const;
-    void onAnswer(bool members, bool answered);
-    void endWait();
+    // True when the answer names the alliance shown.
+    bool isForShownAlliance(void* object) const;
+    // A response error: the wait ends when it refuses one of this page's requests.
+    void onRefused(void* object);
+    void onAnswer(bool members);
 
     NewAllianceSummaryTableViewLayer* table = nullptr;
     engine::Widget* background = nullptr;
@@ -69,6 +69,6 @@ private:
     std::string allianceId;
     bool membersPending = false;
     bool statisticsPending = false;
-    engine::Sprite* spinner = nullptr;
-    int64_t sentAt = 0;
+    // Both requests of one opening.
+    RequestWait wait_{RequestWait::Spinner::Centred};
 };

@@ -148,6 +148,37 @@ TEST_F(AllianceMembershipMalformedAnswersTest, EachMalformedAnswerIsLoggedAndDro
     }
 }
 
+// The join, the founding and the list answers are awaited by a screen: a
+// malformed one is refused with the error notice those screens observe, its
+// object the answer, and still changes nothing.
+TEST_F(AllianceMembershipMalformedAnswersTest, AMalformedJoinFoundingOrListAnswerPostsItsErrorNotice) {
+    struct Case {
+        const char* label;
+        const char* code;
+        ValueMap params;
+        const char* notice;
+    };
+    const std::vector<Case> cases = {
+        {"join", "eja", {{"alliance_info", "~"}}, "ui_join_alliance_error"},
+        {"founding", "eca", {{"alliance_info", alliance("a9")}, {"alliance_member_info", member("a9", "five")}},
+         "ui_alliance_create_error"},
+        {"list", "egal", {{"page", "~"}, {"alliance_list", ValueVector{Value(alliance("a2"))}}},
+         "ui_get_alliance_list_error"},
+        {"search", "egal", {{"keywords", "Dawn"}, {"alliance_list", "~"}}, "ui_get_alliance_list_error"},
+    };
+    watch({"ui_join_alliance_error", "ui_alliance_create_error", "ui_get_alliance_list_error"});
+    const std::string held = facts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        posts.clear();
+        answer(c.code, c.params);
+        ASSERT_EQ(names(), std::vector<std::string>{c.notice});
+        EXPECT_TRUE(posts[0].hasObject);
+        for (const auto& entry : c.params) EXPECT_EQ(posts[0].object.at(entry.first), entry.second) << entry.first;
+        EXPECT_EQ(facts(), held);
+    }
+}
+
 TEST_F(AllianceMembershipMalformedAnswersTest, NumbersSentAsTextAndTrueOrFalseAsTextStillCount) {
     answer("ecan", {{"legal", "true"}});
     answer("eja", {{"alliance_info", ValueMap{{"id", "a2"}, {"name", "Dawn"}, {"member", "7"}, {"is_open", true}}},

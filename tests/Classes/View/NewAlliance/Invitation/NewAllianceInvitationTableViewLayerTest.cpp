@@ -61,8 +61,8 @@ TEST_F(InvitationListTest, TheApplicantListWaitsForPageZeroThenShowsItOrTheEmpty
 }
 
 // A list request ends on its refusal or after 30 seconds, and the tab asks
-// again on the next visit; without a member record nothing is sent and the
-// wait still ends.
+// again on the next visit; without a member record nothing is sent and there
+// is nothing to wait for.
 TEST_F(InvitationListTest, AListRequestEndsOnItsRefusalOrAfterThirtySeconds) {
     struct Case {
         const char* what;
@@ -79,9 +79,9 @@ TEST_F(InvitationListTest, AListRequestEndsOnItsRefusalOrAfterThirtySeconds) {
         if (!c.member) AllianceDataManager::getInstance()->resetAllData();
         List* list = applicants();
         EXPECT_EQ(codes(), c.member ? std::vector<std::string>{"gaal"} : std::vector<std::string>{});
-        EXPECT_TRUE(list->isListLoading());
+        EXPECT_EQ(list->isListLoading(), c.member);
         seconds(29);
-        EXPECT_TRUE(list->isListLoading());
+        EXPECT_EQ(list->isListLoading(), c.member);
         c.end();
         frames();
         EXPECT_FALSE(list->isListLoading());

@@ -122,6 +122,71 @@ TEST_F(AllianceListRows, JoiningAnOpenAllianceSendsOnceAndGoesHomeAfterTheMessag
     EXPECT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
 }
 
+// The join's own answer ends the wait, whatever the answer carries: without
+// the alliance's record no joined message follows, and the list takes taps
+// again; with it the move home still follows the message.
+TEST_F(AllianceListRows, TheJoinsAnswerEndsTheWaitAndHomeFollowsTheMessage) {
+    struct Case {
+        const char* label;
+        bool withRecord;
+    };
+    for (const Case& c : {Case{"no alliance record", false}, Case{"alliance record", true}}) {
+        SCOPED_TRACE(c.label);
+        AllianceDataManager::getInstance()->resetAllData();
+        NewAllianceJoinListLayer* list = openList();
+        ASSERT_NE(list, nullptr);
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+        ValueMap joined;
+        if (c.withRecord) {
+            joined["alliance_info"] = alliance("a1", 1);
+            joined["alliance_member_info"] = ValueMap{{"id", "lord-1"}, {"alliance_id", "a1"}, {"privilege", 1}};
+        }
+        JoinAllianceHandler::getInstance()->handle(joined);
+        frames();
+        EXPECT_FALSE(list->isRequestPending());
+        EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
+        if (!c.withRecord) {
+            // No message, so no move home: an application from the list goes out.
+            takeSent();
+            tap(rowOf(list, "a2")->getLayout(), "Button_4");
+            EXPECT_EQ(sentCodes(), std::vector<std::string>{"aja"});
+            EXPECT_TRUE(list->isRequestPending());
+        } else {
+            engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kMainReopen, nullptr);
+            frames();
+            EXPECT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
+        }
+        scene->closeNewAllianceSearchLayer();
+        scene->closeNewAllianceLayer();
+        frames();
+    }
+}
+
+// A join or a page answer of the wrong shape is refused by its handler: the
+// wait ends and the list takes taps and pages again.
+TEST_F(AllianceListRows, AMalformedAnswerEndsTheWaitItAnswers) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    JoinAllianceHandler::getInstance()->handle({{"alliance_info", Value("a1")}});
+    frames();
+    EXPECT_FALSE(list->isRequestPending());
+    EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    EXPECT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+
+    list->refreshFirstPage();
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"gal"});
+    ASSERT_TRUE(list->isPageLoading());
+    answerList({{"page", Value("first")}, {"alliance_list", Value(ValueVector{})}});
+    EXPECT_FALSE(list->isPageLoading());
+    EXPECT_EQ(list->getPageWaitingSprite(), nullptr);
+    list->refreshFirstPage();
+    EXPECT_EQ(sentCodes(), std::vector<std::string>{"gal"});
+}
+
 TEST_F(AllianceListRows, ApplyingAndWithdrawingFollowTheAnswers) {
     NewAllianceJoinListLayer* list = openList();
     ASSERT_NE(list, nullptr);

@@ -31,6 +31,7 @@
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/RequestWait.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
@@ -616,7 +617,7 @@ TEST_F(CreateAllianceForm, EveryWaitEndsOnItsRefusalOrAfterThirtySeconds) {
             }
         } else {
             // The frames move the clock on too.
-            engine::Clock::advance(NewCreateAllianceScrollLayer::kTimeoutMs - 1000);
+            engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
             frames();
             EXPECT_TRUE(waiting());
             engine::Clock::advance(1000);
@@ -635,6 +636,23 @@ TEST_F(CreateAllianceForm, EveryWaitEndsOnItsRefusalOrAfterThirtySeconds) {
         scene->doCloseLayer(screen_tag::kNewJoinAllianceLayer);
         frames();
     }
+}
+
+// A founding answer of the wrong shape is refused by its handler: the form
+// stops waiting and the create button sends again.
+TEST_F(CreateAllianceForm, AMalformedFoundingAnswerEndsTheCreation) {
+    ASSERT_NE(openForm(), nullptr);
+    acceptNames("Wolves", "WLF");
+    tapLower(form->getCreateButton());
+    ASSERT_EQ(takeSent().size(), 1u);
+    ASSERT_TRUE(form->isCreating());
+    CreateAllianceHandler::getInstance()->handle({{"alliance_info", engine::Value("Wolves")}});
+    frames();
+    EXPECT_FALSE(form->isCreating());
+    EXPECT_EQ(form->getCreateWaitingSprite(), nullptr);
+    tapLower(form->getCreateButton());
+    EXPECT_EQ(takeSent().size(), 1u);
+    EXPECT_TRUE(form->isCreating());
 }
 
 TEST_F(CreateAllianceForm, ATextTypedDuringARefusedCheckIsCheckedInItsTurn) {

@@ -14,9 +14,11 @@
 #include "2d/Sprite.h"
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 #include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
+#include "View/RequestWait.h"
 #include "core/Clock.h"
 #include "ui/TableView.h"
 
@@ -41,6 +43,19 @@ void answerStatistics(const std::string& allianceId, const std::vector<Power>& p
     }
     GetAllianceStatisticsHandler::getInstance()->handle(
         {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
+}
+
+// The server's refusal of a request for that alliance.
+engine::ValueMap refusalFor(const std::string& allianceId) {
+    engine::ValueMap refusal = kRefusal;
+    refusal["alliance_id"] = allianceId;
+    return refusal;
+}
+
+// A refusal as it comes over the wire, under the answer code of its request.
+void refuseOverTheWire(const std::string& command, const engine::ValueMap& params) {
+    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}});
+    engine::Director::getInstance().step(0.0f);
 }
 
 using Row = AllianceSummaryTableInfo;
@@ -128,8 +143,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
              answerStatistics("a5", {{"Fresh", 9}});
              answerMembers("a5");
          }, "Fresh"},
-        {"member list refused", [] { GetAllianceMemberListHandler::getInstance()->handle(kRefusal); }, "Kept"},
-        {"statistics refused", [] { GetAllianceStatisticsHandler::getInstance()->handle(kRefusal); }, "Kept"},
+        {"member list refused", [] { refuseOverTheWire("gaml", refusalFor("a5")); }, "Kept"},
+        {"statistics refused", [] { refuseOverTheWire("gas", kRefusal); }, "Kept"},
         {"timed out", [] {
              engine::Clock::advance(30 * 1000);
              frames(1);
@@ -158,6 +173,37 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
         EXPECT_EQ(sent("gas").size(), 2u);
         screen->removeFromParent();
     }
+}
+
+// Another screen asks for the same lists: a refusal naming another alliance,
+// one that names no request, or one of a list already answered leaves this
+// page waiting; the refusal of a request it still waits for ends it.
+TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWait) {
+    for (const char* command : {"gaml", "gas"}) {
+        SCOPED_TRACE(command);
+        open("a5");
+        ASSERT_TRUE(waiting());
+        refuseOverTheWire(command, refusalFor("a6"));
+        refuseOverTheWire("casn", kRefusal);
+        // The handler's own notice, naming neither a request nor an alliance.
+        engine::ValueMap bare = kRefusal;
+        engine::NotificationCenter::getInstance().postNotification(
+            command == std::string("gaml") ? NewAllianceSummaryLayer::kMemberListError
+                                           : NewAllianceSummaryLayer::kStatisticsError,
+            &bare);
+        director().step(0.0f);
+        EXPECT_TRUE(waiting());
+        refuseOverTheWire(command, kRefusal);
+        EXPECT_TRUE(idle());
+    }
+    // The member list came: a later refusal of a member list is another's.
+    open("a5");
+    answerMembers("a5");
+    director().step(0.0f);
+    refuseOverTheWire("gaml", kRefusal);
+    EXPECT_TRUE(waiting());
+    refuseOverTheWire("gas", refusalFor("a5"));
+    EXPECT_TRUE(idle());
 }
 
 TEST_F(NewAllianceSummaryLayerTest, MembersAreOrderedByTheirFullPowerThenByName) {
