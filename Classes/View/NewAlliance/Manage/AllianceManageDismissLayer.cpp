@@ -35,6 +35,7 @@ bool AllianceManageDismissLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceDismissed(object); }, kDismissOk);
+    dismiss.setTurning(false);
     dismiss.endOn({}, {kDismissError});
     addUIMenu("135089");
     confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,

@@ -11,7 +11,7 @@
 // 1360. GL thread only.
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -51,6 +51,6 @@ private:
     engine::Widget* contentPanel = nullptr;
     engine::Button* confirmButton = nullptr;
     // The dismissal, under a still frame on the confirm button.
-    AllianceStillWait dismiss;
+    RequestWait dismiss{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -75,6 +75,7 @@ bool AllianceManageInfoScrollLayer::init() {
             if (end != RequestWait::End::Answered) endCheck(*field);
         });
     }
+    rename.setTurning(false);
     rename.endOn({}, {kSettingError});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     if (container != nullptr) {

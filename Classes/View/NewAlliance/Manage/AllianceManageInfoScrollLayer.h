@@ -18,7 +18,6 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "ui/EditBox.h"
@@ -98,6 +97,6 @@ private:
     engine::Widget* completeWidget = nullptr;
     engine::Button* completeButton = nullptr;
     // The rename, under a still frame on the confirm button.
-    AllianceStillWait rename;
+    RequestWait rename{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -32,6 +32,7 @@ bool AllianceManageLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceLanguageUpdated(object); }, kSettingOk);
+    change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135042");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);

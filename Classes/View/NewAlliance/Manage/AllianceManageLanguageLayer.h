@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ protected:
 
 private:
     // The change, under a still frame on the confirm button.
-    AllianceStillWait change;
+    RequestWait change{RequestWait::Spinner::Centred};
     // The code sent, written into the record once accepted.
     std::string sentCode;
     engine::Widget* frameWidget = nullptr;

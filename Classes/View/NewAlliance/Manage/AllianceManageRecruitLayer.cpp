@@ -30,6 +30,7 @@ bool AllianceManageRecruitLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceRecruitUpdated(object); }, kSettingOk);
+    change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135105");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);

@@ -10,7 +10,7 @@
 // 1350 and reads the setting afresh at every opening. GL thread only.
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ private:
     engine::Widget* recruitPanel = nullptr;
     engine::Widget* checkBox = nullptr;
     // The change, under a still frame on the box.
-    AllianceStillWait change;
+    RequestWait change{RequestWait::Spinner::Centred};
     bool open = false;
     WidgetPoolList pool;
 };

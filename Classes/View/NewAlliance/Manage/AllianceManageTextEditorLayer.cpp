@@ -25,6 +25,7 @@ bool AllianceManageTextEditorLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onTextUpdated(object); }, kSettingOk);
+    save.setTurning(false);
     save.endOn({}, {kSettingError});
     addUIMenu(texts_.titleKey);
     alliance_picker_frame::addBackground(this, background, visibleSize);

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
@@ -76,6 +76,6 @@ private:
     engine::Button* cancelButton = nullptr;
     engine::Button* saveButton = nullptr;
     // The save, under a still mark on the save button.
-    AllianceStillWait save;
+    RequestWait save{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -117,6 +117,7 @@ bool AllianceManageTransferMemberList::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onLeaderTransfered(object); }, kTransferOk);
     // A refusal ends the wait too, so another member can be chosen.
+    transferWait.setTurning(false);
     transferWait.endOn({}, {kTransferError});
     topBorder = getUIResourceMenuHeight() + kHeaderHeight;
     bottomBorder = kBottomBorder;
@@ -227,6 +228,7 @@ bool AllianceManageTransferLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, and the list shows what is known.
+    listWait.setTurning(false);
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End) {
         if (list != nullptr) list->updateMembers(allianceId);

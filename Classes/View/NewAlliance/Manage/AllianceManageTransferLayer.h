@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -114,7 +114,7 @@ private:
 
     std::vector<AllianceManageTransferMemberWidget::Info> rows;
     // The hand-over, under a still frame in the list's middle.
-    AllianceStillWait transferWait;
+    RequestWait transferWait{RequestWait::Spinner::Centred};
     // The confirmation's action runs only while the list lives.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
@@ -152,6 +152,6 @@ private:
     engine::Widget* header = nullptr;
     std::string allianceId;
     // The member list's request, under a still frame in the screen's middle.
-    AllianceStillWait listWait;
+    RequestWait listWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

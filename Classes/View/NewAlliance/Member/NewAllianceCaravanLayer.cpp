@@ -74,6 +74,7 @@ bool NewAllianceCaravanLayer::init() {
     profileWait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);
     });
+    sendWait.setTurning(false);
     sendWait.endOn({}, {kRefused});
     // The waits time out even on an empty screen.
     scheduleUpdate();

@@ -21,7 +21,6 @@
 #include <memory>
 #include <string>
 
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -150,5 +149,5 @@ private:
     // The target's profile, under the turning frame in the screen's middle.
     RequestWait profileWait{RequestWait::Spinner::Centred};
     // The caravan's request, under a still frame at half scale on the send button.
-    AllianceStillWait sendWait{0.5f};
+    RequestWait sendWait{RequestWait::Spinner::Halved};
 };

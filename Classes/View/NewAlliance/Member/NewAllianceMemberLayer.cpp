@@ -81,6 +81,7 @@ bool NewAllianceMemberLayer::init() {
     centre.addObserver(this, [this](void* object) { onRankChanged(object); }, kRankOk);
     centre.addObserver(this, [this](void* object) { onMemberKicked(object); }, kKickOk);
     // Refusals end the wait too, so the confirmations work again.
+    request.setTurning(false);
     request.endOn({}, {kRankError, kKickError});
     request.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -229,6 +228,6 @@ private:
     std::string memberId;
     int selectedRank = -1;
     // A rank change or expulsion, under a still frame in the screen's middle.
-    AllianceStillWait request;
+    RequestWait request{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -55,6 +55,7 @@ bool AllianceWarDetailTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* p) { onWarDetailUpdated(p); }, kDetailOk);
+    detailWait.setTurning(false);
     detailWait.endOn({}, {kDetailError});
     detailWait.setOnEnd([this](RequestWait::End) {
         if (mask != nullptr) mask->setVisible(false);

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class AllianceWarSlotWidget;
@@ -80,5 +80,5 @@ private:
     int64_t frameCount = 0;
     std::shared_ptr<IQueue> boostQueue;
     // The member marches, under a still frame in the table's middle.
-    AllianceStillWait detailWait;
+    RequestWait detailWait{RequestWait::Spinner::Centred};
 };

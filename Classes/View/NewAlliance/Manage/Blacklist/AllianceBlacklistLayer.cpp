@@ -79,6 +79,7 @@ bool AllianceBlacklistTableViewLayer::init() {
         // A page refused or never come: the next show of the tab asks again.
         if (end != RequestWait::End::Answered) mode = kNoMode;
     });
+    removing.setTurning(false);
     removing.setOnEnd([this](RequestWait::End end) {
         // The row stays listed and its button takes a new tap.
         engine::Button* button = std::exchange(removingButton, nullptr);

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 
-#include "View/NewAlliance/Manage/AllianceStillWait.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -73,7 +72,7 @@ protected:
     // Page 0 of the list, under the turning frame in the list's middle.
     RequestWait loading{RequestWait::Spinner::Centred};
     // A removal, under a still frame at half scale on the row's dimmed button.
-    AllianceStillWait removing{0.5f};
+    RequestWait removing{RequestWait::Spinner::Halved};
     // The button of the row whose removal is under way.
     engine::Button* removingButton = nullptr;
 };
