@@ -12,7 +12,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -164,25 +163,26 @@ bool NewAllianceCommentLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onCommentUpdated(object); }, kListMeasured);
     centre.addObserver(this, [this](void* object) { onCommentError(object); }, kListError);
-    scheduleUpdate();
+    boardWait.setOnEnd([this](RequestWait::End end) {
+        // Given up for a newer request: the cover stays for that one.
+        if (end == RequestWait::End::Cancelled) return;
+        // No answer is still to come for a board that timed out, nor for one never sent.
+        if (end == RequestWait::End::TimedOut) unanswered = 0;
+        if (end == RequestWait::End::NotSent && unanswered > 0) --unanswered;
+        if (dimCover != nullptr) dimCover->setVisible(false);
+    });
     return true;
 }
 
 void NewAllianceCommentLayer::updateComment(std::string id) {
     allianceId = std::move(id);
-    requesting = true;
-    requestedAt = GameUser::correctedNow();
+    // The wait stands for the latest request, from its sending on.
+    boardWait.cancel();
     ++unanswered;
-    alliance_waiting::remove(waitingSprite);
-    waitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimCover != nullptr) dimCover->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceCommentList(allianceId, 0);
-}
-
-void NewAllianceCommentLayer::endWaiting() {
-    requesting = false;
-    alliance_waiting::remove(waitingSprite);
-    if (dimCover != nullptr) dimCover->setVisible(false);
+    boardWait.start(this, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceCommentList(allianceId, 0);
+    });
 }
 
 void NewAllianceCommentLayer::onCommentUpdated(void* /*object*/) {
@@ -192,22 +192,14 @@ void NewAllianceCommentLayer::onCommentUpdated(void* /*object*/) {
         return;
     }
     unanswered = 0;
-    endWaiting();
+    boardWait.answered();
     initTableViewLayer();
     if (listLayer != nullptr) listLayer->updateComment(allianceId);
 }
 
 void NewAllianceCommentLayer::onCommentError(void* /*object*/) {
     if (unanswered == 0) return;
-    if (--unanswered == 0) endWaiting();
-}
-
-void NewAllianceCommentLayer::update(float /*seconds*/) {
-    // An answer that never comes must not leave the board waiting for good.
-    if (requesting && GameUser::correctedNow() - requestedAt >= kTimeoutMs) {
-        unanswered = 0;
-        endWaiting();
-    }
+    if (--unanswered == 0) boardWait.refused();
 }
 
 void NewAllianceCommentLayer::initTableViewLayer() {

@@ -4,7 +4,7 @@
 // are none, and the write button that opens the comment editor for the same
 // alliance. Opening it asks the alliance manager for page 0 ("gacl") under a
 // waiting sprite and a dim cover; the wait ends on the measured answer, an
-// error answer or a 30 s time-out. Only the answer to the board's latest
+// error answer or its time-out. Only the answer to the board's latest
 // request fills it: an answer still on its way for an alliance opened before
 // is left out. A row that switches its translation refills the list where
 // the player had scrolled it.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -74,7 +75,6 @@ public:
     static constexpr const char* kWriteName = "Button_3";
     static constexpr int kCoverZOrder = 9998;
     static constexpr int kListZOrder = 400;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kListMeasured = "ui_update_alliance_comment_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_comment_list_error";
 
@@ -82,7 +82,6 @@ public:
     ~NewAllianceCommentLayer() override;
 
     bool init() override;
-    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
 
     // The opener's refresh for one alliance id: asks for its board.
@@ -92,29 +91,26 @@ public:
     void initTableViewLayer();
 
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return requesting; }
+    bool isRequesting() const { return boardWait.isWaiting(); }
     NewAllianceCommentTableViewLayer* getListLayer() const { return listLayer; }
     engine::Widget* getBottomPanel() const { return bottomPanel; }
     engine::Button* getWriteButton() const { return writeButton; }
     engine::ColorLayer* getDimCover() const { return dimCover; }
-    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
+    engine::Sprite* getWaitingSprite() const { return boardWait.getSpinner(); }
 
 protected:
     NewAllianceCommentLayer() = default;
 
 private:
-    void endWaiting();
-
     NewAllianceCommentTableViewLayer* listLayer = nullptr;
     engine::Widget* background = nullptr;
     engine::Widget* bottomPanel = nullptr;
     engine::ColorLayer* dimCover = nullptr;
     engine::Button* writeButton = nullptr;
     std::string allianceId;
-    bool requesting = false;
-    engine::Sprite* waitingSprite = nullptr;
     // Board requests not answered yet; answers come in the order sent.
     int unanswered = 0;
-    int64_t requestedAt = 0;
+    // The latest board request, under the turning frame in the screen's middle.
+    RequestWait boardWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

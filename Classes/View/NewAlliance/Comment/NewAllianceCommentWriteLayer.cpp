@@ -1,5 +1,4 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 
 #include <cstdio>
 #include <utility>
@@ -84,7 +83,6 @@ bool NewAllianceCommentWriteLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onWriteUpdated(object); }, kWriteOk);
     centre.addObserver(this, [this](void* object) { onWriteError(object); }, kWriteError);
-    scheduleUpdate();
     return true;
 }
 
@@ -116,37 +114,24 @@ bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
     if (sendButton == nullptr || !ui_button_is_clicked(sendButton, touch)) return false;
     if (editBox == nullptr) return true;
     const std::string text = editBox->getText();
-    if (text.empty() || sending) return true;
-    sending = true;
-    sentAt = client_timestamp();
-    alliance_waiting::remove(waitingSprite);
-    waitingSprite = alliance_waiting::addOver(sendButton, true);
+    if (text.empty() || sendWait.isWaiting()) return true;
     commentInput.clear();
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doWriteAllianceComment(allianceId, text);
+    sendWait.start(sendButton, [this, &text] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doWriteAllianceComment(allianceId, text);
+    });
     return true;
 }
 
-void NewAllianceCommentWriteLayer::update(float /*seconds*/) {
-    // An answer that never comes must not block the button for good.
-    if (sending && client_timestamp() - sentAt >= kTimeoutMs) sending = false;
-    alliance_waiting::follow(waitingSprite, sending);
-}
-
-void NewAllianceCommentWriteLayer::endSending() {
-    sending = false;
-    alliance_waiting::remove(waitingSprite);
-}
-
 void NewAllianceCommentWriteLayer::onWriteUpdated(void* /*object*/) {
-    if (!sending) return;
-    endSending();
+    if (!sendWait.isWaiting()) return;
+    sendWait.answered();
     UIManager* ui = UIManager::getInstance();
     if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAllianceCommentWriteLayer();
 }
 
 void NewAllianceCommentWriteLayer::onWriteError(void* object) {
-    if (!sending) return;
-    endSending();
+    if (!sendWait.isWaiting()) return;
+    sendWait.refused();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr || answer->find("response_c") == answer->end()) return;
     const int code = try_get_int_value(*answer, "response_c", 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
 #include "ui/EditBox.h"
 
@@ -29,7 +30,6 @@ public:
     static constexpr const char* kPanelLayout = "new/league_main_02_comment02_1";
     static constexpr int kMaxLength = 150;
     static constexpr float kPanelOffset = 400.0f;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kWriteOk = "ui_write_alliance_comment_ok";
     static constexpr const char* kWriteError = "ui_write_alliance_comment_error";
 
@@ -45,7 +45,6 @@ public:
 
     bool init() override;
     void onExit() override;
-    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
     void editBoxReturn(engine::EditBox* box) override;
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
@@ -57,11 +56,11 @@ public:
     void onWriteError(void* object);
 
     const std::string& getAllianceId() const { return allianceId; }
-    bool isSending() const { return sending; }
+    bool isSending() const { return sendWait.isWaiting(); }
     engine::EditBox* getEditBox() const { return editBox; }
     engine::Widget* getWritePanel() const { return writePanel; }
     engine::Button* getSendButton() const { return sendButton; }
-    engine::Sprite* getWaitingSprite() const { return waitingSprite; }
+    engine::Sprite* getWaitingSprite() const { return sendWait.getSpinner(); }
     static const std::string& getDraft() { return commentInput; }
     static void setDraft(std::string text) { commentInput = std::move(text); }
 
@@ -69,16 +68,13 @@ protected:
     NewAllianceCommentWriteLayer() = default;
 
 private:
-    void endSending();
-
     engine::Widget* background = nullptr;
     engine::Widget* writePanel = nullptr;
     engine::Button* sendButton = nullptr;
     engine::EditBox* editBox = nullptr;
     std::string allianceId;
-    bool sending = false;
-    engine::Sprite* waitingSprite = nullptr;
-    int64_t sentAt = 0;
+    // The comment's sending, under a turning frame at half scale on the send button.
+    RequestWait sendWait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
 
     static std::string commentInput;

@@ -11,7 +11,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -37,8 +36,11 @@ bool NewAllianceGiftLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onGiftListUpdated(object); }, kListOk);
     centre.addObserver(this, [this](void* object) { onCleanUpGift(object); }, kCleanUpOk);
-    centre.addObserver(this, [this](void*) { endListWait(); }, kListError);
-    centre.addObserver(this, [this](void*) { endCleanUpWait(); }, kCleanUpError);
+    listWait.endOn({}, {kListError});
+    listWait.setOnEnd([this](RequestWait::End) {
+        if (dimMask != nullptr) dimMask->setVisible(false);
+    });
+    cleanUpWait.endOn({}, {kCleanUpError});
     addUIMenu("135128");
     const float w = visibleSize.width;
     const float h = visibleSize.height;
@@ -60,34 +62,20 @@ bool NewAllianceGiftLayer::init() {
         else game::ui::setText(cleanUpBar, "Label_4", "B100091");
     }
     dimMask = screen_parts::addMask(this, engine::Size(w, h));
-    scheduleUpdate();
     return true;
 }
 
 void NewAllianceGiftLayer::updateGift() {
-    if (listRequested) return;
-    listRequested = true;
-    listSentAt = GameUser::correctedNow();
-    alliance_waiting::remove(listWaitingSprite);
-    listWaitingSprite = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (listWait.isWaiting()) return;
     if (dimMask != nullptr) dimMask->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetGiftList(0);
-}
-
-void NewAllianceGiftLayer::endListWait() {
-    listRequested = false;
-    alliance_waiting::remove(listWaitingSprite);
-    if (dimMask != nullptr) dimMask->setVisible(false);
-}
-
-void NewAllianceGiftLayer::endCleanUpWait() {
-    cleanUpRequested = false;
-    alliance_waiting::remove(cleanUpWaitingSprite);
+    listWait.start(this, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetGiftList(0);
+    });
 }
 
 void NewAllianceGiftLayer::onGiftListUpdated(void* /*object*/) {
-    if (!listRequested) return;
-    endListWait();
+    if (!listWait.isWaiting()) return;
+    listWait.answered();
     if (sheetLoader) return;
     sheetLoader = std::make_shared<AsyncImagesLoader>(
         std::vector<std::string>{"plist/league-0.pvr.ccz", "plist/item-citybuff-0.pvr.ccz"},
@@ -153,26 +141,15 @@ void NewAllianceGiftLayer::updateGiftInfo() {
 
 bool NewAllianceGiftLayer::onClick(engine::Touch* touch) {
     if (cleanUpButton == nullptr || !ui_button_is_clicked(cleanUpButton, touch)) return false;
-    if (cleanUpRequested) return true;
-    cleanUpRequested = true;
-    cleanUpSentAt = GameUser::correctedNow();
-    cleanUpWaitingSprite = alliance_waiting::add(cleanUpButton, cleanUpButton->getScaleX(), cleanUpButton->getScaleY());
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCleanUpGift(1, 0);
+    cleanUpWait.start(cleanUpButton, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doCleanUpGift(1, 0);
+    });
     return true;
 }
 
 void NewAllianceGiftLayer::onCleanUpGift(void* /*object*/) {
-    if (cleanUpRequested) endCleanUpWait();
+    cleanUpWait.answered();
     initTableViewLayer();
     if (giftList != nullptr) giftList->updateGifts();
     updateGiftInfo();
-}
-
-void NewAllianceGiftLayer::update(float /*seconds*/) {
-    // A refused or lost answer must not leave the screen waiting for good.
-    const int64_t now = GameUser::correctedNow();
-    if (listRequested && now - listSentAt >= kTimeoutMs) endListWait();
-    if (cleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) endCleanUpWait();
-    alliance_waiting::turn(listWaitingSprite);
-    alliance_waiting::turn(cleanUpWaitingSprite);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -33,7 +34,6 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kLevelLayout = "new/league_main_11_gift_01_1";
     static constexpr const char* kCleanUpLayout = "new/league_main_11_gift_02_1";
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kListOk = "ui_get_alliance_gift_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_gift_list_error";
     static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
@@ -43,7 +43,6 @@ public:
     ~NewAllianceGiftLayer() override;
 
     bool init() override;
-    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
 
     // The opener's refresh, run on every opening.
@@ -58,32 +57,27 @@ public:
     engine::Widget* getLevelPanel() const { return levelPanel; }
     engine::Widget* getCleanUpBar() const { return cleanUpBar; }
     engine::Button* getCleanUpButton() const { return cleanUpButton; }
-    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
-    engine::Sprite* getCleanUpWaitingSprite() const { return cleanUpWaitingSprite; }
+    engine::Sprite* getListWaitingSprite() const { return listWait.getSpinner(); }
+    engine::Sprite* getCleanUpWaitingSprite() const { return cleanUpWait.getSpinner(); }
     engine::ColorLayer* getDimMask() const { return dimMask; }
-    bool isListRequested() const { return listRequested; }
-    bool isCleanUpRequested() const { return cleanUpRequested; }
+    bool isListRequested() const { return listWait.isWaiting(); }
+    bool isCleanUpRequested() const { return cleanUpWait.isWaiting(); }
     const std::shared_ptr<AsyncImagesLoader>& getSheetLoader() const { return sheetLoader; }
 
 protected:
     NewAllianceGiftLayer() = default;
 
 private:
-    void endListWait();
-    void endCleanUpWait();
-
     NewAllianceGiftTableViewLayer* giftList = nullptr;
     engine::Widget* frameLayout = nullptr;
     engine::Widget* levelPanel = nullptr;
     engine::Widget* cleanUpBar = nullptr;
     engine::Button* cleanUpButton = nullptr;
-    engine::Sprite* listWaitingSprite = nullptr;
-    engine::Sprite* cleanUpWaitingSprite = nullptr;
     engine::ColorLayer* dimMask = nullptr;
     std::shared_ptr<AsyncImagesLoader> sheetLoader;
-    bool listRequested = false;
-    bool cleanUpRequested = false;
-    int64_t listSentAt = 0;
-    int64_t cleanUpSentAt = 0;
+    // The gift list under the turning frame in the screen's middle, and the
+    // clean-up under a turning frame on its button.
+    RequestWait listWait{RequestWait::Spinner::Centred};
+    RequestWait cleanUpWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

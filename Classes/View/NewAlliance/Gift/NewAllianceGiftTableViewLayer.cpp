@@ -36,7 +36,7 @@ bool NewAllianceGiftTableViewLayer::init() {
     centre.addObserver(this, [this](void* object) { onGetGiftReward(object); }, kRewardOk);
     centre.addObserver(this, [this](void* object) { onGiftListUpdated(object); }, kCleanUpOk);
     centre.addObserver(this, [this](void* object) { onGetGiftRewardError(object); }, kRewardError);
-    centre.addObserver(this, [this](void*) { singleCleanUpRequested = false; }, kCleanUpError);
+    cleanUpWait.endOn({}, {kCleanUpError});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight() + 135 + 65;
     bottomBorder = 150;
@@ -114,10 +114,6 @@ engine::TableCell* NewAllianceGiftTableViewLayer::tableCellAtIndex(engine::Table
 }
 
 void NewAllianceGiftTableViewLayer::update(float /*seconds*/) {
-    // A refused or lost answer must not block its kind of tap for good.
-    const int64_t now = GameUser::correctedNow();
-    if (claimRequested && now - claimSentAt >= kTimeoutMs) claimRequested = false;
-    if (singleCleanUpRequested && now - cleanUpSentAt >= kTimeoutMs) singleCleanUpRequested = false;
     if (frameCounter++ % 10 != 0) return;
     if (tableView == nullptr || tableView->getContainer() == nullptr) return;
     for (engine::Node* cell : tableView->getContainer()->getChildren()) {
@@ -148,30 +144,30 @@ bool NewAllianceGiftTableViewLayer::onGiftItemClicked(engine::Widget* panel, eng
     const int32_t status = gift->getStatus();
     if (status == 0) {
         if (!ui_child_button_is_clicked(panel, "Button_3", touch)) return false;
-        if (claimRequested) return true;
-        claimRequested = true;
-        claimSentAt = GameUser::correctedNow();
-        if (manager != nullptr) manager->doGetGiftReward(gift->getId());
+        const int32_t id = gift->getId();
+        claimWait.start(nullptr, [manager, id] {
+            if (manager != nullptr) manager->doGetGiftReward(id);
+        });
         return true;
     }
     if (status == 1 || status == 2) {
         if (!ui_child_button_is_clicked(panel, "Button_4", touch)) return false;
-        if (singleCleanUpRequested) return true;
-        singleCleanUpRequested = true;
-        cleanUpSentAt = GameUser::correctedNow();
-        if (manager != nullptr) manager->doCleanUpGift(0, gift->getId());
+        const int32_t id = gift->getId();
+        cleanUpWait.start(nullptr, [manager, id] {
+            if (manager != nullptr) manager->doCleanUpGift(0, id);
+        });
         return true;
     }
     return false;
 }
 
 void NewAllianceGiftTableViewLayer::onGetGiftReward(void* /*object*/) {
-    if (!claimRequested) return;
-    claimRequested = false;
+    if (!claimWait.isWaiting()) return;
+    claimWait.answered();
     updateGiftsInPlace();
     if (auto* screen = dynamic_cast<NewAllianceGiftLayer*>(getParent())) screen->updateGiftInfo();
 }
 
-void NewAllianceGiftTableViewLayer::onGetGiftRewardError(void* /*object*/) { claimRequested = false; }
+void NewAllianceGiftTableViewLayer::onGetGiftRewardError(void* /*object*/) { claimWait.refused(); }
 
-void NewAllianceGiftTableViewLayer::onGiftListUpdated(void* /*object*/) { singleCleanUpRequested = false; }
+void NewAllianceGiftTableViewLayer::onGiftListUpdated(void* /*object*/) { cleanUpWait.answered(); }

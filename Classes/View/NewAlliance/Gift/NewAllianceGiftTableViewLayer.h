@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "View/NewAlliance/Gift/NewAllianceGiftWidget.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class NewAllianceGiftTableViewLayer : public TableViewLayer {
 public:
     static constexpr int kMaxRows = 20;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kRewardOk = "ui_alliance_gift_reward_ok";
     static constexpr const char* kRewardError = "ui_alliance_gift_reward_error";
     static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
@@ -44,14 +44,13 @@ public:
     void onGetGiftRewardError(void* object);
 
     const std::vector<AllianceGiftCellInfo>& getRows() const { return rows; }
-    bool isClaimRequested() const { return claimRequested; }
-    bool isCleanUpRequested() const { return singleCleanUpRequested; }
+    bool isClaimRequested() const { return claimWait.isWaiting(); }
+    bool isCleanUpRequested() const { return cleanUpWait.isWaiting(); }
 
 private:
     std::vector<AllianceGiftCellInfo> rows;
-    bool singleCleanUpRequested = false;
-    bool claimRequested = false;
     int64_t frameCounter = 0;
-    int64_t claimSentAt = 0;
-    int64_t cleanUpSentAt = 0;
+    // A claim and a single clean-up: one of each at a time, shown by nothing.
+    RequestWait claimWait;
+    RequestWait cleanUpWait;
 };

@@ -11,7 +11,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -54,9 +53,13 @@ bool NewAllianceHelpLayer::init() {
     centre.addObserver(this, [this](void* object) { onHelpAllUpdated(object); }, kHelpOk);
     centre.addObserver(this, [this](void* object) { onHelpListUpdated(object); }, kListOk);
     // Refusals end the waits too, so the screen never stays stuck.
-    centre.addObserver(this, [this](void* object) { onHelpAllError(object); }, kHelpError);
-    centre.addObserver(this, [this](void* object) { onHelpListError(object); }, kListError);
-    scheduleUpdate();
+    helpAllWait.endOn({}, {kHelpError});
+    helpAllWait.setOnEnd([this](RequestWait::End) { refreshHelpAllBright(); });
+    listWait.endOn({}, {kListError});
+    listWait.setOnEnd([this](RequestWait::End end) {
+        // Refused or unanswered, the screen shows what it knows.
+        if (end != RequestWait::End::Answered) showList();
+    });
     return true;
 }
 
@@ -67,12 +70,11 @@ void NewAllianceHelpLayer::updateHelp() {
 }
 
 void NewAllianceHelpLayer::onResourceLoaded(engine::Texture* /*texture*/) {
-    if (listLoading) return;
-    listLoading = true;
-    listSentAt = alliance_waiting::serverNow();
-    if (background != nullptr) listWaitingSprite = alliance_waiting::addOver(background, false);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceHelpList(0);
+    if (listWait.isWaiting()) return;
     doInit();
+    listWait.start(background, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceHelpList(0);
+    });
 }
 
 void NewAllianceHelpLayer::doInit() {
@@ -98,18 +100,12 @@ void NewAllianceHelpLayer::doInit() {
     }
 }
 
-void NewAllianceHelpLayer::onHelpListUpdated(void* /*object*/) { showList(); }
-
-void NewAllianceHelpLayer::onHelpListError(void* /*object*/) {
-    if (listLoading) showList();
+void NewAllianceHelpLayer::onHelpListUpdated(void* /*object*/) {
+    listWait.answered();
+    showList();
 }
 
 void NewAllianceHelpLayer::showList() {
-    listLoading = false;
-    if (listWaitingSprite != nullptr) {
-        listWaitingSprite->removeFromParent();
-        listWaitingSprite = nullptr;
-    }
     doInit();
     updateContribution();
     initTableViewLayer();
@@ -168,7 +164,7 @@ void NewAllianceHelpLayer::updateContribution() {
                              toThousandSeparatorString(contribution) + "/" + toThousandSeparatorString(maximum));
         return;
     }
-    const int64_t now = alliance_waiting::serverNow();
+    const int64_t now = GameUser::correctedNow();
     const int64_t start = page->getContributionStart();
     const int64_t end = page->getContributionCountdown();
     if (bar != nullptr) {
@@ -176,15 +172,6 @@ void NewAllianceHelpLayer::updateContribution() {
         bar->setPercent(countdownPercent(now, start, end));
     }
     game::ui::setRawText(contributionPanel, N::kAmount, getTimestampDeviationString(end, true));
-}
-
-void NewAllianceHelpLayer::update(float /*seconds*/) {
-    // An answer that never comes must not keep a wait for good.
-    const int64_t now = alliance_waiting::serverNow();
-    if (listLoading && now - listSentAt >= kTimeoutMs) showList();
-    if (helpAllRequesting && now - helpAllSentAt >= kTimeoutMs) endHelpAll();
-    alliance_waiting::follow(listWaitingSprite, listLoading);
-    alliance_waiting::follow(helpAllWaitingSprite, helpAllRequesting);
 }
 
 void NewAllianceHelpLayer::updatePerSecond(float /*seconds*/) { updateContribution(); }
@@ -197,26 +184,15 @@ bool NewAllianceHelpLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (helpAllButton == nullptr || !ui_button_is_clicked(helpAllButton, touch)) return false;
-    if (helpAllRequesting) return true;
-    helpAllRequesting = true;
-    helpAllSentAt = alliance_waiting::serverNow();
-    helpAllWaitingSprite = alliance_waiting::addOver(helpAllButton, true);
+    if (helpAllWait.isWaiting()) return true;
     helpAllButton->setBright(false);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(0, 1);
+    helpAllWait.start(helpAllButton, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(0, 1);
+    });
     return true;
 }
 
-void NewAllianceHelpLayer::endHelpAll() {
-    helpAllRequesting = false;
-    if (helpAllWaitingSprite != nullptr) {
-        helpAllWaitingSprite->removeFromParent();
-        helpAllWaitingSprite = nullptr;
-    }
+void NewAllianceHelpLayer::onHelpAllUpdated(void* /*object*/) {
+    helpAllWait.answered();
     refreshHelpAllBright();
-}
-
-void NewAllianceHelpLayer::onHelpAllUpdated(void* /*object*/) { endHelpAll(); }
-
-void NewAllianceHelpLayer::onHelpAllError(void* /*object*/) {
-    if (helpAllRequesting) endHelpAll();
 }

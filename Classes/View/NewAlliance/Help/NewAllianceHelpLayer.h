@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -37,7 +38,6 @@ public:
     static constexpr float kPanelHeight = 150;
     static constexpr float kBarHeight = 105;
     static constexpr int kListZOrder = 400;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kListOk = "ui_get_alliance_help_list_ok";
     static constexpr const char* kListError = "ui_get_alliance_help_list_error";
     static constexpr const char* kHelpOk = "ui_do_alliance_help_ok";
@@ -57,7 +57,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float seconds) override;
     virtual void updatePerSecond(float seconds);
 
     // The opener's refresh, run on every opening: loads the sprite sheet once.
@@ -79,10 +78,10 @@ public:
     engine::Widget* getButtonBar() const { return buttonBar; }
     engine::Button* getRulesButton() const { return rulesButton; }
     engine::Button* getHelpAllButton() const { return helpAllButton; }
-    engine::Sprite* getListWaitingSprite() const { return listWaitingSprite; }
-    engine::Sprite* getHelpAllWaitingSprite() const { return helpAllWaitingSprite; }
-    bool isListLoading() const { return listLoading; }
-    bool isHelpAllRequesting() const { return helpAllRequesting; }
+    engine::Sprite* getListWaitingSprite() const { return listWait.getSpinner(); }
+    engine::Sprite* getHelpAllWaitingSprite() const { return helpAllWait.getSpinner(); }
+    bool isListLoading() const { return listWait.isWaiting(); }
+    bool isHelpAllRequesting() const { return helpAllWait.isWaiting(); }
 
 protected:
     NewAllianceHelpLayer() = default;
@@ -90,9 +89,6 @@ protected:
 private:
     // The list wait is over (answer, refusal or time-out): what is known is shown.
     void showList();
-    void endHelpAll();
-    void onHelpListError(void* object);
-    void onHelpAllError(void* object);
     void refreshHelpAllBright();
 
     NewAllianceHelpTableViewLayer* listLayer = nullptr;
@@ -101,12 +97,10 @@ private:
     engine::Widget* buttonBar = nullptr;
     engine::Button* rulesButton = nullptr;
     engine::Button* helpAllButton = nullptr;
-    engine::Sprite* listWaitingSprite = nullptr;
-    engine::Sprite* helpAllWaitingSprite = nullptr;
-    bool listLoading = false;
-    bool helpAllRequesting = false;
     std::shared_ptr<AsyncImageLoader> atlasLoader;
-    int64_t listSentAt = 0;
-    int64_t helpAllSentAt = 0;
+    // The help list under the turning frame on the background; help for all
+    // under a turning frame at half scale on its dimmed button.
+    RequestWait listWait{RequestWait::Spinner::Centred};
+    RequestWait helpAllWait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
 };

@@ -9,7 +9,6 @@
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -33,14 +32,13 @@ bool NewAllianceHelpTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
-    centre.addObserver(this, [this](void* object) { onHelpError(object); }, NewAllianceHelpLayer::kHelpError);
+    helpWait.endOn({}, {NewAllianceHelpLayer::kHelpError});
     topBorder = getUIResourceMenuHeight() + NewAllianceHelpLayer::kPanelHeight;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
     cellHeight = kCellHeight;
     initTableView();
     addEmptyTipWidget(this, &pool, emptyTip, "135153");
-    scheduleUpdate();
     return true;
 }
 
@@ -96,7 +94,7 @@ bool NewAllianceHelpTableViewLayer::onClick(engine::Touch* touch) {
         if (row == nullptr || !ui_is_clicked(row, touch)) continue;
         engine::Widget* layout = row->getRowLayout();
         if (layout == nullptr || !ui_child_button_is_clicked(layout, NewAllianceHelpWidget::Names::kHelp, touch) ||
-            helpRequesting) {
+            helpWait.isWaiting()) {
             return true;
         }
         const std::shared_ptr<AllianceHelpPageData> page = AllianceDataManager::getInstance()->getHelpPageData();
@@ -106,34 +104,13 @@ bool NewAllianceHelpTableViewLayer::onClick(engine::Touch* touch) {
             if (help != nullptr && help->getId() == row->getDataIndex()) match = help;
         }
         if (match == nullptr) continue;
-        helpRequesting = true;
-        helpSentAt = alliance_waiting::serverNow();
-        helpWaitingSprite = alliance_waiting::addOver(ui_get_child_button(layout, NewAllianceHelpWidget::Names::kHelp), true);
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(match->getId(), 0);
+        const int32_t id = match->getId();
+        helpWait.start(ui_get_child_button(layout, NewAllianceHelpWidget::Names::kHelp), [id] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) manager->doAllianceHelp(id, 0);
+        });
         return true;
     }
     return false;
 }
 
-void NewAllianceHelpTableViewLayer::endHelp() {
-    helpRequesting = false;
-    if (helpWaitingSprite != nullptr) {
-        helpWaitingSprite->removeFromParent();
-        helpWaitingSprite = nullptr;
-    }
-}
-
-void NewAllianceHelpTableViewLayer::onHelpUpdated(void* /*object*/) {
-    if (helpRequesting) endHelp();
-}
-
-void NewAllianceHelpTableViewLayer::onHelpError(void* /*object*/) {
-    if (helpRequesting) endHelp();
-}
-
-void NewAllianceHelpTableViewLayer::update(float seconds) {
-    TableViewLayer::update(seconds);
-    // An answer that never comes must not block the help buttons for good.
-    if (helpRequesting && alliance_waiting::serverNow() - helpSentAt >= NewAllianceHelpLayer::kTimeoutMs) endHelp();
-    alliance_waiting::follow(helpWaitingSprite, helpRequesting);
-}
+void NewAllianceHelpTableViewLayer::onHelpUpdated(void* /*object*/) { helpWait.answered(); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class AllianceHelpData;
@@ -31,7 +32,6 @@ public:
     ~NewAllianceHelpTableViewLayer() override;
 
     bool init() override;
-    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
@@ -43,17 +43,14 @@ public:
 
     const std::vector<std::shared_ptr<AllianceHelpData>>& getRows() const { return rows; }
     engine::Widget* getEmptyTip() const { return emptyTip; }
-    engine::Sprite* getHelpWaitingSprite() const { return helpWaitingSprite; }
-    bool isHelpRequesting() const { return helpRequesting; }
+    engine::Sprite* getHelpWaitingSprite() const { return helpWait.getSpinner(); }
+    bool isHelpRequesting() const { return helpWait.isWaiting(); }
 
 private:
-    void endHelp();
-    void onHelpError(void* object);
 
     std::vector<std::shared_ptr<AllianceHelpData>> rows;
-    engine::Sprite* helpWaitingSprite = nullptr;
-    bool helpRequesting = false;
     engine::Widget* emptyTip = nullptr;
-    int64_t helpSentAt = 0;
+    // One help at a time, under a turning frame at half scale on the row's button.
+    RequestWait helpWait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
 };

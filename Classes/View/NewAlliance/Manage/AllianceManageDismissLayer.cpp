@@ -35,16 +35,14 @@ bool AllianceManageDismissLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceDismissed(object); }, kDismissOk);
-    centre.addObserver(this, [this](void*) { dismiss.end(); }, kDismissError);
+    dismiss.setTurning(false);
+    dismiss.endOn({}, {kDismissError});
     addUIMenu("135089");
     confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,
                                                      {{"135182", "135183", "135184", "135185"}, "B100021", false});
     contentPanel = ui_get_child_widget(popupWidget, "Panel_1");
-    scheduleUpdate();
     return true;
 }
-
-void AllianceManageDismissLayer::update(float /*elapsed*/) { dismiss.endIfExpired(); }
 
 bool AllianceManageDismissLayer::onClick(engine::Touch* touch) {
     if (confirmButton == nullptr || !ui_is_clicked(confirmButton, touch)) return false;
@@ -65,14 +63,14 @@ bool AllianceManageDismissLayer::onClick(engine::Touch* touch) {
 }
 
 void AllianceManageDismissLayer::startDismiss() {
-    if (dismiss.isPending()) return;
-    dismiss.begin(confirmButton);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doDismissAlliance();
+    dismiss.start(confirmButton, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doDismissAlliance();
+    });
 }
 
 void AllianceManageDismissLayer::onAllianceDismissed(void* object) {
-    if (!isVisible() || !dismiss.isPending()) return;
-    dismiss.end();
+    if (!isVisible() || !dismiss.isWaiting()) return;
+    dismiss.answered();
     if (!alliance_manage::answerFlag(object)) return;
     if (MainScene* scene = alliance_manage::mainScene()) {
         scene->closeAllianceManageDismissLayer();

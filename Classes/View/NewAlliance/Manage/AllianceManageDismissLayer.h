@@ -11,7 +11,7 @@
 // 1360. GL thread only.
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -30,7 +30,6 @@ public:
 
     ~AllianceManageDismissLayer() override;
     bool init() override;
-    void update(float elapsed) override;
     // The dismiss button: the first confirmation.
     bool onClick(engine::Touch* touch) override;
     void onAllianceDismissed(void* object);
@@ -40,8 +39,8 @@ public:
     engine::Widget* getPopupWidget() const { return popupWidget; }
     engine::Widget* getContentPanel() const { return contentPanel; }
     engine::Button* getConfirmButton() const { return confirmButton; }
-    bool isDismissPending() const { return dismiss.isPending(); }
-    engine::Sprite* getWaitingSprite() const { return dismiss.getSprite(); }
+    bool isDismissPending() const { return dismiss.isWaiting(); }
+    engine::Sprite* getWaitingSprite() const { return dismiss.getSpinner(); }
 
 protected:
     AllianceManageDismissLayer() = default;
@@ -51,6 +50,7 @@ private:
     engine::Widget* popupWidget = nullptr;
     engine::Widget* contentPanel = nullptr;
     engine::Button* confirmButton = nullptr;
-    AllianceManageWait dismiss;
+    // The dismissal, under a still frame on the confirm button.
+    RequestWait dismiss{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -68,9 +68,15 @@ bool AllianceManageInfoScrollLayer::init() {
     centre.addObserver(this, [this](void* object) { onCheckAllianceName(object); }, kNameChecked);
     centre.addObserver(this, [this](void* object) { onCheckAllianceShortName(object); }, kShortNameChecked);
     centre.addObserver(this, [this](void* object) { onAllianceInfoChanged(object); }, kSettingOk);
-    centre.addObserver(this, [this](void*) { endCheck(name); }, kNameCheckRefused);
-    centre.addObserver(this, [this](void*) { endCheck(shortName); }, kShortNameCheckRefused);
-    centre.addObserver(this, [this](void*) { rename.end(); }, kSettingError);
+    name.check.endOn({}, {kNameCheckRefused});
+    shortName.check.endOn({}, {kShortNameCheckRefused});
+    for (Field* field : {&name, &shortName}) {
+        field->check.setOnEnd([this, field](RequestWait::End end) {
+            if (end != RequestWait::End::Answered) endCheck(*field);
+        });
+    }
+    rename.setTurning(false);
+    rename.endOn({}, {kSettingError});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     if (container != nullptr) {
         container->setAnchorPoint(engine::Vec2(0, 0));
@@ -121,7 +127,6 @@ bool AllianceManageInfoScrollLayer::init() {
     game::ui::setText(ui_get_child_widget(completeWidget, "Panel_text1"), "Label_1", "135100");
     updateButton();
     resize();
-    scheduleUpdate();
     return true;
 }
 
@@ -204,25 +209,21 @@ void AllianceManageInfoScrollLayer::validate(Field& field, bool isShort) {
         return;
     }
     // The running check's answer sees this text and checks it in its turn.
-    if (field.check.isPending()) return;
-    engine::Widget* refusedMark = ui_get_child_widget(panel, "Image_20");
-    field.check.begin(refusedMark);
-    if (engine::Sprite* sprite = field.check.getSprite()) {
-        sprite->setScaleX(sprite->getScaleX() / 2);
-        sprite->setScaleY(sprite->getScaleY() / 2);
-    }
+    if (field.check.isWaiting()) return;
     field.checkedText = text;
     field.legal = false;
     updateButton();
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (isShort) manager->doCheckAllianceShortName(text);
-    else manager->doCheckAllianceName(text);
+    field.check.start(ui_get_child_widget(panel, "Image_20"), [isShort, &text] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        if (isShort) manager->doCheckAllianceShortName(text);
+        else manager->doCheckAllianceName(text);
+    });
 }
 
 void AllianceManageInfoScrollLayer::onCheck(Field& field, bool isShort, void* object) {
-    if (!field.check.isPending()) return;
-    field.check.end();
+    if (!field.check.isWaiting()) return;
+    field.check.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr) return;
     auto legal = answer->find("legal");
@@ -239,9 +240,6 @@ void AllianceManageInfoScrollLayer::onCheck(Field& field, bool isShort, void* ob
 }
 
 void AllianceManageInfoScrollLayer::endCheck(Field& field) {
-    if (!field.check.isPending()) return;
-    field.check.end();
-    // Unchecked: the field stays refused until it is edited again.
     field.legal = false;
     updateButton();
     showMarks(field.block, false, false);
@@ -252,14 +250,6 @@ void AllianceManageInfoScrollLayer::updateButton() {
     completeButton->setBright(name.legal && shortName.legal && (name.changed || shortName.changed));
     name.newText = name.changed && name.box != nullptr ? name.box->getText() : std::string();
     shortName.newText = shortName.changed && shortName.box != nullptr ? shortName.box->getText() : std::string();
-}
-
-void AllianceManageInfoScrollLayer::update(float /*elapsed*/) {
-    for (Field* field : {&name, &shortName}) {
-        if (field->check.endIfExpired()) endCheck(*field);
-        field->check.turn();
-    }
-    rename.endIfExpired();
 }
 
 void AllianceManageInfoScrollLayer::editBoxReturn(engine::EditBox* box) {
@@ -273,7 +263,7 @@ void AllianceManageInfoScrollLayer::editBoxTextChanged(engine::EditBox* box, con
 
 bool AllianceManageInfoScrollLayer::onClick(engine::Touch* touch) {
     if (!ui_button_is_clicked(completeButton, touch)) return false;
-    if (rename.isPending()) return true;
+    if (rename.isWaiting()) return true;
     for (Field* field : {&name, &shortName}) {
         std::string refusal;
         const std::string text = field->box != nullptr ? field->box->getText() : std::string();
@@ -309,17 +299,18 @@ void AllianceManageInfoScrollLayer::payAndRename() {
 }
 
 void AllianceManageInfoScrollLayer::sendRename() {
-    if (rename.isPending() || (name.newText.empty() && shortName.newText.empty())) return;
-    rename.begin(completeButton);
-    if (AllianceManager* manager = AllianceManager::getInstance()) {
-        manager->doChangeNameOrShortName(name.newText, shortName.newText);
-    }
+    if (rename.isWaiting() || (name.newText.empty() && shortName.newText.empty())) return;
+    rename.start(completeButton, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            manager->doChangeNameOrShortName(name.newText, shortName.newText);
+        }
+    });
 }
 
 void AllianceManageInfoScrollLayer::onAllianceInfoChanged(void* object) {
     // Only the answer to this screen's own "as" renames.
-    if (!isVisible() || !rename.isPending()) return;
-    rename.end();
+    if (!isVisible() || !rename.isWaiting()) return;
+    rename.answered();
     if (!alliance_manage::answerFlag(object)) return;
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) {
         if (!name.newText.empty()) alliance->setName(name.newText);

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "ui/EditBox.h"
 
@@ -45,7 +45,8 @@ public:
         std::string current;
         // What confirm sends; empty when the field is unchanged.
         std::string newText;
-        AllianceManageWait check;
+        // Under a turning frame at half scale on the refused mark.
+        RequestWait check{RequestWait::Spinner::Halved};
         // The text the running check was sent for.
         std::string checkedText;
     };
@@ -54,7 +55,6 @@ public:
 
     ~AllianceManageInfoScrollLayer() override;
     void onExit() override;
-    void update(float elapsed) override;
     bool init() override;
     // The bright confirm button; nothing else.
     bool onClick(engine::Touch* touch) override;
@@ -74,7 +74,7 @@ public:
     engine::Widget* getCurrentNameWidget() const { return currentNameWidget; }
     engine::Widget* getCompleteWidget() const { return completeWidget; }
     engine::Button* getCompleteButton() const { return completeButton; }
-    bool isRenaming() const { return rename.isPending(); }
+    bool isRenaming() const { return rename.isWaiting(); }
 
 protected:
     AllianceManageInfoScrollLayer() = default;
@@ -84,6 +84,7 @@ private:
     void buildField(Field& field, const char* titleKey, const char* placeholderKey, const char* tipKey);
     void validate(Field& field, bool isShort);
     void onCheck(Field& field, bool isShort, void* object);
+    // A check that ended unanswered leaves the field refused until it is edited again.
     void endCheck(Field& field);
     void updateButton();
     void sendRename();
@@ -95,6 +96,7 @@ private:
     Field shortName;
     engine::Widget* completeWidget = nullptr;
     engine::Button* completeButton = nullptr;
-    AllianceManageWait rename;
+    // The rename, under a still frame on the confirm button.
+    RequestWait rename{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

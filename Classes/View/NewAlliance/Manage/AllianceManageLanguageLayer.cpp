@@ -32,7 +32,8 @@ bool AllianceManageLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceLanguageUpdated(object); }, kSettingOk);
-    centre.addObserver(this, [this](void*) { change.end(); }, kSettingError);
+    change.setTurning(false);
+    change.endOn({}, {kSettingError});
     addUIMenu("135042");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addWidget(this, headerWidget, NewAllianceLanguageLayer::kTitlePanelLayout,
@@ -54,24 +55,22 @@ bool AllianceManageLanguageLayer::init() {
     else game::ui::setButtonText(confirmButton, "135044");
     game::ui::hide(buttonWidget, "Button_4");
     game::ui::hide(buttonWidget, "Button_5");
-    scheduleUpdate();
     return true;
 }
 
-void AllianceManageLanguageLayer::update(float /*elapsed*/) { change.endIfExpired(); }
-
 bool AllianceManageLanguageLayer::onClick(engine::Touch* touch) {
     if (!ui_button_is_clicked(confirmButton, touch)) return false;
-    if (change.isPending()) return true;
-    change.begin(confirmButton);
+    if (change.isWaiting()) return true;
     sentCode = languageList != nullptr ? languageList->getSelectLanguageCode().second : std::string();
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeLanguage(sentCode);
+    change.start(confirmButton, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeLanguage(sentCode);
+    });
     return true;
 }
 
 void AllianceManageLanguageLayer::onAllianceLanguageUpdated(void* object) {
-    if (!isVisible() || !change.isPending()) return;
-    change.end();
+    if (!isVisible() || !change.isWaiting()) return;
+    change.answered();
     if (!alliance_manage::answerFlag(object)) return;
     // Only an accepted code reaches the record: a refusal leaves the old one.
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) alliance->setLanguage(sentCode);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -32,21 +32,21 @@ public:
 
     ~AllianceManageLanguageLayer() override;
     bool init() override;
-    void update(float elapsed) override;
     // The confirm button; taps while waiting are taken and do nothing.
     bool onClick(engine::Touch* touch) override;
     void onAllianceLanguageUpdated(void* object);
 
     NewAllianceLanguageScrollLayer* getLanguageList() const { return languageList; }
     engine::Button* getConfirmButton() const { return confirmButton; }
-    bool isWaiting() const { return change.isPending(); }
-    engine::Sprite* getWaitingSprite() const { return change.getSprite(); }
+    bool isWaiting() const { return change.isWaiting(); }
+    engine::Sprite* getWaitingSprite() const { return change.getSpinner(); }
 
 protected:
     AllianceManageLanguageLayer() = default;
 
 private:
-    AllianceManageWait change;
+    // The change, under a still frame on the confirm button.
+    RequestWait change{RequestWait::Spinner::Centred};
     // The code sent, written into the record once accepted.
     std::string sentCode;
     engine::Widget* frameWidget = nullptr;

@@ -19,7 +19,6 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "2d/ColorLayer.h"
@@ -34,10 +33,11 @@
 
 namespace {
 
+constexpr const char* kListError = "ui_get_alliance_member_list_error";
+
 using N = AllianceManageMemberWidget::Names;
 using Info = AllianceManageMemberWidget::Info;
 
-constexpr const char* kListError = "ui_get_alliance_member_list_error";
 constexpr float kTitleHeight = 65;
 constexpr float kMemberHeight = 135;
 constexpr int kLowestRank = 1;
@@ -286,11 +286,18 @@ bool AllianceManageMemberLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
-    centre.addObserver(this, [this](void* object) { onMembersListError(object); }, kListError);
+    listWait.endOn({}, {kListError});
+    listWait.setOnEnd([this](RequestWait::End end) {
+        // Opened for another alliance while it waited: that one is asked for now.
+        if (end == RequestWait::End::Answered && requestedId != allianceId) {
+            doUpdateMembers();
+            return;
+        }
+        showList();
+    });
     addUIMenu("135500");
     member_screen::addBackground(this, root, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
-    scheduleUpdate();
     return true;
 }
 
@@ -307,18 +314,15 @@ void AllianceManageMemberLayer::updateMembers(const std::string& id) {
 void AllianceManageMemberLayer::onResourceLoaded(engine::Texture* /*texture*/) { doUpdateMembers(); }
 
 void AllianceManageMemberLayer::doUpdateMembers() {
-    if (requesting) return;
-    requesting = true;
+    if (listWait.isWaiting()) return;
     requestedId = allianceId;
-    sentAt = GameUser::correctedNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(allianceId);
+    listWait.start(this, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(requestedId);
+    });
 }
 
-void AllianceManageMemberLayer::endWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+void AllianceManageMemberLayer::showList() {
     if (dimLayer != nullptr) dimLayer->setVisible(false);
     if (table == nullptr) {
         table = AllianceManageMemberTableViewLayer::create();
@@ -343,28 +347,8 @@ bool AllianceManageMemberLayer::isListOf(void* object, const std::string& id) {
 
 void AllianceManageMemberLayer::onMembersListUpdated(void* object) {
     // The answer to another screen's request for another alliance is not this list.
-    if (!requesting || !isListOf(object, requestedId)) return;
-    if (requestedId != allianceId) {
-        // Opened for another alliance while it waited: that one is asked for now.
-        requesting = false;
-        doUpdateMembers();
-        return;
-    }
-    endWait();
-}
-
-void AllianceManageMemberLayer::onMembersListError(void* /*object*/) {
-    if (requesting) endWait();
-}
-
-void AllianceManageMemberLayer::update(float /*seconds*/) {
-    // A list that never comes must not keep the screen dimmed for good.
-    if (requesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
-    if (requesting) {
-        alliance_waiting::turn(spinner);
-    } else {
-        alliance_waiting::remove(spinner);
-    }
+    if (!listWait.isWaiting() || !isListOf(object, requestedId)) return;
+    listWait.answered();
 }
 
 bool AllianceManageMemberLayer::onClick(engine::Touch* /*touch*/) { return false; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "View/TableViewLayer.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
 
@@ -138,14 +139,12 @@ public:
     static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/league-0.plist";
     static constexpr int kTableZOrder = 400;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
 
     static AllianceManageMemberLayer* create();
     ~AllianceManageMemberLayer() override;
 
     bool onClick(engine::Touch* touch) override;
     bool init() override;
-    void update(float seconds) override;
 
     // The alliance to list; the request goes out once the sheet has loaded.
     void updateMembers(const std::string& allianceId);
@@ -159,26 +158,25 @@ public:
 
     AllianceManageMemberTableViewLayer* getTable() const { return table; }
     engine::Widget* getRoot() const { return root; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return requesting; }
+    bool isRequesting() const { return listWait.isWaiting(); }
 
 protected:
     AllianceManageMemberLayer() = default;
 
 private:
-    void endWait();
-    void onMembersListError(void* object);
+    // The wait is over: the list shows what is known.
+    void showList();
 
     AllianceManageMemberTableViewLayer* table = nullptr;
     engine::Widget* root = nullptr;
-    engine::Sprite* spinner = nullptr;
     engine::ColorLayer* dimLayer = nullptr;
     std::string allianceId;
     // The alliance the request out asked for.
     std::string requestedId;
-    bool requesting = false;
     std::shared_ptr<AsyncImageLoader> imageLoader;
-    int64_t sentAt = 0;
+    // The list's request, under the turning frame in the screen's middle.
+    RequestWait listWait{RequestWait::Spinner::Centred};
 };

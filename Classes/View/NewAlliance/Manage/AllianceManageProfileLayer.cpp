@@ -5,6 +5,7 @@
 
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -12,7 +13,6 @@
 #include "Controller/AllianceController.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
-#include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
@@ -37,14 +37,11 @@ namespace {
 constexpr const char* kFrameLayout = "new/general_4_1";
 constexpr const char* kPanelLayout = "new/league_main_09_administrate07_1";
 constexpr const char* kDescriptionLayout = "new/league_main_09_administrate09_1";
-constexpr const char* kSpinnerFrame = "33567.png";
-constexpr int kSpinnerOrder = 2147473647;
 constexpr float kPanelOffset = 275;
 constexpr float kDescriptionBottom = 85;
 constexpr float kDescriptionGap = 100;
 
 constexpr const char* kInfoOk = "ui_get_alliance_info_ok";
-constexpr const char* kInfoError = "ui_get_alliance_info_error";
 constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
 constexpr const char* kApplyOk = "ui_apply_join_alliance_ok";
 constexpr const char* kJoinOk = "ui_join_alliance_ok";
@@ -113,7 +110,7 @@ void captionButton(engine::Widget* root, const char* name, const std::string& ke
 }
 
 // The answer's alliance id, or empty when it names none.
-std::string answeredAllianceId(void* object) {
+std::string answeredAllianceId(const void* object) {
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr) return std::string();
     const auto alliance = answer->find("alliance");
@@ -192,17 +189,17 @@ AllianceManageProfileLayer* AllianceManageProfileLayer::create() {
 AllianceManageProfileLayer::~AllianceManageProfileLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kInfoOk, kInfoError, kMainReopen, kApplyOk}) centre.removeObserver(this, name);
+    for (const char* name : {kInfoOk, kMainReopen, kApplyOk}) centre.removeObserver(this, name);
     if (fromJoinAlliance) centre.postNotification(kJoinWindowShow);
 }
 
 bool AllianceManageProfileLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceInfoUpdated(static_cast<engine::Ref*>(object)); },
-                       kInfoOk);
-    centre.addObserver(this, [this](void* object) { onAllianceInfoFailed(static_cast<engine::Ref*>(object)); },
-                       kInfoError);
+    centre.addObserver(this, [this](void* object) { onAllianceInfoUpdated(object); }, kInfoOk);
+    // Only the refusal that names this screen's own request ends its wait:
+    // "ui_get_alliance_info_error" names none.
+    infoWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     centre.addObserver(this, [this](void* object) { onJoinUpdated(static_cast<engine::Ref*>(object)); },
                        kMainReopen);
     centre.addObserver(this, [this](void* object) { onJoinStatusUpdated(static_cast<engine::Ref*>(object)); },
@@ -243,57 +240,22 @@ bool AllianceManageProfileLayer::init() {
         descriptionLayer->setVisible(false);
     }
     if (profilePanel != nullptr) profilePanel->setVisible(false);
-    scheduleUpdate();
     return true;
 }
 
 void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
-    if (waiting) return;
+    if (infoWait.isWaiting()) return;
     allianceId = id;
-    waiting = true;
-    waitStartedAt = GameUser::correctedNow();
-    spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    if (spinner != nullptr) {
-        const engine::Size size = getContentSize();
-        spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        spinner->setScaleX(getScaleX());
-        spinner->setScaleY(getScaleY());
-        spinner->setVisible(true);
-        addChild(spinner, kSpinnerOrder);
-    }
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInfo(id);
+    infoWait.start(this, [&id] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceInfo(id);
+    });
 }
 
-void AllianceManageProfileLayer::update(float /*delta*/) {
-    // No answer in time: the screen takes a new fetch again.
-    if (waiting && GameUser::correctedNow() - waitStartedAt >= kInfoTimeoutMs) endWaiting();
-    if (waiting && spinner != nullptr) {
-        float angle = spinner->getRotation() + 30;
-        while (angle > 360) angle -= 360;
-        spinner->setRotation(angle);
-    } else if (!waiting && spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
-
-void AllianceManageProfileLayer::endWaiting() {
-    waiting = false;
-    if (spinner != nullptr) spinner->removeFromParent();
-    spinner = nullptr;
-}
-
-void AllianceManageProfileLayer::onAllianceInfoUpdated(engine::Ref* object) {
+void AllianceManageProfileLayer::onAllianceInfoUpdated(void* object) {
     // Only the record of the alliance shown ends the wait; the home's own fetch does not.
-    if (!waiting || answeredAllianceId(object) != allianceId) return;
-    endWaiting();
+    if (!infoWait.isWaiting() || answeredAllianceId(object) != allianceId) return;
+    infoWait.answered();
     doUpdateProfile();
-}
-
-void AllianceManageProfileLayer::onAllianceInfoFailed(engine::Ref* /*object*/) {
-    // The refusal names no alliance: it ends the wait, the panel stays as it was.
-    if (waiting) endWaiting();
 }
 
 std::shared_ptr<AllianceData> AllianceManageProfileLayer::shownAlliance() const {

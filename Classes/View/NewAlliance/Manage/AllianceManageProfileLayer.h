@@ -5,8 +5,9 @@
 // join or apply button for a player without an alliance.
 //
 // The record is fetched afresh at every opening ("gai"); the screen waits
-// with a turning spinner until the answer for its own alliance, a refusal or
-// 30 s, and then works again. Names and nicknames show raw.
+// with a turning spinner until the answer for its own alliance, the refusal
+// of its own request or the wait's time-out, and then works again. Names and
+// nicknames show raw.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. Every member starts from its default, or 0, false or null.
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -51,16 +53,11 @@ protected:
 
 class AllianceManageProfileLayer : public TouchChainMiddleLayer {
 public:
-    // How long a wait for the record lasts without an answer, on the
-    // player's corrected clock.
-    static constexpr int64_t kInfoTimeoutMs = 30 * 1000;
-
     static AllianceManageProfileLayer* create();
     ~AllianceManageProfileLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float delta) override;
 
     // Starts showing one alliance: fetches its record; ignored while an
     // earlier fetch of this screen is awaited.
@@ -70,15 +67,14 @@ public:
     void setFromJoinAlliance(bool fromJoin) { fromJoinAlliance = fromJoin; }
 
     const std::string& getProfileAllianceId() const { return allianceId; }
-    bool isWaiting() const { return waiting; }
+    bool isWaiting() const { return infoWait.isWaiting(); }
     bool isFromJoinAlliance() const { return fromJoinAlliance; }
     engine::Widget* getProfilePanel() const { return profilePanel; }
     engine::Button* getJoinButton() const { return joinButton; }
     AllianceProfileDescriptionScrollLayer* getDescriptionLayer() const { return descriptionLayer; }
 
     // Notification handlers.
-    void onAllianceInfoUpdated(engine::Ref* object);
-    void onAllianceInfoFailed(engine::Ref* object);
+    void onAllianceInfoUpdated(void* object);
     void onJoinUpdated(engine::Ref* object);
     void onJoinStatusUpdated(engine::Ref* object);
 
@@ -89,19 +85,16 @@ protected:
     AllianceManageProfileLayer() = default;
 
     bool joinOrApply();
-    void endWaiting();
     std::shared_ptr<AllianceData> shownAlliance() const;
 
     engine::Widget* frameWidget = nullptr;
     engine::Widget* profilePanel = nullptr;
     AllianceProfileDescriptionScrollLayer* descriptionLayer = nullptr;
-    engine::Sprite* spinner = nullptr;
     engine::Button* joinButton = nullptr;
     std::string allianceId;
-    bool waiting = false;
     engine::Text* headlineAnchor = nullptr;
     AllianceHeadlineWidget* headline = nullptr;
     bool fromJoinAlliance = false;
-    // When the fetch went out; the wait ends kInfoTimeoutMs later.
-    int64_t waitStartedAt = 0;
+    // The record's fetch, under the turning spinner in the screen's middle.
+    RequestWait infoWait{RequestWait::Spinner::Centred};
 };

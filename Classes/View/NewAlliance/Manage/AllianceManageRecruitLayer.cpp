@@ -30,7 +30,8 @@ bool AllianceManageRecruitLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onAllianceRecruitUpdated(object); }, kSettingOk);
-    centre.addObserver(this, [this](void*) { change.end(); }, kSettingError);
+    change.setTurning(false);
+    change.endOn({}, {kSettingError});
     addUIMenu("135105");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addPoolWidget(this, &pool, recruitPanel, "new/league_main_09_administrate08_1",
@@ -43,23 +44,20 @@ bool AllianceManageRecruitLayer::init() {
     game::ui::setVisible(recruitPanel, "Image_4", open);
     checkBox = ui_get_child_widget(recruitPanel, "Image_3");
     if (checkBox == nullptr) ENGINE_ASSERT_LOG();
-    scheduleUpdate();
     return true;
 }
 
-void AllianceManageRecruitLayer::update(float /*elapsed*/) { change.endIfExpired(); }
-
 bool AllianceManageRecruitLayer::onClick(engine::Touch* touch) {
     if (!ui_child_is_clicked(recruitPanel, "Image_3", touch)) return false;
-    if (change.isPending()) return true;
-    change.begin(checkBox);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeIsOpen(!open);
+    change.start(checkBox, [this] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeIsOpen(!open);
+    });
     return true;
 }
 
 void AllianceManageRecruitLayer::onAllianceRecruitUpdated(void* object) {
-    if (!isVisible() || !change.isPending()) return;
-    change.end();
+    if (!isVisible() || !change.isWaiting()) return;
+    change.answered();
     if (!alliance_manage::answerFlag(object)) return;
     open = !open;
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) alliance->setIsOpen(open ? 1 : 0);

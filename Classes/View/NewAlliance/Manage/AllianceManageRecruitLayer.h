@@ -10,7 +10,7 @@
 // 1350 and reads the setting afresh at every opening. GL thread only.
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -27,7 +27,6 @@ public:
 
     ~AllianceManageRecruitLayer() override;
     bool init() override;
-    void update(float elapsed) override;
     // The check box; taken while waiting but sends nothing then.
     bool onClick(engine::Touch* touch) override;
     void onAllianceRecruitUpdated(void* object);
@@ -35,8 +34,8 @@ public:
     engine::Widget* getRecruitPanel() const { return recruitPanel; }
     engine::Widget* getCheckBox() const { return checkBox; }
     bool isOpen() const { return open; }
-    bool isWaiting() const { return change.isPending(); }
-    engine::Sprite* getSpinner() const { return change.getSprite(); }
+    bool isWaiting() const { return change.isWaiting(); }
+    engine::Sprite* getSpinner() const { return change.getSpinner(); }
 
 protected:
     AllianceManageRecruitLayer() = default;
@@ -45,7 +44,8 @@ private:
     engine::Widget* frameWidget = nullptr;
     engine::Widget* recruitPanel = nullptr;
     engine::Widget* checkBox = nullptr;
-    AllianceManageWait change;
+    // The change, under a still frame on the box.
+    RequestWait change{RequestWait::Spinner::Centred};
     bool open = false;
     WidgetPoolList pool;
 };

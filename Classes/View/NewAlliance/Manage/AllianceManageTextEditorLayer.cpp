@@ -25,7 +25,8 @@ bool AllianceManageTextEditorLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onTextUpdated(object); }, kSettingOk);
-    centre.addObserver(this, [this](void*) { save.end(); }, kSettingError);
+    save.setTurning(false);
+    save.endOn({}, {kSettingError});
     addUIMenu(texts_.titleKey);
     alliance_picker_frame::addBackground(this, background, visibleSize);
     addPoolWidget(this, &pool, form, "new/league_main_09_administrate13_1",
@@ -54,11 +55,8 @@ bool AllianceManageTextEditorLayer::init() {
     if (saveButton == nullptr || cancelButton == nullptr) ENGINE_ASSERT_LOG();
     if (saveButton != nullptr) game::ui::setButtonText(buttonBar, "Button_4", "L10022");
     if (cancelButton != nullptr) game::ui::setButtonText(buttonBar, "Button_5", "L10021");
-    scheduleUpdate();
     return true;
 }
-
-void AllianceManageTextEditorLayer::update(float /*elapsed*/) { save.endIfExpired(); }
 
 void AllianceManageTextEditorLayer::updateContent() {
     if (editBox == nullptr || form == nullptr) return;
@@ -78,18 +76,17 @@ bool AllianceManageTextEditorLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (!ui_button_is_clicked(saveButton, touch)) return false;
-    if (save.isPending()) return true;
+    if (save.isWaiting()) return true;
     const std::string text = editBox != nullptr ? editBox->getText() : std::string();
     // No request goes out for it, so there is no answer to wait for.
     if (texts_.skipsEmpty && text.empty()) return true;
-    save.begin(saveButton);
-    texts_.send(text);
+    save.start(saveButton, [this, &text] { texts_.send(text); });
     return true;
 }
 
 void AllianceManageTextEditorLayer::onTextUpdated(void* object) {
-    if (!isVisible() || !save.isPending()) return;
-    save.end();
+    if (!isVisible() || !save.isWaiting()) return;
+    save.answered();
     if (!alliance_manage::answerFlag(object)) return;
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) {
         texts_.store(*alliance, editBox != nullptr ? editBox->getText() : std::string());

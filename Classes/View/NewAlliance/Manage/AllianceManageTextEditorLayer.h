@@ -14,7 +14,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/EditBox.h"
 
@@ -37,7 +37,6 @@ public:
     bool onClick(engine::Touch* touch) override;
     void onExit() override;
     bool init() override;
-    void update(float elapsed) override;
     void editBoxReturn(engine::EditBox* box) override;
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
     // The counter of the box's bytes.
@@ -47,8 +46,8 @@ public:
     engine::EditBox* getEditBox() const { return editBox; }
     engine::Button* getSaveButton() const { return saveButton; }
     engine::Button* getCancelButton() const { return cancelButton; }
-    bool isWaiting() const { return save.isPending(); }
-    engine::Sprite* getWaitingMark() const { return save.getSprite(); }
+    bool isWaiting() const { return save.isWaiting(); }
+    engine::Sprite* getWaitingMark() const { return save.getSpinner(); }
 
 protected:
     // What one editor is.
@@ -76,6 +75,7 @@ private:
     engine::EditBox* editBox = nullptr;
     engine::Button* cancelButton = nullptr;
     engine::Button* saveButton = nullptr;
-    AllianceManageWait save;
+    // The save, under a still mark on the save button.
+    RequestWait save{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -15,7 +15,6 @@
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/Call.h"
 #include "2d/Sprite.h"
@@ -28,10 +27,11 @@
 
 namespace {
 
+constexpr const char* kListError = "ui_get_alliance_member_list_error";
+
 using N = AllianceManageTransferMemberWidget::Names;
 using Info = AllianceManageTransferMemberWidget::Info;
 
-constexpr const char* kListError = "ui_get_alliance_member_list_error";
 
 std::shared_ptr<AllianceMember> memberOf(const Info& info) {
     return member_screen::memberOf(info.allianceId, info.memberId);
@@ -117,7 +117,8 @@ bool AllianceManageTransferMemberList::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onLeaderTransfered(object); }, kTransferOk);
     // A refusal ends the wait too, so another member can be chosen.
-    centre.addObserver(this, [this](void* object) { onTransferError(object); }, kTransferError);
+    transferWait.setTurning(false);
+    transferWait.endOn({}, {kTransferError});
     topBorder = getUIResourceMenuHeight() + kHeaderHeight;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
@@ -194,36 +195,20 @@ void AllianceManageTransferMemberList::onMemberClicked(const std::string& member
 }
 
 void AllianceManageTransferMemberList::transferTo(const std::string& memberId) {
-    if (requesting) return;
-    requesting = true;
-    sentAt = GameUser::correctedNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doTransferLeadership(memberId);
-}
-
-void AllianceManageTransferMemberList::endWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    transferWait.start(this, [&memberId] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doTransferLeadership(memberId);
+    });
 }
 
 void AllianceManageTransferMemberList::onLeaderTransfered(void* /*object*/) {
-    if (!requesting) return;
-    endWait();
+    if (!transferWait.isWaiting()) return;
+    transferWait.answered();
     MainScene* scene = member_screen::mainScene();
     if (scene == nullptr) return;
     scene->closeAllianceManageTransferLayer();
     scene->closeNewAllianceManageLayer();
 }
 
-void AllianceManageTransferMemberList::onTransferError(void* /*object*/) {
-    if (requesting) endWait();
-}
-
-void AllianceManageTransferMemberList::update(float seconds) {
-    TableViewLayer::update(seconds);
-    // A hand-over that is never answered must not block the list for good.
-    if (requesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
-}
 
 // ---- screen ----
 
@@ -242,7 +227,12 @@ bool AllianceManageTransferLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
-    centre.addObserver(this, [this](void* object) { onMembersListError(object); }, kListError);
+    // A refusal ends the wait too, and the list shows what is known.
+    listWait.setTurning(false);
+    listWait.endOn({}, {kListError});
+    listWait.setOnEnd([this](RequestWait::End) {
+        if (list != nullptr) list->updateMembers(allianceId);
+    });
     addUIMenu("135088");
     member_screen::addBackground(this, root, visibleSize);
     const float belowBar = visibleSize.height - getUIResourceMenuHeight() - AllianceManageTransferMemberList::kHeaderHeight;
@@ -264,38 +254,21 @@ bool AllianceManageTransferLayer::init() {
         addTouchChainNode(list);
         list->onShow();
     }
-    scheduleUpdate();
     return true;
 }
 
 void AllianceManageTransferLayer::updateMembers(const std::string& id) {
-    if (requesting) return;
+    if (listWait.isWaiting()) return;
     allianceId = id;
-    requesting = true;
-    sentAt = GameUser::correctedNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(id);
-}
-
-void AllianceManageTransferLayer::endWait() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
-    if (list != nullptr) list->updateMembers(allianceId);
+    listWait.start(this, [&id] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(id);
+    });
 }
 
 void AllianceManageTransferLayer::onMembersListUpdated(void* object) {
     // Another screen's list of another alliance is not this one.
-    if (!requesting || !AllianceManageMemberLayer::isListOf(object, allianceId)) return;
-    endWait();
-}
-
-void AllianceManageTransferLayer::onMembersListError(void* /*object*/) {
-    if (requesting) endWait();
-}
-
-void AllianceManageTransferLayer::update(float /*seconds*/) {
-    // A list that never comes must not leave the screen empty for good.
-    if (requesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endWait();
+    if (!listWait.isWaiting() || !AllianceManageMemberLayer::isListOf(object, allianceId)) return;
+    listWait.answered();
 }
 
 bool AllianceManageTransferLayer::onClick(engine::Touch* /*touch*/) { return false; }

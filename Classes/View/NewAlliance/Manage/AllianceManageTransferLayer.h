@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -81,7 +82,6 @@ class AllianceManageTransferMemberList : public TableViewLayer {
 public:
     static constexpr float kHeaderHeight = 200;
     static constexpr float kBottomBorder = 150;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kTransferOk = "ui_alliance_transfer_leadership_ok";
     static constexpr const char* kTransferError = "ui_alliance_transfer_leadership_error";
 
@@ -90,7 +90,6 @@ public:
     AllianceManageTransferMemberList() = default;
     ~AllianceManageTransferMemberList() override;
 
-    void update(float seconds) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -108,17 +107,14 @@ public:
     void onLeaderTransfered(void* object);
 
     const std::vector<AllianceManageTransferMemberWidget::Info>& getRows() const { return rows; }
-    engine::Sprite* getSpinner() const { return spinner; }
-    bool isRequesting() const { return requesting; }
+    engine::Sprite* getSpinner() const { return transferWait.getSpinner(); }
+    bool isRequesting() const { return transferWait.isWaiting(); }
 
 private:
-    void endWait();
-    void onTransferError(void* object);
 
     std::vector<AllianceManageTransferMemberWidget::Info> rows;
-    engine::Sprite* spinner = nullptr;
-    bool requesting = false;
-    int64_t sentAt = 0;
+    // The hand-over, under a still frame in the list's middle.
+    RequestWait transferWait{RequestWait::Spinner::Centred};
     // The confirmation's action runs only while the list lives.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
@@ -128,14 +124,12 @@ public:
     static constexpr int kTag = 1370;
     static constexpr const char* kHeaderLayout = "new/league_main_09_administrate14_1";
     static constexpr int kListZOrder = 400;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
 
     static AllianceManageTransferLayer* create();
     ~AllianceManageTransferLayer() override;
 
     bool onClick(engine::Touch* touch) override;
     bool init() override;
-    void update(float seconds) override;
 
     // Asks for the alliance's members; nothing while a list request is out.
     void updateMembers(const std::string& allianceId);
@@ -144,23 +138,20 @@ public:
     AllianceManageTransferMemberList* getList() const { return list; }
     engine::Widget* getRoot() const { return root; }
     engine::Widget* getHeader() const { return header; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return requesting; }
+    bool isRequesting() const { return listWait.isWaiting(); }
 
 protected:
     AllianceManageTransferLayer() = default;
 
 private:
-    void endWait();
-    void onMembersListError(void* object);
 
     AllianceManageTransferMemberList* list = nullptr;
     engine::Widget* root = nullptr;
     engine::Widget* header = nullptr;
-    engine::Sprite* spinner = nullptr;
     std::string allianceId;
-    bool requesting = false;
-    int64_t sentAt = 0;
+    // The member list's request, under a still frame in the screen's middle.
+    RequestWait listWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -21,7 +21,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
 #include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/UIManager.h"
@@ -44,17 +43,6 @@ MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();
     return ui != nullptr ? ui->getMainScene() : nullptr;
 }
-
-engine::Sprite* makeSpinner() {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(NewAllianceCaravanLayer::kSpinnerFrame);
-    if (sprite == nullptr) return nullptr;
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setLocalZOrder(NewAllianceCaravanLayer::kSpinnerZOrder);
-    sprite->setVisible(true);
-    return sprite;
-}
-
-void removeSpinner(engine::Sprite*& sprite) { alliance_waiting::follow(sprite, false); }
 
 // A widget the layout must hold: a missing one is logged.
 engine::Widget* required(engine::Widget* root, const char* name) {
@@ -82,8 +70,12 @@ bool NewAllianceCaravanLayer::init() {
     centre.addObserver(this, [this](void* o) { onResourceHelpWillStart(o); }, kWillStart);
     centre.addObserver(this, [this](void* o) { onCaravanStarted(o); }, kStarted);
     // Refusals end the waits too, so the screen never stays stuck.
-    centre.addObserver(this, [this](void* o) { onLordInfoRefused(o); }, kLordInfoRefused);
-    centre.addObserver(this, [this](void* o) { onCaravanRefused(o); }, kRefused);
+    profileWait.endOn({}, {kLordInfoRefused});
+    profileWait.setOnEnd([this](RequestWait::End) {
+        if (dimLayer != nullptr) dimLayer->setVisible(false);
+    });
+    sendWait.setTurning(false);
+    sendWait.endOn({}, {kRefused});
     // The waits time out even on an empty screen.
     scheduleUpdate();
 
@@ -130,24 +122,14 @@ bool NewAllianceCaravanLayer::init() {
 }
 
 NewAllianceCaravanLayer::Stage NewAllianceCaravanLayer::getStage() const {
-    if (sending) return Stage::Sending;
-    if (waitingForProfile) return Stage::LoadingProfile;
+    if (sendWait.isWaiting()) return Stage::Sending;
+    if (profileWait.isWaiting()) return Stage::LoadingProfile;
     return Stage::Ready;
 }
 
 void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
-    if (waitingForProfile) return;
-    waitingForProfile = true;
-    profileAskedAt = alliance_waiting::serverNow();
+    if (profileWait.isWaiting()) return;
     lordId = std::move(id);
-    removeSpinner(profileSpinner);
-    profileSpinner = makeSpinner();
-    if (profileSpinner != nullptr) {
-        profileSpinner->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
-        profileSpinner->setScaleX(getScaleX());
-        profileSpinner->setScaleY(getScaleY());
-        addChild(profileSpinner);
-    }
     if (dimLayer == nullptr) {
         dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), visibleSize.width,
                                               visibleSize.height - getUIResourceMenuHeight());
@@ -160,15 +142,12 @@ void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
         }
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    if (UserManager* users = UserManager::getInstance()) users->doGetLordInfo(lordId);
+    profileWait.start(this, [this] {
+        if (UserManager* users = UserManager::getInstance()) users->doGetLordInfo(lordId);
+    });
 }
 
 void NewAllianceCaravanLayer::update(float /*elapsed*/) {
-    alliance_waiting::follow(profileSpinner, waitingForProfile);
-    // An answer that never comes must not hold a wait for good.
-    const int64_t now = alliance_waiting::serverNow();
-    if (waitingForProfile && now - profileAskedAt >= kTimeoutMs) endProfileWait();
-    if (sending && now - sendStartedAt >= kTimeoutMs) endSending();
     if (frameCounter++ % 10 == 0) updateResource();
 }
 
@@ -228,7 +207,7 @@ void NewAllianceCaravanLayer::updateLoadInfo() {
 
 bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
     if (sendButton == nullptr || !ui_button_is_clicked(sendButton, touch) || !sendButton->isBright()) return false;
-    if (sending) return true;
+    if (sendWait.isWaiting()) return true;
     const std::shared_ptr<LordInfo> profile = targetProfile();
     int32_t seconds = 0;
     if (profile == nullptr || !marchTime(&seconds)) return true;
@@ -242,32 +221,26 @@ bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
 
 void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
     const std::shared_ptr<LordInfo> profile = targetProfile();
-    if (sending || profile == nullptr || listLayer == nullptr) return;
+    if (sendWait.isWaiting() || profile == nullptr || listLayer == nullptr) return;
     const WorldPoint target{static_cast<float>(profile->getX()), static_cast<float>(profile->getY()),
                             static_cast<float>(profile->getWorldServerId())};
     WorldController* world = WorldController::getInstance();
     // The range check shows its own alert.
     if (world == nullptr || !world->checkMarchDistance(target)) return;
-    sending = true;
-    sendStartedAt = alliance_waiting::serverNow();
-    sendSpinner = alliance_waiting::addOver(sendButton, true);
     std::map<ResourceType, int> amounts = listLayer->getResources();
-    AllianceManager* manager = AllianceManager::getInstance();
-    marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],
-                                                                amounts[IRON], amounts[FOOD], amounts[GOLD],
-                                                                amounts[STONE])
-                                      : 0;
-    // Nothing went out (no idle march queue: the manager told the player).
-    if (marchQueueId <= 0) endSending();
-}
-
-void NewAllianceCaravanLayer::endSending() {
-    sending = false;
-    removeSpinner(sendSpinner);
+    // Nothing goes out without an idle march queue (the manager told the
+    // player): the wait then ends at once.
+    sendWait.start(sendButton, [this, &target, &amounts] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        marchQueueId = manager != nullptr ? manager->doResourceHelp({target.x, target.y, target.z}, amounts[WOOD],
+                                                                    amounts[IRON], amounts[FOOD], amounts[GOLD],
+                                                                    amounts[STONE])
+                                          : 0;
+    });
 }
 
 void NewAllianceCaravanLayer::onCaravanStarted(void* /*object*/) {
-    if (sending) endSending();
+    sendWait.answered();
     if (MainScene* scene = mainScene()) scene->closeNewAllianceCaravanLayer();
     GameUser* user = GameUser::getInstance();
     const std::shared_ptr<MarchQueue> march =
@@ -276,24 +249,10 @@ void NewAllianceCaravanLayer::onCaravanStarted(void* /*object*/) {
     if (march != nullptr && world != nullptr) world->goToMap(*march);
 }
 
-void NewAllianceCaravanLayer::onCaravanRefused(void* /*object*/) {
-    if (sending) endSending();
-}
-
-void NewAllianceCaravanLayer::endProfileWait() {
-    waitingForProfile = false;
-    removeSpinner(profileSpinner);
-    if (dimLayer != nullptr) dimLayer->setVisible(false);
-}
-
 void NewAllianceCaravanLayer::onLordInfoUpdated(void* /*object*/) {
-    if (!waitingForProfile) return;
-    endProfileWait();
+    if (!profileWait.isWaiting()) return;
+    profileWait.answered();
     if (targetProfile() != nullptr) updateLoadInfo();
-}
-
-void NewAllianceCaravanLayer::onLordInfoRefused(void* /*object*/) {
-    if (waitingForProfile) endProfileWait();
 }
 
 void NewAllianceCaravanLayer::openTextInput(int maxValue, int value) {

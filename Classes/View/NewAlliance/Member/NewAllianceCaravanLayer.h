@@ -8,7 +8,7 @@
 //
 // Waits: the target's profile ("gu") shows a turning spinner over a dim layer;
 // the request shows a spinner on the send button. Each ends on its answer, on
-// a refusal or after 30 s of server time, and the screen is ready again; a
+// a refusal or at the wait's time-out, and the screen is ready again; a
 // request that could not start (no idle march queue) ends at once. A started
 // caravan closes the screen and follows the march on the world map.
 //
@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class LordInfo;
@@ -42,15 +43,12 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kResourceLayout = "new/league_main_03_Resource_help07_1";
     static constexpr const char* kInfoLayout = "new/league_main_03_Resource_help06_1";
-    static constexpr const char* kSpinnerFrame = "33567.png";
-    static constexpr int kSpinnerZOrder = 2147473647;
     static constexpr int kDimZOrder = 9998;
     static constexpr uint8_t kDimAlpha = 175;
     static constexpr int kListZOrder = 400;
     static constexpr int kInputZOrder = 500;
     static constexpr float kListBottomBand = 425;
     static constexpr float kInfoY = 150;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kWillStart = "ui_alliance_resource_help_will_start";
     static constexpr const char* kStarted = "ui_resource_help_ok";
     static constexpr const char* kRefused = "ui_resource_help_error";
@@ -106,24 +104,22 @@ public:
     void onCompleteEdit(int value);
 
     void onLordInfoUpdated(void* object);
-    void onLordInfoRefused(void* object);
     void onResourceHelpWillStart(void* object);
     void onCaravanStarted(void* object);
-    void onCaravanRefused(void* object);
     void onKeyboardWillShow(const engine::KeyboardInfo& info);
     void onKeyboardWillHide(const engine::KeyboardInfo& info);
 
     Stage getStage() const;
     const std::string& getLordId() const { return lordId; }
-    bool isWaitingForProfile() const { return waitingForProfile; }
-    bool isSending() const { return sending; }
+    bool isWaitingForProfile() const { return profileWait.isWaiting(); }
+    bool isSending() const { return sendWait.isWaiting(); }
     int getMarchQueueId() const { return marchQueueId; }
     NewAllianceCaravanListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getResourcePanel() const { return resourcePanel; }
     engine::Widget* getInfoPanel() const { return infoPanel; }
     engine::Button* getSendButton() const { return sendButton; }
-    engine::Sprite* getProfileSpinner() const { return profileSpinner; }
-    engine::Sprite* getSendSpinner() const { return sendSpinner; }
+    engine::Sprite* getProfileSpinner() const { return profileWait.getSpinner(); }
+    engine::Sprite* getSendSpinner() const { return sendWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
     NumTextInputWidget* getNumberInput() const { return numberInput; }
 
@@ -136,26 +132,22 @@ private:
     // The march time from the own city to the target, in seconds; false
     // without the city or the profile.
     bool marchTime(int32_t* seconds) const;
-    void endProfileWait();
-    void endSending();
 
     NewAllianceCaravanListLayer* listLayer = nullptr;
     engine::Widget* background = nullptr;
     engine::Widget* resourcePanel = nullptr;
     engine::Widget* infoPanel = nullptr;
     engine::Button* sendButton = nullptr;
-    engine::Sprite* profileSpinner = nullptr;
-    engine::Sprite* sendSpinner = nullptr;
     engine::ColorLayer* dimLayer = nullptr;
     NumTextInputWidget* numberInput = nullptr;
     std::string lordId;
-    bool waitingForProfile = false;
-    bool sending = false;
     int caravanLoad = 0;
     int currentLoad = 0;
     float taxRate = 0;
     int64_t frameCounter = 0;
     int marchQueueId = 0;
-    int64_t profileAskedAt = 0;
-    int64_t sendStartedAt = 0;
+    // The target's profile, under the turning frame in the screen's middle.
+    RequestWait profileWait{RequestWait::Spinner::Centred};
+    // The caravan's request, under a still frame at half scale on the send button.
+    RequestWait sendWait{RequestWait::Spinner::Halved};
 };

@@ -16,7 +16,6 @@
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -82,8 +81,11 @@ bool NewAllianceMemberLayer::init() {
     centre.addObserver(this, [this](void* object) { onRankChanged(object); }, kRankOk);
     centre.addObserver(this, [this](void* object) { onMemberKicked(object); }, kKickOk);
     // Refusals end the wait too, so the confirmations work again.
-    centre.addObserver(this, [this](void* object) { onRequestError(object); }, kRankError);
-    centre.addObserver(this, [this](void* object) { onRequestError(object); }, kKickError);
+    request.setTurning(false);
+    request.endOn({}, {kRankError, kKickError});
+    request.setOnEnd([this](RequestWait::End) {
+        if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));
+    });
     addUIMenu("TODO");
     member_screen::addBackground(this, root, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
@@ -99,7 +101,6 @@ bool NewAllianceMemberLayer::init() {
         table->setTouchChainEnabled(true);
         table->onShow();
     }
-    scheduleUpdate();
     return true;
 }
 
@@ -120,11 +121,6 @@ void NewAllianceMemberLayer::updateResourceHelpMembers(const std::string& id) {
 
 bool NewAllianceMemberLayer::isWindowShowing() {
     return isShown(memberWindow) || isShown(rankWindow) || TouchChainMiddleLayer::isWindowShowing();
-}
-
-void NewAllianceMemberLayer::update(float /*seconds*/) {
-    // A rank change or expulsion that is never answered must not lock the windows for good.
-    if (requestPending && GameUser::correctedNow() - sentAt >= kTimeoutMs) endRequest();
 }
 
 // ---- member window ----
@@ -274,11 +270,11 @@ bool NewAllianceMemberLayer::onChangeRankWindowClick(engine::Touch* touch) {
     }
     if (brightHit(rankWindow, kConfirm, touch)) {
         hideWindows();
-        if (requestPending) return true;
-        startRequest();
-        if (AllianceManager* manager = AllianceManager::getInstance()) {
-            manager->doModifyMemberPrivilege(memberId, selectedRank);
-        }
+        startRequest([this] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) {
+                manager->doModifyMemberPrivilege(memberId, selectedRank);
+            }
+        });
         return true;
     }
     return true;
@@ -311,9 +307,9 @@ bool NewAllianceMemberLayer::onKickWindowClick(engine::Touch* touch) {
     }
     if (brightHit(rankWindow, kConfirm, touch)) {
         hideWindows();
-        if (requestPending) return true;
-        startRequest();
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doKickMember(memberId);
+        startRequest([this] {
+            if (AllianceManager* manager = AllianceManager::getInstance()) manager->doKickMember(memberId);
+        });
         return true;
     }
     return true;
@@ -337,7 +333,7 @@ bool NewAllianceMemberLayer::onClick(engine::Touch* touch) {
     }
     if (memberShown && brightHit(ui_get_child_widget(memberWindow, "Panel_bg"), kClose, touch)) {
         memberWindow->setVisible(false);
-        if (dimLayer != nullptr) dimLayer->setVisible(isShown(rankWindow) || requestPending);
+        if (dimLayer != nullptr) dimLayer->setVisible(isShown(rankWindow) || request.isWaiting());
         return true;
     }
     switch (windowMode) {
@@ -351,29 +347,18 @@ bool NewAllianceMemberLayer::onClick(engine::Touch* touch) {
 void NewAllianceMemberLayer::hideWindows() {
     if (memberWindow != nullptr) memberWindow->setVisible(false);
     if (rankWindow != nullptr) rankWindow->setVisible(false);
-    if (dimLayer != nullptr) dimLayer->setVisible(requestPending);
+    if (dimLayer != nullptr) dimLayer->setVisible(request.isWaiting());
 }
 
-void NewAllianceMemberLayer::startRequest() {
-    requestPending = true;
-    sentAt = GameUser::correctedNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+void NewAllianceMemberLayer::startRequest(const std::function<void()>& send) {
+    if (request.isWaiting()) return;
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-}
-
-void NewAllianceMemberLayer::endRequest() {
-    requestPending = false;
-    alliance_waiting::remove(spinner);
-    if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));
-}
-
-void NewAllianceMemberLayer::onRequestError(void* /*object*/) {
-    if (requestPending) endRequest();
+    request.start(this, send);
 }
 
 void NewAllianceMemberLayer::onRankChanged(void* object) {
-    if (!requestPending) return;
-    endRequest();
+    if (!request.isWaiting()) return;
+    request.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr) return;
     const auto privilege = answer->find("privilege");
@@ -385,8 +370,8 @@ void NewAllianceMemberLayer::onRankChanged(void* object) {
 }
 
 void NewAllianceMemberLayer::onMemberKicked(void* object) {
-    if (!requestPending) return;
-    endRequest();
+    if (!request.isWaiting()) return;
+    request.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr) return;
     const auto flag = answer->find("flag");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -103,14 +104,12 @@ public:
 
     static constexpr float kBottomInset = 150;
     static constexpr float kDefaultCellHeight = 104;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
 
     static NewAllianceMemberTableViewLayer* create();
     // For create() only.
     NewAllianceMemberTableViewLayer() = default;
     ~NewAllianceMemberTableViewLayer() override;
 
-    void update(float seconds) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -138,22 +137,21 @@ public:
     const std::vector<AllianceMemberTableInfo>& getRows() const { return rows; }
     Mode getMode() const { return mode; }
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequestPending() const { return requestPending; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequestPending() const { return listWait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
 
 private:
+    // The wait is over: the rows show what is known.
     void endLoading();
-    void onMemberListError(void* object);
 
     engine::ColorLayer* dimLayer = nullptr;
     std::string allianceId;
-    bool requestPending = false;
-    engine::Sprite* spinner = nullptr;
     std::vector<AllianceMemberTableInfo> rows;
     Mode mode = kMembers;
     bool filledOnce = false;
-    int64_t sentAt = 0;
+    // The list's request, under the turning frame in the table's middle.
+    RequestWait listWait{RequestWait::Spinner::Centred};
 };
 
 class NewAllianceMemberLayer : public TouchChainMiddleLayer {
@@ -163,7 +161,6 @@ public:
     static constexpr const char* kRankWindowLayout = "new/league_main_Popup_window_07_1";
     static constexpr int kTableZOrder = 410;
     static constexpr int kWindowZOrder = 9999;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kRankOk = "ui_modify_alliance_member_privilege_ok";
     static constexpr const char* kRankError = "ui_modify_alliance_member_privilege_error";
     static constexpr const char* kKickOk = "ui_alliance_kick_member_ok";
@@ -177,7 +174,6 @@ public:
     bool onClick(engine::Touch* touch) override;
     bool isWindowShowing() override;
     bool init() override;
-    void update(float seconds) override;
 
     // The home's member entries: the title of the mode, then the list asked for.
     void updateMembers(const std::string& allianceId);
@@ -207,8 +203,8 @@ public:
     const std::string& getMemberId() const { return memberId; }
     // The rank chosen in the change-rank window; -1 before one is chosen.
     int getChosenRank() const { return selectedRank; }
-    engine::Sprite* getSpinner() const { return spinner; }
-    bool isRequestPending() const { return requestPending; }
+    engine::Sprite* getSpinner() const { return request.getSpinner(); }
+    bool isRequestPending() const { return request.isWaiting(); }
 
 protected:
     NewAllianceMemberLayer() = default;
@@ -218,9 +214,8 @@ private:
     // A window of the layout into the slot once: centred, above the dim layer, hidden.
     void addWindow(engine::Widget*& slot, const char* layout);
     void hideWindows();
-    void startRequest();
-    void endRequest();
-    void onRequestError(void* object);
+    // Sends under the wait, the dim layer shown meanwhile.
+    void startRequest(const std::function<void()>& send);
 
     NewAllianceMemberTableViewLayer* table = nullptr;
     engine::Widget* root = nullptr;
@@ -232,8 +227,7 @@ private:
     std::string allianceId;
     std::string memberId;
     int selectedRank = -1;
-    engine::Sprite* spinner = nullptr;
-    bool requestPending = false;
-    int64_t sentAt = 0;
+    // A rank change or expulsion, under a still frame in the screen's middle.
+    RequestWait request{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

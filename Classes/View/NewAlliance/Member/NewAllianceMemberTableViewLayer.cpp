@@ -19,7 +19,6 @@
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -35,6 +34,7 @@
 namespace {
 
 constexpr const char* kListError = "ui_get_alliance_member_list_error";
+
 constexpr const char* kTransferOk = "ui_alliance_transfer_leadership_ok";
 constexpr float kHeaderRowHeight = 65;
 constexpr float kMemberRowHeight = 51;
@@ -87,50 +87,34 @@ bool NewAllianceMemberTableViewLayer::init() {
     dimLayer = member_screen::addDimLayer(this, engine::Size(viewWidth, viewHeight));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
-    centre.addObserver(this, [this](void* object) { onMemberListError(object); }, kListError);
+    // A refusal ends the wait too, so the screen never stays dimmed.
+    listWait.endOn({}, {kListError});
+    listWait.setOnEnd([this](RequestWait::End) { endLoading(); });
     centre.addObserver(this, [this](void* object) { onTransferLeadershipUpdated(object); }, kTransferOk);
-    scheduleUpdate();
     return true;
 }
 
 void NewAllianceMemberTableViewLayer::updateMembers(Mode newMode, const std::string& id, float topInset) {
-    if (requestPending) return;
+    if (listWait.isWaiting()) return;
     mode = newMode;
     allianceId = id;
     topBorder = topInset;
     initTableView();
-    requestPending = true;
-    sentAt = GameUser::correctedNow();
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(id);
-}
-
-void NewAllianceMemberTableViewLayer::update(float seconds) {
-    TableViewLayer::update(seconds);
-    // A list that never comes must not keep the screen dimmed for good.
-    if (requestPending && GameUser::correctedNow() - sentAt >= kTimeoutMs) endLoading();
-    if (requestPending) {
-        alliance_waiting::turn(spinner);
-    } else {
-        alliance_waiting::remove(spinner);
-    }
+    listWait.start(this, [&id] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceMemberList(id);
+    });
 }
 
 void NewAllianceMemberTableViewLayer::endLoading() {
-    requestPending = false;
-    alliance_waiting::remove(spinner);
     if (dimLayer != nullptr) dimLayer->setVisible(false);
     doUpdateMembers(allianceId);
 }
 
 void NewAllianceMemberTableViewLayer::onMemberListUpdated(void* /*object*/) {
-    if (requestPending) endLoading();
+    listWait.answered();
 }
 
-void NewAllianceMemberTableViewLayer::onMemberListError(void* /*object*/) {
-    if (requestPending) endLoading();
-}
 
 void NewAllianceMemberTableViewLayer::onTransferLeadershipUpdated(void* /*object*/) { doUpdateMembers(allianceId); }
 

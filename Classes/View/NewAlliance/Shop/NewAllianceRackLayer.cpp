@@ -19,7 +19,6 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Shop/NewAllianceRackTabelViewLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopCommandWidget.h"
 #include "View/NewAlliance/Shop/NewAllianceShopStaredMembersWidget.h"
@@ -87,11 +86,25 @@ bool NewAllianceRackLayer::init() {
     centre.addObserver(this, [this](void* object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
     centre.addObserver(this, [this](void* object) { onPurchaseSuccess(object); }, kPurchaseOk);
     centre.addObserver(this, [this](void* object) { onStockSuccess(object); }, kStockOk);
-    centre.addObserver(this, [this](void*) { endListWait(isInventoryRequesting, inventorySpinner); }, kInventoryError);
-    centre.addObserver(this, [this](void*) { endListWait(isFavoriteRequesting, favoriteSpinner); }, kFavoritesError);
-    centre.addObserver(this, [this](void*) { endCommandWait(isPurchaseRequesting, purchaseSpinner, true); },
-                       kPurchaseError);
-    centre.addObserver(this, [this](void*) { endCommandWait(isStockRequesting, stockSpinner, true); }, kStockError);
+    inventoryWait.endOn({}, {kInventoryError});
+    favoriteWait.endOn({}, {kFavoritesError});
+    purchaseWait.endOn({}, {kPurchaseError});
+    stockWait.endOn({}, {kStockError});
+    for (RequestWait* wait : {&inventoryWait, &favoriteWait}) {
+        wait->setOnEnd([this](RequestWait::End) {
+            if (maskLayer != nullptr) maskLayer->setVisible(false);
+        });
+    }
+    for (RequestWait* wait : {&purchaseWait, &stockWait}) {
+        wait->setOnEnd([this](RequestWait::End end) {
+            // After a refusal or a lost answer the panel stays open and works again.
+            if (end == RequestWait::End::Answered) return;
+            if (commandWidget != nullptr && commandWidget->isVisible()) {
+                commandWidget->setCommandEnabled(true);
+                commandWidget->updateCommand();
+            }
+        });
+    }
     addUIMenu("");
     addWidget(this, screenFrameWidget, kFrameLayout, engine::Vec2(0, 0));
     if (screenFrameWidget != nullptr) {
@@ -104,7 +117,6 @@ bool NewAllianceRackLayer::init() {
         screenFrameWidget->setTouchEnabled(false);
     }
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
-    scheduleUpdate();
     return true;
 }
 
@@ -239,7 +251,7 @@ void NewAllianceRackLayer::hideMembersWindow() {
 }
 
 bool NewAllianceRackLayer::isSelfRequesting() {
-    return isInventoryRequesting || isFavoriteRequesting || isPurchaseRequesting || isStockRequesting;
+    return inventoryWait.isWaiting() || favoriteWait.isWaiting() || purchaseWait.isWaiting() || stockWait.isWaiting();
 }
 
 bool NewAllianceRackLayer::onClick(engine::Touch* touch) {
@@ -260,65 +272,34 @@ bool NewAllianceRackLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewAllianceRackLayer::update(float /*seconds*/) {
-    // A refused or lost answer must not leave the rack waiting for good.
-    const int64_t now = GameUser::correctedNow();
-    if (isInventoryRequesting && now - inventorySentAt >= kTimeoutMs) endListWait(isInventoryRequesting, inventorySpinner);
-    if (isFavoriteRequesting && now - favoriteSentAt >= kTimeoutMs) endListWait(isFavoriteRequesting, favoriteSpinner);
-    if (isPurchaseRequesting && now - purchaseSentAt >= kTimeoutMs)
-        endCommandWait(isPurchaseRequesting, purchaseSpinner, true);
-    if (isStockRequesting && now - stockSentAt >= kTimeoutMs) endCommandWait(isStockRequesting, stockSpinner, true);
-    const std::pair<bool, engine::Sprite**> pairs[] = {{isInventoryRequesting, &inventorySpinner},
-                                                       {isFavoriteRequesting, &favoriteSpinner},
-                                                       {isPurchaseRequesting, &purchaseSpinner},
-                                                       {isStockRequesting, &stockSpinner}};
-    for (const auto& [flag, spinner] : pairs) {
-        if (*spinner == nullptr) continue;
-        if (flag) alliance_waiting::turn(*spinner);
-        else alliance_waiting::remove(*spinner);
-    }
-}
-
 // ---- Lists, sections and shop requests.
 
 void NewAllianceRackLayer::updateInventories() {
-    if (isInventoryRequesting) return;
-    isInventoryRequesting = true;
-    inventorySentAt = GameUser::correctedNow();
-    alliance_waiting::remove(inventorySpinner);
-    inventorySpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (inventoryWait.isWaiting()) return;
     updateTopInfo();
-    if (AllianceManager* requests = manager()) requests->doGetShopInventory();
+    startListWait(inventoryWait, [] {
+        if (AllianceManager* requests = manager()) requests->doGetShopInventory();
+    });
 }
 
 void NewAllianceRackLayer::updateFavoriteItems() {
-    if (isFavoriteRequesting) return;
-    isFavoriteRequesting = true;
-    favoriteSentAt = GameUser::correctedNow();
-    alliance_waiting::remove(favoriteSpinner);
-    favoriteSpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    if (favoriteWait.isWaiting()) return;
     updateTopInfo();
-    if (AllianceManager* requests = manager()) requests->doGetFavoriteItemList();
+    startListWait(favoriteWait, [] {
+        if (AllianceManager* requests = manager()) requests->doGetFavoriteItemList();
+    });
 }
 
-void NewAllianceRackLayer::endListWait(bool& flag, engine::Sprite*& spinner) {
-    if (!flag) return;
-    flag = false;
-    alliance_waiting::remove(spinner);
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
+void NewAllianceRackLayer::startListWait(RequestWait& wait, const std::function<void()>& send) {
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    wait.start(this, send);
 }
 
-void NewAllianceRackLayer::endCommandWait(bool& flag, engine::Sprite*& spinner, bool failed) {
-    if (!flag) return;
-    flag = false;
-    alliance_waiting::remove(spinner);
-    // After a refusal or a lost answer the panel stays open and works again.
-    if (failed && commandWidget != nullptr && commandWidget->isVisible()) {
-        commandWidget->setCommandEnabled(true);
-        commandWidget->updateCommand();
-    }
+void NewAllianceRackLayer::startCommandWait(RequestWait& wait, engine::Widget* button,
+                                            const std::function<void()>& send) {
+    // Disabled first: a request that could not go out enables it again at once.
+    if (commandWidget != nullptr) commandWidget->setCommandEnabled(false);
+    wait.start(button->getParent(), send);
 }
 
 std::string NewAllianceRackLayer::get_shop_tab_title(int tab) {
@@ -380,32 +361,18 @@ void NewAllianceRackLayer::updateItems() {
     tableView->setItemOnClickCallFunc([this](int itemId) { itemOnClick(itemId); });
 }
 
-engine::Sprite* NewAllianceRackLayer::addButtonSpinner(engine::Widget* button) {
-    engine::Node* parent = button->getParent();
-    engine::Sprite* spinner = alliance_waiting::add(parent, parent->getScaleX(), parent->getScaleY());
-    if (spinner != nullptr) {
-        spinner->setScaleX(spinner->getScaleX() / 2);
-        spinner->setScaleY(spinner->getScaleY() / 2);
-    }
-    return spinner;
-}
-
 void NewAllianceRackLayer::onBuyItemsClicked(engine::Widget* button, int itemId, int count) {
-    if (button == nullptr || button->getParent() == nullptr || isPurchaseRequesting) return;
-    isPurchaseRequesting = true;
-    purchaseSentAt = GameUser::correctedNow();
-    purchaseSpinner = addButtonSpinner(button);
-    if (AllianceManager* requests = manager()) requests->doPurchaseItem(itemId, count);
-    if (commandWidget != nullptr) commandWidget->setCommandEnabled(false);
+    if (button == nullptr || button->getParent() == nullptr || purchaseWait.isWaiting()) return;
+    startCommandWait(purchaseWait, button, [itemId, count] {
+        if (AllianceManager* requests = manager()) requests->doPurchaseItem(itemId, count);
+    });
 }
 
 void NewAllianceRackLayer::onStockItemsClicked(engine::Widget* button, int itemId, int count) {
-    if (button == nullptr || button->getParent() == nullptr || isStockRequesting) return;
-    isStockRequesting = true;
-    stockSentAt = GameUser::correctedNow();
-    stockSpinner = addButtonSpinner(button);
-    if (AllianceManager* requests = manager()) requests->doAddShopInventory(itemId, count);
-    if (commandWidget != nullptr) commandWidget->setCommandEnabled(false);
+    if (button == nullptr || button->getParent() == nullptr || stockWait.isWaiting()) return;
+    startCommandWait(stockWait, button, [itemId, count] {
+        if (AllianceManager* requests = manager()) requests->doAddShopInventory(itemId, count);
+    });
 }
 
 void NewAllianceRackLayer::onStarItemClicked(engine::Widget* /*button*/, int itemId, bool starred) {
@@ -416,12 +383,12 @@ void NewAllianceRackLayer::onStarItemClicked(engine::Widget* /*button*/, int ite
 }
 
 void NewAllianceRackLayer::onInventoriesUpdated(void* /*object*/) {
-    endListWait(isInventoryRequesting, inventorySpinner);
+    inventoryWait.answered();
     updateItems();
 }
 
 void NewAllianceRackLayer::onFavoriteItemsUpdated(void* /*object*/) {
-    endListWait(isFavoriteRequesting, favoriteSpinner);
+    favoriteWait.answered();
     updateItems();
     if (commandWidget != nullptr && commandWidget->isVisible()) commandWidget->updateCommand();
 }
@@ -447,8 +414,8 @@ std::tuple<bool, int, int> NewAllianceRackLayer::get_item_id_and_nums(const engi
 }
 
 void NewAllianceRackLayer::onPurchaseSuccess(void* object) {
-    if (!isPurchaseRequesting) return;
-    endCommandWait(isPurchaseRequesting, purchaseSpinner, false);
+    if (!purchaseWait.isWaiting()) return;
+    purchaseWait.answered();
     hideShopCommand();
     updateTopInfo();
     const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));
@@ -463,8 +430,8 @@ void NewAllianceRackLayer::onPurchaseSuccess(void* object) {
 }
 
 void NewAllianceRackLayer::onStockSuccess(void* object) {
-    if (!isStockRequesting) return;
-    endCommandWait(isStockRequesting, stockSpinner, false);
+    if (!stockWait.isWaiting()) return;
+    stockWait.answered();
     hideShopCommand();
     updateTopInfo();
     const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));

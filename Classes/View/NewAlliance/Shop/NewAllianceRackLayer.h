@@ -12,12 +12,14 @@
 // and opens it with updateRack, then shows it. GL thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "Constants/ui/widget_util.h"
 #include "View/NewAlliance/Shop/AllianceShopMode.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Value.h"
 
@@ -37,7 +39,6 @@ class NewAllianceShopStaredMembersWindowWidget;
 class NewAllianceRackLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 1200;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kFrameLayout = "new/general_4_1";
     static constexpr const char* kHeaderLayout = "new/league_main_01_shop01_1";
     static constexpr const char* kPanelLayout = "new/league_main_01_shop13_1";
@@ -48,7 +49,6 @@ public:
     ~NewAllianceRackLayer() override;
 
     bool init() override;
-    void update(float seconds) override;
     bool onClick(engine::Touch* touch) override;
     bool isSelfRequesting() override;
 
@@ -90,24 +90,24 @@ public:
     engine::Widget* getHeaderWidget() const { return headerWidget; }
     engine::Widget* getInfoButton() const { return infoButton; }
     engine::Widget* getPanelWidget() const { return panelWidget; }
-    engine::Sprite* getInventorySpinner() const { return inventorySpinner; }
-    engine::Sprite* getFavoriteSpinner() const { return favoriteSpinner; }
-    engine::Sprite* getPurchaseSpinner() const { return purchaseSpinner; }
-    engine::Sprite* getStockSpinner() const { return stockSpinner; }
+    engine::Sprite* getInventorySpinner() const { return inventoryWait.getSpinner(); }
+    engine::Sprite* getFavoriteSpinner() const { return favoriteWait.getSpinner(); }
+    engine::Sprite* getPurchaseSpinner() const { return purchaseWait.getSpinner(); }
+    engine::Sprite* getStockSpinner() const { return stockWait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isInventoryWaiting() const { return isInventoryRequesting; }
-    bool isFavoriteWaiting() const { return isFavoriteRequesting; }
-    bool isPurchaseWaiting() const { return isPurchaseRequesting; }
-    bool isStockWaiting() const { return isStockRequesting; }
+    bool isInventoryWaiting() const { return inventoryWait.isWaiting(); }
+    bool isFavoriteWaiting() const { return favoriteWait.isWaiting(); }
+    bool isPurchaseWaiting() const { return purchaseWait.isWaiting(); }
+    bool isStockWaiting() const { return stockWait.isWaiting(); }
     const std::shared_ptr<AsyncImageLoader>& getAtlasLoader() const { return atlasLoader; }
 
 protected:
     NewAllianceRackLayer() = default;
 
 private:
-    void endListWait(bool& flag, engine::Sprite*& spinner);
-    void endCommandWait(bool& flag, engine::Sprite*& spinner, bool failed);
-    engine::Sprite* addButtonSpinner(engine::Widget* button);
+    // A list's request under the mask; a command's with the command panel disabled.
+    void startListWait(RequestWait& wait, const std::function<void()>& send);
+    void startCommandWait(RequestWait& wait, engine::Widget* button, const std::function<void()>& send);
 
     NewAllianceRackTabelViewLayer* tableView = nullptr;
     NewAllianceShopCommandWidget* commandWidget = nullptr;
@@ -115,22 +115,17 @@ private:
     engine::Widget* headerWidget = nullptr;
     engine::Widget* infoButton = nullptr;
     engine::Widget* panelWidget = nullptr;
-    engine::Sprite* inventorySpinner = nullptr;
-    engine::Sprite* favoriteSpinner = nullptr;
-    engine::Sprite* purchaseSpinner = nullptr;
-    engine::Sprite* stockSpinner = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     AllianceShopMode shopMode = ALLIANCE_SHOP_MODE_PURCHASE;
     std::shared_ptr<AsyncImageLoader> atlasLoader;
-    bool isInventoryRequesting = false;
-    bool isFavoriteRequesting = false;
-    bool isPurchaseRequesting = false;
-    bool isStockRequesting = false;
     bool isWidgetsInited = false;
     engine::Widget* screenFrameWidget = nullptr;
-    int64_t inventorySentAt = 0;
-    int64_t favoriteSentAt = 0;
-    int64_t purchaseSentAt = 0;
-    int64_t stockSentAt = 0;
+    // The two lists, each under the turning frame in the screen's middle.
+    RequestWait inventoryWait{RequestWait::Spinner::Centred};
+    RequestWait favoriteWait{RequestWait::Spinner::Centred};
+    // Purchase and stocking, each under a turning frame at half scale on the
+    // button's parent.
+    RequestWait purchaseWait{RequestWait::Spinner::Halved};
+    RequestWait stockWait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
 };

@@ -5,7 +5,6 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryWidget.h"
 #include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
@@ -43,23 +42,28 @@ bool NewAllianceShopHistoryTableViewLayer::init() {
     centre.addObserver(this, [this](void* object) { onMemberContributionDataUpdated(object); }, kContributionsOk);
     centre.addObserver(this, [this](void*) { endRequest(true, false); }, kPurchasesError);
     centre.addObserver(this, [this](void*) { endRequest(false, false); }, kContributionsError);
-    scheduleUpdate();
+    listWait.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered || end == RequestWait::End::Cancelled) return;
+        failed = true;
+        resetTableViewLayer(0);
+        if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(true);
+    });
     return true;
 }
 
 void NewAllianceShopHistoryTableViewLayer::startRequest(bool purchases) {
+    // The list asked last is the one awaited.
+    listWait.cancel();
     resetTableViewLayer(0);
     if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(false);
-    isRequesting = true;
     failed = false;
-    sentAt = GameUser::correctedNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    if (AllianceManager* manager = AllianceManager::getInstance()) {
-        if (purchases) manager->doGetShopPurchaseHistory();
-        else manager->doGetMemberPoints();
-    }
     isPurchaseList = purchases;
+    listWait.start(this, [purchases] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) {
+            if (purchases) manager->doGetShopPurchaseHistory();
+            else manager->doGetMemberPoints();
+        }
+    });
 }
 
 void NewAllianceShopHistoryTableViewLayer::initMemberContributionData() { startRequest(false); }
@@ -69,11 +73,13 @@ void NewAllianceShopHistoryTableViewLayer::initPurchaseHistoryData() { startRequ
 void NewAllianceShopHistoryTableViewLayer::endRequest(bool purchases, bool answered) {
     // An answer of the other list belongs to a request the screen left.
     if (purchases != isPurchaseList) return;
-    if (!answered && !isRequesting) return;
-    isRequesting = false;
-    failed = !answered;
-    alliance_waiting::remove(spinner);
-    const std::size_t count = answered ? listSize(purchases) : 0;
+    if (!answered) {
+        listWait.refused();
+        return;
+    }
+    listWait.answered();
+    failed = false;
+    const std::size_t count = listSize(purchases);
     resetTableViewLayer(static_cast<int>(count));
     if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(count == 0);
 }
@@ -116,13 +122,6 @@ engine::TableCell* NewAllianceShopHistoryTableViewLayer::tableCellAtIndex(engine
     if (isPurchaseList) row->updatePurchaseHistory((*data->getPurchaseHistories())[at]);
     else row->updateMemberContribution((*data->getMemberContributions())[at]);
     return cell;
-}
-
-void NewAllianceShopHistoryTableViewLayer::update(float /*seconds*/) {
-    // A lost answer must not leave the list waiting for good.
-    if (isRequesting && GameUser::correctedNow() - sentAt >= kTimeoutMs) endRequest(isPurchaseList, false);
-    if (isRequesting) alliance_waiting::turn(spinner);
-    else alliance_waiting::remove(spinner);
 }
 
 bool NewAllianceShopHistoryTableViewLayer::onClick(engine::Touch* /*touch*/) { return false; }

@@ -2,7 +2,7 @@
 // The list of the shop history screen: the members' contributions ("gamps")
 // or the shop's purchases ("gasph"), one request at a time with a turning
 // spinner. The wait ends on the answer of the list asked last, its error
-// answer or a 30 s time-out (an empty list with its tip then); an answer of
+// answer or its time-out (an empty list with its tip then); an answer of
 // the other list is dropped.
 //
 // Made by create() (null when init fails); a child of the history screen. GL thread only.
@@ -11,6 +11,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "ui/Widget.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class Sprite;
 
 class NewAllianceShopHistoryTableViewLayer : public TableViewLayer {
 public:
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kContributionsOk = "ui_get_alliance_member_points_summary_ok";
     static constexpr const char* kContributionsError = "ui_get_alliance_member_points_summary_error";
     static constexpr const char* kPurchasesOk = "ui_get_alliance_shop_purchase_history_ok";
@@ -29,7 +29,6 @@ public:
     NewAllianceShopHistoryTableViewLayer() = default;
     ~NewAllianceShopHistoryTableViewLayer() override;
 
-    void update(float seconds) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
@@ -41,12 +40,12 @@ public:
     void onPurchaseHistoryDataUpdated(void* object);
     void resetTableViewLayer(int count);
 
-    bool isRequestingList() const { return isRequesting; }
+    bool isRequestingList() const { return listWait.isWaiting(); }
     // The last wait ended without the list (error answer or time-out).
     bool hasFailed() const { return failed; }
     bool showsPurchaseList() const { return isPurchaseList; }
     int getRowCount() const { return rowCount; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::Widget* getEmptyTipWidget() const { return emptyTipWidget; }
 
 private:
@@ -54,11 +53,10 @@ private:
     void endRequest(bool purchases, bool answered);
 
     int rowCount = 0;
-    bool isRequesting = false;
-    engine::Sprite* spinner = nullptr;
     engine::Widget* emptyTipWidget = nullptr;
     bool isPurchaseList = false;
     bool failed = false;
-    int64_t sentAt = 0;
+    // The list asked last, under the turning frame in the table's middle.
+    RequestWait listWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

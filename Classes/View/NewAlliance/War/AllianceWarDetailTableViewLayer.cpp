@@ -14,7 +14,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -56,7 +55,11 @@ bool AllianceWarDetailTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* p) { onWarDetailUpdated(p); }, kDetailOk);
-    centre.addObserver(this, [this](void* p) { onDetailFailed(p); }, kDetailError);
+    detailWait.setTurning(false);
+    detailWait.endOn({}, {kDetailError});
+    detailWait.setOnEnd([this](RequestWait::End) {
+        if (mask != nullptr) mask->setVisible(false);
+    });
     topBorder = getUIResourceMenuHeight();
     bottomBorder = 150;
     cellWidth = viewWidth;
@@ -68,32 +71,20 @@ bool AllianceWarDetailTableViewLayer::init() {
 }
 
 void AllianceWarDetailTableViewLayer::updateWarDetail(int id, int top) {
-    if (requesting) return;
+    if (detailWait.isWaiting()) return;
     warId = id;
-    requesting = true;
-    requestedAt = GameUser::correctedNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
     if (mask != nullptr) mask->setVisible(true);
     setTopBorder(top);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceWarDetail(id, 0);
+    detailWait.start(this, [id] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceWarDetail(id, 0);
+    });
 }
 
 void AllianceWarDetailTableViewLayer::updateWarDetail() { doUpdateWarDetail(); }
 
-void AllianceWarDetailTableViewLayer::endRequest() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
-    if (mask != nullptr) mask->setVisible(false);
-}
-
 void AllianceWarDetailTableViewLayer::onWarDetailUpdated(void* /*payload*/) {
-    if (requesting) endRequest();
+    detailWait.answered();
     doUpdateWarDetail();
-}
-
-void AllianceWarDetailTableViewLayer::onDetailFailed(void* /*payload*/) {
-    if (requesting) endRequest();
 }
 
 void AllianceWarDetailTableViewLayer::doUpdateWarDetail() {
@@ -149,7 +140,6 @@ int AllianceWarDetailTableViewLayer::getFirstLockedSlotIndex() const {
 }
 
 void AllianceWarDetailTableViewLayer::update(float /*delta*/) {
-    if (requesting && GameUser::correctedNow() - requestedAt >= kWaitMs) endRequest();
     const int64_t c = frameCount++;
     if (c % kEveryFrames != 0) return;
     for (const auto& entry : visibleItems) {

@@ -4,7 +4,7 @@
 // march); a defence lists the member marches that defend, then free places up
 // to the configured limit ("max_num_1"). The member marches are asked for
 // once ("gawd") with a still spinner and a mask over the table; the wait ends
-// on the answer, its error answer or 30 s on the server clock. Rows are
+// on the answer, its error answer or its time-out. Rows are
 // rebuilt (all collapsed) on every answer and every war change; the row
 // buttons join the rally, unlock the first locked place or speed a march up.
 // Made by create() (null when init fails); the war detail screen owns it.
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 
 class AllianceWarSlotWidget;
@@ -28,7 +29,6 @@ class AllianceWarDetailTableViewLayer : public TableViewLayer {
 public:
     static constexpr const char* kDetailOk = "ui_get_alliance_war_detail_ok";
     static constexpr const char* kDetailError = "ui_get_alliance_war_detail_error";
-    static constexpr int64_t kWaitMs = 30 * 1000;
     static constexpr int kNoWar = 2147483647;
 
     static AllianceWarDetailTableViewLayer* create();
@@ -62,27 +62,23 @@ public:
     int getFirstLockedSlotIndex() const;
 
     int getWarId() const { return warId; }
-    bool isRequesting() const { return requesting; }
+    bool isRequesting() const { return detailWait.isWaiting(); }
     const std::vector<int32_t>& getSlotCodes() const { return slotCodes; }
     const std::vector<float>& getRowHeights() const { return rowHeights; }
     const std::vector<bool>& getOpenFlags() const { return openFlags; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return detailWait.getSpinner(); }
     engine::ColorLayer* getMask() const { return mask; }
     const std::shared_ptr<IQueue>& getBoostQueue() const { return boostQueue; }
 
 private:
-    void endRequest();
-    void onDetailFailed(void* payload);
 
     std::vector<int32_t> slotCodes;
     std::vector<float> rowHeights;
     std::vector<bool> openFlags;
-    engine::Sprite* spinner = nullptr;
     engine::ColorLayer* mask = nullptr;
     int32_t warId = kNoWar;
     int64_t frameCount = 0;
-    bool requesting = false;
     std::shared_ptr<IQueue> boostQueue;
-    // When the member marches were asked for, on the server clock.
-    int64_t requestedAt = 0;
+    // The member marches, under a still frame in the table's middle.
+    RequestWait detailWait{RequestWait::Spinner::Centred};
 };

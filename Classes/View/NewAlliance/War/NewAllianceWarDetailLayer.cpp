@@ -18,13 +18,11 @@
 #include "Data/User/Item.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/War/AllianceWarDetailTableViewLayer.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -59,26 +57,6 @@ bool namesWar(void* payload, int warId) {
     return push != nullptr && valuemap_contains_key(*push, "war_id") && try_get_int_value(*push, "war_id", 0) == warId;
 }
 
-// The waiting sprite on a button: the button's scale, then halved.
-engine::Sprite* spinnerOn(engine::Widget* button) {
-    if (button == nullptr) return nullptr;
-    engine::Sprite* sprite = alliance_waiting::add(button, button->getScaleX(), button->getScaleY());
-    if (sprite != nullptr) {
-        sprite->setScaleX(sprite->getScaleX() / 2);
-        sprite->setScaleY(sprite->getScaleY() / 2);
-    }
-    return sprite;
-}
-
-void turnOrDrop(engine::Sprite*& sprite, bool pending) {
-    if (sprite == nullptr) return;
-    if (pending) {
-        alliance_waiting::turn(sprite);
-    } else {
-        alliance_waiting::remove(sprite);
-    }
-}
-
 }  // namespace
 
 NewAllianceWarDetailLayer* NewAllianceWarDetailLayer::create() {
@@ -101,8 +79,12 @@ bool NewAllianceWarDetailLayer::init() {
     centre.addObserver(this, [this](void* p) { onWarDataDeleted(p); }, kWarDeleted);
     centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kItemListPushed);
     centre.addObserver(this, [this](void* p) { onSlotUnlocked(p); }, kUnlockOk);
-    centre.addObserver(this, [this](void* p) { onUnlockFailed(p); }, kUnlockError);
-    centre.addObserver(this, [this](void* p) { onPurchaseFailed(p); }, kBuyError);
+    unlockWait.endOn({}, {kUnlockError});
+    unlockWait.setOnEnd([this](RequestWait::End end) {
+        // Unlocked or not, a later unlock for the alliance must not join.
+        if (end != RequestWait::End::Answered) joinAfterUnlock = false;
+    });
+    purchaseWait.endOn({}, {kBuyError});
     addUIMenu(kTitleKey);
     const engine::Size screen = visibleSize;
     createWidget(frameRoot, kFrameLayout, engine::Vec2(0, 0));
@@ -197,9 +179,6 @@ void NewAllianceWarDetailLayer::onReinforceButtonClicked(int id) {
 }
 
 void NewAllianceWarDetailLayer::update(float /*delta*/) {
-    endExpiredWaits();
-    turnOrDrop(purchaseSpinner, purchasePending);
-    turnOrDrop(unlockSpinner, unlockPending);
     const int64_t c = frameCount++;
     if (c % kEveryFrames != 0 || titleWidget == nullptr) return;
     titleWidget->updateWarProgress();
@@ -212,7 +191,7 @@ bool NewAllianceWarDetailLayer::onClick(engine::Touch* touch) {
     if (window != nullptr && window->isVisible()) {
         if (ui_is_clicked(window, touch) && !ui_child_is_clicked(window, "Button_4", touch)) {
             onWindowClicked(touch);
-        } else if (!purchasePending && !unlockPending) {
+        } else if (!purchaseWait.isWaiting() && !unlockWait.isWaiting()) {
             hideWindow();
         }
         return true;
@@ -334,76 +313,33 @@ void NewAllianceWarDetailLayer::onWindowClicked(engine::Touch* touch) {
     }
     engine::Widget* panel = game::ui::getWidget(window, "Panel_t3");
     if (ui_child_button_is_clicked(panel, "Button_8", touch)) {
-        if (!purchasePending) hideWindow();
-    } else if (ui_child_button_is_clicked(panel, "Button_9", touch) && slotNumber != kNoWar && !purchasePending) {
+        if (!purchaseWait.isWaiting()) hideWindow();
+    } else if (ui_child_button_is_clicked(panel, "Button_9", touch) && slotNumber != kNoWar &&
+               !purchaseWait.isWaiting()) {
         const int count = numItemsToUnlockSlot(slotNumber) - ownedUnlockItems(kUnlockItemId);
-        purchasePending = true;
-        purchaseSentAt = GameUser::correctedNow();
-        alliance_waiting::remove(purchaseSpinner);
-        purchaseSpinner = spinnerOn(game::ui::getWidget(panel, "Button_9"));
-        error_answer::AwaitedRequests sent;
-        sent.send([count] {
+        // Refused before sending: nothing to wait for, the wait ends at once.
+        purchaseWait.start(game::ui::getWidget(panel, "Button_9"), [count] {
             if (UserManager* users = UserManager::getInstance()) users->doBuyItem(kUnlockItemId, count, false);
         });
-        // Refused before sending: nothing to wait for.
-        if (sent.commands().empty()) endPurchase();
     }
 }
 
 void NewAllianceWarDetailLayer::unlockWith(int slotType, engine::Widget* button) {
-    if (unlockPending) return;
-    unlockPending = true;
-    unlockSentAt = GameUser::correctedNow();
-    alliance_waiting::remove(unlockSpinner);
-    unlockSpinner = spinnerOn(button);
+    if (unlockWait.isWaiting()) return;
     const std::shared_ptr<AllianceWarData> war = warOf(warId);
     const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(kUnlockItemId);
     const int itemId = desc ? desc->getId() : kUnlockItemId;
     const int count = numItemsToUnlockSlot(slotNumber);
-    error_answer::AwaitedRequests sent;
-    sent.send([&] {
+    unlockWait.start(button, [&] {
         if (AllianceManager* manager = AllianceManager::getInstance()) {
             manager->doUnlockTeamAttack(war, itemId, count, slotType);
         }
     });
-    if (sent.commands().empty()) {
-        joinAfterUnlock = false;
-        endUnlock();
-    }
-}
-
-void NewAllianceWarDetailLayer::endPurchase() {
-    purchasePending = false;
-    alliance_waiting::remove(purchaseSpinner);
-}
-
-void NewAllianceWarDetailLayer::endUnlock() {
-    unlockPending = false;
-    alliance_waiting::remove(unlockSpinner);
-}
-
-void NewAllianceWarDetailLayer::endExpiredWaits() {
-    const int64_t now = GameUser::correctedNow();
-    if (purchasePending && now - purchaseSentAt >= kWaitMs) endPurchase();
-    if (unlockPending && now - unlockSentAt >= kWaitMs) {
-        joinAfterUnlock = false;
-        endUnlock();
-    }
-}
-
-void NewAllianceWarDetailLayer::onPurchaseFailed(void* /*payload*/) {
-    if (purchasePending) endPurchase();
-}
-
-void NewAllianceWarDetailLayer::onUnlockFailed(void* /*payload*/) {
-    if (!unlockPending) return;
-    joinAfterUnlock = false;
-    endUnlock();
 }
 
 void NewAllianceWarDetailLayer::onItemListUpdated(void* /*payload*/) {
-    if (!purchasePending) return;
-    endPurchase();
+    if (!purchaseWait.isWaiting()) return;
+    purchaseWait.answered();
     const int needed = numItemsToUnlockSlot(slotNumber);
     if (ownedUnlockItems(kUnlockItemId) < needed) {
         hideWindow();
@@ -413,8 +349,8 @@ void NewAllianceWarDetailLayer::onItemListUpdated(void* /*payload*/) {
 }
 
 void NewAllianceWarDetailLayer::onSlotUnlocked(void* payload) {
-    if (!unlockPending) return;
-    endUnlock();
+    if (!unlockWait.isWaiting()) return;
+    unlockWait.answered();
     const auto* answer = static_cast<const engine::ValueMap*>(payload);
     if (!warOf(warId) || answer == nullptr || !valuemap_contains_key(*answer, "flag")) return;
     const bool unlocked = try_get_int_value(*answer, "flag", 0) != 0;

@@ -17,6 +17,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/ScreenCreate.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AllianceWarDetailTableViewLayer;
@@ -39,7 +40,6 @@ public:
     static constexpr const char* kTitleKey = "135013";
     static constexpr int kUnlockItemId = 1000060;
     static constexpr int kNoWar = 2147483647;
-    static constexpr int64_t kWaitMs = 30 * 1000;
     static constexpr int kWindowKindUnlock = 0;
     static constexpr int kWindowKindBuy = 1;
 
@@ -84,43 +84,35 @@ public:
     int getWarId() const { return warId; }
     int getSlotNumber() const { return slotNumber; }
     int getWindowKind() const { return windowKind; }
-    bool isPurchasePending() const { return purchasePending; }
-    bool isUnlockPending() const { return unlockPending; }
+    bool isPurchasePending() const { return purchaseWait.isWaiting(); }
+    bool isUnlockPending() const { return unlockWait.isWaiting(); }
     AllianceWarTitleWidget* getTitleWidget() const { return titleWidget; }
     AllianceWarDetailTableViewLayer* getTable() const { return table; }
     engine::Widget* getWindow() const { return window; }
     engine::ColorLayer* getMask() const { return mask; }
-    engine::Sprite* getPurchaseSpinner() const { return purchaseSpinner; }
-    engine::Sprite* getUnlockSpinner() const { return unlockSpinner; }
+    engine::Sprite* getPurchaseSpinner() const { return purchaseWait.getSpinner(); }
+    engine::Sprite* getUnlockSpinner() const { return unlockWait.getSpinner(); }
 
 protected:
     NewAllianceWarDetailLayer() = default;
 
     // The unlock request with slot type 1 (for the player) or 0 (for the alliance).
     void unlockWith(int slotType, engine::Widget* button);
-    void endPurchase();
-    void endUnlock();
-    void onPurchaseFailed(void* payload);
-    void onUnlockFailed(void* payload);
-    void endExpiredWaits();
 
     AllianceWarTitleWidget* titleWidget = nullptr;
     AllianceWarDetailTableViewLayer* table = nullptr;
     engine::Widget* frameRoot = nullptr;
     engine::Widget* window = nullptr;
     engine::ColorLayer* mask = nullptr;
-    engine::Sprite* purchaseSpinner = nullptr;
-    engine::Sprite* unlockSpinner = nullptr;
     int windowKind = kWindowKindUnlock;
     int warId = kNoWar;
     int slotNumber = kNoWar;
     int64_t frameCount = 0;
     bool joinAfterUnlock = false;
-    bool purchasePending = false;
-    bool unlockPending = false;
     std::shared_ptr<AsyncImageLoader> atlasLoader;
-    // When each wait began, on the server clock.
-    int64_t purchaseSentAt = 0;
-    int64_t unlockSentAt = 0;
+    // The purchase of unlock items and the unlock, each under a turning frame
+    // at half scale on its button.
+    RequestWait purchaseWait{RequestWait::Spinner::Halved};
+    RequestWait unlockWait{RequestWait::Spinner::Halved};
     WidgetPoolList widgetPool;
 };

@@ -5,7 +5,6 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
 #include "View/ScreenCreate.h"
@@ -35,7 +34,10 @@ bool NewAllianceWarLayer::init() {
     centre.addObserver(this, [this](void* object) { onWarListRefresh(object); },
                        AllianceWarListTableViewLayer::kListRefresh);
     // A refusal ends the wait as well, so the tabs work again.
-    centre.addObserver(this, [this](void*) { endLoading(); }, kWarListError);
+    loadWait.endOn({}, {kWarListError});
+    loadWait.setOnEnd([this](RequestWait::End) {
+        if (dimLayer != nullptr) dimLayer->setVisible(false);
+    });
     warTag = WAR_TAG_ATTACK;
     addUIMenu("135013");
     member_screen::addBackground(this, backdrop, getContentSize());
@@ -49,13 +51,12 @@ bool NewAllianceWarLayer::init() {
         tabBar->onTabClicked = [this](WarTag tag) { onTabClicked(tag); };
         addChild(tabBar);
     }
-    scheduleUpdate();
     return true;
 }
 
 bool NewAllianceWarLayer::onClick(engine::Touch* touch) {
     // While the list is out the tap stays here and changes nothing.
-    if (loading) return true;
+    if (loadWait.isWaiting()) return true;
     return tabBar != nullptr && tabBar->onClick(touch);
 }
 
@@ -72,37 +73,24 @@ void NewAllianceWarLayer::updateWars(WarTag tag) {
 void NewAllianceWarLayer::onResourceLoaded(engine::Texture* /*texture*/) { doUpdateWars(warTag); }
 
 void NewAllianceWarLayer::doUpdateWars(WarTag tag) {
-    if (!loading) {
-        loading = true;
-        spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-        if (dimLayer != nullptr) dimLayer->setVisible(true);
-    }
-    sentAt = GameUser::correctedNow();
     warTag = tag;
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    manager->doGetAllianceWarList(0, tag);
-    manager->doSubscribeWarListUI();
-}
-
-void NewAllianceWarLayer::update(float /*delta*/) {
-    if (loading && GameUser::correctedNow() - sentAt >= kTimeoutMs) endLoading();
-    if (spinner == nullptr) return;
-    if (loading) {
-        alliance_waiting::turn(spinner);
-    } else {
-        alliance_waiting::remove(spinner);
+    const auto send = [tag] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        manager->doGetAllianceWarList(0, tag);
+        manager->doSubscribeWarListUI();
+    };
+    // A refresh while the list is out asks again under the same wait.
+    if (loadWait.isWaiting()) {
+        loadWait.sendAlso(send);
+        return;
     }
-}
-
-void NewAllianceWarLayer::endLoading() {
-    loading = false;
-    alliance_waiting::remove(spinner);
-    if (dimLayer != nullptr) dimLayer->setVisible(false);
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    loadWait.start(this, send);
 }
 
 void NewAllianceWarLayer::onWarListUpdated(void* /*object*/) {
-    if (loading) endLoading();
+    loadWait.answered();
     if (warList == nullptr) {
         warList = AllianceWarListTableViewLayer::create();
         if (warList != nullptr) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Data/Alliance/AllianceWarData.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AllianceWarListTableViewLayer;
@@ -30,7 +31,6 @@ class Widget;
 class NewAllianceWarLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 540;
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
     static constexpr const char* kWarAdded = "ui_alliance_war_data_added";
     static constexpr const char* kWarDeleted = "ui_allliane_war_data_deleted";
     static constexpr const char* kWarUpdated = "ui_alliance_war_data_updated";
@@ -47,8 +47,7 @@ public:
 
     bool onClick(engine::Touch* touch) override;
     bool init() override;
-    void update(float delta) override;
-    bool isSelfRequesting() override { return loading; }
+    bool isSelfRequesting() override { return loadWait.isWaiting(); }
 
     // The list of that side; the first call loads the alliance atlas first.
     void updateWars(WarTag tag);
@@ -59,26 +58,23 @@ public:
     void onTabClicked(WarTag tag);
 
     WarTag getWarTag() const { return warTag; }
-    bool isLoading() const { return loading; }
+    bool isLoading() const { return loadWait.isWaiting(); }
     AllianceWarListTableViewLayer* getWarList() const { return warList; }
     AllianceWarTabWidget* getTabBar() const { return tabBar; }
     engine::Widget* getBackdrop() const { return backdrop; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return loadWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
 
 protected:
     NewAllianceWarLayer() = default;
 
 private:
-    void endLoading();
-
     WarTag warTag = WAR_TAG_ATTACK;
     AllianceWarListTableViewLayer* warList = nullptr;
     AllianceWarTabWidget* tabBar = nullptr;
     engine::Widget* backdrop = nullptr;
-    engine::Sprite* spinner = nullptr;
     engine::ColorLayer* dimLayer = nullptr;
-    bool loading = false;
-    int64_t sentAt = 0;
+    // The list's request, under the turning frame in the screen's middle.
+    RequestWait loadWait{RequestWait::Spinner::Centred};
     std::shared_ptr<AsyncImageLoader> atlasLoader;
 };

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,16 @@ bool AllianceBlacklistTableViewLayer::init() {
     centre.addObserver(this, [this](void*) { onBlacklistFailed(kAlliances); }, kAlliancesError);
     centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kUserRemoveError);
     centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kAllianceRemoveError);
-    scheduleUpdate();
+    loading.setOnEnd([this](RequestWait::End end) {
+        // A page refused or never come: the next show of the tab asks again.
+        if (end != RequestWait::End::Answered) mode = kNoMode;
+    });
+    removing.setTurning(false);
+    removing.setOnEnd([this](RequestWait::End end) {
+        // The row stays listed and its button takes a new tap.
+        engine::Button* button = std::exchange(removingButton, nullptr);
+        if (end != RequestWait::End::Answered && button != nullptr) button->setBright(true);
+    });
     return true;
 }
 
@@ -85,38 +95,23 @@ void AllianceBlacklistTableViewLayer::showUserBlacklist() { start(kUsers); }
 void AllianceBlacklistTableViewLayer::showAllianceBlacklist() { start(kAlliances); }
 
 void AllianceBlacklistTableViewLayer::start(int32_t listMode) {
-    if (mode == listMode || loading.active) return;
+    if (mode == listMode || loading.isWaiting()) return;
     mode = listMode;
     rowCount = 0;
     resetTableView();
-    const engine::Size size = getContentSize();
-    loading.begin(addSpinnerAt(this, size.width / 2, size.height / 2));
-    if (loading.spinner != nullptr) {
-        loading.spinner->setScaleX(getScaleX());
-        loading.spinner->setScaleY(getScaleY());
-    }
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (listMode == kUsers) {
-        manager->doGetUserBlackList(0);
-    } else {
-        manager->doGetAllianceBlackList(0);
-    }
-}
-
-void AllianceBlacklistTableViewLayer::update(float /*delta*/) {
-    // A page that never came: the next show of the tab asks again.
-    if (loading.ranOut()) {
-        loading.end();
-        mode = kNoMode;
-    }
-    if (removing.ranOut()) onRemoveFailed();
-    loading.step(true);
-    removing.step(false);
+    loading.start(this, [listMode] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        if (listMode == kUsers) {
+            manager->doGetUserBlackList(0);
+        } else {
+            manager->doGetAllianceBlackList(0);
+        }
+    });
 }
 
 void AllianceBlacklistTableViewLayer::resetTableViewLayer(int32_t rows) {
-    loading.end();
+    loading.answered();
     rowCount = rows;
     if (emptyTip != nullptr) emptyTip->setVisible(rows < 1);
     resetTableView();
@@ -152,19 +147,20 @@ void AllianceBlacklistTableViewLayer::removeAllianceBlacklist(AllianceBlacklistI
 }
 
 void AllianceBlacklistTableViewLayer::remove(int32_t listMode, AllianceBlacklistItemWidget* row) {
-    if (mode != listMode || removing.active || row == nullptr) return;
+    if (mode != listMode || removing.isWaiting() || row == nullptr) return;
     engine::Button* button = row->getButton();
-    removing.begin(addSpinner(button, 0.5f));
     removingButton = button;
     if (button != nullptr) button->setBright(false);
     const auto entryId = static_cast<int32_t>(row->getDataIndex());
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (listMode == kUsers) {
-        manager->doRemoveUserBlackList(entryId, 0);
-    } else {
-        manager->doRemoveAllianceBlackList(entryId, 0);
-    }
+    removing.start(button, [listMode, entryId] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        if (listMode == kUsers) {
+            manager->doRemoveUserBlackList(entryId, 0);
+        } else {
+            manager->doRemoveAllianceBlackList(entryId, 0);
+        }
+    });
 }
 
 void AllianceBlacklistTableViewLayer::onUserBlacklistUpdated(void* /*object*/) {
@@ -180,7 +176,7 @@ void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(void* object) { onR
 void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(void* object) { onRemoved(kAlliances, object); }
 
 void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, void* object) {
-    removing.end();
+    removing.answered();
     removingButton = nullptr;
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (mode != listMode || answer == nullptr) return;
@@ -202,17 +198,12 @@ void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, void* object) 
 
 void AllianceBlacklistTableViewLayer::onBlacklistFailed(int32_t ofMode) {
     // The refused page is asked again on the tab's next show.
-    if (mode != ofMode || !loading.active) return;
-    loading.end();
-    mode = kNoMode;
+    if (mode != ofMode) return;
+    loading.refused();
 }
 
 void AllianceBlacklistTableViewLayer::onRemoveFailed() {
-    if (!removing.active && removingButton == nullptr) return;
-    removing.end();
-    // The row stays listed and its button takes a new tap.
-    if (removingButton != nullptr) removingButton->setBright(true);
-    removingButton = nullptr;
+    removing.refused();
 }
 
 // ---- screen ----

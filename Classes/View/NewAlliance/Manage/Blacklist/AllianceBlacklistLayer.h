@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ public:
     ~AllianceBlacklistTableViewLayer() override;
 
     void onExit() override;
-    void update(float delta) override;
     bool init() override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
 
@@ -58,10 +58,10 @@ public:
     void onBlacklistFailed(int32_t ofMode);
     void onRemoveFailed();
 
-    bool isLoading() const { return loading.active; }
-    bool isRemoving() const { return removing.active; }
-    engine::Sprite* getLoadingSpinner() const { return loading.spinner; }
-    engine::Sprite* getRemovalSpinner() const { return removing.spinner; }
+    bool isLoading() const { return loading.isWaiting(); }
+    bool isRemoving() const { return removing.isWaiting(); }
+    engine::Sprite* getLoadingSpinner() const { return loading.getSpinner(); }
+    engine::Sprite* getRemovalSpinner() const { return removing.getSpinner(); }
 
 protected:
 
@@ -69,8 +69,10 @@ protected:
     void remove(int32_t listMode, AllianceBlacklistItemWidget* row);
     void onRemoved(int32_t listMode, void* object);
 
-    alliance_blacklist::Wait loading;
-    alliance_blacklist::Wait removing;
+    // Page 0 of the list, under the turning frame in the list's middle.
+    RequestWait loading{RequestWait::Spinner::Centred};
+    // A removal, under a still frame at half scale on the row's dimmed button.
+    RequestWait removing{RequestWait::Spinner::Halved};
     // The button of the row whose removal is under way.
     engine::Button* removingButton = nullptr;
 };

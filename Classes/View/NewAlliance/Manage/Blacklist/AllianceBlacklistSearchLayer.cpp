@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
 
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,7 +102,15 @@ bool AllianceBlacklistSearchTableViewLayer::init() {
     centre.addObserver(this, [this](void*) { onSearchFailed(kAlliances); }, kAlliancesError);
     centre.addObserver(this, [this](void*) { onBlockFailed(kUsers); }, kUserBlockError);
     centre.addObserver(this, [this](void*) { onBlockFailed(kAlliances); }, kAllianceBlockError);
-    scheduleUpdate();
+    searching.setOnEnd([this](RequestWait::End) {
+        // The results shown stay; the search button takes a new search.
+        if (engine::Button* button = searchButton()) button->setBright(true);
+    });
+    blocking.setOnEnd([this](RequestWait::End end) {
+        // A block that did not take leaves the row's button ready for another tap.
+        engine::Button* button = std::exchange(blockingButton, nullptr);
+        if (end != RequestWait::End::Answered && button != nullptr) button->setBright(true);
+    });
     return true;
 }
 
@@ -189,43 +198,40 @@ void AllianceBlacklistSearchTableViewLayer::showAllianceList(const std::string& 
 
 void AllianceBlacklistSearchTableViewLayer::search(int32_t listMode, const std::string& text) {
     AllianceBlacklistSearchLayer* screen = getSearchLayer();
-    if (mode != listMode || searching.active || screen == nullptr || screen->getSearchWidget() == nullptr) return;
+    if (mode != listMode || searching.isWaiting() || screen == nullptr || screen->getSearchWidget() == nullptr) return;
     keyword = text;
     engine::Button* button = searchButton();
-    searching.begin(addSpinner(button, 1.0f));
     if (button != nullptr) button->setBright(false);
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (listMode == kUsers) {
-        manager->doSearchUserForBlacklist(keyword);
-    } else {
-        manager->doGetAllianceListForBlacklist("en", 0, keyword);
-    }
-}
-
-void AllianceBlacklistSearchTableViewLayer::endSearch() {
-    searching.end();
-    if (engine::Button* button = searchButton()) button->setBright(true);
+    searching.start(button, [this, listMode] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        if (listMode == kUsers) {
+            manager->doSearchUserForBlacklist(keyword);
+        } else {
+            manager->doGetAllianceListForBlacklist("en", 0, keyword);
+        }
+    });
 }
 
 void AllianceBlacklistSearchTableViewLayer::onUserListUpdate(void* /*object*/) {
-    if (mode != kUsers || !searching.active || getSearchLayer() == nullptr || getSearchLayer()->getSearchWidget() == nullptr)
+    if (mode != kUsers || !searching.isWaiting() || getSearchLayer() == nullptr ||
+        getSearchLayer()->getSearchWidget() == nullptr)
         return;
-    endSearch();
+    searching.answered();
     resetUserList();
 }
 
 void AllianceBlacklistSearchTableViewLayer::onAllianceListUpdate(void* /*object*/) {
-    if (mode != kAlliances || !searching.active || getSearchLayer() == nullptr ||
+    if (mode != kAlliances || !searching.isWaiting() || getSearchLayer() == nullptr ||
         getSearchLayer()->getSearchWidget() == nullptr)
         return;
-    endSearch();
+    searching.answered();
     resetAllianceList();
 }
 
 void AllianceBlacklistSearchTableViewLayer::onSearchFailed(int32_t ofMode) {
     // The results shown stay; the search button takes a new search.
-    if (mode == ofMode && searching.active) endSearch();
+    if (mode == ofMode) searching.refused();
 }
 
 engine::TableCell* AllianceBlacklistSearchTableViewLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {
@@ -252,33 +258,32 @@ void AllianceBlacklistSearchTableViewLayer::blockUser(AllianceBlacklistItemWidge
 void AllianceBlacklistSearchTableViewLayer::blockAlliance(AllianceBlacklistItemWidget* row) { block(kAlliances, row); }
 
 void AllianceBlacklistSearchTableViewLayer::block(int32_t listMode, AllianceBlacklistItemWidget* row) {
-    if (mode != listMode || blocking.active || row == nullptr) return;
+    if (mode != listMode || blocking.isWaiting() || row == nullptr) return;
     engine::Button* button = row->getButton();
-    blocking.begin(addSpinner(button, 0.5f));
     blockingButton = button;
     if (button != nullptr) button->setBright(false);
-    AllianceManager* manager = AllianceManager::getInstance();
-    if (manager == nullptr) return;
-    if (listMode == kUsers) {
-        manager->doAddUserBlackList(row->getTextDataId());
-    } else {
-        manager->doAddAllianceBlackList(row->getTextDataId());
-    }
-}
-
-void AllianceBlacklistSearchTableViewLayer::endBlock(bool failed) {
-    blocking.end();
-    // A block that did not take leaves the row's button ready for another tap.
-    if (failed && blockingButton != nullptr) blockingButton->setBright(true);
-    blockingButton = nullptr;
+    const std::string id = row->getTextDataId();
+    blocking.start(button, [listMode, &id] {
+        AllianceManager* manager = AllianceManager::getInstance();
+        if (manager == nullptr) return;
+        if (listMode == kUsers) {
+            manager->doAddUserBlackList(id);
+        } else {
+            manager->doAddAllianceBlackList(id);
+        }
+    });
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(void* object) {
     if (mode != kUsers) return;
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     const bool blocked = tookEffect(answer);
-    endBlock(!blocked);
-    if (!blocked) return;
+    if (blocked) {
+        blocking.answered();
+    } else {
+        blocking.refused();
+        return;
+    }
     const auto name = answer->find("black_nickname");
     if (name == answer->end()) return;
     if (WindowController* windows = WindowController::getInstance()) {
@@ -292,8 +297,12 @@ void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(void* object) 
     if (mode != kAlliances) return;
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     const bool blocked = tookEffect(answer);
-    endBlock(!blocked);
-    if (!blocked) return;
+    if (blocked) {
+        blocking.answered();
+    } else {
+        blocking.refused();
+        return;
+    }
     const auto name = answer->find("black_alliance_name");
     if (name == answer->end()) return;
     if (WindowController* windows = WindowController::getInstance()) {
@@ -304,15 +313,9 @@ void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(void* object) 
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockFailed(int32_t ofMode) {
-    if (mode == ofMode && blocking.active) endBlock(true);
+    if (mode == ofMode) blocking.refused();
 }
 
-void AllianceBlacklistSearchTableViewLayer::update(float /*delta*/) {
-    if (searching.ranOut()) endSearch();
-    if (blocking.ranOut()) endBlock(true);
-    searching.step(true);
-    blocking.step(true);
-}
 
 // ---- screen ----
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "ui/TextField.h"
 
@@ -43,7 +44,6 @@ public:
     AllianceBlacklistSearchTableViewLayer() = default;
     ~AllianceBlacklistSearchTableViewLayer() override;
 
-    void update(float delta) override;
     bool init() override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
 
@@ -69,23 +69,24 @@ public:
     void onSearchFailed(int32_t ofMode);
     void onBlockFailed(int32_t ofMode);
 
-    bool isSearching() const { return searching.active; }
-    bool isBlocking() const { return blocking.active; }
+    bool isSearching() const { return searching.isWaiting(); }
+    bool isBlocking() const { return blocking.isWaiting(); }
     const std::string& getKeyword() const { return keyword; }
-    engine::Sprite* getSearchSpinner() const { return searching.spinner; }
-    engine::Sprite* getBlockSpinner() const { return blocking.spinner; }
+    engine::Sprite* getSearchSpinner() const { return searching.getSpinner(); }
+    engine::Sprite* getBlockSpinner() const { return blocking.getSpinner(); }
 
 protected:
 
     void start(int32_t listMode);
     void search(int32_t listMode, const std::string& text);
     void block(int32_t listMode, AllianceBlacklistItemWidget* row);
-    void endSearch();
-    void endBlock(bool failed);
+
     engine::Button* searchButton() const;
 
-    alliance_blacklist::Wait blocking;
-    alliance_blacklist::Wait searching;
+    // A block, under a turning frame at half scale on the row's dimmed button.
+    RequestWait blocking{RequestWait::Spinner::Halved};
+    // A search, under a turning frame on the dimmed search button.
+    RequestWait searching{RequestWait::Spinner::Centred};
     std::string keyword;
     // The button of the row whose block is under way.
     engine::Button* blockingButton = nullptr;

@@ -1,9 +1,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 
-#include "2d/Sprite.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "Data/GameUser.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Log.h"
@@ -14,9 +12,6 @@
 namespace alliance_blacklist {
 
 namespace {
-
-constexpr const char* kSpinnerFrame = "33567.png";
-constexpr int kSpinnerOrder = 2147473647;
 
 engine::Size visibleSizeNow() {
     const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
@@ -34,58 +29,6 @@ void markPanel(engine::Widget* tabBar, const char* panelName, bool selected) {
 }
 
 }  // namespace
-
-void Wait::begin(engine::Sprite* turning) {
-    if (spinner != nullptr) spinner->removeFromParent();
-    active = true;
-    startedAt = GameUser::correctedNow();
-    spinner = turning;
-}
-
-void Wait::end() {
-    active = false;
-    startedAt = 0;
-    if (spinner != nullptr) spinner->removeFromParent();
-    spinner = nullptr;
-}
-
-bool Wait::ranOut() const { return active && GameUser::correctedNow() - startedAt >= kWaitMs; }
-
-void Wait::step(bool turn) {
-    if (!active) {
-        if (spinner != nullptr) end();
-        return;
-    }
-    if (turn && spinner != nullptr) {
-        float angle = spinner->getRotation() + 30;
-        while (angle > 360) angle -= 360;
-        spinner->setRotation(angle);
-    }
-}
-
-engine::Sprite* addSpinnerAt(engine::Node* host, float x, float y) {
-    if (host == nullptr) return nullptr;
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    if (spinner == nullptr) return nullptr;
-    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    spinner->setPosition(engine::Vec2(x, y));
-    spinner->setScaleX(host->getScaleX());
-    spinner->setScaleY(host->getScaleY());
-    spinner->setVisible(true);
-    host->addChild(spinner, kSpinnerOrder);
-    return spinner;
-}
-
-engine::Sprite* addSpinner(engine::Node* host, float scaleFactor) {
-    if (host == nullptr) return nullptr;
-    const engine::Size size = host->getContentSize();
-    engine::Sprite* spinner = addSpinnerAt(host, size.width / 2, size.height / 2);
-    if (spinner != nullptr) {
-        spinner->setScaleX(spinner->getScaleX() * scaleFactor);
-        spinner->setScaleY(spinner->getScaleY() * scaleFactor);
-    }
-    return spinner;
-}
 
 void buildFrame(engine::Node* screen, WidgetPoolList* pool, engine::Widget*& frame, engine::Widget*& tabBar) {
     const engine::Size size = visibleSizeNow();

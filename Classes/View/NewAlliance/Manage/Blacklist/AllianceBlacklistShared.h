@@ -1,20 +1,13 @@
 #pragma once
 // What the blacklist screen and the blacklist search share: the frame and the
-// two-tab bar (players, alliances), the switch between the two lists, the
-// waits of their requests and the table of blacklist rows.
-//
-// A wait lasts until its answer, an error answer or kWaitMs on the player's
-// corrected clock, then its spinner goes and its control works again. GL
-// thread only.
-
-#include <cstdint>
+// two-tab bar (players, alliances), the switch between the two lists and the
+// table of blacklist rows. GL thread only.
 
 #include "Constants/ui/widget_util.h"
 #include "View/TableViewLayer.h"
 
 namespace engine {
 class Node;
-class Sprite;
 class Touch;
 class Widget;
 }  // namespace engine
@@ -27,7 +20,6 @@ namespace alliance_blacklist {
 constexpr const char* kFrameLayout = "new/general_4_1";
 constexpr const char* kTabBarLayout = "new/league_main_07_league_war01_1";
 constexpr float kTabBarOffset = 100;
-constexpr int64_t kWaitMs = 30 * 1000;
 
 // The tab bar's widgets.
 struct Tabs {
@@ -38,27 +30,6 @@ struct Tabs {
     static constexpr const char* kPlayersTitle = "Label_14";
     static constexpr const char* kAlliancesTitle = "Label_16";
 };
-
-// One request under way: its flag, its spinner and when it went out.
-struct Wait {
-    bool active = false;
-    int64_t startedAt = 0;
-    engine::Sprite* spinner = nullptr;
-
-    void begin(engine::Sprite* turning);
-    // Clears the flag and removes the spinner.
-    void end();
-    // The wait is under way and has run out.
-    bool ranOut() const;
-    // One frame: turns the spinner by 30 degrees when asked; a spinner
-    // without a wait goes.
-    void step(bool turn);
-};
-
-// The waiting sprite at the node's centre (or at the given point), with the
-// node's scale times the factor, a child of the node on top of it.
-engine::Sprite* addSpinner(engine::Node* host, float scaleFactor);
-engine::Sprite* addSpinnerAt(engine::Node* host, float x, float y);
 
 // The frame (the screen's size) and the tab bar under the top bar, its two
 // titles set and its badges hidden.

@@ -195,7 +195,7 @@ TEST_F(NewAllianceHelpLayerTest, HelpAllSendsOnceAndEveryEndOfItsWaitFreesTheBut
         {"refusal", [] { refuseHelp(); }},
         {"time-out",
          [] {
-             engine::Clock::advance(NewAllianceHelpLayer::kTimeoutMs);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames(1);
          }},
     };

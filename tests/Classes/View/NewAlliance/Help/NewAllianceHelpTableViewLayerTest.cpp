@@ -136,7 +136,7 @@ TEST_F(NewAllianceHelpTableViewLayerTest, HelpingOneSendsOnceAndEveryEndOfItsWai
         {"refusal", [] { refuseHelp(); }},
         {"time-out",
          [] {
-             engine::Clock::advance(NewAllianceHelpLayer::kTimeoutMs - 1);
+             engine::Clock::advance(RequestWait::kTimeoutMs - 1);
              frames(1);
              engine::Clock::advance(1);
              frames(1);

@@ -136,11 +136,11 @@ TEST_F(AllianceManageInfoLayerTest, TypingRunsTheLocalRuleThenTheServersCheck) {
             // The text as typed, spaces and all.
             EXPECT_EQ(checks.back().second.at(c.isShort ? "alliance_short_name" : "alliance_name").asString(),
                       c.typed);
-            EXPECT_TRUE(field.check.isPending());
-            EXPECT_NE(field.check.getSprite(), nullptr);
+            EXPECT_TRUE(field.check.isWaiting());
+            EXPECT_NE(field.check.getSpinner(), nullptr);
         } else {
             EXPECT_TRUE(checks.empty());
-            EXPECT_FALSE(field.check.isPending());
+            EXPECT_FALSE(field.check.isWaiting());
             // The current name again leaves no mark; a refused text shows its mark.
             EXPECT_EQ(marks(field), std::string(c.typed) == "Iron" ? "" : "refused");
         }
@@ -213,8 +213,8 @@ TEST_F(AllianceManageInfoLayerTest, ACheckThatIsRefusedOrUnansweredEndsAndTheFie
         retype(name.box, "Wolf");
         ASSERT_EQ(sentOf("can").size(), 1u);
         c.end();
-        EXPECT_FALSE(name.check.isPending());
-        EXPECT_EQ(name.check.getSprite(), nullptr);
+        EXPECT_FALSE(name.check.isWaiting());
+        EXPECT_EQ(name.check.getSpinner(), nullptr);
         EXPECT_FALSE(bright());
         retype(name.box, "Wolves");
         EXPECT_EQ(sentOf("can").size(), 1u);

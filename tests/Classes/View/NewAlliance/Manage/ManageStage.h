@@ -13,7 +13,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Main/PopupLayer.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "core/Clock.h"
@@ -33,7 +33,7 @@ inline void refuseSetting() {
     stagefixture::step(1.0f / 60, 2);
 }
 inline void timeOut() {
-    engine::Clock::advance(AllianceManageWait::kTimeoutMs + 1000);
+    engine::Clock::advance(RequestWait::kTimeoutMs + 1000);
     stagefixture::step(1.0f / 60, 2);
 }
 }  // namespace ManageStageEnds
@@ -76,7 +76,7 @@ protected:
     }
     // The client clock past a wait's time-out, then a frame.
     static void pastTimeOut() {
-        engine::Clock::advance(AllianceManageWait::kTimeoutMs + 1000);
+        engine::Clock::advance(RequestWait::kTimeoutMs + 1000);
         frames();
     }
 

@@ -283,7 +283,7 @@ TEST_F(RackLayerTest, EveryEndOfEveryWaitFreesTheRack) {
              if (kind == Purchase) PurchaseAllianceItemHandler::getInstance()->handle(bare);
              if (kind == Stock) AddAllianceShopInventoryHandler::getInstance()->handle(bare);
              director().step(0.0f);
-             engine::Clock::advance(NewAllianceRackLayer::kTimeoutMs);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              frames(1);
          }},
         {"time-out", [](Kind) {}},  // run below, with the check just before 30 s
@@ -310,7 +310,7 @@ TEST_F(RackLayerTest, EveryEndOfEveryWaitFreesTheRack) {
             ASSERT_TRUE(screen->isSelfRequesting());
             if (std::string(end.name) == "time-out") {
                 // A frame moves the clock on too: a second short of 30 s is still a wait.
-                engine::Clock::advance(NewAllianceRackLayer::kTimeoutMs - 1000);
+                engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
                 frames(1);
                 EXPECT_TRUE(screen->isSelfRequesting()) << "still waiting just before 30 s";
                 engine::Clock::advance(1000);

@@ -130,7 +130,7 @@ TEST_F(NewAllianceWarLayerTest, EveryEndOfTheWaitFreesTheTabs) {
         {"a refusal", [] { refuseList(); }},
         {"no answer in 30 s",
          [] {
-             advance(NewAllianceWarLayer::kTimeoutMs);
+             advance(RequestWait::kTimeoutMs);
              frames(1);
          }},
     };

@@ -5,11 +5,14 @@
 // or 30 seconds, the shortcuts, the description band and the join window's
 // return.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../../Join/AllianceListStage.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "Data/Alliance/AllianceComment.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
@@ -80,7 +83,54 @@ protected:
         AllianceDataManager::getInstance()->addMyApplicants(applicants(pending).at("alliance_applicant").asValueVector());
     }
     engine::Widget* panel() const { return profile()->getProfilePanel(); }
+    // An answer as the game server sends it, through the dispatch.
+    void answerAs(const std::string& code, const ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", Value(code)}, {"params", Value(params)}});
+        frames();
+    }
 };
+
+// The fetch's wait ends only on the refusal of its own request: another
+// request's refusal, or a record's refusal that names no request, leaves it
+// waiting with its spinner, and the screen still takes its own answer.
+TEST_F(AllianceProfileTest, OnlyTheRefusalOfItsOwnFetchEndsTheWait) {
+    AllianceManageProfileLayer* screen = openProfile("a7");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(takeSent().size(), 1u);
+    const ValueMap refusal{{"response_status", Value(400)}, {"error_code", Value(3)}};
+    struct Other {
+        const char* label;
+        std::function<void()> post;
+    };
+    const std::vector<Other> others = {
+        {"another request refused", [&] { answerAs("egaml", refusal); }},
+        {"another request's user data refused",
+         [&] { answerAs("eas", {{"response_status", Value(300)}}); }},
+        {"a record's refusal naming no request",
+         [] {
+             engine::ValueMap bare{{"errorCode", Value(7)}};
+             engine::NotificationCenter::getInstance().postNotification("ui_get_alliance_info_error", &bare);
+         }},
+    };
+    for (const Other& other : others) {
+        SCOPED_TRACE(other.label);
+        other.post();
+        frames();
+        EXPECT_TRUE(screen->isWaiting());
+        screen->updateAllianceProfile("a8");
+        EXPECT_TRUE(takeSent().empty());
+    }
+    answerAs("egai", refusal);
+    EXPECT_FALSE(screen->isWaiting());
+    for (engine::Node* child : screen->getChildren()) EXPECT_NE(child->getLocalZOrder(), 2147473647);
+    EXPECT_FALSE(screen->getProfilePanel()->isVisible());
+    // It asks again, and its answer fills the panel.
+    screen->updateAllianceProfile("a7");
+    EXPECT_EQ(takeSent().size(), 1u);
+    answerInfo(record("a7", 1));
+    EXPECT_FALSE(screen->isWaiting());
+    EXPECT_TRUE(screen->getProfilePanel()->isVisible());
+}
 
 TEST_F(AllianceProfileTest, TheFetchWaitsUnderASpinnerAndOnlyItsOwnAnswerFillsThePanel) {
     AllianceManageProfileLayer* screen = openProfile("a7");
@@ -263,9 +313,9 @@ TEST_F(AllianceProfileTest, EveryWaitEndsOnARefusalOrThirtySecondsAndItsControlW
         bool fetch;           // the record's fetch, else the join
         const char* refusal;  // null: no answer, the clock runs out
     };
-    const Case cases[] = {{"fetch refused", true, "ui_get_alliance_info_error"},
+    const Case cases[] = {{"fetch refused", true, "egai"},
                           {"fetch unanswered", true, nullptr},
-                          {"join refused", false, "ui_join_alliance_error"},
+                          {"join refused", false, "eja"},
                           {"join unanswered", false, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -277,9 +327,7 @@ TEST_F(AllianceProfileTest, EveryWaitEndsOnARefusalOrThirtySecondsAndItsControlW
             return c.fetch ? screen->isWaiting() : RequestingSprite::hasRequestingSprite(screen->getJoinButton());
         };
         if (c.refusal != nullptr) {
-            engine::ValueMap answer{{"errorCode", Value(7)}};
-            engine::NotificationCenter::getInstance().postNotification(c.refusal, &answer);
-            frames();
+            answerAs(c.refusal, {{"response_status", Value(400)}, {"errorCode", Value(7)}});
         } else {
             engine::Clock::advance(29000);
             frames();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "core/Clock.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
 #include "CaravanStage.h"
@@ -29,7 +30,7 @@ class CaravanScreenTest : public Stage {
 protected:
     // Past the waits' bound of server time.
     static void passThirtySeconds() {
-        GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 30 * 1000);
+        engine::Clock::advance(RequestWait::kTimeoutMs);
         frames();
     }
     // A chosen load and the confirmation's yes; the request that went out.
