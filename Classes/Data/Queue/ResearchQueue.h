@@ -31,6 +31,8 @@ public:
     static constexpr int64_t kPendingMillis = 30000;
     bool isPending() const;
     void setPending(bool pending);
+    // The server time the finish went out; 0 when none waits.
+    int64_t getPendingSince() const { return pendingSince_; }
 
     bool isIdle() const;
     bool isBusy() const;

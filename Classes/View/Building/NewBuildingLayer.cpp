@@ -79,11 +79,8 @@ NewBuildingLayer::NewBuildingLayer()
       upgradeButton(nullptr),
       deconstructButton(nullptr),
       dimLayer(nullptr),
-      helpSpinner(nullptr),
       mode(kIdle),
-      frameCount(0),
-      helpPending(false),
-      helpSentAt(0) {}
+      frameCount(0) {}
 
 NewBuildingLayer::~NewBuildingLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 
@@ -117,9 +114,12 @@ bool NewBuildingLayer::init() {
     center.addObserver(this, [this](void* o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_OK);
     center.addObserver(this, [this](void* o) { onCallHelpSuccess(o); }, AllianceManager::kCallHelpOk);
     center.addObserver(this, [this](void* o) { onBuildingQueueUpdated(o); }, UI_BUILDING_QUEUES_UPDATED);
-    // An error answer ends the help wait too.
-    center.addObserver(this, [this](void* o) { onCallHelpError(o); }, LOGIC_ERROR_MESSAGE);
-    center.addObserver(this, [this](void* o) { onCallHelpError(o); }, USER_DATA_ERROR);
+    // Only the error of the help request itself gives the buttons back.
+    helpWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    helpWait.setOnEnd([this](RequestWait::End) {
+        if (deconstructButton != nullptr) deconstructButton->setBright(true);
+        if (upgradeButton != nullptr) upgradeButton->setBright(true);
+    });
 
     const engine::Size size = getContentSize();
     dimLayer = screen_parts::addMask(this, engine::Size(size.width, size.height), kDimZOrder);
@@ -338,28 +338,11 @@ bool NewBuildingLayer::onClick(engine::Touch* touch) {
         const std::shared_ptr<BuildingQueue> queue = getQueue(building);
         if (queue == nullptr) return true;
         if (queue->canHelp()) {
-            if (helpPending) return true;
-            helpPending = true;
-            helpSentAt = serverNow();
+            if (helpWait.isWaiting()) return true;
             if (upgradeButton != nullptr) upgradeButton->setBright(false);
             if (deconstructButton != nullptr) deconstructButton->setBright(false);
-            helpSpinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-            if (helpSpinner != nullptr && upgradeButton != nullptr) {
-                const engine::Size size = upgradeButton->getContentSize();
-                helpSpinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-                helpSpinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-                helpSpinner->setScaleX(upgradeButton->getScaleX());
-                helpSpinner->setScaleY(upgradeButton->getScaleY());
-                helpSpinner->setVisible(true);
-                upgradeButton->addChild(helpSpinner, kSpinnerZOrder);
-                helpSpinner->setScaleX(helpSpinner->getScaleX() / 2);
-                helpSpinner->setScaleY(helpSpinner->getScaleY() / 2);
-            } else {
-                helpSpinner = nullptr;
-            }
             const int queueId = queue->getId();
-            helpRequest.clear();
-            helpRequest.send([queueId] {
+            helpWait.start(upgradeButton, [queueId] {
                 AllianceManager::getInstance()->doCallAllianceHelp(AllianceManager::kHelpBuilding, queueId);
             });
         } else if (queue->canSpeedup()) {
@@ -398,37 +381,12 @@ void NewBuildingLayer::onBuildingQueueUpdated(void* /*object*/) {
 
 void NewBuildingLayer::onCallHelpSuccess(void* /*object*/) {
     // Whatever "flag" says, the wait is over: the buttons come back.
-    if (helpPending) endHelpWait();
-}
-
-void NewBuildingLayer::onCallHelpError(void* object) {
-    // Only the error of the help request itself gives the buttons back.
-    if (helpPending && helpRequest.endedBy(object)) endHelpWait();
-}
-
-void NewBuildingLayer::endHelpWait() {
-    helpPending = false;
-    helpRequest.clear();
-    if (helpSpinner != nullptr) {
-        helpSpinner->removeFromParent();
-        helpSpinner = nullptr;
-    }
-    if (deconstructButton != nullptr) deconstructButton->setBright(true);
-    if (upgradeButton != nullptr) upgradeButton->setBright(true);
+    helpWait.answered();
 }
 
 // ---- Timers.
 
 void NewBuildingLayer::update(float /*dt*/) {
-    if (helpPending && serverNow() - helpSentAt >= kHelpTimeoutMs) endHelpWait();
-    if (helpPending && helpSpinner != nullptr) {
-        float rotation = helpSpinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        helpSpinner->setRotation(rotation);
-    } else if (!helpPending && helpSpinner != nullptr) {
-        helpSpinner->removeFromParent();
-        helpSpinner = nullptr;
-    }
     const uint64_t before = frameCount++;
     if (before % 2 == 0) updateBuildingQueue();
 }

@@ -14,8 +14,8 @@
 // building and its queue anew from the stores on each refresh. GL thread only.
 //
 // The alliance-help request waits with a spinner on the upgrade button and
-// both buttons greyed; the wait ends on the answer ("flag" true or false), an
-// error answer or after 30 seconds, and the buttons are bright again.
+// both buttons greyed; the wait ends on the answer ("flag" true or false), its
+// own error answer or its time-out, and the buttons are bright again.
 // Confirmations outlive the frame: their actions use only the kept ids and
 // the static closeSelf.
 
@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -44,8 +44,6 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kDeconstructLayout = "new/build_new_19_1";
     static constexpr const char* kGuideName = "upgrade_command1";
-    static constexpr const char* kSpinnerFrame = "33567.png";
-    static constexpr int kSpinnerZOrder = 2147473647;
     static constexpr int kDimZOrder = 9998;
     static constexpr int kWindowZOrder = 9999;
     static constexpr int kChildTag = 400;
@@ -54,8 +52,6 @@ public:
     // The burn-up item and the prison, which asks twice.
     static constexpr int kBurnUpItemId = 1000030;
     static constexpr int kPrisonType = 101500;
-    // How long the alliance-help request may stay unanswered.
-    static constexpr int64_t kHelpTimeoutMs = 30000;
 
     // Widgets of the frame layout.
     struct Names {
@@ -117,7 +113,6 @@ public:
 
     void onBuildingSuccess(void* object);
     void onCallHelpSuccess(void* object);
-    void onCallHelpError(void* object);
     void onBuildingQueueUpdated(void* object);
 
     // Asks the main scene to close the frame on its next pass; nothing without one.
@@ -133,19 +128,17 @@ public:
     int getBuildingId() const { return buildingId; }
     int getBuildingType() const { return buildingType; }
     int getMode() const { return mode; }
-    bool isHelpPending() const { return helpPending; }
+    bool isHelpPending() const { return helpWait.isWaiting(); }
     engine::Widget* getFrameWidget() const { return frameWidget; }
     engine::Widget* getDeconstructWindow() const { return deconstructWindow; }
     BuildingChildLayer* getChildLayer() const { return childLayer; }
-    engine::Sprite* getHelpSpinner() const { return helpSpinner; }
+    engine::Sprite* getHelpSpinner() const { return helpWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
 
 protected:
     NewBuildingLayer();
 
 private:
-    // Ends the alliance-help wait: the spinner goes, both buttons are bright.
-    void endHelpWait();
     // The burn-up and deconstruct actions of the confirmations.
     static void burnUp(int id, int type);
     static void deconstruct(int id, int type);
@@ -160,14 +153,10 @@ private:
     engine::Button* upgradeButton;
     engine::Button* deconstructButton;
     engine::ColorLayer* dimLayer;
-    engine::Sprite* helpSpinner;
     int mode;
     uint64_t frameCount;
-    bool helpPending;
-    // The help request out: only its error answer ends the wait.
-    error_answer::AwaitedRequests helpRequest;
-    // When the help request went out (server clock, ms).
-    int64_t helpSentAt;
+    // The alliance-help request, its spinner on the upgrade button.
+    RequestWait helpWait{RequestWait::Spinner::Halved};
     // The builder queue whose free finish went out; 0 for none. The taps that
     // reach the closing screen in the same frame send nothing more.
     int freeSentFor = 0;

@@ -10,6 +10,7 @@
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Config/ConfigManager.h"
+#include "Constants/ResponseConstants.h"
 #include "Config/DataConfig.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Science/ScienceDesc.h"
@@ -27,7 +28,6 @@
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
@@ -84,10 +84,17 @@ bool NewBuildingUpgradeLayer::init() {
     center.addObserver(this, [this](void* o) { onResourceUpdated(o); }, kResourceUpdated);
     center.addObserver(this, [this](void* o) { onResearchCompleted(o); }, kResearchCompleteOk);
     center.addObserver(this, [this](void* o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
-    center.addObserver(this, [this](void* o) { onInstantResearchError(o); }, kLogicError);
     addScreenBackground(this, rootWidget, kRootLayout, engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder);
-    scheduleUpdate();
+    instantWait.endOn({}, {kLogicError, USER_DATA_ERROR});
+    instantWait.setOnEnd([this](RequestWait::End end) {
+        if (maskLayer != nullptr) maskLayer->setVisible(false);
+        if (end == RequestWait::End::Answered) {
+            if (MainScene* scene = mainScene()) scene->closeNewBuildingUpgradeLayer();
+            return;
+        }
+        if (doUpdateFunc) doUpdateFunc();
+    });
     return true;
 }
 
@@ -180,34 +187,7 @@ void NewBuildingUpgradeLayer::onResearchQueueUpdated(void* /*object*/) {
     if (techId != 0) updateResearchInfo(techId);
 }
 
-void NewBuildingUpgradeLayer::onResearchCompleted(void* /*object*/) {
-    if (selfRequesting) endInstantResearch(true);
-}
-
-void NewBuildingUpgradeLayer::onInstantResearchError(void* object) {
-    if (selfRequesting && instantAwaited.endedBy(object)) endInstantResearch(false);
-}
-
-void NewBuildingUpgradeLayer::endInstantResearch(bool completed) {
-    selfRequesting = false;
-    instantAwaited.clear();
-    alliance_waiting::remove(spinner);
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
-    if (completed) {
-        if (MainScene* scene = mainScene()) scene->closeNewBuildingUpgradeLayer();
-        return;
-    }
-    doUpdateFunc();
-}
-
-void NewBuildingUpgradeLayer::update(float /*dt*/) {
-    if (selfRequesting && spinner != nullptr) {
-        alliance_waiting::turn(spinner);
-        if (client_timestamp() - instantSentAt >= kInstantTimeoutMs) endInstantResearch(false);
-    } else if (!selfRequesting && spinner != nullptr) {
-        alliance_waiting::remove(spinner);
-    }
-}
+void NewBuildingUpgradeLayer::onResearchCompleted(void* /*object*/) { instantWait.answered(); }
 
 bool NewBuildingUpgradeLayer::onClick(engine::Touch* touch) {
     if (isSelfRequesting() || RequestingSprite::hasRequestingSprite(this)) return true;
@@ -345,15 +325,10 @@ void NewBuildingUpgradeLayer::onInstantResearchClicked(int id) {
 }
 
 void NewBuildingUpgradeLayer::sendInstantResearch(int id) {
-    if (selfRequesting) return;
-    selfRequesting = true;
-    instantSentAt = client_timestamp();
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    if (instantWait.isWaiting()) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    instantAwaited.clear();
-    instantAwaited.send([id] { UserManager::getInstance()->doResearchImmediate(id); });
     // Refused before sending (its message is shown): nothing to wait for.
-    if (instantAwaited.commands().empty()) endInstantResearch(false);
+    instantWait.start(this, [id] { UserManager::getInstance()->doResearchImmediate(id); });
 }
 
 void NewBuildingUpgradeLayer::awaitResearchQueues(const char* answer, const std::function<void()>& send) {

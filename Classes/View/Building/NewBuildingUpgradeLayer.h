@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -34,15 +34,13 @@ public:
     static constexpr int kDetailZOrder = 400;
     static constexpr int kMaskZOrder = 9998;
     static constexpr float kBottomBand = 150;
-    static constexpr int64_t kInstantTimeoutMs = 30 * 1000;
 
     static NewBuildingUpgradeLayer* create();
     ~NewBuildingUpgradeLayer() override;
 
     bool init() override;
-    void update(float dt) override;
     bool onClick(engine::Touch* touch) override;
-    bool isSelfRequesting() override { return selfRequesting; }
+    bool isSelfRequesting() override { return instantWait.isWaiting(); }
 
     void updateConstruction(int lot, int buildingType);
     void updateUpgrade(int buildingId);
@@ -72,7 +70,7 @@ public:
     BuildingUpgradeDetailLayer* getDetailLayer() const { return detailLayer; }
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return instantWait.getSpinner(); }
     int getTechId() const { return techId; }
 
     // The refresh for what the screen shows; each update operation sets it.
@@ -87,10 +85,6 @@ private:
     void showShieldWarning(const std::function<void()>& action);
     // The instant research sent from the gem confirmation.
     void sendInstantResearch(int techId);
-    // Ends the instant research's wait: the answer closes the screen, a
-    // refusal or the time-out gives it back.
-    void endInstantResearch(bool completed);
-    void onInstantResearchError(void* object);
     // The spinner on the screen awaiting the answer of a cancel or a help
     // call (or its refusal, or 30 s); the answer refreshes the screen.
     void awaitResearchQueues(const char* answer, const std::function<void()>& send);
@@ -99,10 +93,8 @@ private:
     BuildingUpgradeDetailLayer* detailLayer = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
-    engine::Sprite* spinner = nullptr;
     int techId = 0;
-    bool selfRequesting = false;
-    // When the instant research was sent (client ms), and what it awaits.
-    int64_t instantSentAt = 0;
-    error_answer::AwaitedRequests instantAwaited;
+    // The instant research, from its send until its answer closes the
+    // screen, or its refusal or time-out gives the screen back.
+    RequestWait instantWait{RequestWait::Spinner::Centred};
 };

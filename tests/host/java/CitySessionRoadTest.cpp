@@ -60,6 +60,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
+#include "View/RequestWait.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/TouchChainNode.h"
@@ -323,7 +324,7 @@ TEST_F(CitySessionRoadTest, AnAnswerThatNeverComesEndsTheSpinnerAtItsTimeOutAndT
         // A second tap while it waits sends nothing.
         session_->tapOn(trainButton(chooser));
         // Just short of the time-out it still waits; then it gives the button back.
-        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f - 1);
+        engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f - 1);
         session_->frames(2);
         EXPECT_TRUE(chooser->isWaiting());
         engine::Director::getInstance().step(2);
@@ -373,7 +374,7 @@ TEST_F(CitySessionRoadTest, AConnectionLostInTheMiddleOfARequestAppliesNothingAn
             << HostControl::posted();
         EXPECT_EQ(allStores(), before);
         // Past every spinner's time-out, the screens closed.
-        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f + 1);
+        engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f + 1);
         walk.frames(3);
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
         walk.frames(3);
@@ -426,7 +427,7 @@ TEST_F(CitySessionRoadTest, MalformedAnswersOfTheWalksHandlersAreLoggedAndDroppe
         EXPECT_TRUE(serverHas(c.code, 1));
         EXPECT_EQ(allStores(), before);
         EXPECT_TRUE(log.contains("malformed") || log.contains("dropped")) << c.label;
-        engine::Director::getInstance().step(troop_screen::kAnswerTimeoutMs / 1000.0f + 1);
+        engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f + 1);
         walk.frames(3);
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
         walk.frames(3);

@@ -10,8 +10,9 @@
 //   "ui_research_complete_ok".
 // - ResearchCompleteHandler ("erc"): "ui_research_queues_updated",
 //   "ui_tech_updated"; with "node", the pair "ui_research_complete_ok". A
-//   refusal, or an answer without "queue", gives the queue that waited for its
-//   finish back to the queue panel.
+//   refusal, or an answer without "queue", gives back to the queue panel the
+//   one queue whose finish it answered: the one of a technology its "node"
+//   names, else the one whose finish went first (a refusal names no queue).
 // - CancelResearchHandler ("ecr"): stores "queue", posts
 //   "ui_research_queues_updated".
 

@@ -2,20 +2,16 @@
 
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ResponseConstants.h"
-#include "Data/GameUser.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "2d/ColorLayer.h"
-#include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 
 namespace {
 
-constexpr const char* kSpinnerFrame = "33567.png";
-constexpr int kSpinnerZOrder = 2147483647 - 10000;
 constexpr int kMaskZOrder = 9998;
 constexpr int kJoinWindowZOrder = 500;
 
@@ -23,21 +19,15 @@ constexpr int kJoinWindowZOrder = 500;
 
 AllianceHallFrame::AllianceHallFrame(engine::Node* host, const char* name) : host(host), name(name) {}
 
-AllianceHallFrame::~AllianceHallFrame() {
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-    // The host's children go with the host.
-    spinner = nullptr;
-}
+AllianceHallFrame::~AllianceHallFrame() = default;
 
 void AllianceHallFrame::addMask(const engine::Size& size) {
     maskLayer = screen_parts::addMask(host, engine::Size(size.width, size.height), kMaskZOrder);
     // A refused request ends the wait too; the list stays as it was.
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void* object) {
-            if (awaited.endedBy(object)) endWait();
-        }, notice);
-    }
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.setOnEnd([this](RequestWait::End) {
+        if (maskLayer != nullptr) maskLayer->setVisible(false);
+    });
 }
 
 void AllianceHallFrame::showJoin(const JoinFlowStarter& starter) {
@@ -71,42 +61,10 @@ bool AllianceHallFrame::joinWindowTakes(engine::Touch* touch) {
 }
 
 void AllianceHallFrame::beginWait(const std::function<void()>& send) {
-    if (!waiting) {
-        waiting = true;
-        spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-        if (spinner != nullptr) {
-            const engine::Size size = host->getContentSize();
-            spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            spinner->setScaleX(host->getScaleX());
-            spinner->setScaleY(host->getScaleY());
-            spinner->setVisible(true);
-            host->addChild(spinner, kSpinnerZOrder);
-        }
-        if (maskLayer != nullptr) maskLayer->setVisible(true);
-    }
-    requestedAt = GameUser::correctedNow();
-    awaited.clear();
-    awaited.send(send);
+    // The latest ask is the one awaited.
+    wait.cancel();
+    if (maskLayer != nullptr) maskLayer->setVisible(true);
+    wait.start(host, send);
 }
 
-void AllianceHallFrame::endWait() {
-    if (!waiting) return;
-    waiting = false;
-    awaited.clear();
-    if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-    if (maskLayer != nullptr) maskLayer->setVisible(false);
-}
-
-void AllianceHallFrame::update() {
-    // No answer in time: the wait ends and the list stays as it was.
-    if (waiting && GameUser::correctedNow() - requestedAt >= kWaitTimeoutMs) endWait();
-    if (waiting && spinner != nullptr) {
-        float rotation = spinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
-    }
-}
+void AllianceHallFrame::endWait() { wait.answered(); }

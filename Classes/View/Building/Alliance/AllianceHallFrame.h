@@ -5,19 +5,18 @@
 // from the game server with a turning spinner over a dark mask, and the wait
 // ends on the list's notification (the layer calls endWait), the error answer
 // of the awaited list request ("logic_error_message", "user_data_error"; the
-// error of another request leaves it) or 30 s of server time.
+// error of another request leaves it), a request that did not go out, or the
+// time-out of the request wait.
 //
 // A member of its layer, made with the layer as its host: the mask, the
 // spinner and the join window are the host's children, so the host owns
-// them and this only points at them. The error observers are this object's
-// own and go with it. The host calls addMask from its init, update from its
-// own per-frame update, and joinWindowTakes first in its onClick. GL thread
-// only.
+// them and this only points at them. The wait and its observers are this
+// object's own and go with it. The host calls addMask from its init and
+// joinWindowTakes first in its onClick. GL thread only.
 
-#include <cstdint>
 #include <functional>
 
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 #include "base/Geometry.h"
 
 namespace engine {
@@ -30,8 +29,6 @@ class JoinAllianceWindowWidget;
 
 class AllianceHallFrame {
 public:
-    static constexpr int64_t kWaitTimeoutMs = 30000;
-
     // How the new join flow starts under a layer (parent, two flags).
     using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
 
@@ -56,17 +53,15 @@ public:
     // window shows; true when it took the tap.
     bool joinWindowTakes(engine::Touch* touch);
 
-    // The spinner on the host's centre and the mask shown, unless a wait is
-    // already on; either way the 30 s start again from now. Then runs send:
-    // the requests it sends are the ones awaited, in place of earlier ones.
-    void beginWait(const std::function<void()>& send = nullptr);
+    // The spinner on the host's centre and the mask shown, then send runs: the
+    // requests it sends are the ones awaited. A wait already on gives way to
+    // this one, its time-out starting again from now.
+    void beginWait(const std::function<void()>& send);
     // Spinner gone, mask hidden. Nothing while no wait is on.
     void endWait();
-    // Per frame: the time-out, then the spinner turned by 30 degrees.
-    void update();
 
-    bool isWaiting() const { return waiting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isWaiting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
     JoinAllianceWindowWidget* getJoinWindow() const { return joinWindow; }
 
@@ -75,9 +70,5 @@ private:
     const char* name;
     JoinAllianceWindowWidget* joinWindow = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
-    engine::Sprite* spinner = nullptr;
-    bool waiting = false;
-    error_answer::AwaitedRequests awaited;
-    // Server time of the last ask, for the time-out.
-    int64_t requestedAt = 0;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

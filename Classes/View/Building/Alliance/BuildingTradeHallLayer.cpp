@@ -121,7 +121,6 @@ bool BuildingTradeHallLayer::init() {
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
-    scheduleUpdate();
     return true;
 }
 
@@ -164,8 +163,6 @@ void BuildingTradeHallLayer::doUpdateMembers() {
               });
     resetTableView();
 }
-
-void BuildingTradeHallLayer::update(float /*delta*/) { frame.update(); }
 
 ssize_t BuildingTradeHallLayer::numberOfCellsInTableView(engine::TableView* /*table*/) {
     return static_cast<ssize_t>(members.size());

@@ -42,7 +42,6 @@ protected:
 
 class BuildingTradeHallLayer : public TableViewLayer, public BuildingChildLayer {
 public:
-    static constexpr int64_t kRequestTimeoutMs = AllianceHallFrame::kWaitTimeoutMs;
 
     // What a resource-help tap opens: by default the caravan screen for the
     // member through the world controller's checks; an empty opener restores
@@ -60,7 +59,6 @@ public:
     ~BuildingTradeHallLayer() override;
 
     bool init() override;
-    void update(float delta) override;
     bool onClick(engine::Touch* touch) override;
     // The join window may reach beyond the table's area: its taps count there too.
     bool touchesEnded(const Touches& touches, engine::Event* event) override;

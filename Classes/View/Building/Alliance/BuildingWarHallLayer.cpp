@@ -63,7 +63,6 @@ bool BuildingWarHallLayer::init() {
     }
 
     frame.addMask(size);
-    scheduleUpdate();
     return true;
 }
 
@@ -114,8 +113,6 @@ void BuildingWarHallLayer::onWarListUpdated(void* /*object*/) {
     warListLayer->setTopBorder(static_cast<int32_t>(getUIResourceMenuHeight() + kFrameBand + kTabHeight));
     if (tabWidget != nullptr) tabWidget->updateTab();
 }
-
-void BuildingWarHallLayer::update(float /*delta*/) { frame.update(); }
 
 bool BuildingWarHallLayer::onClick(engine::Touch* touch) {
     if (frame.joinWindowTakes(touch)) return true;

@@ -30,7 +30,6 @@ class Sprite;
 
 class BuildingWarHallLayer : public TouchChainMiddleLayer, public BuildingChildLayer {
 public:
-    static constexpr int64_t kRequestTimeoutMs = AllianceHallFrame::kWaitTimeoutMs;
 
     // What the layer waits for.
     enum class Wait {
@@ -49,7 +48,6 @@ public:
     ~BuildingWarHallLayer() override;
 
     bool init() override;
-    void update(float delta) override;
     // The join window's button, then the tab bar; true when one took the tap.
     bool onClick(engine::Touch* touch) override;
     // The first refresh in an alliance asks for the attack list; later ones

@@ -183,7 +183,7 @@ TroopQueueBar::Setup NewBuildingBarrackLayer::queueBarSetup() {
             []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); },
             [](int id) { BattleManager::getInstance()->doSoldierTrainingComplete(id); },
             [](int id) { BattleManager::getInstance()->doCancelSoldierTraining(id); },
-            "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}};
+            "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}, {}};
 }
 
 void NewBuildingBarrackLayer::updateProgressBar() { queueBar.updateProgress(); }

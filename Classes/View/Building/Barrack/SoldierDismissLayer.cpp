@@ -130,14 +130,16 @@ bool SoldierDismissLayer::init() {
     for (const char* notice : {UI_SOLDIER_DATA_UPDATED, UI_TRAP_DATA_UPDATED, UI_HOSPITAL_DATA_UPDATED}) {
         center.addObserver(this, [this, notice](void*) { onSoldierDismissed(notice); }, notice);
     }
-    // A refusal of the manager comes during the send; an error answer or a
-    // reload while waiting ends the wait.
-    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void* object) {
-            if (requesting && awaited_.endedBy(object)) endWaiting();
-        }, notice);
-    }
+    // The dismissal's own error answer or reload ends the wait; then the
+    // spinner goes and the chooser is usable again.
+    wait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) {
+            engine::Log::info("SoldierDismissLayer: no answer to the dismissal");
+        }
+        pendingCount_ = 0;
+        refreshDismissView();
+    });
     setContentSize(visibleSize);
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
@@ -249,7 +251,7 @@ void SoldierDismissLayer::refreshDismissView() {
     }
     showCount();
     // Greyed while the count is 0 or a dismissal waits for its answer.
-    if (confirmButton != nullptr) confirmButton->setBright(selectedCount > 0 && !requesting);
+    if (confirmButton != nullptr) confirmButton->setBright(selectedCount > 0 && !wait_.isWaiting());
 }
 
 bool SoldierDismissLayer::onClick(engine::Touch* touch) {
@@ -285,14 +287,13 @@ bool SoldierDismissLayer::onClick(engine::Touch* touch) {
 
 bool SoldierDismissLayer::sendDismiss(int count) {
     BattleManager* manager = BattleManager::getInstance();
-    if (manager == nullptr || count <= 0) return false;
+    if (manager == nullptr || count <= 0 || wait_.isWaiting()) return false;
     const int type = dismissInfo.dismissType;
     if (type != kSoldiers && type != kTraps && type != kWounded) return false;
     const int unitId = dismissInfo.unitId;
-    sending_ = true;
-    refused_ = false;
-    awaited_.clear();
-    awaited_.send([manager, type, unitId, count] {
+    pendingCount_ = count;
+    // Refused before it left: nothing to wait for.
+    const bool sent = wait_.start(this, [manager, type, unitId, count] {
         if (type == kSoldiers) {
             manager->doSoldierDissmiss(unitId, count);
         } else if (type == kTraps) {
@@ -301,55 +302,11 @@ bool SoldierDismissLayer::sendDismiss(int count) {
             manager->doDismissHospitalSoldier(unitId, count);
         }
     });
-    sending_ = false;
-    // Refused before it left: nothing to wait for.
-    if (refused_) return false;
-    if (requestingSprite == nullptr) {
-        requestingSprite = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
-        if (requestingSprite == nullptr) requestingSprite = engine::Sprite::create();
-        if (requestingSprite != nullptr) {
-            requestingSprite->setName(kWaitingFrame);
-            requestingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            requestingSprite->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-            requestingSprite->setScaleX(getScaleX());
-            requestingSprite->setScaleY(getScaleY());
-            requestingSprite->setVisible(true);
-            addChild(requestingSprite, kWaitingZOrder);
-        }
-    }
-    requesting = true;
-    pendingCount_ = count;
-    requestTime_ = client_timestamp();
     refreshDismissView();
-    return true;
+    return sent;
 }
 
-void SoldierDismissLayer::update(float /*seconds*/) {
-    if (requesting && client_timestamp() - requestTime_ >= kTimeoutMs) {
-        engine::Log::info("SoldierDismissLayer: no answer to the dismissal");
-        endWaiting();
-    }
-    if (requesting && requestingSprite != nullptr) {
-        float rotation = requestingSprite->getRotation() + 30.0f;
-        while (rotation > 360.0f) rotation -= 360.0f;
-        requestingSprite->setRotation(rotation);
-    } else if (!requesting && requestingSprite != nullptr) {
-        requestingSprite->removeFromParent();
-        requestingSprite = nullptr;
-    }
-    updateSliderChanged();
-}
-
-void SoldierDismissLayer::endWaiting() {
-    requesting = false;
-    awaited_.clear();
-    pendingCount_ = 0;
-    if (requestingSprite != nullptr) {
-        requestingSprite->removeFromParent();
-        requestingSprite = nullptr;
-    }
-    refreshDismissView();
-}
+void SoldierDismissLayer::update(float /*seconds*/) { updateSliderChanged(); }
 
 const char* SoldierDismissLayer::answerNotice() const {
     switch (dismissInfo.dismissType) {
@@ -364,9 +321,9 @@ const char* SoldierDismissLayer::answerNotice() const {
 
 void SoldierDismissLayer::onSoldierDismissed(const char* notice) {
     // Only the answer of the kind this screen sent lowers its count.
-    if (!requesting || std::string(notice) != answerNotice()) return;
+    if (!wait_.isWaiting() || std::string(notice) != answerNotice()) return;
     const int sent = pendingCount_;
-    endWaiting();
+    wait_.answered();
     dismissInfo.ownedCount = std::max(0, dismissInfo.ownedCount - sent);
     refreshView();
 }

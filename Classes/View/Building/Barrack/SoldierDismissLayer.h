@@ -16,8 +16,8 @@
 #include <map>
 #include <string>
 
-#include "Logic/ErrorAnswer.h"
 #include "View/Building/Barrack/CountSelectLayer.h"
+#include "View/RequestWait.h"
 
 namespace engine {
 class Button;
@@ -33,9 +33,7 @@ class SoldierDismissLayer : public CountSelectLayer {
 public:
     static constexpr const char* kLayout = "new/army_build_new_2_1";
     static constexpr const char* kWaitingFrame = "33567.png";
-    static constexpr int kWaitingZOrder = 2147483647 - 10000;
-    // Seconds the screen waits for the answer to its dismissal.
-    static constexpr int64_t kTimeoutMs = 30 * 1000;
+    static constexpr int kWaitingZOrder = RequestWait::kSpinnerZOrder;
 
     // The kinds of units.
     enum DismissType : int32_t {
@@ -99,9 +97,9 @@ public:
 
     const DismissInfo& getDismissInfo() const { return dismissInfo; }
     const std::map<int, std::map<int, int>>& getArmEffectMap() const { return armEffectMap; }
-    bool isWaiting() const { return requesting; }
+    bool isWaiting() const { return wait_.isWaiting(); }
     engine::Widget* getRootWidget() const { return rootWidget; }
-    engine::Sprite* getRequestingSprite() const { return requestingSprite; }
+    engine::Sprite* getRequestingSprite() const { return wait_.getSpinner(); }
 
 protected:
     SoldierDismissLayer() = default;
@@ -112,8 +110,6 @@ protected:
 private:
     // Sends the dismissal of the count; false when it was refused at once.
     bool sendDismiss(int count);
-    // The spinner goes and the chooser is usable again.
-    void endWaiting();
     // The notice that answers a dismissal of the kind.
     const char* answerNotice() const;
 
@@ -122,21 +118,14 @@ private:
     ArmInfoScrollLayer* armInfoLayer = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::Button* confirmButton = nullptr;
-    // A dismissal was sent and its answer, an error or the time-out has not come.
-    bool requesting = false;
-    engine::Sprite* requestingSprite = nullptr;
     DismissInfo dismissInfo;
     // Unit id to the effect groups that apply to it.
     std::map<int, std::map<int, int>> armEffectMap;
-    // The count sent, and when.
+    // The count sent.
     int pendingCount_ = 0;
-    int64_t requestTime_ = 0;
     // The screen alive under the serial, or null.
     static SoldierDismissLayer* liveScreen(uint64_t serial);
     uint64_t serial_ = 0;
-    // A refusal notice came while the request was being sent.
-    bool sending_ = false;
-    bool refused_ = false;
-    // The dismissal sent: only its error answer ends the wait.
-    error_answer::AwaitedRequests awaited_;
+    // A dismissal sent until its answer, its own error answer or the time-out.
+    RequestWait wait_{RequestWait::Spinner::Centred};
 };

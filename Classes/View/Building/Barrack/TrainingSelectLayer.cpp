@@ -66,17 +66,16 @@ bool TrainingSelectLayer::init() {
     selectedCount = 1;
     serial_ = ++g_nextSerial;
     livePanels()[serial_] = this;
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void* object) {
-            if (!requesting || !awaited_.endedBy(object)) return;
-            endWaiting();
-            refresh4Unlock();
-        }, notice);
-    }
+    wait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // An error answer or the time-out gives the controls back.
+    wait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) {
+            engine::Log::info("TrainingSelectLayer: no answer to the training request");
+        }
+        if (end == RequestWait::End::Refused || end == RequestWait::End::TimedOut) refresh4Unlock();
+    });
     const bool built = troop_panel::build(this, visibleSize, backdrop, rootWidget);
-    // Per frame: the spinner turns and an unanswered request times out.
+    // Per frame: the count chooser follows its slider.
     scheduleUpdate();
     if (!built) return true;
     bindCountInput(game::ui::getWidget(rootWidget, "Panel_28"), "Slider_34", "TextField_45");
@@ -91,18 +90,9 @@ void TrainingSelectLayer::setDataAndUpdate(std::shared_ptr<BarrackData> record) 
     refreshView();
 }
 
-void TrainingSelectLayer::endWaiting() {
-    requesting = false;
-    awaited_.clear();
-    if (requestingSprite != nullptr) {
-        requestingSprite->removeFromParent();
-        requestingSprite = nullptr;
-    }
-}
-
 void TrainingSelectLayer::refreshView() {
     if (!hasRecord()) return;
-    endWaiting();
+    wait_.answered();
     const int unitId = this->unitId();
     ArmDesc* desc = armDesc(unitId);
     ArmConfig* config = armConfig(unitId);
@@ -150,7 +140,7 @@ void TrainingSelectLayer::refresh4Unlock() {
     trainButton = ui_get_child_button(actions, "Button_41");
     if (trainButton != nullptr) game::ui::setButtonText(trainButton, texts().trainTitle);
     // Greyed without a count to choose and while a request waits.
-    const bool usable = maxCount > 0 && !requesting;
+    const bool usable = maxCount > 0 && !wait_.isWaiting();
     if (instantButton != nullptr) instantButton->setBright(usable);
     if (trainButton != nullptr) trainButton->setBright(usable);
 }
@@ -161,26 +151,12 @@ void TrainingSelectLayer::refresh4Locked() {
 }
 
 void TrainingSelectLayer::update(float /*seconds*/) {
-    if (requesting && client_timestamp() - requestTime_ >= troop_screen::kAnswerTimeoutMs) {
-        engine::Log::info("TrainingSelectLayer: no answer to the training request");
-        endWaiting();
-        refresh4Unlock();
-    }
-    if (requesting && requestingSprite != nullptr) troop_screen::turnSpinner(requestingSprite);
     updateSliderChanged();
 }
 
 void TrainingSelectLayer::sendWaiting(const std::function<void()>& send) {
-    requesting = true;
-    requestTime_ = client_timestamp();
-    if (requestingSprite == nullptr) requestingSprite = troop_screen::addSpinner(this);
-    sending_ = true;
-    refused_ = false;
-    awaited_.clear();
-    awaited_.send(send);
-    sending_ = false;
     // Refused before it left: nothing to wait for.
-    if (refused_) endWaiting();
+    wait_.start(this, send);
     refresh4Unlock();
 }
 
@@ -191,7 +167,7 @@ bool TrainingSelectLayer::onClick(engine::Touch* touch) {
     const int unitId = this->unitId();
     if (trainButton != nullptr && ui_button_is_clicked(trainButton, touch)) {
         troop_panel::playClick();
-        if (requesting || selectedCount < 1) return true;
+        if (wait_.isWaiting() || selectedCount < 1) return true;
         std::shared_ptr<IQueue> queue = idleQueue();
         if (queue == nullptr) {
             const Texts& t = texts();
@@ -217,7 +193,7 @@ bool TrainingSelectLayer::onClick(engine::Touch* touch) {
     }
     if (instantButton != nullptr && ui_button_is_clicked(instantButton, touch)) {
         troop_panel::playClick();
-        if (selectedCount < 1 || requesting) return true;
+        if (selectedCount < 1 || wait_.isWaiting()) return true;
         ArmConfig* config = armConfig(unitId);
         if (config == nullptr) return true;
         const int price = static_cast<int>(ItemConfig::diamondsForTraining(*config, selectedCount));
@@ -228,7 +204,7 @@ bool TrainingSelectLayer::onClick(engine::Touch* touch) {
             if (found == livePanels().end()) return;
             TrainingSelectLayer* self = found->second;
             // The count current when the player confirms.
-            if (self->requesting || !self->hasRecord() || self->unitId() != unitId) return;
+            if (self->wait_.isWaiting() || !self->hasRecord() || self->unitId() != unitId) return;
             const int count = self->selectedCount;
             self->sendWaiting([&] { self->sendInstant(count); });
         });

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "Logic/ErrorAnswer.h"
 #include "View/Building/Barrack/CountSelectLayer.h"
 #include "View/Building/Barrack/TroopUnitPanel.h"
+#include "View/RequestWait.h"
 
 namespace engine {
 class Button;
@@ -49,8 +49,8 @@ public:
     void refresh4Unlock();
 
     engine::Widget* getRootWidget() const { return rootWidget; }
-    bool isWaiting() const { return requesting; }
-    engine::Sprite* getRequestingSprite() const { return requestingSprite; }
+    bool isWaiting() const { return wait_.isWaiting(); }
+    engine::Sprite* getRequestingSprite() const { return wait_.getSpinner(); }
     const std::shared_ptr<BarrackData>& getBarrackData() const { return barrackData; }
 
 protected:
@@ -85,7 +85,6 @@ protected:
 private:
     // Sends one request under the spinner; a refusal at once leaves no wait.
     void sendWaiting(const std::function<void()>& send);
-    void endWaiting();
 
     engine::Widget* rootWidget = nullptr;
     engine::Button* trainButton = nullptr;
@@ -93,12 +92,7 @@ private:
     engine::Button* dismissButton = nullptr;
     engine::GradientLayer* backdrop = nullptr;
     std::shared_ptr<BarrackData> barrackData;
-    bool requesting = false;
-    engine::Sprite* requestingSprite = nullptr;
-    int64_t requestTime_ = 0;
-    bool sending_ = false;
-    bool refused_ = false;
-    // The request sent: only its error answer ends the wait.
-    error_answer::AwaitedRequests awaited_;
+    // The request sent, until its answer, its own error answer or the time-out.
+    RequestWait wait_{RequestWait::Spinner::Centred};
     uint64_t serial_ = 0;
 };

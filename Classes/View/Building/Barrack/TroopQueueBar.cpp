@@ -40,16 +40,19 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     // A refusal comes while the request is being sent: nothing went out.
     center.addObserver(this, [this](void*) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
     // The error answer of the awaited request, or a request given back, ends the wait.
-    for (const char* notice : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        center.addObserver(this, [this](void* object) {
-            if (waiting_ && !sending_ && awaited_.endedBy(object)) endWaiting();
-        }, notice);
-    }
-    for (const std::string& notice : setup_.giveBack) {
-        center.addObserver(this, [this](void*) {
-            if (waiting_ && !sending_) endWaiting();
-        }, notice);
-    }
+    std::vector<std::string> refusals = setup_.giveBack;
+    refusals.push_back(LOGIC_ERROR_MESSAGE);
+    refusals.push_back(USER_DATA_ERROR);
+    wait_.endOn({}, refusals);
+    wait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered) return;
+        if (end == RequestWait::End::TimedOut) {
+            engine::Log::info("%s: no answer to the %s", setup_.owner.c_str(), setup_.request.c_str());
+        }
+        // A collection that failed goes again only after a pause of one time-out.
+        retryAfter_ = RequestWait::now() + RequestWait::kTimeoutMs;
+        if ((end == RequestWait::End::Refused || end == RequestWait::End::TimedOut) && setup_.ended) setup_.ended();
+    });
     addPoolWidget(owner, pool, bar_, kLayout, position);
     if (bar_ == nullptr) return false;
     bar_->setVisible(false);
@@ -87,38 +90,19 @@ void TroopQueueBar::setTimeLeft(int64_t endTimeMs) {
     game::ui::setRawText(panel(), "Label_11", getTimestampDeviationString(endTimeMs, true));
 }
 
-void TroopQueueBar::startWaiting(engine::Node* spinnerParent) {
-    waiting_ = true;
-    waitStart_ = client_timestamp();
-    if (spinner_ != nullptr) {
-        spinner_->removeFromParent();
-        spinner_ = nullptr;
-    }
-    spinner_ = troop_screen::addSpinner(spinnerParent);
-}
-
-void TroopQueueBar::endWaiting() {
-    // A collection that failed goes again only after a pause.
-    if (waiting_) retryAfter_ = client_timestamp() + troop_screen::kAnswerTimeoutMs;
-    waiting_ = false;
-    awaited_.clear();
-    if (spinner_ != nullptr) {
-        spinner_->removeFromParent();
-        spinner_ = nullptr;
-    }
-}
+void TroopQueueBar::endWaiting() { wait_.cancel(); }
 
 void TroopQueueBar::sendWaiting(engine::Node* spinnerParent, const std::function<void()>& send) {
-    startWaiting(spinnerParent);
+    if (wait_.isWaiting()) return;
     sending_ = true;
     refused_ = false;
-    awaited_.send(send);
+    wait_.start(spinnerParent, send);
     sending_ = false;
-    if (refused_) endWaiting();
+    if (refused_) wait_.refused();
 }
 
 void TroopQueueBar::answered() {
-    endWaiting();
+    wait_.answered();
     retryAfter_ = 0;
 }
 
@@ -142,37 +126,29 @@ void TroopQueueBar::updateProgress() {
     } else if (engine::LoadingBar* bar = ui_get_child_loadingbar(running, "ProgressBar_1")) {
         bar->setPercent(percent);
     }
-    if (queue->getEndTime() < serverNow() && !waiting_ && client_timestamp() >= retryAfter_ && setup_.complete) {
+    if (queue->getEndTime() < serverNow() && !wait_.isWaiting() && RequestWait::now() >= retryAfter_ &&
+        setup_.complete) {
         const int queueId = queue->getId();
+        // A collection already on its way (the queue panel's) is only waited for.
+        wait_.keepWhenNothingSent(true);
         sendWaiting(owner_, [&] { setup_.complete(queueId); });
+        wait_.keepWhenNothingSent(false);
     }
 }
 
-void TroopQueueBar::tick() {
-    if (waiting_ && client_timestamp() - waitStart_ >= troop_screen::kAnswerTimeoutMs) {
-        engine::Log::info("%s: no answer to the %s", setup_.owner.c_str(), setup_.request.c_str());
-        endWaiting();
-    }
-    if (waiting_ && spinner_ != nullptr) {
-        troop_screen::turnSpinner(spinner_);
-    } else if (!waiting_ && spinner_ != nullptr) {
-        spinner_->removeFromParent();
-        spinner_ = nullptr;
-    }
-    updateProgress();
-}
+void TroopQueueBar::tick() { updateProgress(); }
 
 bool TroopQueueBar::onClick(engine::Touch* touch) {
     engine::Widget* running = panel();
     if (running == nullptr || !isShown()) return false;
     if (ui_child_button_is_clicked(running, "Button_4", touch)) {
-        if (waiting_) return true;
+        if (wait_.isWaiting()) return true;
         engine::Widget* cancelButton = game::ui::getWidget(running, "Button_4");
         troop_screen::confirm(setup_.cancelTitle, setup_.cancelMessage,
                               [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
                                   if (alive.expired() || !setup_.queue || !setup_.cancel) return;
                                   std::shared_ptr<IQueue> queue = setup_.queue();
-                                  if (queue == nullptr || waiting_) return;
+                                  if (queue == nullptr || wait_.isWaiting()) return;
                                   const int queueId = queue->getId();
                                   sendWaiting(cancelButton, [&] { setup_.cancel(queueId); });
                               });

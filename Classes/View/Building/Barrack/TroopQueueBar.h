@@ -11,15 +11,16 @@
 // notice), on the error answer of a request sent under it ("logic_error_message",
 // "user_data_error" answering it; another request's error leaves it), on
 // one of the owner's give-back notices, on a refusal during the send
-// ("ui_error_message") and on the time-out. After a wait that ended without
-// the answer the next collection goes only after one time-out. A cancel
-// confirmed after the bar is gone does nothing.
+// ("ui_error_message"), on a send that sent nothing (except a collection,
+// which may only wait for one already on its way) and on the time-out. After
+// a wait that ended without the answer the next collection goes only after
+// one time-out. A cancel confirmed after the bar is gone does nothing.
 //
 // Use, as a member of the screen (the bar must not outlive it):
 //   init:     bar.attach(this, &pool, {0, H - 60});      // hidden, 0 %
 //   refresh:  bar.showRunning({0, H - 60}) then set "Label_10" of bar.panel()
 //             and bar.setTimeLeft(end); or bar.hide()
-//   update:   bar.tick();                 // time-out, spinner, progress, collection
+//   update:   bar.tick();                 // progress, collection
 //   onClick:  if (bar.onClick(touch)) return true;
 //   answer:   bar.answered();
 //   any other request of the screen: bar.sendWaiting(spinnerParent, send)
@@ -32,7 +33,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
-#include "Logic/ErrorAnswer.h"
+#include "View/RequestWait.h"
 
 namespace engine {
 class LoadingBar;
@@ -72,6 +73,9 @@ public:
         // "Image_16" and "ProgressBar_1". Empty: the bar has no help.
         std::function<bool()> canHelp;
         std::function<void(std::shared_ptr<IQueue>)> help;
+        // Runs when a wait that went out ends without its answer: on an error
+        // answer, a give-back or the time-out.
+        std::function<void()> ended;
     };
 
     // Server now: the client clock plus the player's time difference, ms.
@@ -99,9 +103,8 @@ public:
     // "Label_11": the time left until the end, "00:00:00" once past.
     void setTimeLeft(int64_t endTimeMs);
 
-    // Per frame: the time-out, the spinner's turn or removal, then, while the
-    // bar shows an order that has a duration, its time left, progress (and
-    // help state) and the collection once its end has passed.
+    // Per frame, while the bar shows an order that has a duration: its time
+    // left, progress (and help state) and the collection once its end has passed.
     void tick();
     // The last part of tick alone: time left, progress, help state, collection.
     void updateProgress();
@@ -109,18 +112,16 @@ public:
     // Anything else: false.
     bool onClick(engine::Touch* touch);
 
-    // Waits under a spinner on the parent (one spinner at a time); only the
-    // requests sent through sendWaiting are awaited.
-    void startWaiting(engine::Node* spinnerParent);
     // Ends the wait; a wait that ends so delays the next collection.
     void endWaiting();
-    // Sends under a wait; a refusal during the send ends it at once.
+    // Sends under the wait with its spinner on the parent; nothing while it
+    // waits. A refusal during the send ends it at once.
     void sendWaiting(engine::Node* spinnerParent, const std::function<void()>& send);
     // The owner's data notice came: the wait ends and the next collection may go at once.
     void answered();
 
-    bool isWaiting() const { return waiting_; }
-    engine::Sprite* spinner() const { return spinner_; }
+    bool isWaiting() const { return wait_.isWaiting(); }
+    engine::Sprite* spinner() const { return wait_.getSpinner(); }
     engine::Widget* widget() const { return bar_; }
     engine::Widget* panel() const;
     engine::LoadingBar* progressBar() const;
@@ -129,11 +130,8 @@ private:
     Setup setup_;
     engine::Node* owner_ = nullptr;
     engine::Widget* bar_ = nullptr;
-    bool waiting_ = false;
-    // The requests the wait stands for: only their error answers end it.
-    error_answer::AwaitedRequests awaited_;
-    engine::Sprite* spinner_ = nullptr;
-    int64_t waitStart_ = 0;
+    // Only the error answers of the requests sent under it end it.
+    RequestWait wait_{RequestWait::Spinner::Centred};
     // A failed or unanswered wait: the next collection waits until then.
     int64_t retryAfter_ = 0;
     // A refusal notice came while sending.

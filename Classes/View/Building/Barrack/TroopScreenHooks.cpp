@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "2d/Call.h"
-#include "2d/Sprite.h"
 #include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
 #include "Data/Queue/IQueue.h"
@@ -100,27 +99,5 @@ void setBottomMenuVisible(bool visible) {
 }
 
 void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
-
-engine::Sprite* addSpinner(engine::Node* parent) {
-    if (parent == nullptr) return nullptr;
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kWaitingFrame);
-    if (spinner == nullptr) spinner = engine::Sprite::create();
-    if (spinner == nullptr) return nullptr;
-    spinner->setName(kWaitingFrame);
-    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    spinner->setPosition(engine::Vec2(parent->getContentSize().width / 2, parent->getContentSize().height / 2));
-    spinner->setScaleX(parent->getScaleX());
-    spinner->setScaleY(parent->getScaleY());
-    spinner->setVisible(true);
-    parent->addChild(spinner, kWaitingZOrder);
-    return spinner;
-}
-
-void turnSpinner(engine::Sprite* spinner) {
-    if (spinner == nullptr) return;
-    float rotation = spinner->getRotation() + 30.0f;
-    while (rotation > 360.0f) rotation -= 360.0f;
-    spinner->setRotation(rotation);
-}
 
 }  // namespace troop_screen

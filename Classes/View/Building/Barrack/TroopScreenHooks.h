@@ -45,15 +45,5 @@ void setBottomMenuVisible(bool visible);
 // Runs the function on a later turn of the GL thread's task queue.
 void later(std::function<void()> fn);
 
-inline constexpr const char* kWaitingFrame = "33567.png";
-inline constexpr int kWaitingZOrder = 2147483647 - 10000;
-// Seconds a screen waits for an answer before it gives its controls back.
-inline constexpr long long kAnswerTimeoutMs = 30 * 1000;
-
-// The spinner of a waiting screen: "33567.png" centred on the parent, scaled
-// like the parent, z 2147473647, added to it.
-engine::Sprite* addSpinner(engine::Node* parent);
-// 30 degrees further, kept within 360.
-void turnSpinner(engine::Sprite* spinner);
 
 }  // namespace troop_screen

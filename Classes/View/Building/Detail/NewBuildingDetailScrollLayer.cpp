@@ -21,7 +21,7 @@
 #include "Data/Effect/EffectData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/RequestWait.h"
 #include "View/ScreenCreate.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -105,13 +105,34 @@ void NewBuildingDetailScrollLayer::refreshView(int id, int type, bool isTechnolo
     buildingType = type;
     technology = isTechnology;
     refreshPending = true;
-    if (spinner == nullptr) spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
+    // Not a request's wait: the spinner stands only until the build a few frames on.
+    if (spinner != nullptr) return;
+    spinner = engine::Sprite::createWithSpriteFrameName(RequestWait::kFrame);
+    if (spinner != nullptr) {
+        spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        spinner->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+        spinner->setScaleX(getScaleX());
+        spinner->setScaleY(getScaleY());
+        addChild(spinner, RequestWait::kSpinnerZOrder);
+    }
+}
+
+void NewBuildingDetailScrollLayer::removeSpinner() {
+    if (spinner == nullptr) return;
+    spinner->removeFromParent();
+    spinner = nullptr;
 }
 
 void NewBuildingDetailScrollLayer::update(float /*delta*/) {
-    if (refreshPending && spinner != nullptr) alliance_waiting::turn(spinner);
-    if (!refreshPending && spinner != nullptr) alliance_waiting::remove(spinner);
-    if (!refreshPending) return;
+    if (!refreshPending) {
+        removeSpinner();
+        return;
+    }
+    if (spinner != nullptr) {
+        float rotation = spinner->getRotation() + 30;
+        while (rotation > 360) rotation -= 360;
+        spinner->setRotation(rotation);
+    }
     if (--buildDelay > 0) return;
     build();
 }
@@ -149,7 +170,7 @@ void NewBuildingDetailScrollLayer::build() {
     actualHeight = std::max(actualHeight, viewHeight);
     resize();
     refreshPending = false;
-    alliance_waiting::remove(spinner);
+    removeSpinner();
 }
 
 engine::Widget* NewBuildingDetailScrollLayer::addBlock(const std::string& layout, float height) {

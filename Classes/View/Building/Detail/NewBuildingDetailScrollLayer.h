@@ -74,6 +74,7 @@ protected:
     // The cells of display row r by their columns' kinds.
     void fillCells(engine::Widget* row, const InfoTable& table, int r);
     void build();
+    void removeSpinner();
 
     int detailId = 0;
     int buildingType = 0;

@@ -9,6 +9,7 @@
 #include "Config/Building/BuildingDesc.h"
 #include "Config/ConfigManager.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -18,7 +19,6 @@
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -64,9 +64,7 @@ bool NewBuildingEmbassyLayer::init() {
         center.addObserver(this, [this](void*) { onEmbassyDataUpdated(); }, name);
     }
     // An error answer ends the wait and leaves the screen as it was.
-    for (const char* name : {kSendHomeError, kListError}) {
-        center.addObserver(this, [this](void*) { endWaiting(); }, name);
-    }
+    wait.endOn({}, {kSendHomeError, kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getBuildingChildLayerTopBorder(), kBottomBorder);
 
     WidgetPoolList pool;
@@ -90,47 +88,34 @@ bool NewBuildingEmbassyLayer::init() {
         }
     }
     resize();
-    scheduleUpdate();
     return true;
 }
 
 void NewBuildingEmbassyLayer::updateBuilding(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
     buildingId = building->getId();
-    if (requesting) return;
-    startWaiting(this);
-    AllianceManager::getInstance()->doGetAllianceReinforceList();
-}
-
-void NewBuildingEmbassyLayer::startWaiting(engine::Node* host) {
-    requesting = true;
-    requestSentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(spinner);
-    if (host != nullptr) spinner = alliance_waiting::add(host, host->getScaleX(), host->getScaleY());
-}
-
-void NewBuildingEmbassyLayer::endWaiting() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    wait.start(this, [] { AllianceManager::getInstance()->doGetAllianceReinforceList(); });
 }
 
 bool NewBuildingEmbassyLayer::onClick(engine::Touch* touch) {
     if (sendHomeButton == nullptr || !ui_button_is_clicked(sendHomeButton, touch)) return false;
-    if (requesting) return true;
-    WindowController::getInstance()->showConfirmWindow("A200116", "A200117", engine::Call::create([this] { sendHome(); }),
-                                                       nullptr, "B100033", "B100034", nullptr);
+    if (wait.isWaiting()) return true;
+    const std::weak_ptr<char> alive = life;
+    engine::Call* confirm = engine::Call::create([this, alive] {
+        if (!alive.expired()) sendHome();
+    });
+    WindowController::getInstance()->showConfirmWindow("A200116", "A200117", confirm, nullptr, "B100033", "B100034",
+                                                       nullptr);
     return true;
 }
 
 void NewBuildingEmbassyLayer::sendHome() {
     // A confirmation answered after another request went out sends nothing.
-    if (requesting) return;
-    startWaiting(sendHomeButton);
-    AllianceManager::getInstance()->doRepatriateAllReinforceTroops();
+    wait.start(sendHomeButton, [] { AllianceManager::getInstance()->doRepatriateAllReinforceTroops(); });
 }
 
 void NewBuildingEmbassyLayer::onEmbassyDataUpdated() {
-    endWaiting();
+    wait.answered();
     const std::shared_ptr<AllianceEmbassyData>& record = AllianceDataManager::getInstance()->getEmbassyData();
     if (record == nullptr) return;
     reinforcement = record->getReinforcement();
@@ -262,10 +247,4 @@ engine::Widget* NewBuildingEmbassyLayer::getCacheItem(int index) {
 
 void NewBuildingEmbassyLayer::setItemsVisible(bool visible) {
     for (engine::Widget* row : rowCache) row->setVisible(visible);
-}
-
-void NewBuildingEmbassyLayer::update(float /*delta*/) {
-    if (requesting && alliance_waiting::serverNow() - requestSentAt >= kRequestTimeoutMs) endWaiting();
-    if (requesting && spinner != nullptr) alliance_waiting::turn(spinner);
-    if (!requesting && spinner != nullptr) alliance_waiting::remove(spinner);
 }

@@ -6,12 +6,12 @@
 // goes out; the wait ends on the answer, its error or a time-out.
 // GL thread only.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 
 namespace engine {
@@ -28,15 +28,11 @@ public:
         int count = 0;
     };
 
-    // A wait longer than this ends as if answered with an error.
-    static constexpr int64_t kRequestTimeoutMs = 30000;
-
     static NewBuildingEmbassyLayer* create();
     static BuildingChildLayer* createChildLayer() { return create(); }
 
     ~NewBuildingEmbassyLayer() override;
 
-    void update(float delta) override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     void updateBuilding(std::shared_ptr<Building> building) override;
@@ -46,7 +42,7 @@ public:
     engine::Widget* getCacheItem(int index);
     void setItemsVisible(bool visible);
 
-    bool isRequesting() override { return requesting; }
+    bool isRequesting() override { return wait.isWaiting(); }
     const std::vector<Info>& getTroops() const { return troops; }
     const std::vector<engine::Widget*>& getRowCache() const { return rowCache; }
     engine::Widget* getHeader() const { return header; }
@@ -54,15 +50,13 @@ public:
     engine::Widget* getCountBar() const { return countBar; }
     engine::Widget* getButtonBar() const { return buttonBar; }
     engine::Button* getSendHomeButton() const { return sendHomeButton; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
 
 protected:
     template <typename Layer>
     friend Layer* buildingChildLayerCreate();
     NewBuildingEmbassyLayer() = default;
 
-    void startWaiting(engine::Node* host);
-    void endWaiting();
     void sendHome();
 
     engine::Widget* header = nullptr;
@@ -72,12 +66,11 @@ protected:
     engine::Widget* buttonBar = nullptr;
     engine::Button* sendHomeButton = nullptr;
     int buildingId = 0;
-    bool requesting = false;
-    engine::Sprite* spinner = nullptr;
     int reinforcement = 0;
     int reinforcementMax = 0;
     std::vector<Info> troops;
     std::vector<engine::Widget*> rowCache;
-    // When the pending request went out, by the server's clock.
-    int64_t requestSentAt = 0;
+    RequestWait wait{RequestWait::Spinner::Centred};
+    // Expires with the layer: a confirmation answered later reaches nothing.
+    std::shared_ptr<char> life = std::make_shared<char>();
 };

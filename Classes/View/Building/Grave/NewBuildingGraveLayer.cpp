@@ -12,10 +12,8 @@
 #include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Building/BuildingManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Grave/NewBuildingGraveTableViewLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -44,9 +42,7 @@ bool NewBuildingGraveLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void*) { onGraveDataUpdated(); }, kGraveUpdated);
     // Only the grave request's own refusal ends its wait.
-    center.addObserver(this, [this](void* object) {
-        if (requesting && error_answer::answers(object, "gci")) endWaiting();
-    }, LOGIC_ERROR_MESSAGE);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
 
     WidgetPoolList pool;
     addPoolWidget(this, &pool, tabsWidget, kTabsLayout, engine::Vec2(0, 0));
@@ -68,7 +64,6 @@ bool NewBuildingGraveLayer::init() {
     imagesLoaded = false;
     imageLoaders.push_back(std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                               [this](engine::Texture*) { onResourceLoaded(); }));
-    scheduleUpdate();
     return true;
 }
 
@@ -105,22 +100,14 @@ void NewBuildingGraveLayer::setTopBorder(float top) {
 }
 
 void NewBuildingGraveLayer::updateBuilding(std::shared_ptr<Building> building) {
-    if (requesting || building == nullptr) return;
+    if (wait.isWaiting() || building == nullptr) return;
     buildingId = building->getId();
-    requesting = true;
-    requestSentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    BuildingManager::getInstance()->doGetGraveData(getTargetUserId());
-}
-
-void NewBuildingGraveLayer::endWaiting() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    const std::string target = getTargetUserId();
+    wait.start(this, [target] { BuildingManager::getInstance()->doGetGraveData(target); });
 }
 
 void NewBuildingGraveLayer::onGraveDataUpdated() {
-    endWaiting();
+    wait.answered();
     refreshView();
 }
 
@@ -191,10 +178,4 @@ bool NewBuildingGraveLayer::onClick(engine::Touch* touch) {
         return true;
     }
     return false;
-}
-
-void NewBuildingGraveLayer::update(float /*delta*/) {
-    if (requesting && alliance_waiting::serverNow() - requestSentAt >= kRequestTimeoutMs) endWaiting();
-    if (requesting && spinner != nullptr) alliance_waiting::turn(spinner);
-    if (!requesting && spinner != nullptr) alliance_waiting::remove(spinner);
 }

@@ -6,12 +6,12 @@
 // answer, its error or a time-out, and the view waits for its sprite sheet.
 // GL thread only.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImageLoader;
@@ -24,15 +24,12 @@ class Widget;
 
 class NewBuildingGraveLayer : public TouchChainMiddleLayer, public BuildingChildLayer {
 public:
-    static constexpr int64_t kRequestTimeoutMs = 30000;
-
     static NewBuildingGraveLayer* create();
     static BuildingChildLayer* createChildLayer() { return create(); }
 
     ~NewBuildingGraveLayer() override;
 
     bool init() override;
-    void update(float delta) override;
     void updateBuilding(std::shared_ptr<Building> building) override;
     bool onClick(engine::Touch* touch) override;
 
@@ -46,8 +43,8 @@ public:
     void showBekilledLayer();
     void onResourceLoaded();
 
-    bool isRequesting() override { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequesting() override { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::Button* getExecutedTab() const { return executedTab; }
     engine::Button* getFallenTab() const { return fallenTab; }
     engine::Widget* getEmptyWidget() const { return emptyWidget; }
@@ -61,7 +58,6 @@ protected:
     friend Layer* buildingChildLayerCreate();
     NewBuildingGraveLayer() = default;
 
-    void endWaiting();
     // The tab's list or its empty text.
     void showTab(bool executed);
 
@@ -71,11 +67,9 @@ protected:
     engine::Button* executedTab = nullptr;
     engine::Button* fallenTab = nullptr;
     NewBuildingGraveTableViewLayer* list = nullptr;
-    bool requesting = false;
-    engine::Sprite* spinner = nullptr;
     int buildingId = 0;
     std::string userId;
     std::vector<std::shared_ptr<AsyncImageLoader>> imageLoaders;
     bool imagesLoaded = false;
-    int64_t requestSentAt = 0;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

@@ -25,10 +25,8 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Logic/Building/BuildingManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -48,7 +46,6 @@ constexpr const char* kCityLayout = "new/build_new_09_1";
 constexpr const char* kTallCardLayout = "new/build_new_21_1";
 constexpr const char* kCardLayout = "new/build_new_20_1";
 constexpr const char* kInfoUpdated = "ui_get_stronghold_info_ok";
-constexpr const char* kInfoCommand = "gshi";
 constexpr float kBottomBorder = 150;
 constexpr float kTabBarHeight = 65;
 constexpr float kCityCardHeight = 95;
@@ -91,9 +88,7 @@ bool BuildingHeadquartersDetailLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
     // Only the refusal of this page's own request ends its wait.
-    center.addObserver(this, [this](void* object) {
-        if (requesting && error_answer::answers(object, kInfoCommand)) endWaiting();
-    }, LOGIC_ERROR_MESSAGE);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
 }
@@ -131,22 +126,13 @@ void BuildingHeadquartersDetailLayer::initBuffWidgets() {
 }
 
 void BuildingHeadquartersDetailLayer::updateDetail(std::shared_ptr<Building> building) {
-    if (shown || requesting || building == nullptr) return;
+    if (shown || wait.isWaiting() || building == nullptr) return;
     buildingId = building->getId();
-    requesting = true;
-    requestSentAt = alliance_waiting::serverNow();
-    alliance_waiting::remove(spinner);
-    spinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    BuildingManager::getInstance()->doGetStrongholdInfo();
-}
-
-void BuildingHeadquartersDetailLayer::endWaiting() {
-    requesting = false;
-    alliance_waiting::remove(spinner);
+    wait.start(this, [] { BuildingManager::getInstance()->doGetStrongholdInfo(); });
 }
 
 void BuildingHeadquartersDetailLayer::onStrongholdInfoUpdated(void* /*object*/) {
-    endWaiting();
+    wait.answered();
     updateDetail();
 }
 
@@ -229,11 +215,8 @@ void BuildingHeadquartersDetailLayer::updateDetail() {
 }
 
 void BuildingHeadquartersDetailLayer::update(float /*delta*/) {
-    if (requesting && alliance_waiting::serverNow() - requestSentAt >= kRequestTimeoutMs) endWaiting();
-    if (requesting && spinner != nullptr) alliance_waiting::turn(spinner);
-    if (!requesting && spinner != nullptr) alliance_waiting::remove(spinner);
     frameCount = (frameCount + 1) % 10;
-    if (frameCount == 0 && shown && !requesting) updateDetail();
+    if (frameCount == 0 && shown && !wait.isWaiting()) updateDetail();
 }
 
 void BuildingHeadquartersDetailLayer::confirmRename() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 
 class Building;
@@ -24,7 +25,6 @@ class Widget;
 class BuildingHeadquartersDetailLayer : public ScrollLayer {
 public:
     static constexpr int kRenameItemId = 1000042;
-    static constexpr int64_t kRequestTimeoutMs = 30000;
 
     struct Card {
         engine::Widget** widget;
@@ -49,8 +49,8 @@ public:
     void initBuffWidgets();
 
     bool isShown() const { return shown; }
-    bool isRequesting() const { return requesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isRequesting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::Widget* getCityCard() const { return cityCard; }
     engine::Button* getRenameButton() const { return renameButton; }
     const std::vector<Card>& getCards() const { return cards; }
@@ -59,7 +59,6 @@ public:
 protected:
     BuildingHeadquartersDetailLayer() = default;
 
-    void endWaiting();
     void fillResourceCard(engine::Widget* card, int type, const char* titleKey, bool food);
     // The player confirmed: a missing rename item must be affordable, then the
     // lord's rename opens on the next scheduler pass.
@@ -77,8 +76,6 @@ protected:
     int frameCount = 0;
     int buildingId = 0;
     bool shown = false;
-    bool requesting = false;
-    engine::Sprite* spinner = nullptr;
     engine::Widget* tip = nullptr;
-    int64_t requestSentAt = 0;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

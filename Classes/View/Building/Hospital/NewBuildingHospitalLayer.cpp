@@ -205,6 +205,12 @@ TroopQueueBar::Setup NewBuildingHospitalLayer::barSetup() {
     setup.boostKind = kHelpQueueType;
     setup.boostTitle = "201804";
     setup.giveBack = {UI_RECOVER_QUEUES_UPDATED};
+    // A wait ended without the answer (an error answer, a give-back, the time-out).
+    setup.ended = [this] {
+        if (waiting_ == Waiting::None) return;
+        engine::Log::info("NewBuildingHospitalLayer: %s ended without its answer", waitName(waiting_));
+        finishWaiting(true);
+    };
     setup.canHelp = [] {
         const std::shared_ptr<HospitalQueue> queue = healingQueue();
         return queue != nullptr && queue->canHelp();
@@ -294,14 +300,10 @@ void NewBuildingHospitalLayer::finishWaiting(bool redraw) {
 void NewBuildingHospitalLayer::update(float /*seconds*/) {
     // Time-out, spinner, time left, progress, help state and the collection.
     bar_.tick();
-    // The bar started a collection, or a wait ended without the answer
-    // (an error answer, a give-back, the time-out).
+    // The bar started a collection.
     if (waiting_ == Waiting::None && bar_.isWaiting()) {
         waiting_ = Waiting::Completion;
         waitingResponse = true;
-    } else if (waiting_ != Waiting::None && !bar_.isWaiting()) {
-        engine::Log::info("NewBuildingHospitalLayer: %s ended without its answer", waitName(waiting_));
-        finishWaiting(true);
     }
 }
 

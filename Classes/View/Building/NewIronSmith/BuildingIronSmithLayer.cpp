@@ -15,7 +15,6 @@
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
@@ -26,7 +25,6 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "base/Log.h"
@@ -42,7 +40,6 @@ constexpr const char* kQueueUpdated = "ui_equipment_forge_queue_updated";
 constexpr const char* kCancelOk = "building_ui_cancel_forge_ok";
 constexpr const char* kLogicError = "logic_error_message";
 constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kCancelCommand = "cef";
 
 struct ModeRow {
     BuildingIronSmithItemsLayer::ItemMode mode;
@@ -159,8 +156,10 @@ bool BuildingIronSmithLayer::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* o) { onForgeQueueUpdated(o); }, kQueueUpdated);
     center.addObserver(this, [this](void* o) { onCancelForgeSuccess(o); }, kCancelOk);
-    center.addObserver(this, [this](void* o) { onRequestError(o); }, kLogicError);
-    center.addObserver(this, [this](void* o) { onRequestError(o); }, kUserDataError);
+    cancelWait.endOn({}, {kLogicError, kUserDataError});
+    cancelWait.setOnEnd([this](RequestWait::End) {
+        if (cancelButton != nullptr) cancelButton->setBright(true);
+    });
     scheduleUpdate();
     return true;
 }
@@ -200,19 +199,9 @@ void BuildingIronSmithLayer::loadingResourceFinished() {
 void BuildingIronSmithLayer::onForgeQueueUpdated(void* /*object*/) { updateForgeQueue(); }
 
 void BuildingIronSmithLayer::onCancelForgeSuccess(void* /*object*/) {
-    if (!cancelling) return;
-    endCancelWait();
+    if (!cancelWait.isWaiting()) return;
+    cancelWait.answered();
     updateForgeQueue();
-}
-
-void BuildingIronSmithLayer::onRequestError(void* object) {
-    if (cancelling && error_answer::answers(object, kCancelCommand)) endCancelWait();
-}
-
-void BuildingIronSmithLayer::endCancelWait() {
-    cancelling = false;
-    alliance_waiting::remove(spinner);
-    if (cancelButton != nullptr) cancelButton->setBright(true);
 }
 
 bool BuildingIronSmithLayer::hasForgeQueue() {
@@ -264,8 +253,6 @@ void BuildingIronSmithLayer::updateQueueProgress() {
 }
 
 void BuildingIronSmithLayer::update(float /*delta*/) {
-    if (cancelling && alliance_waiting::serverNow() - cancelSentAt >= kCancelTimeoutMs) endCancelWait();
-    alliance_waiting::follow(spinner, cancelling);
     if (frameCounter++ % 2 == 0) updateQueueProgress();
 }
 
@@ -293,10 +280,8 @@ bool BuildingIronSmithLayer::onClick(engine::Touch* touch) {
 
 void BuildingIronSmithLayer::confirmCancel() {
     const std::shared_ptr<EquipmentForgeQueue> queue = forgeQueue();
-    if (queue == nullptr || !queue->isBusy() || cancelling) return;
-    cancelling = true;
-    cancelSentAt = alliance_waiting::serverNow();
-    spinner = alliance_waiting::addOver(cancelButton, true);
+    if (queue == nullptr || !queue->isBusy() || cancelWait.isWaiting()) return;
     if (cancelButton != nullptr) cancelButton->setBright(false);
-    EquipmentManager::getInstance()->doCancelEquipmentForge(queue->getId());
+    const int queueId = queue->getId();
+    cancelWait.start(cancelButton, [queueId] { EquipmentManager::getInstance()->doCancelEquipmentForge(queueId); });
 }

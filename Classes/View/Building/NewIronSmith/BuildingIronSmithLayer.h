@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -66,7 +67,6 @@ public:
     static constexpr float kHeaderBand = 160;
     static constexpr float kQueueHeight = 80;
     static constexpr int kItemsZOrder = 400;
-    static constexpr int64_t kCancelTimeoutMs = 30000;
     static constexpr const char* kQueueLayout = "new/science_new_04_1";
 
     static BuildingIronSmithLayer* create();
@@ -82,8 +82,6 @@ public:
     void loadingResourceFinished();
     void onForgeQueueUpdated(void* object);
     void onCancelForgeSuccess(void* object);
-    // A refusal of the cancel ends its wait as its answer would.
-    void onRequestError(void* object);
     // The forge queue is there and forging.
     static bool hasForgeQueue();
     void initQueueWidget();
@@ -94,10 +92,10 @@ public:
     engine::Widget* getQueueWidget() const { return queueWidget; }
     engine::Button* getCancelButton() const { return cancelButton; }
     engine::Button* getSpeedupButton() const { return speedupButton; }
-    engine::Sprite* getSpinner() const { return spinner; }
-    bool isCancelling() const { return cancelling; }
+    engine::Sprite* getSpinner() const { return cancelWait.getSpinner(); }
+    bool isCancelling() const { return cancelWait.isWaiting(); }
     const std::shared_ptr<AsyncImagesLoader>& getImagesLoader() const { return imagesLoader; }
-    bool isSelfRequesting() override { return cancelling; }
+    bool isSelfRequesting() override { return cancelWait.isWaiting(); }
 
 protected:
     template <typename Layer>
@@ -105,7 +103,6 @@ protected:
     BuildingIronSmithLayer() = default;
 
     void confirmCancel();
-    void endCancelWait();
     // The list's top border for the strip's presence.
     float listTopBorder(bool withQueue) const;
 
@@ -113,11 +110,11 @@ protected:
     engine::Widget* queueWidget = nullptr;
     engine::Button* cancelButton = nullptr;
     engine::Button* speedupButton = nullptr;
-    engine::Sprite* spinner = nullptr;
     std::shared_ptr<AsyncImagesLoader> imagesLoader;
     uint64_t frameCounter = 0;
-    bool cancelling = false;
-    int64_t cancelSentAt = 0;
+    // The cancel, its spinner on the cancel button, until its answer, its
+    // refusal (which ends it as the answer would) or its time-out.
+    RequestWait cancelWait{RequestWait::Spinner::Halved};
     // Expires with the screen: a confirmation answered later does nothing.
     std::shared_ptr<char> life = std::make_shared<char>(0);
 };

@@ -5,6 +5,7 @@
 #include "2d/Call.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -80,8 +81,7 @@ bool NewBuildingPrisonInfoLayer::init() {
     center.addObserver(this, [this](void* object) { onCaptureReleased(object); }, "building_ui_capture_released");
     center.addObserver(this, [this](void* object) { onCaptureExeuted(object); }, "building_ui_capture_executed");
     center.addObserver(this, [this](void* object) { onCaptureNameChanged(object); }, "building_ui_capture_name_changed");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 
     addPoolWidget(this, &pool, infoPanel, kInfoLayout, engine::Vec2(0, 0));
     if (infoPanel != nullptr) {
@@ -198,13 +198,12 @@ void NewBuildingPrisonInfoLayer::refreshView() {
 
 void NewBuildingPrisonInfoLayer::update(float dt) {
     ++frameCount;
-    wait.follow();
     if (perSecond.add(dt)) updatePerSecond();
     if (frameCount % 2 == 0) updateProgress();
 }
 
 void NewBuildingPrisonInfoLayer::close() {
-    wait.end();
+    wait.cancel();
     if (MainScene* scene = mainScene()) scene->closeNewBuildingPrisonInfoLayer();
 }
 
@@ -258,9 +257,12 @@ bool NewBuildingPrisonInfoLayer::onClick(engine::Touch* touch) {
         }
     } else if (hit(buttons[3])) {
         if (wait.isWaiting()) return true;
-        scheduler.runOnGlThread([this, id] {
+        const std::weak_ptr<char> alive = life;
+        scheduler.runOnGlThread([this, alive, id] {
+            if (alive.expired()) return;
             WindowController::getInstance()->showAlertWindow(
-                "A200090", game::ui::getText("A200091"), engine::Call::create([this, id] {
+                "A200090", game::ui::getText("A200091"), engine::Call::create([this, alive, id] {
+                    if (alive.expired()) return;
                     wait.start(this, [id] { BuildingManager::getInstance()->releaseCapture(id); });
                 }),
                 "B100033");
@@ -289,11 +291,17 @@ bool NewBuildingPrisonInfoLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void NewBuildingPrisonInfoLayer::onCaptureReleased(void*) { close(); }
+void NewBuildingPrisonInfoLayer::onCaptureReleased(void*) {
+    wait.answered();
+    close();
+}
 
-void NewBuildingPrisonInfoLayer::onCaptureExeuted(void*) { close(); }
+void NewBuildingPrisonInfoLayer::onCaptureExeuted(void*) {
+    wait.answered();
+    close();
+}
 
 void NewBuildingPrisonInfoLayer::onCaptureNameChanged(void*) {
-    wait.end();
+    wait.answered();
     refreshView();
 }

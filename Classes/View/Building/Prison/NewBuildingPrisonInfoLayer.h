@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -94,6 +94,8 @@ private:
     std::string captureUid;
     std::string ownerNickname;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
+    // Expires with the screen: a confirmation answered later reaches nothing.
+    std::shared_ptr<char> life = std::make_shared<char>();
     WidgetPoolList pool;
 };

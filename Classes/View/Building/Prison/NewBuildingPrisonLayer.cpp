@@ -7,6 +7,7 @@
 #include "Config/Building/BuildingDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/StopWatch.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -18,7 +19,6 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Building/BuildingManager.h"
-#include "View/Building/BuildingListWait.h"
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -36,7 +36,6 @@ constexpr const char* kSource = "Classes/View/Building/Prison/NewBuildingPrisonL
 constexpr const char* kListUpdated = "building_ui_prison_data_updated";
 constexpr const char* kReleased = "building_ui_capture_released";
 constexpr const char* kExecuted = "building_ui_capture_executed";
-constexpr const char* kLogicError = "logic_error_message";
 
 std::shared_ptr<PrisonData> captiveOf(const std::string& uid) {
     return PrisonDataManager::getInstance()->getPrisonData(uid);
@@ -287,14 +286,13 @@ bool NewBuildingPrisonLayer::init() {
     center.addObserver(this, [this](void* o) { onCaptureListUpdated(o); }, kListUpdated);
     center.addObserver(this, [this](void* o) { onCaptureHeroReleased(o); }, kReleased);
     center.addObserver(this, [this](void* o) { onCaptureHeroExecuted(o); }, kExecuted);
-    center.addObserver(this, [this](void* o) { wait.onError(o); }, kLogicError);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, noticeWidget, kNoticeLayout, engine::Vec2(0, 0));
     if (noticeWidget != nullptr) noticeWidget->setVisible(false);
     BUILDING_SHOW(noticeWidget, "Label_2", true);
     BUILDING_TEXT(noticeWidget, "Label_2", "141200");
     initTableView();
     if (table != nullptr) table->setVisible(false);
-    scheduleUpdate();
     return true;
 }
 
@@ -322,10 +320,8 @@ void NewBuildingPrisonLayer::updateBuilding(std::shared_ptr<Building> building) 
     wait.start(this, askForTheList);
 }
 
-void NewBuildingPrisonLayer::update(float /*dt*/) { wait.follow(); }
-
 void NewBuildingPrisonLayer::onCaptureListUpdated(void* /*object*/) {
-    wait.end();
+    wait.answered();
     refreshView();
 }
 

@@ -15,7 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Building/BuildingChildLayer.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -92,7 +92,6 @@ public:
 
     bool onClick(engine::Touch* /*touch*/) override { return false; }
     bool init() override;
-    void update(float dt) override;
     void updateBuilding(std::shared_ptr<Building> building) override;
     bool isSelfRequesting() override { return wait.isWaiting(); }
     void refreshView();
@@ -116,7 +115,7 @@ private:
     engine::Widget* tipWidget = nullptr;
     engine::Widget* noticeWidget = nullptr;
     NewBuildingPrisonTableViewLayer* table = nullptr;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     int buildingId = 0;
     float tipHeight = 0;
     WidgetPoolList pool;

@@ -6,6 +6,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Science/ScienceDesc.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Research/BuildingAcademyLayer";
 constexpr const char* kResearchQueuesUpdated = "ui_research_queues_updated";
+constexpr const char* kCallHelpError = "ui_call_alliance_help_error";
 constexpr const char* kPerSecondKey = "academy_per_second";
 
 std::shared_ptr<ResearchQueue> queueOf(int id) {
@@ -75,6 +77,9 @@ bool BuildingAcademyLayer::init() {
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, kPerSecondKey);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](void* o) { onResearchQueuesUpdated(o); }, kResearchQueuesUpdated);
+    helpWait.endOn({AllianceManager::kCallHelpOk}, {kCallHelpError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    // The cancel's answer brings the queues anew.
+    cancelWait.endOn({kResearchQueuesUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;
 }
 
@@ -200,20 +205,27 @@ bool BuildingAcademyLayer::onClick(engine::Touch* touch) {
         if (!queue) return true;
         const int queueId = queue->getId();
         if (ui_child_button_is_clicked(row, "Button_5", touch) && queue->canHelp()) {
-            AllianceManager::getInstance()->doCallAllianceHelp(2, queueId);
+            helpWait.start(nullptr, [queueId] { AllianceManager::getInstance()->doCallAllianceHelp(2, queueId); });
         } else if (ui_child_button_is_clicked(row, "Button_3", touch) && queue->canSpeedup()) {
             BoostLayer* boost = scene != nullptr ? scene->getBoostLayer() : nullptr;
             if (boost != nullptr) {
                 boost->updateBoostLayer(queue, 2, "201801", false);
                 scene->showBoostLayer();
             }
-        } else if (ui_child_button_is_clicked(row, "Button_4", touch)) {
-            WindowController::getInstance()->showConfirmWindow(
-                "A200086", "A200087",
-                engine::Call::create([queueId] { UserManager::getInstance()->doCancelResearch(queueId); }), nullptr,
-                "B100033", "B100034", nullptr);
+        } else if (ui_child_button_is_clicked(row, "Button_4", touch) && !cancelWait.isWaiting()) {
+            const std::weak_ptr<char> alive = life;
+            engine::Call* confirm = engine::Call::create([this, alive, queueId] {
+                if (!alive.expired()) cancelResearch(queueId);
+            });
+            WindowController::getInstance()->showConfirmWindow("A200086", "A200087", confirm, nullptr, "B100033",
+                                                               "B100034", nullptr);
         }
         return true;
     }
     return false;
+}
+
+void BuildingAcademyLayer::cancelResearch(int queueId) {
+    // A second confirmation while the first cancel waits sends nothing.
+    cancelWait.start(nullptr, [queueId] { UserManager::getInstance()->doCancelResearch(queueId); });
 }

@@ -4,6 +4,7 @@
 // research categories, each of which opens the research tree. The rows wait
 // for the technology sprite sheet; the queue rows follow every research-queue
 // change and a per-second pass that drops a row whose research has ended.
+// A help or a cancel goes once until its answer, its refusal or its time-out.
 //
 // Made by the building screen's factory; GL thread only.
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 
 namespace engine {
@@ -59,6 +61,8 @@ public:
     const std::map<TechType, engine::Widget*>& getCategoryWidgets() const { return categoryWidgets; }
     const std::vector<engine::Widget*>& getQueueWidgets() const { return queueWidgets; }
     int getBuildingId() const { return buildingId; }
+    bool isHelpWaiting() const { return helpWait.isWaiting(); }
+    bool isCancelWaiting() const { return cancelWait.isWaiting(); }
 
 protected:
     template <typename Layer>
@@ -66,9 +70,15 @@ protected:
     BuildingAcademyLayer() = default;
 
 private:
+    void cancelResearch(int queueId);
+
     std::map<TechType, engine::Widget*> categoryWidgets;
     std::vector<engine::Widget*> queueWidgets;
     std::vector<std::shared_ptr<AsyncImageLoader>> imageLoaders;
     int buildingId = 0;
     int loadedCount = 0;
+    RequestWait helpWait;
+    RequestWait cancelWait;
+    // Expires with the layer: a confirmation answered later reaches nothing.
+    std::shared_ptr<char> life = std::make_shared<char>();
 };

@@ -6,6 +6,7 @@
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingDesc.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/StopWatch.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Tower/NewBuildingTowerLayer";
 constexpr const char* kTowerDataUpdated = "ui_tower_data_updated";
-constexpr const char* kLogicError = "logic_error_message";
 constexpr const char* kPerSecondKey = "tower_row_per_second";
 
 void askForTheMarches() { BuildingManager::getInstance()->doGetTowerData(); }
@@ -225,11 +225,10 @@ bool NewBuildingTowerLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* o) { onTowerDataUpdated(o); }, kTowerDataUpdated);
-    center.addObserver(this, [this](void* o) { wait.onError(o); }, kLogicError);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, headerWidget, "new/build_new_03_1",
                   engine::Vec2(0, getBuildingChildLayerHeight() - 45));
     if (headerWidget != nullptr) headerWidget->setVisible(false);
-    scheduleUpdate();
     return true;
 }
 
@@ -248,10 +247,8 @@ void NewBuildingTowerLayer::updateBuilding(std::shared_ptr<Building> building) {
     wait.start(this, askForTheMarches);
 }
 
-void NewBuildingTowerLayer::update(float /*dt*/) { wait.follow(); }
-
 void NewBuildingTowerLayer::onTowerDataUpdated(void* /*object*/) {
-    wait.end();
+    wait.answered();
     refreshView();
 }
 

@@ -14,7 +14,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Building/BuildingChildLayer.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
@@ -94,7 +94,6 @@ public:
     ~NewBuildingTowerLayer() override;
 
     bool init() override;
-    void update(float dt) override;
     bool onClick(engine::Touch* /*touch*/) override { return false; }
     bool isSelfRequesting() override { return wait.isWaiting(); }
     void updateBuilding(std::shared_ptr<Building> building) override;
@@ -118,7 +117,7 @@ protected:
 private:
     engine::Widget* headerWidget = nullptr;
     NewBuildingTowerTableViewLayer* table = nullptr;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     int buildingId = 0;
     WidgetPoolList pool;
 };

@@ -207,7 +207,7 @@ TroopQueueBar::Setup NewBuildingWallLayer::queueBarSetup() {
             []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); },
             [](int id) { BattleManager::getInstance()->doTrapTrainingComplete(id); },
             [](int id) { BattleManager::getInstance()->doCancelTrapTraining(id); },
-            "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}};
+            "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}, {}};
 }
 
 void NewBuildingWallLayer::onTrapDataUpdated() {

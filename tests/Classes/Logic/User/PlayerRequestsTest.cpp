@@ -292,4 +292,40 @@ TEST_F(PlayerRequestsTest, AResearchFinishWaitsForItsAnswerAndIsGivenBackOnARefu
     EXPECT_FALSE(queue(21)->isPending());
 }
 
+// Two finishes on their way: an answer that replaces no queue, or a refusal,
+// gives back only the queue it answered, the other still waits.
+TEST_F(PlayerRequestsTest, AFinishsRefusalGivesBackOnlyTheQueueItAnswered) {
+    struct Case {
+        const char* what;
+        std::function<void()> outcome;
+        int givenBack;
+    };
+    const std::vector<Case> cases = {
+        // A refusal names no queue: the finish that went first is answered first.
+        {"error answer", [] { answer("erc", {{"response_status", 500}}); }, 21},
+        {"answer naming the second technology", [] { answer("erc", {{"node", ValueMap{{"7100", 1}}}}); }, 22},
+        {"answer naming no waiting technology", [] { answer("erc", {{"node", ValueMap{{"7200", 1}}}}); }, 21},
+        {"answer without node", [] { answer("erc", {}); }, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameUser::getInstance()->setTimeDiff(kHour * 1000 + 1);
+        researchQueue(22, true, 7100);
+        researchQueue(21, true, 7000);
+        researchQueue(23, true, 7200);
+        users().doResearchComplete(7000, 21);
+        GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + 1000);
+        users().doResearchComplete(7100, 22);
+        c.outcome();
+        for (const int id : {21, 22}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(queue(id)->isPending(), id != c.givenBack);
+        }
+        // The other one's own answer gives it back in its turn.
+        answer("erc", {{"response_status", 500}});
+        EXPECT_FALSE(queue(21)->isPending());
+        EXPECT_FALSE(queue(22)->isPending());
+    }
+}
+
 }  // namespace

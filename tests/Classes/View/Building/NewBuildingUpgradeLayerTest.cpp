@@ -6,6 +6,7 @@
 // research's wait ends on its answer, its refusal or after 30 s.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -673,6 +674,66 @@ TEST_F(AcademyTest, ItsRowsOpenTheTreeAskForHelpSpeedUpAndCancelAfterAConfirmati
     EXPECT_EQ(tree->getTechType(), Trap);
 }
 
+// A double tap on help sends one request, and a cancel asked for again while
+// the first one waits sends nothing; the answer, the refusal or the time-out
+// lets the next one go.
+TEST_F(AcademyTest, HelpAndCancelGoOnceUntilTheirAnswerTheirRefusalOrTheTimeOut) {
+    store()->addResearchQueues(listOf({researchQueue(21, 1, 5000, 3000)}));
+    BuildingAcademyLayer* academy = openAcademy();
+    ASSERT_NE(academy, nullptr);
+    ASSERT_EQ(academy->getQueueWidgets().size(), 1u);
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    const std::vector<Case> helpEnds = {
+        {"refusal", [] { answer("ecah", {{"response_status", 500}}); }},
+        {"answer", [] { answer("ecah", {{"flag", 1}}); }},
+        {"time-out", [] { advance(30); }},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : helpEnds) {
+        SCOPED_TRACE(c.label);
+        engine::Widget* row = academy->getQueueWidgets()[0];
+        tapOn(row, "Button_5");
+        tapOn(row, "Button_5");
+        EXPECT_EQ(sentOf("cah").size(), ++sent);
+        EXPECT_TRUE(academy->isHelpWaiting());
+        advance(29);
+        tapOn(row, "Button_5");
+        EXPECT_EQ(sentOf("cah").size(), sent);
+        c.end();
+        EXPECT_FALSE(academy->isHelpWaiting());
+    }
+    tapOn(academy->getQueueWidgets()[0], "Button_5");
+    EXPECT_EQ(sentOf("cah").size(), ++sent);
+    answer("ecah", {{"flag", 1}});
+
+    const std::vector<Case> cancelEnds = {
+        {"refusal", [] { answer("ecr", {{"response_status", 500}}); }},
+        {"another request's refusal, then the time-out",
+         [] {
+             answer("ecah", {{"response_status", 500}});
+             advance(30);
+         }},
+        {"answer", [] { answer("ecr", {}); }},
+    };
+    sent = 0;
+    for (const Case& c : cancelEnds) {
+        SCOPED_TRACE(c.label);
+        tapOn(academy->getQueueWidgets()[0], "Button_4");
+        confirmYes();
+        EXPECT_EQ(sentOf("cr").size(), ++sent);
+        EXPECT_TRUE(academy->isCancelWaiting());
+        // Asked again while it waits: no confirmation, nothing sent.
+        tapOn(academy->getQueueWidgets()[0], "Button_4");
+        EXPECT_EQ(confirmWindow(), nullptr);
+        EXPECT_EQ(sentOf("cr").size(), sent);
+        c.end();
+        EXPECT_FALSE(academy->isCancelWaiting());
+    }
+}
+
 class PrisonTest : public UpgradeLayerTest {
 protected:
     void SetUp() override {
@@ -832,6 +893,37 @@ TEST_F(PrisonTest, OnlyARowWhoseCountdownRanOutAsksForTheListAndOnlyOnce) {
     EXPECT_EQ(sentOf("gcal").size(), 2u);
 }
 
+// A row whose countdown ran out asks for the list once per binding, also
+// while the screen's own request waits: each answer that lists it again is
+// followed by one request, and no answer means no more. The screen's wait
+// ends on its answer or on either kind of refusal of its request.
+TEST_F(PrisonTest, ARunOutRowAsksOncePerAnswerBesidesTheScreensOwnWait) {
+    NewBuildingPrisonLayer* prison = openPrison();
+    ASSERT_NE(prison, nullptr);
+    listAnswer({captive("a", 0, 600, 5)});
+    ASSERT_EQ(sentOf("gcal").size(), 1u);
+    prison->updateBuilding(store()->getBuilding(4));
+    ASSERT_EQ(sentOf("gcal").size(), 2u);
+    ASSERT_TRUE(prison->isWaiting());
+    // The release runs out while the screen waits: the row asks all the same.
+    advance(6);
+    step(10);
+    EXPECT_EQ(sentOf("gcal").size(), 3u);
+    EXPECT_TRUE(prison->isWaiting());
+    // A user-data refusal of the list ends the screen's wait as a logic one does.
+    answer("egcal", {{"response_status", 300}});
+    EXPECT_FALSE(prison->isWaiting());
+    EXPECT_EQ(prison->getSpinner(), nullptr);
+    for (std::size_t n = 4; n <= 6; ++n) {
+        listAnswer({captive("a", 0, 600, 5)});
+        EXPECT_EQ(sentOf("gcal").size(), n);
+        EXPECT_FALSE(prison->isWaiting());
+    }
+    advance(60);
+    step(30);
+    EXPECT_EQ(sentOf("gcal").size(), 6u);
+}
+
 TEST_F(PrisonTest, AHeldCaptiveOpensTheCapturedLordScreenAndOneAtATileDoesNot) {
     NewBuildingPrisonLayer* prison = openPrison();
     ASSERT_NE(prison, nullptr);
@@ -944,6 +1036,35 @@ TEST_F(TowerTest, AnArrivedMarchAsksOnceAndTapsOpenTheDetailOfAMarchOnTheCity) {
     // The march has arrived: the detail closes itself on the next frame.
     step(2);
     EXPECT_EQ(screenOf<NewBuildingTowerInfoLayer>(), nullptr);
+}
+
+// An arrived march's row asks once per filling, also while the screen's own
+// request waits: every answer that still lists it is followed by one new
+// request, and no answer means no more. The screen's wait ends on its answer
+// or on either kind of refusal of its request.
+TEST_F(TowerTest, AnArrivedMarchAsksOncePerAnswerBesidesTheScreensOwnWait) {
+    NewBuildingTowerLayer* tower = openTower(2);
+    ASSERT_NE(tower, nullptr);
+    towerAnswer({march(1, 2, 100, 200, 100, 5)});
+    ASSERT_EQ(sentOf("ost").size(), 1u);
+    tower->updateBuilding(store()->getBuilding(9));
+    ASSERT_EQ(sentOf("ost").size(), 2u);
+    ASSERT_TRUE(tower->isWaiting());
+    advance(6);
+    step(130);
+    EXPECT_EQ(sentOf("ost").size(), 3u);
+    EXPECT_TRUE(tower->isWaiting());
+    answer("eost", {{"response_status", 300}});
+    EXPECT_FALSE(tower->isWaiting());
+    EXPECT_EQ(tower->getSpinner(), nullptr);
+    for (std::size_t n = 4; n <= 6; ++n) {
+        towerAnswer({march(1, 2, 100, 200, 100, 5)});
+        EXPECT_EQ(sentOf("ost").size(), n);
+        EXPECT_FALSE(tower->isWaiting());
+    }
+    advance(60);
+    step(130);
+    EXPECT_EQ(sentOf("ost").size(), 6u);
 }
 
 TEST_F(TowerTest, ARefusalOrThirtySecondsEndTheWait) {

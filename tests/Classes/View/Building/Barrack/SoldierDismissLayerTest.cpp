@@ -21,6 +21,9 @@
 #include "Touches.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
 #include "core/Director.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
@@ -43,6 +46,9 @@ protected:
         setup.clockStart = kNow;
         stagefixture::open(setup, view, scene);
         LanguageConfig::getInstance()->loadPath(fixtures + "dismiss.properties");
+        engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), RequestWait::kFrame);
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
@@ -254,7 +260,7 @@ TEST_F(SoldierDismissLayerTest, ARefusalAnErrorOrTheTimeOutEndsTheWaitWithTheCou
         {"error answer", [this] { answer("esd", {{"response_status", 400}, {"error_code", 1}}); }, 1},
         {"reload answer", [this] { answer("esd", {{"response_status", 300}}); }, 1},
         {"no answer", [] {
-             engine::Clock::advance(SoldierDismissLayer::kTimeoutMs);
+             engine::Clock::advance(RequestWait::kTimeoutMs);
              stagefixture::step(0.016f);
          },
          1},

@@ -29,7 +29,8 @@ protected:
                                    "A200084", "A200085", 4, "201804", {}, [this] { return helpAllowed; },
                                    [this](std::shared_ptr<IQueue> queue) {
                                        sent.push_back("help " + std::to_string(queue->getId()));
-                                   }};
+                                   },
+                                   {}};
         bar = std::make_unique<TroopQueueBar>(std::move(setup));
         ASSERT_TRUE(bar->attach(owner, &pool, engine::Vec2(0, 1000)));
     }

@@ -23,6 +23,7 @@
 #include "StageFixture.h"
 #include "Touches.h"
 #include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/RequestWait.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -45,7 +46,7 @@ protected:
         LanguageConfig::getInstance()->loadPath(fixtures + "dismiss.properties");
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
-            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), troop_screen::kWaitingFrame);
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), RequestWait::kFrame);
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);

@@ -163,4 +163,26 @@ TEST_F(EmbassyScreenTest, ARefusalOrTheTimeOutEndsTheWait) {
     EXPECT_EQ(sentOf("oe").size(), 3u);
 }
 
+// The wait stands only for a request that went out, and only 30 s of the
+// client's clock end it: a jump of the server's clock does not.
+TEST_F(EmbassyScreenTest, TheWaitStandsOnlyForARequestThatWentAndTimesOutOnTheClientClock) {
+    transport.connected = false;
+    NewBuildingEmbassyLayer* embassy = openEmbassy();
+    ASSERT_NE(embassy, nullptr);
+    EXPECT_TRUE(sentOf("oe").empty());
+    EXPECT_FALSE(embassy->isRequesting());
+    EXPECT_EQ(embassy->getSpinner(), nullptr);
+
+    transport.connected = true;
+    embassy->updateBuilding(store()->getBuilding(7));
+    ASSERT_EQ(sentOf("oe").size(), 1u);
+    GameUser::getInstance()->setTimeDiff(40 * 1000);
+    step(2);
+    EXPECT_TRUE(embassy->isRequesting());
+    EXPECT_NE(embassy->getSpinner(), nullptr);
+    advance(30);
+    EXPECT_FALSE(embassy->isRequesting());
+    EXPECT_EQ(embassy->getSpinner(), nullptr);
+}
+
 }  // namespace

@@ -143,6 +143,34 @@ TEST_F(GraveScreensTest, ARefusalOrTheTimeOutEndsTheWaitAndAnEmptyTabShowsItsTex
     EXPECT_FALSE(grave->isRequesting());
 }
 
+// The wait stands only for a request that went out; either kind of refusal
+// ends it, and of the clocks only 30 s of the client's: a jump of the
+// server's clock does not.
+TEST_F(GraveScreensTest, TheWaitStandsOnlyForARequestThatWentAndEndsOnItsOwnRefusalOrTheClientClock) {
+    transport.connected = false;
+    NewBuildingGraveLayer* grave = openGrave();
+    ASSERT_NE(grave, nullptr);
+    EXPECT_TRUE(sentOf("gci").empty());
+    EXPECT_FALSE(grave->isRequesting());
+    EXPECT_EQ(grave->getSpinner(), nullptr);
+
+    transport.connected = true;
+    grave->updateBuilding(store()->getBuilding(8));
+    ASSERT_EQ(sentOf("gci").size(), 1u);
+    answer("egci", {{"response_status", 300}});
+    EXPECT_FALSE(grave->isRequesting());
+
+    grave->updateBuilding(store()->getBuilding(8));
+    ASSERT_EQ(sentOf("gci").size(), 2u);
+    GameUser::getInstance()->setTimeDiff(40 * 1000);
+    step(2);
+    EXPECT_TRUE(grave->isRequesting());
+    EXPECT_NE(grave->getSpinner(), nullptr);
+    advance(30);
+    EXPECT_FALSE(grave->isRequesting());
+    EXPECT_EQ(grave->getSpinner(), nullptr);
+}
+
 TEST_F(GraveScreensTest, APlayersGraveAndTheRowsNameAndIconPlaces) {
     GraveLayer* screen = GraveLayer::create();
     ASSERT_NE(screen, nullptr);

@@ -245,6 +245,36 @@ TEST_F(HeadquartersScreensTest, ARefusedOrUnansweredRequestEndsItsWaitAndTheNext
     EXPECT_EQ(sentOf("gshi").size(), 3u);
 }
 
+// The wait stands only for a request that went out; either kind of refusal
+// ends it, and of the clocks only 30 s of the client's: a jump of the
+// server's clock does not.
+TEST_F(HeadquartersScreensTest, TheWaitStandsOnlyForARequestThatWentAndEndsOnItsOwnRefusalOrTheClientClock) {
+    transport.connected = false;
+    BuildingHeadquartersLayer* hq = openHeadquarters();
+    ASSERT_NE(hq, nullptr);
+    BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(sentOf("gshi").empty());
+    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_EQ(detail->getSpinner(), nullptr);
+
+    transport.connected = true;
+    hq->updateBuilding(store()->getBuilding(1));
+    ASSERT_EQ(sentOf("gshi").size(), 1u);
+    answer("egshi", {{"response_status", 300}});
+    EXPECT_FALSE(detail->isRequesting());
+
+    hq->updateBuilding(store()->getBuilding(1));
+    ASSERT_EQ(sentOf("gshi").size(), 2u);
+    GameUser::getInstance()->setTimeDiff(40 * 1000);
+    step(2);
+    EXPECT_TRUE(detail->isRequesting());
+    EXPECT_NE(detail->getSpinner(), nullptr);
+    advance(30);
+    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_EQ(detail->getSpinner(), nullptr);
+}
+
 TEST_F(HeadquartersScreensTest, TheOverviewListsTheBuildingsOutsideThenInsideTheWallsOnce) {
     BuildingHeadquartersLayer* hq = openHeadquarters();
     ASSERT_NE(hq, nullptr);

@@ -134,7 +134,10 @@ TEST_F(NewBuildingHospitalLayerTest, NothingIsDrawnUntilBothTheSheetAndTheHospit
     // A forced refresh keeps one spinner.
     layer->updateBuilding(std::make_shared<Building>());
     int spinners = 0;
-    for (engine::Node* child : layer->getChildren()) spinners += child->getName() == "33567.png" ? 1 : 0;
+    for (engine::Node* child : layer->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        spinners += sprite != nullptr && sprite->getSpriteFrameName() == "33567.png" ? 1 : 0;
+    }
     EXPECT_EQ(spinners, 1);
 
     sheetLoaded();

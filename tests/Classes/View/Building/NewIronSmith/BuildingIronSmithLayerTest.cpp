@@ -299,7 +299,7 @@ TEST_F(BuildingIronSmithLayerTest, TheSpinnerTurnsThirtyDegreesAFrameWithinAFull
     confirmYes();
     ASSERT_NE(smithy->getSpinner(), nullptr);
     smithy->getSpinner()->setRotation(350);
-    smithy->update(0);
+    step();
     EXPECT_FLOAT_EQ(smithy->getSpinner()->getRotation(), 20);
 }
 
