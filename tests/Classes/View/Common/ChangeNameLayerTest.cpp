@@ -146,7 +146,7 @@ TEST_F(ChangeNameLayerTest, ACheckEndsOnItsRefusalOrAfterItsTimeOut) {
 
     type("Lord2");
     ASSERT_EQ(sentOf("cn").size(), 2u);
-    advance(AllianceManageWait::kTimeoutMs / 1000 + 1);
+    advance(RequestWait::kTimeoutMs / 1000 + 1);
     EXPECT_FALSE(screen()->isWaiting());
     EXPECT_TRUE(invalid());
     type("Lord3");
