@@ -9,7 +9,8 @@
 //
 // The reinforce popup asks the server for its tile first: a spinner and a
 // dark mask stand while that answer is awaited (the layer shows for them),
-// and end on the answer that names the tile or after 30 seconds.
+// and end on the answer that names the tile, on the refusal of that request
+// or after 30 seconds.
 //
 // GL thread only.
 

@@ -559,6 +559,24 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
     ASSERT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
 }
 
+TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWithoutAPopup) {
+    const WorldPoint tile = at(120, 100);
+    putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
+    windows->hideAllWindows();
+    windows->showReinforceWindow(TileData::generateId(tile));
+    ASSERT_TRUE(windows->isWaitingForTiles());
+    ValueMap other{{"answer_cmd", "enlm"}, {"response_status", 400}};
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &other);
+    EXPECT_TRUE(windows->isWaitingForTiles());
+    ValueMap own{{"answer_cmd", "enlbp"}, {"response_status", 400}};
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    EXPECT_FALSE(windows->isWaitingForTiles());
+    EXPECT_EQ(windows->getRequestingSprite(), nullptr);
+    EXPECT_FALSE(windows->getMaskLayer()->isVisible());
+    EXPECT_FALSE(windows->isVisible());
+    EXPECT_EQ(windows->getWindow(), nullptr);
+}
+
 TEST_F(WorldWindowLayerTest, TheReinforceWaitEndsAfterThirtySecondsWithoutAPopup) {
     const WorldPoint tile = at(120, 100);
     putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
