@@ -75,11 +75,13 @@ public:
     void useCityBuff(const std::shared_ptr<ItemConfig>& config, engine::Call* ok, engine::Call* cancel);
     // An item of the magic shield's buff.
     bool isMagicShieldItem(int itemId) const;
-    // Refuses (posts one of the kShieldBy names, runs nothing) while a
+    // Refuses (posts one of the kShieldBy names, then runs cancel) while a
     // march attacks, leads, reinforces or joins a rally, the city is in the
     // war zone, the player is king or a march carries a prisoner; confirms
-    // while prisoners are held or reinforcements stand in the city; else ok.
-    void checkMagicShieldItem(engine::Call* ok);
+    // while prisoners are held or reinforcements stand in the city (declined
+    // or closed, cancel runs); else ok. The one who waits for the use hears
+    // of every end.
+    void checkMagicShieldItem(engine::Call* ok, engine::Call* cancel = nullptr);
     // How many of the item may be used at once: the stack, capped by the
     // player's use-all limit effect (13 for use-all 1, 14 for 2); 0 without
     // a use-all item, a stack or the effect.

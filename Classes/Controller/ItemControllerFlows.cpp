@@ -77,7 +77,7 @@ void ItemController::useCityBuff(const std::shared_ptr<ItemConfig>& config, engi
         }
         return;
     }
-    if (isMagicShieldItem(config->getId())) return checkMagicShieldItem(ok);
+    if (isMagicShieldItem(config->getId())) return checkMagicShieldItem(ok, cancel);
     run(ok);
 }
 
@@ -90,25 +90,29 @@ bool ItemController::isMagicShieldItem(int itemId) const {
     return false;
 }
 
-void ItemController::checkMagicShieldItem(engine::Call* ok) {
+void ItemController::checkMagicShieldItem(engine::Call* ok, engine::Call* cancel) {
     if (ok == nullptr) return;
+    const auto refuse = [cancel](const char* why) {
+        post(why);
+        run(cancel);
+    };
     GameUser* user = GameUser::getInstance();
     const auto marches = user->getMarchQueues();
     for (const auto& entry : marches) {
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (march == nullptr) continue;
-        if (march->isOffensiveMarching() || march->isLeader()) return post(kShieldByAttack);
-        if (march->isHelping() || march->isHelped() || march->isMember()) return post(kShieldByReinforce);
+        if (march->isOffensiveMarching() || march->isLeader()) return refuse(kShieldByAttack);
+        if (march->isHelping() || march->isHelped() || march->isMember()) return refuse(kShieldByReinforce);
     }
     const std::shared_ptr<Village> village = user->getVillage();
     if (village != nullptr && WorldController::isInWarZone(village->getX(), village->getY())) {
-        return post(kShieldByWarZone);
+        return refuse(kShieldByWarZone);
     }
-    if (WorldController::isKing()) return post(kShieldByKing);
+    if (WorldController::isKing()) return refuse(kShieldByKing);
     for (const auto& entry : marches) {
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (march == nullptr || !march->isBusy() || march->getIdentity() == 2) continue;
-        if (game::map::containsKey(march->getAttachment(), "prison")) return post(kShieldByCaptured);
+        if (game::map::containsKey(march->getAttachment(), "prison")) return refuse(kShieldByCaptured);
     }
     const bool captured = user->hasCapturedGenerals();
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
@@ -118,7 +122,7 @@ void ItemController::checkMagicShieldItem(engine::Call* ok) {
     const char* title = captured && reinforced ? "A500004" : reinforced ? "A500000" : "A500002";
     const char* message = captured && reinforced ? "A500005" : reinforced ? "A500001" : "A500003";
     if (WindowController* windows = WindowController::getInstance()) {
-        windows->showConfirmWindow(title, message, ok, nullptr, "B100033", "B100034", nullptr);
+        windows->showConfirmWindow(title, message, ok, cancel, "B100033", "B100034", nullptr);
     }
 }
 

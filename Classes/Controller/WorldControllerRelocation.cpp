@@ -248,7 +248,8 @@ void WorldController::moveCityUnlessHostile(int itemId, const WorldPoint& tile) 
 void WorldController::confirmMoveCity(int itemId) {
     if (!canMoveCity(true)) return postMoveCityCancel();
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
-    if (!config) return;
+    // The bag's overlay waits for this flow: every way out ends it.
+    if (!config) return postMoveCityCancel();
     if (!owns(itemId) && !hasEnoughCoins(truncatedPrice(config->getPrice()))) return postMoveCityCancel();
     if (itemId != kMoveCityBagItem) return postMoveCityCancel();
     confirm(

@@ -9,6 +9,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/AppConstants.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ui/text.h"
@@ -53,7 +54,7 @@ UIManager::UIManager() {
     engine::Engine::addResetHook([this] {
         mainScene = nullptr;
         resourceTypes.clear();
-        waitingItemList = false;
+        itemListWait.cancel();
         addObservers();
     });
     // The UI singletons the screens count on, made in this order.
@@ -70,6 +71,7 @@ void UIManager::addObservers() {
     centre.addObserver(this, [this](void* p) { onInfoUpdated(p); }, kInfoEvent);
     centre.addObserver(this, [this](void* p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
     for (const char* name : kConnectionLost) centre.addObserver(this, [this](void* p) { onConnectionLost(p); }, name);
+    itemListWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 }
 
 UIManager::~UIManager() {
@@ -118,12 +120,9 @@ void UIManager::showUpgradeBuildingShopLayer(const BuildingConfig* config) {
 
 void UIManager::showResourceShopLayer(const std::vector<ResourceType>& types) {
     if (types.empty()) return;
-    // A request whose answer never came stands no longer.
-    if (waitingItemList && client_timestamp() - waitingSince < kItemListTimeoutMs) return;
-    waitingItemList = true;
-    waitingSince = client_timestamp();
+    if (itemListWait.isWaiting()) return;
     resourceTypes = types;
-    sendGetItemList();
+    itemListWait.start(nullptr, sendGetItemList);
 }
 
 void UIManager::showResourceShopLayerByBool(bool wood, bool iron, bool food, bool gold, bool stone) {
@@ -179,11 +178,10 @@ void UIManager::showBackWindow() {
 void UIManager::showInfo(const std::string& eventName, const engine::Value& data) { showEventTip(eventName, data); }
 
 void UIManager::onItemListUpdated(void*) {
-    if (!waitingItemList) return;
-    waitingItemList = false;
     // A list that comes after the request was given up (a later push of the
     // server) opens nothing: the player has moved on.
-    if (client_timestamp() - waitingSince >= kItemListTimeoutMs) return;
+    if (!itemListWait.isWaiting()) return;
+    itemListWait.answered();
     // Without a scene the request ends here and the shop stays closed.
     if (mainScene != nullptr) mainScene->showResourceShopLayer(resourceTypes);
 }
@@ -198,7 +196,7 @@ void UIManager::onInfoUpdated(void* payload) {
     showInfo(name->second.asString(), copy);
 }
 
-void UIManager::onConnectionLost(void*) { waitingItemList = false; }
+void UIManager::onConnectionLost(void*) { itemListWait.cancel(); }
 
 bool hasEnoughCoins(int gems) {
     if (gems < 1) return true;

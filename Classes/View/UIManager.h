@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Constants/ResourceType.h"
+#include "View/RequestWait.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
@@ -22,11 +23,6 @@ class TouchChainNode;
 class UIManager : public engine::RefCounted {
 public:
     using Callback = std::function<void()>;
-
-    // An item-list request whose answer has not come after this long counts
-    // as lost: the next resource-shop request is sent, and a list that comes
-    // later opens no shop.
-    static constexpr long long kItemListTimeoutMs = 30000;
 
     static UIManager* getInstance();
 
@@ -67,7 +63,10 @@ public:
     // The item-list answer is lost with the connection.
     void onConnectionLost(void* payload);
 
-    bool isWaitingItemList() const { return waitingItemList; }
+    // An item-list answer that has not come within the wait's time-out, or
+    // was refused, counts as lost: the next resource-shop request is sent,
+    // and a list that comes later opens no shop.
+    bool isWaitingItemList() const { return itemListWait.isWaiting(); }
     const std::vector<ResourceType>& getResourceTypes() const { return resourceTypes; }
 
 protected:
@@ -79,8 +78,7 @@ private:
 
     MainScene* mainScene = nullptr;
     std::vector<ResourceType> resourceTypes;
-    bool waitingItemList = false;
-    long long waitingSince = 0;
+    RequestWait itemListWait;
 };
 
 // True for an amount below 1 or a gem balance not below it; otherwise shows

@@ -5,6 +5,8 @@
 #include "2d/Sprite.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
+#include "Data/GameUser.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -14,7 +16,6 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Common/BoostTableViewLayer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -57,6 +58,12 @@ bool BoostLayer::init() {
     centre.addObserver(this, [this](void*) { onItemListUpdated(); }, kItemListUpdated);
     centre.addObserver(this, [this](void*) { onItemListPushed(); }, kItemListPushed);
     centre.addObserver(this, [this](void*) { onQueueCompleted(); }, kTaskCompleted);
+    itemsWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    itemsWait.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered) return;
+        engine::Log::info("BoostLayer: the item list did not come; listing the bag as it is");
+        doUpdateBoostLayer();
+    });
     addUIMenu("");
     addScreenBackground(this, rootWidget, kBackgroundLayout, visibleSize);
     WidgetPoolList pool;
@@ -82,27 +89,18 @@ void BoostLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 }
 
 void BoostLayer::updateBoostLayer(std::shared_ptr<IQueue> shown, int type, const std::string& title, bool open) {
-    if (waitingForItems) return;
-    waitingForItems = true;
-    itemsAskedAt = client_timestamp();
-    if (waitSpinner == nullptr) {
-        waitSpinner = alliance_waiting::add(this, getScaleX(), getScaleY());
-    }
-    UserManager::getInstance()->doGetItemList(-1);
+    if (itemsWait.isWaiting()) return;
+    // Kept first: a list request that cannot go fills the list at once.
     queue = std::move(shown);
     queueType = type;
     titleKey = title;
     setUIMenu(title);
     keepOpen = open;
-}
-
-void BoostLayer::stopWaitingForItems() {
-    waitingForItems = false;
-    alliance_waiting::remove(waitSpinner);
+    itemsWait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
 }
 
 void BoostLayer::onItemListUpdated() {
-    stopWaitingForItems();
+    itemsWait.answered();
     doUpdateBoostLayer();
 }
 
@@ -116,11 +114,11 @@ void BoostLayer::closeChooser() {
 }
 
 bool BoostLayer::isQueueOver() const {
-    return queue == nullptr || queue->getEndTime() < alliance_waiting::serverNow();
+    return queue == nullptr || queue->getEndTime() < GameUser::correctedNow();
 }
 
 void BoostLayer::doUpdateBoostLayer() {
-    if (waitingForItems || loadingSheet) return;
+    if (itemsWait.isWaiting() || loadingSheet) return;
     if (isQueueOver()) {
         closeChooser();
         return;
@@ -152,19 +150,6 @@ void BoostLayer::initTableView() {
 }
 
 void BoostLayer::update(float /*elapsed*/) {
-    if (waitingForItems) {
-        // The item list has no time-out of its own: the chooser stops waiting
-        // and lists what the bag holds.
-        if (client_timestamp() - itemsAskedAt >= kItemListTimeoutSeconds * 1000) {
-            engine::Log::info("BoostLayer: the item list did not come; listing the bag as it is");
-            stopWaitingForItems();
-            doUpdateBoostLayer();
-            return;
-        }
-        alliance_waiting::turn(waitSpinner);
-    } else if (waitSpinner != nullptr) {
-        alliance_waiting::remove(waitSpinner);
-    }
     if (queue == nullptr) return;
     frameCounter = frameCounter % kFrameWrap + 1;
     if (isQueueOver() && !keepOpen) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImageLoader;
@@ -32,8 +33,6 @@ public:
     static constexpr const char* kProgressLayout = "new/speed_up_001_1";
     static constexpr const char* kSheetImage = "plist/item-citybuff-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
-    // Seconds the item list may take before the chooser stops waiting for it.
-    static constexpr int64_t kItemListTimeoutSeconds = 30;
 
     static BoostLayer* create();
     ~BoostLayer() override;
@@ -62,11 +61,11 @@ public:
     const std::shared_ptr<IQueue>& getQueue() const { return queue; }
     const std::string& getTitleKey() const { return titleKey; }
     bool isKeepOpen() const { return keepOpen; }
-    bool isWaitingForItems() const { return waitingForItems; }
+    bool isWaitingForItems() const { return itemsWait.isWaiting(); }
     bool isLoadingSheet() const { return loadingSheet; }
     BoostTableViewLayer* getListLayer() const { return listLayer; }
     engine::Widget* getProgressPanel() const { return progressPanel; }
-    engine::Sprite* getWaitSpinner() const { return waitSpinner; }
+    engine::Sprite* getWaitSpinner() const { return itemsWait.getSpinner(); }
 
     void onItemListUpdated();
     void onItemListPushed();
@@ -80,14 +79,11 @@ protected:
     void doUpdateBoostLayer();
     void initTableView();
     void closeChooser();
-    void stopWaitingForItems();
     bool isQueueOver() const;
 
     BoostTableViewLayer* listLayer = nullptr;
     engine::Widget* progressPanel = nullptr;
     engine::Widget* rootWidget = nullptr;
-    engine::Sprite* waitSpinner = nullptr;
-    bool waitingForItems = false;
     bool loadingSheet = false;
     int frameCounter = 0;
     int queueType = BUILDING;
@@ -95,6 +91,7 @@ protected:
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     std::string titleKey;
     bool keepOpen = false;
-    // When the item list was asked for, in ms of the client clock.
-    int64_t itemsAskedAt = 0;
+    // The item list's request: its answer, its refusal or its time-out lets
+    // the list be built from the bag as it is.
+    RequestWait itemsWait{RequestWait::Spinner::Centred};
 };

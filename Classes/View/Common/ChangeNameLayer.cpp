@@ -70,7 +70,18 @@ bool ChangeNameLayer::init() {
     for (const char* name : {kLordRenamed, kHeroRenamed, kCaptiveRenamed}) {
         centre.addObserver(this, [this](void* object) { onNameModified(object); }, name);
     }
-    centre.addObserver(this, [this](void* object) { onRequestRefused(object); }, LOGIC_ERROR_MESSAGE);
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd([this](RequestWait::End end) {
+        const Waiting ended = waiting;
+        waiting = NOTHING;
+        if (end == RequestWait::End::TimedOut) {
+            engine::Log::info("ChangeNameLayer: no answer to the %s", ended == CHECK ? "name check" : "rename");
+        }
+        // A check refused, lost or never sent leaves the name unconfirmed.
+        if (ended == CHECK && end != RequestWait::End::Answered && end != RequestWait::End::Cancelled) {
+            validateOK(false);
+        }
+    });
 
     WidgetPoolList pool;
     const float height = getContentSize().height;
@@ -107,7 +118,6 @@ bool ChangeNameLayer::init() {
         if (field->getParent() != nullptr) field->getParent()->addChild(nameEditBox);
     }
     validateName();
-    scheduleUpdate();
     return true;
 }
 
@@ -171,17 +181,15 @@ void ChangeNameLayer::validateName() {
     if (waiting != NOTHING) return;
     waiting = CHECK;
     checkedText = text;
-    engine::Widget* marks = ui_get_child_widget(formWidget, "Panel_1");
-    wait.begin(marks);
-    if (engine::Sprite* spinner = wait.getSprite()) {
-        if (engine::Widget* mark = ui_get_child_widget(formWidget, "Image_9")) spinner->setPosition(mark->getPosition());
-        spinner->setScaleX(spinner->getScaleX() / 2);
-        spinner->setScaleY(spinner->getScaleY() / 2);
-    }
     game::ui::hide(formWidget, "Image_9");
     game::ui::hide(formWidget, "Image_10");
-    awaited.clear();
-    awaited.send([&text] { UserManager::getInstance()->doCheckUserName(text); });
+    engine::Widget* marks = ui_get_child_widget(formWidget, "Panel_1");
+    wait.setSpinner(RequestWait::Spinner::Halved);
+    wait.start(marks, [&text] { UserManager::getInstance()->doCheckUserName(text); });
+    // Where the valid mark shows.
+    engine::Sprite* spinner = wait.getSpinner();
+    engine::Widget* mark = ui_get_child_widget(formWidget, "Image_9");
+    if (spinner != nullptr && mark != nullptr) spinner->setPosition(mark->getPosition());
 }
 
 void ChangeNameLayer::validateOK(bool valid) {
@@ -224,9 +232,8 @@ bool ChangeNameLayer::onClick(engine::Touch* touch) {
 
 void ChangeNameLayer::startRename(bool useItem) {
     waiting = RENAME;
-    wait.begin(ui_get_child_widget(formWidget, kConfirm));
-    awaited.clear();
-    awaited.send([this, useItem] { doModifyName(useItem); });
+    wait.setSpinner(RequestWait::Spinner::Centred);
+    wait.start(ui_get_child_widget(formWidget, kConfirm), [this, useItem] { doModifyName(useItem); });
 }
 
 void ChangeNameLayer::doModifyName(bool useItem) {
@@ -247,8 +254,7 @@ void ChangeNameLayer::doModifyName(bool useItem) {
 
 void ChangeNameLayer::endWait() {
     waiting = NOTHING;
-    wait.end();
-    awaited.clear();
+    wait.answered();
 }
 
 void ChangeNameLayer::onNameValidated(void* object) {
@@ -269,27 +275,6 @@ void ChangeNameLayer::onNameModified(void* /*object*/) {
     endWait();
     UIManager* ui = UIManager::getInstance();
     if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeChangeNameLayer();
-}
-
-void ChangeNameLayer::onRequestRefused(void* object) {
-    if (waiting == NOTHING || !awaited.endedBy(object)) return;
-    const Waiting ended = waiting;
-    endWait();
-    // A refused check leaves the name unconfirmed.
-    if (ended == CHECK) validateOK(false);
-}
-
-void ChangeNameLayer::update(float /*elapsed*/) {
-    if (waiting == NOTHING) return;
-    if (wait.endIfExpired()) {
-        engine::Log::info("ChangeNameLayer: no answer to the %s", waiting == CHECK ? "name check" : "rename");
-        const Waiting ended = waiting;
-        waiting = NOTHING;
-        awaited.clear();
-        if (ended == CHECK) validateOK(false);
-        return;
-    }
-    wait.turn();
 }
 
 void ChangeNameLayer::onExit() {

@@ -7,7 +7,7 @@
 // after a confirmation; the screen closes when the server confirms the name.
 //
 // One request is outstanding at a time. A check or a rename ends on its
-// answer, on the server's refusal of that request, or after 30 s; a check's
+// answer, on the server's refusal of that request, or at its time-out; a check's
 // answer only counts for the text it checked (a text typed meanwhile is
 // checked next).
 //
@@ -19,8 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "Logic/ErrorAnswer.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Value.h"
 #include "ui/EditBox.h"
@@ -49,7 +48,6 @@ public:
     ~ChangeNameLayer() override;
 
     bool init() override;
-    void update(float elapsed) override;
     void onExit() override;
     // Only taps on the confirm button are taken.
     bool onClick(engine::Touch* touch) override;
@@ -97,7 +95,6 @@ protected:
     void doModifyName(bool useItem);
     void startRename(bool useItem);
     void endWait();
-    void onRequestRefused(void* object);
     std::string typedText() const;
 
     int nameLengthLimit = kNameLengthLimit;
@@ -108,8 +105,9 @@ protected:
     engine::Widget* formWidget = nullptr;
     engine::EditBox* nameEditBox = nullptr;
     Waiting waiting = NOTHING;
-    AllianceManageWait wait;
-    error_answer::AwaitedRequests awaited;
+    // The check's spinner at half size over the marks, the rename's on the
+    // confirm button.
+    RequestWait wait;
     // The text the outstanding check was sent for.
     std::string checkedText;
 };

@@ -4,6 +4,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -16,7 +17,6 @@
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/World/WorldMapLayer.h"
@@ -65,10 +65,16 @@ bool ItemLayer::init() {
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     center.addObserver(this, [this](void* object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
-    scheduleUpdate();
+    const auto undim = [this](RequestWait::End) {
+        if (dimLayer != nullptr && !wait.isWaiting() && !moveWait.isWaiting()) dimLayer->setVisible(false);
+    };
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd(undim);
+    // The move item's use: its refusal ends the move; its answer is the move.
+    moveWait.keepWhenNothingSent(true);
+    moveWait.endOn({}, {"ui_use_item_error", USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    moveWait.setOnEnd(undim);
     return true;
 }
 
@@ -87,13 +93,11 @@ void ItemLayer::updateItems() {
     if (wait.isWaiting()) return;
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
-    if (!wait.isWaiting() && dimLayer != nullptr && !randomMoving) dimLayer->setVisible(false);
 }
 
 void ItemLayer::onItemListUpdated(void*) {
     if (!isVisible() || !wait.isWaiting()) return;
-    wait.end();
-    if (dimLayer != nullptr && !randomMoving) dimLayer->setVisible(false);
+    wait.answered();
     if (sheetLoader) return;
     sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                      [this](engine::Texture*) { loadingResourceFinished(); });
@@ -163,7 +167,7 @@ void ItemLayer::initShopLayer() {
 }
 
 bool ItemLayer::onClick(engine::Touch* touch) {
-    if (randomMoving) return true;
+    if (moveWait.isWaiting()) return true;
     if (shopTab != nullptr && ui_is_clicked(shopTab, touch)) {
         changeShopMode(Shop);
         return true;
@@ -182,26 +186,18 @@ bool ItemLayer::onClick(engine::Touch* touch) {
     return banner != nullptr && (banner->onClick(touch) || ui_is_clicked(banner, touch));
 }
 
-void ItemLayer::update(float) {
-    wait.follow();
-    if (!wait.isWaiting() && dimLayer != nullptr && dimLayer->isVisible() && !randomMoving) dimLayer->setVisible(false);
-    alliance_waiting::follow(moveSpinner, randomMoving);
-}
-
 void ItemLayer::startRandomMoveCity() {
-    if (randomMoving) return;
-    randomMoving = true;
-    if (dimLayer != nullptr) {
-        moveSpinner = alliance_waiting::add(dimLayer, dimLayer->getScaleX(), dimLayer->getScaleY());
-        dimLayer->setVisible(true);
-    }
+    if (moveWait.isWaiting()) return;
+    if (dimLayer != nullptr) dimLayer->setVisible(true);
+    // The use of the move item goes out once the player confirms; its
+    // refusal names it, and the time-out runs from the overlay's start.
+    moveWait.start(dimLayer, nullptr);
+    moveWait.await("ui");
 }
 
 void ItemLayer::onRandomMoveCityUpdated(void* object) {
-    if (!isVisible() || !randomMoving) return;
-    randomMoving = false;
-    alliance_waiting::remove(moveSpinner);
-    if (dimLayer != nullptr && !wait.isWaiting()) dimLayer->setVisible(false);
+    if (!isVisible() || !moveWait.isWaiting()) return;
+    moveWait.answered();
     const auto* map = static_cast<const engine::ValueMap*>(object);
     if (map == nullptr || map->count("x") == 0 || map->count("y") == 0) return;
     GameUser* user = GameUser::getInstance();
@@ -225,12 +221,7 @@ void ItemLayer::onRandomMoveCityUpdated(void* object) {
     });
 }
 
-void ItemLayer::onWorldCityMoveCanceled(void*) {
-    if (!randomMoving) return;
-    randomMoving = false;
-    alliance_waiting::remove(moveSpinner);
-    if (dimLayer != nullptr && !wait.isWaiting()) dimLayer->setVisible(false);
-}
+void ItemLayer::onWorldCityMoveCanceled(void*) { moveWait.cancel(); }
 
 void ItemLayer::onExit() {
     MenuBottomLayer::unhighlightBottomTabs();

@@ -3,9 +3,10 @@
 // mode tabs switch shop and own items, five category tabs the bag tab; the
 // list is the shared item list with its use flows. Each opening asks for the
 // player's item list with a spinner over a dimmed screen until its answer,
-// its refusal or 30 s. A random city move started from the list keeps the
-// screen dimmed and deaf to taps until it succeeds (the screens close and
-// the world map shows the move) or is cancelled.
+// its refusal or its time-out. A random city move started from the list
+// keeps the screen dimmed and deaf to taps until it succeeds (the screens
+// close and the world map shows the move), is cancelled, its use of the move
+// item is refused or it times out.
 //
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
@@ -13,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 class AsyncImageLoader;
@@ -44,7 +45,6 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     void onExit() override;
-    void update(float dt) override;
     bool isSelfRequesting() override { return wait.isWaiting(); }
 
     // The opener's refresh, run on every opening.
@@ -70,10 +70,10 @@ public:
     engine::Widget* getShopTab() const { return shopTab; }
     engine::Widget* getMyItemsTab() const { return myItemsTab; }
     engine::Sprite* getListSpinner() const { return wait.getSpinner(); }
-    engine::Sprite* getMoveSpinner() const { return moveSpinner; }
+    engine::Sprite* getMoveSpinner() const { return moveWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
     bool isListLoading() const { return wait.isWaiting(); }
-    bool isRandomMoving() const { return randomMoving; }
+    bool isRandomMoving() const { return moveWait.isWaiting(); }
 
 protected:
     ItemLayer() = default;
@@ -86,13 +86,14 @@ private:
     engine::Widget* rootWidget = nullptr;
     engine::Widget* shopTab = nullptr;
     engine::Widget* myItemsTab = nullptr;
-    engine::Sprite* moveSpinner = nullptr;
     engine::ColorLayer* dimLayer = nullptr;
     int mode = Shop;
     ItemCategory category = 0;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     bool sheetLoaded = false;
-    bool randomMoving = false;
     std::map<ItemCategory, engine::Widget*> categoryTabs;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
+    // The random move: from the overlay through the player's confirmation to
+    // the answer of the move item's use.
+    RequestWait moveWait{RequestWait::Spinner::Centred};
 };

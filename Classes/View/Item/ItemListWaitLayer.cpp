@@ -2,7 +2,9 @@
 
 #include "2d/ColorLayer.h"
 #include "Constants/ui/widget_util.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
+#include "View/Item/StillWaitSpinner.h"
 #include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -10,6 +12,7 @@
 ItemListWaitLayer::~ItemListWaitLayer() {
     if (!engine::NotificationCenter::isInstanceGone())
         engine::NotificationCenter::getInstance().removeAllObservers(this);
+    still_wait_spinner::remove(spinner);
 }
 
 bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* layout) {
@@ -17,12 +20,13 @@ bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* lay
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd([this](RequestWait::End) {
+        still_wait_spinner::remove(spinner);
+        if (dimLayer != nullptr) dimLayer->setVisible(false);
+    });
     addUIMenu(titleKey);
     addScreenBackground(this, rootWidget, layout, visibleSize);
-    // The wait's spinner and time-out.
-    scheduleUpdate();
     return true;
 }
 
@@ -46,19 +50,14 @@ bool ItemListWaitLayer::askItemList() {
         dimLayer = screen_parts::addMask(this, below);
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
-    if (!wait.isWaiting() && dimLayer != nullptr) dimLayer->setVisible(false);
+    // These screens' spinner stands still while the list is asked for.
+    spinner = still_wait_spinner::add(this, 1);
+    wait.start(nullptr, [] { UserManager::getInstance()->doGetItemList(-1); });
     return true;
-}
-
-void ItemListWaitLayer::update(float /*dt*/) {
-    wait.follow();
-    if (!wait.isWaiting() && dimLayer != nullptr && dimLayer->isVisible()) dimLayer->setVisible(false);
 }
 
 void ItemListWaitLayer::onItemListUpdated(void* /*object*/) {
     if (!isVisible() || !wait.isWaiting()) return;
-    wait.end();
-    if (dimLayer != nullptr) dimLayer->setVisible(false);
+    wait.answered();
     itemListReady();
 }

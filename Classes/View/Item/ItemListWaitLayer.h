@@ -1,13 +1,15 @@
 #pragma once
 // The base of the item screens that first ask for the player's item list:
-// the ask runs under a spinner over a dimmed screen until its answer, its
-// refusal or 30 s; a second ask waits for the first. GL thread only.
+// the ask runs under a still spinner over a dimmed screen until its answer,
+// its refusal or its time-out; a second ask waits for the first. GL thread
+// only.
 
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
 class ColorLayer;
+class Sprite;
 class Widget;
 }  // namespace engine
 
@@ -16,12 +18,12 @@ public:
     ~ItemListWaitLayer() override;
 
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
     bool isSelfRequesting() override { return wait.isWaiting(); }
 
     void onItemListUpdated(void* object);
     bool isWaiting() const { return wait.isWaiting(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
+    engine::Sprite* getSpinner() const { return spinner; }
 
 protected:
     ItemListWaitLayer() = default;
@@ -39,5 +41,6 @@ protected:
 
 private:
     engine::ColorLayer* dimLayer = nullptr;
-    BuildingListWait wait;
+    engine::Sprite* spinner = nullptr;
+    RequestWait wait;
 };

@@ -15,6 +15,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/User/Item.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
@@ -95,12 +96,13 @@ bool ItemPurchaseLayer::init() {
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     center.addObserver(this, [this](void* object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd([this](RequestWait::End) {
+        if (dimLayer != nullptr) dimLayer->setVisible(false);
+    });
     addUIMenu("");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
-    scheduleUpdate();
     return true;
 }
 
@@ -119,19 +121,10 @@ void ItemPurchaseLayer::updatePurchaseItems(int kind) {
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     setUIMenu(getTitle());
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
-    if (!wait.isWaiting() && dimLayer != nullptr) dimLayer->setVisible(false);
-}
-
-void ItemPurchaseLayer::update(float) {
-    wait.follow();
-    if (!wait.isWaiting() && dimLayer != nullptr && dimLayer->isVisible()) dimLayer->setVisible(false);
 }
 
 void ItemPurchaseLayer::onItemListUpdated(void*) {
-    if (wait.isWaiting()) {
-        wait.end();
-        if (dimLayer != nullptr) dimLayer->setVisible(false);
-    }
+    wait.answered();
     if (!sheetLoader) {
         sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                          [this](engine::Texture*) { loadingResourceFinished(); });

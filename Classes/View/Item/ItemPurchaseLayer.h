@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -52,7 +52,6 @@ public:
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
     bool isSelfRequesting() override { return wait.isWaiting(); }
 
     using Callback = std::function<void()>;
@@ -100,6 +99,6 @@ private:
     float recoverTotal = 0;
     float recoverElapsed = 0;
     bool sheetLoaded = false;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -14,6 +14,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Data/Village.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
@@ -60,8 +61,10 @@ bool ItemResourceLayer::init() {
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     center.addObserver(this, [this](void* object) { onResourceUpdated(object); }, "ui_resource_updated");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "user_data_error");
-    center.addObserver(this, [this](void* object) { wait.onError(object); }, "logic_error_message");
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd([this](RequestWait::End) {
+        if (maskLayer != nullptr) maskLayer->setVisible(false);
+    });
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     addPoolWidget(this, &pool, tabBar, kTabLayout,
@@ -89,14 +92,10 @@ void ItemResourceLayer::updateResource(ResourceType type) {
     currentResource = type;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
-    if (!wait.isWaiting() && maskLayer != nullptr) maskLayer->setVisible(false);
 }
 
 void ItemResourceLayer::onItemListUpdated(void*) {
-    if (wait.isWaiting()) {
-        wait.end();
-        if (maskLayer != nullptr) maskLayer->setVisible(false);
-    }
+    wait.answered();
     if (!sheetLoader) {
         sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                          [this](engine::Texture*) { loadingResourceFinished(); });
@@ -172,7 +171,5 @@ bool ItemResourceLayer::onClick(engine::Touch* touch) {
 }
 
 void ItemResourceLayer::update(float) {
-    wait.follow();
-    if (!wait.isWaiting() && maskLayer != nullptr && maskLayer->isVisible()) maskLayer->setVisible(false);
     if (frameCounter++ % 10 == 0) updateResourceButtons();
 }

@@ -15,7 +15,7 @@
 
 #include "Constants/ResourceType.h"
 #include "Constants/ui/widget_util.h"
-#include "View/Building/BuildingListWait.h"
+#include "View/RequestWait.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -75,6 +75,6 @@ private:
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     bool resourceLoaded = false;
     int frameCounter = 0;
-    BuildingListWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

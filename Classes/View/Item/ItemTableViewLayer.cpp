@@ -12,6 +12,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/HeroController.h"
 #include "Controller/ItemController.h"
@@ -22,7 +23,6 @@
 #include "Data/User/Item.h"
 #include "Data/User/ItemBoxData.h"
 #include "Data/User/UserDataManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "Logic/User/UserManager.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/Item/ItemLayer.h"
@@ -90,14 +90,18 @@ bool ItemTableViewLayer::init() {
     on("ui_push_item_list", &ItemTableViewLayer::onItemPushed);
     for (const char* name : {"ui_use_item_ok", "ui_buy_item_ok", "ui_use_item_error"})
         on(name, &ItemTableViewLayer::onItemBuyOrUseUpdated);
-    on("user_data_error", &ItemTableViewLayer::onRequestError);
-    on("logic_error_message", &ItemTableViewLayer::onRequestError);
     on(ItemController::kUseAllConfirm, &ItemTableViewLayer::onUseAllItemConfirmUseAll);
     on(ItemController::kUseAllUseOne, &ItemTableViewLayer::onUseAllItemConfirmUseOne);
     on(ItemController::kUseAllCancel, &ItemTableViewLayer::onUseAllItemCancel);
     on("ui_use_all_item_do_use_all", &ItemTableViewLayer::onUseAllItemDoUseAll);
     on("ui_use_all_item_do_use_one", &ItemTableViewLayer::onUseAllItemDoUseOne);
     on("ui_item_multiple_choice_ok", &ItemTableViewLayer::onItemMultipleChoiceOK);
+    replyWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    replyWait.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered || end == RequestWait::End::Cancelled) return;
+        // Refused (also before it went) or lost: the list is freed as an answer frees it.
+        onItemBuyOrUseUpdated(nullptr);
+    });
 
     initHandlers();
     scheduleUpdate();
@@ -106,20 +110,6 @@ bool ItemTableViewLayer::init() {
 
 void ItemTableViewLayer::update(float) {
     if (tableView != nullptr) tableView->setTouchEnabled(!NewTutorialConfig::isInEnforcedTutorial());
-    if (!busy) return;
-    if (awaitingBuyReply || awaitingUseReply) {
-        // Counted on the server's clock, as the other waits are.
-        if (GameUser::correctedNow() - awaitingSince < kReplyTimeoutMs) return;
-        // The answer is lost: free the list as a refusal would.
-        awaitingBuyReply = false;
-        awaitingUseReply = false;
-        clearLoading();
-        endAction();
-        updateItems();
-    } else if (client_timestamp() - lastActionTime >= kReplyTimeoutMs) {
-        // A flow that ended without either of its actions (a refused shield).
-        endAction();
-    }
 }
 
 // ---- table
@@ -356,7 +346,6 @@ std::function<void()> ItemTableViewLayer::completionCallback(ItemWidget* row) {
     return [this, row] {
         if (awaitingUseReply) return;
         awaitingUseReply = true;
-        awaitingSince = GameUser::correctedNow();
         if (row != nullptr) row->setHasLoadingAnimation(true);
         updateItems();
     };
@@ -482,18 +471,11 @@ void ItemTableViewLayer::buyItem(ItemWidget* row, int itemId, bool useFlag) {
     UIManager::getInstance()->showConfirm(
         getBuyItemConfirmString(itemId), static_cast<double>(price),
         [this, row, itemId, useFlag] {
-            if (awaitingBuyReply) return;
+            if (awaitingBuyReply || replyWait.isWaiting()) return;
             awaitingBuyReply = true;
-            awaitingSince = GameUser::correctedNow();
             row->setHasLoadingAnimation(true);
-            error_answer::AwaitedRequests sent;
-            sent.send([&] { UserManager::getInstance()->doBuyItem(itemId, 1, useFlag); });
-            if (sent.commands().empty()) {
-                // Refused before it went: the check has told the player.
-                awaitingBuyReply = false;
-                row->setHasLoadingAnimation(false);
-                endAction();
-            }
+            // Refused before it went, the check has told the player and the wait frees the list.
+            replyWait.start(nullptr, [itemId, useFlag] { UserManager::getInstance()->doBuyItem(itemId, 1, useFlag); });
             updateItems();
             if (itemId == kPurchaseCloseItem && useFlag) {
                 if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeItemPurchaseLayer();
@@ -503,20 +485,14 @@ void ItemTableViewLayer::buyItem(ItemWidget* row, int itemId, bool useFlag) {
 }
 
 void ItemTableViewLayer::doUseItem(int itemId, int count) {
-    if (awaitingUseReply) return;
+    if (awaitingUseReply || replyWait.isWaiting()) return;
     awaitingUseReply = true;
-    awaitingSince = GameUser::correctedNow();
     for (const auto& [index, widget] : visibleItems) {
         auto* row = dynamic_cast<ItemWidget*>(widget);
         if (row != nullptr && row->getDataIndex() == usingItemId) row->setHasLoadingAnimation(true);
     }
-    error_answer::AwaitedRequests sent;
-    sent.send([&] { UserManager::getInstance()->doUseItem(itemId, count, true); });
-    if (sent.commands().empty()) {
-        clearLoading();
-        doRefreshOnItemUsed();
+    if (!replyWait.start(nullptr, [itemId, count] { UserManager::getInstance()->doUseItem(itemId, count, true); }))
         return;
-    }
     updateItems();
 }
 
@@ -542,6 +518,7 @@ void ItemTableViewLayer::onItemPushed(void* object) {
 }
 
 void ItemTableViewLayer::onItemBuyOrUseUpdated(void*) {
+    replyWait.answered();
     clearLoading();
     if (awaitingBuyReply) {
         awaitingBuyReply = false;
@@ -554,13 +531,6 @@ void ItemTableViewLayer::onItemBuyOrUseUpdated(void*) {
         endAction();
         updateItems();
     }
-}
-
-void ItemTableViewLayer::onRequestError(void* object) {
-    const bool buyRefused = awaitingBuyReply && error_answer::answers(object, "bi");
-    const bool useRefused = awaitingUseReply && error_answer::answers(object, "ui");
-    if (!buyRefused && !useRefused) return;
-    onItemBuyOrUseUpdated(object);
 }
 
 void ItemTableViewLayer::onNameOrHeadModified(void* object) {

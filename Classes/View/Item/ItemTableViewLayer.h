@@ -9,8 +9,8 @@
 // One action at a time: while a buy or use is under way (and for 20 ms
 // after it) taps are ignored, and while a request waits every row's buttons
 // are off. A wait ends on its answer, the refusal of that very request, or
-// 30 s; a flow that hands over to another screen or is declined frees the
-// list at once.
+// its time-out; a flow that hands over to another screen, is declined or
+// refused by a check frees the list at once.
 //
 // Made by create() (null when init fails) and owned by its host screen.
 // GL thread only.
@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/Widget/ItemWidget.h"
 
@@ -44,8 +45,6 @@ public:
 
     static constexpr int kAllCategories = 2147483647;
     static constexpr int64_t kActionGapMs = 20;
-    // A buy or use answer that has not come after this long is taken as lost.
-    static constexpr int64_t kReplyTimeoutMs = 30 * 1000;
     static constexpr int kStrongholdType = 100000;
     // Items with a route of their own.
     static constexpr int kLordHeadItem = 1000043;
@@ -101,8 +100,6 @@ public:
     void onItemUpdated(void* object);
     void onItemPushed(void* object);
     void onItemBuyOrUseUpdated(void* object);
-    // An error that answers the awaited buy or use ends it like its answer.
-    void onRequestError(void* object);
     // A rename or portrait change ends the use it started.
     void onNameOrHeadModified(void* object);
     void onUseAllItemConfirmUseAll(void* object);
@@ -151,9 +148,11 @@ private:
     bool buttonsEnabled = true;
     bool busy = false;
     int64_t lastActionTime = 0;
-    int64_t awaitingSince = 0;
     bool favoriteEnabled = false;
     int usingItemId = 0;
     int useAllCount = 0;
     ItemWidget* tutorialRow = nullptr;
+    // The buy or use request under way; its refusal or loss ends it as its
+    // answer would.
+    RequestWait replyWait;
 };

@@ -190,10 +190,13 @@ TEST_F(ItemControllerFlowsTest, TheMagicShieldIsRefusedOrConfirmedByThePlayersSt
         posted.clear();
         ran.clear();
         c.arrange();
-        items()->useCityBuff(ItemConfig::getItemConfig(kShieldItem), recorder("ok"), nullptr);
+        items()->useCityBuff(ItemConfig::getItemConfig(kShieldItem), recorder("ok"), recorder("cancel"));
         const bool refused = *c.posted != '\0';
         EXPECT_EQ(posted, refused ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        if (refused || *c.title != '\0') {
+        if (refused) {
+            // The one who waits for the use hears of the refusal.
+            EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
+        } else if (*c.title != '\0') {
             EXPECT_TRUE(ran.empty());
         } else {
             EXPECT_EQ(ran, std::vector<std::string>{"ok"});
@@ -209,6 +212,15 @@ TEST_F(ItemControllerFlowsTest, TheMagicShieldIsRefusedOrConfirmedByThePlayersSt
         EXPECT_NE(dump.find(game::ui::getText(c.message)), std::string::npos) << dump;
         tapOn(confirm->getRightButton());
         EXPECT_EQ(ran, std::vector<std::string>{"ok"});
+        closeAll();
+
+        // Declined, the confirmation runs the cancel.
+        ran.clear();
+        items()->useCityBuff(ItemConfig::getItemConfig(kShieldItem), recorder("ok"), recorder("cancel"));
+        confirm = top<CommonConfirmWindowWidget>();
+        ASSERT_NE(confirm, nullptr);
+        tapOn(confirm->getLeftButton());
+        EXPECT_EQ(ran, std::vector<std::string>{"cancel"});
         closeAll();
     }
 }

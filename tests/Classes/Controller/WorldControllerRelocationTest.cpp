@@ -550,7 +550,8 @@ TEST_F(RelocationTest, TheBagItemIsUsedAfterItsConfirmationAndEveryOtherEndTells
          {"ui_world_move_city_cancel"},
          {"W500010/W500011"}},
         {"no gems for it", [] {}, kBag, -1, {}, {"ui_world_move_city_cancel"}, {}},
-        {"no table record", [] {}, 1000099, -1, {}, {}, {}},
+        // The bag's overlay waits for the cancel: a missing record ends it too.
+        {"no table record", [] {}, 1000099, -1, {}, {"ui_world_move_city_cancel"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

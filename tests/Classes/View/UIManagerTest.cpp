@@ -7,6 +7,8 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "UIStage.h"
+#include "View/RequestWait.h"
+#include "core/Director.h"
 
 namespace {
 using engine::Value;
@@ -14,6 +16,11 @@ using engine::ValueMap;
 
 class UIManagerTest : public UIStage {
 protected:
+    int itemListsSent() const {
+        int n = 0;
+        for (const std::string& command : sentCommands()) n += command == "gil" ? 1 : 0;
+        return n;
+    }
     static void setCity(double wood, double iron, double food, double gold, double stone, double diamond) {
         GameUser::getInstance()->getVillage()->fromValueMap(
             {{"wood", wood}, {"iron", iron}, {"food", food}, {"gold", gold}, {"stone", stone}, {"diamond", diamond}});
@@ -68,25 +75,37 @@ TEST_F(UIManagerTest, ALostItemListAnswerLetsTheNextRequestBeSent) {
     struct Case {
         const char* label;
         const char* lostBy;  // a notification, or none for the time-out
+        const char* refusedAnswer;  // the answer a "logic_error_message" names
     };
-    for (const Case& c : {Case{"connection error", "network_status_error"},
-                          Case{"reconnect", "app_will_auto_reconnect"},
-                          Case{"reconnect expired", "app_auto_reconnect_expired"}, Case{"time-out", nullptr}}) {
+    for (const Case& c : {Case{"connection error", "network_status_error", nullptr},
+                          Case{"reconnect", "app_will_auto_reconnect", nullptr},
+                          Case{"reconnect expired", "app_auto_reconnect_expired", nullptr},
+                          Case{"refused", "logic_error_message", "egil"}, Case{"time-out", nullptr, nullptr}}) {
         SCOPED_TRACE(c.label);
         transport.clear();
         scene->calls.clear();
         ui()->showResourceShopLayer(std::vector<ResourceType>{WOOD});
-        if (c.lostBy != nullptr) {
+        if (c.refusedAnswer != nullptr) {
+            // Another request's refusal leaves the wait standing.
+            ValueMap other{{"answer_cmd", Value("ebi")}, {"response_status", Value(400)}};
+            post(c.lostBy, &other);
+            EXPECT_TRUE(ui()->isWaitingItemList());
+            ValueMap own{{"answer_cmd", Value(c.refusedAnswer)}, {"response_status", Value(400)}};
+            post(c.lostBy, &own);
+            EXPECT_FALSE(ui()->isWaitingItemList());
+        } else if (c.lostBy != nullptr) {
             post(c.lostBy);
             EXPECT_FALSE(ui()->isWaitingItemList());
         } else {
-            engine::Clock::advance(UIManager::kItemListTimeoutMs - 1);
+            engine::Clock::advance(RequestWait::kTimeoutMs - 1);
+            engine::Director::getInstance().step(0);
             ui()->showResourceShopLayer(std::vector<ResourceType>{IRON});
-            EXPECT_EQ(transport.sent().size(), 1u);  // still in time: dropped
+            EXPECT_EQ(itemListsSent(), 1);  // still in time: dropped
             engine::Clock::advance(1);
+            engine::Director::getInstance().step(0);
         }
         ui()->showResourceShopLayer(std::vector<ResourceType>{STONE});
-        EXPECT_EQ(sentCommands(), (std::vector<std::string>{"gil", "gil"}));
+        EXPECT_EQ(itemListsSent(), 2);
         post("ui_item_list_updated");
         EXPECT_EQ(scene->calls, std::vector<std::string>{"shop 5"});
     }
@@ -94,7 +113,8 @@ TEST_F(UIManagerTest, ALostItemListAnswerLetsTheNextRequestBeSent) {
 
 TEST_F(UIManagerTest, AListComingAfterTheRequestWasGivenUpOpensNothing) {
     ui()->showResourceShopLayer(std::vector<ResourceType>{FOOD});
-    engine::Clock::advance(UIManager::kItemListTimeoutMs);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    engine::Director::getInstance().step(0);
     post("ui_push_item_list");
     EXPECT_TRUE(scene->calls.empty());
     EXPECT_FALSE(ui()->isWaitingItemList());

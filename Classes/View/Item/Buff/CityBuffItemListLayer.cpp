@@ -16,7 +16,7 @@
 #include "Data/Building/Building.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
-#include "Logic/ErrorAnswer.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
@@ -42,11 +42,12 @@ bool CityBuffItemListLayer::init() {
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onItemBought(object); }, "ui_buy_item_ok");
     center.addObserver(this, [this](void* object) { onItemUsed(object); }, "ui_use_item_ok");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "logic_error_message");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "user_data_error");
+    replyWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    replyWait.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) endRequest();
+    });
     addUIMenu("200000");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
-    scheduleUpdate();
     return true;
 }
 
@@ -127,24 +128,18 @@ void CityBuffItemListLayer::send(ItemWidget* row, int itemId, bool buy) {
     ItemController* items = ItemController::getInstance();
     if (config == nullptr || items == nullptr) return;
     engine::Call* action = engine::Call::create([this, row, itemId, buy] {
-        if (buying || usingItem) return;
+        if (buying || usingItem || replyWait.isWaiting()) return;
         (buy ? buying : usingItem) = true;
-        sentAt = GameUser::correctedNow();
         if (row != nullptr) row->setHasLoadingAnimation(true);
-        error_answer::AwaitedRequests sent;
-        sent.send([&] {
+        // Refused before it went, the wait's end frees the row at once.
+        const bool sent = replyWait.start(nullptr, [itemId, buy] {
             if (buy) {
                 UserManager::getInstance()->doBuyItem(itemId, 1, true);
             } else {
                 UserManager::getInstance()->doUseItem(itemId, 1, true);
             }
         });
-        if (sent.commands().empty()) {
-            if (row != nullptr) row->setHasLoadingAnimation(false);
-            buying = usingItem = false;
-            return;
-        }
-        if (itemTable != nullptr) itemTable->setButtonsEnabled(false);
+        if (sent && itemTable != nullptr) itemTable->setButtonsEnabled(false);
     });
     items->useCityBuff(config, action, nullptr);
 }
@@ -156,12 +151,14 @@ void CityBuffItemListLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) { se
 void CityBuffItemListLayer::onItemBought(void*) {
     if (!buying) return;
     buying = false;
+    replyWait.answered();
     UIManager::getInstance()->closeLayer(this);
 }
 
 void CityBuffItemListLayer::onItemUsed(void*) {
     if (!usingItem) return;
     usingItem = false;
+    replyWait.answered();
     UIManager::getInstance()->closeLayer(this);
 }
 
@@ -171,15 +168,6 @@ void CityBuffItemListLayer::endRequest() {
     if (itemTable == nullptr) return;
     for (const auto& info : itemTable->getItemInfos()) info->loadingAnimation = false;
     itemTable->setButtonsEnabled(true);
-}
-
-void CityBuffItemListLayer::onRequestError(void* object) {
-    if ((buying && error_answer::answers(object, "bi")) || (usingItem && error_answer::answers(object, "ui")))
-        endRequest();
-}
-
-void CityBuffItemListLayer::update(float) {
-    if ((buying || usingItem) && GameUser::correctedNow() - sentAt >= kReplyTimeoutMs) endRequest();
 }
 
 bool CityBuffItemListLayer::onClick(engine::Touch* touch) {

@@ -3,8 +3,8 @@
 // button to the alliance shop when the buff is sold there and the player is
 // in an alliance, and the items that apply the buff, owned ones to use and
 // the others, once the stronghold reaches their sale level, to buy and use.
-// Its own use or purchase, once answered, closes the screen; a refusal or
-// 30 s without an answer frees its buttons again.
+// Its own use or purchase, once answered, closes the screen; its refusal or
+// its time-out frees its buttons again.
 //
 // Made by create() (null when init fails); opened on top by the item
 // controller. GL thread only.
@@ -15,6 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Item/ItemTableViewLayer.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
 namespace engine {
@@ -27,14 +28,12 @@ public:
     static constexpr const char* kLayout = "new/general_4_1";
     static constexpr const char* kPanelLayout = "new/gain_new_04_1";
     static constexpr const char* kShopPanelLayout = "new/gain_new_05_1";
-    static constexpr int64_t kReplyTimeoutMs = 30 * 1000;
 
     static CityBuffItemListLayer* create();
     ~CityBuffItemListLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void updateCityBuff(const std::shared_ptr<CityBuffDesc>& desc);
     static bool isShowAllianceShopButton(int cityBuffId);
@@ -43,7 +42,6 @@ public:
     void onBuyAndUseClicked(ItemWidget* row, int itemId);
     void onItemBought(void* object);
     void onItemUsed(void* object);
-    void onRequestError(void* object);
 
     const std::shared_ptr<CityBuffDesc>& getCityBuffDesc() const { return cityBuffDesc; }
     engine::Widget* getRootWidget() const { return rootWidget; }
@@ -67,6 +65,6 @@ private:
     std::shared_ptr<CityBuffDesc> cityBuffDesc;
     bool buying = false;
     bool usingItem = false;
-    int64_t sentAt = 0;
+    RequestWait replyWait;
     WidgetPoolList pool;
 };

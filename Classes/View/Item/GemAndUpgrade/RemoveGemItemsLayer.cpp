@@ -5,15 +5,14 @@
 #include "2d/Sprite.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Config/Item/ItemConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Logic/Equipment/EquipmentManager.h"
-#include "Logic/ErrorAnswer.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -50,10 +49,11 @@ bool RemoveGemItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](void* object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "logic_error_message");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "user_data_error");
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::Answered) enableButtons();
+    });
     layOutBetweenBorders(getUIResourceMenuHeight(), 150);
-    scheduleUpdate();
     return true;
 }
 
@@ -128,21 +128,16 @@ void RemoveGemItemsLayer::disableButtons() {
 
 void RemoveGemItemsLayer::send(engine::Widget* button, int payItem, bool purchase) {
     disableButtons();
-    waiting = true;
-    sentAt = GameUser::correctedNow();
-    if (button != nullptr) spinner = alliance_waiting::addOver(button, true);
-    error_answer::AwaitedRequests sent;
     const int equipment = equipmentId;
     const int position = gemPosition;
-    sent.send([=] { EquipmentManager::getInstance()->doRemoveGem(equipment, position, payItem, purchase); });
-    if (sent.commands().empty()) endWait();
+    wait.start(button, [=] { EquipmentManager::getInstance()->doRemoveGem(equipment, position, payItem, purchase); });
 }
 
 bool RemoveGemItemsLayer::onClick(engine::Touch* touch) {
     if (header != nullptr && header->isVisible()) {
         engine::Widget* button = headerButton(header);
         if (button != nullptr && ui_button_is_clicked(button, touch)) {
-            if (!waiting) send(button, 0, false);
+            if (!wait.isWaiting()) send(button, 0, false);
             return true;
         }
     }
@@ -153,12 +148,12 @@ bool RemoveGemItemsLayer::onClick(engine::Touch* touch) {
 }
 
 void RemoveGemItemsLayer::onUseClicked(ItemWidget* row, int itemId) {
-    if (row == nullptr || waiting) return;
+    if (row == nullptr || wait.isWaiting()) return;
     send(ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_10"), "Button_9"), itemId, false);
 }
 
 void RemoveGemItemsLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) {
-    if (row == nullptr || waiting) return;
+    if (row == nullptr || wait.isWaiting()) return;
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
     engine::Widget* button = ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_11"), "Button_9");
     if (config == nullptr || button == nullptr) return;
@@ -166,31 +161,18 @@ void RemoveGemItemsLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) {
     if (!hasEnoughCoins(price)) return;
     UIManager::getInstance()->showConfirm(getBuyItemConfirmString(itemId), static_cast<double>(price),
                                           [this, button, itemId] {
-                                              if (!waiting) send(button, itemId, true);
+                                              if (!wait.isWaiting()) send(button, itemId, true);
                                           },
                                           nullptr);
 }
 
-void RemoveGemItemsLayer::endWait() {
-    waiting = false;
-    alliance_waiting::remove(spinner);
-    // The buttons come back as the rows' own state says.
+void RemoveGemItemsLayer::enableButtons() {
     if (auto* button = dynamic_cast<engine::Button*>(headerButton(header))) button->setBright(true);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->updateItem(usable[i]);
 }
 
 void RemoveGemItemsLayer::onEquipmentDataUpdated(void*) {
-    if (!waiting) return;
-    waiting = false;
-    alliance_waiting::remove(spinner);
+    if (!wait.isWaiting()) return;
+    wait.answered();
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeRemoveGemLayer();
-}
-
-void RemoveGemItemsLayer::onRequestError(void* object) {
-    if (waiting && error_answer::answers(object, "erg")) endWait();
-}
-
-void RemoveGemItemsLayer::update(float) {
-    alliance_waiting::follow(spinner, waiting);
-    if (waiting && GameUser::correctedNow() - sentAt >= kReplyTimeoutMs) endWait();
 }

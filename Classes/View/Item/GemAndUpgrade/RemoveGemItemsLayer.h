@@ -3,7 +3,7 @@
 // directly, and one row per removal item of the gem's colour (used from the
 // bag, or bought and used), the items too weak for the colour shown with
 // their buttons off. A removal waits on its button for the equipment's
-// update (the screen closes), its refusal or 30 s.
+// update (the screen closes), its refusal or its time-out.
 //
 // Made by create() (null when init fails) and owned by the removal screen.
 // GL thread only.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/ItemWidget.h"
 
@@ -24,14 +25,12 @@ class Widget;
 class RemoveGemItemsLayer : public ScrollLayer {
 public:
     static constexpr const char* kRowLayout = "new/lords_new_05_1";
-    static constexpr int64_t kReplyTimeoutMs = 30 * 1000;
 
     static RemoveGemItemsLayer* create();
     ~RemoveGemItemsLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void updateItems(int equipmentId, int gemPosition, int gemId);
     // The removal items of the gem's colour, each with whether it may be used.
@@ -40,27 +39,26 @@ public:
     void onUseClicked(ItemWidget* row, int itemId);
     void onBuyAndUseClicked(ItemWidget* row, int itemId);
     void onEquipmentDataUpdated(void* object);
-    void onRequestError(void* object);
 
     engine::Widget* getHeader() const { return header; }
     const std::vector<ItemWidget*>& getRows() const { return rows; }
-    bool isWaiting() const { return waiting; }
+    bool isWaiting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
 
 protected:
     RemoveGemItemsLayer() = default;
 
 private:
     void send(engine::Widget* button, int payItem, bool purchase);
-    void endWait();
+    // The buttons back as the rows' own state says.
+    void enableButtons();
 
     engine::Widget* header = nullptr;
     std::vector<ItemWidget*> rows;
     std::vector<bool> usable;
-    engine::Sprite* spinner = nullptr;
     int equipmentId = 2147483647;
     int gemPosition = 2147483647;
     int gemId = 2147483647;
-    bool waiting = false;
-    int64_t sentAt = 0;
+    RequestWait wait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
 };

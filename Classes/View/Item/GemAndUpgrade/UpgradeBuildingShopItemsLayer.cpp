@@ -11,10 +11,10 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Data/Village.h"
-#include "Logic/ErrorAnswer.h"
+#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/Item/StillWaitSpinner.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -30,6 +30,7 @@ UpgradeBuildingShopItemsLayer* UpgradeBuildingShopItemsLayer::create() {
 UpgradeBuildingShopItemsLayer::~UpgradeBuildingShopItemsLayer() {
     if (!engine::NotificationCenter::isInstanceGone())
         engine::NotificationCenter::getInstance().removeAllObservers(this);
+    still_wait_spinner::remove(spinner);
 }
 
 bool UpgradeBuildingShopItemsLayer::init() {
@@ -38,11 +39,13 @@ bool UpgradeBuildingShopItemsLayer::init() {
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     // The purchase's own answer carries the new stock as well.
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_buy_item_ok");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "logic_error_message");
-    center.addObserver(this, [this](void* object) { onRequestError(object); }, "user_data_error");
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.setOnEnd([this](RequestWait::End end) {
+        still_wait_spinner::remove(spinner);
+        // Refused or lost: the rows take taps again.
+        if (end != RequestWait::End::Answered) updateItems(itemId, requiredCount);
+    });
     layOutBetweenBorders(getUIResourceMenuHeight(), 150);
-    // Counts the lost purchase's time-out.
-    scheduleUpdate();
     return true;
 }
 
@@ -87,7 +90,7 @@ void UpgradeBuildingShopItemsLayer::disableButtons() {
 bool UpgradeBuildingShopItemsLayer::onClick(engine::Touch* touch) {
     for (const ShopItem& row : rows) {
         if (row.widget == nullptr || !row.widget->onClick(touch)) continue;
-        if (waiting) return true;
+        if (wait.isWaiting()) return true;
         const std::shared_ptr<Village> city = GameUser::getInstance()->getVillage();
         if (city == nullptr || city->getDiamond() < row.price) {
             if (WindowController* windows = WindowController::getInstance()) windows->isGoldEnoughOrShowRecharge(row.price);
@@ -100,47 +103,22 @@ bool UpgradeBuildingShopItemsLayer::onClick(engine::Touch* touch) {
             ENGINE_ASSERT_LOG();
             return true;
         }
-        waiting = true;
-        sentAt = GameUser::correctedNow();
-        spinner = alliance_waiting::addOver(button, true);
-        error_answer::AwaitedRequests sent;
+        spinner = still_wait_spinner::add(button, 0.5f);
         const int quantity = row.quantity;
         const int item = itemId;
-        sent.send([item, quantity] { UserManager::getInstance()->doBuyItemDirectly(item, quantity, false); });
-        if (sent.commands().empty()) {
-            endWait();
-            return true;
-        }
-        disableButtons();
+        if (wait.start(nullptr, [item, quantity] { UserManager::getInstance()->doBuyItemDirectly(item, quantity, false); }))
+            disableButtons();
         return true;
     }
     return false;
 }
 
-void UpgradeBuildingShopItemsLayer::endWait() {
-    waiting = false;
-    alliance_waiting::remove(spinner);
-}
-
 void UpgradeBuildingShopItemsLayer::onItemListUpdated(void*) {
-    if (!waiting) return;
-    endWait();
+    if (!wait.isWaiting()) return;
+    wait.answered();
     updateItems(itemId, requiredCount);
     const std::shared_ptr<Item> stack = GameUser::getInstance()->getItem(itemId);
     if (stack != nullptr && stack->getCount() >= requiredCount) {
         if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeUpgradeBuildingShopLayer();
-    }
-}
-
-void UpgradeBuildingShopItemsLayer::onRequestError(void* object) {
-    if (!waiting || !error_answer::answers(object, "bi")) return;
-    endWait();
-    updateItems(itemId, requiredCount);
-}
-
-void UpgradeBuildingShopItemsLayer::update(float) {
-    if (waiting && GameUser::correctedNow() - sentAt >= kReplyTimeoutMs) {
-        endWait();
-        updateItems(itemId, requiredCount);
     }
 }

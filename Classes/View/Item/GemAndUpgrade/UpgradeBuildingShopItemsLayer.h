@@ -1,9 +1,9 @@
 #pragma once
 // The bundles in which the item an upgrade needs is sold, one row each with
 // its quantity, diamond price, the player's count and a buy button. A buy
-// goes out without confirmation and waits on its button for the pushed item
-// list, its refusal or 30 s; once the player owns the count the upgrade
-// needs, the shop closes.
+// goes out without confirmation and waits, with a still spinner on its
+// button, for the pushed item list, its refusal or its time-out; once the
+// player owns the count the upgrade needs, the shop closes.
 //
 // Made by create() (null when init fails) and owned by the shop screen.
 // GL thread only.
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/ItemWidget.h"
 
@@ -25,33 +26,28 @@ public:
         int price = 0;
         ItemWidget* widget = nullptr;
     };
-    static constexpr int64_t kReplyTimeoutMs = 30 * 1000;
-
     static UpgradeBuildingShopItemsLayer* create();
     ~UpgradeBuildingShopItemsLayer() override;
 
     bool init() override;
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     void updateItems(int itemId, int requiredCount);
     void disableButtons();
     void onItemListUpdated(void* object);
-    void onRequestError(void* object);
 
     const std::vector<ShopItem>& getRows() const { return rows; }
-    bool isWaiting() const { return waiting; }
+    bool isWaiting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return spinner; }
 
 protected:
     UpgradeBuildingShopItemsLayer() = default;
 
 private:
-    void endWait();
-
     engine::Sprite* spinner = nullptr;
     std::vector<ShopItem> rows;
     int itemId = 2147483647;
     int requiredCount = 2147483647;
-    bool waiting = false;
-    int64_t sentAt = 0;
+    // The purchase under way; its spinner stands still on the buy button.
+    RequestWait wait;
 };

@@ -20,7 +20,6 @@ constexpr float kViewWidth = 590;
 constexpr float kViewHeight = 500;
 constexpr float kTopBorder = 125;
 constexpr float kBottomBorder = 10;
-constexpr int kSpinnerZOrder = 2147473647;
 }  // namespace
 
 WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create() {
@@ -28,7 +27,7 @@ WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create()
 }
 
 WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {
-    if (isRequesting) GetCaptureListHandler::forgetRequest(serverId_, userId_);
+    if (wait_.isWaiting()) GetCaptureListHandler::forgetRequest(serverId_, userId_);
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
@@ -37,35 +36,26 @@ bool WorldCaptruedHeroWindowScrollLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](void* object) { onCaptureListUpdated(object); }, "building_ui_prison_data_updated");
     centre.addObserver(this, [this](void* object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
+    wait_.setOnEnd([this](RequestWait::End end) {
+        // No answer in time, or none asked: a later answer is not this list's; it stays empty.
+        if (end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent)
+            GetCaptureListHandler::forgetRequest(serverId_, userId_);
+    });
     viewWidth = kViewWidth;
     viewHeight = kViewHeight;
     actualHeight = kViewHeight;
     layOutBetweenBorders(kTopBorder, kBottomBorder);
     actualHeight = kViewHeight;
-    scheduleUpdate();
     return true;
 }
 
 void WorldCaptruedHeroWindowScrollLayer::showHeroList(int serverId, const std::string& userId) {
-    if (isRequesting) return;
-    isRequesting = true;
+    if (wait_.isWaiting()) return;
     serverId_ = serverId;
     userId_ = userId;
-    waited_ = 0;
-    if (spinner == nullptr) {
-        spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-        if (spinner == nullptr) spinner = engine::Sprite::create();
-        if (spinner != nullptr) {
-            const engine::Size size = getContentSize();
-            spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            spinner->setScaleX(getScaleX());
-            spinner->setScaleY(getScaleY());
-            spinner->setVisible(true);
-            addChild(spinner, kSpinnerZOrder);
-        }
-    }
-    if (BuildingManager* buildings = BuildingManager::getInstance()) buildings->doGetPrisonData(serverId, userId);
+    wait_.start(this, [serverId, userId] {
+        if (BuildingManager* buildings = BuildingManager::getInstance()) buildings->doGetPrisonData(serverId, userId);
+    });
 }
 
 bool WorldCaptruedHeroWindowScrollLayer::isMine(const engine::ValueMap& answer) const {
@@ -74,21 +64,12 @@ bool WorldCaptruedHeroWindowScrollLayer::isMine(const engine::ValueMap& answer) 
            try_get_int_value(answer, "target_server_id", serverId_) == serverId_;
 }
 
-void WorldCaptruedHeroWindowScrollLayer::endRequest() {
-    isRequesting = false;
-    waited_ = 0;
-    if (spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}
-
 void WorldCaptruedHeroWindowScrollLayer::onCaptureListUpdated(void* object) {
     // Only the answer to this list's own request fills it.
-    if (!isRequesting || object == nullptr) return;
+    if (!wait_.isWaiting() || object == nullptr) return;
     const engine::ValueMap& answer = *static_cast<engine::ValueMap*>(object);
     if (!isMine(answer)) return;
-    endRequest();
+    wait_.answered();
     records_.clear();
     forEachValueMapVector(answer, "capture_list", [this](const engine::ValueMap& record) {
         auto prisoner = std::make_shared<PrisonData>();
@@ -99,9 +80,9 @@ void WorldCaptruedHeroWindowScrollLayer::onCaptureListUpdated(void* object) {
 }
 
 void WorldCaptruedHeroWindowScrollLayer::onCaptureListFailed(void* object) {
-    if (!isRequesting) return;
+    if (!wait_.isWaiting()) return;
     if (object != nullptr && !isMine(*static_cast<engine::ValueMap*>(object))) return;
-    endRequest();
+    wait_.refused();
 }
 
 void WorldCaptruedHeroWindowScrollLayer::refreshUI() {
@@ -135,24 +116,3 @@ void WorldCaptruedHeroWindowScrollLayer::refreshUI() {
 }
 
 bool WorldCaptruedHeroWindowScrollLayer::onClick(engine::Touch*) { return false; }
-
-void WorldCaptruedHeroWindowScrollLayer::update(float dt) {
-    if (isRequesting) {
-        if (spinner != nullptr) {
-            float rotation = spinner->getRotation() + kTurnDegreesPerFrame;
-            while (rotation > 360) rotation -= 360;
-            spinner->setRotation(rotation);
-        }
-        waited_ += dt;
-        // No answer in time: the wait ends with an empty list.
-        if (waited_ >= kWaitSeconds) {
-            GetCaptureListHandler::forgetRequest(serverId_, userId_);
-            endRequest();
-        }
-        return;
-    }
-    if (!isRequesting && spinner != nullptr) {
-        spinner->removeFromParent();
-        spinner = nullptr;
-    }
-}

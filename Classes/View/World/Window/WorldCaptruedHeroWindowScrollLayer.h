@@ -4,13 +4,14 @@
 // spinner while the answer is out and builds one row per hero, latest capture
 // first. Its rows come only from the answer about its own player, never from
 // the player's own prison; the spinner ends on that answer, on its error or
-// after kWaitSeconds. GL thread only.
+// at the wait's time-out. GL thread only.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
 
@@ -26,9 +27,6 @@ public:
     static constexpr const char* kRowLayout = "new/world_map_11_1";
     static constexpr const char* kSpinnerFrame = "33567.png";
     static constexpr float kRowHeight = 32;
-    static constexpr float kTurnDegreesPerFrame = 30;
-    // The longest wait for the list's answer.
-    static constexpr float kWaitSeconds = 30;
 
     static WorldCaptruedHeroWindowScrollLayer* create();
     ~WorldCaptruedHeroWindowScrollLayer() override;
@@ -45,24 +43,20 @@ public:
     // Builds the rows once from the records, latest capture first.
     void refreshUI();
     bool onClick(engine::Touch* touch) override;
-    void update(float dt) override;
 
     const std::vector<engine::Widget*>& getRowWidgets() const { return heroRows; }
-    bool isTurning() const { return isRequesting; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    bool isTurning() const { return wait_.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait_.getSpinner(); }
 
 private:
     // The answer names this list's player (an answer without a name is
     // taken as this list's own).
     bool isMine(const engine::ValueMap& answer) const;
-    void endRequest();
 
     std::vector<engine::Widget*> heroRows;
-    bool isRequesting = false;
-    engine::Sprite* spinner = nullptr;
     int serverId_ = 0;
     std::string userId_;
-    float waited_ = 0;
     std::vector<std::shared_ptr<PrisonData>> records_;
     WidgetPoolList pool_;
+    RequestWait wait_{RequestWait::Spinner::Centred};
 };

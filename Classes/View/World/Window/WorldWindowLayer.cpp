@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -142,30 +144,18 @@ bool WorldWindowLayer::init() {
     notices.addObserver(this, [this](void* object) { onMarchStarted(object); }, WorldManager::kMarchOk);
     notices.addObserver(this, [this](void* object) { showReinforceWindowOnUpdated(object); },
                         WorldManager::kMapTilesUpdate);
-    scheduleUpdate();
-    return true;
-}
-
-void WorldWindowLayer::update(float dt) {
-    if (waitingForTiles_) {
-        waitedSeconds_ += dt;
-        // No answer naming the tile came: the wait ends without a popup.
-        if (waitedSeconds_ >= kTileWaitSeconds) {
+    tileWait_.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    tileWait_.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::TimedOut) {
             engine::Log::info("WorldWindowLayer: no answer for tile %lld, the reinforce window is not opened",
                               static_cast<long long>(pendingTileId_));
-            endTileWait();
-            pendingTileId_ = 0;
         }
-    }
-    if (requestingSprite_ == nullptr) return;
-    if (!waitingForTiles_) {
-        requestingSprite_->removeFromParent();
-        requestingSprite_ = nullptr;
-        return;
-    }
-    float rotation = requestingSprite_->getRotation() + 30;
-    while (rotation > 360) rotation -= 360;
-    requestingSprite_->setRotation(rotation);
+        pendingWindowKind_ = 0;
+        const int64_t tileId = std::exchange(pendingTileId_, 0);
+        endTileWait();
+        if (end == RequestWait::End::Answered) showTileWindow<WorldReinforceWindow>(tileId);
+    });
+    return true;
 }
 
 bool WorldWindowLayer::touchesBegan(const Touches& touches, engine::Event* event) {
@@ -391,24 +381,8 @@ template void WorldWindowLayer::showTileWindow<WorldReinforceWindow>(int64_t til
 void WorldWindowLayer::showScoutWindow(int64_t tileId) { showTileWindow<WorldScoutWindow>(tileId); }
 
 void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
-    waitingForTiles_ = true;
     pendingWindowKind_ = kPendingReinforce;
     pendingTileId_ = tileId;
-    waitedSeconds_ = 0;
-    // One spinner for the latest ask.
-    if (requestingSprite_ == nullptr) {
-        requestingSprite_ = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-        if (requestingSprite_ == nullptr) requestingSprite_ = engine::Sprite::create();
-        if (requestingSprite_ != nullptr) {
-            const engine::Size size = getContentSize();
-            requestingSprite_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            requestingSprite_->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            requestingSprite_->setScaleX(getScaleX());
-            requestingSprite_->setScaleY(getScaleY());
-            requestingSprite_->setVisible(true);
-            addChild(requestingSprite_, kSpinnerZOrder);
-        }
-    }
     // The ask comes from a popup's action, after the host hid itself: the
     // spinner and mask are drawn only while the layer shows.
     setVisible(true);
@@ -417,7 +391,15 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
         maskLayer_->setContentSize(getContentSize());
         maskLayer_->setVisible(true);
     }
-    if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
+    const auto ask = [tileId] {
+        if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
+    };
+    // One spinner for the latest ask: a new tile is asked for within the wait.
+    if (tileWait_.isWaiting()) {
+        tileWait_.sendAlso(ask);
+        return;
+    }
+    tileWait_.start(this, ask);
 }
 
 bool WorldWindowLayer::hasBookmarkWindow() const {
@@ -458,23 +440,13 @@ void WorldWindowLayer::onMarchStarted(void*) {
 }
 
 void WorldWindowLayer::showReinforceWindowOnUpdated(void* object) {
-    if (!waitingForTiles_ || pendingWindowKind_ != kPendingReinforce || object == nullptr) return;
+    if (!tileWait_.isWaiting() || pendingWindowKind_ != kPendingReinforce || object == nullptr) return;
     // Another tiles answer (the map's own loads) does not end the wait.
     if (!answerNamesTile(*static_cast<const engine::ValueMap*>(object), pendingTileId_)) return;
-    const int64_t tileId = pendingTileId_;
-    endTileWait();
-    pendingTileId_ = 0;
-    showTileWindow<WorldReinforceWindow>(tileId);
+    tileWait_.answered();
 }
 
 void WorldWindowLayer::endTileWait() {
-    waitingForTiles_ = false;
-    pendingWindowKind_ = 0;
-    waitedSeconds_ = 0;
-    if (requestingSprite_ != nullptr) {
-        requestingSprite_->removeFromParent();
-        requestingSprite_ = nullptr;
-    }
     if (maskLayer_ != nullptr) maskLayer_->setVisible(false);
     if (getChildByTag(kWindowTag) == nullptr && getChildByTag(kBookmarkTag) == nullptr) setVisible(false);
 }

@@ -9,7 +9,8 @@
 //
 // The reinforce popup asks the server for its tile first: a spinner and a
 // dark mask stand while that answer is awaited (the layer shows for them),
-// and end on the answer that names the tile or after 30 seconds.
+// and end on the answer that names the tile, on the refusal of that request
+// or after 30 seconds.
 //
 // GL thread only.
 
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "Data/World/WorldPoint.h"
+#include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
 
 namespace engine {
@@ -39,19 +41,15 @@ public:
     static constexpr int kBookmarkWindowTag = kBookmarkTag;
     static constexpr int kWindowZOrder = 9999;
     static constexpr int kMaskZOrder = INT_MAX - 1000;
-    static constexpr int kSpinnerZOrder = INT_MAX - 10000;
+    static constexpr int kSpinnerZOrder = RequestWait::kSpinnerZOrder;
     static constexpr int kMaskOpacity = 175;
     static constexpr const char* kSpinnerFrame = "33567.png";
-    // The longest wait for the reinforce popup's tile.
-    static constexpr float kTileWaitSeconds = 30;
     static constexpr int kPendingReinforce = 1;
 
     static WorldWindowLayer* create();
     // Leaves the world controller's host none when it was this one.
     ~WorldWindowLayer() override;
 
-    // Turns the spinner; ends a wait that outlasted its time.
-    void update(float dt) override;
     // Builds the mask, registers the layer as the world controller's popup
     // host and observes the marches and the tiles' answers.
     bool init() override;
@@ -118,8 +116,8 @@ public:
     // The bookmark window is the child of tag 1000.
     WorldBookmarkWindow* getBookmarkWindow() const;
     engine::ColorLayer* getMaskLayer() const { return maskLayer_; }
-    engine::Sprite* getRequestingSprite() const { return requestingSprite_; }
-    bool isWaitingForTiles() const { return waitingForTiles_; }
+    engine::Sprite* getRequestingSprite() const { return tileWait_.getSpinner(); }
+    bool isWaitingForTiles() const { return tileWait_.isWaiting(); }
     int getPendingWindowKind() const { return pendingWindowKind_; }
     int64_t getPendingTileId() const { return pendingTileId_; }
     // The queue id and global id of the open march popup; 0 and "" for none.
@@ -140,13 +138,14 @@ private:
     template <typename Window>
     bool addMarchWindow(const MarchQueue& march);
     // Ends the wait: the spinner goes, the mask hides.
+    // After the tile wait: the mask goes, and the layer too when it holds no window.
     void endTileWait();
 
     engine::ColorLayer* maskLayer_ = nullptr;
-    bool waitingForTiles_ = false;
-    engine::Sprite* requestingSprite_ = nullptr;
     int pendingWindowKind_ = 0;
     int64_t pendingTileId_ = 0;
-    float waitedSeconds_ = 0;
+    // The reinforce popup's tile request: its answer opens the popup; its
+    // refusal or its time-out ends the wait without one.
+    RequestWait tileWait_{RequestWait::Spinner::Centred};
     WorldPoint initWindowTile_;
 };

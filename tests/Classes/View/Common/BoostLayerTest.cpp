@@ -11,6 +11,7 @@
 #include "Data/LocalDataManager.h"
 #include "PictureFile.h"
 #include "View/Main/PopupLayer.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST_F(BoostLayerTest, AnItemListThatNeverComesEndsTheWaitAfterItsTimeOut) {
     BoostLayer* shown = openChooser(builderQueue(), BoostLayer::RESEARCH);
     engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
     step();
-    advance(BoostLayer::kItemListTimeoutSeconds - 1);
+    advance(RequestWait::kTimeoutMs / 1000 - 1);
     ASSERT_EQ(chooser(), shown);
     EXPECT_TRUE(shown->isWaitingForItems());
     advance(2);
@@ -222,6 +223,24 @@ TEST_F(BoostLayerTest, AnItemListThatNeverComesEndsTheWaitAfterItsTimeOut) {
     EXPECT_EQ(shown->getWaitSpinner(), nullptr);
     ASSERT_NE(shown->getListLayer(), nullptr);
     EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002}));
+}
+
+// A refused item list ends the wait at once and lists the bag as it is;
+// another request's refusal leaves it waiting. A new opening asks again.
+TEST_F(BoostLayerTest, ARefusedItemListEndsTheWaitAtOnce) {
+    BoostLayer* shown = openChooser(builderQueue(), BoostLayer::RESEARCH);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
+    step();
+    answer("ebi", {{"response_status", 400}});
+    EXPECT_TRUE(shown->isWaitingForItems());
+    EXPECT_NE(shown->getWaitSpinner(), nullptr);
+    answer("egil", {{"response_status", 400}});
+    EXPECT_FALSE(shown->isWaitingForItems());
+    EXPECT_EQ(shown->getWaitSpinner(), nullptr);
+    ASSERT_NE(shown->getListLayer(), nullptr);
+    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002}));
+    shown->updateBoostLayer(builderQueue(), BoostLayer::RESEARCH, "201801", false);
+    EXPECT_EQ(sentOf("gil").size(), 2u);
 }
 
 TEST_F(BoostLayerTest, TheProgressAndTimeLeftFollowTheQueue) {

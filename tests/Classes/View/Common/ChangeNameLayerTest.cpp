@@ -146,7 +146,7 @@ TEST_F(ChangeNameLayerTest, ACheckEndsOnItsRefusalOrAfterItsTimeOut) {
 
     type("Lord2");
     ASSERT_EQ(sentOf("cn").size(), 2u);
-    advance(AllianceManageWait::kTimeoutMs / 1000 + 1);
+    advance(RequestWait::kTimeoutMs / 1000 + 1);
     EXPECT_FALSE(screen()->isWaiting());
     EXPECT_TRUE(invalid());
     type("Lord3");
@@ -194,7 +194,9 @@ TEST_F(ChangeNameLayerTest, WithoutTheItemTheRenameIsPaidInGemsAfterTheConfirmat
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].getParams().at(c.nameKey).asString(), "Fresh");
         EXPECT_FALSE(sent[0].getParams().at("use_item").asBool());
-        if (c.mode == ChangeNameLayer::CAPTIVE) EXPECT_EQ(sent[0].getParams().at("capture_id").asInt(), 7);
+        if (c.mode == ChangeNameLayer::CAPTIVE) {
+            EXPECT_EQ(sent[0].getParams().at("capture_id").asInt(), 7);
+        }
         // Refused: the button works again.
         answer(std::string("e") + c.command, {{"response_status", 400}, {"response_c", 1}});
         EXPECT_FALSE(screen()->isWaiting());

@@ -17,6 +17,8 @@
 #include "2d/SpriteFrameCache.h"
 #include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
+#include "Controller/WorldController.h"
+#include "View/RequestWait.h"
 #include "PictureFile.h"
 
 namespace item_test {
@@ -98,7 +100,7 @@ TEST_F(ItemLayerTest, TheListWaitEndsOnItsRefusalOrTimeOut) {
     };
     const Case cases[] = {
         {"refused", [] { refuse("gil"); }},
-        {"lost", [] { engine::Clock::advance(BuildingListWait::kTimeoutMs); }},
+        {"lost", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -137,6 +139,43 @@ TEST_F(ItemLayerTest, ARandomMoveDeafensTheTabsUntilCancelled) {
     post("world_move_city_ok", &moved);
     step();
     EXPECT_EQ(scene->getItemLayer(), screen);
+}
+
+// The overlay of a random move ends on every way the move can fail: the
+// move item's use refused or lost, or the relocation finding no record for
+// the item; another request's refusal leaves it standing.
+TEST_F(ItemLayerTest, ARandomMoveEndsOnItsRefusalItsTimeOutOrAMissingRecord) {
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"use refused", [] { refuse("ui"); }},
+        {"use refused by its notice", [] { post("ui_use_item_error"); }},
+        {"lost", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
+        {"no item record", [] { WorldController::getInstance()->confirmMoveCity(1000010); }},
+    };
+    ItemLayer* screen = open();
+    answer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        screen->startRandomMoveCity();
+        step();
+        ASSERT_TRUE(screen->isRandomMoving());
+        refuse("gil");
+        engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
+        step();
+        EXPECT_TRUE(screen->isRandomMoving());
+        EXPECT_TRUE(screen->onClick(nullptr));
+        c.end();
+        step();
+        EXPECT_FALSE(screen->isRandomMoving());
+        EXPECT_EQ(screen->getMoveSpinner(), nullptr);
+        EXPECT_FALSE(screen->getDimLayer()->isVisible());
+        const int before = screen->getShopMode();
+        tapOn(before == ItemLayer::Shop ? screen->getMyItemsTab() : screen->getShopTab());
+        EXPECT_NE(screen->getShopMode(), before);
+    }
 }
 
 // The pictures under docs/pictures are written with KC_ITEM_SCREEN_PICTURE and KC_ITEM_USE_PICTURE set.

@@ -96,7 +96,7 @@ TEST_F(ItemResourceLayerTest, TheListWaitEndsOnItsRefusalOrTimeOut) {
     };
     const Case cases[] = {
         {"refused", [] { refuse("gil"); }},
-        {"lost", [] { engine::Clock::advance(BuildingListWait::kTimeoutMs); }},
+        {"lost", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

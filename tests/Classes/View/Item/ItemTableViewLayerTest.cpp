@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include "Config/Effect/CityBuffDesc.h"
+#include "Config/Effect/StatusConfig.h"
 #include "Controller/ItemController.h"
+#include "View/RequestWait.h"
 #include "Controller/WorldController.h"
 #include "Data/Village.h"
 #include "KingdomList.h"
@@ -251,9 +254,9 @@ TEST_F(ItemTableTest, EveryWaitEndsOnItsRefusalOrTimeOutNotOnAnothersError) {
     };
     const Case cases[] = {
         {"use refused", false, [] { refuse("ui"); }},
-        {"use lost", false, [] { engine::Clock::advance(ItemTableViewLayer::kReplyTimeoutMs); }},
+        {"use lost", false, [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
         {"buy refused", true, [] { refuse("bi"); }},
-        {"buy lost", true, [] { engine::Clock::advance(ItemTableViewLayer::kReplyTimeoutMs); }},
+        {"buy lost", true, [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -274,6 +277,58 @@ TEST_F(ItemTableTest, EveryWaitEndsOnItsRefusalOrTimeOutNotOnAnothersError) {
         EXPECT_FALSE(table->isAwaitingUseReply());
         EXPECT_FALSE(anyRowLoading());
     }
+}
+
+// A protection shield whose check refuses it, or whose confirmation the
+// player declines, frees the list at once: the next tap is taken.
+TEST_F(ItemTableTest, ARefusedOrDeclinedShieldCheckFreesTheListAtOnce) {
+    constexpr int kShield = 5;
+    items({{kShield, 0, 0, 1, 0, 3, 303}});
+    StatusConfig::addStatusConfig({{"id", 303}, {"effect", "61"}});
+    CityBuffDesc::addCityBuffDesc({{"id", 1300}, {"content", std::to_string(kShield)}});
+    struct Case {
+        const char* label;
+        std::function<void()> arrange;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"refused: an attack on its way",
+         [] {
+             GameUser::getInstance()->addMarchQueue(
+                 {{"id", 1}, {"uid", "me"}, {"march_type", 2}, {"status", 1}, {"identity", 0}});
+         },
+         false},
+        {"declined: prisoners held", [] { GameUser::getInstance()->getTips()["has_capture"] = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        GameUser::getInstance()->resetAllData();
+        GameUser::getInstance()->setId("me");
+        hold(kShield, 3);
+        c.arrange();
+        table->updateShopItems(0, true);
+        useRow(kShield);
+        step();
+        if (c.asks) {
+            auto* ask = top<CommonConfirmWindowWidget>();
+            ASSERT_NE(ask, nullptr);
+            EXPECT_TRUE(table->isBusy());
+            tapOn(ask->getLeftButton());
+            step();
+        }
+        EXPECT_FALSE(table->isBusy());
+        EXPECT_TRUE(lastParams("ui").empty());
+        closeAll();
+    }
+    // With nothing against it the shield is used.
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId("me");
+    hold(kShield, 3);
+    table->updateShopItems(0, true);
+    useRow(kShield);
+    step();
+    EXPECT_EQ(lastParams("ui").at("item_id").asInt(), kShield);
+    StatusConfig::clearStatusConfigs();
 }
 
 TEST_F(ItemTableTest, ABuySendsOnceAndItsAnswerFreesTheList) {

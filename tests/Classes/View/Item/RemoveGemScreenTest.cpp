@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "2d/Sprite.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Constants/ui/ui.h"
 #include "ItemStage.h"
@@ -84,7 +85,7 @@ TEST_F(RemoveGemScreenTest, TheDirectRemovalSendsOnceAndEndsOnEveryAnswer) {
     // Thirty seconds without an answer free it too.
     tapOn(button);
     EXPECT_TRUE(list->isWaiting());
-    engine::Clock::advance(RemoveGemItemsLayer::kReplyTimeoutMs);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
     step();
     EXPECT_FALSE(list->isWaiting());
     tapOn(button);
@@ -92,6 +93,32 @@ TEST_F(RemoveGemScreenTest, TheDirectRemovalSendsOnceAndEndsOnEveryAnswer) {
     post("ui_equipment_data_updated");
     step(1.0f / 60, 2);
     EXPECT_EQ(scene->getChildByTag(900), nullptr);
+}
+
+// The screen's spinner stands still while the item list is asked for; the
+// removal's spinner on its button turns at half the button's scale.
+TEST_F(RemoveGemScreenTest, TheListSpinnerStandsStillAndTheRemovalSpinnerTurns) {
+    RemoveGemLayer* screen = scene->getRemoveGemLayer();
+    screen->updateItems(7, 2, 300400);
+    scene->showRemoveGemLayer();
+    step();
+    ASSERT_TRUE(screen->isWaiting());
+    ASSERT_NE(screen->getSpinner(), nullptr);
+    step(1.0f / 60, 3);
+    EXPECT_EQ(screen->getSpinner()->getRotation(), 0.0f);
+    post("ui_item_list_updated");
+    EXPECT_EQ(screen->getSpinner(), nullptr);
+    step();
+
+    RemoveGemItemsLayer* list = screen->getItemsLayer();
+    ASSERT_NE(list, nullptr);
+    engine::Widget* button = ui_get_child_widget(ui_get_child_widget(list->getHeader(), "Panel_10"), "Button_9");
+    tapOn(button);
+    ASSERT_NE(list->getSpinner(), nullptr);
+    EXPECT_EQ(list->getSpinner()->getParent(), button);
+    EXPECT_FLOAT_EQ(list->getSpinner()->getScaleX(), button->getScaleX() / 2);
+    step(1.0f / 60, 2);
+    EXPECT_NE(list->getSpinner()->getRotation(), 0.0f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Battle/BarrackData.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/ColorLayer.h"
 #include "ui/Button.h"
@@ -317,6 +318,33 @@ TEST_F(WorldBattleLayerTest, DeploySendsTheMarchForTheTargetAndWaitsForItsAnswer
         }
         setup->removeFromParent();
     }
+}
+
+// A march operation that sends nothing (here no idle march queue) still
+// shows the result spinner over the mask, taking no taps, until the wait's
+// time-out; the screen then stays open with its selection.
+TEST_F(WorldBattleLayerTest, AMarchThatSendsNothingKeepsItsSpinnerUntilTheTimeOut) {
+    WorldBattleLayer* setup = openOn(kEmpty);
+    ASSERT_NE(setup, nullptr);
+    LocalDataManager::getInstance()->setMarchHeroAlertOn(false);
+    drag(setup, 1003, 50);
+    GameUser::getInstance()->addMarchQueue({{"id", march_setup::kIdleQueue}, {"uid", "me"}, {"status", 1}});
+    transport_.clear();
+    EXPECT_TRUE(setup->onClick(tapOn(setup->getSummaryPanel(), "Button_11")));
+    frames();
+    EXPECT_TRUE(sent("m").empty());
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
+    EXPECT_TRUE(setup->getMask()->isVisible());
+    EXPECT_TRUE(setup->onClick(tapOn(setup->getSummaryPanel(), "Button_11")));
+    engine::Clock::advance(RequestWait::kTimeoutMs - 1000);
+    frames();
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
+    engine::Clock::advance(1000);
+    frames(2);
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(setup));
+    EXPECT_FALSE(setup->getMask()->isVisible());
+    EXPECT_NE(setup->getParent(), nullptr);
+    EXPECT_TRUE(sent("m").empty());
 }
 
 TEST_F(WorldBattleLayerTest, TheMarchAnswerEndsTheWaitAndOnlyTheOwnMarchCloses) {

@@ -34,6 +34,10 @@
 #include "View/World/Window/WorldWindowLayer.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "View/RequestWait.h"
 #include "core/Clock.h"
 #include "Constants/ui/ui.h"
 #include "ui/Button.h"
@@ -432,6 +436,16 @@ ValueMap capture(const std::string& uid, const std::string& hero, const std::str
 
 class CapturedHeroListTest : public WorldCityWindowsTest {
 protected:
+    void SetUp() override {
+        WorldCityWindowsTest::SetUp();
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
+            RequestWait::kFrame);
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
+        WorldCityWindowsTest::TearDown();
+    }
     WorldCaptruedHeroWindowScrollLayer* list(int serverId, const std::string& uid) {
         WorldCaptruedHeroWindowScrollLayer* layer = WorldCaptruedHeroWindowScrollLayer::create();
         if (layer == nullptr) return nullptr;

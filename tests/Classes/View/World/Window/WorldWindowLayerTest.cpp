@@ -48,6 +48,10 @@
 #include "View/World/WorldMapLayer.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "2d/SpriteFrame.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/Texture.h"
+#include "View/RequestWait.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
@@ -107,6 +111,10 @@ protected:
                                          {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
                                          {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
                                      })));
+        // The waits' spinner frame.
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(
+            engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
+            RequestWait::kFrame);
         map = scene->getWorldMapLayer();
         ASSERT_NE(map, nullptr);
         loadAllSheets();
@@ -123,6 +131,7 @@ protected:
         resetWorld();
     }
     void TearDown() override {
+        engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
         WindowController::getInstance()->setAlertDisplay(nullptr);
         TileDesc::clearTileDescs();
         AllianceDataManager::getInstance()->setAllianceId("");
@@ -548,6 +557,24 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
     EXPECT_EQ(windows->getRequestingSprite(), nullptr);
     EXPECT_FALSE(windows->getMaskLayer()->isVisible());
     ASSERT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
+}
+
+TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWithoutAPopup) {
+    const WorldPoint tile = at(120, 100);
+    putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
+    windows->hideAllWindows();
+    windows->showReinforceWindow(TileData::generateId(tile));
+    ASSERT_TRUE(windows->isWaitingForTiles());
+    ValueMap other{{"answer_cmd", "enlm"}, {"response_status", 400}};
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &other);
+    EXPECT_TRUE(windows->isWaitingForTiles());
+    ValueMap own{{"answer_cmd", "enlbp"}, {"response_status", 400}};
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    EXPECT_FALSE(windows->isWaitingForTiles());
+    EXPECT_EQ(windows->getRequestingSprite(), nullptr);
+    EXPECT_FALSE(windows->getMaskLayer()->isVisible());
+    EXPECT_FALSE(windows->isVisible());
+    EXPECT_EQ(windows->getWindow(), nullptr);
 }
 
 TEST_F(WorldWindowLayerTest, TheReinforceWaitEndsAfterThirtySecondsWithoutAPopup) {
