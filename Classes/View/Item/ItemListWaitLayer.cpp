@@ -4,7 +4,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
-#include "View/Item/StillWaitSpinner.h"
 #include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -12,7 +11,6 @@
 ItemListWaitLayer::~ItemListWaitLayer() {
     if (!engine::NotificationCenter::isInstanceGone())
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-    still_wait_spinner::remove(spinner);
 }
 
 bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* layout) {
@@ -21,8 +19,9 @@ bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* lay
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    // These screens' spinner stands still while the list is asked for.
+    wait.setTurning(false);
     wait.setOnEnd([this](RequestWait::End) {
-        still_wait_spinner::remove(spinner);
         if (dimLayer != nullptr) dimLayer->setVisible(false);
     });
     addUIMenu(titleKey);
@@ -50,9 +49,7 @@ bool ItemListWaitLayer::askItemList() {
         dimLayer = screen_parts::addMask(this, below);
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    // These screens' spinner stands still while the list is asked for.
-    spinner = still_wait_spinner::add(this, 1);
-    wait.start(nullptr, [] { UserManager::getInstance()->doGetItemList(-1); });
+    wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
     void onItemListUpdated(void* object);
     bool isWaiting() const { return wait.isWaiting(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
 
 protected:
     ItemListWaitLayer() = default;
@@ -41,6 +41,5 @@ protected:
 
 private:
     engine::ColorLayer* dimLayer = nullptr;
-    engine::Sprite* spinner = nullptr;
-    RequestWait wait;
+    RequestWait wait{RequestWait::Spinner::Centred};
 };

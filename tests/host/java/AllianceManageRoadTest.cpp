@@ -34,7 +34,7 @@
 #include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -135,7 +135,7 @@ protected:
     // clock moves past the 30 s.
     static void endOfWait(const std::function<bool()>& ended) {
         RoadStage::endOfWait(GetParam(), ended, [] {
-            engine::Clock::advance(AllianceManageWait::kTimeoutMs + 1000);
+            engine::Clock::advance(RequestWait::kTimeoutMs + 1000);
         });
     }
     static bool accepted() { return GetParam() == Answer::Accepted; }

@@ -13,7 +13,7 @@
 #include "Data/User/UserDataManager.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
-#include "View/NewAlliance/Manage/AllianceManageWait.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "ui/EditBox.h"
 
@@ -113,7 +113,7 @@ TEST_F(RenameAndPrizeRoadTest, ANameCheckNeverAnsweredEndsAtItsTimeOutAndTheNext
     type(rename, "Road Lord");
     ASSERT_TRUE(pumpUntil([&] { return received("cn") == 1; }));
     EXPECT_TRUE(rename->isWaiting());
-    engine::Director::getInstance().step(AllianceManageWait::kTimeoutMs / 1000.0f - 1);
+    engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f - 1);
     session_->frames(2);
     EXPECT_TRUE(rename->isWaiting());
     engine::Director::getInstance().step(2);

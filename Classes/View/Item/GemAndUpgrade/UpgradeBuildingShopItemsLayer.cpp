@@ -14,7 +14,6 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/Item/StillWaitSpinner.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -30,7 +29,6 @@ UpgradeBuildingShopItemsLayer* UpgradeBuildingShopItemsLayer::create() {
 UpgradeBuildingShopItemsLayer::~UpgradeBuildingShopItemsLayer() {
     if (!engine::NotificationCenter::isInstanceGone())
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-    still_wait_spinner::remove(spinner);
 }
 
 bool UpgradeBuildingShopItemsLayer::init() {
@@ -39,9 +37,9 @@ bool UpgradeBuildingShopItemsLayer::init() {
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
     // The purchase's own answer carries the new stock as well.
     center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_buy_item_ok");
+    wait.setTurning(false);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {
-        still_wait_spinner::remove(spinner);
         // Refused or lost: the rows take taps again.
         if (end != RequestWait::End::Answered) updateItems(itemId, requiredCount);
     });
@@ -103,10 +101,9 @@ bool UpgradeBuildingShopItemsLayer::onClick(engine::Touch* touch) {
             ENGINE_ASSERT_LOG();
             return true;
         }
-        spinner = still_wait_spinner::add(button, 0.5f);
         const int quantity = row.quantity;
         const int item = itemId;
-        if (wait.start(nullptr, [item, quantity] { UserManager::getInstance()->doBuyItemDirectly(item, quantity, false); }))
+        if (wait.start(button, [item, quantity] { UserManager::getInstance()->doBuyItemDirectly(item, quantity, false); }))
             disableButtons();
         return true;
     }

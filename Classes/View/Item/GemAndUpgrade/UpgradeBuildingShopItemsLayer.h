@@ -38,16 +38,15 @@ public:
 
     const std::vector<ShopItem>& getRows() const { return rows; }
     bool isWaiting() const { return wait.isWaiting(); }
-    engine::Sprite* getSpinner() const { return spinner; }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
 
 protected:
     UpgradeBuildingShopItemsLayer() = default;
 
 private:
-    engine::Sprite* spinner = nullptr;
     std::vector<ShopItem> rows;
     int itemId = 2147483647;
     int requiredCount = 2147483647;
     // The purchase under way; its spinner stands still on the buy button.
-    RequestWait wait;
+    RequestWait wait{RequestWait::Spinner::Halved};
 };

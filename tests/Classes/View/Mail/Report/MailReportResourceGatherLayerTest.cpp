@@ -11,7 +11,7 @@
 
 #include "Logic/ErrorAnswer.h"
 #include "ReportStage.h"
-#include "View/NewAlliance/NewAllianceWaitingSprite.h"
+#include "View/RequestWait.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
 #include "2d/ColorLayer.h"
