@@ -100,7 +100,7 @@ protected:
     // The end of a row action's wait as the server took it.
     void waitEnds(const std::function<bool()>& waiting) {
         ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !waiting(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
     }
     CommonAlertWindowWidget* joinedMessage() const { return shownOnPopup<CommonAlertWindowWidget>(); }
 };

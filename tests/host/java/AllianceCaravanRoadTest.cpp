@@ -132,7 +132,7 @@ protected:
         ASSERT_NE(caravan, nullptr);
         ASSERT_FALSE(sendCaravan(caravan).empty());
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !caravan->isSending(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(caravan->getSendSpinner(), nullptr);
         EXPECT_EQ(scene->getChildByTag(NewAllianceCaravanLayer::kTag), caravan);
         EXPECT_EQ(received("rh").size(), 1u);

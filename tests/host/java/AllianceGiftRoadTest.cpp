@@ -100,7 +100,7 @@ TEST_F(AllianceGiftRoadTest, TheGiftsArriveAndClearAllEndsOnEveryAnswer) {
         ASSERT_NE(screen->getCleanUpWaitingSprite(), nullptr);
         ASSERT_NO_FATAL_FAILURE(tapOn(screen->getCleanUpButton()));
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !screen->isCleanUpRequested(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getCleanUpWaitingSprite(), nullptr);
         ASSERT_EQ(received("cag").size(), ++sent);
         EXPECT_EQ(received("cag").back().at("mode").asInt(), 1);

@@ -117,7 +117,7 @@ TEST_P(AllianceHelpRoadTest, HelpAllAndHelpOneEndTheirWaits) {
     // Greyed while the help is out: a second tap is not taken and sends nothing.
     EXPECT_FALSE(tap(layer->getHelpAllButton(), [layer](engine::Touch* t) { return layer->onClick(t); }));
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !layer->isHelpAllRequesting(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(layer->getHelpAllWaitingSprite(), nullptr);
     ASSERT_EQ(received("dah").size(), 1u);
     EXPECT_EQ(received("dah")[0].at("help_id").asInt(), 0);
@@ -130,7 +130,7 @@ TEST_P(AllianceHelpRoadTest, HelpAllAndHelpOneEndTheirWaits) {
     ASSERT_TRUE(tap(button, [list](engine::Touch* t) { return list->onClick(t); }));
     EXPECT_TRUE(list->isHelpRequesting());
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !list->isHelpRequesting(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(list->getHelpWaitingSprite(), nullptr);
     ASSERT_EQ(received("dah").size(), 2u);
     EXPECT_EQ(received("dah")[1].at("help_id").asInt(), id);

@@ -240,7 +240,7 @@ TEST_P(AllianceManageRoadTest, ARenameIsCheckedLiveAndPaidByItemOrGold) {
         const std::string check = step.shortName ? "casn" : "can";
         const std::size_t checksBefore = received(check).size();
         paste(list, field.box, step.typed);
-        ASSERT_NO_FATAL_FAILURE(endOfWait([&] { return !field.check.isPending(); }));
+        ASSERT_NO_FATAL_FAILURE(endOfWait([&] { return !field.check.isWaiting(); }));
         ASSERT_EQ(received(check).size(), checksBefore + 1);
         EXPECT_EQ(received(check).back().at(step.shortName ? "alliance_short_name" : "alliance_name").asString(),
                   step.typed);

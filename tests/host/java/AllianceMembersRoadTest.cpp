@@ -135,7 +135,7 @@ protected:
     // again (the n-th "gaml") and regrouped.
     void endOfMemberWait(NewAllianceMemberLayer* layer, std::size_t lists) {
         ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !layer->isRequestPending(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(layer->getSpinner(), nullptr);
         EXPECT_FALSE(layer->getDimLayer()->isVisible());
         if (GetParam() != Answer::Accepted) {
@@ -234,7 +234,7 @@ TEST_P(AllianceMembersRoadTest, TheLeadershipIsHandedOverByTheTypedNickname) {
     ASSERT_TRUE(pumpUntil([&] { return received("atl").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("atl")[0].at("target_id").asString(), "lord-1");
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !list->isRequesting(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     if (GetParam() == Answer::Accepted) {
         ASSERT_TRUE(pumpUntil([&] {
             return scene->getChildByTag(screen_tag::kAllianceManageTransferLayer) == nullptr &&

@@ -133,7 +133,7 @@ protected:
     static void endOfWaitOn(Answer answer, const std::function<bool()>& ended) {
         endOfWait(answer, ended, [] {
             engine::Clock::advance(31000);
-            passServerTime(std::chrono::seconds(31));
+            passTime(std::chrono::seconds(31));
         });
     }
 

@@ -150,7 +150,7 @@ protected:
         ASSERT_TRUE(rack->getCommandWidget()->isVisible());
         ASSERT_EQ(rack->getCommandWidget()->getItemId(), itemId);
     }
-    static void pastTimeOut() { passServerTime(std::chrono::seconds(30)); }
+    static void pastTimeOut() { passTime(std::chrono::seconds(30)); }
 };
 
 TEST_P(AllianceShopRoadTest, AnItemIsBoughtWithinTheContributionAndTheStock) {

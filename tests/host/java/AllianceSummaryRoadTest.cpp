@@ -104,7 +104,7 @@ TEST_P(AllianceSummaryRoadTest, TheHistoryListsTheContributionsThenThePurchases)
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return received("gamps").size() == 1u; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequestingList(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(table->getSpinner(), nullptr);
     EXPECT_FALSE(layer->isSelfRequesting());
     EXPECT_EQ(table->getRowCount(), GetParam() == Answer::Accepted ? 2 : 0);
@@ -115,7 +115,7 @@ TEST_P(AllianceSummaryRoadTest, TheHistoryListsTheContributionsThenThePurchases)
     EXPECT_TRUE(layer->showsPurchaseList());
     ASSERT_TRUE(pumpUntil([&] { return received("gasph").size() == 1u; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequestingList(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(table->getSpinner(), nullptr);
     if (GetParam() == Answer::Accepted) {
         EXPECT_EQ(table->getRowCount(), 2);
@@ -140,7 +140,7 @@ TEST_P(AllianceSummaryRoadTest, TheSummaryIsDrawnAfterBothAnswers) {
     EXPECT_EQ(received("gaml")[0].at("alliance_id").asString(), "a1");
     EXPECT_EQ(received("gas")[0].at("alliance_id").asString(), "a1");
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !layer->isSelfRequesting(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(layer->getSpinner(), nullptr);
     EXPECT_FALSE(layer->getDimmer()->isVisible());
     if (GetParam() != Answer::Accepted) {

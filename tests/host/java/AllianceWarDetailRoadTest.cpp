@@ -98,7 +98,7 @@ TEST_P(AllianceWarDetailRoadTest, TheMarchesWaitEndsOnItsAnswer) {
     EXPECT_TRUE(table->isRequesting());
     ASSERT_TRUE(pumpUntil([&] { return received("gawd").size() == 1u; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequesting(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(table->getSpinner(), nullptr);
     EXPECT_FALSE(table->getMask()->isVisible());
     // Only an answer brings the war and its places.
@@ -145,7 +145,7 @@ TEST_P(AllianceWarDetailRoadTest, ALockedPlaceIsUnlockedForTheAlliance) {
     EXPECT_EQ(received("eatml")[0].at("slot_type").asInt(), 0);
 
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !detail->isUnlockPending(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(detail->getUnlockSpinner(), nullptr);
     if (GetParam() == Answer::Accepted) {
         EXPECT_FALSE(detail->getWindow()->isVisible());

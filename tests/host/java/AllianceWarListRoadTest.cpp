@@ -119,7 +119,7 @@ TEST_P(AllianceWarListRoadTest, TheListWaitEndsAndTheTabsWorkAgain) {
     EXPECT_EQ(tags("swlu"), std::vector<int>{0});
     EXPECT_EQ(received("swlu")[0].at("alliance_id").asString(), "a1");
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !layer->isLoading(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(layer->getSpinner(), nullptr);
     EXPECT_FALSE(layer->getDimLayer()->isVisible());
     if (GetParam() == Answer::Accepted) {
@@ -148,7 +148,7 @@ TEST_F(AllianceWarListLiveRoadTest, PushesAndEndedWarsRefreshTheListAndATapOpens
         << HostControl::posted();
     road::GlPosts posts({"ui_alliance_war_list_refresh"});
     // War 2 ends: within ten frames the list drops it and is asked for again.
-    passServerTime(std::chrono::seconds(61));
+    passTime(std::chrono::seconds(61));
     ASSERT_TRUE(pumpUntil([&] { return received("gawl").size() == 2u; })) << HostControl::posted();
     EXPECT_TRUE(posts.has("ui_alliance_war_list_refresh"));
     EXPECT_EQ(rows(layer), (std::vector<int>{1, 3, kClosing}));

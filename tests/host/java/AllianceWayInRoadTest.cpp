@@ -136,7 +136,7 @@ protected:
             ASSERT_TRUE(pumpUntil([&] { return received(code).size() >= sent; })) << HostControl::posted();
             if (answer == Answer::Unanswered) {
                 EXPECT_FALSE(pumpUntil([&] { return !checking(); }, kQuietWait));
-                passServerTime(std::chrono::seconds(30));
+                passTime(std::chrono::seconds(30));
             }
         }
         ASSERT_TRUE(pumpUntil([&] { return !checking(); })) << HostControl::posted();
@@ -262,7 +262,7 @@ TEST_P(AllianceWayInCreation, APlayerWithoutAnAllianceFoundsOneAndLandsOnItsHome
     }
     EXPECT_TRUE(form->isCreating());
     ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [form] { return !form->isCreating(); },
-                                      [] { passServerTime(std::chrono::seconds(30)); }));
+                                      [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(form->getCreateWaitingSprite(), nullptr);
     EXPECT_FALSE(AllianceDataManager::getInstance()->hasAlliance());
     EXPECT_EQ(scene->getChildByTag(screen_tag::kNewJoinAllianceLayer), join);

@@ -104,7 +104,7 @@ protected:
         // request would end the quiet part too.
         ASSERT_NO_FATAL_FAILURE(endOfWait(
             answer, [&] { return received("cah").size() > 1 || !buildingFrame()->isHelpPending(); },
-            [] { passServerTime(std::chrono::seconds(30)); }));
+            [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(received("cah").size(), 1u);
         EXPECT_EQ(buildingFrame()->getHelpSpinner(), nullptr);
         EXPECT_TRUE(bright("Button_15"));
@@ -188,7 +188,7 @@ TEST_F(BuildingScreenRoadTest, UpgradeSpeedUpFreeFinishAndCancelReachTheServerAn
 TEST_F(BuildingScreenRoadTest, AFreeFinishInTheLastMinutesIsSentAndAnswered) {
     ASSERT_NO_FATAL_FAILURE(logIn(kHelpAccepted, 200));
     // 100 s before the end: within the 300 s of free time.
-    passServerTime(std::chrono::seconds(500));
+    passTime(std::chrono::seconds(500));
     road::GlPosts posts({"building_ui_free_ok"});
     ASSERT_NE(openBuilding(6), nullptr);
     EXPECT_EQ(ui_get_child_button(frameWidget(), "Button_15")->getTitleText(), game::ui::getText("B100007"));

@@ -124,7 +124,7 @@ TEST_F(ChatScreenRoadTest, ASentTextEndsItsWaitOnTheEchoTheRefusalOrTheTimeOut) 
         ASSERT_TRUE(pumpUntil([&] { return received("scm").size() == before + 1; })) << HostControl::posted();
         EXPECT_EQ(received("scm").back().at("chat_message").asString(), text);
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !screen->isPending(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getSpinner(), nullptr);
         if (answer == road::Answer::Accepted) {
             ASSERT_TRUE(pumpUntil([&] { return rowTexts(worldList()).front() == text; }));

@@ -46,7 +46,7 @@ protected:
     }
     static void waitEnds(Answer answer, NewBuildingEmbassyLayer* embassy) {
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [embassy] { return !embassy->isRequesting(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         pumpUntil([embassy] { return embassy->getSpinner() == nullptr; });
         EXPECT_EQ(embassy->getSpinner(), nullptr);
     }

@@ -7,6 +7,8 @@
 // (taken and pushed back, refused with its text kept, or unanswered).
 #include <gtest/gtest.h>
 
+#include "View/RequestWait.h"
+
 #include <string>
 #include <vector>
 
@@ -98,7 +100,7 @@ protected:
         }
         return nullptr;
     }
-    static void passFrameTime() { engine::Director::getInstance().step(HeroScreenLayer::kWaitSeconds + 1); }
+    static void passFrameTime() { passTime(std::chrono::milliseconds(RequestWait::kTimeoutMs)); }
     static void frames() {
         engine::Director::getInstance().step(0.02f);
         engine::Director::getInstance().step(0.02f);
@@ -213,7 +215,7 @@ TEST_F(HeroScreensRoadTest, TheConversationIsLoadedAndACommentWrittenKeptOrPushe
         EXPECT_EQ(received("wuc").back().at("comment").asString(), "Onward");
         EXPECT_EQ(received("wuc").back().at("target_uid").asString(), "p1");
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !write->isSendingComment(); }, [] {
-            engine::Director::getInstance().step(WriteUserCommentLayer::kWaitSeconds + 1);
+            passTime(std::chrono::milliseconds(RequestWait::kTimeoutMs));
         }));
         // Only a comment taken leaves the field empty.
         EXPECT_EQ(write->getInputTextField()->getString(), answer == road::Answer::Accepted ? "" : "Onward");

@@ -103,7 +103,7 @@ protected:
     }
     static void freed(road::Answer answer, ItemTableViewLayer* table) {
         ASSERT_NO_FATAL_FAILURE(road::RoadStage::endOfWait(
-            answer, [&] { return !table->isBusy(); }, [] { passServerTime(std::chrono::seconds(30)); }));
+            answer, [&] { return !table->isBusy(); }, [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_FALSE(table->isAwaitingBuyReply());
         EXPECT_FALSE(table->isAwaitingUseReply());
     }

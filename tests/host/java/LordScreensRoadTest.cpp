@@ -6,6 +6,8 @@
 // with "duc" (answered, refused or unanswered).
 #include <gtest/gtest.h>
 
+#include "View/RequestWait.h"
+
 #include <string>
 #include <vector>
 
@@ -71,7 +73,7 @@ protected:
         screen->updateLordInfo(id);
         scene->showNewLordInfoLayer();
     }
-    static void passFrameTime() { engine::Director::getInstance().step(NewLordInfoLayer::kWaitSeconds + 1); }
+    static void passFrameTime() { passTime(std::chrono::milliseconds(RequestWait::kTimeoutMs)); }
 };
 
 TEST_F(LordScreensRoadTest, AnotherPlayersProfileIsAskedForAndEachWaitEnds) {
@@ -142,7 +144,7 @@ TEST_F(LordScreensRoadTest, TheWallIsPagedFollowedAndTheOwnCommentDeleted) {
         list->onDeleteClicked(72, 3);
         ASSERT_TRUE(pumpUntil([&] { return received("duc").size() == before + 1; })) << HostControl::posted();
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !list->isDeletingComment(); }, [] {
-            engine::Director::getInstance().step(UserCommentTableViewLayer::kWaitSeconds + 1);
+            passTime(std::chrono::milliseconds(RequestWait::kTimeoutMs));
         }));
         EXPECT_FALSE(list->getMaskLayer()->isVisible());
     }

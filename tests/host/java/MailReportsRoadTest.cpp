@@ -159,7 +159,7 @@ TEST_F(MailReportsRoadTest, ABattleReportOpensFromItsListAndEveryDetailWaitEnds)
         ++sent;
         EXPECT_EQ(received("gbd").back().at("mail_id").asInt(), 212);
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !window->isRequesting(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         ASSERT_TRUE(pumpUntil([&] { return window->getSpinner() == nullptr; }));
         if (c.kind == road::Answer::Accepted) {
             ASSERT_TRUE(pumpUntil([&] { return !window->getItems().empty(); }));
@@ -204,7 +204,7 @@ TEST_F(MailReportsRoadTest, TheGatherPageAsksForItsFirstPageAndEveryWaitEnds) {
         EXPECT_EQ(received("glbnt").back().at("type").asInt(), 7);
         EXPECT_EQ(received("glbnt").back().at("last_mail_id").asInt(), 0);
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !screen->isRequesting(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getSpinner(), nullptr);
         EXPECT_FALSE(screen->getOverlay()->isVisible());
         EXPECT_EQ(screen->getEmptyWidget()->isVisible(), c.empty);
@@ -250,7 +250,7 @@ TEST_F(MailReportsRoadTest, AnOfficialCompensationMailIsClaimedOnceAndEveryClaim
         ++sent;
         EXPECT_EQ(received("lgar").back().at("letter_id").asInt(), 414);
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !body->isClaimPending(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(body->getSpinner(), nullptr);
         pumpUntil([] { return false; }, kQuietWait);
         EXPECT_EQ(received("lgar").size(), sent) << "a pending claim sent no second request";

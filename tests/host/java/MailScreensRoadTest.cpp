@@ -133,7 +133,7 @@ TEST_F(MailScreensRoadTest, TheInboxPagesOnAndEveryMoreWaitEnds) {
         ASSERT_TRUE(table->isRequestingMore());
         ASSERT_NO_FATAL_FAILURE(tapOn(more->getMoreView(), "Button_5"));
         ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !table->isRequestingMore(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(table->getSpinner(), nullptr);
         ASSERT_EQ(received("glbnt").size(), ++sent) << "one request per wait";
         EXPECT_EQ(received("glbnt").back().at("last_mail_id").asInt(), oldest);

@@ -40,6 +40,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "core/Clock.h"
 #include "ScriptedGameServer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -126,8 +127,12 @@ protected:
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
     }
     // Moves the server's clock on, as a wait's time-out counts it.
-    static void passServerTime(std::chrono::milliseconds time) {
-        GameUser::getInstance()->setTimeDiff(GameUser::getInstance()->getTimeDiff() + time.count());
+    // Time passes for the game: the client's clock moves, and the server's
+    // time, read through it, with it. From then on the clock is a manual one
+    // that moves with the frames.
+    static void passTime(std::chrono::milliseconds time) {
+        if (!engine::Clock::isManual()) engine::Clock::useManualClock(engine::Clock::nowMillis());
+        engine::Clock::advance(time.count());
     }
 
     // The main scene with its popup layer, as the game places them.
@@ -252,7 +257,7 @@ protected:
     template <typename Screen>
     static void endOfMaskedWait(Answer answer, const Screen* screen) {
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !screen->isRequesting(); },
-                                          [] { passServerTime(std::chrono::seconds(30)); }));
+                                          [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getSpinner(), nullptr);
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
     }

@@ -4,13 +4,19 @@
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another request, and ends at its time-out on the client's
 // clock when no answer comes. One case per row of the table (EveryScreen.h).
+// Every class of the system that holds a wait is in a table of its own here:
+// reached by a row of the sweep, or by the suite that drives its screen's taps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,5 +173,152 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, WaitSweepTest, ::testing::Range<std::size_t>(0, rows().size()), caseName);
+
+// ---- Every wait of the system is in the table.
+
+// How the sweep reaches a class's wait: the row of the table that opens it
+// (its wait runs on opening and the sweep above drives it), or, for a wait a
+// tap starts, the suite that drives its ends through the screen's taps.
+struct Reach {
+    const char* row;    // a row of the shared table, or null
+    const char* suite;  // a test suite of this program, or null
+};
+
+const std::map<std::string, Reach>& everyWait() {
+    static const std::map<std::string, Reach> waits = {
+        {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest"}},
+        {"AllianceBlacklistSearchLayer", {nullptr, "AllianceBlacklistSearchTest"}},
+        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest"}},
+        {"AllianceManageDismissLayer", {nullptr, "AllianceManageLeaveTest"}},
+        {"AllianceManageInfoScrollLayer", {nullptr, "AllianceManageInfoLayerTest"}},
+        {"AllianceManageLanguageLayer", {nullptr, "AllianceManageSettingsTest"}},
+        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest"}},
+        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest"}},
+        {"AllianceManageRecruitLayer", {nullptr, "AllianceManageSettingsTest"}},
+        {"AllianceManageTextEditorLayer", {nullptr, "AllianceManageTextEditorTest"}},
+        {"AllianceManageTransferLayer", {nullptr, "AllianceManageTransferLayerTest"}},
+        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest"}},
+        {"BoostLayer", {nullptr, "BoostLayerTest"}},
+        {"BuildingAcademyLayer", {nullptr, "AcademyTest"}},
+        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest"}},
+        {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest"}},
+        {"ChangeNameLayer", {nullptr, "ChangeNameLayerTest"}},
+        {"ChatLayer", {nullptr, "ChatLayerTest"}},
+        {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest"}},
+        {"HeroScreenLayer", {nullptr, "HeroScreensTest"}},
+        {"ItemLayer", {"ItemLayer", "ItemLayerTest"}},
+        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest"}},
+        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest"}},
+        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest"}},
+        {"ItemTableViewLayer", {nullptr, "ItemTableTest"}},
+        {"LordSkillLayer", {nullptr, "LordSkillLayerTest"}},
+        {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest"}},
+        {"MailAllianceInvitationLayer", {nullptr, "MailAllianceInvitationLayerTest"}},
+        {"MailClaimScrollLayer", {nullptr, "MailSystemRewardLayerTest"}},
+        {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest"}},
+        {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest"}},
+        {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest"}},
+        {"MailReportResourceGatherLayer", {nullptr, "MailReportResourceGatherLayerTest"}},
+        {"MailWriteLayer", {nullptr, "MailWriteLayerTest"}},
+        {"NewAllianceCaravanLayer", {"NewAllianceCaravanLayer", "CaravanScreenTest"}},
+        {"NewAllianceCommentLayer", {"NewAllianceCommentLayer", "NewAllianceCommentLayerTest"}},
+        {"NewAllianceCommentWriteLayer", {nullptr, "NewAllianceCommentWriteLayerTest"}},
+        {"NewAllianceGiftLayer", {"NewAllianceGiftLayer", "NewAllianceGiftLayerTest"}},
+        {"NewAllianceGiftTableViewLayer", {nullptr, "NewAllianceGiftLayerTest"}},
+        {"NewAllianceHelpLayer", {"NewAllianceHelpLayer", "NewAllianceHelpLayerTest"}},
+        {"NewAllianceHelpTableViewLayer", {nullptr, "NewAllianceHelpTableViewLayerTest"}},
+        {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest"}},
+        {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest"}},
+        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows"}},
+        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest"}},
+        {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest"}},
+        {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows"}},
+        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest"}},
+        {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest"}},
+        {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest"}},
+        {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest"}},
+        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest"}},
+        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest"}},
+        {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest"}},
+        {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest"}},
+        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest"}},
+        {"NewBuildingTowerLayer", {nullptr, "TowerTest"}},
+        {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest"}},
+        {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm"}},
+        {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest"}},
+        {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab"}},
+        {"NewLordInfoLayer", {nullptr, "NewLordInfoLayerTest"}},
+        {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest"}},
+        {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest"}},
+        {"PageScrollLayer", {nullptr, "PageScrollLayerTest"}},
+        {"QueuePanelWidget", {nullptr, "QueuePanelTapsTest"}},
+        {"RankCategoryLayer", {nullptr, "RankScreensTest"}},
+        {"RankLayer", {nullptr, "RankScreensTest"}},
+        {"RechargeLayer", {"RechargeLayer", nullptr}},
+        {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest"}},
+        {"RequestingSprite", {nullptr, "SpinnerTest"}},
+        {"SettingBlacklistLayer", {nullptr, "SettingBlacklistTest"}},
+        {"SettingBlacklistTableViewLayer", {nullptr, "SettingBlacklistTest"}},
+        {"SoldierDismissLayer", {nullptr, "SoldierDismissLayerTest"}},
+        {"TaskDetailLayer", {nullptr, "TaskDetailTest"}},
+        {"TaskLayer", {nullptr, "TaskLayerTest"}},
+        {"TaskTableWidget", {nullptr, "TaskLayerTest"}},
+        {"TickTaskLayer", {nullptr, "TickTaskLayerTest"}},
+        {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest"}},
+        {"TroopQueueBar", {nullptr, "TroopQueueBarTest"}},
+        {"UIManager", {nullptr, "UIManagerTest"}},
+        {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest"}},
+        {"UserCommentLayer", {nullptr, "UserCommentLayerTest"}},
+        {"VipItemLayer", {nullptr, "VipLayerTest"}},
+        {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest"}},
+        {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest"}},
+        {"WriteUserCommentLayer", {nullptr, "WriteUserCommentLayerTest"}},
+    };
+    return waits;
+}
+
+// The classes whose header declares a wait member, found by reading the
+// system's headers (one class to a header, named after it).
+std::set<std::string> classesThatWait() {
+    namespace fs = std::filesystem;
+    static const std::regex member(R"(\bRequestWait\s+\w+\s*(\{|;|=|\[)|<RequestWait>)");
+    std::set<std::string> found;
+    const fs::path classes = fs::path(KC_TEST_FIXTURES) / ".." / ".." / ".." / "Classes";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(classes)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (std::regex_search(text.str(), member)) found.insert(entry.path().stem().string());
+    }
+    return found;
+}
+
+bool hasSuite(const std::string& name) {
+    const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+        if (name == tests.GetTestSuite(i)->name()) return true;
+    }
+    return false;
+}
+
+TEST(WaitTableTest, EveryWaitOfTheSystemIsReachedByTheSweepOrItsScreensSuite) {
+    const std::set<std::string> waiting = classesThatWait();
+    ASSERT_FALSE(waiting.empty());
+    for (const std::string& name : waiting) {
+        SCOPED_TRACE(name);
+        const auto reach = everyWait().find(name);
+        ASSERT_NE(reach, everyWait().end()) << name << " waits and is not in the table";
+        if (reach->second.row != nullptr) {
+            const bool listed = std::any_of(rows().begin(), rows().end(),
+                                            [&reach](const Row& row) { return row.name == reach->second.row; });
+            EXPECT_TRUE(listed) << reach->second.row << " is no row of the shared table";
+        }
+        if (reach->second.suite != nullptr) EXPECT_TRUE(hasSuite(reach->second.suite)) << reach->second.suite;
+        EXPECT_TRUE(reach->second.row != nullptr || reach->second.suite != nullptr);
+    }
+    // The table names no class that no longer waits.
+    for (const auto& entry : everyWait()) EXPECT_EQ(waiting.count(entry.first), 1u) << entry.first;
+}
 
 }  // namespace
