@@ -341,8 +341,9 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         EXPECT_FALSE(made->isTouchEndedSwallowing());
         EXPECT_FALSE(made->isRemoveableOnHide());
         EXPECT_FALSE(made->isWindowShowing());
-        // The shop history asks for its first tab's list from its init.
-        EXPECT_EQ(made->isRequesting(), std::string(screen.name) == "NewAllianceShopHistoryLayer");
+        // The shop history asks for its first tab's list from its init; with
+        // no connection nothing goes, so no wait stands either.
+        EXPECT_FALSE(made->isRequesting());
         // Construction and init load nothing: only a list's own scroll view
         // (the march list also makes its request mask, and its background
         // where the layout is found; the building frame's init adds its dim
