@@ -14,10 +14,8 @@
 
 namespace {
 
-// The shared waiting widget's tag and the key and step of its turn.
-constexpr int kRequestingTag = -10001;
+// The setting of the shared waiting widget's turn.
 constexpr const char* kSpeedKey = "requesting_speed";
-constexpr float kRequestingStepSeconds = 0.03f;
 constexpr float kDegreesPerFrame = 30;
 
 bool isResponseError(const std::string& name) { return name == LOGIC_ERROR_MESSAGE || name == USER_DATA_ERROR; }
@@ -85,6 +83,26 @@ void RequestWait::sendAlso(const std::function<void()>& send) {
     awaited_.send(send);
 }
 
+void RequestWait::placeSpinner(engine::Sprite* sprite, engine::Node* host, float share) {
+    const engine::Size size = host->getContentSize();
+    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->setScaleX(host->getScaleX() * share);
+    sprite->setScaleY(host->getScaleY() * share);
+    sprite->setLocalZOrder(kSpinnerZOrder);
+    sprite->setVisible(true);
+}
+
+void RequestWait::dressAsRequesting(engine::Sprite* sprite, engine::Node* host) {
+    sprite->setTag(kRequestingTag);
+    if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
+    GlobalData* settings = GlobalData::getInstance();
+    const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
+    if (engine::RotateBy* step = engine::RotateBy::create(kRequestingStepSeconds, static_cast<float>(degrees))) {
+        if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
+    }
+}
+
 bool RequestWait::refusedBy(const void* object) {
     if (!waiting_ || !awaited_.endedBy(object)) return false;
     finish(End::Refused);
@@ -97,24 +115,9 @@ void RequestWait::showSpinner(engine::Node* host) {
     if (spinner_ == Spinner::Requesting && host->getChildByTag(kRequestingTag) != nullptr) return;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
     if (sprite == nullptr) return;
-    const engine::Size size = host->getContentSize();
-    const float share = spinner_ == Spinner::Halved ? 0.5f : 1.0f;
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(host->getScaleX() * share);
-    sprite->setScaleY(host->getScaleY() * share);
-    sprite->setLocalZOrder(kSpinnerZOrder);
-    sprite->setVisible(true);
-    if (spinner_ == Spinner::Requesting) {
-        sprite->setTag(kRequestingTag);
-        if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
-        GlobalData* settings = GlobalData::getInstance();
-        const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
-        if (engine::RotateBy* step = engine::RotateBy::create(kRequestingStepSeconds, static_cast<float>(degrees))) {
-            if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
-        }
-    }
+    placeSpinner(sprite, host, spinner_ == Spinner::Halved ? 0.5f : 1.0f);
     host->addChild(sprite);
+    if (spinner_ == Spinner::Requesting) dressAsRequesting(sprite, host);
     // Held so that a host freed first leaves a sprite that is only forgotten.
     sprite->retain();
     sprite_ = sprite;

@@ -37,6 +37,9 @@ public:
     static constexpr const char* kFrame = "33567.png";
     // Above everything else of the host.
     static constexpr int kSpinnerZOrder = 2147473647;
+    // The shared waiting widget's tag on its host, and the step of its turn.
+    static constexpr int kRequestingTag = -10001;
+    static constexpr float kRequestingStepSeconds = 0.03f;
 
     enum class Spinner {
         // Nothing shown.
@@ -71,6 +74,11 @@ public:
 
     // The client's clock in milliseconds, by which every wait times out.
     static int64_t now();
+    // A spinner centred on the host at that share of its scale, above the
+    // rest of the host (not added to it).
+    static void placeSpinner(engine::Sprite* sprite, engine::Node* host, float share);
+    // The shared waiting widget's look: its tag, a button host dimmed, its turn.
+    static void dressAsRequesting(engine::Sprite* sprite, engine::Node* host);
 
     void setSpinner(Spinner spinner) { spinner_ = spinner; }
     // A spinner of the frame styles that stands still instead of turning.

@@ -10,6 +10,7 @@
 // logged-in recording transport installed as the client's platform client.
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -21,6 +22,7 @@
 
 #include "../Classes/Plugin/RecordingPlatformClient.h"
 #include "2d/Node.h"
+#include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
 #include "Config/LanguageConfig.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -246,6 +248,19 @@ private:
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
 };
+
+// What a sweep over the sample stands on: its English texts (the loading's
+// pack first, then the main file, as the game reads them), the interface
+// sheet with the waiting screens' spinner, and the scenario's replies. False
+// (with the reason) when the scenario cannot be read.
+inline bool loadSample(const std::string& assets, SampleAnswers& sample, std::string& error) {
+    LanguageConfig::getInstance()->loadPath(assets + "/language/loading-en.properties");
+    LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
+    if (!sample.load(assets + "/server/scenario.json", error)) return false;
+    SampleAnswers::stillFrames(2);
+    return true;
+}
 
 // What the sweep found for one row.
 struct Outcome {
@@ -850,6 +865,19 @@ inline std::vector<Row> everyRow() {
     std::vector<Row> rows = registryRows();
     for (Row& row : popupRows()) rows.push_back(std::move(row));
     return rows;
+}
+
+// The table, made once for a test program.
+inline const std::vector<Row>& everyRowOnce() {
+    static const std::vector<Row> table = everyRow();
+    return table;
+}
+
+// A row's name as a test's name: what is not a letter or digit becomes '_'.
+inline std::string caseNameOf(const std::string& rowName) {
+    std::string name;
+    for (char c : rowName) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
 }  // namespace every_screen

@@ -5,16 +5,11 @@
 #include <new>
 #include <utility>
 
-#include "2d/RepeatForever.h"
-#include "2d/RotateBy.h"
-#include "Data/GlobalData.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
 namespace {
 
-const char* const kFrameName = "33567.png";
-const char* const kSpeedKey = "requesting_speed";
 
 void brighten(engine::Node* node) {
     if (auto* button = dynamic_cast<engine::Button*>(node)) button->setBright(true);
@@ -30,21 +25,9 @@ void RequestingSprite::addRequestingSprite(engine::Node* host, std::string succe
     RequestingSprite* sprite = create(std::move(successName), std::move(successRepostName), std::move(errorName),
                                       std::move(errorRepostName), std::move(timeoutName), waitNode);
     if (sprite == nullptr) return;
-    const engine::Size& size = host->getContentSize();
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(host->getScaleX());
-    sprite->setScaleY(host->getScaleY());
-    sprite->setLocalZOrder(kDrawOrder);
-    sprite->setTag(kTag);
-    sprite->setVisible(true);
+    RequestWait::placeSpinner(sprite, host, 1);
     host->addChild(sprite);
-    if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
-    GlobalData* settings = GlobalData::getInstance();
-    const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
-    if (engine::RotateBy* step = engine::RotateBy::create(kStepSeconds, static_cast<float>(degrees))) {
-        if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
-    }
+    RequestWait::dressAsRequesting(sprite, host);
 }
 
 bool RequestingSprite::hasRequestingSprite(engine::Node* host) {
@@ -97,7 +80,7 @@ RequestingSprite::~RequestingSprite() {
 
 bool RequestingSprite::init(std::string success, std::string successRepost, std::string error,
                             std::string errorRepost, std::string timeout, engine::Node* wait) {
-    if (!initWithSpriteFrameName(kFrameName)) return false;
+    if (!initWithSpriteFrameName(RequestWait::kFrame)) return false;
     successName = std::move(success);
     successRepostName = std::move(successRepost);
     errorName = std::move(error);

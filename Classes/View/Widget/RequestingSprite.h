@@ -21,10 +21,10 @@
 
 class RequestingSprite : public engine::Sprite {
 public:
-    static constexpr int kTag = -10001;
-    static constexpr int kDrawOrder = 2147483647 - 10000;
+    static constexpr int kTag = RequestWait::kRequestingTag;
+    static constexpr int kDrawOrder = RequestWait::kSpinnerZOrder;
     static constexpr int64_t kTimeoutSeconds = RequestWait::kTimeoutMs / 1000;
-    static constexpr float kStepSeconds = 0.03f;
+    static constexpr float kStepSeconds = RequestWait::kRequestingStepSeconds;
 
     // Nothing for a null host, a host that already has a spinner or an empty
     // successName. A button host is drawn dimmed.

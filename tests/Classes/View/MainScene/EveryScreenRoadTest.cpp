@@ -23,34 +23,22 @@ namespace {
 using every_screen::Outcome;
 using every_screen::Row;
 
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table = every_screen::everyRow();
-    return table;
-}
+const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 
 class EveryScreenRoadTest : public village_test::VillageStage, public ::testing::WithParamInterface<std::size_t> {
 protected:
     void SetUp() override {
         VillageStage::SetUp();
         if (HasFatalFailure()) return;
-        // The loading's pack first, then the main file, as the game reads them.
-        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/loading-en.properties");
-        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
-        // The interface sheet the loading puts in, with the waiting screens' spinner.
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist",
-                                                                        "plist/ui-8888-0.pvr.ccz");
         std::string error;
-        ASSERT_TRUE(sample.load(village_test::assetsFolder() + "/server/scenario.json", error)) << error;
-        every_screen::SampleAnswers::stillFrames(2);
+        ASSERT_TRUE(every_screen::loadSample(village_test::assetsFolder(), sample, error)) << error;
     }
 
     every_screen::SampleAnswers sample;
 };
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
-    std::string name;
-    for (char c : rows()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return every_screen::caseNameOf(rows()[info.param].name);
 }
 
 TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {

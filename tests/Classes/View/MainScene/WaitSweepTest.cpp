@@ -34,10 +34,7 @@ namespace {
 using every_screen::Row;
 using every_screen::SampleAnswers;
 
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table = every_screen::everyRow();
-    return table;
-}
+const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 
 // Rows whose wait stands on a refusal, as their own rule says: it ends only
 // on its answer or its time-out.
@@ -83,13 +80,8 @@ protected:
     void SetUp() override {
         VillageStage::SetUp();
         if (HasFatalFailure()) return;
-        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/loading-en.properties");
-        LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
-        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist",
-                                                                        "plist/ui-8888-0.pvr.ccz");
         std::string error;
-        ASSERT_TRUE(sample.load(village_test::assetsFolder() + "/server/scenario.json", error)) << error;
-        SampleAnswers::stillFrames(2);
+        ASSERT_TRUE(every_screen::loadSample(village_test::assetsFolder(), sample, error)) << error;
     }
 
     struct Opened {
@@ -122,9 +114,7 @@ protected:
 };
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
-    std::string name;
-    for (char c : rows()[info.param].name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
+    return every_screen::caseNameOf(rows()[info.param].name);
 }
 
 TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
