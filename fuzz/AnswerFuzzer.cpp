@@ -1,8 +1,12 @@
 // Arbitrary answers of the game server to a logged-in client. The session
-// starts as the loading screen starts it (every logic singleton registering
-// its answer handlers, then the controllers), on the sample tables; before
-// each input the sample player logs in again, so an input's effect never
-// depends on the inputs before it.
+// starts once per process as the loading screen starts it (every logic
+// singleton registering its answer handlers, then the controllers), on the
+// sample tables, and the sample player logs in once. Before each input the
+// stores are emptied as a new login empties them (GameUser::resetAllData), so
+// an input's answer never meets what the inputs before it stored, and a
+// finding reproduces from its input alone. Logging in again for every input
+// would cost each input the whole login (its store fill, its disk writes and
+// threads) for one answer.
 //
 // An input is "<code>\n<params>": the first line picks one registered code
 // (itself when registered, else one chosen by its bytes), the rest is the
@@ -40,7 +44,6 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerAnswer = 2;
 
 std::vector<std::string> g_codes;
-engine::ValueVector g_login;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,10 +58,9 @@ void step(int frames) {
 
 // The sample login as the server sends it: the join-zone answer, then the
 // answers that follow it.
-void logIn() {
-    GameUser::getInstance()->resetAllData();
+void logIn(const engine::ValueVector& login) {
     ExtensionHandler* registry = ExtensionHandler::getInstance();
-    for (const engine::Value& message : g_login) {
+    for (const engine::Value& message : login) {
         if (message.getType() == engine::Value::Type::MAP) registry->handle(message.asValueMap());
     }
     step(1);
@@ -104,7 +106,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
     const engine::Value scenario = RapidJSONUtil::getValueFromJsonFile(assets + "/server/scenario.json");
     if (scenario.getType() != engine::Value::Type::MAP) std::abort();
-    g_login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+    const engine::ValueVector login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+    logIn(login);
     return 0;
 }
 
@@ -114,7 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line = input.substr(0, lineEnd);
     const std::string params = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
 
-    logIn();
+    // Only the stores keep what an answer brings: empty them all, so that the
+    // answer meets what every other input meets.
+    GameUser::getInstance()->resetAllData();
     // The code as a JSON string: the array text "[...]" without its brackets.
     const std::string code = jsonString(pickCode(line));
     const std::string message =
