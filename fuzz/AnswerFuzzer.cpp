@@ -1,12 +1,12 @@
-// Arbitrary answers of the game server to a logged-in client. The session
-// starts once per process as the loading screen starts it (every logic
+// Arbitrary answers of the game server to a logged-in client. Once per
+// process the session starts as the loading screen starts it (every logic
 // singleton registering its answer handlers, then the controllers), on the
-// sample tables, and the sample player logs in once. Before each input the
-// stores are emptied as a new login empties them (GameUser::resetAllData), so
-// an input's answer never meets what the inputs before it stored, and a
-// finding reproduces from its input alone. Logging in again for every input
-// would cost each input the whole login (its store fill, its disk writes and
-// threads) for one answer.
+// sample tables, and the sample player logs in. Before each input the stores
+// are emptied as a new login empties them (GameUser::resetAllData) and the
+// user store is put back as the login left it: an answer meets the same
+// session whatever the inputs before it brought, so a finding reproduces from
+// its input alone. A login for every input would cost each input far more
+// than its answer (the login's store fill, disk writes and threads).
 //
 // An input is "<code>\n<params>": the first line picks one registered code
 // (itself when registered, else one chosen by its bytes), the rest is the
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/UserStore.h"
 
 namespace {
 
@@ -44,6 +46,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerAnswer = 2;
 
 std::vector<std::string> g_codes;
+// The user store as the login left it. A few answers count events there or
+// keep a text of the player's; the next input must not meet them.
+std::map<std::string, std::string> g_storedTexts;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,6 +69,26 @@ void logIn(const engine::ValueVector& login) {
         if (message.getType() == engine::Value::Type::MAP) registry->handle(message.asValueMap());
     }
     step(1);
+}
+
+std::map<std::string, std::string> storedTexts() {
+    engine::UserStore& store = engine::UserStore::getInstance();
+    std::map<std::string, std::string> texts;
+    for (const std::string& key : store.keysWithPrefix("")) texts[key] = store.getStringForKey(key);
+    return texts;
+}
+
+void restoreStoredTexts() {
+    const std::map<std::string, std::string> now = storedTexts();
+    if (now == g_storedTexts) return;
+    engine::UserStore& store = engine::UserStore::getInstance();
+    for (const auto& entry : now) {
+        if (g_storedTexts.count(entry.first) == 0) store.deleteValueForKey(entry.first);
+    }
+    for (const auto& entry : g_storedTexts) {
+        const auto found = now.find(entry.first);
+        if (found == now.end() || found->second != entry.second) store.setStringForKey(entry.first, entry.second);
+    }
 }
 
 // FNV-1a: an unregistered first line still reaches a handler, always the same one.
@@ -108,6 +133,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (scenario.getType() != engine::Value::Type::MAP) std::abort();
     const engine::ValueVector login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
     logIn(login);
+    g_storedTexts = storedTexts();
     return 0;
 }
 
@@ -117,9 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line = input.substr(0, lineEnd);
     const std::string params = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
 
-    // Only the stores keep what an answer brings: empty them all, so that the
-    // answer meets what every other input meets.
+    // What an answer leaves behind is in the stores and the user store: empty
+    // the stores all and put the user store back, so that the answer meets
+    // what every other input meets.
     GameUser::getInstance()->resetAllData();
+    restoreStoredTexts();
     // The code as a JSON string: the array text "[...]" without its brackets.
     const std::string code = jsonString(pickCode(line));
     const std::string message =
