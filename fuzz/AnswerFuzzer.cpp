@@ -27,6 +27,7 @@
 #include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/Security/AESUtil.h"
@@ -42,8 +43,15 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// An input's frames take no time: the manual clock and every timer stand
+// still, so each answer meets the same instant, and nothing one schedules for
+// later fires during another input.
+constexpr float kInputFrame = 0.0f;
 // Frames stepped after an answer: its handling and what that schedules at once.
 constexpr int kFramesPerAnswer = 2;
+// Passes that hand on what was posted for other threads; a chain of posts
+// longer than this is cut.
+constexpr int kDeliveryPasses = 4;
 
 std::vector<std::string> g_codes;
 // The user store as the login left it. A few answers count events there or
@@ -57,8 +65,22 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-void step(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(kFrame);
+void step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance().step(dt);
+}
+
+// What was posted for other threads reaches the GL thread's observers within
+// the input that posted it, as the app's frames hand it on (the worker pass
+// first, which waits for one under way on the pump's thread).
+void deliverPosts() {
+    MTNotificationQueue* posts = MTNotificationQueue::getInstance();
+    if (posts == nullptr) return;
+    for (int pass = 0; pass < kDeliveryPasses; ++pass) {
+        posts->postNotifications();
+        if (posts->uiQueueSize() == 0) return;
+        posts->doPostUINotifications();
+        step(1, kInputFrame);
+    }
 }
 
 // The sample login as the server sends it: the join-zone answer, then the
@@ -68,7 +90,8 @@ void logIn(const engine::ValueVector& login) {
     for (const engine::Value& message : login) {
         if (message.getType() == engine::Value::Type::MAP) registry->handle(message.asValueMap());
     }
-    step(1);
+    step(1, kFrame);
+    deliverPosts();
 }
 
 std::map<std::string, std::string> storedTexts() {
@@ -153,7 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string message =
         "{\"cmd\":" + code.substr(1, code.size() - 2) + ",\"params\":" + (params.empty() ? "{}" : params) + "}";
     SFSClient::getInstance()->onExtensionResponse(message);
-    step(kFramesPerAnswer);
+    step(kFramesPerAnswer, kInputFrame);
+    deliverPosts();
     engine::ReleasePool::getInstance().drain();
     return 0;
 }
