@@ -25,6 +25,7 @@
 
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
+#include "Controller/NetworkController.h"
 #include "Data/GameUser.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -57,6 +58,22 @@ std::vector<std::string> g_codes;
 // The user store as the login left it. A few answers count events there or
 // keep a text of the player's; the next input must not meet them.
 std::map<std::string, std::string> g_storedTexts;
+
+// The connection episode as the login left it: an answer may start a
+// reconnection, or leave the main scene, and the next answer would meet it.
+struct Episode {
+    int state = 0;
+    bool reconnecting = false;
+    bool retrying = false;
+    int reconnects = 0;
+    int retries = 0;
+    bool ticking = false;
+    bool operator==(const Episode& other) const {
+        return state == other.state && reconnecting == other.reconnecting && retrying == other.retrying &&
+               reconnects == other.reconnects && retries == other.retries && ticking == other.ticking;
+    }
+};
+Episode g_episode;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -114,6 +131,25 @@ void restoreStoredTexts() {
     }
 }
 
+Episode episode() {
+    NetworkController* network = NetworkController::getInstance();
+    Episode now;
+    now.state = network->getState();
+    now.reconnecting = network->isAutoReconnecting();
+    now.retrying = network->isAutoRetrying();
+    now.reconnects = network->getReconnectCount();
+    now.retries = network->getRetryCount();
+    now.ticking = network->isTickScheduled();
+    return now;
+}
+
+void restoreEpisode() {
+    if (episode() == g_episode) return;
+    NetworkController* network = NetworkController::getInstance();
+    network->doReset();
+    if (g_episode.state == NetworkController::InMainScene) network->onAppDidEnterMainScene(nullptr);
+}
+
 // FNV-1a: an unregistered first line still reaches a handler, always the same one.
 std::uint32_t hashOf(const std::string& text) {
     std::uint32_t hash = 2166136261u;
@@ -157,6 +193,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const engine::ValueVector login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
     logIn(login);
     g_storedTexts = storedTexts();
+    g_episode = episode();
+    if (g_episode.state != NetworkController::InMainScene) std::abort();
     return 0;
 }
 
@@ -166,11 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line = input.substr(0, lineEnd);
     const std::string params = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
 
-    // What an answer leaves behind is in the stores and the user store: empty
-    // the stores all and put the user store back, so that the answer meets
-    // what every other input meets.
+    // What an answer leaves behind is in the stores, the user store and the
+    // connection episode: empty the stores all and put the other two back, so
+    // that the answer meets what every other input meets.
     GameUser::getInstance()->resetAllData();
     restoreStoredTexts();
+    restoreEpisode();
     // The code as a JSON string: the array text "[...]" without its brackets.
     const std::string code = jsonString(pickCode(line));
     const std::string message =
