@@ -2,11 +2,13 @@
 // process the session starts as the loading screen starts it (every logic
 // singleton registering its answer handlers, then the controllers), on the
 // sample tables, and the sample player logs in. Before each input the stores
-// are emptied as a new login empties them (GameUser::resetAllData) and the
-// user store is put back as the login left it: an answer meets the same
-// session whatever the inputs before it brought, so a finding reproduces from
-// its input alone. A login for every input would cost each input far more
-// than its answer (the login's store fill, disk writes and threads).
+// are emptied as a new login empties them (GameUser::resetAllData), and the
+// user store and the connection episode are put back as the login left them;
+// during an input the clock stands still, and what the answer posts reaches
+// its observers before the input ends. So an answer meets the same session
+// whatever the inputs before it brought, and a finding reproduces from its
+// input alone. A login for every input would cost each input far more than
+// its answer (the login's store fill, disk writes and threads).
 //
 // An input is "<code>\n<params>": the first line picks one registered code
 // (itself when registered, else one chosen by its bytes), the rest is the
