@@ -41,9 +41,10 @@ esac
 max_len=4096
 [ "$target" != layout ] || max_len=16384
 [ "$target" != answer ] || max_len=16384
-# The session's stores keep what answers bring, so the per-input leak check
-# would scan the whole heap after nearly every answer: the answer target runs
-# without it (-detect_leaks=1 -runs=0 checks a corpus for leaks).
+# An answer's data stays in the session's stores until the next input empties
+# them, so the per-input leak check would scan the whole heap after nearly
+# every answer: the answer target runs without it (-detect_leaks=1 -runs=0
+# checks a corpus for leaks).
 # Its mutations also splice in the keys the real answers use.
 extra=()
 [ "$target" != answer ] || extra=(-detect_leaks=0 -dict="$here/answer.dict")
