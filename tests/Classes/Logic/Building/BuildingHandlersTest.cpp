@@ -107,7 +107,9 @@ TEST_F(BuildingHandlersTest, EachAnswerStoresItsRecordsAndPostsItsNotices) {
         // Updated in place: a screen's pointer shows the new level.
         EXPECT_EQ(store()->getBuilding(3), held);
         EXPECT_EQ(held->getLevel(), 2);
-        if (c.answer.count("queue")) EXPECT_EQ(store()->getBuildingQueue(11)->getBuildingId(), 3);
+        if (c.answer.count("queue")) {
+            EXPECT_EQ(store()->getBuildingQueue(11)->getBuildingId(), 3);
+        }
         EXPECT_EQ(directPosts(), c.direct);
         EXPECT_EQ(deliveredEvents(), c.events);
     }

@@ -56,7 +56,9 @@ TEST_F(NewMenuLayerProfileTest, ThePortraitFollowsTheHeroStatus) {
         EXPECT_TRUE(marker->isVisible());
         const bool pulses = c.status == 1;
         EXPECT_EQ(marker->getActionByTag(NewMenuLayer::kPointsPulseTag) != nullptr, pulses);
-        if (!pulses) EXPECT_EQ(marker->getOpacity(), 0);
+        if (!pulses) {
+            EXPECT_EQ(marker->getOpacity(), 0);
+        }
     }
     // The free hero wears its head picture.
     EXPECT_EQ(ui_get_child_button(profile(), "Button_chick")->getNormalImage().ref.path, "lord_3_head.png");
