@@ -9,6 +9,11 @@
 // BM_ChatScrolledFrame: one director frame while the list scrolls by 40
 // points a frame, its rows reused.
 //
+// BM_ChatAnswerOverAFullChannel: a chat list answer of one new message, and
+// one for channel 7 that nothing stores, each with the frame that applies it,
+// after 100,000 messages have come to the world channel; held counts what
+// the channel keeps.
+//
 // Counters: ms (a pass), budget_ms (1), of_budget, rows (the list's rows).
 #include <benchmark/benchmark.h>
 
@@ -17,6 +22,7 @@
 
 #include "SampleSession.h"
 #include "Data/Chat/ChatDataManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Chat/ChatLayer.h"
 #include "View/Chat/ChatTableViewLayer.h"
@@ -119,5 +125,44 @@ void BM_ChatScrolledFrame(benchmark::State& state) {
     sample_session::closeSession();
 }
 BENCHMARK(BM_ChatScrolledFrame)->Unit(benchmark::kMicrosecond);
+
+engine::ValueMap chatItem(int id) {
+    return {{"id", engine::Value(std::to_string(id))}, {"uid", engine::Value("u1")},
+            {"nickname", engine::Value("Rider")}, {"message", engine::Value("Riders seen to the north")},
+            {"timestamp", engine::Value("1700000000")}};
+}
+
+engine::ValueMap chatAnswer(int channel, int id) {
+    const engine::ValueMap params{{"chat_channel", engine::Value(channel)},
+                                  {"chat_list", engine::Value(engine::ValueVector{engine::Value(chatItem(id))})}};
+    return {{"cmd", engine::Value("egcml")}, {"params", engine::Value(params)}};
+}
+
+void BM_ChatAnswerOverAFullChannel(benchmark::State& state) {
+    MainScene* scene = sample_session::openSession();
+    ChatLayer* chat = scene != nullptr ? openChat(scene) : nullptr;
+    if (chat == nullptr) {
+        state.SkipWithError("the chat was not built");
+        sample_session::closeSession();
+        return;
+    }
+    ChatDataManager* store = ChatDataManager::getInstance();
+    int id = 1000;
+    for (; id < 101000; ++id) store->addWorldMessageData(chatItem(id));
+    sample_session::step(1, 0);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ExtensionHandler::getInstance()->handle(chatAnswer(0, ++id));
+        sample_session::step(1, 0);
+        ExtensionHandler::getInstance()->handle(chatAnswer(7, ++id));
+        sample_session::step(1, 0);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    report(state, total / 2, chat);
+    state.counters["held"] = static_cast<double>(store->getWorldMessageDatas().size());
+    sample_session::closeSession();
+}
+BENCHMARK(BM_ChatAnswerOverAFullChannel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

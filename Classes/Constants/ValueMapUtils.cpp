@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ReadNotes.h"
 #include "base/Log.h"
 
 using engine::Value;
@@ -101,9 +102,29 @@ int try_get_count_value(const RowView& map, const std::string& key, int defaultV
     return try_get_clamped_int_value(map, key, 0, std::numeric_limits<int>::max(), defaultValue);
 }
 
-int value_as_level(const Value& value) { return value_as_clamped_int(value, 0, kMaxServerLevel); }
+namespace {
+
+// Whether the value read as the level: a whole number in range, or what is
+// not a number (0, as ever).
+bool readsAsItIs(const Value& value, int level) {
+    if (!value.isNumber()) return true;
+    if (value.getType() == Value::Type::UINT64) return value.asUint64() == static_cast<uint64_t>(level);
+    if (value.isInteger()) return value.asInt64() == level;
+    const double number = value.asDouble();
+    return std::isfinite(number) && number >= 0 && number < static_cast<double>(kMaxServerLevel) + 1;
+}
+
+}  // namespace
+
+int value_as_level(const Value& value) {
+    const int level = value_as_clamped_int(value, 0, kMaxServerLevel);
+    if (!readsAsItIs(value, level)) read_notes::note("levels clamped");
+    return level;
+}
 
 int try_get_level_value(const RowView& map, const std::string& key, int defaultValue) {
+    const RowField f = map.field(key);
+    if (f && f.value != nullptr) return value_as_level(*f.value);
     return try_get_clamped_int_value(map, key, 0, kMaxServerLevel, defaultValue);
 }
 

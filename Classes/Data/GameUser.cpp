@@ -1,5 +1,8 @@
 #include "Data/GameUser.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -550,7 +553,10 @@ int GameUser::tipsAllianceCount(const char* key) const {
 int GameUser::getAllianceHelpTimes() const { return tipsAllianceCount("alliance_help_times"); }
 int GameUser::getAllianceWarAttackCount() const { return tipsAllianceCount("alliance_war_attack_nums"); }
 int GameUser::getAllianceWarDefenseCount() const { return tipsAllianceCount("alliance_war_defense_nums"); }
-int GameUser::getAllianceWarCount() const { return getAllianceWarAttackCount() + getAllianceWarDefenseCount(); }
+int GameUser::getAllianceWarCount() const {
+    const int64_t wars = int64_t{getAllianceWarAttackCount()} + getAllianceWarDefenseCount();
+    return static_cast<int>(std::min<int64_t>(wars, std::numeric_limits<int>::max()));
+}
 int GameUser::getAllianceGiftCount() const { return tipsAllianceCount("alliance_gift_nums"); }
 int GameUser::getAllianceCommentsCount() const { return tipsAllianceCount("alliance_comment_nums"); }
 int GameUser::getAllianceApplicantCount() const { return tipsAllianceCount("alliance_applicant_nums"); }

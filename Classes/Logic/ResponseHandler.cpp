@@ -6,6 +6,7 @@
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
+#include "Constants/ReadNotes.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -149,6 +150,8 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
                                            code = AnswerCodeScope::current()] {
+        // What its records held in range or dropped is told once it is read.
+        const read_notes::AnswerReading reading(code);
         // A throwing answer would unwind into the frame: it is logged as the
         // dispatch logs one and dropped, and the next answers still run.
         try {

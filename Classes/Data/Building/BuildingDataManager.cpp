@@ -191,7 +191,39 @@ std::shared_ptr<Building> BuildingDataManager::getBuildingByPos(int pos) {
     return found;
 }
 
+namespace {
+
+// The lot the record names, 0 for none; absent, the stored building's.
+int lotOf(const engine::ValueMap& record, const Building* stored) {
+    return try_get_int_value(record, "pos", stored != nullptr ? stored->getPos() : 0);
+}
+
+bool gone(const engine::ValueMap& record) {
+    return try_get_int_value(record, "status", 0) == Building::STATUS_GONE;
+}
+
+std::string heldLot(int pos, int holder) {
+    return "the lot " + std::to_string(pos) + " is held by the building " + std::to_string(holder);
+}
+
+}  // namespace
+
 std::string BuildingDataManager::refusalOf(const engine::ValueMap& record) {
+    std::string refusal = tableRefusalOf(record);
+    BuildingDataManager* store = getInstance();
+    if (!refusal.empty() || store == nullptr || !valuemap_contains_key(record, "id")) return refusal;
+    // An answer for the building on the lot updates it; another id cannot share
+    // it, even gone: the lot would then name that one and look free.
+    const int id = try_get_int_value(record, "id", 0);
+    const std::shared_ptr<Building> stored = store->getBuilding(id);
+    const int pos = lotOf(record, stored.get());
+    if (pos <= 0) return refusal;
+    const std::shared_ptr<Building> holder = store->getBuildingByPos(pos);
+    if (holder != nullptr && holder->getId() != id) refusal = heldLot(pos, holder->getId());
+    return refusal;
+}
+
+std::string BuildingDataManager::tableRefusalOf(const engine::ValueMap& record) {
     BuildingConfigManager* tables = BuildingConfigManager::getInstance();
     // The lots come with the city's tables: without them nothing can be told.
     if (tables == nullptr || tables->getBuildingPositions().empty()) return std::string();
@@ -222,8 +254,20 @@ void BuildingDataManager::addBuildings(const engine::ValueVector& list) {
     }
     engine::ValueVector held;
     held.reserve(list.size());
+    // The lots that standing buildings of the records held so far take,
+    // against the list itself: the set it replaces does not count.
+    std::map<int, int> holders;
     forEachValueMapVector(list, [&](const engine::ValueMap& record) {
-        const std::string refusal = refusalOf(record);
+        std::string refusal = tableRefusalOf(record);
+        const int pos = lotOf(record, nullptr);
+        if (refusal.empty() && pos > 0) {
+            const auto holder = holders.find(pos);
+            if (holder != holders.end()) {
+                refusal = heldLot(pos, holder->second);
+            } else if (!gone(record)) {
+                holders.emplace(pos, try_get_int_value(record, "id", 0));
+            }
+        }
         if (refusal.empty()) {
             held.emplace_back(record);
         } else {

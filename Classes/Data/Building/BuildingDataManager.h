@@ -48,17 +48,19 @@ public:
     // The building standing on the lot (status not -1); null when none.
     std::shared_ptr<Building> getBuildingByPos(int pos);
     // Replaces the set; elements that are not maps are skipped, and so is a
-    // record the city cannot hold (refusalOf). A list naming one id twice is
-    // refused whole, with one log line: the set stays as it was.
+    // record the city's tables cannot hold (refusalOf) or one on a lot that an
+    // earlier record of the list takes, each with one log line. A list naming
+    // one id twice is refused whole, with one log line: the set stays as it was.
     void addBuildings(const engine::ValueVector& list);
     // Adds or updates the building of the map's "id"; a map without it is
     // ignored. The answers' handlers refuse a record the city cannot hold
     // (refusalOf) before they store it.
     void addBuilding(const engine::ValueMap& map);
     // Why the city cannot hold the building record ("the type 7 is no
-    // building", "the lot 9999 is no lot of the city"), empty when it can. A
-    // lot of 0 is a building without one (the wall). Before the city's tables
-    // are loaded every type and lot passes.
+    // building", "the lot 9999 is no lot of the city", "the lot 1 is held by
+    // the building 2"), empty when it can. A lot of 0 is a building without
+    // one (the wall); a lot held by the record's own id is an update. Before
+    // the city's tables are loaded every type and lot passes the tables.
     static std::string refusalOf(const engine::ValueMap& record);
 
     // Builder queues.
@@ -102,6 +104,8 @@ private:
     BuildingDataManager() = default;
     static void initInstance();
     void init();
+    // What refusalOf tells from the city's tables alone.
+    static std::string tableRefusalOf(const engine::ValueMap& record);
 
     // Runs the step under the lock, guarded; true when it ran to its end.
     template <typename Step>

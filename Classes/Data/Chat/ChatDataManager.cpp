@@ -1,9 +1,11 @@
 #include "Data/Chat/ChatDataManager.h"
 
+#include <cstddef>
 #include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
@@ -58,7 +60,7 @@ std::shared_ptr<MessageData> ChatDataManager::getAllianceMessageData(int64_t id)
     return find(allianceMessages_, id);
 }
 
-void ChatDataManager::add(MessageMap& map, const engine::ValueMap& item) {
+void ChatDataManager::add(MessageMap& map, std::size_t& trimAt, const engine::ValueMap& item) {
     auto idValue = item.find("id");
     if (idValue == item.end()) return;
     const int64_t id = string_to_timestamp(idValue->second.asString());
@@ -71,10 +73,37 @@ void ChatDataManager::add(MessageMap& map, const engine::ValueMap& item) {
         record = std::make_shared<MessageData>();
     }
     record->fromValueMap(item);
-    guarded(mutex_, [&] { map.emplace(record->getId(), record); });
+    guarded(mutex_, [&] {
+        map.emplace(record->getId(), record);
+        trim(map, trimAt);
+    });
 }
 
-void ChatDataManager::addWorldMessageData(const engine::ValueMap& item) { add(worldMessages_, item); }
+void ChatDataManager::trim(MessageMap& map, std::size_t& trimAt) {
+    if (map.size() <= trimAt) return;
+    // From the newest down to the oldest one that must stay; past their share
+    // the others go on the way, so a flood cannot push shown ones out.
+    constexpr std::size_t kOthers = kKeptMessages - kShownMessages;
+    std::size_t shown = 0;
+    std::size_t others = 0;
+    auto oldestKept = map.end();
+    while (oldestKept != map.begin() && shown < kShownMessages) {
+        --oldestKept;
+        if (oldestKept->second != nullptr && canBeShown(*oldestKept->second)) {
+            ++shown;
+        } else if (others < kOthers) {
+            ++others;
+        } else {
+            oldestKept = map.erase(oldestKept);  // the newer one, already counted
+        }
+    }
+    map.erase(map.begin(), oldestKept);
+    trimAt = map.size() + kShownMessages;
+}
+
+void ChatDataManager::addWorldMessageData(const engine::ValueMap& item) {
+    add(worldMessages_, worldTrimAt_, item);
+}
 
 void ChatDataManager::addAllianceMessageData(const engine::ValueMap& item) {
     const std::string allianceId = try_get_string_value(item, "a_id", "");
@@ -82,33 +111,59 @@ void ChatDataManager::addAllianceMessageData(const engine::ValueMap& item) {
         const AllianceDataManager* alliance = AllianceDataManager::getInstance();
         if (alliance == nullptr || allianceId != alliance->getAllianceId()) return;
     }
-    add(allianceMessages_, item);
+    add(allianceMessages_, allianceTrimAt_, item);
 }
 
-void ChatDataManager::clear(MessageMap& map) {
+void ChatDataManager::clear(MessageMap& map, std::size_t& trimAt) {
     guarded(mutex_, [&] {
+        trimAt = kShownMessages;
         if (map.empty()) return;
         MessageMap().swap(map);
     });
 }
 
-void ChatDataManager::clearWorldMessageDatas() { clear(worldMessages_); }
-void ChatDataManager::clearAllianceMessageDatas() { clear(allianceMessages_); }
+void ChatDataManager::clearWorldMessageDatas() { clear(worldMessages_, worldTrimAt_); }
+void ChatDataManager::clearAllianceMessageDatas() { clear(allianceMessages_, allianceTrimAt_); }
 
 void ChatDataManager::resetAllData() {
-    clear(worldMessages_);
-    clear(allianceMessages_);
+    clearWorldMessageDatas();
+    clearAllianceMessageDatas();
 }
+
+bool ChatDataManager::canBeShown(const MessageData& message) {
+    if (message.isAllianceCard() && !isNewAllianceCard()) return false;
+    if (!message.isNormalMessage()) return true;
+    const GameUser* user = GameUser::getInstance();
+    return user == nullptr || !user->isInBlacklist(message.getUID());
+}
+
+namespace {
+
+bool filteredIn(const MessageData* message, const GameUser* user, bool cards) {
+    if (message == nullptr) return false;
+    if (user != nullptr && user->isInBlacklist(message->getUID())) return false;
+    return cards || !message->isAllianceCard();
+}
+
+}  // namespace
 
 ChatDataManager::MessageMap ChatDataManager::getFilteredMessage(const MessageMap& messages) {
     MessageMap kept;
     const GameUser* user = GameUser::getInstance();
     const bool cards = isNewAllianceCard();
     for (const auto& [id, message] : messages) {
-        if (message == nullptr) continue;
-        if (user != nullptr && user->isInBlacklist(message->getUID())) continue;
-        if (!cards && message->isAllianceCard()) continue;
-        kept.emplace(id, message);
+        if (filteredIn(message.get(), user, cards)) kept.emplace(id, message);
     }
     return kept;
+}
+
+std::vector<std::shared_ptr<MessageData>> ChatDataManager::getNewestFilteredMessages(const MessageMap& messages,
+                                                                                     std::size_t count) {
+    std::vector<std::shared_ptr<MessageData>> newest;
+    const GameUser* user = GameUser::getInstance();
+    const bool cards = isNewAllianceCard();
+    for (auto it = messages.rbegin(); it != messages.rend() && newest.size() < count; ++it) {
+        if (filteredIn(it->second.get(), user, cards)) newest.push_back(it->second);
+    }
+    return newest;
 }

@@ -126,8 +126,8 @@ void General::fromValueMap(const engine::ValueMap& record) {
     setLevel(try_get_level_value(record, "level", level_));
     setHead(try_get_int_value(record, "hero_head", head_));
     setName(try_get_string_value(record, "hero_name", name_));
-    setSkillPoint(try_get_int_value(record, "skill_point", skillPoint_));
-    setMonsterPoint(try_get_int_value(record, "monster_point", monsterPoint_));
+    setSkillPoint(try_get_count_value(record, "skill_point", skillPoint_));
+    setMonsterPoint(try_get_count_value(record, "monster_point", monsterPoint_));
     setPhysical(try_get_int_value(record, "physical", physical_));
     // Energy regains from this moment on, whether or not the value came.
     setPhysicalUpdateTime(GameUser::correctedNow());

@@ -1,6 +1,9 @@
 #include "Data/Queue/IQueue.h"
 
+#include <cmath>
+
 #include "Constants/CommonUtils.h"
+#include "Constants/ReadNotes.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
@@ -85,5 +88,8 @@ int64_t IQueue::readTime(const engine::ValueMap& record, const char* key, int64_
     if (!valuemap_contains_key(record, key)) return current;
     const engine::Value& value = record.at(key);
     if (value.isContainer()) return current;
-    return clampQueueTime(saturatingMul(string_to_timestamp(value.asString()), scale));
+    const int64_t time = saturatingMul(string_to_timestamp(value.asString()), scale);
+    const bool number = !value.isNumber() || value.isInteger() || std::isfinite(value.asDouble());
+    if (!number || time != clampQueueTime(time)) read_notes::note("queue times clamped");
+    return clampQueueTime(time);
 }

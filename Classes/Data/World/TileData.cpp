@@ -10,6 +10,7 @@
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ReadNotes.h"
 #include "Constants/ValueMapUtils.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/Effect/CityBuffData.h"
@@ -33,6 +34,7 @@ int32_t floorOrZero(float value) {
 int64_t secondsToMilliseconds(int64_t seconds) {
     constexpr int64_t kMax = std::numeric_limits<int64_t>::max() / 1000;
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min() / 1000;
+    if (seconds > kMax || seconds < kMin) read_notes::note("tile times clamped");
     if (seconds > kMax) return std::numeric_limits<int64_t>::max();
     if (seconds < kMin) return std::numeric_limits<int64_t>::min();
     return seconds * 1000;

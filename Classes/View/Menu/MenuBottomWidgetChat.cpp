@@ -1,6 +1,8 @@
 // The bar's chat preview: two pages with the last two messages of the world
 // and the alliance channel, their reload from the server and the channel sign.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "2d/TextMetrics.h"
 #include "Constants/CommonUtils.h"
@@ -186,13 +188,14 @@ std::string MenuBottomWidget::previewLine(const MessageData* message) {
 
 void MenuBottomWidget::updateMessage(const ChatDataManager::MessageMap& messages, engine::Text* firstLine,
                                      engine::Text* secondLine) {
+    // The two newest the filter keeps, read in place: the older on the first line.
+    const std::vector<std::shared_ptr<MessageData>> newest = ChatDataManager::getNewestFilteredMessages(messages, 2);
     const MessageData* picked[2] = {nullptr, nullptr};
-    if (messages.size() >= 2) {
-        auto newest = messages.rbegin();
-        picked[1] = newest->second.get();
-        picked[0] = std::next(newest)->second.get();
-    } else if (messages.size() == 1) {
-        picked[0] = messages.begin()->second.get();
+    if (newest.size() == 2) {
+        picked[1] = newest[0].get();
+        picked[0] = newest[1].get();
+    } else if (newest.size() == 1) {
+        picked[0] = newest[0].get();
     }
     setVisibleIf(firstLine, false);
     setVisibleIf(secondLine, false);
@@ -216,8 +219,7 @@ void MenuBottomWidget::updateMessages() {
     ChatDataManager* chat = ChatDataManager::getInstance();
     if (chat == nullptr) return;
     if (worldFirstLine != nullptr && worldSecondLine != nullptr) {
-        const ChatDataManager::MessageMap world = chat->getWorldMessageDatas();
-        updateMessage(ChatDataManager::getFilteredMessage(world), worldFirstLine, worldSecondLine);
+        updateMessage(chat->getWorldMessageDatas(), worldFirstLine, worldSecondLine);
     }
     initAllianceMessage();
     if (allianceFirstLine == nullptr || allianceSecondLine == nullptr) return;
@@ -230,8 +232,7 @@ void MenuBottomWidget::updateMessages() {
         allianceSecondLine->setVisible(false);
         return;
     }
-    const ChatDataManager::MessageMap alliance = chat->getAllianceMessageDatas();
-    updateMessage(ChatDataManager::getFilteredMessage(alliance), allianceFirstLine, allianceSecondLine);
+    updateMessage(chat->getAllianceMessageDatas(), allianceFirstLine, allianceSecondLine);
 }
 
 bool MenuBottomWidget::isRequestingChat() const {

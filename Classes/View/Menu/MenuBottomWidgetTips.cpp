@@ -1,8 +1,11 @@
 // The bar's four badges: idle daily tasks with the mission animation while
 // complete tasks wait, what waits in the alliance with its two marks, the
 // mails, and a fourth that never shows.
+#include <cstdint>
+
 #include "2d/SkeletonNode.h"
 #include "Constants/GameLookupUtils.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Data/GameUser.h"
 #include "Data/Mail/MailDataManager.h"
@@ -19,7 +22,8 @@ constexpr const char* kAllianceEventsMark = "Image_26";
 constexpr const char* kAllianceGiftsMark = "Image_46";
 constexpr const char* kMissionPlaceholder = "Image_54";
 
-// The daily quest's count of that key: a plain value of a value map; else 0.
+// The daily quest's count of that key: a plain value of a value map, held
+// within [0, 2^31 - 1]; else 0.
 int dailyQuestCount(const engine::ValueMap& tips, const char* key) {
     auto quest = tips.find("daily_quest");
     if (quest == tips.end() || quest->second.getType() != engine::Value::Type::MAP) return 0;
@@ -33,14 +37,15 @@ int dailyQuestCount(const engine::ValueMap& tips, const char* key) {
         case engine::Value::Type::INT_KEY_MAP:
             return 0;
         default:
-            return count->second.asInt();
+            return value_as_count(count->second);
     }
 }
 
-int mailCount() {
+// Summed in 64 bits: seven counts at the 32-bit top do not wrap.
+int64_t mailCount() {
     const MailDataManager* mail = MailDataManager::getInstance();
     if (mail == nullptr) return 0;
-    int total = 0;
+    int64_t total = 0;
     for (int type = MailDataManager::kFirstMailType; type <= MailDataManager::kLastMailType; ++type)
         total += mail->getMailCount(type);
     return total;
@@ -88,9 +93,9 @@ void MenuBottomWidget::updateTips() {
     const int applicants = user->getAllianceApplicantCount();
     const int news = isNewAllianceNews() ? user->getAllianceNewsCount() : 0;
     const int invitations = isNewJoinAllianceProcess() ? user->getAllianceInviteCount() : 0;
-    const int counts[] = {
+    const int64_t counts[] = {
         dailyQuestCount(tips, "idle_nums"),
-        helps + wars + comments + applicants + news + invitations,
+        int64_t{helps} + wars + comments + applicants + news + invitations,
         mailCount(),
         0,
     };

@@ -2,6 +2,7 @@
 // experience, the points marker, the power, the VIP level and badge, the
 // shop button and the resource counters.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ void NewMenuLayer::updateInfo() {
     if (heroPortraitButton != nullptr) heroPortraitButton->setVisible(true);
 
     engine::Widget* marker = child(profilePanel, "Image_38", __func__, __LINE__);
-    const bool hasPoints = hero->getSkillPoint() + hero->getMonsterPoint() > 0;
+    const bool hasPoints = int64_t{hero->getSkillPoint()} + hero->getMonsterPoint() > 0;
     if (marker != nullptr) marker->setVisible(hasPoints);
     pulse(marker, hasPoints && !held, kPointsPulseTag);
 

@@ -1,8 +1,10 @@
 #include "Logic/Mail/Handler/MailHandlers.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "Constants/ValueMapUtils.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "core/NotificationCenter.h"
@@ -99,8 +101,10 @@ void GetLetterGroupHandler::onSuccess(const engine::ValueMap& params) {
 
 void GetLetterOverviewHandler::onSuccess(const engine::ValueMap& params) {
     for (int type = kFirstMailType; type <= kLastMailType; ++type) {
-        int count = 0;
-        if (intAt(params, mailTypeName(type), count)) store().setMailCount(type, count);
+        // A count past 32 bits holds at the end it passed instead of wrapping.
+        const auto it = params.find(mailTypeName(type));
+        if (it == params.end() || it->second.isNull() || it->second.isContainer()) continue;
+        store().setMailCount(type, value_as_clamped_int(it->second, INT32_MIN, INT32_MAX));
     }
     post(kOverview);
 }

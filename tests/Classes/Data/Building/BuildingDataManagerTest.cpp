@@ -98,6 +98,10 @@ TEST_F(BuildingDataManagerTest, ARecordOfNoTypeOrLotOfTheCityIsToldAndAListDrops
         {"a lot outside the city", {{"id", 2}, {"itemid", 101800}, {"pos", 9999}}, "the lot 9999 is no lot of the city"},
         {"a negative lot", {{"id", 2}, {"pos", -1}}, "the lot -1 is no lot of the city"},
         {"a lot as a fraction", {{"id", 2}, {"pos", 2.5}}, "the lot 2.5"},
+        {"a second stronghold on the stronghold's lot", {{"id", 2}, {"itemid", 100000}, {"pos", 1}},
+         "the lot 1 is held by the building 1"},
+        {"a gone building on a held lot", {{"id", 2}, {"itemid", 101800}, {"pos", 1}, {"status", -1}},
+         "the lot 1 is held by the building 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +144,24 @@ TEST_F(BuildingDataManagerTest, AListNamingOneIdTwiceIsRefusedWholeAndABadRecord
     for (const auto& entry : store()->getBuildings()) ids.push_back(entry.first);
     EXPECT_EQ(ids, (std::vector<int>{3, 6}));
     EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(4)->getBuildingId(), 6);
+}
+
+// A lot holds one standing building of a list; the first one stays, and a
+// gone building before it leaves the lot free for it.
+TEST_F(BuildingDataManagerTest, AListPutsOneStandingBuildingOnALot) {
+    LogCapture log;
+    store()->addBuildings(listOf({{{"id", 1}, {"itemid", 101800}, {"pos", 3}},
+                                  {{"id", 2}, {"itemid", 101800}, {"pos", 3}},
+                                  {{"id", 3}, {"itemid", 101800}, {"pos", 3}, {"status", -1}},
+                                  {{"id", 4}, {"itemid", 101800}, {"pos", 4}, {"status", -1}},
+                                  {{"id", 5}, {"itemid", 101800}, {"pos", 4}}}));
+    std::vector<int> ids;
+    for (const auto& entry : store()->getBuildings()) ids.push_back(entry.first);
+    EXPECT_EQ(ids, (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains("BuildingDataManager: building record refused, the lot 3 is held by the building 1"));
+    EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(3)->getBuildingId(), 1);
+    EXPECT_EQ(BuildingConfigManager::getInstance()->getBuildingPosition(4)->getBuildingId(), 5);
 }
 
 TEST_F(BuildingDataManagerTest, BuildingsAreFoundByTheirLot) {

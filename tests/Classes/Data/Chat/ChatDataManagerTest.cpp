@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,50 @@ TEST_F(ChatDataManagerTest, TheFilterDropsBlockedSendersAndAllianceCardsUnlessTh
             ids.push_back(entry.first);
         EXPECT_EQ(ids, c.ids);
     }
+}
+
+// A channel keeps what its list can show: the newest 100 messages that can be
+// shown, whatever lies between them, and never grows without end.
+TEST_F(ChatDataManagerTest, AChannelKeepsTheNewestMessagesItCanShowAndNoMore) {
+    GameUser::getInstance()->updateBlacklistDatas(
+        {{"blacklist", ValueVector{Value(ValueMap{{"id", Value(1)}, {"black_uid", Value("blocked")}})}}});
+    struct Case {
+        const char* what;
+        int count;
+        std::function<bool(int)> blocked;  // by the message's number from 1
+        size_t shown;                      // the newest that the filter keeps, all held
+        size_t heldAtMost;
+    };
+    const size_t rows = ChatDataManager::kShownMessages;
+    const std::vector<Case> cases = {
+        {"150 messages, 80 of them blocked", 150, [](int n) { return n % 15 < 8; }, 70, 150},
+        {"20,000 messages", 20000, [](int) { return false; }, rows, 2 * rows},
+        {"every other one blocked", 1000, [](int n) { return n % 2 == 0; }, rows, 4 * rows},
+        {"a flood of blocked senders after the rest", 6000, [](int n) { return n > 200; }, rows,
+         ChatDataManager::kKeptMessages + rows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chat().clearWorldMessageDatas();
+        std::vector<int64_t> expected;
+        for (int n = 1; n <= c.count; ++n) {
+            ValueMap message = item(std::to_string(n), "m");
+            if (c.blocked(n)) message["uid"] = Value("blocked");
+            chat().addWorldMessageData(message);
+        }
+        for (int n = c.count; n >= 1 && expected.size() < c.shown; --n)
+            if (!c.blocked(n)) expected.push_back(n);
+        std::vector<int64_t> newest;
+        for (const auto& message : ChatDataManager::getNewestFilteredMessages(chat().getWorldMessageDatas(), rows))
+            newest.push_back(message->getId());
+        EXPECT_EQ(newest, expected);
+        EXPECT_LE(chat().getWorldMessageDatas().size(), c.heldAtMost);
+        // The newest message is always there.
+        EXPECT_NE(chat().getWorldMessageData(c.count), nullptr);
+    }
+    // Unblocked, the senders between the shown ones show again.
+    GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
+    EXPECT_EQ(ChatDataManager::getNewestFilteredMessages(chat().getWorldMessageDatas(), rows).size(), rows);
 }
 
 TEST_F(ChatDataManagerTest, TheListAnswerFillsItsChannelAndAlwaysTellsTheScreens) {

@@ -107,7 +107,9 @@ TEST_F(BuildingHandlersTest, EachAnswerStoresItsRecordsAndPostsItsNotices) {
         // Updated in place: a screen's pointer shows the new level.
         EXPECT_EQ(store()->getBuilding(3), held);
         EXPECT_EQ(held->getLevel(), 2);
-        if (c.answer.count("queue")) EXPECT_EQ(store()->getBuildingQueue(11)->getBuildingId(), 3);
+        if (c.answer.count("queue")) {
+            EXPECT_EQ(store()->getBuildingQueue(11)->getBuildingId(), 3);
+        }
         EXPECT_EQ(directPosts(), c.direct);
         EXPECT_EQ(deliveredEvents(), c.events);
     }
@@ -309,6 +311,15 @@ TEST_F(BuildingHandlersTest, AnAnswerTheCityCannotHoldIsRefusedWithOneLineAndCha
         {"construction on a negative lot", BuildingConstructionImmediateHandler::getInstance(),
          {{"building", building(6, 101800, 1, 0, -3)}},
          "BuildingConstructionImmediateHandler: malformed answer, the lot -3 is no lot of the city"},
+        {"a second stronghold on the stronghold's lot", BuildingConstructionHandler::getInstance(),
+         {{"building", building(6, 100000, 1, 1, 1)}, {"queue", builder(11, 1, 3600, 6)}},
+         "BuildingConstructionHandler: malformed answer, the lot 1 is held by the building 1"},
+        {"a farm over the building 2", BuildingConstructionImmediateHandler::getInstance(),
+         {{"building", building(7, 101800, 1, 0, 2)}},
+         "BuildingConstructionImmediateHandler: malformed answer, the lot 2 is held by the building 2"},
+        {"an upgrade moving the farm onto the stronghold's lot", BuildingUpgradeHandler::getInstance(),
+         {{"building", CityFixture::building(3, 101800, 2, 2, 1)}, {"queue", busyBuilder()}},
+         "BuildingUpgradeHandler: malformed answer, the lot 1 is held by the building 1"},
         {"construction ending at no time", BuildingConstructionHandler::getInstance(),
          {{"building", building(6, 101800, 1, 1, 4)}, {"queue", nanBuilder}},
          "BuildingConstructionHandler: malformed answer, the \"endtime\" of \"queue\" is no finite number"},

@@ -10,6 +10,8 @@
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "CityFixture.h"
+#include "Constants/ValueMapUtils.h"
+#include "LogCapture.h"
 #include "Data/Building/Building.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "core/Director.h"
@@ -154,6 +156,37 @@ TEST_F(BuildingManagerTest, AFinishWaitsForItsAnswerAndIsGivenBackWhenItCannotGo
     EXPECT_FALSE(queue->isPending());
     EXPECT_TRUE(queue->isIdle());
     EXPECT_EQ(store()->getBuilding(5)->getLevel(), 2);
+}
+
+// Values held in range while an answer is read are told once a kind, with
+// the answer's code; an answer that reads as sent tells nothing.
+TEST_F(BuildingManagerTest, AnAnswerTellsOnceAKindWhatItsRecordsClamped) {
+    const auto count = [](const LogCapture& log) {
+        int told = 0;
+        for (const std::string& line : log.lines()) told += line.find("ebc answer:") != std::string::npos;
+        return told;
+    };
+    ValueMap queue = builder(12, 0, -1, 5);
+    queue["starttime"] = "9223372036854775807";
+    queue["endtime"] = Value(INT64_MIN);
+    {
+        LogCapture log;
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", "ebc"}, {"params", ValueMap{{"building", ValueMap{{"id", 5}, {"level", Value(INT64_MAX)}}},
+                                                 {"queue", queue}}}});
+        engine::Director::getInstance().step(0.0f);
+        EXPECT_EQ(store()->getBuilding(5)->getLevel(), kMaxServerLevel);
+        EXPECT_TRUE(log.contains("ebc answer: levels clamped (1)"));
+        EXPECT_TRUE(log.contains("ebc answer: queue times clamped (2)"));
+        EXPECT_EQ(count(log), 2);
+    }
+    LogCapture log;
+    ExtensionHandler::getInstance()->handle(
+        {{"cmd", "ebc"}, {"params", ValueMap{{"building", ValueMap{{"id", 5}, {"level", 3}}},
+                                             {"queue", builder(12, 0, -1, 5)}}}});
+    engine::Director::getInstance().step(0.0f);
+    EXPECT_EQ(store()->getBuilding(5)->getLevel(), 3);
+    EXPECT_EQ(count(log), 0);
 }
 
 TEST_F(BuildingManagerTest, OneManagerRegistersEveryBuildingAnswer) {

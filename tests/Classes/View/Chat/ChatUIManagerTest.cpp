@@ -12,6 +12,7 @@
 
 #include "Config/LanguageConfig.h"
 #include "Data/Chat/ChatDataManager.h"
+#include "Data/GameUser.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
@@ -84,7 +85,12 @@ TEST_F(ChatUIManagerTest, WhileOnTheUpdateIsMeasuredAndForwardedWithItsObjectAnd
 }
 
 TEST_F(ChatUIManagerTest, ManyUnmeasuredMessagesAreMeasuredNewestFirstAHundredAnUpdate) {
+    // From a blocked sender, so that the channel keeps all 250: it keeps what
+    // its list can show, and the cache measures every message it holds.
+    GameUser* user = GameUser::getInstance();
+    user->updateBlacklistDatas({{"blacklist", engine::ValueVector{Value(engine::ValueMap{{"id", 1}, {"black_uid", "u"}})}}});
     for (int id = 1; id <= 250; ++id) add(id, "m" + std::to_string(id));
+    user->updateBlacklistDatas({{"blacklist", engine::ValueVector{}}});
     const std::size_t expected[] = {100, 100, 50};
     for (std::size_t pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);

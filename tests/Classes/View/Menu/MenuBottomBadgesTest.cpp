@@ -40,6 +40,7 @@ TEST_F(MenuBottomBadgesTest, TheTaskBadgeCountsIdleDailyTasksAndTheAnimationShow
     const Case cases[] = {
         {"three idle", daily(Value(3), Value(0)), "3", false},
         {"one complete", daily(Value(3), Value(1)), "3", true},
+        {"past 32 bits", daily(Value(INT64_MAX), Value(INT64_MAX)), "2,147,483,647", true},
         {"separated", daily(Value(1234), Value("0")), "1,234", false},
         {"no daily quest", {}, "<hidden>", false},
         {"not a map", {{"daily_quest", Value(5)}}, "<hidden>", false},
@@ -117,6 +118,22 @@ TEST_F(MenuBottomBadgesTest, TheMailBadgeSumsTheSevenMailTypesOnTheOverviewNotic
     EXPECT_EQ(badge("Panel_27"), "8");
     // The fourth badge never shows.
     EXPECT_EQ(badge("Panel_28"), "<hidden>");
+}
+
+TEST_F(MenuBottomBadgesTest, BadgesSumCountsAtTheTopWithoutWrapping) {
+    MailDataManager* mail = MailDataManager::getInstance();
+    for (int type = 1; type <= 7; ++type) mail->setMailCount(type, INT32_MAX);
+    engine::NotificationCenter::getInstance().postNotification("ui_get_letter_overview_ok");
+    EXPECT_EQ(badge("Panel_27"), "15,032,385,529");
+
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    ValueMap counters;
+    for (const char* key : {"alliance_help_times", "alliance_war_attack_nums", "alliance_war_defense_nums",
+                            "alliance_comment_nums", "alliance_applicant_nums", "alliance_news_nums"})
+        counters[key] = Value(INT64_MAX);
+    tips(counters);
+    EXPECT_EQ(GameUser::getInstance()->getAllianceWarCount(), INT32_MAX);
+    EXPECT_EQ(badge("Panel_26"), "10,737,418,235");
 }
 
 TEST_F(MenuBottomBadgesTest, TheEndOfAChatReloadRecountsTheBadges) {

@@ -56,10 +56,35 @@ TEST_F(NewMenuLayerProfileTest, ThePortraitFollowsTheHeroStatus) {
         EXPECT_TRUE(marker->isVisible());
         const bool pulses = c.status == 1;
         EXPECT_EQ(marker->getActionByTag(NewMenuLayer::kPointsPulseTag) != nullptr, pulses);
-        if (!pulses) EXPECT_EQ(marker->getOpacity(), 0);
+        if (!pulses) {
+            EXPECT_EQ(marker->getOpacity(), 0);
+        }
     }
     // The free hero wears its head picture.
     EXPECT_EQ(ui_get_child_button(profile(), "Button_chick")->getNormalImage().ref.path, "lord_3_head.png");
+}
+
+TEST_F(NewMenuLayerProfileTest, ThePointsMarkerHoldsAtExtremeCounts) {
+    struct Case {
+        const char* name;
+        engine::Value skill;
+        engine::Value monster;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"both at the 32-bit top", engine::Value(INT32_MAX), engine::Value(INT32_MAX), true},
+        {"both past any number", engine::Value(1e308), engine::Value(1e308), true},
+        {"the 64-bit top", engine::Value(INT64_MAX), engine::Value(0), true},
+        {"one at the top, one below 0", engine::Value(INT32_MAX), engine::Value(INT32_MIN), true},
+        {"below 0 counts as none", engine::Value(-5), engine::Value(0), false},
+        {"none", engine::Value(0), engine::Value(0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setHero({{"status", engine::Value(1)}, {"skill_point", c.skill}, {"monster_point", c.monster}});
+        hud()->updateInfo();
+        EXPECT_EQ(child("Image_38")->isVisible(), c.shown);
+    }
 }
 
 TEST_F(NewMenuLayerProfileTest, NumbersAreShownAsThePlayerReadsThem) {
