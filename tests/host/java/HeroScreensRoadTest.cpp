@@ -25,6 +25,7 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/RequestWait.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/Director.h"
@@ -98,7 +99,7 @@ protected:
         }
         return nullptr;
     }
-    static void passFrameTime() { engine::Director::getInstance().step(HeroScreenLayer::kWaitSeconds + 1); }
+    static void passFrameTime() { engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f + 1); }
     static void frames() {
         engine::Director::getInstance().step(0.02f);
         engine::Director::getInstance().step(0.02f);
@@ -213,7 +214,7 @@ TEST_F(HeroScreensRoadTest, TheConversationIsLoadedAndACommentWrittenKeptOrPushe
         EXPECT_EQ(received("wuc").back().at("comment").asString(), "Onward");
         EXPECT_EQ(received("wuc").back().at("target_uid").asString(), "p1");
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !write->isSendingComment(); }, [] {
-            engine::Director::getInstance().step(WriteUserCommentLayer::kWaitSeconds + 1);
+            engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f + 1);
         }));
         // Only a comment taken leaves the field empty.
         EXPECT_EQ(write->getInputTextField()->getString(), answer == road::Answer::Accepted ? "" : "Onward");

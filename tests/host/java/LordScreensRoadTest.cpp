@@ -17,6 +17,7 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Lord/UserComment/UserCommentLayer.h"
 #include "View/Lord/UserComment/UserCommentWidget.h"
+#include "View/RequestWait.h"
 #include "core/Director.h"
 #include "ui/Text.h"
 
@@ -71,7 +72,7 @@ protected:
         screen->updateLordInfo(id);
         scene->showNewLordInfoLayer();
     }
-    static void passFrameTime() { engine::Director::getInstance().step(NewLordInfoLayer::kWaitSeconds + 1); }
+    static void passFrameTime() { engine::Director::getInstance().step((RequestWait::kTimeoutMs / 1000.0f) + 1); }
 };
 
 TEST_F(LordScreensRoadTest, AnotherPlayersProfileIsAskedForAndEachWaitEnds) {
@@ -142,7 +143,7 @@ TEST_F(LordScreensRoadTest, TheWallIsPagedFollowedAndTheOwnCommentDeleted) {
         list->onDeleteClicked(72, 3);
         ASSERT_TRUE(pumpUntil([&] { return received("duc").size() == before + 1; })) << HostControl::posted();
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !list->isDeletingComment(); }, [] {
-            engine::Director::getInstance().step(UserCommentTableViewLayer::kWaitSeconds + 1);
+            engine::Director::getInstance().step((RequestWait::kTimeoutMs / 1000.0f) + 1);
         }));
         EXPECT_FALSE(list->getMaskLayer()->isVisible());
     }
