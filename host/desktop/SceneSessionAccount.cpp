@@ -266,22 +266,23 @@ bool SceneSession::shopAndPurchase() {
     }
     const bool answering = setStoreAnswer(kPurchaseSuccess);
     tapOn(buy);
-    RechargeSuccessWindowWidget* success = nullptr;
+    // Read the moment it shows: a retry after a drop closes every window.
+    int credited = 0;
     const bool bought = waitForPush(
         [&] {
-            success = shownOnPopup<RechargeSuccessWindowWidget>(scene_);
+            const RechargeSuccessWindowWidget* success = shownOnPopup<RechargeSuccessWindowWidget>(scene_);
+            if (success != nullptr) credited = success->getDiamond();
             return success != nullptr;
         },
         kAnswerSeconds);
     setStoreAnswer(kPurchaseNone);
     frames(10);
-    const int credited = success != nullptr ? success->getDiamond() : 0;
     ok &= record("purchase", bought,
                  bought ? "bought pack " + std::to_string(packId) + ": the store said yes, \"ps\" answered, " +
                               std::to_string(credited) + " gems credited in its window"
                         : (answering ? unanswered("ps") : std::string("the host's store could not be set to answer")));
-    // The success window read and closed with its button.
-    if (success != nullptr) {
+    // The success window, looked up again after the frames, closed with its button.
+    if (RechargeSuccessWindowWidget* success = shownOnPopup<RechargeSuccessWindowWidget>(scene_)) {
         tapWidget(success->getRootWidget(), "", "Button_close");
         waitFor([this] { return shownOnPopup<RechargeSuccessWindowWidget>(scene_) == nullptr; }, 2);
     }
@@ -313,6 +314,9 @@ bool SceneSession::firstPurchase() {
         },
         2);
     frames(5);
+    // Looked up again: a retry in those frames closes every window.
+    window = shownOnPopup<FirstPurchaseWindowWidget>(scene_);
+    if (window != nullptr && window->getRootWidget() == nullptr) window = nullptr;
     bool ok = record("first-purchase", window != nullptr && claimable(),
                      window != nullptr ? "tapped the HUD's gift: the first-purchase window, " +
                                              std::to_string(window->getRewardItems().size()) + " reward lines" +

@@ -186,6 +186,31 @@ bool readCases(const Value& object, const std::string& where, std::vector<Scenar
     return true;
 }
 
+// A command's "once_by": "<parameter>" and "repeated": {"reply": [...], "drop": ...}.
+bool readOnce(const Value& object, const std::string& where, Scenario::Command& out, std::string& error) {
+    auto onceBy = object.FindMember("once_by");
+    auto repeated = object.FindMember("repeated");
+    if (onceBy == object.MemberEnd()) {
+        if (repeated == object.MemberEnd()) return true;
+        error = where + ": \"repeated\" needs \"once_by\"";
+        return false;
+    }
+    if (!onceBy->value.IsString() || onceBy->value.GetStringLength() == 0) {
+        error = where + ": \"once_by\" must be the name of a request parameter";
+        return false;
+    }
+    out.onceBy = name(onceBy->value);
+    if (repeated == object.MemberEnd()) return true;
+    const std::string at = where + ".repeated";
+    if (!repeated->value.IsObject()) {
+        error = at + ": must be an object";
+        return false;
+    }
+    if (!checkKeys(repeated->value, {"reply", "drop"}, at, error)) return false;
+    if (!readItems(repeated->value, "reply", at, out.repeated.reply, error)) return false;
+    return readDrop(repeated->value, at, out.repeated.drop, error);
+}
+
 // The login's "drop": true, false, or {"after_ms": N, "logins": K} for a later
 // drop that only the first K logins get.
 bool readLoginDrop(const Value& object, Scenario::LoginDrop& out, std::string& error) {
@@ -359,11 +384,12 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
                 error = where + ": must be an object";
                 return false;
             }
-            if (!checkKeys(it->value, {"reply", "drop", "cases"}, where, error)) return false;
+            if (!checkKeys(it->value, {"reply", "drop", "cases", "once_by", "repeated"}, where, error)) return false;
             Command command;
             if (!readItems(it->value, "reply", where, command.reply, error)) return false;
             if (!readDrop(it->value, where, command.drop, error)) return false;
             if (!readCases(it->value, where, command.cases, error)) return false;
+            if (!readOnce(it->value, where, command, error)) return false;
             result.commands_[name(it->name)] = std::move(command);
         }
     }

@@ -26,6 +26,10 @@ public:
     // What the server does for one command code.
     struct Command : Answer {
         std::vector<Case> cases;  // tried in order; the command's own answer when none matches
+        // The request parameter whose every value the server answers once in its run
+        // (empty: none); a later request with a value already taken gets `repeated`.
+        std::string onceBy;
+        Answer repeated;
         // The first case matching the parameters (null: none), else the command's own answer.
         const Answer& answerTo(const rapidjson::Value* params) const;
     };

@@ -634,12 +634,31 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
     auto current = scenario();
     const Scenario::Command* command = current->command(cmd);
 
+    // A value of the command's once-only parameter that an earlier request of
+    // this run already took is answered as a repeat.
+    bool repeated = false;
+    if (command != nullptr && !command->onceBy.empty()) {
+        auto value = params.FindMember(command->onceBy.c_str());
+        if (value != params.MemberEnd() && !value->value.IsNull()) {
+            std::string taken = cmd;
+            taken += '\n';
+            taken += toText(value->value);
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (takenOnce_.count(taken) > 0) {
+                repeated = true;
+            } else if (takenOnce_.size() < kMaxTakenOnce) {
+                takenOnce_.insert(std::move(taken));
+            }
+        }
+    }
+
     Received entry;
     entry.kind = Received::Kind::Request;
     entry.connection = connection.id;
     entry.cmd = cmd;
     entry.params = toText(params);
     entry.known = command != nullptr;
+    entry.repeated = repeated;
     record(std::move(entry));
 
     if (command == nullptr) {
@@ -653,7 +672,9 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
         context.user = connection.user;
         context.zone = connection.zone;
     }
-    const Scenario::Answer& answer = command->answerTo(&params);
+    // The value itself stays out of the log: the parameter may be anything.
+    if (repeated) log(tag + " \"" + cmd + "\" repeats a \"" + command->onceBy + "\" already taken");
+    const Scenario::Answer& answer = repeated ? command->repeated : command->answerTo(&params);
     if (answer.reply.empty()) log(tag + " \"" + cmd + "\" gets no answer");
     if (auto self = find(&connection)) sendLines(self, answer.reply, context, false);
     if (answer.drop) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     static constexpr std::size_t kMaxPending = 100000;
     // A client that takes no data for this long while its buffers are full is dropped.
     static constexpr int kSendTimeoutMs = 2000;
+    // "once_by" values remembered over the run; later new values are answered
+    // as new ones and not remembered.
+    static constexpr std::size_t kMaxTakenOnce = 1000000;
 
     // One line the server received, in order of arrival.
     struct Received {
@@ -42,6 +46,7 @@ public:
         std::string password;   // Login
         std::string zone;       // Login
         bool known = false;     // Request: the scenario has an entry for the command
+        bool repeated = false;  // Request: its "once_by" value was taken before in this run
         std::string text;       // Invalid: the reason, then the start of the line
     };
 
@@ -122,11 +127,12 @@ private:
     void reapFinished();
     std::shared_ptr<const Scenario> scenario() const;
 
-    mutable std::mutex mutex_;  // scenario, received log, connections, version
+    mutable std::mutex mutex_;  // scenario, received log, taken values, connections, version
     mutable std::condition_variable changed_;
     mutable std::uint64_t version_ = 0;
     std::shared_ptr<const Scenario> scenario_;
     std::vector<Received> received_;
+    std::set<std::string> takenOnce_;  // command code, "\n", the compact JSON of a "once_by" value
     std::vector<std::shared_ptr<Connection>> connections_;
     std::size_t accepted_ = 0;
     int nextId_ = 1;

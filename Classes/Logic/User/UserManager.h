@@ -165,7 +165,10 @@ public:
     void doGetAllianceInvitedList();
 
     // The store's results, observed from init: a receipt goes to "ps" for
-    // verification; a store error posts "ui_exchange_error".
+    // verification; a store error posts "ui_exchange_error". The store took
+    // the payment by then: the receipt stays in the player's store
+    // (PendingPurchases) until the answer to "ps" or its refusal, and goes
+    // again after each login ("loading_user_login_ok") until then.
     void doGooglePlayPurchaseSuccess(void* object);
     void doGooglePlayPurchaseError(void* object);
     void doApplePurchaseSuccess(void* object);
@@ -220,7 +223,8 @@ public:
     void doSetTranslateLanguage(const std::string& languageCode, int value);
     void doSetLanguage(const std::string& languageCode);
 
-    // The four store notifications, added by init and removed by the destructor.
+    // The four store notifications and the login, added by init and removed
+    // by the destructor.
     void addPurchaseObservers();
     void removePurchaseObservers();
 

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Lord/LordInfo.h"
+#include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
@@ -21,6 +23,7 @@
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -53,6 +56,32 @@ bool hasKeys(const ValueMap& map, std::initializer_list<const char*> keys) {
 
 constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_play_payment_error", "apple_payment_ok",
                                             "apple_payment_error"};
+constexpr const char* kMessageId = "message_id";
+
+// A receipt as "ps", with the time of this sending as its "message_id".
+void sendPurchase(const ValueMap& receipt) {
+    SFSClient* client = SFSClient::getInstance();
+    if (client == nullptr) return;
+    ValueMap params = receipt;
+    params.insert_or_assign(kMessageId, Value(static_cast<int64_t>(client_timestamp())));
+    client->send(SFSExtensionRequest("ps", params, false));
+}
+
+// Kept before it is sent: the store took the payment, and a request lost with
+// the connection goes again after the next login, until the server answers.
+void verifyPurchase(const ValueMap& receipt) {
+    PendingPurchases::keep(receipt);
+    sendPurchase(receipt);
+}
+
+// After each login, once the player state is filled: every kept receipt again.
+void resendPendingPurchases() {
+    const engine::ValueVector pending = PendingPurchases::all();
+    if (pending.empty()) return;
+    // The count only: a receipt carries the store's signature.
+    engine::Log::info("UserManager store receipts not yet answered, sent again: %zu", pending.size());
+    for (const Value& receipt : pending) sendPurchase(receipt.asValueMap());
+}
 
 }  // namespace
 
@@ -119,7 +148,8 @@ void UserManager::doGetAllianceInvitedList() {}
 // ---- Purchases
 
 void UserManager::addPurchaseObservers() {
-    // Once per name, also when init runs again.
+    // Once per name, also when init runs again. The login sends the receipts
+    // the server has not answered yet.
     removePurchaseObservers();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
@@ -130,12 +160,16 @@ void UserManager::addPurchaseObservers() {
         this, [this](void* object) { doApplePurchaseSuccess(object); }, kPurchaseResults[2]);
     centre.addObserver(
         this, [this](void* object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
+    centre.addObserver(
+        this, [](void*) { resendPendingPurchases(); }, LOADING_USER_LOGIN_OK);
 }
 
 void UserManager::removePurchaseObservers() {
     // At exit the centre may be gone before the manager.
     if (engine::NotificationCenter::isInstanceGone()) return;
-    for (const char* name : kPurchaseResults) engine::NotificationCenter::getInstance().removeObserver(this, name);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : kPurchaseResults) centre.removeObserver(this, name);
+    centre.removeObserver(this, LOADING_USER_LOGIN_OK);
 }
 
 void UserManager::doGooglePlayPurchaseSuccess(void* object) {
@@ -146,11 +180,10 @@ void UserManager::doGooglePlayPurchaseSuccess(void* object) {
     if (parsed.getType() != Value::Type::MAP) return;
     const ValueMap& record = parsed.asValueMap();
     if (!valuemap_contains_key(record, "orderId")) return;
-    send("ps", {{"message_id", Value(static_cast<int64_t>(client_timestamp()))},
-                {"verify_channel", "googleplay_iab"},
-                {"order_id", record.at("orderId").asString()},
-                {"gp_iab_signeddata", purchase},
-                {"gp_iab_signature", result->at("sign").asString()}});
+    verifyPurchase({{"verify_channel", "googleplay_iab"},
+                    {"order_id", record.at("orderId").asString()},
+                    {"gp_iab_signeddata", purchase},
+                    {"gp_iab_signature", result->at("sign").asString()}});
 }
 
 void UserManager::doGooglePlayPurchaseError(void* object) {
@@ -167,12 +200,11 @@ void UserManager::doApplePurchaseSuccess(void* object) {
     const ValueMap* result = asMap(object);
     if (result == nullptr || !hasKeys(*result, {"order_id", "order_time", "signature", "receipt"})) return;
     // The store's pairs cross by name: the signed data is the signature text.
-    send("ps", {{"message_id", Value(static_cast<int64_t>(client_timestamp()))},
-                {"verify_channel", "appstore_iab"},
-                {"order_id", result->at("order_id").asString()},
-                {"order_time", Value(static_cast<int64_t>(try_get_longlong_value(*result, "order_time", 0)))},
-                {"ios_iap_signeddata", result->at("signature").asString()},
-                {"ios_iap_signature", result->at("receipt").asString()}});
+    verifyPurchase({{"verify_channel", "appstore_iab"},
+                    {"order_id", result->at("order_id").asString()},
+                    {"order_time", Value(static_cast<int64_t>(try_get_longlong_value(*result, "order_time", 0)))},
+                    {"ios_iap_signeddata", result->at("signature").asString()},
+                    {"ios_iap_signature", result->at("receipt").asString()}});
 }
 
 void UserManager::doApplePurchaseError(void* /*object*/) {

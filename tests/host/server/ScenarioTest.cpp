@@ -63,6 +63,13 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"commands":{"a":{"cases":[{"when":1}]}}})", "\"when\" must be an object"},
         {R"({"commands":{"a":{"cases":[{"when":{},"if":1}]}}})", "unknown key \"if\""},
         {R"({"commands":{"a":{"cases":[{"when":{},"reply":[3]}]}}})", "an item must be an object"},
+        {R"({"commands":{"a":{"repeated":{}}}})", "\"repeated\" needs \"once_by\""},
+        {R"({"commands":{"a":{"once_by":""}}})", "\"once_by\" must be the name"},
+        {R"({"commands":{"a":{"once_by":["id"]}}})", "\"once_by\" must be the name"},
+        {R"({"commands":{"a":{"once_by":"id","repeated":[]}}})", "commands.a.repeated: must be an object"},
+        {R"({"commands":{"a":{"once_by":"id","repeated":{"cases":[]}}}})", "unknown key \"cases\""},
+        {R"({"commands":{"a":{"once_by":"id","repeated":{"reply":[{}]}}}})", "exactly one of"},
+        {R"({"commands":{"a":{"once_by":"id","repeated":{"drop":1}}}})", "\"drop\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -590,3 +590,81 @@ TEST_F(ScriptedGameServerTest, TheDefaultScenarioAnswersLoginsOnly) {
 }
 
 }  // namespace
+
+TEST_F(ScriptedGameServerTest, AnOrderIsCreditedOnceOverConnectionsAndARepeatIsAnsweredAsSuch) {
+    // The first "GPA.lost" is credited and its answer lost with the connection.
+    startText(R"({"commands":{"ping":{"reply":[{"cmd":"epong","params":{"seq":"${param.seq}"}}]},
+        "ps":{
+        "reply":[{"cmd":"eps","params":{"order_id":"${param.order_id}"}},{"cmd":"pcredit","params":{"n":1}}],
+        "cases":[{"when":{"order_id":"GPA.lost"},"drop":true}],
+        "once_by":"order_id",
+        "repeated":{"reply":[{"cmd":"eps","params":{"order_id":"${param.order_id}","already_credited":true}}]}}}})");
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    server->setLogger([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(line);
+    });
+    // The server outlives this test's body: it must stop logging into it first.
+    struct LoggerOff {
+        ScriptedGameServer* server;
+        ~LoggerOff() { server->setLogger(nullptr); }
+    } loggerOff{server.get()};
+    // The answer's code and whether it said already credited, for each line until the next pong.
+    const auto answersUntilPong = [&](TestClient& client, int seq) {
+        std::vector<std::string> seen;
+        if (!client.request("ping", "{\"seq\":" + std::to_string(seq) + "}")) return seen;
+        rapidjson::Document line;
+        while (client.readJson(line) && text(line["message"]["cmd"]) != "epong") {
+            const auto& params = line["message"]["params"];
+            seen.push_back(text(line["message"]["cmd"]) +
+                           (params.HasMember("already_credited") ? " repeated" : ""));
+        }
+        return seen;
+    };
+    TestClient first;
+    loggedIn(first);
+    ASSERT_TRUE(first.request("ps", R"({"order_id":"GPA.lost","gp_iab_signature":"sig-1"})"));
+    EXPECT_TRUE(first.waitClosed());
+
+    // After the recovery login the receipt comes again with a new order beside it.
+    TestClient second;
+    loggedIn(second);
+    ASSERT_TRUE(second.request("ps", R"({"order_id":"GPA.lost","gp_iab_signature":"sig-1"})"));
+    EXPECT_EQ(answersUntilPong(second, 1), (std::vector<std::string>{"eps repeated"}));
+    ASSERT_TRUE(second.request("ps", R"({"order_id":"GPA.new"})"));
+    EXPECT_EQ(answersUntilPong(second, 2), (std::vector<std::string>{"eps", "pcredit"}));
+    ASSERT_TRUE(second.request("ps", R"({"order_id":"GPA.new"})"));
+    EXPECT_EQ(answersUntilPong(second, 3), (std::vector<std::string>{"eps repeated"}));
+    // A number is another order than its text; a request without the order takes none.
+    ASSERT_TRUE(second.request("ps", R"({"order_id":7})"));
+    ASSERT_TRUE(second.request("ps", R"({"order_id":"7"})"));
+    ASSERT_TRUE(second.request("ps", R"({})"));
+    ASSERT_TRUE(second.request("ps", R"({})"));
+    EXPECT_EQ(answersUntilPong(second, 4),
+              (std::vector<std::string>{"eps", "pcredit", "eps", "pcredit", "eps", "pcredit", "eps", "pcredit"}));
+
+    std::vector<bool> repeated;
+    for (const auto& request : server->requests()) {
+        if (request.cmd == "ps") repeated.push_back(request.repeated);
+    }
+    EXPECT_EQ(repeated, (std::vector<bool>{false, true, false, true, false, false, false, false}));
+    // A new scenario keeps what the run credited.
+    Scenario same;
+    std::string error;
+    ASSERT_TRUE(same.loadText(R"({"commands":{"ping":{"reply":[{"cmd":"epong","params":{"seq":"${param.seq}"}}]},
+        "ps":{"reply":[{"cmd":"eps"}],"once_by":"order_id","repeated":{"reply":[{"cmd":"eps","params":{"already_credited":1}}]}}}})",
+                              error))
+        << error;
+    server->setScenario(std::move(same));
+    ASSERT_TRUE(second.request("ps", R"({"order_id":"GPA.new"})"));
+    EXPECT_EQ(answersUntilPong(second, 5), (std::vector<std::string>{"eps repeated"}));
+
+    std::lock_guard<std::mutex> lock(mutex);
+    bool logged = false;
+    for (const std::string& line : lines) {
+        logged = logged || line.find("\"ps\" repeats a \"order_id\" already taken") != std::string::npos;
+        EXPECT_EQ(line.find("sig-1"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged);
+}

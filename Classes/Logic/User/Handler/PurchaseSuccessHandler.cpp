@@ -1,11 +1,14 @@
 #include "Logic/User/Handler/PurchaseSuccessHandler.h"
 
 #include "Constants/ValueMapUtils.h"
+#include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Plugin/Kivo/VUVIVO.h"
 
 void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
+    // The order is credited: its receipt is not sent again.
+    PendingPurchases::settle(params);
     if (user_answer::hasNumber(params, "purchase_price_max")) {
         UserDataManager* users = UserDataManager::getInstance();
         if (const std::shared_ptr<UserData> account = users != nullptr ? users->getUserData() : nullptr) {
@@ -18,5 +21,7 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
+    // Refused: sending it again would be refused again.
+    PendingPurchases::settle(params);
     user_answer::post("ui_exchange_error", params);
 }

@@ -2,7 +2,8 @@
 // The answer to "ps": the account's highest purchase price follows
 // "purchase_price_max", "ui_exchange_ok" is posted with the answer, the info
 // and sound events "ui_exchange_sound" are queued and the purchase is logged
-// for analytics. A refusal posts "ui_exchange_error" with the answer.
+// for analytics. A refusal posts "ui_exchange_error" with the answer. Either
+// ends the receipt the player's store keeps for its order (PendingPurchases).
 // GL thread.
 
 #include "Logic/User/Handler/UserAnswerHandler.h"

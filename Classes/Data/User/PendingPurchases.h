@@ -1,0 +1,34 @@
+#pragma once
+// The player's store receipts that the game server has neither answered nor
+// refused yet, oldest first: the store took the payment, so a receipt whose
+// verification the connection lost is kept until its answer comes, also
+// across a restart. One entry of the per-user store (LocalDataManager's
+// player key + "pending_purchases"), enciphered as the receipts carry the
+// store's signature; a store without it (every file of older builds), or an
+// entry that does not read, holds none. Every change is flushed at once.
+// Receipts are never logged. GL thread.
+//
+// Use: PendingPurchases::keep(receipt) before sending it; PendingPurchases::settle(answer).
+
+#include <string>
+
+#include "base/Value.h"
+
+class PendingPurchases {
+public:
+    PendingPurchases() = delete;
+
+    // The session player's kept receipts, each a map with its "order_id".
+    static engine::ValueVector all();
+    // Adds the receipt, or replaces the kept one of the same order in its place.
+    static void keep(const engine::ValueMap& receipt);
+    // An answer or a refusal ends the receipt of the order it names ("order_id"),
+    // or the oldest when it names none; an order not kept ends nothing.
+    static void settle(const engine::ValueMap& answer);
+
+    // The order a receipt or an answer names, as text; empty when none.
+    static std::string orderOf(const engine::ValueMap& map);
+
+private:
+    static void store(const engine::ValueVector& receipts);
+};

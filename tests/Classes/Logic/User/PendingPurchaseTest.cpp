@@ -1,0 +1,294 @@
+// A store receipt whose verification the connection lost: kept in the
+// player's store until the server answers or refuses it, sent again after
+// each login until then, across a restart, and never shown in a log or kept
+// in the clear.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../Plugin/RecordingPlatformClient.h"
+#include "../AnswerJournalFixture.h"
+#include "LogCapture.h"
+#include "Data/GameUser.h"
+#include "Data/User/PendingPurchases.h"
+#include "Logic/Account/Handler/JoinZoneHandler.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/SFSClient.h"
+#include "base/Value.h"
+#include "core/NotificationCenter.h"
+#include "platform/UserStore.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+using Orders = std::vector<std::string>;
+
+constexpr const char* kMe = "p1";
+// The player's entry in the store: the player id, then the entry's name.
+constexpr const char* kStoreKey = "p1pending_purchases";
+
+std::string purchaseRecord(const std::string& order) {
+    return R"({"orderId":")" + order + R"(","productId":"gems_7","purchaseToken":"token-)" + order + R"("})";
+}
+
+class PendingPurchaseTest : public AnswerJournalFixture {
+protected:
+    void SetUp() override {
+        AnswerJournalFixture::SetUp();
+        online(true);
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        ASSERT_NE(UserManager::getInstance(), nullptr);
+        GameUser::getInstance()->resetAllData();
+        GameUser::getInstance()->setId(kMe);
+        watch({"ui_exchange_ok", "ui_exchange_error"});
+        // The engine reset of every test empties the centre: observed again.
+        UserManager::getInstance()->addPurchaseObservers();
+    }
+    void TearDown() override {
+        AnswerJournalFixture::TearDown();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        GameUser::getInstance()->resetAllData();
+    }
+
+    void online(bool on) {
+        transport.connected = on;
+        transport.user = on;
+    }
+    // The host's store took the payment of the order and reports it.
+    static void buy(const std::string& order) {
+        ValueMap result{{"msg", purchaseRecord(order)}, {"sign", "signature-" + order}};
+        engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &result);
+    }
+    // The login answer that fills the player state, as the server sends it.
+    void login(const std::string& player = kMe) {
+        transport.clear();
+        online(true);
+        JoinZoneHandler::getInstance()->handle(
+            {{"user", ValueMap{{"id", player}, {"sid", 1}}},
+             {"general", ValueMap{{"target_id", player}}},
+             {"village", ValueMap{{"id", 88001}}},
+             {"queue", ValueMap{{"march_queue", ValueVector{}}}}});
+        step(1.0f / 60);
+    }
+    // The process ends: the next run reads the store's file and has no player yet.
+    static void restart() {
+        engine::UserStore::getInstance().resetForTests();
+        GameUser::getInstance()->resetAllData();
+    }
+    // The orders of the "ps" requests sent since the last login.
+    Orders verified() const {
+        Orders orders;
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() == "ps") orders.push_back(request.getParams().at("order_id").asString());
+        }
+        return orders;
+    }
+    void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
+    void refused(const ValueMap& answerParams) {
+        ValueMap params = answerParams;
+        params.emplace("response_status", 500);
+        answer("eps", params);
+    }
+
+    RecordingPlatformClient transport;
+};
+
+TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefusal) {
+    struct Case {
+        const char* label;
+        std::function<void()> before;
+        Orders resent;
+    };
+    const std::vector<Case> cases = {
+        {"lost before it went out",
+         [this] {
+             online(false);
+             buy("A");
+         },
+         {"A"}},
+        {"sent, the connection dropped before the answer",
+         [this] {
+             transport.dropOnSend = true;
+             buy("A");
+             transport.dropOnSend = false;
+             transport.user = false;
+         },
+         {"A"}},
+        {"answered, then dropped",
+         [this] {
+             buy("A");
+             credited("A");
+             online(false);
+         },
+         {}},
+        {"dropped before the answer, the game restarted",
+         [this] {
+             transport.dropOnSend = true;
+             buy("A");
+             transport.dropOnSend = false;
+             restart();
+         },
+         {"A"}},
+        {"answered, the game restarted",
+         [this] {
+             buy("A");
+             credited("A");
+             restart();
+         },
+         {}},
+        {"refused under its order", [this] {
+             buy("A");
+             refused({{"order_id", "A"}});
+         },
+         {}},
+        {"a refusal naming no order ends the oldest",
+         [this] {
+             online(false);
+             buy("A");
+             buy("B");
+             refused({});
+         },
+         {"B"}},
+        {"the answer to another order ends nothing",
+         [this] {
+             online(false);
+             buy("A");
+             credited("Z");
+         },
+         {"A"}},
+        {"an order the store reported twice is kept once",
+         [this] {
+             online(false);
+             buy("A");
+             buy("A");
+         },
+         {"A"}},
+        {"answered out of order",
+         [this] {
+             buy("A");
+             buy("B");
+             buy("C");
+             credited("B");
+         },
+         {"A", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        transport.clear();
+        online(true);
+        c.before();
+        login();
+        EXPECT_EQ(verified(), c.resent);
+        // Each login sends them again until the answers come.
+        login();
+        EXPECT_EQ(verified(), c.resent);
+        for (const std::string& order : c.resent) credited(order);
+        login();
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+TEST_F(PendingPurchaseTest, TheReceiptSentAgainIsTheStoresReceiptWithANewMessageId) {
+    online(false);
+    buy("GPA.1");
+    login();
+    const std::vector<SFSExtensionRequest> sent = transport.sent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].getCommand(), "ps");
+    ValueMap params = sent[0].getParams();
+    ASSERT_EQ(params.at("message_id").getType(), Value::Type::INT64);
+    params.erase("message_id");
+    EXPECT_EQ(params, (ValueMap{{"verify_channel", "googleplay_iab"},
+                                {"order_id", "GPA.1"},
+                                {"gp_iab_signeddata", purchaseRecord("GPA.1")},
+                                {"gp_iab_signature", "signature-GPA.1"}}));
+
+    // The App Store's form goes again as it was sent.
+    transport.clear();
+    online(false);
+    ValueMap apple{{"order_id", "A1"}, {"order_time", Value(1700000000123LL)}, {"signature", "SIG"}, {"receipt", "REC"}};
+    engine::NotificationCenter::getInstance().postNotification("apple_payment_ok", &apple);
+    credited("GPA.1");
+    login();
+    ASSERT_EQ(transport.sent().size(), 1u);
+    params = transport.sent()[0].getParams();
+    params.erase("message_id");
+    EXPECT_EQ(params, (ValueMap{{"verify_channel", "appstore_iab"},
+                                {"order_id", "A1"},
+                                {"order_time", Value(1700000000123LL)},
+                                {"ios_iap_signeddata", "SIG"},
+                                {"ios_iap_signature", "REC"}}));
+}
+
+TEST_F(PendingPurchaseTest, AReceiptGoesOnlyForThePlayerWhoPaid) {
+    online(false);
+    buy("A");
+    restart();
+    login("p2");
+    EXPECT_EQ(verified(), Orders{});
+    login(kMe);
+    EXPECT_EQ(verified(), Orders{"A"});
+}
+
+TEST_F(PendingPurchaseTest, StoresOfTodayAndDamagedEntriesReadAsNoReceipt) {
+    engine::UserStore& store = engine::UserStore::getInstance();
+    const std::string key = kStoreKey;
+    struct Case {
+        const char* label;
+        const char* stored;  // null: no entry, as in the files of today
+    };
+    const Case cases[] = {
+        {"no entry", nullptr},
+        {"plain text", R"([{"order_id":"X"}])"},
+        {"a damaged cipher", "aes1:@@@"},
+        {"the mark alone", "aes1:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        store.deleteValueForKey(key);
+        if (c.stored != nullptr) store.setStringForKey(key, c.stored);
+        store.flush();
+        restart();
+        GameUser::getInstance()->setId(kMe);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        login();
+        EXPECT_EQ(verified(), Orders{});
+        // A purchase then is kept and sent as ever.
+        online(false);
+        buy("A");
+        login();
+        EXPECT_EQ(verified(), Orders{"A"});
+        credited("A");
+        EXPECT_FALSE(store.hasKey(key));
+    }
+}
+
+TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {
+    LogCapture logs;
+    transport.dropOnSend = true;
+    buy("GPA.9");
+    transport.dropOnSend = false;
+    restart();
+    login();
+    ASSERT_EQ(verified(), Orders{"GPA.9"});
+    EXPECT_TRUE(logs.contains("sent again: 1"));
+
+    std::ifstream file(engine::UserStore::getInstance().getFilePath(), std::ios::binary);
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(stored.empty());
+    for (const char* secret : {"signature-GPA.9", "token-GPA.9"}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+        for (const std::string& line : logs.lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
+}  // namespace
