@@ -81,6 +81,8 @@ bool NewBuildingPrisonInfoLayer::init() {
     center.addObserver(this, [this](void* object) { onCaptureReleased(object); }, "building_ui_capture_released");
     center.addObserver(this, [this](void* object) { onCaptureExeuted(object); }, "building_ui_capture_executed");
     center.addObserver(this, [this](void* object) { onCaptureNameChanged(object); }, "building_ui_capture_name_changed");
+    // Its spinner stands still while a release or an execution is asked for.
+    wait.setTurning(false);
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 
     addPoolWidget(this, &pool, infoPanel, kInfoLayout, engine::Vec2(0, 0));

@@ -21,6 +21,7 @@ class AsyncImageLoader;
 class PrisonData;
 
 namespace engine {
+class Sprite;
 class Widget;
 }
 
@@ -65,6 +66,7 @@ public:
     HeroImageWidget* getLordPicture() const { return lordPicture; }
     bool isSheetLoading() const { return sheetLoading; }
     bool isWaiting() const { return wait.isWaiting(); }
+    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     int getCaptureId() const { return captureId; }
 
 protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
 #include "BuildingStage.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -1253,6 +1254,11 @@ TEST_F(PrisonInfoTest, ExecuteWaitsUntilAllowedAndReleaseAsksFirst) {
     step(2);
     ASSERT_EQ(sentOf("rca").size(), 1u);
     EXPECT_TRUE(info->isWaiting());
+    // Its spinner, on the screen, stands still.
+    ASSERT_NE(info->getSpinner(), nullptr);
+    EXPECT_EQ(info->getSpinner()->getParent(), info);
+    step(3);
+    EXPECT_EQ(info->getSpinner()->getRotation(), 0);
     // A refusal ends the wait; an answer closes the screen.
     answer("erca", {{"response_status", 500}});
     EXPECT_FALSE(info->isWaiting());
