@@ -23,7 +23,6 @@ class RequestingSprite : public engine::Sprite {
 public:
     static constexpr int kTag = RequestWait::kRequestingTag;
     static constexpr int kDrawOrder = RequestWait::kSpinnerZOrder;
-    static constexpr int64_t kTimeoutSeconds = RequestWait::kTimeoutMs / 1000;
     static constexpr float kStepSeconds = RequestWait::kRequestingStepSeconds;
 
     // Nothing for a null host, a host that already has a spinner or an empty

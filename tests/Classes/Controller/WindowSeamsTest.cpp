@@ -17,6 +17,7 @@
 #include "Controller/GameController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GlobalData.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -160,7 +161,7 @@ TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorO
     login(FacebookLoginResult::Success, engine::ValueMap{{"user_id", engine::Value("fb-1")}});
     step();
     EXPECT_TRUE(RequestingSprite::hasRequestingSprite(popup));
-    step(1.0f, static_cast<int>(RequestingSprite::kTimeoutSeconds) + 2);
+    step(1.0f, static_cast<int>((RequestWait::kTimeoutMs / 1000)) + 2);
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));
     engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("33567.png");
 }

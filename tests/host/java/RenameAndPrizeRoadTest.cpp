@@ -156,7 +156,7 @@ TEST_F(RenameAndPrizeRoadTest, TheOnlinePrizeIsClaimedRefusedOrTimedOut) {
             session_->tapOn(button);
             session_->frames(2);
             EXPECT_EQ(received("gopr"), sent) << "the dimmed button sends nothing more";
-            engine::Director::getInstance().step(RequestingSprite::kTimeoutSeconds + 1);
+            engine::Director::getInstance().step((RequestWait::kTimeoutMs / 1000) + 1);
             session_->frames(2);
             EXPECT_EQ(scene_->getChildByTag(20030), dialog) << "still open for a new tap";
             EXPECT_TRUE(button->isBright());

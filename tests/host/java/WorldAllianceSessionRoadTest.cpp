@@ -46,6 +46,7 @@
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/Battle/WorldBattleLayer.h"
 #include "ui/Button.h"
@@ -374,7 +375,7 @@ TEST_F(WorldAllianceSessionRoadTest, AMarchRefusedOrNeverAnsweredFreesTheDeployB
             // It still waits well into the time-out (a slow build's own seconds count too), then lets go
             // and stays.
             EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
-            engine::Director::getInstance().step(RequestingSprite::kTimeoutSeconds - 10);
+            engine::Director::getInstance().step((RequestWait::kTimeoutMs / 1000) - 10);
             session_->frames(2);
             EXPECT_TRUE(RequestingSprite::hasRequestingSprite(setup));
             engine::Director::getInstance().step(11);

@@ -77,10 +77,21 @@ void NewAllianceSummaryLayer::updateSummary(std::string id) {
     });
 }
 
-bool NewAllianceSummaryLayer::isForShownAlliance(void* object) const {
+namespace {
+
+// The alliance an answer or a refusal names, when it names one.
+bool namedAlliance(void* object, std::string& named) {
     const auto* answer = static_cast<const engine::ValueMap*>(object);
     if (answer == nullptr || !valuemap_contains_key(*answer, "alliance_id")) return false;
-    return try_get_string_value(*answer, "alliance_id", "") == allianceId;
+    named = try_get_string_value(*answer, "alliance_id", "");
+    return true;
+}
+
+}  // namespace
+
+bool NewAllianceSummaryLayer::isForShownAlliance(void* object) const {
+    std::string named;
+    return namedAlliance(object, named) && named == allianceId;
 }
 
 void NewAllianceSummaryLayer::onRefused(void* object) {
@@ -88,8 +99,9 @@ void NewAllianceSummaryLayer::onRefused(void* object) {
     const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
                                 (statisticsPending && error_answer::answers(object, "gas"));
     if (!pendingRequest) return;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
-    if (answer != nullptr && valuemap_contains_key(*answer, "alliance_id") && !isForShownAlliance(object)) return;
+    // A refusal that names another alliance is another page's.
+    std::string named;
+    if (namedAlliance(object, named) && named != allianceId) return;
     wait_.refused();
 }
 

@@ -10,6 +10,7 @@
 #include "View/Account/ConfirmPasswordWindow.h"
 #include "View/Account/EmailNotValidWindow.h"
 #include "View/Account/VerifyEmailWindow.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/Clock.h"
 #include "ui/Text.h"
@@ -233,7 +234,7 @@ TEST_F(ConfirmPasswordWindowTest, ATimedOutRequestLetsTheButtonBeUsedAgain) {
     ASSERT_NE(window, nullptr);
     window->onClicked(confirm(window));
     ASSERT_TRUE(window->isRequestPending());
-    engine::Clock::advance((RequestingSprite::kTimeoutSeconds + 1) * 1000);
+    engine::Clock::advance(((RequestWait::kTimeoutMs / 1000) + 1) * 1000);
     frames();
     EXPECT_FALSE(window->isRequestPending());
     EXPECT_TRUE(bright(window));

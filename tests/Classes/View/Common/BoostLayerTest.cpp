@@ -115,7 +115,7 @@ TEST_F(BoostLayerTest, AnOwnedItemIsUsedAtOnceAndEveryRowWaitsUntilTheSpinnerTim
     tapButton(row(2), "Panel_10");
     EXPECT_EQ(sentOf("ui").size(), 1u) << "no second request while one is out";
 
-    advance(RequestingSprite::kTimeoutSeconds + 1);
+    advance((RequestWait::kTimeoutMs / 1000) + 1);
     EXPECT_FALSE(waits(button(row(2), "Panel_10")));
     EXPECT_TRUE(button(row(2), "Panel_10")->isBright());
     tapButton(row(2), "Panel_10");

@@ -14,6 +14,7 @@
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(PrizeAndMemberDialogsTest, AClaimWithoutAnAnswerLightsTheButtonAgainAfter
     engine::Widget* button = ui_get_child_widget(prize()->getRootWidget(), "Button_17");
     tapOn(prize()->getRootWidget(), "Button_17");
     EXPECT_FALSE(button->isBright());
-    advance(RequestingSprite::kTimeoutSeconds + 1);
+    advance((RequestWait::kTimeoutMs / 1000) + 1);
     ASSERT_NE(prize(), nullptr);
     EXPECT_TRUE(button->isBright());
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(button));

@@ -22,6 +22,7 @@
 #include "View/Building/NewIronSmith/CombineLayer.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainSceneRegistry.h"
+#include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -158,7 +159,7 @@ TEST_F(BuildingIronSmithLayerTest, TheDataFetchEndsOnItsRefusalOrTheTimeOut) {
         if (refused) {
             answer("eob", {{"response_status", 400}});
         } else {
-            advance(RequestingSprite::kTimeoutSeconds + 1);
+            advance((RequestWait::kTimeoutMs / 1000) + 1);
         }
         step(2);
         EXPECT_FALSE(RequestingSprite::hasRequestingSprite(combine));
